@@ -1,0 +1,204 @@
+# Helpers that every deliverable, test and benchmark is declared with.
+
+set(LUMEO_DEFAULT_TEST_TIMEOUT 120)
+set(LUMEO_GLOBAL_HEADER_TEMPLATE "${CMAKE_CURRENT_LIST_DIR}/library_global.h.in")
+
+# Adds <dir> itself when it has a CMakeLists.txt, else each child folder that has one,
+# in name order. Targets resolve at generate time, so the order does not matter.
+function(lumeo_add_subdirectories dir)
+  set(abs "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+  if(EXISTS "${abs}/CMakeLists.txt")
+    add_subdirectory("${dir}")
+    return()
+  endif()
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${abs}" "${abs}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${abs}/${child}" AND EXISTS "${abs}/${child}/CMakeLists.txt")
+      add_subdirectory("${dir}/${child}")
+    endif()
+  endforeach()
+endfunction()
+
+# Adds each child folder of the current folder that has a CMakeLists.txt, in name order.
+function(lumeo_add_child_directories)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory("${child}")
+    endif()
+  endforeach()
+endfunction()
+
+function(_lumeo_common_target_setup target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+endfunction()
+
+function(_lumeo_relative_rpath out from_dir)
+  file(RELATIVE_PATH rel "${from_dir}" "${LUMEO_LIB_DIR}")
+  if(rel STREQUAL "")
+    set(${out} "$ORIGIN" PARENT_SCOPE)
+  else()
+    set(${out} "$ORIGIN/${rel}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# lumeo_add_library(<name> [STATIC|OBJECT] [NO_WARNINGS]
+#                   SOURCES ... [PUBLIC_LINK ...] [PRIVATE_LINK ...]
+#                   [PUBLIC_INCLUDE_DIRS ...] [PRIVATE_INCLUDE_DIRS ...])
+# A shared library by default: hidden visibility, an export macro <NAME>_EXPORT in a
+# generated <name>_global.h, output into the program tree's library folder and an
+# $ORIGIN-relative RPATH. The library's folder is its public include folder.
+function(lumeo_add_library name)
+  cmake_parse_arguments(ARG "STATIC;OBJECT;NO_WARNINGS"
+    "" "SOURCES;PUBLIC_LINK;PRIVATE_LINK;PUBLIC_INCLUDE_DIRS;PRIVATE_INCLUDE_DIRS" ${ARGN})
+  if(ARG_STATIC)
+    add_library(${name} STATIC ${ARG_SOURCES})
+  elseif(ARG_OBJECT)
+    add_library(${name} OBJECT ${ARG_SOURCES})
+  else()
+    add_library(${name} SHARED ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES
+      LIBRARY_OUTPUT_DIRECTORY "${LUMEO_LIB_DIR}"
+      BUILD_WITH_INSTALL_RPATH ON
+      INSTALL_RPATH "$ORIGIN")
+  endif()
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    C_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  _lumeo_common_target_setup(${name})
+
+  string(TOUPPER "${name}" upper)
+  string(MAKE_C_IDENTIFIER "${upper}" LUMEO_LIBRARY_MACRO)
+  set(global_dir "${CMAKE_CURRENT_BINARY_DIR}/lumeo_global")
+  configure_file("${LUMEO_GLOBAL_HEADER_TEMPLATE}" "${global_dir}/${name}_global.h" @ONLY)
+  target_compile_definitions(${name} PRIVATE ${LUMEO_LIBRARY_MACRO}_LIBRARY)
+  target_include_directories(${name} PUBLIC
+    "${CMAKE_CURRENT_SOURCE_DIR}" "${global_dir}" ${ARG_PUBLIC_INCLUDE_DIRS})
+  if(ARG_PRIVATE_INCLUDE_DIRS)
+    target_include_directories(${name} PRIVATE ${ARG_PRIVATE_INCLUDE_DIRS})
+  endif()
+  if(NOT ARG_NO_WARNINGS)
+    target_compile_options(${name} PRIVATE ${LUMEO_WARNING_FLAGS})
+  endif()
+  if(ARG_PUBLIC_LINK)
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LINK})
+  endif()
+  if(ARG_PRIVATE_LINK)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_LINK})
+  endif()
+endfunction()
+
+# lumeo_add_program(<name> DESTINATION <dir> SOURCES ... [LINK ...] [OUTPUT_NAME n])
+# An executable placed at <dir> of the program tree, finding the shared libraries
+# through an RPATH relative to its own folder.
+function(lumeo_add_program name)
+  cmake_parse_arguments(ARG "" "DESTINATION;OUTPUT_NAME" "SOURCES;LINK" ${ARGN})
+  if(NOT ARG_DESTINATION)
+    message(FATAL_ERROR "lumeo_add_program(${name}): DESTINATION is required")
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  _lumeo_relative_rpath(rpath "${ARG_DESTINATION}")
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY "${ARG_DESTINATION}"
+    BUILD_WITH_INSTALL_RPATH ON
+    INSTALL_RPATH "${rpath}")
+  if(ARG_OUTPUT_NAME)
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME "${ARG_OUTPUT_NAME}")
+  endif()
+  _lumeo_common_target_setup(${name})
+  target_compile_options(${name} PRIVATE ${LUMEO_WARNING_FLAGS})
+  if(ARG_LINK)
+    target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  endif()
+endfunction()
+
+# lumeo_add_plugin(<name> SOURCES ... [LINK ...]): a shared library loaded at run time
+# from the program tree's plug-in folder.
+function(lumeo_add_plugin name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  lumeo_add_library(${name} SOURCES ${ARG_SOURCES} PRIVATE_LINK ${ARG_LINK})
+  _lumeo_relative_rpath(rpath "${LUMEO_PLUGIN_DIR}")
+  set_target_properties(${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY "${LUMEO_PLUGIN_DIR}"
+    INSTALL_RPATH "${rpath}")
+endfunction()
+
+# lumeo_add_test(<name> SOURCES ... [LINK ...] [LABELS ...] [TIMEOUT s]
+#                [RESOURCE_LOCK ...] [ENVIRONMENT ...] [GUI] [OWN_MAIN])
+# A GoogleTest executable whose tests CTest discovers one by one. The default main
+# creates a QCoreApplication (a QApplication with GUI); OWN_MAIN supplies its own.
+# Tests run headless. Under the ThreadSanitizer build only tests labelled `threads`
+# are declared.
+function(lumeo_add_test name)
+  cmake_parse_arguments(ARG "GUI;OWN_MAIN" "TIMEOUT"
+    "SOURCES;LINK;LABELS;RESOURCE_LOCK;ENVIRONMENT" ${ARGN})
+  if(LUMEO_SANITIZE STREQUAL "thread" AND NOT "threads" IN_LIST ARG_LABELS)
+    return()
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${LUMEO_DEFAULT_TEST_TIMEOUT})
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  _lumeo_common_target_setup(${name})
+  target_compile_options(${name} PRIVATE ${LUMEO_WARNING_FLAGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock Qt5::Core Qt5::Test)
+  if(NOT ARG_OWN_MAIN)
+    if(ARG_GUI)
+      target_link_libraries(${name} PRIVATE lumeo_test_main_gui)
+    else()
+      target_link_libraries(${name} PRIVATE lumeo_test_main)
+    endif()
+  endif()
+
+  set(props TIMEOUT ${ARG_TIMEOUT})
+  set(env "QT_QPA_PLATFORM=offscreen" ${ARG_ENVIRONMENT})
+  list(JOIN env "\\;" env_joined)
+  list(APPEND props ENVIRONMENT "${env_joined}")
+  if(ARG_LABELS)
+    list(JOIN ARG_LABELS "\\;" labels_joined)
+    list(APPEND props LABELS "${labels_joined}")
+  endif()
+  if(ARG_RESOURCE_LOCK)
+    list(JOIN ARG_RESOURCE_LOCK "\\;" locks_joined)
+    list(APPEND props RESOURCE_LOCK "${locks_joined}")
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ${props})
+  set_property(GLOBAL APPEND PROPERTY LUMEO_TEST_TARGETS ${name})
+endfunction()
+
+# lumeo_add_benchmark(<name> SOURCES ... [LINK ...]): a Google Benchmark program under
+# bench/, run by hand and never by CTest. Not built by the sanitizer builds.
+function(lumeo_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  if(NOT LUMEO_SANITIZE STREQUAL "")
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  _lumeo_common_target_setup(${name})
+  target_compile_options(${name} PRIVATE ${LUMEO_WARNING_FLAGS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} benchmark::benchmark)
+endfunction()
+
+# Extra targets a test needs built (a program it starts, a tool it runs).
+function(lumeo_test_depends name)
+  if(TARGET ${name})
+    add_dependencies(${name} ${ARGN})
+  endif()
+endfunction()
+
+# `lumeo_tests` builds every declared test executable and what they need, and nothing
+# else: the ThreadSanitizer mode builds only this target.
+function(lumeo_finish_test_targets)
+  get_property(tests GLOBAL PROPERTY LUMEO_TEST_TARGETS)
+  add_custom_target(lumeo_tests)
+  if(tests)
+    add_dependencies(lumeo_tests ${tests})
+  endif()
+endfunction()

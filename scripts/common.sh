@@ -1,0 +1,19 @@
+# Sourced by run.sh and test.sh: configure and build one build folder.
+# Usage: lumeo_configure_and_build <build dir> <sanitizer: ""|address|thread> [cmake --build args...]
+lumeo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# A fresh clone elsewhere (CI) reuses the compiler cache of earlier builds.
+export CCACHE_BASEDIR="$lumeo_root"
+export CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
+
+lumeo_jobs() { nproc 2>/dev/null || echo 4; }
+
+lumeo_configure_and_build() {
+  local build_dir="$1" sanitize="$2"
+  shift 2
+  cmake -S "$lumeo_root" -B "$build_dir" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DLUMEO_SANITIZE="$sanitize"
+  cmake --build "$build_dir" --parallel "$(lumeo_jobs)" "$@"
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test through CTest.
+#   ./test.sh             plain build in build/
+#   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
+#   ./test.sh --tsan      ThreadSanitizer in build-tsan/, the tests labelled `threads`
+# Extra arguments after the mode go to ctest (e.g. -R Pattern).
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+cd "$root"
+
+mode=plain
+case "${1:-}" in
+  --sanitize) mode=asan; shift ;;
+  --tsan) mode=tsan; shift ;;
+esac
+
+"$root/scripts/deps.sh"
+source "$root/scripts/common.sh"
+
+supp="$root/tests/sanitizers"
+ctest_args=(--output-on-failure --parallel "$(lumeo_jobs)" --timeout 120 --no-tests=error)
+case "$mode" in
+  plain)
+    build="$root/build"
+    lumeo_configure_and_build "$build" ""
+    ;;
+  asan)
+    build="$root/build-asan"
+    lumeo_configure_and_build "$build" address --target lumeo_tests
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+    export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
+    ;;
+  tsan)
+    build="$root/build-tsan"
+    lumeo_configure_and_build "$build" thread --target lumeo_tests
+    export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=0:exitcode=66:second_deadlock_stack=1"
+    ctest_args+=(-L threads)
+    ;;
+esac
+
+ctest --test-dir "$build" "${ctest_args[@]}" "$@"
