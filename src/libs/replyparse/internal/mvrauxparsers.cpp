@@ -37,10 +37,14 @@ Record *parseHeadTable(const PacketData &d, const HeadTable &block, const char *
     head[block.countByte] = 0;
     record->pitem_list = nullptr;
 
+    // The count byte always says how many items the list holds, so receivers can walk
+    // the list by it: a packet that ends in the head has none, whatever the device's
+    // byte there says.
     const WalkStart start = placeHead(head, block.headSize, block.base, d);
-    if (start.endsInHead)
+    if (start.endsInHead) {
+        head[block.countByte] = 0;
         return record;
-    // The count the record reports is what the packet carried, not the device's byte.
+    }
     const uint8_t count = toCount8(itemsTouched(d.len, start.p, start.r, block.itemSize), who);
     head[block.countByte] = count;
     record->pitem_list = allocItems<Item>(count);
