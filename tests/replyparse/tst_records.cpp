@@ -183,34 +183,34 @@ TEST(ReplyParseRecords, NamedFieldsSitAtTheirBytes)
         ASSERT_EQ(r.size(), 1u);
         const auto *res = static_cast<const input_resolution_data_t *>(r[0]->data);
         ASSERT_NE(res, nullptr);
-        EXPECT_EQ(res->ucintput_type, 2);
-        EXPECT_EQ(res->ucintput_no, 1);
-        EXPECT_EQ(res->uccard_no, 3);
-        EXPECT_EQ(res->ushori_width, 1920);
-        EXPECT_EQ(res->usvert_width, 1080);
-        EXPECT_EQ(res->usframe_count, 60);
+        EXPECT_EQ(+res->ucintput_type, 2);
+        EXPECT_EQ(+res->ucintput_no, 1);
+        EXPECT_EQ(+res->uccard_no, 3);
+        EXPECT_EQ(+res->ushori_width, 1920);
+        EXPECT_EQ(+res->usvert_width, 1080);
+        EXPECT_EQ(+res->usframe_count, 60);
     }
     {
         auto r = parsePacket(makePacket(0x13000000, patternData(150)));
         ASSERT_EQ(r.size(), 1u);
         const auto *g = static_cast<const global_data_t *>(r[0]->data);
         ASSERT_NE(g, nullptr);
-        EXPECT_EQ(g->uschannel_switch_time, 0x0302);
-        EXPECT_EQ(g->usip1, 0x0706);
-        EXPECT_EQ(g->usip4, 0x0D0C);
-        EXPECT_EQ(g->usmask4, 0x1514);
-        EXPECT_EQ(g->usgateway1, 22);
-        EXPECT_EQ(g->usgateway4, 25);
-        EXPECT_EQ(g->ucinput_logon, 30);
-        EXPECT_EQ(g->uccurrent_preset_id, 32);
-        EXPECT_EQ(g->ucsync_switch, 42);
-        EXPECT_EQ(g->ustake_switch_time, 0x3130);
-        EXPECT_EQ(g->uctest_bright, 68);
-        EXPECT_EQ(g->uctest_speed, 70);
-        EXPECT_EQ(g->ucedit_preset_flag, 82);
-        EXPECT_EQ(g->ucdevice_splicing_mode, 85);
-        EXPECT_EQ(g->arsplicing_name[0], 86);
-        EXPECT_EQ(g->arsplicing_name[63], 149);
+        EXPECT_EQ(+g->uschannel_switch_time, 0x0302);
+        EXPECT_EQ(+g->usip1, 0x0706);
+        EXPECT_EQ(+g->usip4, 0x0D0C);
+        EXPECT_EQ(+g->usmask4, 0x1514);
+        EXPECT_EQ(+g->usgateway1, 22);
+        EXPECT_EQ(+g->usgateway4, 25);
+        EXPECT_EQ(+g->ucinput_logon, 30);
+        EXPECT_EQ(+g->uccurrent_preset_id, 32);
+        EXPECT_EQ(+g->ucsync_switch, 42);
+        EXPECT_EQ(+g->ustake_switch_time, 0x3130);
+        EXPECT_EQ(+g->uctest_bright, 68);
+        EXPECT_EQ(+g->uctest_speed, 70);
+        EXPECT_EQ(+g->ucedit_preset_flag, 82);
+        EXPECT_EQ(+g->ucdevice_splicing_mode, 85);
+        EXPECT_EQ(+g->arsplicing_name[0], 86);
+        EXPECT_EQ(+g->arsplicing_name[63], 149);
     }
     {
         auto r = parsePacket(makePacket(0x13020010, patternData(48, {{4, 0x21}})));
@@ -219,15 +219,15 @@ TEST(ReplyParseRecords, NamedFieldsSitAtTheirBytes)
         ASSERT_NE(w, nullptr);
         ASSERT_EQ(w->ucwindow_count, 1);
         const window_data_t &win = w->windows[0];
-        EXPECT_EQ(win.window_no, 1);
-        EXPECT_EQ(win.ucintput_type, 2);
-        EXPECT_EQ(win.ucintput_no, 1);
-        EXPECT_EQ(win.start_x, 0x08070605u);
-        EXPECT_EQ(win.height, 0x14131211u);
-        EXPECT_EQ(win.border_width, 0x1817);
-        EXPECT_EQ(win.window_scale, 29);
-        EXPECT_EQ(win.mask_right, 0x2E2D2C2Bu);
-        EXPECT_EQ(win.transparency_level, 47);
+        EXPECT_EQ(+win.window_no, 1);
+        EXPECT_EQ(+win.ucintput_type, 2);
+        EXPECT_EQ(+win.ucintput_no, 1);
+        EXPECT_EQ(+win.start_x, 0x08070605u);
+        EXPECT_EQ(+win.height, 0x14131211u);
+        EXPECT_EQ(+win.border_width, 0x1817);
+        EXPECT_EQ(+win.window_scale, 29);
+        EXPECT_EQ(+win.mask_right, 0x2E2D2C2Bu);
+        EXPECT_EQ(+win.transparency_level, 47);
     }
     {
         auto r = parsePacket(makePacket(0x13030010, patternData(12)));
@@ -235,9 +235,9 @@ TEST(ReplyParseRecords, NamedFieldsSitAtTheirBytes)
         const auto *s = static_cast<const screen_data_t *>(r[0]->data);
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->ucoutput_count, 1);
-        EXPECT_EQ(s->pitem_list[0].unoutput_y, 0x07060504u);
-        EXPECT_EQ(s->pitem_list[0].unoutput_width, 0x0908);
-        EXPECT_EQ(s->pitem_list[0].unoutput_height, 0x0B0A);
+        EXPECT_EQ(+s->pitem_list[0].unoutput_y, 0x07060504u);
+        EXPECT_EQ(+s->pitem_list[0].unoutput_width, 0x0908);
+        EXPECT_EQ(+s->pitem_list[0].unoutput_height, 0x0B0A);
     }
     {
         auto r = parsePacket(makePacket(0x13600010, patternData(48, {{4, 0x21}})));
@@ -245,18 +245,18 @@ TEST(ReplyParseRecords, NamedFieldsSitAtTheirBytes)
         const auto *a = static_cast<const auxs_param_t *>(r[0]->data);
         ASSERT_NE(a, nullptr);
         ASSERT_EQ(a->uc_aux_count, 1);
-        EXPECT_EQ(a->pitem_list[0].ucinput_type, 2);
-        EXPECT_EQ(a->pitem_list[0].ucinput_no, 1);
-        EXPECT_EQ(a->pitem_list[0].uc_start_x, 0x08070605u);
+        EXPECT_EQ(+a->pitem_list[0].ucinput_type, 2);
+        EXPECT_EQ(+a->pitem_list[0].ucinput_no, 1);
+        EXPECT_EQ(+a->pitem_list[0].uc_start_x, 0x08070605u);
     }
     {
         auto r = parsePacket(makePacket(0x13050401, patternData(20, {{5, 0x00}, {6, 0x80}})));
         ASSERT_EQ(r.size(), 1u);
         const auto *c = static_cast<const windows_color_t *>(r[0]->data);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->pitem_list[0].ushue, -32768);
-        EXPECT_EQ(c->pitem_list[0].ustemperature, 0x0C0B);
-        EXPECT_EQ(c->pitem_list[0].usgamma, 0x1312);
+        EXPECT_EQ(+c->pitem_list[0].ushue, -32768);
+        EXPECT_EQ(+c->pitem_list[0].ustemperature, 0x0C0B);
+        EXPECT_EQ(+c->pitem_list[0].usgamma, 0x1312);
     }
 }
 
