@@ -161,7 +161,6 @@ void ScreenData::showData(screen_data_t *data)
 {
     if (!data)
         return;
-    qDebug() << "ScreenData::showData";
     FieldLine("ScreenData::showData")("ucscreen_row", data->ucscreen_row)("ucscreen_col", data->ucscreen_col)(
         "ucscreen_map_switch", data->ucscreen_map_switch)("ucscreen1_map_id", data->ucscreen1_map_id)(
         "ucscreen2_map_id", data->ucscreen2_map_id)("ucscreen3_map_id", data->ucscreen3_map_id)(
