@@ -1,15 +1,19 @@
-# Holds two generated behaviours to what both peers rely on; run after every
-# `thrift --gen cpp`. Each edit names the exact text it expects and how often, so a
-# generator that writes anything else fails the build here instead of shipping
-# clients that silently read past a wrong reply or log a password.
+# Holds generated code to what both peers rely on; run after every `thrift --gen cpp`.
+# Each edit names the exact text it expects and how often, so a generator that writes
+# anything else fails the build here instead of shipping clients that silently read
+# past a wrong reply, a log that shows a password, or enums that cannot hold a value
+# a peer sent.
 #
-#   cmake -DSERVICE_SOURCE=<Svc.cpp> -DMETHOD_COUNT=<n> [-DTYPES_SOURCE=<X_types.cpp>]
-#         -P patchgenerated.cmake
+#   cmake [-DSERVICE_SOURCE=<Svc.cpp> -DMETHOD_COUNT=<n>] [-DTYPES_SOURCE=<X_types.cpp>]
+#         [-DENUM_HEADER=<X_types.h> -DENUM_COUNT=<n>] -P patchgenerated.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT SERVICE_SOURCE OR NOT METHOD_COUNT)
-  message(FATAL_ERROR "patchgenerated: SERVICE_SOURCE and METHOD_COUNT are required")
+if(NOT SERVICE_SOURCE AND NOT TYPES_SOURCE AND NOT ENUM_HEADER)
+  message(FATAL_ERROR "patchgenerated: nothing to patch")
+endif()
+if(SERVICE_SOURCE AND NOT METHOD_COUNT)
+  message(FATAL_ERROR "patchgenerated: METHOD_COUNT is required with SERVICE_SOURCE")
 endif()
 
 set(throw_invalid_data "throw ::apache::thrift::protocol::TProtocolException(::apache::thrift::protocol::TProtocolException::INVALID_DATA);")
@@ -24,13 +28,14 @@ function(replace_counted content_var anchor replacement expected what)
   math(EXPR found "(${before_len} - ${stripped_len}) / ${anchor_len}")
   if(NOT found EQUAL expected)
     message(FATAL_ERROR
-      "patchgenerated: ${what}: expected ${expected} anchors, found ${found} in ${SERVICE_SOURCE} ${TYPES_SOURCE}.\n"
+      "patchgenerated: ${what}: expected ${expected} anchors, found ${found}.\n"
       "The generator's output changed; re-check the edit before building.")
   endif()
   string(REPLACE "${anchor}" "${replacement}" patched "${${content_var}}")
   set(${content_var} "${patched}" PARENT_SCOPE)
 endfunction()
 
+if(SERVICE_SOURCE)
 file(READ "${SERVICE_SOURCE}" service)
 
 # Synchronous client: a reply of another type or under another name is skipped whole
@@ -72,6 +77,7 @@ set(concurrent_patched
 replace_counted(service "${concurrent_anchor}" "${concurrent_patched}" ${METHOD_COUNT} "concurrent client reply type check")
 
 file(WRITE "${SERVICE_SOURCE}" "${service}")
+endif()
 
 # Text form of the two login records: a fixed mask stands for the password, whatever
 # it holds, so no log can show it.
@@ -82,4 +88,16 @@ if(TYPES_SOURCE)
     "out << \", \" << \"m_password=\" << \"******\";"
     2 "password text form")
   file(WRITE "${TYPES_SOURCE}" "${types}")
+endif()
+
+# Enums: values arrive as i32 and are kept unchanged even when not in the list, which
+# an enum without a fixed underlying type cannot hold (its range ends at the next
+# power of two). Fixing the type to int32_t makes every wire value representable.
+if(ENUM_HEADER)
+  if(NOT ENUM_COUNT)
+    message(FATAL_ERROR "patchgenerated: ENUM_COUNT is required with ENUM_HEADER")
+  endif()
+  file(READ "${ENUM_HEADER}" header)
+  replace_counted(header "\n  enum type {\n" "\n  enum type : int32_t {\n" ${ENUM_COUNT} "enum underlying type")
+  file(WRITE "${ENUM_HEADER}" "${header}")
 endif()

@@ -59,8 +59,18 @@ ServerThread::~ServerThread()
 void ServerThread::start()
 {
     if (m_running) {
-        GlobalOutput(" Server Thread is running! ");
-        return;
+        bool ended;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ended = m_outcome == Outcome::Ended;
+        }
+        if (!ended) {
+            GlobalOutput(" Server Thread is running! ");
+            return;
+        }
+        // The server died on its own after it had listened: start afresh rather than
+        // report a server that no longer listens as running.
+        stop();
     }
     m_running = true;
     {
@@ -155,6 +165,7 @@ void ServerThread::run()
             // It had listened, so it was stopped (or died while serving): never
             // move on to another port behind the owner's back.
             m_serving = false;
+            m_outcome = Outcome::Ended;
             return;
         }
         m_server.reset();

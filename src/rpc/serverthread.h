@@ -51,7 +51,7 @@ public:
     void preServe();
 
 private:
-    enum class Outcome { Pending, Listening, Failed };
+    enum class Outcome { Pending, Listening, Failed, Ended };
 
     std::shared_ptr<ServerState> m_state;
     std::atomic<bool> m_running{false};

@@ -87,13 +87,13 @@ TEST(RpcLauncher, ServesAgainAfterStopAndInit)
     ASSERT_TRUE(launcher.start(0, Loopback));
     const std::uint16_t firstPort = launcher.getListenPort();
     ASSERT_NE(firstPort, 0);
-    EXPECT_EQ(events->preServes, 1);
 
     // A second init while serving keeps the first processor and handler.
     Served ignored;
     EXPECT_TRUE(launcher.init(ignored.processor, std::make_shared<CountingEventHandler>()));
     EXPECT_TRUE(pingReaches(firstPort, *first.handler));
     EXPECT_TRUE(ignored.handler->calls().empty());
+    EXPECT_EQ(events->preServes, 1);
     EXPECT_EQ(events->connections, 1);
 
     EXPECT_TRUE(launcher.stop());

@@ -304,6 +304,10 @@ TEST(RpcRecords, TextFormOfBytesEnumsAndOptionals)
     cascade.__set_m_communicationProtocol(3);
     EXPECT_NE(textOf(cascade).find("m_linkType=4,"), std::string::npos);
     EXPECT_NE(textOf(cascade).find(", m_communicationProtocol=3)"), std::string::npos);
+    // A link type outside the list arrives unchanged.
+    const ST_Cascade_Data received = readRecord<ST_Cascade_Data>(bytesFromHex("080005 00000007  00"));
+    EXPECT_EQ(static_cast<int>(received.m_linkType), 7);
+    EXPECT_NE(textOf(received).find("m_linkType=7,"), std::string::npos);
 
     ST_ServerConnectStatus_Response status;
     EXPECT_EQ(textOf(status).rfind("ST_ServerConnectStatus_Response(m_clientKey=", 0), 0u);
