@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <sstream>
 
 using namespace VY::Proxy::Comm::Interface;
@@ -105,7 +107,6 @@ std::vector<WireCase> wireCases()
 {
     std::vector<WireCase> cases;
 
-    cases.push_back(wireCase("fresh LAN info leaves out both optional fields", ST_LanAdditionalInfo{}, freshLan));
     {
         ST_LanAdditionalInfo lan;
         lan.m_nCommunicationPort = static_cast<int16_t>(50000);
@@ -117,11 +118,6 @@ std::vector<WireCase> wireCases()
     }
     {
         ST_Cascade_Data cascade;
-        cases.push_back(wireCase("fresh cascade entry: enum as i32, nested records, no protocol field", cascade,
-                                 "0b0001 00000000  060002 0000  0b0003 00000000  080004 00000000  080005 00000000"
-                                 "0c0006 " + freshLan + "  0c0007 0b0001 00000000 00"
-                                 "0c0008 0b0001 00000000 080002 00000000 00"
-                                 "0b0009 00000000  0b000a 00000000  00"));
         cascade.__set_m_communicationProtocol(3);
         cascade.m_linkType = emLinkType::IPC;
         cases.push_back(wireCase("cascade entry with its protocol set", cascade,
@@ -148,10 +144,6 @@ std::vector<WireCase> wireCases()
                                  "030001 00  030002 00  030003 00  030004 00  0b0005 00000002 0201  030006 00"
                                  "030007 00  0b0008 00000004 01000213  080009 00000002  0b000a 00000002 4142  00"));
     }
-    cases.push_back(wireCase("fresh login request writes all ten fields", ST_Register_Request{},
-                             "0c0001 " + freshRequestHeader + "  0b0002 00000000  0b0003 00000000  0b0004 00000000"
-                             "0e0005 0b 00000000  060006 0000  0b0007 00000000  0b0008 00000000"
-                             "0b0009 00000000  0b000a 00000000  00"));
     {
         ST_Register_Request login;
         login.m_requstHeader.m_label = 7;
@@ -163,8 +155,6 @@ std::vector<WireCase> wireCases()
                                  "0e0005 0b 00000002 00000001 61 00000001 62  060006 c350"
                                  "0b0007 00000000  0b0008 00000000  0b0009 00000000  0b000a 00000000  00"));
     }
-    cases.push_back(wireCase("reconnect-all request writes only its header", ST_ReConnectAll_Request{},
-                             "0c0001 " + freshRequestHeader + " 00"));
     {
         ST_ExitZelServer exitRequest;
         exitRequest.m_clientKey = "c";
@@ -185,8 +175,6 @@ std::vector<WireCase> wireCases()
     const std::string freshDataResponseFields = "0c0001 " + freshResponseHeader +
                                                 "  0c0002 0b0001 00000000 0b0002 00000000 030003 00 00"
                                                 "  0c0003 " + freshFrame;
-    cases.push_back(wireCase("fresh data response leaves out the combination mark", ST_ProtolData_Response{},
-                             freshDataResponseFields + " 00"));
     {
         ST_ProtolData_Response response;
         response.__set_m_bIsSubPackageOfCombination(0);
@@ -199,10 +187,6 @@ std::vector<WireCase> wireCases()
         cases.push_back(wireCase("data response with the mark assigned directly stays without it", response,
                                  freshDataResponseFields + " 00"));
     }
-    cases.push_back(wireCase("empty combination response writes a record list of 0", ST_CombinationPackage_Response{},
-                             "0c0001 " + freshResponseHeader + "  0f0002 0c 00000000  00"));
-    cases.push_back(wireCase("exclusive-use response writes only its header", ST_MakeDeviceExclusive_Response{},
-                             "0c0001 " + freshResponseHeader + " 00"));
     {
         ST_ServerConnectStatus_Response status;
         status.m_clientKey = "k";
@@ -224,6 +208,139 @@ std::vector<WireCase> wireCases()
 }
 
 } // namespace
+
+namespace {
+
+// Field layouts of every record as the record tables give them: "<id>:<type>" for a
+// field always written, "<id>?<type>" for an optional one; a type that names a record
+// nests that record. Lists hold records, sets hold strings.
+const std::map<std::string, std::string> recordLayouts = {
+    {"ST_ProtoData_ThirdGenerationComm",
+     "1:byte 2:byte 3:byte 4:byte 5:binary 6:byte 7:byte 8:binary 9:i32 10:binary"},
+    {"ST_LanAdditionalInfo", "1:string 2:i16 3:string 4:string 5?string 6?string"},
+    {"ST_UsbAdditionalInfo", "1:string"},
+    {"ST_ComAdditionalInfo", "1:string 2:i32"},
+    {"ST_IPCAdditionalInfo", "1:string 2:i16"},
+    {"ST_Cascade_Data", "1:string 2:i16 3:string 4:i32 5:enum 6:ST_LanAdditionalInfo 7:ST_UsbAdditionalInfo "
+                        "8:ST_ComAdditionalInfo 9:string 10:string 11?i32"},
+    {"ST_OneDeviceInfoPort_Data", "1:string 2:i32 3:list 4:set 5:string"},
+
+    {"ST_Package_Request_Header", "1:i32 2:string 3:i32"},
+    {"ST_OnePort_Request_Info", "1:string 2:string 3:byte"},
+    {"ST_Register_Request", "1:ST_Package_Request_Header 2:string 3:string 4:string 5:set 6:i16 7:string 8:string "
+                            "9:string 10:string"},
+    {"ST_UnRegister_Request", "1:ST_Package_Request_Header 2:string 3:string 4:string"},
+    {"ST_HandShake_Request", "1:ST_Package_Request_Header 2:string"},
+    {"ST_ReConnectSingle_Request", "1:ST_Package_Request_Header 2:string"},
+    {"ST_ReConnectAll_Request", "1:ST_Package_Request_Header"},
+    {"ST_ProtolData_Request", "1:ST_Package_Request_Header 2:ST_OnePort_Request_Info "
+                              "3:ST_ProtoData_ThirdGenerationComm 4:bool"},
+    {"ST_ProtolDataFile_Request", "1:ST_Package_Request_Header 2:ST_OnePort_Request_Info "
+                                  "3:ST_ProtoData_ThirdGenerationComm 4:string 5:bool 6:bool"},
+    {"ST_ProtolDataStartOrEnd_Request", "1:ST_Package_Request_Header 2:string 3:i32 4:byte 5:i32 6:bool"},
+    {"ST_ModifyDeviceIP_Request", "1:ST_Package_Request_Header 2:ST_OnePort_Request_Info "
+                                  "3:ST_ProtoData_ThirdGenerationComm 4:string"},
+    {"ST_CancelOnePortMsg_Request", "1:ST_Package_Request_Header 2:string"},
+    {"ST_CancelAllPortMsg_Request", "1:ST_Package_Request_Header"},
+    {"ST_CombinationPackage_Request", "1:ST_Package_Request_Header 2:list"},
+    {"ST_ModifyComBaudRate_Request", "1:ST_Package_Request_Header 2:string 3:i32"},
+    {"ST_MakeDeviceExclusive_Request", "1:ST_Package_Request_Header 2:string 3:bool"},
+    {"ST_EnabledLocalServerHLHT", "1:ST_Package_Request_Header 2:bool"},
+    {"ST_ExitZelServer", "1:string"},
+
+    {"ST_Package_Response_Header", "1:i32 2:string 3:i16 4:i16 5:i16"},
+    {"ST_OnePort_Response_Info", "1:string 2:string 3:byte"},
+    {"ST_Device_List", "1:list"},
+    {"ST_Register_Response", "1:ST_Package_Response_Header 2:string 3:string 4:string"},
+    {"ST_UnRegister_Response", "1:ST_Package_Response_Header 2:string"},
+    {"ST_HandShake_Response", "1:ST_Package_Response_Header 2:string"},
+    {"ST_ReconnectSingleDeviceBegin_Response", "1:ST_Package_Response_Header 2:string"},
+    {"ST_ReconnectSingleDeviceComplete_Response",
+     "1:ST_Package_Response_Header 2:string 3:ST_OneDeviceInfoPort_Data"},
+    {"ST_ReconnectAllDevicesBegin_Response", "1:ST_Package_Response_Header"},
+    {"ST_ReconnectAllDevicesComplete_Response", "1:ST_Package_Response_Header 2:ST_Device_List"},
+    {"ST_AutoReportAllDevicesComplete_Response", "1:ST_Package_Response_Header 2:ST_Device_List"},
+    {"ST_ProtolDataDoing_Response", "1:ST_Package_Response_Header 2:ST_OnePort_Response_Info 3:byte 4?byte"},
+    {"ST_ProtolData_Response", "1:ST_Package_Response_Header 2:ST_OnePort_Response_Info "
+                               "3:ST_ProtoData_ThirdGenerationComm 4?byte"},
+    {"ST_ProtolDataFileDoing_Response",
+     "1:ST_Package_Response_Header 2:ST_OnePort_Response_Info 3:string 4:byte 5?byte"},
+    {"ST_ProtolDataFile_Response", "1:ST_Package_Response_Header 2:ST_OnePort_Response_Info 3:string "
+                                   "4:ST_ProtoData_ThirdGenerationComm 5?byte"},
+    {"ST_ProtolDataStartOrEnd_Response", "1:ST_Package_Response_Header 2:string 3:i32 4:byte"},
+    {"ST_ModifyDeviceIp_Response", "1:ST_Package_Response_Header 2:ST_OnePort_Response_Info 3:string "
+                                   "4:ST_ProtoData_ThirdGenerationComm"},
+    {"ST_DeviceAutoReport_Response",
+     "1:ST_Package_Response_Header 2:ST_OnePort_Response_Info 3:ST_ProtoData_ThirdGenerationComm"},
+    {"ST_CombinationPackage_Response", "1:ST_Package_Response_Header 2:list"},
+    {"ST_MakeDeviceExclusive_Response", "1:ST_Package_Response_Header"},
+    {"ST_EnableLocalServerHLHT_Response", "1:ST_Package_Response_Header 2:bool"},
+    {"ST_ServerConnectStatus_Response", "1:string 2:string 3:string 4:string 5:bool"},
+    {"ST_ModifyComBaudRate_Response", "1:ST_Package_Response_Header 2:ST_OnePort_Response_Info"},
+};
+
+// The bytes a default-constructed record of `layout` must produce: every field always
+// written with its zero or empty value, optional fields left out.
+std::string freshHex(const std::string& name)
+{
+    static const std::map<std::string, std::string> scalars = {
+        {"bool", "02|00"},    {"byte", "03|00"},          {"i16", "06|0000"},
+        {"i32", "08|00000000"}, {"enum", "08|00000000"},  {"string", "0b|00000000"},
+        {"binary", "0b|00000000"}, {"list", "0f|0c00000000"}, {"set", "0e|0b00000000"}};
+    std::istringstream fields(recordLayouts.at(name));
+    std::string hex, field;
+    char id[8];
+    while (fields >> field) {
+        const std::size_t mark = field.find_first_of(":?");
+        if (field[mark] == '?')
+            continue;
+        std::snprintf(id, sizeof id, "%04x", std::stoi(field.substr(0, mark)));
+        const std::string type = field.substr(mark + 1);
+        const auto scalar = scalars.find(type);
+        if (scalar != scalars.end())
+            hex += scalar->second.substr(0, 2) + id + scalar->second.substr(3) + " ";
+        else
+            hex += "0c" + std::string(id) + freshHex(type) + " ";
+    }
+    return hex + "00";
+}
+
+#define RECORD_ROW(Record) {#Record, [] { return wireBytes(Record{}); }}
+
+} // namespace
+
+TEST(RpcRecords, FreshRecordsWriteTheirFieldsInIdOrder)
+{
+    const std::vector<std::pair<std::string, std::function<std::string()>>> records = {
+        RECORD_ROW(ST_ProtoData_ThirdGenerationComm), RECORD_ROW(ST_LanAdditionalInfo),
+        RECORD_ROW(ST_UsbAdditionalInfo), RECORD_ROW(ST_ComAdditionalInfo), RECORD_ROW(ST_IPCAdditionalInfo),
+        RECORD_ROW(ST_Cascade_Data), RECORD_ROW(ST_OneDeviceInfoPort_Data),
+        RECORD_ROW(ST_Package_Request_Header), RECORD_ROW(ST_OnePort_Request_Info),
+        RECORD_ROW(ST_Register_Request), RECORD_ROW(ST_UnRegister_Request), RECORD_ROW(ST_HandShake_Request),
+        RECORD_ROW(ST_ReConnectSingle_Request), RECORD_ROW(ST_ReConnectAll_Request),
+        RECORD_ROW(ST_ProtolData_Request), RECORD_ROW(ST_ProtolDataFile_Request),
+        RECORD_ROW(ST_ProtolDataStartOrEnd_Request), RECORD_ROW(ST_ModifyDeviceIP_Request),
+        RECORD_ROW(ST_CancelOnePortMsg_Request), RECORD_ROW(ST_CancelAllPortMsg_Request),
+        RECORD_ROW(ST_CombinationPackage_Request), RECORD_ROW(ST_ModifyComBaudRate_Request),
+        RECORD_ROW(ST_MakeDeviceExclusive_Request), RECORD_ROW(ST_EnabledLocalServerHLHT),
+        RECORD_ROW(ST_ExitZelServer),
+        RECORD_ROW(ST_Package_Response_Header), RECORD_ROW(ST_OnePort_Response_Info), RECORD_ROW(ST_Device_List),
+        RECORD_ROW(ST_Register_Response), RECORD_ROW(ST_UnRegister_Response), RECORD_ROW(ST_HandShake_Response),
+        RECORD_ROW(ST_ReconnectSingleDeviceBegin_Response), RECORD_ROW(ST_ReconnectSingleDeviceComplete_Response),
+        RECORD_ROW(ST_ReconnectAllDevicesBegin_Response), RECORD_ROW(ST_ReconnectAllDevicesComplete_Response),
+        RECORD_ROW(ST_AutoReportAllDevicesComplete_Response), RECORD_ROW(ST_ProtolDataDoing_Response),
+        RECORD_ROW(ST_ProtolData_Response), RECORD_ROW(ST_ProtolDataFileDoing_Response),
+        RECORD_ROW(ST_ProtolDataFile_Response), RECORD_ROW(ST_ProtolDataStartOrEnd_Response),
+        RECORD_ROW(ST_ModifyDeviceIp_Response), RECORD_ROW(ST_DeviceAutoReport_Response),
+        RECORD_ROW(ST_CombinationPackage_Response), RECORD_ROW(ST_MakeDeviceExclusive_Response),
+        RECORD_ROW(ST_EnableLocalServerHLHT_Response), RECORD_ROW(ST_ServerConnectStatus_Response),
+        RECORD_ROW(ST_ModifyComBaudRate_Response),
+    };
+    for (const auto& [name, write] : records) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(hexFromBytes(write()), hexFromBytes(bytesFromHex(freshHex(name))));
+    }
+}
 
 TEST(RpcRecords, WireBytesAndRoundTrip)
 {
