@@ -97,6 +97,16 @@ TEST_F(DevemuTcp, AnswersRequestTable)
              " 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 C9 56"),
          hex("AA 55 00 0A 00 FE 00 00 00 00 00 30 10 00 02 13 16 00"
              " 04 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 AA BB CC DD DB 59")},
+        {"quill read with two extension bytes",
+         hex("55 AA 00 0C FE 00 00 00 00 00 00 30 10 00 02 13 18 00"
+             " 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 02 E1 E2 92 58"),
+         hex("AA 55 00 0C 00 FE 00 00 00 00 00 30 10 00 02 13 16 00"
+             " 04 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 AA BB CC DD DD 59")},
+        {"quill write skips its extension byte",
+         hex("55 AA 00 0D FE 00 00 00 00 00 01 30 20 00 02 13 16 00"
+             " 03 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 01 E1 01 02 C5 57"),
+         hex("AA 55 00 0D 00 FE 00 00 00 00 01 30 20 00 02 13 12 00"
+             " 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 D9 56")},
     };
     for (const Row &row : rows) {
         ASSERT_TRUE(client->send(row.request)) << row.what;
@@ -104,6 +114,7 @@ TEST_F(DevemuTcp, AnswersRequestTable)
         EXPECT_EQ(got, row.reply) << row.what;
     }
     EXPECT_EQ(device.readMemory({0, 0, 0, 0}, 0x13020010, 4), hex("AA BB CC DD"));
+    EXPECT_EQ(device.readMemory({0, 0, 0, 0}, 0x13020020, 2), hex("01 02"));
     EXPECT_EQ(device.requestCount(), std::size(rows));
     EXPECT_EQ(device.badChecksumCount(), 0u);
 }

@@ -47,10 +47,12 @@ struct DEVEMU_EXPORT ReceivedRequest {
 // pushes reports. Each instance is one device with its own links, memory and faults;
 // several run side by side on different ports or loopback addresses.
 //
-// Ownership and threads: the owner creates and destroys it on any thread; each
-// started link runs one thread of its own, and the destructor stops and joins them.
-// All public calls are thread-safe. Failing calls return false and leave the reason
-// in lastError(); nothing throws.
+// Ownership and threads: the owner creates it, starts its links and stops or
+// destroys it, all on one thread; each started link runs one thread of its own,
+// which the destructor stops and joins. Every other call is thread-safe and may come
+// from any thread while the links run. Link threads answer one frame at a time: a
+// delay fault holds up the other connections of the same link. Failing calls return
+// false and leave the reason in lastError(); nothing throws.
 class DEVEMU_EXPORT EmulatedDevice
 {
 public:
