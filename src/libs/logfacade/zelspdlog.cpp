@@ -314,8 +314,8 @@ QString ZelSpdLog::getCfgLogFullPath(const QString &logPath) const
         else if (placeholder == QLatin1String("home"))
             base = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     }
-    const QString full = base + QLatin1Char('/') + rest + QLatin1Char('/');
-    return QDir::toNativeSeparators(QFileInfo(full).absoluteFilePath());
+    const QString folder = QDir::cleanPath(QFileInfo(base + QLatin1Char('/') + rest).absoluteFilePath());
+    return QDir::toNativeSeparators(folder + QLatin1Char('/'));
 }
 
 void ZelSpdLog::initSpdlogApp()
