@@ -23,6 +23,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -74,9 +75,10 @@ bool parseInt32(const std::string &text, int64_t &value)
 class SectionReader
 {
 public:
-    SectionReader(const pt::ptree &tree, const std::string &section, std::vector<std::string> &negativeKeys)
+    SectionReader(const pt::ptree &tree, const std::set<std::string> &headers, const std::string &section,
+                  std::vector<std::string> &negativeKeys)
         : m_section(section)
-        , m_node(tree.get_child(section))
+        , m_node(findSection(tree, headers, section))
         , m_negativeKeys(negativeKeys)
     {
     }
@@ -157,10 +159,35 @@ public:
     }
 
 private:
+    // The ini reader leaves out sections without keys; such a section is still there.
+    static const pt::ptree &findSection(const pt::ptree &tree, const std::set<std::string> &headers,
+                                        const std::string &section)
+    {
+        static const pt::ptree empty;
+        if (const auto node = tree.get_child_optional(section))
+            return *node;
+        if (headers.count(section))
+            return empty;
+        throw std::runtime_error("No such node (" + section + ")");
+    }
+
     std::string m_section;
     const pt::ptree &m_node;
     std::vector<std::string> &m_negativeKeys;
 };
+
+// The names of the section headers of an ini text.
+std::set<std::string> sectionHeaders(const std::string &path)
+{
+    std::set<std::string> headers;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        const std::string t = trimmed(line);
+        if (t.size() >= 2 && t.front() == '[' && t.back() == ']')
+            headers.insert(trimmed(t.substr(1, t.size() - 2)));
+    }
+    return headers;
+}
 
 bool readWholeFile(const std::string &path, std::string &content, std::string &error)
 {
@@ -318,9 +345,10 @@ bool ServerCfg::loadCfg(const char *path)
         return fail(std::string("boost read ini file error !!!  errMsg: ") + e.what());
     }
 
+    const std::set<std::string> headers = sectionHeaders(m_strIniPath);
     try {
         {
-            SectionReader s(tree, "GeneralCFG", m_negativeKeys);
+            SectionReader s(tree, headers, "GeneralCFG", m_negativeKeys);
             m_strProgramName = s.text("ProgramName", "MyProgram");
             m_strCompanyName = s.text("CompanyName", "Orinfield");
             m_bIsStartPellServerGuard = s.flag("IsStartPellServerGuard", false);
@@ -329,11 +357,11 @@ bool ServerCfg::loadCfg(const char *path)
             m_strSupport = s.text("Support");
         }
         {
-            SectionReader s(tree, "DumpCFG", m_negativeKeys);
+            SectionReader s(tree, headers, "DumpCFG", m_negativeKeys);
             m_nRetentionDumpDays = s.number("RetentionDumpDays", 30);
         }
         {
-            SectionReader s(tree, "ClientCommunicationCFG", m_negativeKeys);
+            SectionReader s(tree, headers, "ClientCommunicationCFG", m_negativeKeys);
             m_nListenPort = s.number("ListenPort", 0);
             m_strListenAddress = s.text("ListenAddress");
             m_strLoginUser = s.text("LoginUser");
@@ -341,19 +369,19 @@ bool ServerCfg::loadCfg(const char *path)
             m_strLoginPasswordSalt = s.text("LoginPasswordSalt");
         }
         {
-            SectionReader s(tree, "LocalDeviceHeartBeatCFG", m_negativeKeys);
+            SectionReader s(tree, headers, "LocalDeviceHeartBeatCFG", m_negativeKeys);
             m_bIsConnectCheckAliveOn = s.flag("IsConnectCheckAliveOn", true);
             m_nTryCheckConnectCount = s.number("TryCheckConnectCount", 1);
             m_nOnLineCheckInterval = s.number("OnLineCheckInterval", 5000);
         }
         {
-            SectionReader s(tree, "LocalClientHeartBeatCFG", m_negativeKeys);
+            SectionReader s(tree, headers, "LocalClientHeartBeatCFG", m_negativeKeys);
             m_bIsConnectCheckClientAliveOn = s.flag("IsConnectCheckClientAliveOn", true);
             m_nTryCheckClientConnectCount = s.number("TryCheckClientConnectCount", 1);
             m_nOnLineCheckClientInterval = s.number("OnLineCheckClientInterval", 20000);
         }
         {
-            SectionReader s(tree, "LinkDeviceModeCFG", m_negativeKeys);
+            SectionReader s(tree, headers, "LinkDeviceModeCFG", m_negativeKeys);
             m_vecSupportLinkMode = s.list("SupportLinkMode");
             m_vecReconnectDeviceTimeOut = s.list("ReconnnectDeviceTimeOut");
             const std::vector<uint64_t> poll = s.list("Poll_Port_InterVal");
@@ -365,18 +393,18 @@ bool ServerCfg::loadCfg(const char *path)
             m_nWaitRemoteServerBroadcastMaxTime = s.number("WaitRemoteServerBroadcastMaxTime", 5000);
         }
         {
-            SectionReader s(tree, "FunctionCardCFG", m_negativeKeys);
+            SectionReader s(tree, headers, "FunctionCardCFG", m_negativeKeys);
             m_vecFuncCardModelId = s.hexList("FunctionCardModelId");
             m_nFuncCardMaxDataLength = s.number16("FunctionCardMaxDataLength", 256);
             m_vecReadDeviceNameModelId = s.list("ReadDeviceNameModelIdTypeArray");
         }
         {
-            SectionReader s(tree, "DeviceAutoReport", m_negativeKeys);
+            SectionReader s(tree, headers, "DeviceAutoReport", m_negativeKeys);
             m_bAutoReportAccepter = s.flag("AutoReportAccepter", false);
             m_nDeviceAutoReportPort = s.number16("DeviceAutoReportPort", 5300);
         }
         {
-            SectionReader s(tree, kSharingSection, m_negativeKeys);
+            SectionReader s(tree, headers, kSharingSection, m_negativeKeys);
             m_bIsSharedDeviceInfo = s.flag(kSharingKey, false);
             m_bIsConnectDeviceOfRemoteZelServer = s.flag("IsConnectDeviceOfRemoteZelServer", false);
             m_bIsBoradCastDeviceList = s.flag("IsBoradCastDeviceList", false);
@@ -388,7 +416,7 @@ bool ServerCfg::loadCfg(const char *path)
             m_vecSupportLinkModeHLHT = s.list("SupportLinkMode_HLHT");
         }
         {
-            SectionReader s(tree, "DeviceCommunicationPort", m_negativeKeys);
+            SectionReader s(tree, headers, "DeviceCommunicationPort", m_negativeKeys);
             m_nBroadCastPort = s.number16("BroadCastPort", 3800);
             m_nConnectToDevicePort = s.number16("ConnectToDevicePort", 5200);
             m_strSerialDeviceFolder = s.text("SerialDeviceFolder", "/dev");
