@@ -13,11 +13,19 @@ namespace {
 class LogEntries : public ::testing::Test
 {
 protected:
-    // Sets the process's log up with these "LogCFG" lines (the console stays off).
+    // Sets the process's log up with these "LogCFG" lines over a complete baseline (the
+    // process's logger keeps what a file leaves out), with the console off.
     bool setUp(const std::string &lines, const std::string &program = "prog")
     {
-        const std::string ini = m_home.writeFile("zelserver.ini", "[LogCFG]\nLogName=" + program +
-                                                                       "\nLogPath={run}log\nIsPrintScreen=false\n" + lines);
+        std::string section = "LogName=" + program + "\nLogPath={run}log\nIsPrintScreen=false\n" + lines;
+        for (const char *baseline : {"IsWriteLog=true", "LogLevel=INFO", "RowLogMaxLen=4096", "OneLogMaxSizeMB=10",
+                                     "MaxLogFileCount=5", "RetentionLogDays=7"}) {
+            const std::string key = std::string(baseline).substr(0, std::string(baseline).find('=') + 1);
+            if (lines.find(key) == std::string::npos)
+                section += std::string(baseline) + "\n";
+        }
+        // A fresh name each time: Qt caches an ini file whose size and time look unchanged.
+        const std::string ini = m_home.writeFile(QString("zelserver-%1.ini").arg(++m_files), "[LogCFG]\n" + section);
         return ZelSpdLog::getLoger()->initAppLogConfig(ini, program, program + ".log", "company");
     }
 
@@ -38,6 +46,7 @@ protected:
     }
 
     logcapture::TempHome m_home;
+    int m_files = 0;
 };
 
 } // namespace
@@ -110,9 +119,12 @@ TEST_F(LogEntries, OnlyLevelsFromTheConfiguredOneUpToErrorAreWritten)
                                                       marker.c_str(), level);
         // Each line ends with "<marker><level>]".
         std::vector<int> levels;
-        for (const std::string &line : linesContaining(marker))
+        std::string seen;
+        for (const std::string &line : linesContaining(marker)) {
             levels.push_back(line[line.size() - 2] - '0');
-        EXPECT_EQ(levels, c.written) << c.configured;
+            seen += line + "\n";
+        }
+        EXPECT_EQ(levels, c.written) << c.configured << "\n" << seen;
     }
 }
 

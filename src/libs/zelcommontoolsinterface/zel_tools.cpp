@@ -15,7 +15,6 @@
 #include <climits>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -151,14 +150,30 @@ uint64_t ZEL_TOOLS::getCurMillisecond()
 
 bool ZEL_TOOLS::isVaildIpAddr(const char *text)
 {
+    // The whole text, as the pattern
+    // (25[0-4]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[1-9])[.](25[0-5]|...|[0-9])[.](...)[.](25[0-4]|...|[1-9])
+    // would match it: four decimal octets without leading zeros, the first and the
+    // last 1-254, the middle two 0-255.
     if (!text)
         return false;
-    static const std::regex pattern(
-        "(25[0-4]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[1-9])[.]"
-        "(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])[.]"
-        "(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])[.]"
-        "(25[0-4]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[1-9])");
-    return std::regex_match(text, pattern);
+    const std::string address(text);
+    std::size_t position = 0;
+    for (int octet = 0; octet < 4; ++octet) {
+        const std::size_t end = octet < 3 ? address.find('.', position) : address.size();
+        if (end == std::string::npos || end == position || end - position > 3)
+            return false;
+        const std::string digits = address.substr(position, end - position);
+        if (digits.size() > 1 && digits[0] == '0')
+            return false;
+        int value = 0;
+        if (!parseOctet(digits, value))
+            return false;
+        const bool outer = octet == 0 || octet == 3;
+        if (value > (outer ? 254 : 255) || (outer && value == 0))
+            return false;
+        position = end + 1;
+    }
+    return true;
 }
 
 bool ZEL_TOOLS::isNetUnBlockNormalErrCode(const int &result)
