@@ -394,7 +394,10 @@ bool PackageBase::UnPackageRequest(QByteArray data, int start, int *consumed)
     setLowAddr(ushort(low));
     setHighAddr(ushort(high));
     int kindConsumed = 0;
-    if (!ParseDataFromPackage(true, data, in.position(), &kindConsumed))
+    m_readingRequestForm = true;
+    const bool kindOk = ParseDataFromPackage(true, data, in.position(), &kindConsumed);
+    m_readingRequestForm = false;
+    if (!kindOk)
         return false;
     if (consumed)
         *consumed = in.position() - start + kindConsumed;

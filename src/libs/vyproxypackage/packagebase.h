@@ -167,6 +167,9 @@ signals:
     void CompleteRequestEvent(void *sender, PackageBase *args);
 
 protected:
+    // True while UnPackageRequest reads the kind part of a request form.
+    bool isReadingRequestForm() const { return m_readingRequestForm; }
+
     // Text form in pieces, so that each kind checks its fields before anything changes.
     // valid*() look at the fields only; read*() store them and run after every check of
     // the chain passed.
@@ -180,6 +183,7 @@ protected:
 private:
     PackageBasePrivate *m_pPackageBasePri = nullptr;
     QString m_serverConnectionKey;
+    bool m_readingRequestForm = false;
 };
 
 Q_DECLARE_METATYPE(PackageBase *)

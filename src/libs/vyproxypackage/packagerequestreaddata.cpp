@@ -92,9 +92,9 @@ bool PackageRequestReadData::ParseDataFromPackage(bool withRequestFields, QByteA
     if (!in.takeInt(4, &count))
         return false;
     QByteArray bytes;
-    if (count >= 1 && !(withRequestFields && in.remaining() == 0)) {
-        // Anything but a request form that ends right after its length must carry the
-        // bytes it announces.
+    if (count >= 1 && !(withRequestFields && isReadingRequestForm() && in.remaining() == 0)) {
+        // A request form that ends right after its length is a request without data;
+        // anything else must carry the bytes it announces.
         if (!in.takeBytes(count, &bytes))
             return false;
     }
