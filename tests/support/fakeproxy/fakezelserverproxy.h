@@ -51,7 +51,10 @@ namespace LumeoTest {
 // same way, e.g. deliver([&]{ fake.deviceAutoReportEvent(&fake, pack); }).
 //
 // Threads: create, script and send from one thread (the test's); the inspection
-// calls (sentPackages, completedCount, ...) may be used from any thread.
+// calls (sentPackages, completedCount, ...) may be used from any thread. In the worker
+// mode signals are emitted on the worker thread: receive them through objects of the
+// test's thread (queued) and waitForCompleted(); QSignalSpy, which is not thread-safe,
+// belongs with the posted mode.
 class FakeZelServerProxy : public IZelServerBaseProxy
 {
     Q_OBJECT
@@ -185,7 +188,7 @@ private:
     bool m_hold = false;
     QList<quint64> m_held;
     quint64 m_nextTicket = 1;
-    QHash<quint64, Pending> m_pending;
+    QMap<quint64, Pending> m_pending; // by ticket, so cancels go in send order
     QList<SentRecord> m_sent;
     QList<QByteArray> m_rawPackets;
     QList<EquipmentInfo> m_equipment;
