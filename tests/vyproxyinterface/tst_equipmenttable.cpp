@@ -1,6 +1,5 @@
 #include "fakezelserverproxy.h"
 
-#include <QMutexLocker>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +30,7 @@ public:
     // operations run inside.
     void replaceTwo(const EquipmentInfo &a, const EquipmentInfo &b)
     {
-        QMutexLocker locker(&m_tableMutex);
+        std::lock_guard<std::recursive_mutex> locker(m_tableMutex);
         m_equipmentTable.remove(a.getDeviceKey());
         m_equipmentTable.remove(b.getDeviceKey());
         updateEquipmentTableValue(a);

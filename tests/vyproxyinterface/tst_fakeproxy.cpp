@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -31,7 +30,7 @@ struct Completions
 {
     std::atomic<bool> insideSend{false};
     std::atomic<int> ranInsideSend{0};
-    QMutex mutex;
+    std::mutex mutex;
     QList<QString> seen;
 
     void watch(PackageBase *package, QObject *context)
@@ -40,7 +39,7 @@ struct Completions
                          [this](void *, PackageBase *p) {
                              if (insideSend)
                                  ++ranInsideSend;
-                             QMutexLocker locker(&mutex);
+                             std::lock_guard<std::mutex> locker(mutex);
                              seen << QStringLiteral("%1:%2/%3/%4:%5")
                                          .arg(p->getLowAddr())
                                          .arg(int(p->getCommResult()))
@@ -52,7 +51,7 @@ struct Completions
     }
     QList<QString> list()
     {
-        QMutexLocker locker(&mutex);
+        std::lock_guard<std::mutex> locker(mutex);
         return seen;
     }
 };

@@ -2,8 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -35,14 +34,14 @@ public:
 
     void record(const QString &what)
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         m_seen << what;
         if (QThread::currentThread() != &m_thread)
             m_seen << QStringLiteral("WRONG THREAD");
     }
     QStringList seen() const
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         return m_seen;
     }
     bool waitFor(int count, int timeoutMs = 5000) const
@@ -56,7 +55,7 @@ public:
 private:
     QThread m_thread;
     QObject m_object;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QStringList m_seen;
 };
 

@@ -1,7 +1,6 @@
 #include "izelserverbaseproxy.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 namespace {
 
@@ -30,13 +29,13 @@ void IZelServerBaseProxy::setRegisted(bool registered) { m_registered.store(regi
 
 QString IZelServerBaseProxy::ServerVer() const
 {
-    QMutexLocker locker(&m_serverVerMutex);
+    std::lock_guard<std::mutex> locker(m_serverVerMutex);
     return m_serverVer;
 }
 
 void IZelServerBaseProxy::setServerVer(const QString &version)
 {
-    QMutexLocker locker(&m_serverVerMutex);
+    std::lock_guard<std::mutex> locker(m_serverVerMutex);
     m_serverVer = version;
 }
 
@@ -120,26 +119,26 @@ void IZelServerBaseProxy::deviceAutoReportEvent(void *sender, PackageRequestRead
 
 int IZelServerBaseProxy::getEquipmentCount() const
 {
-    QMutexLocker locker(&m_tableMutex);
+    std::lock_guard<std::recursive_mutex> locker(m_tableMutex);
     return m_equipmentTable.size();
 }
 
 QMap<QString, EquipmentInfo> IZelServerBaseProxy::equipmentTable() const
 {
-    QMutexLocker locker(&m_tableMutex);
+    std::lock_guard<std::recursive_mutex> locker(m_tableMutex);
     return m_equipmentTable;
 }
 
 void IZelServerBaseProxy::setEquipmentTable(const QMap<QString, EquipmentInfo> &table)
 {
-    QMutexLocker locker(&m_tableMutex);
+    std::lock_guard<std::recursive_mutex> locker(m_tableMutex);
     m_equipmentTable = table;
 }
 
 void IZelServerBaseProxy::clearEquipmentTable()
 {
     {
-        QMutexLocker locker(&m_tableMutex);
+        std::lock_guard<std::recursive_mutex> locker(m_tableMutex);
         m_equipmentTable.clear();
     }
     qInfo() << " [IZelServerBaseProxy] clearEquipmentTable ok!!!";
@@ -147,7 +146,7 @@ void IZelServerBaseProxy::clearEquipmentTable()
 
 bool IZelServerBaseProxy::equipmentTableValue(const QString &deviceKey, EquipmentInfo &out) const
 {
-    QMutexLocker locker(&m_tableMutex);
+    std::lock_guard<std::recursive_mutex> locker(m_tableMutex);
     const auto it = m_equipmentTable.constFind(deviceKey);
     if (it == m_equipmentTable.constEnd())
         return false;
@@ -157,7 +156,7 @@ bool IZelServerBaseProxy::equipmentTableValue(const QString &deviceKey, Equipmen
 
 void IZelServerBaseProxy::updateEquipmentTableValue(const EquipmentInfo &info)
 {
-    QMutexLocker locker(&m_tableMutex);
+    std::lock_guard<std::recursive_mutex> locker(m_tableMutex);
     if (info.getDeviceCount() == 0)
         m_equipmentTable.remove(info.getDeviceKey());
     else
@@ -166,6 +165,6 @@ void IZelServerBaseProxy::updateEquipmentTableValue(const EquipmentInfo &info)
 
 QString IZelServerBaseProxy::getEquipmentLinkPortDesc(const QString &deviceKey) const
 {
-    QMutexLocker locker(&m_tableMutex);
+    std::lock_guard<std::recursive_mutex> locker(m_tableMutex);
     return m_equipmentTable.value(deviceKey).getLinkPortDesc();
 }

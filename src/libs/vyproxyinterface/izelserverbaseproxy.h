@@ -15,12 +15,11 @@
 
 #include <QByteArray>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
-#include <QRecursiveMutex>
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 // The device-access server as the desktop side sees it: every request package is sent
 // through it and every device event arrives from it as a signal. One implementation
@@ -129,12 +128,13 @@ signals:
     void signal_serverVersionCompareResult(QString currentVersion, QString minimumVersion);
 
 protected:
-    // Implementations that fill the table in several steps take the same lock.
-    mutable QRecursiveMutex m_tableMutex;
+    // Implementations that fill the table in several steps take the same lock. A
+    // standard mutex, so that the thread checker sees it.
+    mutable std::recursive_mutex m_tableMutex;
     QMap<QString, EquipmentInfo> m_equipmentTable;
 
 private:
     std::atomic<bool> m_registered{false};
-    mutable QMutex m_serverVerMutex;
+    mutable std::mutex m_serverVerMutex;
     QString m_serverVer;
 };

@@ -4,7 +4,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -75,37 +74,37 @@ FakeZelServerProxy::CompletionMode FakeZelServerProxy::completionMode() const { 
 
 void FakeZelServerProxy::setDefaultReply(const Reply &reply)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_defaultReply = reply;
 }
 
 void FakeZelServerProxy::scriptReply(const Reply &reply)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_scripted.append(reply);
 }
 
 void FakeZelServerProxy::scriptReplyFor(quint32 registerAddress, const Reply &reply)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_byRegister.insert(registerAddress, reply);
 }
 
 void FakeZelServerProxy::setResponder(std::function<Reply(const PackageBase &)> responder)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_responder = std::move(responder);
 }
 
 void FakeZelServerProxy::refuseNextSends(int count)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_refuseCount += count;
 }
 
 void FakeZelServerProxy::setHoldCompletions(bool hold)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_hold = hold;
 }
 
@@ -113,14 +112,14 @@ int FakeZelServerProxy::releaseHeld()
 {
     QList<quint64> held;
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         held.swap(m_held);
     }
     for (quint64 ticket : qAsConst(held)) {
         PackageBase *package = nullptr;
         int delay = 0;
         {
-            QMutexLocker locker(&m_mutex);
+            std::lock_guard<std::mutex> locker(m_mutex);
             const auto it = m_pending.constFind(ticket);
             if (it == m_pending.constEnd())
                 continue;
@@ -134,19 +133,19 @@ int FakeZelServerProxy::releaseHeld()
 
 void FakeZelServerProxy::setScriptedEquipment(const QList<EquipmentInfo> &equipment)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_equipment = equipment;
 }
 
 void FakeZelServerProxy::setServerVersion(const QString &version)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_serverVersion = version;
 }
 
 void FakeZelServerProxy::setRegisterResult(bool accepted)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_registerResult = accepted;
 }
 
@@ -165,19 +164,19 @@ void FakeZelServerProxy::deliver(std::function<void()> fn, int delayMs)
 
 QList<FakeZelServerProxy::SentRecord> FakeZelServerProxy::sentPackages() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_sent;
 }
 
 int FakeZelServerProxy::sentCount() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_sent.size();
 }
 
 void FakeZelServerProxy::clearSent()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_sent.clear();
 }
 
@@ -185,13 +184,13 @@ int FakeZelServerProxy::completedCount() const { return m_completed.load(); }
 
 int FakeZelServerProxy::pendingCount() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_pending.size();
 }
 
 QList<QByteArray> FakeZelServerProxy::rawPackets() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_rawPackets;
 }
 
@@ -259,7 +258,7 @@ bool FakeZelServerProxy::accept(PackageBase *package, const QString &kind, bool 
     Reply reply;
     bool hold = false;
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         SentRecord record = recordOf(*package, kind);
         record.inCombination = inCombination;
         m_sent.append(record);
@@ -301,7 +300,7 @@ void FakeZelServerProxy::complete(quint64 ticket)
     Pending pending;
     {
         // Only whoever takes the package off the list completes it.
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         const auto it = m_pending.find(ticket);
         if (it == m_pending.end())
             return;
@@ -338,7 +337,7 @@ void FakeZelServerProxy::cancelWhere(const std::function<bool(const PackageBase 
 {
     QList<PackageBase *> cancelled;
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         for (auto it = m_pending.begin(); it != m_pending.end();) {
             if (match(*it->package)) {
                 cancelled.append(it->package);
@@ -365,7 +364,7 @@ bool FakeZelServerProxy::ConnectController()
 {
     QList<EquipmentInfo> equipment;
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         equipment = m_equipment;
     }
     deliver([this, equipment]() {
@@ -385,7 +384,7 @@ bool FakeZelServerProxy::ConnectController(const QString &deviceKey)
 {
     std::optional<EquipmentInfo> entry;
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         for (const EquipmentInfo &info : qAsConst(m_equipment)) {
             if (info.getDeviceKey() == deviceKey)
                 entry = info;
@@ -430,7 +429,7 @@ bool FakeZelServerProxy::SendRequestWriteFile(PackageRequestWriteFile *package)
 bool FakeZelServerProxy::SendRequestWriteMemData(PackageRequestWriteMemData package)
 {
     // Only recorded: the copy never completes and nothing is sent.
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     SentRecord record = recordOf(package, QStringLiteral("WriteMemData"));
     record.package = nullptr;
     m_sent.append(record);
@@ -442,7 +441,7 @@ bool FakeZelServerProxy::SendCombinationRequest(PackageRequestCombination combin
     const QList<PackageBase *> packages = combination.packageList();
     bool refuse = packages.isEmpty();
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         if (!refuse && m_refuseCount > 0) {
             --m_refuseCount;
             refuse = true;
@@ -494,7 +493,7 @@ bool FakeZelServerProxy::Register(const QString &, QString *serverVersion, const
     QString version;
     bool accepted = false;
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         version = m_serverVersion;
         accepted = m_registerResult;
     }
@@ -524,7 +523,7 @@ bool FakeZelServerProxy::exitZelServer() { return true; }
 
 void FakeZelServerProxy::sendPacketData(const QByteArray &data, int length)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_rawPackets.append(length >= 0 ? data.left(length) : data);
 }
 

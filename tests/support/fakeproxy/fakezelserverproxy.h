@@ -4,11 +4,11 @@
 
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QVector>
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 class QThread;
@@ -179,7 +179,7 @@ private:
     QObject *m_worker = nullptr; // lives in m_workerThread
     std::atomic<CompletionMode> m_mode;
 
-    mutable QMutex m_mutex; // guards everything below
+    mutable std::mutex m_mutex; // guards everything below
     Reply m_defaultReply;
     QList<Reply> m_scripted;
     QHash<quint32, Reply> m_byRegister;
