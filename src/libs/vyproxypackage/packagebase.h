@@ -170,7 +170,7 @@ protected:
     // True while UnPackageRequest reads the kind part of a request form.
     bool isReadingRequestForm() const { return m_readingRequestForm; }
 
-    // Text form in pieces, so that each kind checks its fields before anything changes.
+    // Text form in steps, so that each kind checks its fields before anything changes.
     // valid*() look at the fields only; read*() store them and run after every check of
     // the chain passed.
     virtual bool packageTextValid(const QStringList &fields) const;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// Shared pieces of the binary and text forms. Readers never look past their input:
+// Shared helpers of the binary and text forms. Readers never look past their input:
 // every take*() fails when the bytes are not there.
 class PackageBase;
 
@@ -45,7 +45,7 @@ qint64 toLongLong(const QString &field);
 QString bytesField(const QByteArray &data, int length);
 // Parts of a data bytes field, or false when they are not exactly `length`.
 bool bytesFromField(const QString &field, int length, QByteArray *out);
-// Number of parts of `length` bytes in pieces of maxPartSize, rounded up.
+// Number of parts of `length` bytes in parts of maxPartSize, rounded up.
 int partCountOf(qint64 length, int maxPartSize);
 
 // Direct device frame ---------------------------------------------------------------
