@@ -47,7 +47,7 @@ TEST(PackageBase, CommResultTextsBothWays)
         EXPECT_EQ(int(PackageBase::GetCommResults(QLatin1String(row.second))), row.first);
     }
     const std::pair<const char *, int> lookups[] = {
-        {"OK", 1}, {"", 1}, {"forceCancel", 1}, {"timeOut", 1}, {"forcedCancel", 7}};
+        {"OK", 6}, {"", 6}, {"forceCancel", 6}, {"timeOut", 6}, {"forcedCancel", 7}};
     for (const auto &lookup : lookups)
         EXPECT_EQ(int(PackageBase::GetCommResults(QLatin1String(lookup.first))), lookup.second)
             << lookup.first;
@@ -84,8 +84,8 @@ TEST(PackageBase, PackageResultTextsBothWays)
         EXPECT_EQ(PackageBase::GetPackageResultsToStr(P(row.first)), QLatin1String(row.second));
         EXPECT_EQ(int(PackageBase::GetPackageResultsStr(QLatin1String(row.second))), row.first);
     }
-    EXPECT_EQ(int(PackageBase::GetPackageResultsStr(QStringLiteral("forcedCancel"))), 0);
-    EXPECT_EQ(int(PackageBase::GetPackageResultsStr(QStringLiteral("timeout"))), 0);
+    EXPECT_EQ(int(PackageBase::GetPackageResultsStr(QStringLiteral("forcedCancel"))), 245);
+    EXPECT_EQ(int(PackageBase::GetPackageResultsStr(QStringLiteral("timeout"))), 245);
     EXPECT_TRUE(PackageBase::GetPackageResultsToStr(P(11)).isEmpty());
     EXPECT_TRUE(PackageBase::GetPackageResultsToStr(P(244)).isEmpty());
 }

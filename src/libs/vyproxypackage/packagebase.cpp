@@ -322,7 +322,8 @@ OrinEnum::CommResults PackageBase::GetCommResults(QString text)
         if (text == QLatin1String(entry.text))
             return entry.value;
     }
-    return OrinEnum::CommResults::ok;
+    // An unknown text must never read as success.
+    return OrinEnum::CommResults::codeErr;
 }
 
 QString PackageBase::GetPackageResultsToStr(OrinEnum::PackageResults result)
@@ -340,7 +341,7 @@ OrinEnum::PackageResults PackageBase::GetPackageResultsStr(QString text)
         if (text == QLatin1String(entry.text))
             return entry.value;
     }
-    return OrinEnum::PackageResults::ok;
+    return OrinEnum::PackageResults::failure;
 }
 
 // Binary form -------------------------------------------------------------------------
