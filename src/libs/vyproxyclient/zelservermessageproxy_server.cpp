@@ -122,12 +122,15 @@ bool ZelServerMessageProxy::initCommunication()
 
 bool ZelServerMessageProxy::execStartZelServer(const QString &path)
 {
+    const bool missing = path.isEmpty() || !QFileInfo::exists(path);
     if (startProcess(path)) {
         qInfo() << " [ZelServerMessageProxy] server start method was called ok!";
         return true;
     }
     qCritical() << " [ZelServerMessageProxy] execStartZelServer error!  path : " << path;
-    setError(4011);
+    // A missing bundle keeps its own code; anything else is a failed launch.
+    if (!missing)
+        setError(4011);
     return false;
 }
 
