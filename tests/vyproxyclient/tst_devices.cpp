@@ -5,6 +5,7 @@
 
 #include "equipmentinfo.h"
 #include "packagerequestcombination.h"
+#include "packagerequestwriteip.h"
 #include "specialpackagerequest.h"
 
 #include <QCoreApplication>
@@ -301,4 +302,49 @@ TEST_F(RelayFixture, ACallbackFromAPeerThatIsNoServerOfThisClientIsRefused)
     EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_ProtoData_Response(FakeZelServer::dataReply(sent, "ok")); }));
     ASSERT_TRUE(recorder.waitFor(read));
     EXPECT_EQ(recorder.last(read).data, QByteArray("ok"));
+}
+
+TEST_F(RelayFixture, AddressChangeExclusivityBaudRateAndSwitchReachTheServer)
+{
+    loadDevices(server, {FakeZelServer::port("A", {"a"}, {"127.0.0.1"})});
+    std::atomic<int> exclusiveEvents{0}, switchEvents{0};
+    std::atomic<bool> exclusiveFlag{true};
+    QObject::connect(proxy.get(), &IZelServerBaseProxy::signal_makeDeviceExclusive, proxy.get(),
+                     [&](void *, bool flag) { exclusiveFlag = flag; ++exclusiveEvents; }, Qt::DirectConnection);
+    QObject::connect(proxy.get(), &IZelServerBaseProxy::signal_enableLocalServerHLHT, proxy.get(),
+                     [&](void *, bool) { ++switchEvents; }, Qt::DirectConnection);
+
+    auto *ip = adopt(new PackageRequestWriteIP());
+    ip->setDeviceKey(QStringLiteral("A"));
+    ip->setData(QByteArray(4, '\x01'));
+    ip->setPackageDataLength(4);
+    ip->setIPAddress(QStringLiteral("127.0.0.50"));
+    ASSERT_TRUE(proxy->SendRequestWriteIP(ip));
+    ASSERT_TRUE(recorder.waitFor(ip));
+    EXPECT_EQ(recorder.last(ip).comm, 1);
+    EXPECT_NE(recorder.last(ip).thread, QCoreApplication::instance()->thread());
+    EXPECT_EQ(ip->getIPAddress(), QStringLiteral("127.0.0.50"));
+
+    bool exclusive = true;
+    EXPECT_TRUE(proxy->makeDeviceExclusive(QStringLiteral("A"), 3000, exclusive));
+    EXPECT_TRUE(exclusive);
+    EXPECT_TRUE(waitUntil([&] { return exclusiveEvents == 1; }));
+    EXPECT_FALSE(exclusiveFlag) << "an answer with ack 0 raises the event with false";
+
+    EXPECT_TRUE(proxy->changebaudRate(QStringLiteral("A"), 115200));
+    EXPECT_EQ(server.lastBaudRate().m_nNewBaudRate, 115200);
+    const unsigned long tooHigh = 4294967296UL + 9600UL;
+    EXPECT_FALSE(proxy->changebaudRate(QStringLiteral("A"), tooHigh)) << "would arrive as 9600";
+    EXPECT_EQ(server.callCount("send_ModifyComBaudRate_Request"), 1);
+
+    EXPECT_TRUE(proxy->enable_LocalServerHLHT(3000, true));
+    EXPECT_TRUE(waitUntil([&] { return switchEvents == 1; }));
+    EXPECT_EQ(proxy->getErrorCode(), 4000);
+
+    // A login answer that answers no login of this connection is not taken.
+    rec::ST_Register_Response stray;
+    stray.m_rspHeader.m_label = 999999;
+    stray.m_strConnectionKey = "127.0.0.1_1";
+    EXPECT_FALSE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_Login_Response(stray); }));
+    EXPECT_FALSE(proxy->isCurrentConnServerRegister("127.0.0.1_1"));
 }

@@ -172,6 +172,7 @@ private:
     QString m_serverProgramVersion;
     std::atomic<bool> m_isAlreadyInitThrift{false};
     std::atomic<bool> m_serverProcessRunning{false};
+    std::atomic<bool> m_startingServer{false};
     std::map<std::string, bool> m_registeredServers;
     std::map<std::string, std::int32_t> m_outstandingLogins; // connection key -> login label
     std::mutex m_registeredMutex;

@@ -42,6 +42,17 @@ bool ZelServerMessageProxy::startServer(const QString &serverPath)
         qInfo() << " [ZelServerMessageProxy] server is already started .";
         return true;
     }
+    // The wait below runs the caller's events: a second start from one of them must not
+    // launch the server again.
+    if (m_startingServer.exchange(true)) {
+        qWarning() << " [ZelServerMessageProxy] startServer is already running";
+        return false;
+    }
+    struct Reset
+    {
+        std::atomic<bool> &flag;
+        ~Reset() { flag = false; }
+    } reset{m_startingServer};
     QString path = serverPath;
     QElapsedTimer clock;
     clock.start();
