@@ -348,3 +348,38 @@ TEST_F(RelayFixture, AddressChangeExclusivityBaudRateAndSwitchReachTheServer)
     EXPECT_FALSE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_Login_Response(stray); }));
     EXPECT_FALSE(proxy->isCurrentConnServerRegister("127.0.0.1_1"));
 }
+
+TEST_F(RemoteFixture, AServerReportingItsConnectionGoneDropsOnlyItsOwnConnection)
+{
+    loadDevices(server, {FakeZelServer::port("A", {"a"}, {"127.0.0.1"}), FakeZelServer::port("R", {"r"}, {"127.0.0.2"})});
+    PackageRequestReadData *read = newRead(QStringLiteral("R"), 2);
+    ASSERT_TRUE(proxy->SendRequestReadData(read));
+    ASSERT_TRUE(proxy->isCurrentConnServerRegister(remote.connectionKey()));
+    std::atomic<int> lastConnectKind{-1};
+    QObject::connect(proxy.get(), &IZelServerBaseProxy::ServerConnectEvent, proxy.get(),
+                     [&](void *, EventArgs e) { lastConnectKind = e.getKind(); }, Qt::DirectConnection);
+
+    // The remote server names the local key: only its own connection goes.
+    rec::ST_ServerConnectStatus_Response gone;
+    gone.m_serverStatus = false;
+    gone.m_connectionKey = server.connectionKey();
+    EXPECT_TRUE(remote.callBack([&](rec::ProxyForClientClient &c) { return c.send_ServerConnectStatus_Response(gone); }));
+    EXPECT_FALSE(proxy->isCurrentConnServerRegister(remote.connectionKey()));
+    EXPECT_TRUE(proxy->isCurrentConnServerRegister(server.connectionKey()));
+    EXPECT_TRUE(proxy->isConnectedServer());
+    EXPECT_EQ(lastConnectKind, -1);
+    // Its callbacks are no longer taken.
+    EXPECT_FALSE(remote.callBack([&](rec::ProxyForClientClient &c) { return c.send_ServerConnectStatus_Response(gone); }));
+
+    // The local server's own report drops everything.
+    const int before = completeAll.count;
+    EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_ServerConnectStatus_Response(gone); }));
+    EXPECT_FALSE(proxy->isConnectedServer());
+    EXPECT_EQ(proxy->getEquipmentCount(), 0);
+    EXPECT_EQ(completeAll.count, before + 1);
+    EXPECT_EQ(completeAll.lastKind, 11);
+    EXPECT_EQ(lastConnectKind, 4);
+    PackageRequestReadData *refused = newRead(QStringLiteral("A"), 2);
+    EXPECT_FALSE(proxy->SendRequestReadData(refused));
+    EXPECT_EQ(proxy->getErrorCode(), 4001);
+}
