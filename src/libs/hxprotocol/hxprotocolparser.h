@@ -2,6 +2,11 @@
 
 #include "hxprotocol_global.h"
 #include "hxprotocolenums.h"
+#include "packagebase.h"
+#include "packagerequestreaddata.h"
+#include "packagerequestreadfile.h"
+#include "packagerequestwritedata.h"
+#include "packagerequestwritefile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,12 +17,6 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-
-class PackageBase;
-class PackageRequestReadData;
-class PackageRequestReadFile;
-class PackageRequestWriteData;
-class PackageRequestWriteFile;
 
 // Argument shapes shared by most builders (undefined again at the end of this header):
 // full = device key, destination, port, receiving card, timeout, tag;

@@ -3,6 +3,9 @@
 // Shared pieces of the register builders and decoders: every builder states its
 // register, kind, length, device type, port and card through these.
 
+// The public header undefines the argument-shape macros at its end; including it
+// first keeps the definitions below in force for the builder sources.
+#include "hxprotocolparser.h"
 #include "packages_p.h"
 
 #include <QByteArray>
