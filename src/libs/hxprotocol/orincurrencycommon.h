@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hxprotocol_global.h"
+#include "orinenumdefine.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,7 +13,7 @@ namespace OrinEnum {
 
 // Frame rates of this library; a different enumeration from the common classes' one
 // of the same name. There is no 75 Hz value.
-enum EquipFreType {
+enum EquipFreType : int {
     Fre24Hz = 0,
     Fre25Hz = 1,
     Fre30Hz = 2,
@@ -26,28 +27,40 @@ enum EquipFreType {
 };
 
 // Low-grey modes and realise types of the gamma lift; callers use them by number.
-enum LowGrayQueryMode {
+enum LowGrayQueryMode : int {
     LowGrayNone = 0,
     LowGrayMode1 = 1,
     LowGrayMode2 = 2
 };
 
-enum GrayRealizeType {
+enum GrayRealizeType : int {
     GrayRealizeDefault = 0,
     GrayRealize3 = 3
 };
 
 } // namespace OrinEnum
 
-// Static helpers of the card accessors: version and remark texts, the program
-// dictionary, whole-file reads and writes, EDID checksums, BCD, frame rates and the
-// gamma curves. No instance state; arrays a helper allocates with new[] belong to the
-// caller, who frees them with delete[]. Callable from any thread; the point-curve mode
-// flag is process-wide (atomic).
+// Static helpers of the protocol library: the card-type mapping and per-model limits,
+// version and remark texts, the program dictionary, whole-file reads and writes, EDID
+// checksums, BCD, frame rates and the gamma curves. No instance state; arrays a helper
+// allocates with new[] belong to the caller, who frees them with delete[]. Callable
+// from any thread; the point-curve mode flag is process-wide (atomic).
 class HXPROTOCOL_EXPORT OrinCurrencyCommon
 {
 public:
-    OrinCurrencyCommon() = default;
+    OrinCurrencyCommon();
+
+    // Card types and model limits. Only the low 16 bits of the model id count; unknown
+    // ids give ZOFTA600.
+    static OrinEnum::OFCardType modelIdToOFCarType(int modelId);
+    static bool IsWGCardType(int modelId);
+    static bool isSupportInputSource(OrinEnum::OFCardType cardType);
+    static int getWGCInputSourceCount(OrinEnum::OFCardType cardType);
+    static int getWGCMaxWindowsCount(OrinEnum::OFCardType cardType);
+    static int getWGCMaxOuputCount(OrinEnum::OFCardType cardType);
+    static int getWGCMaxScreenCount(OrinEnum::OFCardType cardType);
+    static QString getWGCOupputNameByIndex(int index);
+    static bool IsSupportLoadProgram(OrinEnum::OFCardType cardType, OrinEnum::ProgramType programType);
 
     // Version, dictionary and file helpers.
     static QString GetVerInfo(QByteArray bytes);
