@@ -65,6 +65,12 @@ TEST(ReplyCheck, CountsTheBytesReceivedNotTheAnnouncedLength)
     QByteArray out;
     EXPECT_EQ(HXProtocolParser::ParseBytes(package.get(), &out), 16);
     EXPECT_EQ(out, QByteArray(10, '\x07') + QByteArray(6, '\0'));
+
+    // A Parse partner asked for the 10 bytes that came hands out those 10, and says 10.
+    int length = -1;
+    EXPECT_TRUE(HXProtocolParser::Parse_VideoControlOSDData(package.get(), &out, 10, &length));
+    EXPECT_EQ(out, QByteArray(10, '\x07'));
+    EXPECT_EQ(length, 10);
 }
 
 TEST(ReplyCheck, IntegerPatternsKeepOrClearTheirValueAsTheirRowSays)

@@ -952,7 +952,7 @@ bool HXProtocolParser::Parse_VideoControlLogSizeAndNameData(PackageRequestReadDa
             (*out)[i] = bytes.at(i);
     }
     if (replyLength)
-        *replyLength = package->getDataLength();
+        *replyLength = length;
     return true;
 }
 

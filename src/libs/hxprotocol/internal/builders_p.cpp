@@ -100,12 +100,11 @@ bool parseBytes(PackageRequestReadData* package, int length, QByteArray* out, in
         out->clear();
     if (!HXProtocolParser::IsPackageIntegrated(package, length))
         return false;
-    if (out) {
-        out->resize(length);
-        HXProtocolParser::ParseBytes(package, out);
-    }
+    // The check passed, so the received bytes are exactly `length` long.
+    if (out)
+        *out = package->data();
     if (replyLength)
-        *replyLength = package->getDataLength();
+        *replyLength = length;
     return true;
 }
 
@@ -114,7 +113,7 @@ bool parseBytesKeep(PackageRequestReadData* package, int length, QByteArray* out
     if (!HXProtocolParser::IsPackageIntegrated(package, length))
         return false;
     if (out)
-        HXProtocolParser::ParseBytes(package, out);
+        *out = package->data();
     return true;
 }
 
