@@ -5,6 +5,10 @@
 // map, never taken from the builder code.
 
 #include "hxprotocolparser.h"
+#include "packagerequestreaddata.h"
+#include "packagerequestreadfile.h"
+#include "packagerequestwritedata.h"
+#include "packagerequestwritefile.h"
 
 #include <QByteArray>
 #include <QString>
