@@ -438,6 +438,9 @@ static bool callWithoutRecord(std::uint16_t port, const std::string& method)
 
 TEST_F(RequestIntake, CallsThatMustNotReachTheCoreAreRefused)
 {
+    // A ping is answered and hands nothing on.
+    desktop->server().ping();
+
     // A call whose record did not arrive.
     EXPECT_FALSE(callWithoutRecord(endpoint.port(), "send_ProtoData_Request"));
     EXPECT_FALSE(callWithoutRecord(endpoint.port(), "send_ExitZelServer_Request"));
