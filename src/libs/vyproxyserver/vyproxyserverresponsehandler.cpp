@@ -97,9 +97,13 @@ struct VYProxyServerResponseHandler::Private
 void VYProxyServerResponseHandler::Private::stopListening()
 {
     std::unique_ptr<VY::Service::ServerProxyLaunch> oldLaunch;
+    std::shared_ptr<VYProxyServerRequestHandler> oldRequestHandler;
+    std::shared_ptr<VYProxyServerEventHandler> oldEventHandler;
     {
         std::lock_guard<std::mutex> lock(lifeMutex);
         oldLaunch = std::move(launch);
+        oldRequestHandler = std::move(requestHandler);
+        oldEventHandler = std::move(eventHandler);
     }
     // Outside the lock: ending connections run their unregister through the core,
     // which may call back into this object.
