@@ -279,6 +279,19 @@ void TestDesktop::stopCallbackService()
     }
 }
 
+bool TestDesktop::restartCallbackService()
+{
+    stopCallbackService();
+    m_callbackService = std::make_unique<VY::Service::ServerProxyLaunch>();
+    m_callbackService->init(std::make_shared<Rpc::ProxyForClientProcessor>(m_recorder), nullptr);
+    try {
+        m_callbackService->start(m_callbackPort, Loopback, false);
+    } catch (const apache::thrift::TException&) {
+        return false;
+    }
+    return true;
+}
+
 Rpc::ST_Package_Request_Header header(std::int32_t label, const std::string& key, std::int32_t timeout)
 {
     Rpc::ST_Package_Request_Header result;

@@ -165,6 +165,8 @@ public:
     bool logout(const std::string& key);
     void closeServerConnection();
     void stopCallbackService();
+    // A new callback service on the same port, with the same recorder.
+    bool restartCallbackService();
 
 private:
     std::shared_ptr<CallbackRecorder> m_recorder = std::make_shared<CallbackRecorder>();

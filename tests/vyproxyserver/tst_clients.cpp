@@ -143,6 +143,23 @@ TEST(ClientConnections, BroadcastContinuesPastADeadClient)
     EXPECT_EQ(b.recorder().calls().size(), 1u);
 }
 
+TEST(ClientConnections, AFailedCallbackOpensAFreshConnection)
+{
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop desktop(Loopback, endpoint.port());
+    ASSERT_TRUE(desktop.login("K1"));
+
+    // The desktop's callback service goes away and comes back: the call that meets
+    // the dead connection is lost, the next one goes through a new connection.
+    ASSERT_TRUE(desktop.restartCallbackService());
+    endpoint.reply(handshakeFor("K1", "lost"));
+    endpoint.reply(handshakeFor("K1", "after reconnect"));
+    ASSERT_TRUE(desktop.recorder().waitForCalls(2));
+    EXPECT_EQ(desktop.recorder().calls().back().bytes, handshakeBytes("after reconnect"));
+    EXPECT_EQ(endpoint.handler->getClientCount(), 1);
+}
+
 TEST(ClientConnections, LostConnectionUnregistersTheClient)
 {
     Endpoint endpoint;
