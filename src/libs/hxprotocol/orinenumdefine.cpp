@@ -1,0 +1,7 @@
+#include "orinenumdefine.h"
+
+namespace OrinEnum {
+
+OrinEnumDefine::~OrinEnumDefine() = default;
+
+} // namespace OrinEnum

@@ -1,0 +1,16 @@
+#pragma once
+
+// The logging macros of the server: each entry carries the caller's full function
+// signature and source line. The format is printf-style and checked by the compiler.
+#include "zelspdlog.h"
+
+#define ZEL_LOG(level, ...) \
+    ZelSpdLog::getLoger()->addLogtoZelSpdLog((level), __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__)
+#define ZEL_LOG_DEBUG(...) ZEL_LOG(LOGLEVEL_DEBUG, __VA_ARGS__)
+#define ZEL_LOG_INFO(...) ZEL_LOG(LOGLEVEL_INFO, __VA_ARGS__)
+#define ZEL_LOG_WARN(...) ZEL_LOG(LOGLEVEL_WARN, __VA_ARGS__)
+#define ZEL_LOG_ERROR(...) ZEL_LOG(LOGLEVEL_ERROR, __VA_ARGS__)
+
+// Lower-case hexadecimal dump of a byte string (std::string), or of a pointer and length.
+#define ZEL_LOG_HEX(level, ...) \
+    ZelSpdLog::getLoger()->add16StrLogtoList((level), __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__)

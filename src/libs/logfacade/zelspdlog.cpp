@@ -1,0 +1,443 @@
+#include "zelspdlog.h"
+
+#include "logconfiginfo.h"
+#include "spdlogapplication.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include <spdlog/spdlog.h>
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <mutex>
+
+namespace {
+
+const char *const PATTERN_NORMAL_CONSOLE = "%H:%M:%S.%e [%t] [%l] %v";
+const char *const PATTERN_NORMAL_FILE = "%m-%d %H:%M:%S.%e [%t] [%l] %v";
+const char *const kLogGroup = "LogCFG";
+constexpr int kSpdlogLevelOff = 6;
+
+spdlog::level::level_enum toSpdlogLevel(em_LOG_LEVEL level)
+{
+    switch (level) {
+    case LOGLEVEL_DEBUG:
+        return spdlog::level::debug;
+    case LOGLEVEL_INFO:
+        return spdlog::level::info;
+    case LOGLEVEL_WARN:
+        return spdlog::level::warn;
+    default:
+        return spdlog::level::err;
+    }
+}
+
+void critical(const QString &text)
+{
+    qCritical("%s", text.toLocal8Bit().constData());
+}
+
+void warning(const QString &text)
+{
+    qWarning("%s", text.toLocal8Bit().constData());
+}
+
+// Reads the settings' boolean form: "0", "false" in any case and empty text are false.
+bool readBoolText(const QString &text)
+{
+    return !(text.isEmpty() || text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
+namespace spdlog {
+
+// The per-user log file: <generic data folder>/<company>/<program>/log/<file>.
+// Kept in this namespace because its users look for it there; it is not part of spdlog.
+static QString getLogDirForQt(const QString &programName, const QString &logFileName, const QString &companyName)
+{
+    QString base = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!QCoreApplication::applicationName().isEmpty())
+        base = QFileInfo(base).path();
+    if (!QCoreApplication::organizationName().isEmpty())
+        base = QFileInfo(base).path();
+    base = QDir::toNativeSeparators(QDir::cleanPath(base));
+    const QString sep = QDir::separator();
+    const QString folder = base + sep + companyName + sep + programName + sep + QStringLiteral("log") + sep;
+    QDir().mkpath(folder);
+    return folder + logFileName;
+}
+
+static void qtMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    const QByteArray text = message.toLocal8Bit();
+    auto logger = TZ::SpdlogApplication::instance()->logger();
+    if (!logger) {
+        std::fprintf(stderr, "%s\n", text.constData());
+        return;
+    }
+    level::level_enum level = level::trace;
+    switch (type) {
+    case QtDebugMsg:
+        level = level::debug;
+        break;
+    case QtInfoMsg:
+        level = level::info;
+        break;
+    case QtWarningMsg:
+        level = level::warn;
+        break;
+    case QtCriticalMsg:
+        level = level::err;
+        break;
+    case QtFatalMsg:
+        level = level::critical;
+        break;
+    }
+    logger->log(level, "{}", std::string(text.constData(), static_cast<std::size_t>(text.size())));
+    if (type == QtFatalMsg)
+        logger->flush();
+}
+
+} // namespace spdlog
+
+struct ZelSpdLog::Private
+{
+    QString logPath;
+    QString logName;
+    // No key gives these; the values below let a file that leaves a key out still work.
+    bool isWriteLog = true;
+    int logLevel = LOGLEVEL_INFO;
+    int oneLogMaxSizeMB = 10;
+    bool isPrintScreen = true;
+    int rowLogMaxLen = 4096;
+    int retentionLogDays = 7;
+    bool isUseThreadWrite = false;
+    int maxLogFileCount = 5;
+    QStringList levelNames;
+    // Set once the sinks are there; entries before that are dropped.
+    std::atomic<bool> ready{false};
+};
+
+namespace {
+std::mutex g_instanceMutex;
+std::atomic<ZelSpdLog *> g_instance{nullptr};
+} // namespace
+
+ZelSpdLog::ZelSpdLog()
+    : d(new Private)
+{
+}
+
+ZelSpdLog::~ZelSpdLog()
+{
+    delete d;
+}
+
+ZelSpdLog *ZelSpdLog::getLoger()
+{
+    ZelSpdLog *log = g_instance.load(std::memory_order_acquire);
+    if (log)
+        return log;
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    log = g_instance.load(std::memory_order_relaxed);
+    if (!log) {
+        log = new ZelSpdLog;
+        g_instance.store(log, std::memory_order_release);
+    }
+    return log;
+}
+
+void ZelSpdLog::deleteInstance()
+{
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    ZelSpdLog *log = g_instance.exchange(nullptr);
+    if (log) {
+        releaseApplicationLog();
+        delete log;
+    }
+}
+
+void ZelSpdLog::flush_log()
+{
+    if (auto logger = TZ::SpdlogApplication::instance()->logger())
+        logger->flush();
+    spdlog::drop_all();
+}
+
+void ZelSpdLog::releaseApplicationLog()
+{
+    TZ::SpdlogApplication::instance()->shutdownLogger();
+    if (auto logger = TZ::SpdlogApplication::instance()->logger())
+        logger->flush();
+    spdlog::drop_all();
+}
+
+bool ZelSpdLog::initAppLogConfig(const std::string &cfgFilePath, const std::string &programName,
+                                 const std::string &logFileName, const std::string &companyName)
+{
+    if (!getLogCfg(cfgFilePath.c_str()))
+        return false;
+    d->logPath = spdlog::getLogDirForQt(QString::fromStdString(programName), QString::fromStdString(logFileName),
+                                        QString::fromStdString(companyName));
+    initSpdlogApp();
+    return true;
+}
+
+bool ZelSpdLog::initLogInfo(const LOG_CONFIG_INFO &info, const QString &programName, const QString &logFileName,
+                            const QString &companyName)
+{
+    const QString folder = info.logFolder.isEmpty() ? QCoreApplication::applicationDirPath() : info.logFolder;
+    d->logPath = QDir::toNativeSeparators(folder) + QDir::separator();
+    d->logName = info.logName;
+    d->isWriteLog = info.isWriteLog;
+    d->logLevel = info.logLevel;
+    d->oneLogMaxSizeMB = info.oneLogMaxSizeMB;
+    d->isPrintScreen = info.isPrintScreen;
+    d->rowLogMaxLen = info.rowLogMaxLen;
+    d->retentionLogDays = info.retentionLogDays;
+    d->isUseThreadWrite = info.isUseThreadWrite;
+    d->maxLogFileCount = info.maxLogFileCount;
+    if (!checkLogCfgCheck())
+        return false;
+    d->logPath = spdlog::getLogDirForQt(programName, logFileName, companyName);
+    initSpdlogApp();
+    return true;
+}
+
+bool ZelSpdLog::getLogCfg(const char *cfgFilePath)
+{
+    const QString path = QString::fromLocal8Bit(cfgFilePath ? cfgFilePath : "");
+    if (!QFileInfo(path).isFile()) {
+        critical(QStringLiteral("get log's cfgfile path failed!,path:") + path);
+        return false;
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setIniCodec("GB2312");
+    settings.beginGroup(QLatin1String(kLogGroup));
+
+    const QString logName = settings.value(QStringLiteral("LogName")).toString();
+    if (logName.isEmpty()) {
+        critical(QStringLiteral("program filename is empty!") + logName + path);
+        return false;
+    }
+    d->logName = logName;
+
+    const QString logPath = settings.value(QStringLiteral("LogPath")).toString();
+    if (logPath.isEmpty()) {
+        critical(QStringLiteral("program LogPath is empty!") + logPath);
+        return false;
+    }
+    d->logPath = getCfgLogFullPath(logPath);
+
+    auto readBool = [&settings](const char *key, bool &setting) {
+        const QString text = settings.value(QLatin1String(key)).toString();
+        if (!text.isEmpty())
+            setting = readBoolText(text);
+    };
+    readBool("IsWriteLog", d->isWriteLog);
+    readBool("IsPrintScreen", d->isPrintScreen);
+    readBool("IsUseThreadWrite", d->isUseThreadWrite);
+
+    d->levelNames << QStringLiteral("DEBUG") << QStringLiteral("INFO") << QStringLiteral("WARN")
+                  << QStringLiteral("ERR");
+    const int levelIndex = d->levelNames.indexOf(settings.value(QStringLiteral("LogLevel")).toString());
+    if (levelIndex >= 0)
+        d->logLevel = levelIndex;
+
+    auto readPositive = [&settings](const char *key, int &setting) {
+        bool ok = false;
+        const uint value = settings.value(QLatin1String(key)).toString().trimmed().toUInt(&ok);
+        if (ok && static_cast<int>(value) > 0)
+            setting = static_cast<int>(value);
+    };
+    readPositive("OneLogMaxSizeMB", d->oneLogMaxSizeMB);
+    readPositive("RowLogMaxLen", d->rowLogMaxLen);
+    readPositive("RetentionLogDays", d->retentionLogDays);
+    readPositive("MaxLogFileCount", d->maxLogFileCount);
+
+    return checkLogCfgCheck();
+}
+
+bool ZelSpdLog::checkLogCfgCheck() const
+{
+    if (d->logPath.isEmpty() || d->logName.isEmpty()) {
+        critical(QStringLiteral("m_strLogPath or m_strLogName is Empty!"));
+        return false;
+    }
+    if (!d->isWriteLog)
+        warning(QStringLiteral("logger will not write log!"));
+    if (d->logLevel < LOGLEVEL_DEBUG || d->logLevel > LOGLEVEL_ERROR)
+        return false;
+    if (!d->isPrintScreen)
+        warning(QStringLiteral("logger will not print in terminal !"));
+    if (d->rowLogMaxLen > kMaxRowLogLen) {
+        critical(QStringLiteral("logger one RowLogMaxLen can't > ") + QString::number(kMaxRowLogLen));
+        return false;
+    }
+    return d->rowLogMaxLen != 0 && d->oneLogMaxSizeMB != 0 && d->retentionLogDays != 0 && d->maxLogFileCount != 0;
+}
+
+QString ZelSpdLog::getCfgLogFullPath(const QString &logPath) const
+{
+    const QString value = logPath.trimmed();
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    if (value.isEmpty())
+        return QDir::toNativeSeparators(QFileInfo(programFolder).absoluteFilePath());
+
+    QString base = programFolder;
+    QString rest = value;
+    const int close = value.indexOf(QLatin1Char('}'));
+    if (value.startsWith(QLatin1Char('{')) && close > 0) {
+        const QString placeholder = value.mid(1, close - 1).trimmed().toLower();
+        rest = value.mid(close + 1);
+        if (placeholder == QLatin1String("app"))
+            base = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+        else if (placeholder == QLatin1String("doc"))
+            base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        else if (placeholder == QLatin1String("temp"))
+            base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+        else if (placeholder == QLatin1String("desktop"))
+            base = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        else if (placeholder == QLatin1String("appdata"))
+            base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        else if (placeholder == QLatin1String("home"))
+            base = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    }
+    const QString folder = QDir::cleanPath(QFileInfo(base + QLatin1Char('/') + rest).absoluteFilePath());
+    return QDir::toNativeSeparators(folder + QLatin1Char('/'));
+}
+
+void ZelSpdLog::initSpdlogApp()
+{
+    TZ::SpdlogBase *base = TZ::SpdlogApplication::instance();
+    const int sinkLevel = d->isWriteLog ? d->logLevel + 1 : kSpdlogLevelOff;
+    try {
+        if (d->isPrintScreen)
+            base->appendConsoleSink(sinkLevel, PATTERN_NORMAL_CONSOLE);
+        base->appendRotatingFileSink(sinkLevel, PATTERN_NORMAL_FILE, d->logPath.toUtf8().toStdString(),
+                                     static_cast<std::size_t>(d->oneLogMaxSizeMB) * 1048576u,
+                                     static_cast<std::size_t>(d->maxLogFileCount));
+    } catch (const spdlog::spdlog_ex &e) {
+        std::cout << "Log init failed: " << e.what() << std::endl;
+    } catch (const std::exception &e) {
+        std::cout << "Log init failed: " << e.what() << std::endl;
+    } catch (...) {
+        std::cout << "Log init failed: unknow" << std::endl;
+    }
+    base->setupLogger();
+    qInstallMessageHandler(spdlog::qtMessageHandler);
+    d->ready.store(true, std::memory_order_release);
+}
+
+LOG_CONFIG_INFO ZelSpdLog::logConfigInfo() const
+{
+    LOG_CONFIG_INFO info;
+    info.logFolder = d->logPath;
+    info.logName = d->logName;
+    info.isWriteLog = d->isWriteLog;
+    info.logLevel = d->logLevel;
+    info.oneLogMaxSizeMB = d->oneLogMaxSizeMB;
+    info.isPrintScreen = d->isPrintScreen;
+    info.rowLogMaxLen = d->rowLogMaxLen;
+    info.retentionLogDays = d->retentionLogDays;
+    info.isUseThreadWrite = d->isUseThreadWrite;
+    info.maxLogFileCount = d->maxLogFileCount;
+    return info;
+}
+
+void ZelSpdLog::addLogtoZelSpdLog(em_LOG_LEVEL level, const char *function, int line, const char *format, ...)
+{
+    if (!d->ready.load(std::memory_order_acquire) || level > LOGLEVEL_ERROR || level < d->logLevel || !format)
+        return;
+    char buffer[kMaxRowLogLen];
+    buffer[0] = '\0';
+    va_list args;
+    va_start(args, format);
+    const int ret = std::vsnprintf(buffer, static_cast<std::size_t>(d->rowLogMaxLen), format, args);
+    va_end(args);
+    if (ret < 0) {
+        critical(QStringLiteral(" vsnprintf error,ret = %1").arg(ret));
+        return;
+    }
+    const std::size_t length = std::strlen(buffer);
+    if (length == 0) {
+        critical(QStringLiteral("error m_szTmpFmt is empty!"));
+        return;
+    }
+    writeEntry(level, function, line, buffer, length);
+}
+
+void ZelSpdLog::add16StrLogtoList(em_LOG_LEVEL level, const char *function, int line, const std::string &bytes)
+{
+    add16StrLogtoList(level, function, line, bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), kMaxRowLogLen)));
+}
+
+void ZelSpdLog::add16StrLogtoList(em_LOG_LEVEL level, const char *function, int line, const char *data, int length)
+{
+    if (!data || length <= 0 || 2 * length >= kMaxRowLogLen - 1)
+        return;
+    if (!d->ready.load(std::memory_order_acquire) || level > LOGLEVEL_ERROR || level < d->logLevel)
+        return;
+    static const char digits[] = "0123456789abcdef";
+    char buffer[kMaxRowLogLen];
+    std::size_t out = 0;
+    for (int i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        buffer[out++] = digits[byte >> 4];
+        buffer[out++] = digits[byte & 0x0f];
+    }
+    // The dump is cut like any other entry, to the row length less one.
+    const std::size_t cut = static_cast<std::size_t>(d->rowLogMaxLen - 1);
+    writeEntry(level, function, line, buffer, std::min(out, cut));
+}
+
+void ZelSpdLog::printfJson(em_LOG_LEVEL, const char *, int, const std::string &text)
+{
+    qDebug("%s", text.c_str());
+}
+
+void ZelSpdLog::writeEntry(em_LOG_LEVEL level, const char *function, int line, const char *message,
+                           std::size_t length)
+{
+    auto logger = TZ::SpdlogApplication::instance()->logger();
+    if (!logger)
+        return;
+    std::string name = function ? function : "";
+    const std::size_t paren = name.find('(');
+    if (paren != std::string::npos) {
+        name.erase(paren);
+        const std::size_t blank = name.rfind(' ');
+        if (blank != std::string::npos)
+            name.erase(0, blank + 1);
+    }
+    char lineText[16];
+    std::snprintf(lineText, sizeof lineText, "%-4d", line);
+    std::string entry;
+    entry.reserve(length + name.size() + 24);
+    entry.append("[").append(lineText).append("]  [").append(name).append("]   [");
+    entry.append(message, length).append("]");
+    logger->log(toSpdlogLevel(level), "{}", entry);
+}
+
+void ZelSpdLog::getLogPath(std::string &path) const
+{
+    path = d->logPath.toLocal8Bit().toStdString();
+}
+
+QString ZelSpdLog::getUserDocumentPath() const
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(path);
+    return path;
+}

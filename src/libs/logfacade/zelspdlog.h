@@ -1,0 +1,72 @@
+#pragma once
+
+#include "logfacade_global.h"
+
+#include <string>
+
+// Only declared here: this header is included by every server source file, and
+// neither Qt's nor spdlog's headers belong in all of them.
+class QString;
+struct LOG_CONFIG_INFO;
+
+// Level of one entry. Values above LOGLEVEL_ERROR are never logged.
+enum em_LOG_LEVEL : int {
+    LOGLEVEL_DEBUG = 0,
+    LOGLEVEL_INFO = 1,
+    LOGLEVEL_WARN = 2,
+    LOGLEVEL_ERROR = 3,
+};
+
+// The one logger of the server process. It reads its settings from the "LogCFG"
+// section of the server's ini file, writes to a console sink and a size-rotating file
+// sink through the logger set-up layer, and routes Qt's messages of the whole process
+// into the same log.
+// One object, created on first getLoger() and kept for the process. Set-up runs once
+// on the main thread before other threads start; afterwards entries may be written
+// from any thread without locks. Entries written before a successful set-up are
+// dropped. Other objects may be made, for tests; they share the process's sinks.
+class LOGFACADE_EXPORT ZelSpdLog
+{
+public:
+    static constexpr int kMaxRowLogLen = 16384;
+
+    ZelSpdLog();
+    ~ZelSpdLog();
+    ZelSpdLog(const ZelSpdLog &) = delete;
+    ZelSpdLog &operator=(const ZelSpdLog &) = delete;
+
+    // Never null.
+    static ZelSpdLog *getLoger();
+    static void deleteInstance();
+    static void flush_log();
+    static void releaseApplicationLog();
+
+    bool initAppLogConfig(const std::string &cfgFilePath, const std::string &programName,
+                          const std::string &logFileName, const std::string &companyName);
+    bool initLogInfo(const LOG_CONFIG_INFO &info, const QString &programName, const QString &logFileName,
+                     const QString &companyName);
+
+    void addLogtoZelSpdLog(em_LOG_LEVEL level, const char *function, int line, const char *format, ...)
+        __attribute__((format(printf, 5, 6)));
+    void add16StrLogtoList(em_LOG_LEVEL level, const char *function, int line, const std::string &bytes);
+    void add16StrLogtoList(em_LOG_LEVEL level, const char *function, int line, const char *data, int length);
+    void printfJson(em_LOG_LEVEL level, const char *function, int line, const std::string &text);
+
+    void getLogPath(std::string &path) const;
+    QString getUserDocumentPath() const;
+
+    // The steps of the set-up.
+    bool getLogCfg(const char *cfgFilePath);
+    bool checkLogCfgCheck() const;
+    QString getCfgLogFullPath(const QString &logPath) const;
+    void initSpdlogApp();
+
+    // The settings as they stand (logFolder holds the log path).
+    LOG_CONFIG_INFO logConfigInfo() const;
+
+private:
+    void writeEntry(em_LOG_LEVEL level, const char *function, int line, const char *message, std::size_t length);
+
+    struct Private;
+    Private *d;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class DeviceCapability;
+
+namespace LumeoXmlParse {
+namespace Internal {
+
+// Reads one capability file into capability: the root element "DeviceCapability"
+// carries the record's properties as attributes; elements named after a capability
+// group, at any depth, become objects of that group (named after the element, children
+// of the enclosing object) whose properties are their attributes. Returns false with
+// a reason when the file cannot be read or is not well-formed; the caller then
+// discards the record. Unknown elements (skipped with their content), unknown
+// attributes and values that do not convert are logged and leave defaults.
+bool readCapabilityFile(const QString &path, DeviceCapability *capability, QString *error);
+
+} // namespace Internal
+} // namespace LumeoXmlParse

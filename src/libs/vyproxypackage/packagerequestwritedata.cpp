@@ -1,0 +1,159 @@
+#include "packagerequestwritedata.h"
+
+#include "internal/formhelpers.h"
+
+#include <QStringList>
+
+PackageRequestWriteData::PackageRequestWriteData() = default;
+
+PackageRequestWriteData::PackageRequestWriteData(QString deviceKey, uchar srcAddr, uchar desAddr,
+                                                 uchar deviceType, uchar portAddr,
+                                                 ushort scanBoardAddr, ushort highAddr,
+                                                 ushort lowAddr, uchar reserved, int timeout,
+                                                 QString tag, OrinEnum::CommResults commResult,
+                                                 bool bBroadcast, QByteArray data, int length)
+    : PackageRequestWrite(deviceKey, srcAddr, desAddr, deviceType, portAddr, scanBoardAddr,
+                          highAddr, lowAddr, reserved, timeout, tag, commResult, bBroadcast,
+                          OrinEnum::ClientPackageType::data)
+    , m_data(length > 0 ? data.left(length) : QByteArray())
+{
+    setPackageDataLength(length);
+}
+
+PackageRequestWriteData::PackageRequestWriteData(QString deviceKey, uchar srcAddr, uchar desAddr,
+                                                 uchar deviceType, uchar portAddr,
+                                                 ushort scanBoardAddr, ushort highAddr,
+                                                 ushort lowAddr, uchar reserved, int timeout,
+                                                 QString tag, bool bBroadcast, QByteArray data,
+                                                 int length)
+    : PackageRequestWriteData(deviceKey, srcAddr, desAddr, deviceType, portAddr, scanBoardAddr,
+                              highAddr, lowAddr, reserved, timeout, tag, OrinEnum::CommResults::ok,
+                              bBroadcast, data, length)
+{
+}
+
+PackageRequestWriteData::PackageRequestWriteData(const PackageRequestWriteData &other)
+    : PackageRequestWrite(other)
+    , m_data(other.m_data)
+{
+}
+
+PackageRequestWriteData &PackageRequestWriteData::operator=(const PackageRequestWriteData &other)
+{
+    if (this != &other) {
+        PackageRequestWrite::operator=(other);
+        m_data = other.m_data;
+    }
+    return *this;
+}
+
+QByteArray PackageRequestWriteData::data() const { return m_data; }
+void PackageRequestWriteData::setData(const QByteArray &data) { m_data = data; }
+
+void PackageRequestWriteData::AppendDataToPackage(bool withRequestFields, QByteArray *out) const
+{
+    PackageRequestWrite::AppendDataToPackage(withRequestFields, out);
+    if (!withRequestFields)
+        return;
+    const int length = getPackageDataLength();
+    PackageForms::appendInt(out, 4, length);
+    if (length > 0) {
+        // Exactly the announced bytes, whatever setData() left behind.
+        QByteArray bytes = m_data.left(length);
+        bytes.append(QByteArray(length - bytes.size(), '\0'));
+        out->append(bytes);
+    }
+}
+
+bool PackageRequestWriteData::ParseDataFromPackage(bool withRequestFields, QByteArray data,
+                                                   int start, int *consumed)
+{
+    int baseConsumed = 0;
+    if (!PackageRequestWrite::ParseDataFromPackage(withRequestFields, data, start, &baseConsumed))
+        return false;
+    PackageForms::ByteReader in(data, start + baseConsumed);
+    if (withRequestFields) {
+        int count = 0;
+        if (!in.takeInt(4, &count))
+            return false;
+        QByteArray bytes;
+        if (count >= 1 && !in.takeBytes(count, &bytes))
+            return false;
+        m_data = bytes;
+        setPackageDataLength(count >= 1 ? count : 0);
+    }
+    if (consumed)
+        *consumed = in.position() - start;
+    return true;
+}
+
+QString PackageRequestWriteData::makePackageRequest() const
+{
+    const int length = getPackageDataLength();
+    const QString bytes = m_data.isEmpty() ? QString()
+                                           : PackageForms::bytesField(m_data, qMax(length, 1));
+    return PackageRequestWrite::makePackageRequest() + QLatin1Char(',') + QString::number(length)
+        + QLatin1Char(',') + bytes;
+}
+
+QString PackageRequestWriteData::makePackageReply() const
+{
+    const int length = getPackageDataLength();
+    return PackageRequestWrite::makePackageReply() + QLatin1Char(',') + QString::number(length)
+        + QLatin1Char(',') + PackageForms::bytesField(m_data, length);
+}
+
+bool PackageRequestWriteData::requestTextValid(const QStringList &fields) const
+{
+    if (fields.size() < 20 || !PackageRequestWrite::requestTextValid(fields)
+        || int(PackageForms::toUInt(fields.at(15))) <= 0)
+        return false;
+    QByteArray bytes;
+    return PackageForms::bytesFromField(fields.at(19), PackageForms::toInt(fields.at(18)), &bytes);
+}
+
+void PackageRequestWriteData::readRequestText(const QStringList &fields)
+{
+    PackageRequestWrite::readRequestText(fields);
+    const int length = PackageForms::toInt(fields.at(18));
+    setPackageDataLength(length);
+    PackageForms::bytesFromField(fields.at(19), length, &m_data);
+    setPartCount(PackageForms::partCountOf(length, getMaxPartSize()));
+}
+
+bool PackageRequestWriteData::replyTextValid(const QStringList &fields) const
+{
+    if (fields.size() < 21 || !PackageRequestWrite::replyTextValid(fields))
+        return false;
+    const int length = PackageForms::toInt(fields.at(19));
+    if (length == 0)
+        return true;
+    QByteArray bytes;
+    return PackageForms::bytesFromField(fields.at(20), length, &bytes);
+}
+
+void PackageRequestWriteData::readReplyText(const QStringList &fields)
+{
+    PackageRequestWrite::readReplyText(fields);
+    const int length = PackageForms::toInt(fields.at(19));
+    setPackageDataLength(length);
+    QByteArray bytes;
+    if (length > 0)
+        PackageForms::bytesFromField(fields.at(20), length, &bytes);
+    m_data = bytes;
+}
+
+QByteArray PackageRequestWriteData::ParseSendRequest_Linux() const
+{
+    return PackageForms::buildRequestFrame(*this, getPackageDataLength(), m_data);
+}
+
+bool PackageRequestWriteData::unPackageReply_Linux(QByteArray frame)
+{
+    if (!unBasePackageReply_Linux(frame))
+        return false;
+    const int length = uchar(frame.at(16)) | (uchar(frame.at(17)) << 8);
+    setPackageDataLength(length);
+    m_data = frame.mid(18, length);
+    return true;
+}

@@ -1,0 +1,47 @@
+#include "rpcprotocols.h"
+
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/protocol/TMultiplexedProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
+#include <thrift/transport/TSocket.h>
+
+namespace VY::Service {
+
+using apache::thrift::protocol::TBinaryProtocol;
+using apache::thrift::protocol::TBinaryProtocolFactory;
+using apache::thrift::protocol::TMultiplexedProtocol;
+using apache::thrift::protocol::TProtocol;
+using apache::thrift::protocol::TProtocolFactory;
+using apache::thrift::transport::TBufferedTransport;
+using apache::thrift::transport::TSocket;
+using apache::thrift::transport::TTransport;
+
+namespace {
+constexpr bool StrictRead = false;
+constexpr bool StrictWrite = true;
+} // namespace
+
+std::shared_ptr<TProtocol> createBinaryProtocol(std::shared_ptr<TTransport> transport)
+{
+    return std::make_shared<TBinaryProtocol>(std::move(transport), RpcMaxStringSize,
+                                             RpcMaxContainerSize, StrictRead, StrictWrite);
+}
+
+std::shared_ptr<TProtocolFactory> createBinaryProtocolFactory()
+{
+    return std::make_shared<TBinaryProtocolFactory>(RpcMaxStringSize, RpcMaxContainerSize,
+                                                    StrictRead, StrictWrite);
+}
+
+std::shared_ptr<TProtocol> createClientProtocol(const std::string& address, std::uint16_t port)
+{
+    auto socket = std::make_shared<TSocket>(address, port);
+    socket->setConnTimeout(RpcClientTimeoutMs);
+    socket->setSendTimeout(RpcClientTimeoutMs);
+    socket->setRecvTimeout(RpcClientTimeoutMs);
+    auto transport = std::make_shared<TBufferedTransport>(socket);
+    return std::make_shared<TMultiplexedProtocol>(createBinaryProtocol(transport),
+                                                  Constants::MonitorServiceName);
+}
+
+} // namespace VY::Service

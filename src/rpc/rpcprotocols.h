@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace apache::thrift::protocol {
+class TProtocol;
+class TProtocolFactory;
+}
+namespace apache::thrift::transport {
+class TTransport;
+}
+
+namespace VY::Constants {
+
+// The one multiplexed service name on the wire: every endpoint registers its
+// processor under it and every client prefixes its calls with it.
+inline constexpr const char MonitorServiceName[] = "MonitorServer";
+
+} // namespace VY::Constants
+
+namespace VY::Service {
+
+// Bounds on what one message may make a peer allocate: without them a list count or
+// string length of a few bytes makes the reader reserve gigabytes before any data.
+inline constexpr std::int32_t RpcMaxStringSize = 64 * 1024 * 1024;
+inline constexpr std::int32_t RpcMaxContainerSize = 100000;
+
+// Connect, send and receive timeout of every client socket.
+inline constexpr int RpcClientTimeoutMs = 10000;
+
+// The binary protocol both sides speak (strict write, lenient read) with the size
+// bounds above. Every protocol an endpoint or a client reads with comes from here.
+std::shared_ptr<apache::thrift::protocol::TProtocol>
+createBinaryProtocol(std::shared_ptr<apache::thrift::transport::TTransport> transport);
+std::shared_ptr<apache::thrift::protocol::TProtocolFactory> createBinaryProtocolFactory();
+
+// The client stack towards one endpoint, not yet opened: socket with the timeouts
+// above, buffered transport, bounded binary protocol and the multiplexed protocol
+// under MonitorServiceName. The caller owns the returned protocol and its whole
+// stack; open `getTransport()` before the first call and close it when done.
+// Safe from any thread; nothing is shared between the protocols it returns.
+std::shared_ptr<apache::thrift::protocol::TProtocol>
+createClientProtocol(const std::string& address, std::uint16_t port);
+
+} // namespace VY::Service

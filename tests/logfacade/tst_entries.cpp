@@ -1,0 +1,173 @@
+// Entries as they reach the log file.
+#include "logcapture.h"
+#include "zellog.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+class LogEntries : public ::testing::Test
+{
+protected:
+    // Sets the process's log up with these "LogCFG" lines over a complete baseline (the
+    // process's logger keeps what a file leaves out), with the console off.
+    bool setUp(const std::string &lines, const std::string &program = "prog")
+    {
+        std::string section = "LogName=" + program + "\nLogPath={run}log\nIsPrintScreen=false\n" + lines;
+        for (const char *baseline : {"IsWriteLog=true", "LogLevel=INFO", "RowLogMaxLen=4096", "OneLogMaxSizeMB=10",
+                                     "MaxLogFileCount=5", "RetentionLogDays=7"}) {
+            const std::string key = std::string(baseline).substr(0, std::string(baseline).find('=') + 1);
+            if (lines.find(key) == std::string::npos)
+                section += std::string(baseline) + "\n";
+        }
+        // A fresh name each time: Qt caches an ini file whose size and time look unchanged.
+        const std::string ini = m_home.writeFile(QString("zelserver-%1.ini").arg(++m_files), "[LogCFG]\n" + section);
+        return ZelSpdLog::getLoger()->initAppLogConfig(ini, program, program + ".log", "company");
+    }
+
+    void TearDown() override { ZelSpdLog::releaseApplicationLog(); }
+
+    static std::vector<std::string> linesContaining(const std::string &marker)
+    {
+        std::vector<std::string> found;
+        for (const std::string &line : logcapture::logLines())
+            if (line.find(marker) != std::string::npos)
+                found.push_back(line);
+        return found;
+    }
+
+    static bool endsWith(const std::string &text, const std::string &end)
+    {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    }
+
+    logcapture::TempHome m_home;
+    int m_files = 0;
+};
+
+} // namespace
+
+TEST_F(LogEntries, LineAndFunctionDecorationAndHexDumps)
+{
+    ASSERT_TRUE(setUp("LogLevel=DEBUG\nRowLogMaxLen=4096\n"));
+    ZelSpdLog *log = ZelSpdLog::getLoger();
+    log->addLogtoZelSpdLog(LOGLEVEL_INFO,
+                           "static int ZEL_TOOLS::getLocalPCInfo(std::string &, std::vector<std::string> &, "
+                           "std::vector<LocalNetCardInfo> &)",
+                           7, "cards:%d", 2);
+    log->addLogtoZelSpdLog(LOGLEVEL_DEBUG, "plainName", 12345, "%s", "{braces} {} 100%");
+    log->addLogtoZelSpdLog(LOGLEVEL_ERROR, "bool ServerCfg::checkValueVaild()", 42, "x");
+    log->add16StrLogtoList(LOGLEVEL_WARN, "f()", 1, std::string("\x00\xab\x10", 3));
+    log->add16StrLogtoList(LOGLEVEL_WARN, "big()", 1, std::string(8192, '\x11'));
+    log->add16StrLogtoList(LOGLEVEL_WARN, "almost()", 1, std::string(8191, '\x22'));
+    log->add16StrLogtoList(LOGLEVEL_WARN, "none()", 1, nullptr, 4);
+    const int macroLine = __LINE__ + 1;
+    ZEL_LOG_WARN("macro %s", "works");
+
+    const std::vector<std::string> lines = logcapture::logLines();
+    ASSERT_EQ(lines.size(), 6u);
+    const std::regex prefix(R"(^\d\d-\d\d \d\d:\d\d:\d\d\.\d\d\d \[\d+\] \[(DEBUG|INFO |WARN |ERROR)\] .*)");
+    for (const std::string &line : lines)
+        EXPECT_TRUE(std::regex_match(line, prefix)) << line;
+    EXPECT_TRUE(endsWith(lines[0], "[INFO ] [7   ]  [ZEL_TOOLS::getLocalPCInfo]   [cards:2]")) << lines[0];
+    EXPECT_TRUE(endsWith(lines[1], "[DEBUG] [12345]  [plainName]   [{braces} {} 100%]")) << lines[1];
+    EXPECT_TRUE(endsWith(lines[2], "[ERROR] [42  ]  [ServerCfg::checkValueVaild]   [x]")) << lines[2];
+    EXPECT_TRUE(endsWith(lines[3], "[WARN ] [1   ]  [f]   [00ab10]")) << lines[3];
+    // 8191 bytes are dumped, cut to the row length less one.
+    EXPECT_TRUE(endsWith(lines[4], "[WARN ] [1   ]  [almost]   [" + std::string(4095, '2') + "]")) << lines[4].substr(0, 80);
+    EXPECT_TRUE(endsWith(lines[5], "[" + std::to_string(macroLine) + "  ]  [LogEntries_LineAndFunctionDecorationAndHexDumps_Test::TestBody]   [macro works]"))
+        << lines[5];
+
+    std::string path;
+    log->getLogPath(path);
+    EXPECT_EQ(path, (m_home.path() + "/company/prog/log/prog.log").toStdString());
+}
+
+TEST_F(LogEntries, MessagesAreCutToTheRowLengthLessOne)
+{
+    ASSERT_TRUE(setUp("LogLevel=DEBUG\nRowLogMaxLen=10\n"));
+    ZelSpdLog::getLoger()->addLogtoZelSpdLog(LOGLEVEL_INFO, "f()", 1, "%s", "abcdefghijkl");
+    ZelSpdLog::getLoger()->add16StrLogtoList(LOGLEVEL_INFO, "g()", 1, std::string(8, '\xff'));
+    const std::vector<std::string> lines = logcapture::logLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(endsWith(lines[0], "[f]   [abcdefghi]")) << lines[0];
+    EXPECT_TRUE(endsWith(lines[1], "[g]   [fffffffff]")) << lines[1];
+}
+
+TEST_F(LogEntries, OnlyLevelsFromTheConfiguredOneUpToErrorAreWritten)
+{
+    struct LevelCase
+    {
+        const char *configured;
+        std::vector<int> written;
+    };
+    const LevelCase cases[] = {
+        {"DEBUG", {0, 1, 2, 3}},
+        {"INFO", {1, 2, 3}},
+        {"WARN", {2, 3}},
+        {"ERR", {3}},
+    };
+    for (const LevelCase &c : cases) {
+        ASSERT_TRUE(setUp(std::string("LogLevel=") + c.configured + "\n"));
+        const std::string marker = std::string("level-") + c.configured + "-";
+        for (int level = -1; level <= 5; ++level)
+            ZelSpdLog::getLoger()->addLogtoZelSpdLog(static_cast<em_LOG_LEVEL>(level), "f()", 1, "%s%d",
+                                                      marker.c_str(), level);
+        // Each line ends with "<marker><level>]".
+        std::vector<int> levels;
+        std::string seen;
+        for (const std::string &line : linesContaining(marker)) {
+            levels.push_back(line[line.size() - 2] - '0');
+            seen += line + "\n";
+        }
+        EXPECT_EQ(levels, c.written) << c.configured << "\n" << seen;
+    }
+}
+
+TEST_F(LogEntries, WithWritingOffTheFileExistsButStaysEmpty)
+{
+    ASSERT_TRUE(setUp("IsWriteLog=false\nLogLevel=DEBUG\n"));
+    ZelSpdLog::getLoger()->addLogtoZelSpdLog(LOGLEVEL_ERROR, "f()", 1, "dropped");
+    qCritical("also dropped");
+    std::string path;
+    ZelSpdLog::getLoger()->getLogPath(path);
+    ZelSpdLog::flush_log();
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
+    EXPECT_TRUE(logcapture::readFile(path).empty());
+}
+
+TEST_F(LogEntries, FilesRotateAtTheirSizeAndKeepTheirCount)
+{
+    ASSERT_TRUE(setUp("LogLevel=DEBUG\nRowLogMaxLen=16384\nOneLogMaxSizeMB=1\nMaxLogFileCount=2\n", "rot"));
+    const std::string payload(16000, 'r');
+    for (int i = 0; i < 250; ++i) // about 4 MiB
+        ZelSpdLog::getLoger()->addLogtoZelSpdLog(LOGLEVEL_INFO, "f()", i, "%s", payload.c_str());
+    ZelSpdLog::flush_log();
+    const QString folder = m_home.path() + "/company/rot/log/";
+    for (const char *name : {"rot.log", "rot.1.log", "rot.2.log"}) {
+        const QFileInfo file(folder + name);
+        EXPECT_TRUE(file.exists()) << name;
+        EXPECT_LE(file.size(), 1024 * 1024) << name;
+        EXPECT_GT(file.size(), 0) << name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + "rot.3.log"));
+}
+
+TEST_F(LogEntries, QtMessagesAreLoggedUndecoratedAtTheirLevels)
+{
+    ASSERT_TRUE(setUp("LogLevel=DEBUG\n"));
+    qDebug("qt-debug %d", 1);
+    qInfo("qt-info");
+    qWarning("qt-warning {}");
+    qCritical("qt-critical");
+    const std::vector<std::string> lines = linesContaining("qt-");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(endsWith(lines[0], "[DEBUG] qt-debug 1")) << lines[0];
+    EXPECT_TRUE(endsWith(lines[1], "[INFO ] qt-info")) << lines[1];
+    EXPECT_TRUE(endsWith(lines[2], "[WARN ] qt-warning {}")) << lines[2];
+    EXPECT_TRUE(endsWith(lines[3], "[ERROR] qt-critical")) << lines[3];
+}

@@ -1,0 +1,214 @@
+// The endpoint launcher on loopback: lifecycle, port fallback, retries and the one
+// multiplexed service name.
+
+#include "monitorserverlaunch.h"
+#include "rpctestsupport.h"
+
+#include <thrift/TApplicationException.h>
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/protocol/TMultiplexedProtocol.h>
+#include <thrift/server/TServer.h>
+#include <thrift/transport/TBufferTransports.h>
+#include <thrift/transport/TSocket.h>
+#include <thrift/transport/TTransportException.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace VY::Proxy::Comm::Interface;
+using VY::Service::ServerProxyLaunch;
+using apache::thrift::TApplicationException;
+using apache::thrift::transport::TTransportException;
+using rpctest::Loopback;
+
+namespace {
+
+struct Served
+{
+    std::shared_ptr<rpctest::RecordingServerHandler> handler = std::make_shared<rpctest::RecordingServerHandler>();
+    std::shared_ptr<ProxyForServerProcessor> processor = std::make_shared<ProxyForServerProcessor>(handler);
+};
+
+class CountingEventHandler : public apache::thrift::server::TServerEventHandler
+{
+public:
+    void preServe() override { ++preServes; }
+    void* createContext(std::shared_ptr<apache::thrift::protocol::TProtocol>,
+                        std::shared_ptr<apache::thrift::protocol::TProtocol>) override
+    {
+        ++connections;
+        return nullptr;
+    }
+    std::atomic<int> preServes{0};
+    std::atomic<int> connections{0};
+};
+
+bool pingReaches(std::uint16_t port, const rpctest::RecordingServerHandler& handler)
+{
+    const std::size_t before = handler.calls().size();
+    auto protocol = rpctest::connectTo(port);
+    ProxyForServerClient(protocol).ping();
+    protocol->getTransport()->close();
+    const auto calls = handler.calls();
+    return calls.size() == before + 1 && calls.back().method == "ping";
+}
+
+void expectBindFailure(const std::function<void()>& start)
+{
+    try {
+        start();
+        ADD_FAILURE() << "start reported success";
+    } catch (const TTransportException& e) {
+        EXPECT_EQ(e.getType(), TTransportException::NOT_OPEN);
+        EXPECT_STREQ(e.what(), "failed to bind on server socket");
+    }
+}
+
+} // namespace
+
+TEST(RpcLauncher, NothingStartsBeforeInit)
+{
+    ServerProxyLaunch launcher;
+    EXPECT_FALSE(launcher.start(0, Loopback));
+    EXPECT_EQ(launcher.getListenPort(), 0);
+    EXPECT_TRUE(launcher.stop());
+}
+
+TEST(RpcLauncher, ServesAgainAfterStopAndInit)
+{
+    ServerProxyLaunch launcher;
+    Served first;
+    auto events = std::make_shared<CountingEventHandler>();
+    ASSERT_TRUE(launcher.init(first.processor, events));
+    ASSERT_TRUE(launcher.start(0, Loopback));
+    const std::uint16_t firstPort = launcher.getListenPort();
+    ASSERT_NE(firstPort, 0);
+
+    // A second init while serving keeps the first processor and handler.
+    Served ignored;
+    EXPECT_TRUE(launcher.init(ignored.processor, std::make_shared<CountingEventHandler>()));
+    EXPECT_TRUE(pingReaches(firstPort, *first.handler));
+    EXPECT_TRUE(ignored.handler->calls().empty());
+    EXPECT_EQ(events->preServes, 1);
+    EXPECT_EQ(events->connections, 1);
+
+    EXPECT_TRUE(launcher.stop());
+    EXPECT_EQ(launcher.getListenPort(), 0);
+    EXPECT_THROW(rpctest::connectTo(firstPort), TTransportException);
+
+    Served second;
+    ASSERT_TRUE(launcher.init(second.processor, nullptr));
+    ASSERT_TRUE(launcher.start(0, Loopback));
+    EXPECT_TRUE(pingReaches(launcher.getListenPort(), *second.handler));
+    EXPECT_EQ(first.handler->calls().size(), 1u);
+    EXPECT_TRUE(launcher.stop());
+}
+
+TEST(RpcLauncher, OccupiedPortsAndFallback)
+{
+    struct Case
+    {
+        const char* name;
+        int occupied;
+        bool fallback;
+        std::optional<int> listensAtOffset;
+    };
+    const Case cases[] = {
+        {"fallback moves to the next port", 1, true, 1},
+        {"fallback reaches the tenth port", 9, true, 9},
+        {"ten occupied ports fail", 10, true, std::nullopt},
+        {"without fallback an occupied port fails", 1, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint16_t first = rpctest::freePortRange(11);
+        ASSERT_NE(first, 0);
+        std::vector<std::unique_ptr<rpctest::PortHolder>> holders;
+        for (int i = 0; i < c.occupied; ++i) {
+            holders.push_back(std::make_unique<rpctest::PortHolder>(static_cast<std::uint16_t>(first + i)));
+            ASSERT_TRUE(holders.back()->holds());
+        }
+        ServerProxyLaunch launcher;
+        Served served;
+        launcher.init(served.processor, nullptr);
+        if (c.listensAtOffset) {
+            ASSERT_TRUE(launcher.start(first, Loopback, c.fallback));
+            EXPECT_EQ(launcher.getListenPort(), first + *c.listensAtOffset);
+            EXPECT_TRUE(pingReaches(launcher.getListenPort(), *served.handler));
+        } else {
+            expectBindFailure([&] { launcher.start(first, Loopback, c.fallback); });
+        }
+        launcher.stop();
+    }
+}
+
+TEST(RpcLauncher, RetryAfterBindFailureReallyListens)
+{
+    const std::uint16_t port = rpctest::freePortRange(1);
+    ASSERT_NE(port, 0);
+    ServerProxyLaunch launcher;
+    Served failed;
+    {
+        rpctest::PortHolder holder(port);
+        ASSERT_TRUE(holder.holds());
+        launcher.init(failed.processor, nullptr);
+        expectBindFailure([&] { launcher.start(port, Loopback, false); });
+        // Nothing listens, so nothing may claim to have started.
+        EXPECT_FALSE(launcher.start(port, Loopback, false));
+    }
+    Served retried;
+    ASSERT_TRUE(launcher.init(retried.processor, nullptr));
+    ASSERT_TRUE(launcher.start(port, Loopback, false));
+    EXPECT_EQ(launcher.getListenPort(), port);
+    EXPECT_TRUE(pingReaches(port, *retried.handler));
+    EXPECT_TRUE(failed.handler->calls().empty());
+    launcher.stop();
+}
+
+TEST(RpcLauncher, CallUnderAnotherServiceNameIsRefused)
+{
+    ServerProxyLaunch launcher;
+    Served served;
+    launcher.init(served.processor, nullptr);
+    ASSERT_TRUE(launcher.start(0, Loopback));
+
+    auto socket = std::make_shared<apache::thrift::transport::TSocket>(Loopback, launcher.getListenPort());
+    auto transport = std::make_shared<apache::thrift::transport::TBufferedTransport>(socket);
+    auto protocol = std::make_shared<apache::thrift::protocol::TMultiplexedProtocol>(
+        VY::Service::createBinaryProtocol(transport), "ProxyServer");
+    transport->open();
+    try {
+        ProxyForServerClient(protocol).ping();
+        ADD_FAILURE() << "a call under another service name was served";
+    } catch (const TApplicationException& e) {
+        EXPECT_EQ(e.getType(), TApplicationException::PROTOCOL_ERROR);
+        EXPECT_STREQ(e.what(),
+                     "TMultiplexedProcessor: Unknown service: ProxyServer. Did you forget to call registerProcessor()?");
+    }
+    transport->close();
+    EXPECT_TRUE(served.handler->calls().empty());
+    EXPECT_TRUE(pingReaches(launcher.getListenPort(), *served.handler));
+    launcher.stop();
+}
+
+TEST(RpcLauncher, ProcessWideInstanceIsMadeAnewAfterDestruction)
+{
+    ServerProxyLaunch* launcher = ServerProxyLaunch::getInstance();
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(ServerProxyLaunch::getInstance(), launcher);
+    Served served;
+    launcher->init(served.processor, nullptr);
+    ASSERT_TRUE(launcher->start(0, Loopback));
+    const std::uint16_t port = launcher->getListenPort();
+    ServerProxyLaunch::destoryInstance(); // stops the server on the way
+    EXPECT_THROW(rpctest::connectTo(port), TTransportException);
+
+    ServerProxyLaunch* again = ServerProxyLaunch::getInstance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->start(0, Loopback));
+    ServerProxyLaunch::destoryInstance();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "emulateddevice.h"
+
+#include <map>
+
+namespace devemu {
+namespace internal {
+
+// What a link does with one request frame: after `delayMs`, send `chunk` (one write,
+// or one byte per write when splitGapMs >= 0), or stay silent, close or reset.
+struct ReplyPlan {
+    enum class End { Send, Silence, Close, Reset };
+    End end = End::Send;
+    Bytes chunk;
+    int delayMs = 0;
+    int splitGapMs = -1;
+};
+
+// The device's answer logic: register memory, identities, faults and the records of
+// what arrived. Not thread-safe: EmulatedDevice calls it under its lock.
+class RequestEngine
+{
+public:
+    explicit RequestEngine(const DeviceConfig &config);
+
+    // `frameBytes` is one whole request frame with a good checksum.
+    ReplyPlan handleRequest(const Bytes &frameBytes);
+    void recordAcknowledgement(const Bytes &frameBytes) { m_acks.push_back(frameBytes); }
+
+    RegisterMemory &memory() { return m_memory; }
+    const RegisterMemory &memory() const { return m_memory; }
+    void setIdentity(std::uint8_t cascadeIndex, const DeviceIdentity &identity);
+
+    void injectFault(std::uint64_t frameNumber, const Fault &fault) { m_faults.emplace(frameNumber, fault); }
+    void clearFaults() { m_faults.clear(); }
+
+    const std::vector<ReceivedRequest> &requests() const { return m_requests; }
+    std::uint64_t requestCount() const { return m_requestCount; }
+    const std::vector<Bytes> &acknowledgements() const { return m_acks; }
+    void clearRecords();
+
+private:
+    std::vector<std::uint8_t> targetsOf(std::uint8_t destination) const;
+    std::size_t maxDataLength(std::uint8_t cascadeIndex) const;
+    Bytes answerStandard(const frame::Head &head, const Bytes &frameBytes, std::uint8_t target,
+                         const std::vector<std::uint8_t> &targets, Bytes &stored);
+    Bytes answerQuill(const frame::Head &head, const Bytes &frameBytes, std::uint8_t target,
+                      const std::vector<std::uint8_t> &targets, Bytes &stored);
+    static Bytes refusal(const frame::Head &head, std::uint8_t ack);
+
+    DeviceConfig m_config;
+    std::vector<DeviceIdentity> m_identities;
+    RegisterMemory m_memory;
+    std::multimap<std::uint64_t, Fault> m_faults;
+    std::vector<ReceivedRequest> m_requests;
+    std::vector<Bytes> m_acks;
+    std::uint64_t m_requestCount = 0;
+};
+
+} // namespace internal
+} // namespace devemu

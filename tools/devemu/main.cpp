@@ -1,0 +1,196 @@
+// lumeo-devemu: one emulated device on loopback, for demos and hand tests of the
+// server. Prints what it bound ("tcp-port N", "pty PATH", "pty-link PATH",
+// "discovery-port N", then "ready") and runs until SIGINT or SIGTERM.
+
+#include "emulateddevice.h"
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <pthread.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+const char kUsage[] =
+    "usage: lumeo-devemu [options]\n"
+    "  --bind ADDR             address of every socket (default 127.0.0.1)\n"
+    "  --tcp-port N            TCP port of the device link (default 5200, 0 = any free)\n"
+    "  --no-tcp                no TCP link\n"
+    "  --pty                   also offer the device on a pseudo-terminal\n"
+    "  --pty-dir DIR           folder for the pseudo-terminal's link name (implies --pty)\n"
+    "  --pty-link NAME         link name in that folder, e.g. tty.SLABemu0 (implies --pty)\n"
+    "  --baud N                answer on the pseudo-terminal only at this line speed\n"
+    "  --discovery-port N      UDP port of LAN discovery (default 3800, 0 = any free)\n"
+    "  --no-discovery          no discovery responder\n"
+    "  --model-id N            model id (decimal or 0x hex)\n"
+    "  --protocol-version N    protocol version\n"
+    "  --max-packet N          largest packet length announced\n"
+    "  --sn HEX16              serial number of the first sending card (16 hex digits)\n"
+    "  --mac HEX12             MAC address (12 hex digits)\n"
+    "  --cascade N             devices in the chain (1 to 129)\n"
+    "  --nak-absent            refuse requests for absent devices instead of staying silent\n";
+
+std::optional<unsigned long> number(const char *text, unsigned long max)
+{
+    if (text == nullptr || *text == '\0')
+        return std::nullopt;
+    char *end = nullptr;
+    errno = 0;
+    const unsigned long value = std::strtoul(text, &end, 0);
+    if (errno != 0 || *end != '\0' || value > max || text[0] == '-')
+        return std::nullopt;
+    return value;
+}
+
+template<std::size_t N>
+bool hexBytes(const char *text, std::array<std::uint8_t, N> &out)
+{
+    if (text == nullptr || std::strlen(text) != 2 * N)
+        return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        const char pair[3] = {text[2 * i], text[2 * i + 1], '\0'};
+        char *end = nullptr;
+        const unsigned long v = std::strtoul(pair, &end, 16);
+        if (*end != '\0' || !std::isxdigit(static_cast<unsigned char>(pair[0])))
+            return false;
+        out[i] = static_cast<std::uint8_t>(v);
+    }
+    return true;
+}
+
+int fail(const std::string &text)
+{
+    std::cerr << "lumeo-devemu: " << text << "\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    devemu::DeviceConfig config;
+    unsigned long tcpPort = devemu::EmulatedDevice::kDefaultTcpPort;
+    unsigned long discoveryPort = devemu::EmulatedDevice::kDefaultDiscoveryPort;
+    unsigned long baud = 0;
+    bool tcp = true;
+    bool discovery = true;
+    bool pty = false;
+    std::string ptyDir;
+    std::string ptyLink;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char *value = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto take = [&](unsigned long max, unsigned long &out) {
+            const auto v = number(value, max);
+            if (!v)
+                return false;
+            out = *v;
+            ++i;
+            return true;
+        };
+        unsigned long v = 0;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--bind" && value) {
+            config.bindAddress = value;
+            ++i;
+        } else if (arg == "--tcp-port") {
+            if (!take(65535, tcpPort))
+                return fail("--tcp-port needs a port number");
+        } else if (arg == "--no-tcp") {
+            tcp = false;
+        } else if (arg == "--pty") {
+            pty = true;
+        } else if (arg == "--pty-dir" && value) {
+            ptyDir = value;
+            pty = true;
+            ++i;
+        } else if (arg == "--pty-link" && value) {
+            ptyLink = value;
+            pty = true;
+            ++i;
+        } else if (arg == "--baud") {
+            if (!take(0xFFFFFFFFul, baud))
+                return fail("--baud needs a line speed");
+        } else if (arg == "--discovery-port") {
+            if (!take(65535, discoveryPort))
+                return fail("--discovery-port needs a port number");
+        } else if (arg == "--no-discovery") {
+            discovery = false;
+        } else if (arg == "--model-id") {
+            if (!take(0xFFFF, v))
+                return fail("--model-id needs a 16-bit number");
+            config.identity.modelId = static_cast<std::uint16_t>(v);
+        } else if (arg == "--protocol-version") {
+            if (!take(0xFFFF, v))
+                return fail("--protocol-version needs a 16-bit number");
+            config.identity.protocolVersion = static_cast<std::uint16_t>(v);
+        } else if (arg == "--max-packet") {
+            if (!take(0xFFFF, v))
+                return fail("--max-packet needs a 16-bit number");
+            config.identity.maxPacketLength = static_cast<std::uint16_t>(v);
+        } else if (arg == "--sn") {
+            if (!hexBytes(value, config.identity.firstSenderSn))
+                return fail("--sn needs 16 hexadecimal digits");
+            ++i;
+        } else if (arg == "--mac") {
+            if (!hexBytes(value, config.identity.mac))
+                return fail("--mac needs 12 hexadecimal digits");
+            ++i;
+        } else if (arg == "--cascade") {
+            if (!take(129, v) || v == 0)
+                return fail("--cascade needs 1 to 129");
+            config.cascadeCount = static_cast<std::uint8_t>(v);
+        } else if (arg == "--nak-absent") {
+            config.nakAbsentDevices = true;
+        } else {
+            std::cerr << kUsage;
+            return fail("unknown or incomplete option " + arg);
+        }
+    }
+    if (pty && (ptyDir.empty() != ptyLink.empty()))
+        return fail("--pty-dir and --pty-link go together");
+
+    // Block the stop signals before any link thread starts, so that only sigwait
+    // below sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    devemu::EmulatedDevice device(config);
+    device.setRequiredBaudRate(static_cast<std::uint32_t>(baud));
+    if (tcp) {
+        if (!device.startTcp(static_cast<std::uint16_t>(tcpPort)))
+            return fail("TCP link: " + device.lastError());
+        std::cout << "tcp-port " << device.tcpPort() << "\n";
+    }
+    if (pty) {
+        if (!device.startPty(ptyDir, ptyLink))
+            return fail("pseudo-terminal: " + device.lastError());
+        std::cout << "pty " << device.ptyPath() << "\n";
+        if (!device.ptyLinkPath().empty())
+            std::cout << "pty-link " << device.ptyLinkPath() << "\n";
+    }
+    if (discovery) {
+        if (!device.startDiscovery(static_cast<std::uint16_t>(discoveryPort)))
+            return fail("discovery: " + device.lastError());
+        std::cout << "discovery-port " << device.discoveryPort() << "\n";
+    }
+    std::cout << "ready" << std::endl;
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    device.stop();
+    return 0;
+}
