@@ -1,5 +1,7 @@
 #include "hlhtnotifiertool.h"
 
+#include "internal/logexcerpt.h"
+
 #include "localserverinfosender.h"
 #include "peerlink_stub.h"
 #include "peerlinkconfig.h"
@@ -220,7 +222,8 @@ void HLHTNotifierTool::send_reconnectSingleDevice(const std::string &deviceKey, 
                 std::string archive;
                 if (packageZelDeviceData(archive, INTER_ST::DeviceDataMap(), info, server_singlePortReconnectRequest,
                                          sender->localIp()) == kOk) {
-                    ZEL_LOG_DEBUG("server_singlePortReconnect data= %s, dataLen =%d, strLocalIp=%s ", archive.c_str(),
+                    ZEL_LOG_DEBUG("server_singlePortReconnect data= %s, dataLen =%d, strLocalIp=%s ",
+                                  PeerLinkLog::excerpt(archive).c_str(),
                                   static_cast<int>(archive.size()), sender->localIp().c_str());
                     sender->addSendList(archive, remoteIp);
                 }

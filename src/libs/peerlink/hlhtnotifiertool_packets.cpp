@@ -5,6 +5,7 @@
 #include "ajsonprotoprocess.h"
 #include "internal/ajsonbodies.h"
 #include "internal/ajsonprotoreader.h"
+#include "internal/logexcerpt.h"
 #include "peerlinkconfig.h"
 #include "serverrecordtext.h"
 #include "zellog.h"
@@ -86,7 +87,7 @@ int HLHTNotifierTool::decodeZelServerInfo(const std::string &body, INTER_ST::Zel
 {
     std::string error;
     if (!AjsonProtoReader().decode(body, info, error)) {
-        ZEL_LOG_ERROR("Decode ZelServer info failed! %s\n%s\n", body.c_str(), error.c_str());
+        ZEL_LOG_ERROR("Decode ZelServer info failed! %s\n%s\n", PeerLinkLog::excerpt(body).c_str(), error.c_str());
         return kServerInfoUnreadable;
     }
     return kOk;

@@ -2,6 +2,7 @@
 #include "hlhtnotifiertool.h"
 
 #include "internal/ajsonprotoreader.h"
+#include "internal/logexcerpt.h"
 #include "localserverinfosender.h"
 #include "peerlink_stub.h"
 #include "peerlinkconfig.h"
@@ -58,12 +59,12 @@ void HLHTNotifierTool::recv_remoteServerData_CallBack_Recv(const std::string &da
         return;
     }
     if (!stub()) {
-        ZEL_LOG_ERROR("m_pStub is nullptr !, remoteNetCardIp:%s,data:%s", remoteIp.c_str(), data.c_str());
+        ZEL_LOG_ERROR("m_pStub is nullptr !, remoteNetCardIp:%s,data:%s", remoteIp.c_str(), PeerLinkLog::excerpt(data).c_str());
         return;
     }
     if (data.size() > HLHTPacket::kSmallLimit && !hasCurrentHead(data)) {
         ZEL_LOG_INFO("1.recvIp:%s, nRecvPort:%u, recvData:%s\n", remoteIp.c_str(), static_cast<unsigned>(from.port()),
-                     data.c_str());
+                     PeerLinkLog::excerpt(data).c_str());
         const auto recipient = listener.lock();
         if (!recipient) {
             ZEL_LOG_ERROR("pRemoteServerInfoRecipient is nullptr !, strRemoteNetCardIp:%s", remoteIp.c_str());
@@ -119,7 +120,7 @@ void HLHTNotifierTool::handleCurrentForm(const std::string &data, const std::str
             result = (this->*handler.handle)(packet.body, localInfo, remoteIp);
         } catch (const std::exception &e) {
             ZEL_LOG_ERROR("Remote ZelServer [%s] %s Payload data decode failed! %s\n%s\n", remoteIp.c_str(),
-                          handler.name, e.what(), packet.body.c_str());
+                          handler.name, e.what(), PeerLinkLog::excerpt(packet.body).c_str());
             result = handler.failure;
         }
     } else {
@@ -127,7 +128,8 @@ void HLHTNotifierTool::handleCurrentForm(const std::string &data, const std::str
                       static_cast<int>(packet.type));
     }
     ZEL_LOG_INFO("*** Receive remote server [%s]'s broadcast Command is [%d] , command result is %d ,payload data is\n%s\n ",
-                 remoteIp.c_str(), static_cast<int>(packet.type), result, packet.body.c_str());
+                 remoteIp.c_str(), static_cast<int>(packet.type), result,
+                 PeerLinkLog::excerpt(packet.body).c_str());
 }
 
 int HLHTNotifierTool::findLocalIpAddressByRemoteServerInfo(const INTER_ST::ZelServerInfo &remote,
@@ -282,7 +284,7 @@ int HLHTNotifierTool::decodeDeviceChanged(const std::string &body, const INTER_S
 int HLHTNotifierTool::decodeDeviceOffline(const std::string &body, const INTER_ST::ZelServerInfo &localInfo,
                                           const std::string &remoteIp)
 {
-    ZEL_LOG_DEBUG("***************************************  strBody is : %s ", body.c_str());
+    ZEL_LOG_DEBUG("***************************************  strBody is : %s ", PeerLinkLog::excerpt(body).c_str());
     s_DeviceOffline offline;
     std::string error;
     if (!AjsonProtoReader().decode(body, offline, error)) {
@@ -314,7 +316,7 @@ int HLHTNotifierTool::decodeReconnectSingleDeviceRequest(const std::string &body
     s_DeviceOffline request;
     std::string error;
     if (!AjsonProtoReader().decode(body, request, error)) {
-        ZEL_LOG_ERROR("protoProcess.decode failed !!! result is : %d. strdata is %s ", 0, body.c_str());
+        ZEL_LOG_ERROR("protoProcess.decode failed !!! result is : %d. strdata is %s ", 0, PeerLinkLog::excerpt(body).c_str());
         return kRequestRefused;
     }
     INTER_ST::ZelServerInfo remote;
@@ -429,7 +431,7 @@ void HLHTNotifierTool::handleOlderFormOnListener(const std::string &data, const 
             break;
         }
         const std::size_t sent = listener->sendData(archive, from);
-        ZEL_LOG_DEBUG("reponse strRecvIp=%s, data= %s, dataLen =%d, nSend =%d", target.c_str(), archive.c_str(),
+        ZEL_LOG_DEBUG("reponse strRecvIp=%s, data= %s, dataLen =%d, nSend =%d", target.c_str(), PeerLinkLog::excerpt(archive).c_str(),
                       static_cast<int>(archive.size()), static_cast<int>(sent));
         break;
     }
@@ -474,7 +476,7 @@ void HLHTNotifierTool::handleOlderFormOnListener(const std::string &data, const 
         }
         const std::size_t sent = listener->sendData(archive, from);
         ZEL_LOG_DEBUG("server_singlePortReconnect send strRemoteNetCardIp=%s, data= %s, dataLen =%d, nSend =%d",
-                      target.c_str(), archive.c_str(), static_cast<int>(archive.size()), static_cast<int>(sent));
+                      target.c_str(), PeerLinkLog::excerpt(archive).c_str(), static_cast<int>(archive.size()), static_cast<int>(sent));
         break;
     }
     case server_singlePortReconnectResponse:
@@ -552,7 +554,7 @@ void HLHTNotifierTool::recv_remoteServerData_CallBack(const std::string &data,
             break;
         }
         localSender->addSendList(archive, from);
-        ZEL_LOG_DEBUG("response data= %s, dataLen =%d ", archive.c_str(), static_cast<int>(archive.size()));
+        ZEL_LOG_DEBUG("response data= %s, dataLen =%d ", PeerLinkLog::excerpt(archive).c_str(), static_cast<int>(archive.size()));
         break;
     }
     case server_offLine:
@@ -589,7 +591,7 @@ void HLHTNotifierTool::recv_remoteServerData_CallBack(const std::string &data,
             break;
         }
         localSender->addSendList(archive, from);
-        ZEL_LOG_DEBUG("server_singlePortReconnect send data= %s, dataLen =%d", archive.c_str(),
+        ZEL_LOG_DEBUG("server_singlePortReconnect send data= %s, dataLen =%d", PeerLinkLog::excerpt(archive).c_str(),
                       static_cast<int>(archive.size()));
         break;
     }

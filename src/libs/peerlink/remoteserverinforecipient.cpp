@@ -1,6 +1,7 @@
 #include "remoteserverinforecipient.h"
 
 #include "hlhtnotifiertool.h"
+#include "internal/logexcerpt.h"
 #include "internal/udpsocketoptions.h"
 #include "zellog.h"
 
@@ -91,7 +92,7 @@ std::size_t RemoteServerInfoRecipient::sendData(std::string data, udp::endpoint 
         return 0;
     const std::size_t sent = m_socket->send_to(boost::asio::buffer(data), to);
     ZEL_LOG_INFO("RemoteServerInfoRecipient sendData localNetCardIp = %s, data= %s, dataLen =%d, nSend =%d",
-                 to.address().to_string().c_str(), data.c_str(), static_cast<int>(data.size()),
+                 to.address().to_string().c_str(), PeerLinkLog::excerpt(data).c_str(), static_cast<int>(data.size()),
                  static_cast<int>(sent));
     return sent;
 }
