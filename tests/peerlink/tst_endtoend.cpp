@@ -106,6 +106,8 @@ TEST_F(EndToEnd, TwoServersShareDevicesKeepAliveReconnectAndForgetEachOther)
     EXPECT_TRUE(adapterB.waitFor("removeCard 127.0.0.3"));
     EXPECT_TRUE(adapterA.waitFor("removeServer key-B", 5000ms));
     INTER_ST::ZelServerInfo forgotten;
+    for (int i = 0; i < 100 && registryA.findRemoteServerinfo("key-B", forgotten); ++i)
+        std::this_thread::sleep_for(10ms);
     EXPECT_FALSE(registryA.findRemoteServerinfo("key-B", forgotten));
 }
 

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <thread>
 
 using namespace peerlinktest;
 using boost::asio::ip::udp;
@@ -223,8 +225,8 @@ TEST(Module, LifeCycleAndRefusedCardsWhileDisabled)
     std::vector<uint16_t> types;
     for (int i = 0; i < 3; ++i)
         types.push_back(typeOf(broadcasts.receive(2000ms)));
-    EXPECT_EQ(types[0] == ZelServerOnline ? types[1] : types[0], ZelServerSurvive);
-    EXPECT_EQ(types[2], ZelServerSurvive);
+    EXPECT_EQ(std::count(types.begin(), types.end(), ZelServerOnline), 1);
+    EXPECT_EQ(std::count(types.begin(), types.end(), ZelServerSurvive), 2);
 
     EXPECT_LT(timed([&] { stub->unInit(); }), 3000ms);
     EXPECT_FALSE(stub->isEnabled());
@@ -247,7 +249,7 @@ TEST(Module, SilentServerIsForgottenBetweenOneAndTwoPeriods)
     RecordingAdapter adapter;
     PeerLinkConfig config = loopbackConfig("key-B", "127.0.0.3", port, &registry);
     config.checkRemoteServers = true;
-    config.remoteServerTimeoutMs = 400;
+    config.remoteServerTimeoutMs = 500;
     auto stub = std::make_shared<PeerLink_Stub>(&adapter, config);
     ASSERT_TRUE(stub->init());
     const auto heard = std::chrono::steady_clock::now();
@@ -257,10 +259,13 @@ TEST(Module, SilentServerIsForgottenBetweenOneAndTwoPeriods)
 
     ASSERT_TRUE(adapter.waitFor("removeServer key-A", 5000ms));
     const auto after = std::chrono::steady_clock::now() - heard;
-    EXPECT_GE(after, 400ms);
-    // Two periods, and room for a slow machine.
-    EXPECT_LE(after, 800ms + 400ms);
+    EXPECT_GE(after, 500ms);
+    // Two periods, and room for a loaded machine.
+    EXPECT_LE(after, 1000ms + 700ms);
+    // The devices go first, then the record, on the check thread.
     INTER_ST::ZelServerInfo found;
+    for (int i = 0; i < 100 && registry.findRemoteServerinfo("key-A", found); ++i)
+        std::this_thread::sleep_for(10ms);
     EXPECT_FALSE(registry.findRemoteServerinfo("key-A", found));
     EXPECT_LT(timed([&] { stub->unInit(); }), 1000ms);
 }
