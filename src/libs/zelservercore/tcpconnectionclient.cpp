@@ -158,12 +158,20 @@ bool TCPConnectionClient::init()
 
 void TCPConnectionClient::unInit()
 {
+    std::shared_ptr<IServerProxyEndpoint> handler;
+    std::shared_ptr<VY::ReplyDispatcher> replies;
+    std::shared_ptr<VY::RequestDispatcher> requests;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_pReplyDispatcher.reset();
-        m_pReponseHandler.reset();
-        m_pRequestDispatcher.reset();
+        handler.swap(m_pReponseHandler);
+        replies.swap(m_pReplyDispatcher);
+        requests.swap(m_pRequestDispatcher);
     }
+    // Released outside the lock: the endpoint's stop waits for its connection threads,
+    // which may be inside update (a dropped connection's unregistration) needing it.
+    replies.reset();
+    requests.reset();
+    handler.reset();
     ZEL_LOG_INFO("TCPConnectionClient::unInit ok!");
 }
 
