@@ -4,6 +4,7 @@
 #include "coreseams.h"
 #include "devmapmgr.h"
 #include "msgsendthreadmanager.h"
+#include "peerlink_stub.h"
 #include "requestmessages.h"
 #include "responsemessages.h"
 #include "servercfg.h"
@@ -497,7 +498,14 @@ void ProtoAdapter::setHLHTEnabled(bool on)
     }
     if (!module)
         return;
-    (void)on;
+    if (on) {
+        ServerCfg::instance()->setHLHTEnabled(true);
+        module->init();
+    } else {
+        module->unInit();
+        CoreSeams::deviceFinder()->clearCurHLHTDevice();
+        ServerCfg::instance()->setHLHTEnabled(false);
+    }
 }
 
 bool ProtoAdapter::dealLocalNetCardOnline(const LocalNetCardInfo &card)
@@ -507,8 +515,7 @@ bool ProtoAdapter::dealLocalNetCardOnline(const LocalNetCardInfo &card)
         std::lock_guard<std::mutex> lock(m_managerMutex);
         module = m_interConnectModule;
     }
-    (void)card;
-    return false;
+    return module && module->dealLocalNetCardOnline(card);
 }
 
 bool ProtoAdapter::dealLocalNetCardOffline(const std::string &localIp)
@@ -518,8 +525,7 @@ bool ProtoAdapter::dealLocalNetCardOffline(const std::string &localIp)
         std::lock_guard<std::mutex> lock(m_managerMutex);
         module = m_interConnectModule;
     }
-    (void)localIp;
-    return false;
+    return module && module->dealLocalNetCardOffline(localIp);
 }
 
 int ProtoAdapter::setSpecialFlagStartOrEnd(const std::string &, bool)

@@ -5,6 +5,7 @@
 #include "devicechangemsgdata.h"
 #include "deviceportdata.h"
 #include "interprotocolbase.h"
+#include "ipeerlink_stub_adapter.h"
 #include "localnetcardinfo.h"
 #include "msg_client.h"
 
@@ -24,7 +25,7 @@ class PeerLink_Stub;
 // One process-wide instance, never freed. distribute_ClientRequest runs on its caller's
 // thread (RPC connection threads, identity query threads); the pending list is touched
 // only under its recursive lock.
-class ZELSERVERCORE_EXPORT ProtoAdapter
+class ZELSERVERCORE_EXPORT ProtoAdapter : public IPeerLink_Stub_Adapter
 {
 public:
     // Return codes of the handlers (logged, never sent).
@@ -54,14 +55,14 @@ public:
     std::list<FindDeviceRequestData> pendingFindRequests();
 
     // Interconnection callbacks: the module's threads apply other servers' device lists.
-    void getLocalDevMap_HLHTCallBack(INTER_ST::DeviceDataMap &devices, const std::string &localIp);
+    void getLocalDevMap_HLHTCallBack(INTER_ST::DeviceDataMap &devices, const std::string &localIp) override;
     void updateDeviceMap_HLHTCallBack(const INTER_ST::DeviceDataMap &devices, const std::string &localIp,
-                                      const std::string &remoteIp);
-    void appendRemoteDevice_HLHTCallBack(const INTER_ST::DevicePortData &device, const std::string &remoteIp);
-    void removeRemoteDevice_HLHTCallBack(const std::string &deviceKey);
-    void updateSingleReconnectServerUI_CallBack(const std::string &deviceKey, const char &onlineStatus);
-    void removeRemoteServerDevMapByServerKey_CallBack(const std::string &serverKey);
-    void removeRemoteServerDevMapByLocalIp_CallBack(const std::string &localIp);
+                                      const std::string &remoteIp) override;
+    void appendRemoteDevice_HLHTCallBack(const INTER_ST::DevicePortData &device, const std::string &remoteIp) override;
+    void removeRemoteDevice_HLHTCallBack(const std::string &deviceKey) override;
+    void updateSingleReconnectServerUI_CallBack(const std::string &deviceKey, const char &onlineStatus) override;
+    void removeRemoteServerDevMapByServerKey_CallBack(const std::string &serverKey) override;
+    void removeRemoteServerDevMapByLocalIp_CallBack(const std::string &localIp) override;
 
 protected:
     ProtoAdapter() = default;
