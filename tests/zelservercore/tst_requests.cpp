@@ -2,7 +2,10 @@
 // LAN link to the device emulator on 127.0.0.1 and come back as answers.
 #include "coretestsupport.h"
 
+#include "checkthriftconnection.h"
 #include "clientmanager.h"
+#include "coreseams.h"
+#include "protoadapter.h"
 #include "devmapmgr.h"
 #include "servercfg.h"
 #include "tcpconnectionclient.h"
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -494,4 +498,84 @@ TEST_F(Registration, OnlyTheConfiguredCredentialsLogIn)
         EXPECT_EQ(line.find("wrong-pass-4711"), std::string::npos) << line;
         EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
     }
+}
+
+TEST_F(RequestPath, StoppingAPortAnswersEveryRequestItHeld)
+{
+    device.emulator.injectFault(EmulatedDevice::kEveryFrame, Fault::delay(500));
+    for (uint64_t label : {31u, 32u, 33u})
+        core.push(coretest::writeRequest("A", label, kDeviceKey, kRegister, "\x09", 3000));
+    ASSERT_TRUE(device.emulator.waitForRequests(1, 2000));
+    ASSERT_TRUE(ProtoAdapter::instance()->destroyMsgSendThread(device.port()));
+
+    std::map<uint64_t, std::vector<Triple>> finals;
+    for (const auto &answer : endpoint().answersOfType(MSG_ProtolData_Response))
+        finals[answer->proxyLabelNo].push_back(tripleOf(*answer));
+    EXPECT_EQ(finals[31], std::vector<Triple>{(Triple{5, 4, 255})});
+    EXPECT_EQ(finals[32], std::vector<Triple>{(Triple{8, 4, 255})});
+    EXPECT_EQ(finals[33], std::vector<Triple>{(Triple{8, 4, 255})});
+    EXPECT_EQ(device.emulator.requestCount(), 1u);
+}
+
+namespace {
+class CountingStub : public IServerStubAccess
+{
+public:
+    void stopServer() override { ++stops; }
+    std::atomic<int> stops{0};
+};
+} // namespace
+
+TEST_F(RequestPath, OnlyALocalRegisteredClientStopsTheServer)
+{
+    auto stub = std::make_shared<CountingStub>();
+    TCPConnectionClient::instance()->setServerStub(stub);
+    endpoint().setPeer("10.0.0.7");
+    core.push(message<ExitZelServerRequest>("A", 80));
+    EXPECT_EQ(stub->stops.load(), 0);
+    endpoint().setPeer("127.0.0.1");
+    core.push(message<ExitZelServerRequest>("A", 81));
+    EXPECT_EQ(stub->stops.load(), 1);
+    EXPECT_TRUE(answersOf(80).empty());
+    EXPECT_TRUE(answersOf(81).empty());
+    TCPConnectionClient::instance()->setServerStub(std::weak_ptr<IServerStubAccess>());
+}
+
+namespace {
+// Refuses to listen the first times it is asked, as a port still taken would.
+class LateEndpoint : public coretest::RecordingEndpoint
+{
+public:
+    bool initServerProxy(std::shared_ptr<VY::IDispatcher> dispatcher, std::size_t port,
+                         const std::string &address) override
+    {
+        if (++attempts < 3)
+            return false;
+        return coretest::RecordingEndpoint::initServerProxy(std::move(dispatcher), port, address);
+    }
+    std::atomic<int> attempts{0};
+};
+} // namespace
+
+TEST(ListenerStart, RetriesEverySecondUntilTheEndpointListensThenEnds)
+{
+    coretest::CoreConfig config;
+    ASSERT_TRUE(config.loaded());
+    auto endpoint = std::make_shared<LateEndpoint>();
+    TCPConnectionClient::instance()->setEndpointFactory([endpoint] { return endpoint; });
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(CheckThriftConnection::instance()->init());
+    while (!CheckThriftConnection::instance()->isListening()
+           && std::chrono::steady_clock::now() - began < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto listening = std::chrono::steady_clock::now() - began;
+    EXPECT_TRUE(CheckThriftConnection::instance()->isListening());
+    EXPECT_EQ(endpoint->attempts.load(), 3);
+    EXPECT_GE(listening, std::chrono::milliseconds(1900));
+    const auto stopping = std::chrono::steady_clock::now();
+    CheckThriftConnection::instance()->unInit();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::milliseconds(500));
+    EXPECT_EQ(endpoint->attempts.load(), 3);
+    TCPConnectionClient::instance()->unInit();
+    TCPConnectionClient::instance()->setEndpointFactory(nullptr);
 }

@@ -1,6 +1,7 @@
 // The timer queue: ids, heap order, growth, expiry sums, and the timer thread with
 // callbacks that start and cancel timers.
 #include "ctimer.h"
+#include "msgsendthread.h"
 
 #include <gtest/gtest.h>
 
@@ -262,4 +263,18 @@ TEST(Timer, UninitReturnsWithTimersPending)
     timer.Uninit();
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
     EXPECT_TRUE(log.ids().empty());
+}
+
+TEST(QueueSerialNumbers, TheFirstRecordGetsTwoAndTheNumbersWrapAfterOneMillion)
+{
+    // This process queues nothing else, so the counter is fresh.
+    EXPECT_EQ(MsgSendThread::getMsgid(), 2u);
+    uint64_t last = 2;
+    uint64_t next = 0;
+    while ((next = MsgSendThread::getMsgid()) != 1) {
+        ASSERT_EQ(next, last + 1);
+        last = next;
+    }
+    EXPECT_EQ(last, 1000001u);
+    EXPECT_EQ(MsgSendThread::getMsgid(), 2u);
 }
