@@ -1,0 +1,48 @@
+#include "msgthread.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+
+ThreadRunBase::ThreadRunBase(std::function<void()> callable)
+    : m_callable(std::move(callable))
+{
+}
+
+ThreadRunBase::~ThreadRunBase() = default;
+
+void ThreadRunBase::operator()()
+{
+    if (m_callable)
+        m_callable();
+}
+
+MsgThread::MsgThread(int interval, ThreadRunBase *run)
+    : m_interval(interval)
+    , m_run(run)
+{
+}
+
+MsgThread::~MsgThread()
+{
+    // A body still running would call into the run object being deleted.
+    m_stop.store(true);
+    wait();
+    delete m_run;
+}
+
+void MsgThread::run()
+{
+    emit begionRunEvent();
+    while (!m_stop.load()) {
+        if (m_run) {
+            (*m_run)();
+            continue;
+        }
+        emit doInfo(false);
+        if (m_stop.load())
+            break;
+        msleep(ulong(qMax(0, m_interval.load())));
+        QCoreApplication::processEvents();
+    }
+    emit endRunEvent();
+}
