@@ -1,7 +1,6 @@
 #include "stdevbaseinfo.h"
 
-#include <QReadLocker>
-#include <QWriteLocker>
+#include <mutex>
 
 STDevBaseInfo::STDevBaseInfo() = default;
 
@@ -19,7 +18,7 @@ STDevBaseInfo &STDevBaseInfo::operator=(const STDevBaseInfo &other)
     // One lock at a time: holding both could deadlock two opposite assignments.
     const Fields copy = other.snapshot();
     {
-        QWriteLocker locker(&m_lock);
+        std::unique_lock<std::shared_mutex> locker(m_lock);
         m_fields = copy;
     }
     emit signal_DeviceBaseInfo_Chaged();
@@ -30,23 +29,23 @@ STDevBaseInfo::~STDevBaseInfo() = default;
 
 STDevBaseInfo::Fields STDevBaseInfo::snapshot() const
 {
-    QReadLocker locker(&m_lock);
+    std::shared_lock<std::shared_mutex> locker(m_lock);
     return m_fields;
 }
 
-#define LOCKED_FIELD(Type, getter, setter, ArgType, member)                                    \
-    Type STDevBaseInfo::getter()                                                               \
-    {                                                                                          \
-        QReadLocker locker(&m_lock);                                                           \
-        return m_fields.member;                                                                \
-    }                                                                                          \
-    void STDevBaseInfo::setter(ArgType value)                                                  \
-    {                                                                                          \
-        {                                                                                      \
-            QWriteLocker locker(&m_lock);                                                      \
-            m_fields.member = value;                                                           \
-        }                                                                                      \
-        emit signal_DeviceBaseInfo_Chaged();                                                   \
+#define LOCKED_FIELD(Type, getter, setter, ArgType, member)                                       \
+    Type STDevBaseInfo::getter()                                                                  \
+    {                                                                                             \
+        std::shared_lock<std::shared_mutex> locker(m_lock);                                       \
+        return m_fields.member;                                                                   \
+    }                                                                                             \
+    void STDevBaseInfo::setter(ArgType value)                                                     \
+    {                                                                                             \
+        {                                                                                         \
+            std::unique_lock<std::shared_mutex> locker(m_lock);                                   \
+            m_fields.member = value;                                                              \
+        }                                                                                         \
+        emit signal_DeviceBaseInfo_Chaged();                                                      \
     }
 
 LOCKED_FIELD(int, getDevModelID, setDevModelID, int, devModelID)
@@ -60,25 +59,25 @@ LOCKED_FIELD(bool, getIsOnlineState, setIsOnlineState, bool, isOnlineState)
 
 bool STDevBaseInfo::getBEthenetController() const
 {
-    QReadLocker locker(&m_lock);
+    std::shared_lock<std::shared_mutex> locker(m_lock);
     return m_fields.ethernetController;
 }
 
 void STDevBaseInfo::setBEthenetController(bool ethernet)
 {
-    QWriteLocker locker(&m_lock);
+    std::unique_lock<std::shared_mutex> locker(m_lock);
     m_fields.ethernetController = ethernet;
 }
 
 int STDevBaseInfo::getDevIndex() const
 {
-    QReadLocker locker(&m_lock);
+    std::shared_lock<std::shared_mutex> locker(m_lock);
     return m_fields.devIndex;
 }
 
 void STDevBaseInfo::setDevIndex(int index)
 {
-    QWriteLocker locker(&m_lock);
+    std::unique_lock<std::shared_mutex> locker(m_lock);
     m_fields.devIndex = index;
 }
 

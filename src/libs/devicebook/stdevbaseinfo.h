@@ -5,8 +5,9 @@
 #include <QList>
 #include <QMetaType>
 #include <QObject>
-#include <QReadWriteLock>
 #include <QString>
+
+#include <shared_mutex>
 
 // One connected device as the device manager reports it: the port (device key) the
 // server reaches it through, its place in the chain behind that port and its model.
@@ -66,7 +67,8 @@ private:
     Fields snapshot() const;
     QString orderKey() const;
 
-    mutable QReadWriteLock m_lock;
+    // A standard read-write lock, so that the thread checker sees it.
+    mutable std::shared_mutex m_lock;
     Fields m_fields;
 };
 
