@@ -69,7 +69,7 @@ void PackageTimerOut::stop()
     // The body ends right after the wake (or after a callback already under way); a
     // thread cannot wait for itself.
     if (m_timerThread && QThread::currentThread() != m_timerThread) {
-        m_timerThread->wait();
+        m_timerThread->waitForEnd();
         delete m_timerThread;
         m_timerThread = nullptr;
     }

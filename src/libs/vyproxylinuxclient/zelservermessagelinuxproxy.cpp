@@ -109,7 +109,7 @@ void ZelServerMessageLinuxProxy::stopThread(MsgThread *&thread, QMutex &mutex,
     }
     // Its loop ends as soon as it is woken; deleting it before that would pull the
     // object from under a running body.
-    thread->wait();
+    thread->waitForEnd();
     delete thread;
     thread = nullptr;
 }

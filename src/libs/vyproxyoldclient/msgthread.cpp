@@ -26,12 +26,21 @@ MsgThread::~MsgThread()
 {
     // A body still running would call into the run object being deleted.
     m_stop.store(true);
-    wait();
+    waitForEnd();
     delete m_run;
+}
+
+bool MsgThread::waitForEnd(unsigned long ms)
+{
+    if (!wait(ms))
+        return false;
+    std::lock_guard<std::mutex> ended(m_endMutex);
+    return true;
 }
 
 void MsgThread::run()
 {
+    std::lock_guard<std::mutex> running(m_endMutex);
     emit begionRunEvent();
     while (!m_stop.load()) {
         if (m_run) {

@@ -5,7 +5,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <climits>
 #include <functional>
+#include <mutex>
 
 // The work a MsgThread runs instead of ticking: one bound callable without arguments.
 class VYPROXYOLDCLIENT_EXPORT ThreadRunBase
@@ -35,6 +37,9 @@ public:
     bool stop() const { return m_stop.load(); }
     void setInterval(int interval) { m_interval.store(interval); }
     int interval() const { return m_interval.load(); }
+    // QThread::wait, after which everything the body did is visible to the caller
+    // (also to the thread checker, which does not see Qt's own join).
+    bool waitForEnd(unsigned long ms = ULONG_MAX);
 
 signals:
     void doInfo(bool deleteThread);
@@ -48,4 +53,5 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_interval;
     ThreadRunBase *m_run = nullptr;
+    std::mutex m_endMutex; // released by the body after its last step
 };

@@ -88,7 +88,7 @@ void ZelServerMessageOldProxy::stopTicker(MsgThread *&ticker, QMutex &mutex,
     }
     // A ticker sleeps one interval at most; waiting for it lets it be deleted at once
     // rather than left to an event loop that may never run again.
-    ticker->wait();
+    ticker->waitForEnd();
     delete ticker;
     ticker = nullptr;
 }
