@@ -2,9 +2,7 @@
 #include "instancelinuxserver.h"
 #include "zelservermessageproxy.h"
 
-#ifdef LUMEO_HAVE_FAKEZELSERVER
 #include "fakezelserver.h"
-#endif
 
 #include <QSignalSpy>
 
@@ -72,8 +70,6 @@ TEST_F(DeviceBookProcesses, ReconnectStartsTheServerOnlyWhenItIsMissing)
     book->closeServer();
     EXPECT_TRUE(waitUntil([&]() { return processesOf(bundle.executable()).isEmpty(); }));
 }
-
-#ifdef LUMEO_HAVE_FAKEZELSERVER
 
 namespace rec = VY::Proxy::Comm::Interface;
 
@@ -148,7 +144,5 @@ TEST_F(DeviceBookProcesses, StartsLogsInAndPublishesTheDevicesOfTheRealRelayClie
     EXPECT_TRUE(waitUntil([&]() { return processesOf(bundle.executable()).isEmpty(); }));
     EXPECT_EQ(processesOf(foreign.executable()), QList<qint64>{foreign.pid()});
 }
-
-#endif
 
 } // namespace
