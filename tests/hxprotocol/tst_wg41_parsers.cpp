@@ -385,13 +385,14 @@ TEST(WG41EnumParsers, DecodeTheReplyByte)
         // 3D state: the raw byte; 0 after a failure
         {"parseSenderEnable3DStateSpace", state3d, 7, "ab", 1, true, 0xAB},
         {"parseSenderEnable3DStateSpace", state3d, 7, "abab", 1, false, 0},
-        // self test: known modes as read, 0 as 0 (false), unknown bytes keep the mode
+        // self test: every known mode as read, 0 included; an unknown byte is a failed
+        // parse that keeps the caller's mode; 0 after a failed reply
         {"parseSelfTestMode", selfTest, 3, "20", 1, true, 32},
         {"parseSelfTestMode", selfTest, 3, "0a", 1, true, 10},
         {"parseSelfTestMode", selfTest, 3, "10", 1, true, 16},
         {"parseSelfTestMode", selfTest, 3, "40", 1, true, 64},
-        {"parseSelfTestMode", selfTest, 3, "00", 1, false, 0},
-        {"parseSelfTestMode", selfTest, 3, "0b", 1, true, 3},
+        {"parseSelfTestMode", selfTest, 3, "00", 1, true, 0},
+        {"parseSelfTestMode", selfTest, 3, "0b", 1, false, 3},
         {"parseSelfTestMode", selfTest, 0, "0b", 1, false, 0},
         {"parseSelfTestMode", selfTest, 3, "2020", 1, false, 0},
     };
@@ -486,7 +487,8 @@ TEST(WG41PortTableParsers, GiveBackPortAndIndex)
 }
 
 // Parsers that report the reply whatever its length, as long as the exchange
-// succeeded and the device accepted the request.
+// succeeded and the device accepted the request. The OSD and logo parsers take a
+// copy of the completed package.
 struct ReplyLengthCase
 {
     const char *parser;
@@ -498,10 +500,10 @@ TEST(WG41ReplyLengthParsers, TakeAnyLengthOfAnAcceptedReply)
 {
     const ReplyLengthCase cases[] = {
         {"Parse_VideoControlOSDData", READ41(Read_VideoControlOSDData, FULL41),
-         [](PackageRequestReadData *p, QByteArray *o, int *l) { return HXProtocolParserWG41::Parse_VideoControlOSDData(p, o, l); }},
+         [](PackageRequestReadData *p, QByteArray *o, int *l) { return HXProtocolParserWG41::Parse_VideoControlOSDData(*p, o, l); }},
         {"Parse_VideoControlLoadLogoData", READ41(Read_VideoControlLoadLogoData, FULL41),
          [](PackageRequestReadData *p, QByteArray *o, int *l) {
-             return HXProtocolParserWG41::Parse_VideoControlLoadLogoData(p, o, l);
+             return HXProtocolParserWG41::Parse_VideoControlLoadLogoData(*p, o, l);
          }},
         {"Parse_VideoControlScenesData", READ41(Read_VideoControlScenesData, FULL41),
          [](PackageRequestReadData *p, QByteArray *o, int *l) {
