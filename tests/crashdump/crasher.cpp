@@ -22,16 +22,26 @@ volatile int g_zero = 0;
 volatile int g_seven = 7;
 int *volatile g_null = nullptr;
 
+// Real faults, not the sanitizers' reports of them.
+__attribute__((noinline, no_sanitize("undefined"))) void storeToNull()
+{
+    *g_null = 1;
+}
+
+__attribute__((noinline, no_sanitize("undefined"))) void divideByZero()
+{
+    std::printf("%d\n", g_seven / g_zero);
+}
+
 [[noreturn]] void crash(const std::string &kind)
 {
     if (kind == "abort")
         std::abort();
     if (kind == "fpe")
-        std::printf("%d\n", g_seven / g_zero);
-    if (kind == "thread") {
-        std::thread([] { *g_null = 1; }).join();
-    }
-    *g_null = 1;
+        divideByZero();
+    if (kind == "thread")
+        std::thread(storeToNull).join();
+    storeToNull();
     std::abort();
 }
 

@@ -60,6 +60,10 @@ struct Crasher
         env.insert("HOME", dir.path());
         env.insert("TMPDIR", dir.path());
         env.insert("TZ", kChildTimeZone);
+        // Under AddressSanitizer the child's faults are left to the crash layer.
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS")
+                                       + ":allow_user_segv_handler=1:handle_segv=0:handle_sigbus=0"
+                                         ":handle_sigfpe=0:handle_sigill=0:handle_abort=0");
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(CRASHER_PROGRAM, {ini, kind, QString::number(delayMs)});
