@@ -63,7 +63,7 @@ TEST(ZelServerProgram, SecondCopyWarnsAndEndsWithMinusOne)
     ASSERT_TRUE(ServerBundle::waitForExit(second));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), kMinusOne);
-    EXPECT_TRUE(second->readAllStandardOutput().contains("there is already a zelserver running in the pc !"));
+    EXPECT_TRUE(bundle.output(second).contains("there is already a zelserver running in the pc !"));
     EXPECT_EQ(bundle.logLines().size(), linesBefore);
     EXPECT_EQ(first->state(), QProcess::Running);
 
@@ -118,7 +118,7 @@ TEST_P(ZelServerBadConfiguration, EndsWithMinusOneBeforeTheCoreStarts)
     ASSERT_TRUE(ServerBundle::waitForExit(server));
     EXPECT_EQ(server->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(server->exitCode(), kMinusOne);
-    EXPECT_TRUE(server->readAllStandardOutput().contains("ZelServer configuration file has error!"));
+    EXPECT_TRUE(bundle.output(server).contains("ZelServer configuration file has error!"));
     for (const QString &line : bundle.logLines())
         EXPECT_FALSE(line.contains(QLatin1String("startServer"))) << line.toStdString();
     // No crash handler was installed, so no dump folder was made.

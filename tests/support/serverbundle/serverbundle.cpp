@@ -240,6 +240,13 @@ QStringList ServerBundle::logLines() const
     return lines;
 }
 
+QByteArray ServerBundle::output(QProcess *process) const
+{
+    process->waitForReadyRead(0);
+    m_output[process] += process->readAllStandardOutput();
+    return m_output[process];
+}
+
 bool ServerBundle::waitForLog(const QString &text, int timeoutMs) const
 {
     QElapsedTimer timer;
@@ -247,6 +254,10 @@ bool ServerBundle::waitForLog(const QString &text, int timeoutMs) const
     do {
         for (const QString &line : logLines()) {
             if (line.contains(text))
+                return true;
+        }
+        for (QProcess *process : m_processes) {
+            if (output(process).contains(text.toUtf8()))
                 return true;
         }
         QThread::msleep(50);

@@ -49,8 +49,11 @@ public:
     // Starts one more copy of the server (each start gets a process of its own); its
     // standard error is merged into its standard output.
     QProcess *start();
-    // Waits until the log holds `text`; false on timeout.
+    // Waits until the log file or the console output of a copy holds `text` (the file
+    // is written in blocks, the console line by line); false on timeout.
     bool waitForLog(const QString &text, int timeoutMs = 20000) const;
+    // Everything a copy wrote to its standard output and error so far.
+    QByteArray output(QProcess *process) const;
     // All lines of every log file, oldest file first.
     QStringList logLines() const;
     // Waits for the process to end; false on timeout.
@@ -63,6 +66,7 @@ private:
     bool m_valid = false;
     uint16_t m_listenPort = 0;
     QList<QProcess *> m_processes;
+    mutable QMap<QProcess *, QByteArray> m_output;
 };
 
 } // namespace serverbundle
