@@ -27,6 +27,7 @@ QString PellServerGuardThread::expectedExecutable() const
 
 void PellServerGuardThread::startMonitor()
 {
+    m_bLoopDone.store(false, std::memory_order_relaxed);
     start(QThread::InheritPriority);
 }
 
@@ -39,6 +40,7 @@ void PellServerGuardThread::stopMonitor()
     }
     if (isRunning())
         wait();
+    m_bLoopDone.load(std::memory_order_acquire);
     m_bStop = false;
 }
 
@@ -55,6 +57,7 @@ void PellServerGuardThread::run()
     }
     killRunningPellCorvane();
     ZEL_LOG_INFO(" Exit PellCorvane guard thread ");
+    m_bLoopDone.store(true, std::memory_order_release);
 }
 
 void PellServerGuardThread::startPellCorvane()

@@ -42,6 +42,10 @@ private:
     const QString m_companionName;
     const QString m_companionFolder;
     std::atomic<bool> m_bStop{false};
+    // Written last by the loop and read after QThread::wait, so that everything the loop
+    // did is ordered before whatever follows the stop (QThread's own hand-over is not
+    // visible to the thread sanitizer).
+    std::atomic<bool> m_bLoopDone{false};
     QWaitCondition m_waitCondition;
     QMutex m_mutex;
     ProcessUtils m_processUtils;
