@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 
 using serverbundle::ServerBundle;
 
@@ -134,3 +135,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadConfiguration{"ListenPortZero", true,
                          serverbundle::testIni(15200, "/nonexistent", {{"ClientCommunicationCFG/ListenPort", "0"}})}),
     [](const ::testing::TestParamInfo<BadConfiguration> &info) { return std::string(info.param.name); });
+
+TEST(ZelServerProgram, ExitRequestShutsDownInOrderAndEndsWithZero)
+{
+    ServerBundle bundle;
+    ASSERT_TRUE(bundle.isValid());
+    bundle.writeIni();
+    QProcess *server = bundle.start();
+    ASSERT_TRUE(bundle.waitForLog(QStringLiteral("startServer ok!")));
+
+    QProcess control;
+    // The endpoint comes up on its own thread; the tool is retried until it listens.
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        control.start(SERVERCTL_PROGRAM, {"--port", QString::number(bundle.listenPort()), "exit"});
+        ASSERT_TRUE(control.waitForFinished(30000));
+        if (control.exitCode() == 0)
+            break;
+        QThread::msleep(250);
+    }
+    ASSERT_EQ(control.exitCode(), 0) << control.readAllStandardError().toStdString()
+                                     << bundle.output(server).right(3000).toStdString();
+
+    ASSERT_TRUE(ServerBundle::waitForExit(server, 60000));
+    EXPECT_EQ(server->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server->exitCode(), 0);
+    const QByteArray output = bundle.output(server);
+    const int begin = output.indexOf("stopServer begin...");
+    ASSERT_GE(begin, 0);
+    EXPECT_GT(output.indexOf("stopServer ok!", begin), begin);
+}

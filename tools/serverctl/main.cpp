@@ -2,7 +2,8 @@
 // exit. Talks to 127.0.0.0/8 only, since the server takes the exit request from
 // loopback clients only.
 //   lumeo-serverctl [--address 127.0.0.1] [--port 15200] [--timeout-ms 10000] exit|ping
-// Exit status: 0 done, 1 the server could not be reached or refused, 2 bad options.
+// Exit status: 0 the request was delivered, 1 the server could not be reached or did
+// not answer the login, 2 bad options.
 
 #include "monitorserverlaunch.h"
 #include "rpcprotocols.h"
@@ -12,6 +13,7 @@
 
 #include <thrift/TOutput.h>
 #include <thrift/transport/TTransport.h>
+#include <thrift/transport/TTransportException.h>
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -141,12 +143,16 @@ int main(int argc, char *argv[])
 
         Rpc::ST_ExitZelServer exitRequest;
         exitRequest.m_clientKey = key;
-        const bool accepted = server.send_ExitZelServer_Request(exitRequest);
-        protocol->getTransport()->close();
-        if (!accepted) {
-            std::fputs("lumeo-serverctl: exit request refused\n", stderr);
-            finish(1);
+        // The answer is false whether or not the server takes the request (a refusal
+        // shows only in its log); the server going away is the confirmation.
+        try {
+            server.send_ExitZelServer_Request(exitRequest);
+        } catch (const apache::thrift::transport::TTransportException &) {
+            // A server that stops quickly may close the connection before its answer.
+            std::puts("exit requested; the server closed the connection");
+            finish(0);
         }
+        protocol->getTransport()->close();
         std::puts("exit requested");
         finish(0);
     } catch (const apache::thrift::TException &error) {
