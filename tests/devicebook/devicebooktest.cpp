@@ -2,7 +2,6 @@
 
 #include "instancelinuxserver.h"
 #include "processtools.h"
-#include "vyproxytools.h"
 #include "zelservermessageproxy.h"
 
 #include <QCoreApplication>
@@ -61,13 +60,6 @@ ZelServerMessageProxy *configuredRelay(std::uint16_t port)
     relay->setLoginWaitTimeout(2000);
     relay->setStartLimit(3000);
     return relay;
-}
-
-std::uint16_t unusedPort()
-{
-    std::uint16_t port = 0;
-    VyProxyTools::getAvailableListenPort(port);
-    return port;
 }
 
 EquipmentInfo entry(const QString &key, int model, quint64 count, int linkType, const QString &desc)

@@ -24,9 +24,6 @@ bool waitUntil(const std::function<bool()> &pred, int timeoutMs = 5000);
 // anything has used it.
 ZelServerMessageProxy *configuredRelay(std::uint16_t port);
 
-// A port of 127.0.0.1 that nothing listens on.
-std::uint16_t unusedPort();
-
 EquipmentInfo entry(const QString &key, int model, quint64 count, int linkType,
                     const QString &desc = QString());
 

@@ -2,6 +2,8 @@
 #include "instancelinuxserver.h"
 #include "zelservermessageproxy.h"
 
+#include "reservedport.h"
+
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -44,7 +46,8 @@ class DeviceBookLists : public ::testing::Test
 protected:
     void SetUp() override
     {
-        relay = configuredRelay(unusedPort());
+        ASSERT_NE(silentPort.port(), 0);
+        relay = configuredRelay(silentPort.port());
         book = DeviceBook::getInstance();
     }
     void TearDown() override
@@ -65,6 +68,8 @@ protected:
         emit relay->CompleteConnectAllController(relay, EventArgs(11));
     }
 
+    // Held until the relay is gone, so nothing ever answers there.
+    LumeoTest::ReservedPort silentPort;
     ZelServerMessageProxy *relay = nullptr;
     DeviceBook *book = nullptr;
 };
@@ -207,7 +212,9 @@ TEST(ProxyFactory, OneProxyUntilDeleted)
     EXPECT_FALSE(InstanceLinuxServer::makeDeviceExclusive("k", 3000, flag));
     EXPECT_EQ(InstanceLinuxServer::currentInstance(), nullptr);
 
-    IZelServerBaseProxy *first = configuredRelay(unusedPort());
+    const LumeoTest::ReservedPort silentPort;
+    ASSERT_NE(silentPort.port(), 0);
+    IZelServerBaseProxy *first = configuredRelay(silentPort.port());
     EXPECT_EQ(InstanceLinuxServer::getInstance(), first);
     first->setEquipmentTable({{"marker", entry("marker", 1, 1, 0)}});
     bool direct = true;
@@ -217,7 +224,7 @@ TEST(ProxyFactory, OneProxyUntilDeleted)
     InstanceLinuxServer::deleteInstance();
     EXPECT_EQ(InstanceLinuxServer::currentInstance(), nullptr);
     InstanceLinuxServer::deleteInstance(); // nothing to release
-    IZelServerBaseProxy *second = configuredRelay(unusedPort());
+    IZelServerBaseProxy *second = configuredRelay(silentPort.port());
     EXPECT_TRUE(second->equipmentTable().isEmpty()); // a fresh proxy
     EXPECT_FALSE(static_cast<ZelServerMessageProxy *>(second)->clientKey().empty());
     InstanceLinuxServer::deleteInstance();

@@ -3,6 +3,7 @@
 #include "zelservermessageproxy.h"
 
 #include "fakezelserver.h"
+#include "reservedport.h"
 
 #include <QSignalSpy>
 
@@ -31,6 +32,9 @@ protected:
         DeviceBook::getInstance()->disconnetServer();
         DeviceBook::deleteInstance();
     }
+
+    // Held until the relay is gone, so nothing ever answers there.
+    LumeoTest::ReservedPort silentPort;
 };
 
 TEST_F(DeviceBookProcesses, CloseServerStopsOnlyTheServerOfItsOwnBundle)
@@ -55,7 +59,8 @@ TEST_F(DeviceBookProcesses, CloseServerStopsOnlyTheServerOfItsOwnBundle)
 TEST_F(DeviceBookProcesses, ReconnectStartsTheServerOnlyWhenItIsMissing)
 {
     TempBundle bundle;
-    configuredRelay(unusedPort());
+    ASSERT_NE(silentPort.port(), 0);
+    configuredRelay(silentPort.port());
     DeviceBook *book = DeviceBook::getInstance();
     book->setProxyServerPath(bundle.path());
 

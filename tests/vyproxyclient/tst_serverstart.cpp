@@ -3,7 +3,7 @@
 #include "relaytest.h"
 
 #include "processtools.h"
-#include "vyproxytools.h"
+#include "reservedport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,13 +23,6 @@ std::shared_ptr<ZelServerMessageProxy> newProxy(std::uint16_t serverPort, int st
     proxy->setStartLimit(startLimitMs);
     proxy->initHandle();
     return proxy;
-}
-
-std::uint16_t unusedPort()
-{
-    std::uint16_t port = 0;
-    VyProxyTools::getAvailableListenPort(port);
-    return port;
 }
 
 } // namespace
@@ -68,7 +61,9 @@ TEST(ServerStart, RefusesOldMissingAndSilentServersWithTheirCodes)
             pid = startAndWait(bundle.path());
             ASSERT_NE(pid, 0);
         }
-        auto proxy = newProxy(unusedPort(), 1500);
+        const LumeoTest::ReservedPort silentPort;
+        ASSERT_NE(silentPort.port(), 0);
+        auto proxy = newProxy(silentPort.port(), 1500);
         std::vector<std::pair<QString, QString>> signalled;
         QObject::connect(proxy.get(), &IZelServerBaseProxy::signal_serverVersionCompareResult,
                          [&](QString running, QString minimum) { signalled.emplace_back(running, minimum); });
