@@ -2,12 +2,12 @@
 
 #include "monitorserverlaunch.h"
 
-#include "zellog.h"
+#include <thrift/TOutput.h>
 
 #include <chrono>
 #include <exception>
 
-namespace VY::Proxy::Server {
+namespace VY::Service {
 
 namespace {
 
@@ -29,13 +29,13 @@ ListenerCloser& ListenerCloser::instance()
     return closer;
 }
 
-void ListenerCloser::close(std::unique_ptr<VY::Service::ServerProxyLaunch> launch)
+void ListenerCloser::close(std::unique_ptr<ServerProxyLaunch> launch)
 {
     if (launch)
         instance().add(std::move(launch));
 }
 
-void ListenerCloser::add(std::unique_ptr<VY::Service::ServerProxyLaunch> launch)
+void ListenerCloser::add(std::unique_ptr<ServerProxyLaunch> launch)
 {
     std::list<Closing> ended;
     {
@@ -56,7 +56,7 @@ void ListenerCloser::add(std::unique_ptr<VY::Service::ServerProxyLaunch> launch)
                 launch->stop();
                 launch.reset();
             } catch (const std::exception& error) {
-                ZEL_LOG_ERROR(" stopping the server proxy failed: %s", error.what());
+                apache::thrift::GlobalOutput.printf("stopping an RPC endpoint failed: %s", error.what());
             }
             done.set_value();
         });
@@ -78,10 +78,10 @@ ListenerCloser::~ListenerCloser()
         if (closing.ended.wait_until(deadline) == std::future_status::ready) {
             closing.thread.join();
         } else {
-            ZEL_LOG_ERROR(" the server proxy did not stop in time; its stop is left running.");
+            apache::thrift::GlobalOutput("an RPC endpoint did not stop in time; its stop is left running");
             closing.thread.detach();
         }
     }
 }
 
-} // namespace VY::Proxy::Server
+} // namespace VY::Service

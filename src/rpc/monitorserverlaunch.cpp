@@ -100,13 +100,15 @@ ServerProxyLaunch* ServerProxyLaunch::getInstance()
 
 void ServerProxyLaunch::destoryInstance()
 {
-    ServerProxyLaunch* instance;
-    {
-        std::lock_guard<std::mutex> lock(s_instanceMutex);
-        instance = s_instance;
-        s_instance = nullptr;
-    }
-    delete instance;
+    takeInstance();
+}
+
+std::unique_ptr<ServerProxyLaunch> ServerProxyLaunch::takeInstance()
+{
+    std::lock_guard<std::mutex> lock(s_instanceMutex);
+    std::unique_ptr<ServerProxyLaunch> instance(s_instance);
+    s_instance = nullptr;
+    return instance;
 }
 
 bool ServerProxyLaunch::init(std::shared_ptr<TProcessor> processor,

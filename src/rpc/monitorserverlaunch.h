@@ -63,9 +63,12 @@ public:
     ServerProxyLaunch(const ServerProxyLaunch&) = delete;
     ServerProxyLaunch& operator=(const ServerProxyLaunch&) = delete;
 
-    // Created on first use, and anew on the first use after destoryInstance.
+    // Created on first use, and anew on the first use after destoryInstance or
+    // takeInstance.
     static ServerProxyLaunch* getInstance();
     static void destoryInstance();
+    // Hands the instance (null when there is none) to the caller, who then stops it.
+    static std::unique_ptr<ServerProxyLaunch> takeInstance();
 
     // Keeps the first processor and handler until stop; always true.
     bool init(std::shared_ptr<apache::thrift::TProcessor> processor,

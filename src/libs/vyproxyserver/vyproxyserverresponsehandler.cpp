@@ -2,12 +2,12 @@
 
 #include "callbackclient.h"
 #include "endpointstate.h"
-#include "listenercloser.h"
 #include "responseconversion.h"
 #include "vyproxyserverprocessor.h"
 #include "vyproxyservereventhandler.h"
 #include "vyproxyserverrequesthandler.h"
 
+#include "listenercloser.h"
 #include "monitorserverlaunch.h"
 
 #include "idispatcher.h"
@@ -112,7 +112,7 @@ void VYProxyServerResponseHandler::Private::stopListening()
     // connection threads (the core let go of this object while handling a request or
     // a lost connection) it would wait for itself: it runs on a thread of its own.
     if (state->onConnectionThread()) {
-        ListenerCloser::close(std::move(oldLaunch));
+        VY::Service::ListenerCloser::close(std::move(oldLaunch));
         return;
     }
     // Outside the lock: ending connections run their unregister through the core,
