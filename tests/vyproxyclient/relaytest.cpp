@@ -136,6 +136,11 @@ void RelayFixture::SetUp()
         ASSERT_TRUE(server.start());
     bundle = std::make_unique<TempBundle>(QStringLiteral("4.1.43.0"));
     ASSERT_NE(startAndWait(bundle->path()), 0);
+    startRelay();
+}
+
+void RelayFixture::startRelay()
+{
     proxy = std::make_shared<ZelServerMessageProxy>();
     proxy->setServerPort(server.port());
     proxy->setCallbackListenAddress("127.0.0.1");

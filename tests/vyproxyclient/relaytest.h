@@ -100,6 +100,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     virtual bool withRemote() const { return false; }
+    // A new relay client in `proxy`, started against the running stand-in and logged in.
+    void startRelay();
     // Makes the local fake report these ports and waits for the device search to end.
     void loadDevices(LumeoTest::FakeZelServer &from, const std::vector<VY::Proxy::Comm::Interface::ST_OneDeviceInfoPort_Data> &ports);
     PackageRequestReadData *newRead(const QString &deviceKey, int length, int timeout = 1000);

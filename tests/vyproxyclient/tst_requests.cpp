@@ -9,6 +9,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace RelayTest;
 using LumeoTest::FakeZelServer;
 namespace rec = VY::Proxy::Comm::Interface;
@@ -29,6 +34,21 @@ FakeZelServer::DataResponder answerWith(const std::string &data)
         const rec::ST_ProtolData_Response reply = FakeZelServer::dataReply(request, bytes);
         server.postCallBack([reply](rec::ProxyForClientClient &c) { return c.send_ProtoData_Response(reply); });
     };
+}
+
+// True while something accepts connections on 127.0.0.1 at `port`.
+bool accepting(std::uint16_t port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return connected;
 }
 
 class NoLoginFixture : public RelayFixture
@@ -103,6 +123,37 @@ TEST_F(NoLoginFixture, LoginIsAcceptedRefusedOrUnansweredAndLogoutRemovesIt)
     EXPECT_TRUE(proxy->UnRegister());
     EXPECT_TRUE(server.waitForCalls("send_Logout_Request", 1, 2000));
     EXPECT_TRUE(waitUntil([&] { return !proxy->isCurrentConnServerRegister(proxy->localConnectionKey()); }));
+}
+
+// The last owner lets go of the relay client while a callback runs, so the client ends on
+// the callback service's own connection thread: the service still stops (its threads
+// are joined) and a later relay client gets a service of its own.
+TEST_F(RelayFixture, LetGoOnACallbackThreadTheCallbackServiceStillStops)
+{
+    const std::uint16_t callbackPort = proxy->callbackPort();
+    ASSERT_NE(callbackPort, 0);
+    std::mutex mutex;
+    std::shared_ptr<ZelServerMessageProxy> held = std::move(proxy);
+    std::atomic<bool> letGo{false};
+    QObject::connect(
+        held.get(), &IZelServerBaseProxy::NotifyUnRegisterEvent, held.get(),
+        [&](void *, NotifyRegisterEventArgs) {
+            std::shared_ptr<ZelServerMessageProxy> last;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                last = std::move(held);
+            }
+            letGo = true;
+        },
+        Qt::DirectConnection);
+    rec::ST_UnRegister_Response logout;
+    logout.m_strConnectionKey = server.connectionKey();
+    server.postCallBack([logout](rec::ProxyForClientClient &c) { return c.send_Logout_Response(logout); });
+    ASSERT_TRUE(waitUntil([&] { return letGo.load(); }));
+    EXPECT_TRUE(waitUntil([&] { return !accepting(callbackPort); }, 10000)) << "the callback service still listens";
+
+    server.closeCallBack();
+    startRelay(); // logs in: the answer comes through its own callback service
 }
 
 TEST_F(RelayFixture, DataRequestsCompleteOnTheReplyThreadWithTheirResultsAndBytes)

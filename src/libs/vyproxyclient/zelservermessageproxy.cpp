@@ -4,6 +4,7 @@
 
 #include "internal/serverconnectionmanager.h"
 #include "internal/vyproxyclienthandler.h"
+#include "listenercloser.h"
 #include "monitorserverlaunch.h"
 #include "vyproxytools.h"
 
@@ -25,12 +26,16 @@ ZelServerMessageProxy::ZelServerMessageProxy(const ClientConnectInfo &)
 ZelServerMessageProxy::~ZelServerMessageProxy()
 {
     // The callback service and the connections are process-wide but serve this object
-    // only: release them so that a later relay client starts from scratch. Never from a
-    // callback thread, whose own connection the stop would wait for.
-    const bool onCallbackThread = m_proxyClientHandler && m_proxyClientHandler->isCallbackThread();
-    if (m_isAlreadyInitThrift && !onCallbackThread) {
-        VY::Service::ServerProxyLaunch::getInstance()->stop();
-        VY::Service::ServerProxyLaunch::destoryInstance();
+    // only: release them so that a later relay client starts from scratch. The stop waits
+    // for every callback connection: where the last owner let go on one of them, it
+    // would wait for itself, so it finishes on a thread of its own after this call.
+    if (m_isAlreadyInitThrift) {
+        if (m_proxyClientHandler && m_proxyClientHandler->isCallbackThread()) {
+            VY::Service::ListenerCloser::close(VY::Service::ServerProxyLaunch::takeInstance());
+        } else {
+            VY::Service::ServerProxyLaunch::getInstance()->stop();
+            VY::Service::ServerProxyLaunch::destoryInstance();
+        }
     }
     ServerConnectionManager::instance()->releaseConnectionMap();
     delete m_checkTimer;

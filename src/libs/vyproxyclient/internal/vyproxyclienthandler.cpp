@@ -20,6 +20,10 @@
 
 namespace {
 
+// Set for the life of each callback connection on its thread, whatever its peer: a
+// refused peer's call runs there too.
+thread_local bool t_onCallbackConnection = false;
+
 const char *ackName(int value)
 {
     switch (value) {
@@ -445,8 +449,7 @@ bool VYProxyClientHandler::findServerIP(const std::string &ip)
 
 bool VYProxyClientHandler::isCallbackThread()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mapMutex);
-    return m_threadidServerIpMap.count(VyProxyTools::getThreadIdOfString()) != 0;
+    return t_onCallbackConnection;
 }
 
 void VYProxyClientHandler::clearClientInfo(const std::string &threadId)
@@ -1138,6 +1141,7 @@ std::string peerAddress(const std::shared_ptr<apache::thrift::protocol::TProtoco
 void *VYProxyClientEventHandler::createContext(std::shared_ptr<apache::thrift::protocol::TProtocol> input,
                                                std::shared_ptr<apache::thrift::protocol::TProtocol>)
 {
+    t_onCallbackConnection = true;
     std::shared_ptr<apache::thrift::transport::TSocket> socket;
     const std::string ip = peerAddress(input, &socket);
     if (ip.empty())
@@ -1162,6 +1166,11 @@ void *VYProxyClientEventHandler::createContext(std::shared_ptr<apache::thrift::p
 void VYProxyClientEventHandler::deleteContext(void *, std::shared_ptr<apache::thrift::protocol::TProtocol> input,
                                               std::shared_ptr<apache::thrift::protocol::TProtocol>)
 {
+    // Still set while the clean-up below runs: the relay client may be let go in it.
+    struct ConnectionEnd
+    {
+        ~ConnectionEnd() { t_onCallbackConnection = false; }
+    } end;
     const std::string ip = peerAddress(input);
     if (ip.empty())
         return;

@@ -90,6 +90,7 @@ public:
     void removeConnKeyMap(const std::string &thread);
     void clearConnKeyMap();
     bool findServerIP(const std::string &ip);
+    // True on the thread of any open callback connection, a refused peer's included.
     bool isCallbackThread();
     void clearClientInfo(const std::string &threadId);
     bool isRegisterServer() const { return m_registered; }
