@@ -18,6 +18,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
+
 namespace rec = VY::Proxy::Comm::Interface;
 namespace client = VY::Proxy::Client;
 
@@ -276,7 +278,8 @@ bool ZelServerMessageProxy::getRegisterResult(const std::string &connectionKey)
 {
     if (!sendRegisterRequest(connectionKey))
         return false;
-    const std::int64_t start = VyProxyTools::getCurMillisecond();
+    // Whole milliseconds would end the wait up to one early.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_loginWaitMs.load());
     qInfo() << " [ZelServerMessageProxy]  waiting for the login response of" << connectionKey.c_str();
     do {
         QThread::msleep(10);
@@ -294,7 +297,7 @@ bool ZelServerMessageProxy::getRegisterResult(const std::string &connectionKey)
                 return false;
             }
         }
-    } while (VyProxyTools::getCurMillisecond() - start < m_loginWaitMs);
+    } while (std::chrono::steady_clock::now() < deadline);
     setError(4007);
     qCritical() << " [ZelServerMessageProxy] wait register response timeout[10000]ms ";
     return false;
