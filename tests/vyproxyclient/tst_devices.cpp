@@ -181,9 +181,12 @@ TEST_F(RelayFixture, PushedListsDeviceReportsAndOfflineDevicesReachTheTableAndTh
         std::lock_guard<std::mutex> lock(mutex);
         EXPECT_EQ(autoReportKinds, (std::vector<int>{13, 13}));
     }
-    // The connection stays: the next request of a known port goes out as before.
+    // The connection stays: the next request of a known port goes out as before. Its
+    // answer raises the signals above once more, so the test waits for it before their
+    // records go.
     PackageRequestReadData *again = newRead(QStringLiteral("C"), 1);
     EXPECT_TRUE(proxy->SendRequestReadData(again));
+    EXPECT_TRUE(recorder.waitFor(again));
     EXPECT_EQ(server.connectionsAccepted(), 1);
 }
 
