@@ -420,6 +420,9 @@ void ZelServerMessageLinuxProxy::sendThreadFun(bool)
             continue;
         PackageBase *package = record->packe();
         const QByteArray frame = record->getByteArrayInfo();
+        // Once pending, its reply or a cancel may complete it and its owner delete it.
+        qDebug() << "-----[Proxy -> Server]----- Send data tag"
+                 << (package ? package->getTag() : QString());
         if (package) {
             Pending pending;
             pending.package = package;
@@ -427,8 +430,6 @@ void ZelServerMessageLinuxProxy::sendThreadFun(bool)
             QMutexLocker locker(&m_pendingMutex);
             m_pending.append(pending);
         }
-        qDebug() << "-----[Proxy -> Server]----- Send data tag"
-                 << (package ? package->getTag() : QString());
         if (m_transport->SendData(frame, record->getPId())) {
             slot_startTimeoutTimer(record);
             delete record;
@@ -439,7 +440,6 @@ void ZelServerMessageLinuxProxy::sendThreadFun(bool)
             delete record;
             continue;
         }
-        qDebug() << "-----[Proxy -> Server]----- Send data error" << package->getTag();
         bool mine = false;
         {
             QMutexLocker locker(&m_pendingMutex);
@@ -453,6 +453,7 @@ void ZelServerMessageLinuxProxy::sendThreadFun(bool)
         }
         delete record;
         if (mine) {
+            qDebug() << "-----[Proxy -> Server]----- Send data error" << package->getTag();
             package->setCommResult(OrinEnum::CommResults::portErr);
             package->setPackResult(OrinEnum::PackageResults::sendError);
             emit package->CompleteRequestEvent(this, package);
@@ -471,7 +472,6 @@ void ZelServerMessageLinuxProxy::slot_startTimeoutTimer(NotifyStruct *record)
     PackageBase *package = record->packe();
     auto *timer = new PackageTimerOut();
     timer->setPackage(package);
-    timer->setInterval(package->getTimeout());
     timer->setCallback(new Func<ZelServerMessageLinuxProxy>(
         this, &ZelServerMessageLinuxProxy::slot_timeout, timer));
     {
@@ -479,13 +479,21 @@ void ZelServerMessageLinuxProxy::slot_startTimeoutTimer(NotifyStruct *record)
         m_timers.insert(timer);
     }
     bool attached = false;
+    bool started = false;
     {
+        // The package and the timer are touched only while the package is pending: its
+        // reply, its time-out and the cancels take it off the list under this lock before
+        // they complete it (whose owner may then delete it) or destroy its timer.
         QMutexLocker locker(&m_pendingMutex);
         for (Pending &pending : m_pending) {
             if (pending.package == package) {
+                timer->setInterval(package->getTimeout());
                 pending.timer = timer;
                 package->setTimeOutTimer(timer);
                 attached = true;
+                qDebug() << "ZelServerMessageLinuxProxy::slot_startTimeoutTimer sn="
+                         << package->getSerialNum() << package->getTimeout();
+                started = timer->start();
                 break;
             }
         }
@@ -495,9 +503,7 @@ void ZelServerMessageLinuxProxy::slot_startTimeoutTimer(NotifyStruct *record)
         destroyTimer(timer);
         return;
     }
-    qDebug() << "ZelServerMessageLinuxProxy::slot_startTimeoutTimer sn=" << package->getSerialNum()
-             << package->getTimeout();
-    if (!timer->start()) {
+    if (!started) {
         qWarning() << "thread start fail";
         slot_timeout(timer);
     }
