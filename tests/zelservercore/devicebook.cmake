@@ -1,0 +1,6 @@
+# Tests of the device-finding part of the server core.
+set(_devicebook_fixture devicebookfixture.h devicebookfixture.cpp)
+lumeo_add_test(tst_zelservercore_identity
+  SOURCES ${_devicebook_fixture} tst_devicebook_identity.cpp
+  LINK zelservercore logcapture
+  LABELS threads)
