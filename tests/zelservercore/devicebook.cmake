@@ -4,3 +4,7 @@ lumeo_add_test(tst_zelservercore_identity
   SOURCES ${_devicebook_fixture} tst_devicebook_identity.cpp
   LINK zelservercore logcapture
   LABELS threads)
+lumeo_add_test(tst_zelservercore_findcore
+  SOURCES ${_devicebook_fixture} tst_devicebook_findcore.cpp
+  LINK zelservercore logcapture
+  LABELS threads)

@@ -74,13 +74,20 @@ void FakeServices::registerPort(const std::string &port, INTER_ST::emLinkType ty
 
 bool FakeServices::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+    while (true) {
+        const uint64_t seen = m_version;
         lock.unlock();
         const bool met = condition();
         lock.lock();
-        return met;
-    });
+        if (met)
+            return true;
+        if (!m_changed.wait_until(lock, deadline, [&] { return m_version != seen; })) {
+            lock.unlock();
+            return condition();
+        }
+    }
 }
 
 bool FakeServices::waitForRequests(std::size_t count, int timeoutMs)
@@ -154,6 +161,7 @@ int FakeServices::addDeviceObj(DevicePtr device)
     entry.device = device;
     entry.heartbeat.linkPortDesc = device->m_strLinkPortDesc;
     entry.heartbeat.linkType = device->m_emLinkType;
+    ++m_version;
     m_changed.notify_all();
     return 0;
 }
@@ -163,6 +171,7 @@ void FakeServices::destroyDeviceObj(const std::string &port)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_entries.erase(port);
     m_destroyed.push_back(port);
+    ++m_version;
     m_changed.notify_all();
 }
 
@@ -181,6 +190,7 @@ bool FakeServices::updateDeviceCascadeInfo(const std::string &port, INTER_ST::Ca
         list.push_back(cascade);
     if (cascade.cascadeIndex == 0)
         found->second.deviceKey = cascade.cascadeDeviceKey;
+    ++m_version;
     m_changed.notify_all();
     return true;
 }
@@ -252,6 +262,7 @@ void FakeServices::setAlreadyTryCheckDeviceTimes(const std::string &port, uint64
     auto found = m_entries.find(port);
     if (found != m_entries.end())
         found->second.heartbeat.nAlreadyTryCheckDeviceTimes = times;
+    ++m_version;
     m_changed.notify_all();
 }
 
@@ -279,6 +290,7 @@ int FakeServices::distributeRequest(std::shared_ptr<INTER_ST::InterProtocolBase>
     auto data = std::dynamic_pointer_cast<INTER_ST::ProtolData_Request>(request);
     if (data)
         m_requests.push_back(data);
+    ++m_version;
     m_changed.notify_all();
     return nextDistributeResult;
 }
@@ -288,7 +300,8 @@ void FakeServices::distribute_ReconnectDevice_Rsp(const FindDeviceRequestData &r
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_searchEnds.push_back(request);
-        m_changed.notify_all();
+        ++m_version;
+    m_changed.notify_all();
     }
     DeviceListResponder::instance()->distribute_ReconnectDevice_Rsp(request);
 }
@@ -297,6 +310,7 @@ void FakeServices::responseToClient(std::shared_ptr<INTER_ST::InterProtocolBase>
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_answers.emplace_back(std::move(message), port);
+    ++m_version;
     m_changed.notify_all();
 }
 

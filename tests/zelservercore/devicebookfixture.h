@@ -101,6 +101,7 @@ public:
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
+    uint64_t m_version = 0;
     std::map<std::string, Entry> m_entries;
     std::vector<std::shared_ptr<INTER_ST::ProtolData_Request>> m_requests;
     std::vector<std::pair<INTER_ST::InterProtoBasePtr, std::string>> m_answers;
