@@ -8,3 +8,7 @@ lumeo_add_test(tst_zelservercore_findcore
   SOURCES ${_devicebook_fixture} tst_devicebook_findcore.cpp
   LINK zelservercore logcapture
   LABELS threads)
+lumeo_add_test(tst_zelservercore_enumerators
+  SOURCES ${_devicebook_fixture} tst_devicebook_enumerators.cpp
+  LINK zelservercore logcapture
+  LABELS threads)
