@@ -12,3 +12,7 @@ lumeo_add_test(tst_zelservercore_enumerators
   SOURCES ${_devicebook_fixture} tst_devicebook_enumerators.cpp
   LINK zelservercore logcapture
   LABELS threads)
+lumeo_add_test(tst_zelservercore_lan
+  SOURCES ${_devicebook_fixture} tst_devicebook_lan.cpp
+  LINK zelservercore logcapture devemu
+  LABELS threads)
