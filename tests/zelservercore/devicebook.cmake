@@ -16,3 +16,7 @@ lumeo_add_test(tst_zelservercore_lan
   SOURCES ${_devicebook_fixture} tst_devicebook_lan.cpp
   LINK zelservercore logcapture devemu
   LABELS threads)
+lumeo_add_test(tst_zelservercore_heartbeat
+  SOURCES ${_devicebook_fixture} tst_devicebook_heartbeat.cpp
+  LINK zelservercore logcapture devemu
+  LABELS threads)

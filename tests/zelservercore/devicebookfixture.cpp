@@ -2,6 +2,7 @@
 
 #include "devicelistresponder.h"
 #include "servercfg.h"
+#include "zel_tools.h"
 
 #include <QString>
 
@@ -268,9 +269,7 @@ void FakeServices::setAlreadyTryCheckDeviceTimes(const std::string &port, uint64
 
 void FakeServices::setLastResponseTime(const std::string &port)
 {
-    const uint64_t now = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                   std::chrono::steady_clock::now().time_since_epoch())
-                                                   .count());
+    const uint64_t now = ZEL_TOOLS::getCurMillisecond();
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_entries.find(port);
     if (found != m_entries.end())
