@@ -24,8 +24,8 @@ constexpr uint8_t kAckCodeB = 0x10;
 constexpr int kSendTries = 50;
 } // namespace
 
-AutoReportAccepter::AutoReportAccepter(std::string bindAddress, uint16_t port)
-    : m_bindAddress(std::move(bindAddress)), m_configuredPort(port)
+AutoReportAccepter::AutoReportAccepter(std::string bindAddress, int port)
+    : m_bindAddress(std::move(bindAddress)), m_port(port)
 {
 }
 
@@ -44,7 +44,8 @@ bool AutoReportAccepter::init()
 {
     ZEL_LOG_INFO("AutoReportAccepter  init ...");
     m_proto = std::make_shared<ProtoStub>();
-    const uint16_t port = m_configuredPort ? m_configuredPort : ServerCfg::instance()->getDeviceAutoReportPort();
+    const uint16_t port = m_port == kConfiguredPort ? ServerCfg::instance()->getDeviceAutoReportPort()
+                                                    : static_cast<uint16_t>(m_port);
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         ZEL_LOG_ERROR("AutoReportAccepter open socket failed: %s", std::strerror(errno));

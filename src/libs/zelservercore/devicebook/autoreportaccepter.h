@@ -28,8 +28,10 @@ public:
     static constexpr std::size_t kReceiveBufferSize = 4096;
     static constexpr int kMaxAcksPerSecond = 20;
 
-    // port 0: the configured auto-report port.
-    explicit AutoReportAccepter(std::string bindAddress = "0.0.0.0", uint16_t port = 0);
+    static constexpr int kConfiguredPort = -1;
+
+    // kConfiguredPort: the configured auto-report port; 0 a free one (tests).
+    explicit AutoReportAccepter(std::string bindAddress = "0.0.0.0", int port = kConfiguredPort);
     ~AutoReportAccepter();
     AutoReportAccepter(const AutoReportAccepter &) = delete;
     AutoReportAccepter &operator=(const AutoReportAccepter &) = delete;
@@ -45,7 +47,7 @@ private:
     bool ackAllowed(const std::string &senderIp);
 
     const std::string m_bindAddress;
-    uint16_t m_configuredPort;
+    const int m_port;
     std::atomic<uint16_t> m_boundPort{0};
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_socket{-1};
