@@ -20,3 +20,7 @@ lumeo_add_test(tst_zelservercore_heartbeat
   SOURCES ${_devicebook_fixture} tst_devicebook_heartbeat.cpp
   LINK zelservercore logcapture devemu
   LABELS threads)
+lumeo_add_test(tst_zelservercore_lannetns
+  SOURCES ${_devicebook_fixture} netnspair.h netnspair.cpp tst_devicebook_lannetns.cpp
+  LINK zelservercore logcapture devemu
+  LABELS threads)
