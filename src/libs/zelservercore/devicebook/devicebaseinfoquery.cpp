@@ -1,6 +1,7 @@
 #include "devicebaseinfoquery.h"
 
 #include "devicebookservices.h"
+#include "devicecontrollersub.h"
 #include "devicefindcore.h"
 #include "requestmessages.h"
 #include "responsemessages.h"
@@ -42,19 +43,6 @@ uint16_t le16(const std::string &bytes, std::size_t at)
     return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
 }
 
-// The link owner a port's links report their loss to: the loss becomes a remove event.
-class OfflineToRemoveEvent : public DeviceController_CallBacker
-{
-public:
-    void onDeviceOffline(const std::string &linkPortDesc, INTER_ST::emLinkType linkType) override
-    {
-        auto event = std::make_shared<DeviceChangeMsgData>();
-        event->linkPortDesc = linkPortDesc;
-        event->m_emLinkType = linkType;
-        event->m_emDevPortChangeType = REMOVEONE;
-        DeviceFindCore::instance()->onDealDeviceChange(event);
-    }
-};
 } // namespace
 
 DeviceBaseInfoQuery::DeviceBaseInfoQuery(const std::string &port) : m_strLinkPortDesc(port)
@@ -65,7 +53,7 @@ DeviceBaseInfoQuery::DeviceBaseInfoQuery(const std::string &port) : m_strLinkPor
     m_readNameModelIds = cfg->getNeedReadDeviceNameModelIdTypeArray();
     m_funcCardModelIds = cfg->getSupportFuncCardModelIdVector();
     m_funcCardMaxLength = cfg->getFuncCardMaxDataLength();
-    m_deviceControllerSub = std::make_shared<OfflineToRemoveEvent>();
+    m_deviceControllerSub = std::make_shared<DeviceControllerSub>();
 }
 
 DeviceBaseInfoQuery::~DeviceBaseInfoQuery()

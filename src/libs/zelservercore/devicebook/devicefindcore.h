@@ -19,6 +19,9 @@
 
 class DeviceBaseInfoQuery;
 class DevicePortEnumerator;
+class IDeviceFinderAccess;
+class IServerStubAccess;
+class updateServerUI;
 
 // Turns port events into device work: each event goes to the identity query of its port
 // (made on first use), the replies of the queries' requests are handed to them on the
@@ -41,7 +44,10 @@ public:
     DeviceFindCore &operator=(const DeviceFindCore &) = delete;
 
     static DeviceFindCore *instance();
+    // The request path's view of this finder (for the core's seams).
+    static std::shared_ptr<IDeviceFinderAccess> finderAccess();
 
+    void setServerStub(std::weak_ptr<IServerStubAccess> stub);
     bool init();
     void unInitPortEnumerator();
     void unInitDeviceList();
@@ -66,6 +72,7 @@ public:
     // its pending answer is held back until then.
     bool isReconnectAllRunning(const std::string &clientKey);
     std::shared_ptr<DeviceBaseInfoQuery> queryObject(const std::string &port);
+    std::shared_ptr<updateServerUI> getUpdateServerUIAdatper() const { return m_serverUI; }
 
 private:
     struct ReconnectAll
@@ -94,4 +101,5 @@ private:
 
     std::mutex m_enumeratorMutex;
     std::shared_ptr<DevicePortEnumerator> m_enumerator;
+    const std::shared_ptr<updateServerUI> m_serverUI;
 };

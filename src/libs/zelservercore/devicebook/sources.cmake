@@ -28,5 +28,7 @@ set(ZELSERVERCORE_DEVICEBOOK_SOURCES
   devicebook/checkdeviceconnection.h
   devicebook/checkdeviceconnection.cpp
   devicebook/autoreportaccepter.h
-  devicebook/autoreportaccepter.cpp)
+  devicebook/autoreportaccepter.cpp
+  devicebook/coredevicebookservices.h
+  devicebook/coredevicebookservices.cpp)
 set(ZELSERVERCORE_DEVICEBOOK_INCLUDE_DIR "${CMAKE_CURRENT_SOURCE_DIR}/devicebook")

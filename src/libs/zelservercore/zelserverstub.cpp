@@ -1,0 +1,189 @@
+#include "zelserverstub.h"
+
+#include "autoreportaccepter.h"
+#include "checkdeviceconnection.h"
+#include "checkthriftconnection.h"
+#include "coredevicebookservices.h"
+#include "devicefindcore.h"
+#include "devicelistresponder.h"
+#include "peerlink_stub.h"
+#include "protoadapter.h"
+#include "servercfg.h"
+#include "tcpconnectionclient.h"
+#include "zel_tools.h"
+#include "zellog.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <functional>
+#include <thread>
+#include <vector>
+
+
+ZelServerStub::ZelServerStub() = default;
+
+ZelServerStub::~ZelServerStub() = default;
+
+bool ZelServerStub::startServer()
+{
+    const std::weak_ptr<ZelServerStub> self = shared_from_this();
+    ZEL_LOG_INFO("startServer begin...curTimePoint:%llu", static_cast<unsigned long long>(ZEL_TOOLS::getCurMillisecond()));
+    DeviceBookServices::set(std::make_shared<CoreDeviceBookServices>());
+    CoreSeams::setDeviceFinder(DeviceFindCore::finderAccess());
+    TCPConnectionClient::instance()->setServerStub(self);
+    if (!CheckThriftConnection::instance()->init())
+        return false;
+    ProtoAdapter::instance()->init();
+    const ServerCfg *cfg = ServerCfg::instance();
+    if (cfg->isSharedDeviceInfo()) {
+        auto module = std::make_shared<PeerLink_Stub>(ProtoAdapter::instance());
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_interConnect = module;
+        }
+        if (!module->init())
+            return false;
+        ProtoAdapter::instance()->setInterConnectModule(module);
+    }
+    DeviceFindCore::instance()->setServerStub(self);
+    if (!DeviceFindCore::instance()->init())
+        return false;
+    if (cfg->isCheckDeviceConnection() && !CheckDeviceConnection::instance()->init())
+        return false;
+    if (cfg->isSupportDeviceAutoReport() && !AutoReportAccepter::instance()->init())
+        return false;
+    ZEL_LOG_INFO("startServer ok! curTimePoint:%llu", static_cast<unsigned long long>(ZEL_TOOLS::getCurMillisecond()));
+    return true;
+}
+
+void ZelServerStub::stopServer()
+{
+    if (m_stopQueued.exchange(true))
+        return;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        stopServerNow();
+        return;
+    }
+    // The exit request's own thread belongs to the endpoint that the stop takes down.
+    std::weak_ptr<ZelServerStub> self = shared_from_this();
+    QMetaObject::invokeMethod(
+        app,
+        [self] {
+            if (auto stub = self.lock())
+                stub->stopServerNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void ZelServerStub::stopServerNow()
+{
+    if (m_stopped)
+        return;
+    ZEL_LOG_INFO("stopServer begin... ");
+    TCPConnectionClient::instance()->sendServerStatusResponse(false);
+    std::shared_ptr<PeerLink_Stub> module;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        module = m_interConnect;
+    }
+    const ServerCfg *cfg = ServerCfg::instance();
+    // Components stop in parallel, in the order they are listed; the client intake
+    // goes last so that the answers the others give on their way down still reach
+    // the clients.
+    std::vector<std::function<void()>> tasks = {
+        [cfg, module] {
+            if (cfg->isSharedDeviceInfo() && module)
+                module->unInit();
+        },
+        [cfg] {
+            if (cfg->isCheckDeviceConnection())
+                CheckDeviceConnection::instance()->unInit();
+        },
+        // The listener starter may still be retrying; it always stops.
+        [] { CheckThriftConnection::instance()->unInit(); },
+        [cfg] {
+            if (cfg->isSupportDeviceAutoReport())
+                AutoReportAccepter::instance()->unInit();
+        },
+        [] { DeviceFindCore::instance()->unInitPortEnumerator(); },
+        [] { DeviceFindCore::instance()->unInitDeviceList(); },
+        [] { ProtoAdapter::instance()->unInit(); },
+    };
+    std::vector<std::thread> threads;
+    for (auto &task : tasks)
+        threads.emplace_back(task);
+    for (auto &thread : threads)
+        thread.join();
+    std::thread intake([] { TCPConnectionClient::instance()->unInit(); });
+    intake.join();
+    m_stopped = true;
+    ZEL_LOG_INFO("stopServer ok!");
+}
+
+void ZelServerStub::setUIAccesser(IUIAccesser *accesser)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_uiAccesser = accesser;
+}
+
+void ZelServerStub::updateDeviceInfoOfServerUI(const std::map<std::string, ST_UIDeviceInfo> &devices, bool flag)
+{
+    IUIAccesser *accesser = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        accesser = m_uiAccesser;
+    }
+    if (accesser)
+        accesser->updateDeviceInfoOfServerUI(devices, flag);
+}
+
+void ZelServerStub::reConnectOnePort(const std::string &port)
+{
+    DeviceListResponder::instance()->reconnectOnePortByServerUI(port);
+}
+
+void ZelServerStub::reConnectAllPort()
+{
+    DeviceListResponder::instance()->reconnectAllPortByServerUI();
+}
+
+void ZelServerStub::getLocalDevMap_HLHTCallBack(std::map<std::string, INTER_ST::DevicePortData> &devices,
+                                                const std::string &localIp)
+{
+    ProtoAdapter::instance()->getLocalDevMap_HLHTCallBack(devices, localIp);
+}
+
+void ZelServerStub::updateZelServerCoreDeviceMap(const std::map<std::string, INTER_ST::DevicePortData> &devices,
+                                                 const std::string &localIp, const std::string &sourceIp)
+{
+    ProtoAdapter::instance()->updateDeviceMap_HLHTCallBack(devices, localIp, sourceIp);
+}
+
+void ZelServerStub::updateSingleReconnectServerUI_CallBack(const std::string &deviceKey, char removed)
+{
+    DeviceFindCore::instance()->reConnectOnePort_HLHT(deviceKey, removed);
+}
+
+void ZelServerStub::removeRemoteServerDevMapByServerKey_CallBack(const std::string &serverKey)
+{
+    ProtoAdapter::instance()->removeRemoteServerDevMapByServerKey_CallBack(serverKey);
+}
+
+int ZelServerStub::setSpecialFlagStartOrEnd(const std::string &text, bool flag)
+{
+    return ProtoAdapter::instance()->setSpecialFlagStartOrEnd(text, flag);
+}
+
+void ZelServerStub::setHLHTEnabled(bool on)
+{
+    ProtoAdapter::instance()->setHLHTEnabled(on);
+}
+
+void ZelServerStub::testAutoReport(const std::string &text)
+{
+    ZEL_LOG_INFO("testAutoReport begin... ");
+    ProtoAdapter::instance()->testAutoReport(text);
+    ZEL_LOG_INFO("testAutoReport ok!");
+}
