@@ -20,7 +20,18 @@ lumeo_add_test(tst_zelservercore_heartbeat
   SOURCES ${_devicebook_fixture} tst_devicebook_heartbeat.cpp
   LINK zelservercore logcapture devemu
   LABELS threads)
-lumeo_add_test(tst_zelservercore_lannetns
-  SOURCES ${_devicebook_fixture} netnspair.h netnspair.cpp tst_devicebook_lannetns.cpp
-  LINK zelservercore logcapture devemu
-  LABELS threads)
+
+# One process each: the finder's stop is for good.
+foreach(topic serial lannetns stop)
+  set(_target tst_zelservercore_devicebook_${topic})
+  lumeo_add_test(${_target}
+    SOURCES tst_devicebook_${topic}.cpp coretestsupport.cpp coretestsupport.h netnspair.h netnspair.cpp
+      ${_devicebook_fixture}
+    LINK zelservercore devemu logcapture
+    LABELS threads
+    TIMEOUT 90)
+  if(TARGET ${_target})
+    target_compile_definitions(${_target} PRIVATE SHIPPED_SERVER_INI="${LUMEO_SERVER_DIR}/zelserver.ini")
+    lumeo_test_depends(${_target} zelserver_ini)
+  endif()
+endforeach()

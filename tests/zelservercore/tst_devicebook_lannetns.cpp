@@ -1,8 +1,9 @@
-#include "devicebookfixture.h"
+#include "coredevicebookservices.h"
+#include "coreseams.h"
+#include "coretestsupport.h"
+#include "devicefindcore.h"
 #include "emulateddevice.h"
-#include "lanportenumerator.h"
 #include "netnspair.h"
-#include "portevents.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ private:
     std::thread m_thread;
 };
 
-TEST(LanNamespaces, DeviceAnsweringTheSubnetBroadcastIsFound)
+TEST(LanNamespaces, DeviceAnsweringTheSubnetBroadcastIsFoundRegisteredAndServesFrames)
 {
     NetnsPair pair;
     if (!pair.ok()) {
@@ -55,48 +56,64 @@ TEST(LanNamespaces, DeviceAnsweringTheSubnetBroadcastIsFound)
             FAIL() << "network namespaces are required under CI: " << pair.error();
         GTEST_SKIP() << "cannot make network namespaces here (" << pair.error() << ")";
     }
-    logcapture::TempHome home;
-    ASSERT_TRUE(loadServerCfg(home));
-    auto services = std::make_shared<FakeServices>();
-    DeviceBookServices::set(services);
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<DevChangeMsgPtr> events;
-    PortEvents::setSink([&](DevChangeMsgPtr event) {
-        std::lock_guard<std::mutex> lock(mutex);
-        events.push_back(event);
-        changed.notify_all();
-    });
+    coretest::CoreConfig cfg({{"LinkDeviceModeCFG.SupportLinkMode", "0"},
+                              {"LocalDeviceHeartBeatCFG.IsConnectCheckAliveOn", "false"}});
+    ASSERT_TRUE(cfg.loaded());
+    coretest::CoreUnderTest core;
+    ASSERT_TRUE(core.started());
+    ASSERT_TRUE(core.registerClient("client-lan"));
+    DeviceBookServices::set(std::make_shared<CoreDeviceBookServices>());
+    CoreSeams::setDeviceFinder(DeviceFindCore::finderAccess());
 
+    // The device answers discovery on the broadcast of its subnet and frames on TCP 5200.
     std::unique_ptr<devemu::EmulatedDevice> device;
     SideThread deviceSide(
         pair, false,
         [&] {
             devemu::DeviceConfig config;
             config.bindAddress = "0.0.0.0";
+            config.nakAbsentDevices = true;
             device = std::make_unique<devemu::EmulatedDevice>(config);
             device->startDiscovery(3800);
             device->startTcp(5200);
         },
         [&] { device.reset(); });
     ASSERT_TRUE(deviceSide.started());
-    LanPortEnumerator enumerator;
-    SideThread serverSide(pair, true, [&] { enumerator.init(); }, [&] { enumerator.unInit(); });
+    // The finder's threads, and with them every socket of the server side, start there.
+    SideThread serverSide(
+        pair, true, [&] { DeviceFindCore::instance()->init(); },
+        [&] {
+            DeviceFindCore::instance()->unInitPortEnumerator();
+            DeviceFindCore::instance()->unInitDeviceList();
+        });
     ASSERT_TRUE(serverSide.started());
 
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return !events.empty(); }));
-        const auto found = std::dynamic_pointer_cast<LanDeviceChangeMsgData>(events[0]);
-        ASSERT_TRUE(found);
-        EXPECT_EQ(found->linkPortDesc, std::string(NetnsPair::kDeviceIp) + ":5200@" + DeviceChangeMsgData::serverPortDesc());
-        EXPECT_EQ(found->netCardIp, NetnsPair::kServerIp);
-        EXPECT_EQ(found->m_emDevPortChangeType, ADDONE);
-    }
-    EXPECT_EQ(enumerator.broadcasterCards(), std::vector<std::string>{NetnsPair::kServerIp});
+    ASSERT_TRUE(core.endpoint->waitForAnswers(INTER_ST::MSG_AutoPushChangeDeviceList_Response, 1,
+                                              std::chrono::milliseconds(15000)));
+    const auto push = std::dynamic_pointer_cast<INTER_ST::AutoPushChangeDeviceList_Response>(
+        core.endpoint->answersOfType(INTER_ST::MSG_AutoPushChangeDeviceList_Response).front());
+    ASSERT_TRUE(push);
+    ASSERT_EQ(push->deviceList.size(), 1u);
+    const INTER_ST::DevicePortData &found = push->deviceList.front();
+    EXPECT_EQ(found.linkPortDesc,
+              std::string(NetnsPair::kDeviceIp) + ":5200@" + DeviceChangeMsgData::serverPortDesc());
+    EXPECT_EQ(found.linkType, INTER_ST::LinkType_LAN);
+    EXPECT_EQ(found.deviceKey, "20011032547698BADC0102005E102001");
+    ASSERT_EQ(found.cascadeDatas.size(), 1u);
+    EXPECT_EQ(found.cascadeDatas[0].lanAdditional.localNetCardIp, NetnsPair::kServerIp);
+
+    device->writeMemory(devemu::RegisterSpace{}, 0x13000020, devemu::Bytes{0xDE, 0xAD, 0xBE, 0xEF});
+    core.push(coretest::readRequest("client-lan", 77, found.deviceKey, 0x13000020, 4, 3000));
+    ASSERT_TRUE(core.endpoint->waitForAnswers(INTER_ST::MSG_ProtolData_Response, 1));
+    const auto read = std::dynamic_pointer_cast<INTER_ST::ProtolData_Response>(
+        core.endpoint->answersOfType(INTER_ST::MSG_ProtolData_Response).front());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(coretest::tripleOf(*read), (coretest::Triple{0, 1, 0}));
+    EXPECT_EQ(read->thirdGenResponse.data, std::string("\xDE\xAD\xBE\xEF"));
+
     serverSide.stop();
     deviceSide.stop();
-    PortEvents::setSink(nullptr);
+    CoreSeams::setDeviceFinder(nullptr);
     DeviceBookServices::set(nullptr);
 }
 
