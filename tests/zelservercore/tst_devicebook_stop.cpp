@@ -90,6 +90,13 @@ TEST(CoreStop, ExitRequestStopsEverythingInOrderAndTheLoopEndsWithZero)
     push(readRequest("client-stop", 5, deviceKey, 0x13000000, 16, 8000));
     ASSERT_TRUE(emulator.waitForRequests(emulator.requestCount() + 1, 3000));
 
+    // A reconnect of all devices that cannot finish before the exit: the port is busy.
+    auto reconnect = std::make_shared<INTER_ST::ReconnectAllDevice_Request>();
+    reconnect->packagekey_ = "client-stop";
+    reconnect->proxyLabelNo = 6;
+    push(reconnect);
+    EXPECT_TRUE(endpoint->answersOfType(INTER_ST::MSG_ReconnectAllEquipmentComplete_Response).empty());
+
     std::thread rpcThread([&] {
         auto exit = std::make_shared<INTER_ST::ExitZelServerRequest>();
         exit->packagekey_ = "client-stop";
@@ -107,6 +114,8 @@ TEST(CoreStop, ExitRequestStopsEverythingInOrderAndTheLoopEndsWithZero)
         << "the client was told that the server stops";
     EXPECT_EQ(endpoint->answersOfType(INTER_ST::MSG_ProtolData_Response).size(), 1u)
         << "the request in flight was answered";
+    EXPECT_EQ(endpoint->answersOfType(INTER_ST::MSG_ReconnectAllEquipmentComplete_Response).size(), 1u)
+        << "the waiting reconnect was answered once";
 
     LanPortEnumeratorBroadcaster::setDestinationOverride({});
     ZEL_TOOLS::setNetInterfaceLister(nullptr);

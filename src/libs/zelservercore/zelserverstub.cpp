@@ -83,6 +83,8 @@ void ZelServerStub::stopServerNow()
         return;
     ZEL_LOG_INFO("stopServer begin... ");
     TCPConnectionClient::instance()->sendServerStatusResponse(false);
+    // Clients waiting for a reconnect get their answer before the components go.
+    DeviceListResponder::instance()->answerAllPending();
     std::shared_ptr<PeerLink_Stub> module;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -135,6 +135,14 @@ void DeviceListResponder::autoPush__DeviceListToClient()
         ZEL_LOG_DEBUG("HLHT-local deviceinfo has change,will broadcast to client!");
 }
 
+void DeviceListResponder::answerAllPending()
+{
+    const auto pending =
+        DeviceBookServices::get()->takePendingFindRequests([](const FindDeviceRequestData &) { return false; });
+    for (const FindDeviceRequestData &record : pending)
+        response__DeviceListToClient(record);
+}
+
 void DeviceListResponder::reconnectOnePortByServerUI(const std::string &port)
 {
     const auto services = DeviceBookServices::get();

@@ -26,6 +26,9 @@ public:
     void distribute_ReconnectDevice_Rsp(const FindDeviceRequestData &record);
     void response__DeviceListToClient(const FindDeviceRequestData &record);
     void autoPush__DeviceListToClient();
+    // Answers every pending find request with the registry as it is (at stop, while the
+    // clients can still be reached).
+    void answerAllPending();
     void reconnectOnePortByServerUI(const std::string &port);
     void reconnectAllPortByServerUI();
 

@@ -1,6 +1,6 @@
 #include "lanportenumerator.h"
 
-#include "devicebookservices.h"
+#include "devicefindcore.h"
 #include "internal/pollwaiter.h"
 #include "lanportenumeratorbroadcaster.h"
 #include "servercfg.h"
@@ -121,13 +121,13 @@ bool LanPortEnumerator::findChangeLanPortList()
 
 void LanPortEnumerator::findChangeNetCard_HLHT(const std::vector<LocalNetCardInfo> &cards)
 {
-    const auto services = DeviceBookServices::get();
+    DeviceFindCore *finder = DeviceFindCore::instance();
     uint64_t takenUp = 0;
     for (const LocalNetCardInfo &card : cards) {
         if (netCardIpSet.count(card.ip))
             continue;
         ZEL_LOG_INFO("add a ip,ipaddr:%s-curNetcardCount:%d", card.ip.c_str(), static_cast<int>(cards.size()));
-        if (services->dealLocalNetCardOnline(card)) {
+        if (finder->dealLocalNetCardOnline(card)) {
             netCardIpSet.insert(card.ip);
             ++takenUp;
         } else {
@@ -143,7 +143,7 @@ void LanPortEnumerator::findChangeNetCard_HLHT(const std::vector<LocalNetCardInf
             continue;
         }
         ZEL_LOG_INFO("remove a old ip,ipaddr:%s- curNetcardCount:%d", ip.c_str(), static_cast<int>(cards.size()));
-        if (services->dealLocalNetCardOffline(ip)) {
+        if (finder->dealLocalNetCardOffline(ip)) {
             it = netCardIpSet.erase(it);
         } else {
             ZEL_LOG_ERROR("hlht-remove a ip error,ipaddr :%s!", ip.c_str());
