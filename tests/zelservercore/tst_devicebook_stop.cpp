@@ -86,9 +86,11 @@ TEST(CoreStop, ExitRequestStopsEverythingInOrderAndTheLoopEndsWithZero)
     const std::string deviceKey = devices.begin()->first;
 
     // A read the device holds up, still in flight when the exit request comes.
-    emulator.injectFault(emulator.requestCount() + 1, devemu::Fault::delay(3000));
+    // The device now answers every frame late.
+    emulator.injectFault(devemu::EmulatedDevice::kEveryFrame, devemu::Fault::delay(3000));
+    const uint64_t before = emulator.requestCount();
     push(readRequest("client-stop", 5, deviceKey, 0x13000000, 16, 8000));
-    ASSERT_TRUE(emulator.waitForRequests(emulator.requestCount() + 1, 3000));
+    ASSERT_TRUE(emulator.waitForRequests(before + 1, 3000));
 
     // A reconnect of all devices that cannot finish before the exit: the port is busy.
     auto reconnect = std::make_shared<INTER_ST::ReconnectAllDevice_Request>();

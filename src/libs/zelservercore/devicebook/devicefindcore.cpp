@@ -128,10 +128,15 @@ void DeviceFindCore::unInitDeviceList()
 void DeviceFindCore::releaseDevInfoQueryMap()
 {
     ZEL_LOG_INFO(" DeviceFindCore-releaseDevInfoQueryMap");
-    std::lock_guard<std::recursive_mutex> lock(m_queryMutex);
-    for (auto &entry : m_queryMap)
+    // Joined outside the map's lock: a query thread may be inside an enumerator whose
+    // own stop waits for a thread that is reporting a port to this finder.
+    std::map<std::string, std::shared_ptr<DeviceBaseInfoQuery>> queries;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_queryMutex);
+        queries.swap(m_queryMap);
+    }
+    for (auto &entry : queries)
         entry.second->unInit();
-    m_queryMap.clear();
 }
 
 std::shared_ptr<DeviceBaseInfoQuery> DeviceFindCore::getDevInfoQueryObj(const std::string &port)

@@ -29,7 +29,7 @@ class updateServerUI;
 // wait for have finished.
 // One per process through instance(), never destroyed. Called from the enumerator
 // threads, device link threads, the heartbeat, the RPC threads and the query threads.
-// Locks: the query-map mutex (recursive) is held while a query's queue is touched and
+// Locks: the query-map mutex (recursive) is held while a query's queue is touched, never
 // while queries are joined at stop; the reconnect bookkeeping and the response list
 // have mutexes of their own; no lock is held while a query handles a reply or while
 // answers are handed out. Once stopping has begun no query object is made.
