@@ -4,11 +4,11 @@
 
 #include "checkthriftconnection.h"
 #include "clientmanager.h"
-#include "coreseams.h"
 #include "protoadapter.h"
 #include "devmapmgr.h"
 #include "servercfg.h"
 #include "tcpconnectionclient.h"
+#include "zelserverstub.h"
 
 #include <gtest/gtest.h>
 
@@ -517,28 +517,25 @@ TEST_F(RequestPath, StoppingAPortAnswersEveryRequestItHeld)
     EXPECT_EQ(device.emulator.requestCount(), 1u);
 }
 
-namespace {
-class CountingStub : public IServerStubAccess
-{
-public:
-    void stopServer() override { ++stops; }
-    std::atomic<int> stops{0};
-};
-} // namespace
-
 TEST_F(RequestPath, OnlyALocalRegisteredClientStopsTheServer)
 {
-    auto stub = std::make_shared<CountingStub>();
+    // Exit requests come on a connection thread: the stop is only queued to the main
+    // thread, whose loop this test never runs (the queued stop finds the stub gone).
+    auto stub = std::make_shared<ZelServerStub>();
     TCPConnectionClient::instance()->setServerStub(stub);
+    auto fromConnectionThread = [&](uint64_t label) {
+        std::thread([&] { core.push(message<ExitZelServerRequest>("A", label)); }).join();
+    };
     endpoint().setPeer("10.0.0.7");
-    core.push(message<ExitZelServerRequest>("A", 80));
-    EXPECT_EQ(stub->stops.load(), 0);
+    fromConnectionThread(80);
+    EXPECT_FALSE(stub->isStopQueued());
     endpoint().setPeer("127.0.0.1");
-    core.push(message<ExitZelServerRequest>("A", 81));
-    EXPECT_EQ(stub->stops.load(), 1);
+    fromConnectionThread(81);
+    EXPECT_TRUE(stub->isStopQueued());
+    EXPECT_FALSE(stub->isStopped());
     EXPECT_TRUE(answersOf(80).empty());
     EXPECT_TRUE(answersOf(81).empty());
-    TCPConnectionClient::instance()->setServerStub(std::weak_ptr<IServerStubAccess>());
+    TCPConnectionClient::instance()->setServerStub(std::weak_ptr<ZelServerStub>());
 }
 
 namespace {

@@ -3,7 +3,6 @@
 #include "autoreportaccepter.h"
 #include "checkdeviceconnection.h"
 #include "checkthriftconnection.h"
-#include "coredevicebookservices.h"
 #include "devicefindcore.h"
 #include "devicelistresponder.h"
 #include "peerlink_stub.h"
@@ -29,8 +28,6 @@ bool ZelServerStub::startServer()
 {
     const std::weak_ptr<ZelServerStub> self = shared_from_this();
     ZEL_LOG_INFO("startServer begin...curTimePoint:%llu", static_cast<unsigned long long>(ZEL_TOOLS::getCurMillisecond()));
-    DeviceBookServices::set(std::make_shared<CoreDeviceBookServices>());
-    CoreSeams::setDeviceFinder(DeviceFindCore::finderAccess());
     TCPConnectionClient::instance()->setServerStub(self);
     if (!CheckThriftConnection::instance()->init())
         return false;

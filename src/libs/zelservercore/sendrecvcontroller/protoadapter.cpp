@@ -5,7 +5,6 @@
 #include "updateserverui.h"
 
 #include "clientmanager.h"
-#include "coreseams.h"
 #include "devmapmgr.h"
 #include "msgsendthreadmanager.h"
 #include "peerlink_stub.h"
@@ -429,7 +428,7 @@ int ProtoAdapter::request_ReconnectAllPort(const std::shared_ptr<InterProtocolBa
         std::lock_guard<std::recursive_mutex> lock(m_pendingMutex);
         m_pendingFind.push_back(record);
     }
-    CoreSeams::deviceFinder()->reConnectAllPort(record);
+    DeviceFindCore::instance()->reConnectAllPort(record);
     return kOk;
 }
 
@@ -464,7 +463,7 @@ int ProtoAdapter::request_ReconnectOnePort(const std::shared_ptr<InterProtocolBa
         std::lock_guard<std::recursive_mutex> lock(m_pendingMutex);
         m_pendingFind.push_back(record);
     }
-    CoreSeams::deviceFinder()->reConnectOnePort_Core(record);
+    DeviceFindCore::instance()->reConnectOnePort_Core(record);
     return kOk;
 }
 
@@ -535,7 +534,7 @@ void ProtoAdapter::setHLHTEnabled(bool on)
         module->init();
     } else {
         module->unInit();
-        CoreSeams::deviceFinder()->clearCurHLHTDevice();
+        DeviceFindCore::instance()->clearCurHLHTDevice();
         ServerCfg::instance()->setHLHTEnabled(false);
     }
 }
