@@ -569,6 +569,31 @@ void ProtoAdapter::testAutoReport(const std::string &text)
     (void)text;
 }
 
+void ProtoAdapter::distribute_ReconnectDevice_Rsp(const FindDeviceRequestData &record)
+{
+    DeviceListResponder::instance()->distribute_ReconnectDevice_Rsp(record);
+}
+
+void ProtoAdapter::response__DeviceListToClient(const FindDeviceRequestData &record)
+{
+    DeviceListResponder::instance()->response__DeviceListToClient(record);
+}
+
+void ProtoAdapter::autoPush__DeviceListToClient()
+{
+    DeviceListResponder::instance()->autoPush__DeviceListToClient();
+}
+
+void ProtoAdapter::reconnectOnePortByServerUI(const std::string &linkPortDesc)
+{
+    DeviceListResponder::instance()->reconnectOnePortByServerUI(linkPortDesc);
+}
+
+void ProtoAdapter::reconnectAllPortByServerUI()
+{
+    DeviceListResponder::instance()->reconnectAllPortByServerUI();
+}
+
 void ProtoAdapter::getLocalDevMap_HLHTCallBack(DeviceDataMap &devices, const std::string &localIp)
 {
     DevMapMgr::instance()->getAllDeviceDataMapByLocalIp(devices, localIp);
@@ -603,7 +628,7 @@ void ProtoAdapter::removeRemoteServerDevMapByServerKey_CallBack(const std::strin
     ZEL_LOG_INFO("remove RemoteServer DevMap By ServerKey !");
     DevMapMgr::instance()->removeRemoteDeviceMapByServerKey_CallBack(serverKey);
     DeviceFindCore::instance()->getUpdateServerUIAdatper()->updateUIDeviceData();
-    DeviceListResponder::instance()->autoPush__DeviceListToClient();
+    autoPush__DeviceListToClient();
 }
 
 void ProtoAdapter::removeRemoteServerDevMapByLocalIp_CallBack(const std::string &localIp)
