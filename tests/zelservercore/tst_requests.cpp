@@ -576,3 +576,77 @@ TEST(ListenerStart, RetriesEverySecondUntilTheEndpointListensThenEnds)
     TCPConnectionClient::instance()->unInit();
     TCPConnectionClient::instance()->setEndpointFactory(nullptr);
 }
+
+namespace {
+DevicePortData otherServersDevice(const std::string &key, const std::string &serverKey)
+{
+    DevicePortData record;
+    record.deviceKey = key;
+    record.serverKey = serverKey;
+    record.serverInfo.serverKey = serverKey;
+    record.serverInfo.isConnectDeviceOfRemoteZelServer = true;
+    record.serverInfo.externalServerVersion = "V4.2.0.6";
+    record.serverInfo.ipAddresses = {"10.0.0.200"};
+    record.serverInfo.hostName = "remote";
+    LocalNetCardDataInfo card;
+    card.localIP = "10.0.0.200";
+    card.localIPMask = "255.255.255.0";
+    record.serverInfo.netCards = {card};
+    record.linkType = LinkType_LAN;
+    record.devChangeType = 0;
+    record.linkPortDesc = "10.0.0." + std::to_string(key.back() - '0') + ":5200@Mac_b_206";
+    CascadeData cascade;
+    cascade.linkPortDesc = record.linkPortDesc;
+    cascade.cascadeDeviceKey = key;
+    record.cascadeDatas.push_back(cascade);
+    return record;
+}
+} // namespace
+
+// The interconnection module's callbacks change the registry's share of other servers'
+// devices, and every change reaches the local clients as a pushed device list.
+TEST(InterconnectCallbacks, OtherServersDevicesAreBookedAndPushed)
+{
+    // Sharing on, without the module: the test calls the callbacks itself.
+    coretest::CoreConfig config({{"InterConnect_InterWorkCFG.IsSharedDeviceInfo", "true"},
+                                 {"InterConnect_InterWorkCFG.IsConnectDeviceOfRemoteZelServer", "true"}});
+    ASSERT_TRUE(config.loaded());
+    coretest::CoreUnderTest core;
+    ASSERT_TRUE(core.started());
+    ASSERT_TRUE(core.registerClient("P"));
+    ProtoAdapter *adapter = ProtoAdapter::instance();
+    std::size_t pushes = 0;
+    // The device keys of the next pushed list.
+    auto nextPush = [&] {
+        std::vector<std::string> keys;
+        if (!core.endpoint->waitForAnswers(MSG_AutoPushChangeDeviceList_Response, pushes + 1))
+            return std::vector<std::string>{"no push"};
+        const auto push = std::static_pointer_cast<AutoPushChangeDeviceList_Response>(
+            core.endpoint->answersOfType(MSG_AutoPushChangeDeviceList_Response)[pushes++]);
+        EXPECT_EQ(push->packagekey_, "P");
+        for (const auto &device : push->deviceList)
+            keys.push_back(device.deviceKey);
+        return keys;
+    };
+    using Keys = std::vector<std::string>;
+
+    adapter->updateDeviceMap_HLHTCallBack({{"R1", otherServersDevice("R1", "S9")}}, "10.0.0.100", "10.0.0.200");
+    EXPECT_EQ(nextPush(), Keys{"R1"});
+    EXPECT_EQ(DevMapMgr::instance()->getRemoteServerIPAddress("R1"), "10.0.0.200");
+    adapter->appendRemoteDevice_HLHTCallBack(otherServersDevice("R2", "S9"), "10.0.0.201");
+    EXPECT_EQ(nextPush(), (Keys{"R1", "R2"}));
+    adapter->removeRemoteDevice_HLHTCallBack("R1");
+    EXPECT_EQ(nextPush(), Keys{"R2"});
+    adapter->appendRemoteDevice_HLHTCallBack(otherServersDevice("R3", "S8"), "10.0.0.202");
+    EXPECT_EQ(nextPush(), (Keys{"R2", "R3"}));
+    adapter->updateSingleReconnectServerUI_CallBack("R3", 1);
+    EXPECT_EQ(nextPush(), Keys{"R2"}) << "a remote device that went";
+    adapter->removeRemoteServerDevMapByServerKey_CallBack("S9");
+    EXPECT_EQ(nextPush(), Keys{});
+    EXPECT_EQ(DevMapMgr::instance()->allRemoteDeviceCount(), 0u);
+
+    // No change, no push.
+    adapter->removeRemoteServerDevMapByServerKey_CallBack("S9");
+    adapter->updateDeviceMap_HLHTCallBack({}, "10.0.0.100", "10.0.0.200");
+    EXPECT_EQ(core.endpoint->answersOfType(MSG_AutoPushChangeDeviceList_Response).size(), pushes);
+}
