@@ -546,11 +546,12 @@ public:
     bool initServerProxy(std::shared_ptr<VY::IDispatcher> dispatcher, std::size_t port,
                          const std::string &address) override
     {
-        if (++attempts < 3)
+        if (++attempts <= refusals)
             return false;
         return coretest::RecordingEndpoint::initServerProxy(std::move(dispatcher), port, address);
     }
     std::atomic<int> attempts{0};
+    int refusals = 2;
 };
 } // namespace
 
@@ -574,6 +575,29 @@ TEST(ListenerStart, RetriesEverySecondUntilTheEndpointListensThenEnds)
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::milliseconds(500));
     EXPECT_EQ(endpoint->attempts.load(), 3);
     TCPConnectionClient::instance()->unInit();
+    TCPConnectionClient::instance()->setEndpointFactory(nullptr);
+}
+
+TEST(ListenerStart, TheCoreStopEndsTheRetriesAlsoWithoutClientLivenessChecks)
+{
+    coretest::CoreConfig config({{"LocalClientHeartBeatCFG.IsConnectCheckClientAliveOn", "false"},
+                                 {"LocalDeviceHeartBeatCFG.IsConnectCheckAliveOn", "false"}});
+    ASSERT_TRUE(config.loaded());
+    auto endpoint = std::make_shared<LateEndpoint>();
+    endpoint->refusals = 1000000;
+    TCPConnectionClient::instance()->setEndpointFactory([endpoint] { return endpoint; });
+    ASSERT_TRUE(CheckThriftConnection::instance()->init());
+    const auto deadline = std::chrono::steady_clock::now() + coretest::WaitLimit;
+    while (endpoint->attempts.load() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_GT(endpoint->attempts.load(), 0);
+
+    // Left running, the starter could bring the endpoint up again after the stop.
+    auto stub = std::make_shared<ZelServerStub>();
+    stub->stopServerNow();
+    EXPECT_TRUE(stub->isStopped());
+    EXPECT_FALSE(CheckThriftConnection::instance()->isStarted());
+    EXPECT_FALSE(CheckThriftConnection::instance()->isListening());
     TCPConnectionClient::instance()->setEndpointFactory(nullptr);
 }
 
