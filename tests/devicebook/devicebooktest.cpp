@@ -9,11 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QThread>
 
 #include <csignal>
+#include <spawn.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+
+extern char **environ;
 
 namespace DeviceBookTest {
 
@@ -96,15 +99,27 @@ ForeignProgram::ForeignProgram()
 
 ForeignProgram::~ForeignProgram()
 {
-    if (m_pid > 0)
+    if (m_pid > 0) {
         ::kill(pid_t(m_pid), SIGKILL);
+        ::waitpid(pid_t(m_pid), nullptr, 0);
+    }
 }
 
 qint64 ForeignProgram::start()
 {
-    if (!QProcess::startDetached(m_executable, {}, m_dir.path(), &m_pid))
-        m_pid = 0;
-    waitUntil([&]() { return processesOf(m_executable).contains(m_pid); });
+    // Spawned, not forked: a forked copy of this process runs code (allocations) before
+    // its exec, where it can wait forever for a lock another thread held at the fork.
+    const QByteArray program = QFile::encodeName(m_executable);
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    char *const argv[] = {const_cast<char *>(program.constData()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
+    pid_t pid = 0;
+    m_pid = ::posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ) == 0 ? pid : 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (m_pid > 0)
+        waitUntil([&]() { return processesOf(m_executable).contains(m_pid); });
     return m_pid;
 }
 
