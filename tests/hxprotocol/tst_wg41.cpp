@@ -61,7 +61,7 @@ const Row Rows[] = {
     {"channel DVI padded", [] { return W::writesenderChannelDVI(K, 3, 10000, T, false, QByteArray::fromHex("01")); }, true, 0, 0, 0, 0x02000178, 4, "01000000"},
     {"EDID cmd", [] { return W::SetSender_InputEDIDCmdInfo(K, 3, 10000, T, QByteArray::fromHex("0502")); }, true, 0, 255, 65535, 0x13014200, 2, "0502"},
     {"port X 1/3", [] { return W::readDistributeEthernetPortScannerX(K, 3, 4, 300, 10000, T, 1, 3); }, false, 3, 4, 300, 0x0400100E, 2, ""},
-    {"port Y 0/1023", [] { return W::readDistributeEthernetPortScannerY(K, 3, 4, 300, 10000, T, 0, 1023); }, false, 3, 4, 300, 0x04001000, 2, ""},
+    {"port Y 0/1022", [] { return W::readDistributeEthernetPortScannerY(K, 3, 4, 300, 10000, T, 0, 1022); }, false, 3, 4, 300, 0x04000FFC, 2, ""},
     {"port Y write", [] { return W::writeDistributeEthernetPortScannerY(K, 3, 0, 0, 10000, T, false, 0, 0, 0x1234); }, true, 3, 0, 0, 0x04000004, 2, "3412"},
     {"count 5/3", [] { return W::readDistributeNumberOfCardOrScanBoardInPort(K, 3, 0, 0, 10000, T, 5, CardType(3)); }, false, 3, 0, 0, 0x04009026, 2, ""},
     {"count 13/3", [] { return W::readDistributeNumberOfCardOrScanBoardInPort(K, 3, 0, 0, 10000, T, 13, CardType(3)); }, false, 3, 0, 0, 0x04009026, 2, ""},
@@ -99,6 +99,7 @@ TEST(WG41Builder, OutOfRangeAddressesAreRefused)
     EXPECT_EQ(W::Read_VideoControlEDIDData(K, 0, 0, 0, 1, T, "DVI", 16), nullptr);
     EXPECT_EQ(W::Set_VideoControlReNameScenesData(K, 0, 0, 0, 1, T, false, 255, QByteArray("x")), nullptr);
     EXPECT_EQ(W::readDistributeEthernetPortScannerX(K, 0, 0, 0, 1, T, 8, 0), nullptr);
+    EXPECT_EQ(W::readDistributeEthernetPortScannerY(K, 0, 0, 0, 1, T, 0, 1023), nullptr);
     EXPECT_EQ(W::readNumberOfCardOrScanBoardInPort(K, 0, 1, T, 16, CardType(0)), nullptr);
     EXPECT_EQ(W::readNumberOfCardOrScanBoardInPort(K, 0, 1, T, 0, CardType(16)), nullptr);
     EXPECT_EQ(W::GetEdidAddress("DVI", 1), 0x13014100u);

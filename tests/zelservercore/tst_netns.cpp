@@ -171,6 +171,10 @@ TEST_F(FromAnotherComputer, ALoginOverTheNetworkNeedsTheConfiguredCredentials)
     bool wrongAnswered = true;
     bool rightAnswered = false;
     bool connected = false;
+    bool wrongLogged = true;
+    bool rightLogged = false;
+    bool rightLocal = true;
+    std::string rightConnKey;
     ASSERT_TRUE(pair.runInPeer([&] {
         auto answers = std::make_shared<LoginAnswers>();
         VY::Service::ServerProxyLaunch callbacks;
@@ -197,6 +201,12 @@ TEST_F(FromAnotherComputer, ALoginOverTheNetworkNeedsTheConfiguredCredentials)
             wrongAnswered = answers->waitFor(1, std::chrono::milliseconds(700));
             login("REMOTE-RIGHT", "s3cret");
             rightAnswered = answers->waitFor(1, coretest::WaitLimit);
+            // Read the registry while the connection is up: closing it unregisters the
+            // client.
+            wrongLogged = ClientManager::instance()->checkClientLoginStatus("REMOTE-WRONG");
+            rightLogged = ClientManager::instance()->checkClientLoginStatus("REMOTE-RIGHT");
+            rightConnKey = ClientManager::instance()->getConnKey("REMOTE-RIGHT");
+            rightLocal = ClientManager::instance()->isLocalConnectClient("REMOTE-RIGHT");
             protocol->getTransport()->close();
         } catch (const apache::thrift::TException &error) {
             ADD_FAILURE() << error.what();
@@ -207,10 +217,10 @@ TEST_F(FromAnotherComputer, ALoginOverTheNetworkNeedsTheConfiguredCredentials)
     ASSERT_TRUE(connected);
     EXPECT_FALSE(wrongAnswered);
     EXPECT_TRUE(rightAnswered);
-    EXPECT_FALSE(ClientManager::instance()->checkClientLoginStatus("REMOTE-WRONG"));
-    EXPECT_TRUE(ClientManager::instance()->checkClientLoginStatus("REMOTE-RIGHT"));
-    EXPECT_EQ(ClientManager::instance()->getConnKey("REMOTE-RIGHT"), pair.peerAddress + "_15200");
-    EXPECT_FALSE(ClientManager::instance()->isLocalConnectClient("REMOTE-RIGHT"));
+    EXPECT_FALSE(wrongLogged);
+    EXPECT_TRUE(rightLogged);
+    EXPECT_EQ(rightConnKey, pair.peerAddress + "_15200");
+    EXPECT_FALSE(rightLocal);
     for (const auto &line : logcapture::logLines()) {
         EXPECT_EQ(line.find("wrong-pass-4711"), std::string::npos) << line;
         EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;

@@ -612,9 +612,11 @@ quint32 portEntry(unsigned int portNumber, unsigned int entry, quint32 offset)
     return PortTables + PortTableLength * portNumber + 4u * entry + offset;
 }
 
-bool isPortEntry(unsigned int portNumber, unsigned int entry)
+// The entry's two-byte value must end inside its own port's table: the Y value of the
+// last entry would otherwise be the first word of the next port's table.
+bool isPortEntry(unsigned int portNumber, unsigned int entry, quint32 offset)
 {
-    if (!isPortTable(portNumber) || entry > LastPortEntry) {
+    if (!isPortTable(portNumber) || entry > LastPortEntry || 4u * entry + offset + 2u > PortTableLength) {
         qWarning() << "WG41 port table entry refused: port" << portNumber << "entry" << entry;
         return false;
     }
@@ -635,7 +637,7 @@ void entryOf(const PackageBase *package, quint32 offset, int &portNumber, int &e
 PackageRequestReadData *HXProtocolParserWG41::readDistributeEthernetPortScannerX(QString key, unsigned char des,
     unsigned char port, unsigned short card, int timeout, QString tag, unsigned int portNumber, unsigned int entry)
 {
-    if (!isPortEntry(portNumber, entry))
+    if (!isPortEntry(portNumber, entry, 2))
         return nullptr;
     return read(WG41_DIST_TARGET, portEntry(portNumber, entry, 2), 2);
 }
@@ -652,7 +654,7 @@ PackageRequestWriteData *HXProtocolParserWG41::writeDistributeEthernetPortScanne
     unsigned char des, unsigned char port, unsigned short card, int timeout, QString tag, bool bBroadcast,
     unsigned int portNumber, unsigned int entry, int value)
 {
-    if (!isPortEntry(portNumber, entry))
+    if (!isPortEntry(portNumber, entry, 2))
         return nullptr;
     return writeValue(WG41_DIST_TARGET, portEntry(portNumber, entry, 2), bBroadcast, value, 2);
 }
@@ -660,7 +662,7 @@ PackageRequestWriteData *HXProtocolParserWG41::writeDistributeEthernetPortScanne
 PackageRequestReadData *HXProtocolParserWG41::readDistributeEthernetPortScannerY(QString key, unsigned char des,
     unsigned char port, unsigned short card, int timeout, QString tag, unsigned int portNumber, unsigned int entry)
 {
-    if (!isPortEntry(portNumber, entry))
+    if (!isPortEntry(portNumber, entry, 4))
         return nullptr;
     return read(WG41_DIST_TARGET, portEntry(portNumber, entry, 4), 2);
 }
@@ -677,7 +679,7 @@ PackageRequestWriteData *HXProtocolParserWG41::writeDistributeEthernetPortScanne
     unsigned char des, unsigned char port, unsigned short card, int timeout, QString tag, bool bBroadcast,
     unsigned int portNumber, unsigned int entry, int value)
 {
-    if (!isPortEntry(portNumber, entry))
+    if (!isPortEntry(portNumber, entry, 4))
         return nullptr;
     return writeValue(WG41_DIST_TARGET, portEntry(portNumber, entry, 4), bBroadcast, value, 2);
 }
