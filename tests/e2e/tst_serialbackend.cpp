@@ -417,29 +417,29 @@ TEST_F(SerialBackEnd, TwoClientsAtOnceEachGetOnlyTheirOwnReplies)
 TEST_F(SerialBackEnd, KilledServerIsStartedAgainAndTheClientGetsItsDevicesBack)
 {
     connectClient();
+    client->startHeartbeat();
     ASSERT_TRUE(isOk(read(0, kRegister, 4)));
 
     server->kill();
     ASSERT_TRUE(serverbundle::ServerBundle::waitForExit(server));
-    // The client notices the loss: a request fails instead of waiting.
+    // The client notices the loss: a request fails instead of waiting, and the
+    // heartbeat drops the connection with its devices.
     PackageBase *lost = readPackage(*packages, keys[0], kRegister, 4, 1000);
     (*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(lost));
     ASSERT_TRUE(packages->waitFor(lost, kReplyMs));
     EXPECT_FALSE(isOk(packages->last(lost))) << packages->last(lost);
+    ASSERT_TRUE(waitUntil([&] { return !client->hasDevice(keys[0]) && !client->hasDevice(keys[1]); }, kDiscoveryMs));
 
     const int before0 = identityReads(*devices[0]);
     server = startServer(bundle);
     ASSERT_TRUE(server);
     ASSERT_TRUE(waitUntil([&] { return identityReads(*devices[0]) > before0; }, kDiscoveryMs));
 
-    // The client reconnects: logs in again and asks for every device.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            QString version;
-            return (*client)->startServer(serverApp(bundle)) && (*client)->Register(QString(), &version, QString())
-                   && client->reconnectAll(5000) && client->hasDevice(keys[0]) && client->hasDevice(keys[1]);
-        },
-        kDiscoveryMs));
+    // The client reconnects: finds the server again, logs in and asks for every device.
+    ASSERT_TRUE((*client)->startServer(serverApp(bundle)));
+    QString version;
+    ASSERT_TRUE((*client)->Register(QString(), &version, QString()));
+    ASSERT_TRUE(client->waitForDevices(keys));
     Completion back = read(0, kRegister, 4);
     EXPECT_TRUE(isOk(back)) << back;
     back = read(1, kRegister, 4);

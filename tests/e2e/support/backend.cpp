@@ -1,5 +1,6 @@
 #include "backend.h"
 
+#include "checkserverconnection.h"
 #include "equipmentinfo.h"
 #include "eventargs.h"
 #include "packagerequestreaddata.h"
@@ -291,9 +292,16 @@ Client::Client(std::uint16_t serverPort)
 
 Client::~Client()
 {
+    if (m_heartbeat)
+        CheckServerConnection::instance()->unInit();
     m_proxy->UnRegister();
     m_proxy.reset();
     QCoreApplication::processEvents();
+}
+
+void Client::startHeartbeat()
+{
+    m_heartbeat = CheckServerConnection::instance()->init(m_proxy);
 }
 
 bool Client::connect(const QString &app)

@@ -129,12 +129,16 @@ public:
     // only listed by the next one); false on timeout or when the server stops answering.
     bool waitForDevices(const QStringList &deviceKeys, int timeoutMs = 60000);
     int reconnectAllAnswers() const { return m_completeAll; }
+    // The heartbeat the desktop program runs beside its client: it drops a connection
+    // whose server stopped answering, so that the next login is a real one.
+    void startHeartbeat();
     int equipmentChanges() const { return m_changes; }
 
 private:
     std::shared_ptr<ZelServerMessageProxy> m_proxy;
     std::atomic<int> m_completeAll{0};
     std::atomic<int> m_changes{0};
+    bool m_heartbeat = false;
 };
 
 // A second desktop client in a process of its own (lumeo-relayclient): the relay
