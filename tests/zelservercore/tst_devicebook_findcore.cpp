@@ -156,10 +156,12 @@ INTER_ST::DevicePortData portData(const std::string &key, INTER_ST::emLinkType t
 
 TEST_F(FindCore, DeviceListIsPushedOnlyWhenItChanged)
 {
-    m_services->clients = {"client-1", "client-2"};
     DeviceListResponder *responder = DeviceListResponder::instance();
     FindDeviceRequestData autoEnd;
     autoEnd.m_enumConnectType = 0;
+    // The responder outlives the test; start it from an empty pushed list, with nobody to push to.
+    responder->distribute_ReconnectDevice_Rsp(autoEnd);
+    m_services->clients = {"client-1", "client-2"};
     auto pushes = [&] {
         std::vector<std::shared_ptr<INTER_ST::AutoPushChangeDeviceList_Response>> found;
         for (const auto &answer : m_services->answers())
@@ -171,7 +173,7 @@ TEST_F(FindCore, DeviceListIsPushedOnlyWhenItChanged)
     m_services->deviceList = {{"K1", portData("K1", INTER_ST::LinkType_LAN)}};
     responder->distribute_ReconnectDevice_Rsp(autoEnd);
     const std::size_t first = pushes().size();
-    EXPECT_GE(first, 0u);
+    ASSERT_EQ(first, 2u) << "a first list differs from the empty one";
     responder->setPushLabel(1001);
     m_services->deviceList["K2"] = portData("K2", INTER_ST::LinkType_Unknown);
     responder->distribute_ReconnectDevice_Rsp(autoEnd);

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace devicebooktest;
 
 namespace {
@@ -189,6 +194,41 @@ TEST_F(AutoReports, AcknowledgedForwardedAndBadOnesDropped)
     reporter.sendUdpReport(reportFrame(0x18), "127.0.0.1", port, 0);
     ASSERT_TRUE(m_services->waitFor([&] { return reports().size() == 5; }));
     EXPECT_EQ(reports().size(), 5u) << "bad checksum, noise and the stranger gave no message";
+}
+
+TEST_F(AutoReports, AcknowledgementsToOneSenderAreRateLimited)
+{
+    // One datagram carrying more acknowledged reports than one second allows.
+    const int frames = AutoReportAccepter::kMaxAcksPerSecond + 5;
+    devemu::Bytes burst;
+    for (int i = 0; i < frames; ++i) {
+        const devemu::Bytes frame = reportFrame(0x10);
+        burst.insert(burst.end(), frame.begin(), frame.end());
+    }
+    ASSERT_LE(burst.size(), AutoReportAccepter::kReceiveBufferSize);
+
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    from.sin_addr.s_addr = htonl(0x7F000005); // 127.0.0.5, the registered device
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&from), sizeof(from)), 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(m_accepter->boundPort());
+    ASSERT_EQ(::sendto(fd, burst.data(), burst.size(), 0, reinterpret_cast<sockaddr *>(&to), sizeof(to)),
+              static_cast<ssize_t>(burst.size()));
+
+    ASSERT_TRUE(m_services->waitFor([&] { return static_cast<int>(reports().size()) == frames; }))
+        << "every report is forwarded";
+    // The acknowledgements allowed went out before the reports after them were forwarded.
+    int acks = 0;
+    char buffer[256];
+    while (::recv(fd, buffer, sizeof(buffer), MSG_DONTWAIT) > 0)
+        ++acks;
+    ::close(fd);
+    EXPECT_EQ(acks, AutoReportAccepter::kMaxAcksPerSecond);
 }
 
 TEST_F(AutoReports, PortInUseFailsTheStart)

@@ -1,5 +1,3 @@
-#include "coredevicebookservices.h"
-#include "coreseams.h"
 #include "coretestsupport.h"
 #include "devicefindcore.h"
 #include "emulateddevice.h"
@@ -62,8 +60,6 @@ TEST(LanNamespaces, DeviceAnsweringTheSubnetBroadcastIsFoundRegisteredAndServesF
     coretest::CoreUnderTest core;
     ASSERT_TRUE(core.started());
     ASSERT_TRUE(core.registerClient("client-lan"));
-    DeviceBookServices::set(std::make_shared<CoreDeviceBookServices>());
-    CoreSeams::setDeviceFinder(DeviceFindCore::finderAccess());
 
     // The device answers discovery on the broadcast of its subnet and frames on TCP 5200.
     std::unique_ptr<devemu::EmulatedDevice> device;
@@ -113,8 +109,6 @@ TEST(LanNamespaces, DeviceAnsweringTheSubnetBroadcastIsFoundRegisteredAndServesF
 
     serverSide.stop();
     deviceSide.stop();
-    CoreSeams::setDeviceFinder(nullptr);
-    DeviceBookServices::set(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,3 @@
-#include "coredevicebookservices.h"
-#include "coreseams.h"
 #include "coretestsupport.h"
 #include "devicefindcore.h"
 #include "devmapmgr.h"
@@ -30,8 +28,6 @@ TEST(SerialDiscovery, EmulatorOnAPseudoTerminalIsFoundProbedAndIdentified)
     CoreUnderTest core;
     ASSERT_TRUE(core.started());
     ASSERT_TRUE(core.registerClient("client-serial"));
-    DeviceBookServices::set(std::make_shared<CoreDeviceBookServices>());
-    CoreSeams::setDeviceFinder(DeviceFindCore::finderAccess());
     ASSERT_TRUE(DeviceFindCore::instance()->init());
 
     ASSERT_TRUE(core.endpoint->waitForAnswers(INTER_ST::MSG_AutoPushChangeDeviceList_Response, 1,
@@ -64,8 +60,6 @@ TEST(SerialDiscovery, EmulatorOnAPseudoTerminalIsFoundProbedAndIdentified)
 
     DeviceFindCore::instance()->unInitPortEnumerator();
     DeviceFindCore::instance()->unInitDeviceList();
-    CoreSeams::setDeviceFinder(nullptr);
-    DeviceBookServices::set(nullptr);
 }
 
 } // namespace

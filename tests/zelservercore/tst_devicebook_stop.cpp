@@ -1,6 +1,7 @@
 #include "checkthriftconnection.h"
 #include "clientmanager.h"
 #include "coretestsupport.h"
+#include "devicefindcore.h"
 #include "devmapmgr.h"
 #include "lanportenumeratorbroadcaster.h"
 #include "requestdispatcher.h"
@@ -118,6 +119,14 @@ TEST(CoreStop, ExitRequestStopsEverythingInOrderAndTheLoopEndsWithZero)
         << "the request in flight was answered";
     EXPECT_EQ(endpoint->answersOfType(INTER_ST::MSG_ReconnectAllEquipmentComplete_Response).size(), 1u)
         << "the waiting reconnect was answered once";
+
+    // A port event arriving after the stop makes no new query object.
+    auto late = std::make_shared<DeviceChangeMsgData>();
+    late->setUniqueLinkPortDesc("127.0.0.9:5200");
+    late->m_emLinkType = INTER_ST::LinkType_LAN;
+    late->m_emDevPortChangeType = ADDONE;
+    EXPECT_FALSE(DeviceFindCore::instance()->onDealDeviceChange(late));
+    EXPECT_EQ(DeviceFindCore::instance()->queryObject(late->linkPortDesc), nullptr);
 
     LanPortEnumeratorBroadcaster::setDestinationOverride({});
     ZEL_TOOLS::setNetInterfaceLister(nullptr);

@@ -3,7 +3,6 @@
 #include "autoreportaccepter.h"
 #include "checkdeviceconnection.h"
 #include "checkthriftconnection.h"
-#include "coredevicebookservices.h"
 #include "devicefindcore.h"
 #include "devicelistresponder.h"
 #include "peerlink_stub.h"
@@ -17,6 +16,7 @@
 #include <QThread>
 
 #include <functional>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -29,8 +29,6 @@ bool ZelServerStub::startServer()
 {
     const std::weak_ptr<ZelServerStub> self = shared_from_this();
     ZEL_LOG_INFO("startServer begin...curTimePoint:%llu", static_cast<unsigned long long>(ZEL_TOOLS::getCurMillisecond()));
-    DeviceBookServices::set(std::make_shared<CoreDeviceBookServices>());
-    CoreSeams::setDeviceFinder(DeviceFindCore::finderAccess());
     TCPConnectionClient::instance()->setServerStub(self);
     if (!CheckThriftConnection::instance()->init())
         return false;
@@ -91,9 +89,14 @@ void ZelServerStub::stopServerNow()
         module = m_interConnect;
     }
     const ServerCfg *cfg = ServerCfg::instance();
-    // Components stop in parallel, in the order they are listed; the client intake
-    // goes last so that the answers the others give on their way down still reach
-    // the clients.
+    // Eight tasks, started in this order and joined in the same order. The client intake
+    // (task 5) lets go of its endpoint only once the device list (7) and the send
+    // threads (8) are down: the answers they give to the requests still waiting must
+    // reach the clients.
+    std::promise<void> deviceListDown;
+    std::promise<void> sendThreadsDown;
+    std::shared_future<void> deviceListDone = deviceListDown.get_future().share();
+    std::shared_future<void> sendThreadsDone = sendThreadsDown.get_future().share();
     std::vector<std::function<void()>> tasks = {
         [cfg, module] {
             if (cfg->isSharedDeviceInfo() && module)
@@ -103,23 +106,33 @@ void ZelServerStub::stopServerNow()
             if (cfg->isCheckDeviceConnection())
                 CheckDeviceConnection::instance()->unInit();
         },
-        // The listener starter may still be retrying; it always stops.
+        // The listener starter runs whether or not client liveness is checked, and may
+        // still be retrying: it always stops, or it could start the endpoint again.
         [] { CheckThriftConnection::instance()->unInit(); },
         [cfg] {
             if (cfg->isSupportDeviceAutoReport())
                 AutoReportAccepter::instance()->unInit();
         },
+        [deviceListDone, sendThreadsDone] {
+            deviceListDone.wait();
+            sendThreadsDone.wait();
+            TCPConnectionClient::instance()->unInit();
+        },
         [] { DeviceFindCore::instance()->unInitPortEnumerator(); },
-        [] { DeviceFindCore::instance()->unInitDeviceList(); },
-        [] { ProtoAdapter::instance()->unInit(); },
+        [&deviceListDown] {
+            DeviceFindCore::instance()->unInitDeviceList();
+            deviceListDown.set_value();
+        },
+        [&sendThreadsDown] {
+            ProtoAdapter::instance()->unInit();
+            sendThreadsDown.set_value();
+        },
     };
     std::vector<std::thread> threads;
     for (auto &task : tasks)
         threads.emplace_back(task);
     for (auto &thread : threads)
         thread.join();
-    std::thread intake([] { TCPConnectionClient::instance()->unInit(); });
-    intake.join();
     m_stopped = true;
     ZEL_LOG_INFO("stopServer ok!");
 }
@@ -143,12 +156,12 @@ void ZelServerStub::updateDeviceInfoOfServerUI(const std::map<std::string, ST_UI
 
 void ZelServerStub::reConnectOnePort(const std::string &port)
 {
-    DeviceListResponder::instance()->reconnectOnePortByServerUI(port);
+    ProtoAdapter::instance()->reconnectOnePortByServerUI(port);
 }
 
 void ZelServerStub::reConnectAllPort()
 {
-    DeviceListResponder::instance()->reconnectAllPortByServerUI();
+    ProtoAdapter::instance()->reconnectAllPortByServerUI();
 }
 
 void ZelServerStub::getLocalDevMap_HLHTCallBack(std::map<std::string, INTER_ST::DevicePortData> &devices,

@@ -2,7 +2,6 @@
 
 #include "zelservercore_global.h"
 
-#include "coreseams.h"
 #include "deviceportdata.h"
 #include "updateserverui.h"
 
@@ -29,11 +28,11 @@ public:
 // ordered stop to the main thread (which also ends the event loop afterwards), so no
 // component is ever joined from one of its own threads. The forwarding operations are
 // for a server view and may be called from any thread.
-class ZELSERVERCORE_EXPORT ZelServerStub : public IServerStubAccess, public std::enable_shared_from_this<ZelServerStub>
+class ZELSERVERCORE_EXPORT ZelServerStub : public std::enable_shared_from_this<ZelServerStub>
 {
 public:
     ZelServerStub();
-    ~ZelServerStub() override;
+    ~ZelServerStub();
     ZelServerStub(const ZelServerStub &) = delete;
     ZelServerStub &operator=(const ZelServerStub &) = delete;
 
@@ -42,9 +41,10 @@ public:
     bool startServer();
     // Queues the ordered stop to the main thread (runs it at once when called there or
     // when no event loop exists); a second call does nothing.
-    void stopServer() override;
+    void stopServer();
     // The ordered stop itself; returns when every component has stopped.
     void stopServerNow();
+    bool isStopQueued() const { return m_stopQueued; }
     bool isStopped() const { return m_stopped; }
 
     void setUIAccesser(IUIAccesser *accesser);

@@ -3,7 +3,6 @@
 #include "clientmanager.h"
 #include "devicefactroy.h"
 #include "devicefindcore.h"
-#include "devicelistresponder.h"
 #include "devmapmgr.h"
 #include "peerlink_stub.h"
 #include "protoadapter.h"
@@ -152,7 +151,7 @@ int CoreDeviceBookServices::distributeRequest(std::shared_ptr<INTER_ST::InterPro
 
 void CoreDeviceBookServices::distribute_ReconnectDevice_Rsp(const FindDeviceRequestData &request)
 {
-    DeviceListResponder::instance()->distribute_ReconnectDevice_Rsp(request);
+    ProtoAdapter::instance()->distribute_ReconnectDevice_Rsp(request);
 }
 
 bool CoreDeviceBookServices::dealLocalNetCardOnline(const LocalNetCardInfo &card)

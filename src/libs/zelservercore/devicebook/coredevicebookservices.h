@@ -6,7 +6,7 @@
 
 // The device-finding part's services over the core's real objects: the registry, the
 // device factory, the request distributor, the client registry and the client intake.
-// Installed by the core start; stateless and thread-safe.
+// In place from the start; stateless and thread-safe.
 class ZELSERVERCORE_EXPORT CoreDeviceBookServices : public IDeviceBookServices
 {
 public:

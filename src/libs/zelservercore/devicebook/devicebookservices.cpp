@@ -1,5 +1,6 @@
 #include "devicebookservices.h"
 
+#include "coredevicebookservices.h"
 #include "zellog.h"
 
 #include <mutex>
@@ -74,7 +75,7 @@ std::mutex g_servicesMutex;
 // Leaked on purpose: worker threads may still call in while the process ends.
 std::shared_ptr<IDeviceBookServices> &servicesSlot()
 {
-    static auto *slot = new std::shared_ptr<IDeviceBookServices>(std::make_shared<IDeviceBookServices>());
+    static auto *slot = new std::shared_ptr<IDeviceBookServices>(std::make_shared<CoreDeviceBookServices>());
     return *slot;
 }
 } // namespace
@@ -88,5 +89,5 @@ std::shared_ptr<IDeviceBookServices> DeviceBookServices::get()
 void DeviceBookServices::set(std::shared_ptr<IDeviceBookServices> services)
 {
     std::lock_guard<std::mutex> lock(g_servicesMutex);
-    servicesSlot() = services ? std::move(services) : std::make_shared<IDeviceBookServices>();
+    servicesSlot() = services ? std::move(services) : std::make_shared<CoreDeviceBookServices>();
 }

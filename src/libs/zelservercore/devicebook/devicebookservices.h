@@ -37,9 +37,10 @@ struct ZELSERVERCORE_EXPORT DeviceBookHeartbeat
 
 // What the device-finding parts (identity queries, discovery core, heartbeat, auto
 // reports, device-list answers) ask of the rest of the core: the registry, the device
-// factory, the request distributor, the client registry and the answer path. The core
-// installs the implementation over its real objects; tests install their own. Every
-// call may come from any thread. The defaults do nothing and report failure.
+// factory, the request distributor, the client registry and the answer path. The core's
+// own implementation over its real objects is in place from the start; tests install
+// their own. Every call may come from any thread. The defaults of this base do nothing
+// and report failure.
 class ZELSERVERCORE_EXPORT IDeviceBookServices
 {
 public:
@@ -115,8 +116,8 @@ public:
 class ZELSERVERCORE_EXPORT DeviceBookServices
 {
 public:
-    // Never null: the do-nothing services until some are set.
+    // Never null: the core's own services until others are set.
     static std::shared_ptr<IDeviceBookServices> get();
-    // Null restores the do-nothing services.
+    // Null restores the core's own services.
     static void set(std::shared_ptr<IDeviceBookServices> services);
 };

@@ -1,6 +1,5 @@
 #include "devicefindcore.h"
 
-#include "coreseams.h"
 #include "devicebaseinfoquery.h"
 #include "devicebookservices.h"
 #include "deviceportenumerator.h"
@@ -26,40 +25,9 @@ FindDeviceRequestData withConnectType(FindDeviceRequestData request, int32_t typ
 }
 } // namespace
 
-namespace {
-// The request path's view of the device finder.
-class DeviceFinderAccess : public IDeviceFinderAccess
-{
-public:
-    void insertDeviceInfoRspList(ST_MSGToClientPtr answer) override
-    {
-        if (answer)
-            DeviceFindCore::instance()->insertDeviceInfoRspList(answer->linkPortDesc, answer->response);
-    }
-    void onDealDeviceChange(DevChangeMsgPtr event) override
-    {
-        DeviceFindCore::instance()->onDealDeviceChange(std::move(event));
-    }
-    void reConnectAllPort(const FindDeviceRequestData &request) override
-    {
-        DeviceFindCore::instance()->reConnectAllPort(request);
-    }
-    void reConnectOnePort_Core(const FindDeviceRequestData &request) override
-    {
-        DeviceFindCore::instance()->reConnectOnePort_Core(request);
-    }
-    void clearCurHLHTDevice() override { DeviceFindCore::instance()->clearCurHLHTDevice(); }
-};
-} // namespace
-
-std::shared_ptr<IDeviceFinderAccess> DeviceFindCore::finderAccess()
-{
-    return std::make_shared<DeviceFinderAccess>();
-}
-
 DeviceFindCore::DeviceFindCore() : m_serverUI(std::make_shared<updateServerUI>()) {}
 
-void DeviceFindCore::setServerStub(std::weak_ptr<IServerStubAccess> stub)
+void DeviceFindCore::setServerStub(std::weak_ptr<ZelServerStub> stub)
 {
     m_serverUI->setServerStub(std::move(stub));
 }

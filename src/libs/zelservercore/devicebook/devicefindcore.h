@@ -19,9 +19,8 @@
 
 class DeviceBaseInfoQuery;
 class DevicePortEnumerator;
-class IDeviceFinderAccess;
-class IServerStubAccess;
 class updateServerUI;
+class ZelServerStub;
 
 // Turns port events into device work: each event goes to the identity query of its port
 // (made on first use), the replies of the queries' requests are handed to them on the
@@ -44,10 +43,7 @@ public:
     DeviceFindCore &operator=(const DeviceFindCore &) = delete;
 
     static DeviceFindCore *instance();
-    // The request path's view of this finder (for the core's seams).
-    static std::shared_ptr<IDeviceFinderAccess> finderAccess();
-
-    void setServerStub(std::weak_ptr<IServerStubAccess> stub);
+    void setServerStub(std::weak_ptr<ZelServerStub> stub);
     bool init();
     void unInitPortEnumerator();
     void unInitDeviceList();

@@ -5,7 +5,6 @@
 #include "updateserverui.h"
 
 #include "clientmanager.h"
-#include "coreseams.h"
 #include "devmapmgr.h"
 #include "msgsendthreadmanager.h"
 #include "peerlink_stub.h"
@@ -429,7 +428,7 @@ int ProtoAdapter::request_ReconnectAllPort(const std::shared_ptr<InterProtocolBa
         std::lock_guard<std::recursive_mutex> lock(m_pendingMutex);
         m_pendingFind.push_back(record);
     }
-    CoreSeams::deviceFinder()->reConnectAllPort(record);
+    DeviceFindCore::instance()->reConnectAllPort(record);
     return kOk;
 }
 
@@ -464,7 +463,7 @@ int ProtoAdapter::request_ReconnectOnePort(const std::shared_ptr<InterProtocolBa
         std::lock_guard<std::recursive_mutex> lock(m_pendingMutex);
         m_pendingFind.push_back(record);
     }
-    CoreSeams::deviceFinder()->reConnectOnePort_Core(record);
+    DeviceFindCore::instance()->reConnectOnePort_Core(record);
     return kOk;
 }
 
@@ -535,7 +534,7 @@ void ProtoAdapter::setHLHTEnabled(bool on)
         module->init();
     } else {
         module->unInit();
-        CoreSeams::deviceFinder()->clearCurHLHTDevice();
+        DeviceFindCore::instance()->clearCurHLHTDevice();
         ServerCfg::instance()->setHLHTEnabled(false);
     }
 }
@@ -568,6 +567,31 @@ int ProtoAdapter::setSpecialFlagStartOrEnd(const std::string &, bool)
 void ProtoAdapter::testAutoReport(const std::string &text)
 {
     (void)text;
+}
+
+void ProtoAdapter::distribute_ReconnectDevice_Rsp(const FindDeviceRequestData &record)
+{
+    DeviceListResponder::instance()->distribute_ReconnectDevice_Rsp(record);
+}
+
+void ProtoAdapter::response__DeviceListToClient(const FindDeviceRequestData &record)
+{
+    DeviceListResponder::instance()->response__DeviceListToClient(record);
+}
+
+void ProtoAdapter::autoPush__DeviceListToClient()
+{
+    DeviceListResponder::instance()->autoPush__DeviceListToClient();
+}
+
+void ProtoAdapter::reconnectOnePortByServerUI(const std::string &linkPortDesc)
+{
+    DeviceListResponder::instance()->reconnectOnePortByServerUI(linkPortDesc);
+}
+
+void ProtoAdapter::reconnectAllPortByServerUI()
+{
+    DeviceListResponder::instance()->reconnectAllPortByServerUI();
 }
 
 void ProtoAdapter::getLocalDevMap_HLHTCallBack(DeviceDataMap &devices, const std::string &localIp)
@@ -604,7 +628,7 @@ void ProtoAdapter::removeRemoteServerDevMapByServerKey_CallBack(const std::strin
     ZEL_LOG_INFO("remove RemoteServer DevMap By ServerKey !");
     DevMapMgr::instance()->removeRemoteDeviceMapByServerKey_CallBack(serverKey);
     DeviceFindCore::instance()->getUpdateServerUIAdatper()->updateUIDeviceData();
-    DeviceListResponder::instance()->autoPush__DeviceListToClient();
+    autoPush__DeviceListToClient();
 }
 
 void ProtoAdapter::removeRemoteServerDevMapByLocalIp_CallBack(const std::string &localIp)

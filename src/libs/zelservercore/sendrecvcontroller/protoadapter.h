@@ -60,6 +60,14 @@ public:
     void appendPendingFindRequest(const FindDeviceRequestData &record);
     std::shared_ptr<PeerLink_Stub> interConnectModule();
 
+    // Device-list answers and the reconnects of a server view, carried out by the
+    // device-list responder.
+    void distribute_ReconnectDevice_Rsp(const FindDeviceRequestData &record);
+    void response__DeviceListToClient(const FindDeviceRequestData &record);
+    void autoPush__DeviceListToClient();
+    void reconnectOnePortByServerUI(const std::string &linkPortDesc);
+    void reconnectAllPortByServerUI();
+
     // Interconnection callbacks: the module's threads apply other servers' device lists.
     void getLocalDevMap_HLHTCallBack(INTER_ST::DeviceDataMap &devices, const std::string &localIp) override;
     void updateDeviceMap_HLHTCallBack(const INTER_ST::DeviceDataMap &devices, const std::string &localIp,
