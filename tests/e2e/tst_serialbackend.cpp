@@ -445,3 +445,17 @@ TEST_F(SerialBackEnd, KilledServerIsStartedAgainAndTheClientGetsItsDevicesBack)
     back = read(1, kRegister, 4);
     EXPECT_TRUE(isOk(back)) << back;
 }
+
+TEST_F(SerialBackEnd, ExitRequestOfTheClientStopsTheServerInOrderWithExitCodeZero)
+{
+    connectClient();
+    ASSERT_TRUE(isOk(read(1, kRegister, 4)));
+    EXPECT_TRUE((*client)->exitZelServer());
+    ASSERT_TRUE(serverbundle::ServerBundle::waitForExit(server, 60000));
+    EXPECT_EQ(server->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server->exitCode(), 0);
+    const QString console = QString::fromUtf8(bundle.output(server));
+    const int begin = console.indexOf(QStringLiteral("stopServer begin..."));
+    EXPECT_GE(begin, 0);
+    EXPECT_GT(console.indexOf(QStringLiteral("stopServer ok!"), begin), begin);
+}
