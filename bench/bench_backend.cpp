@@ -365,8 +365,10 @@ public:
                 return;
             keys << e2e::deviceKey(e2e::identity(i));
         }
-        // Info-level logging only: the figures are of the request road, not of the log.
-        bundle.writeIni({{"LogCFG/LogLevel", "INFO"}, {"LogCFG/IsPrintScreen", "false"}});
+        // The shipped log level (INFO) unless LUMEO_BENCH_SERVER_LOGLEVEL names another;
+        // the console copy of the log is left out.
+        const QString level = qEnvironmentVariable("LUMEO_BENCH_SERVER_LOGLEVEL", QStringLiteral("INFO"));
+        bundle.writeIni({{"LogCFG/LogLevel", level}, {"LogCFG/IsPrintScreen", "false"}});
         server = e2e::startServer(bundle, 60000);
         if (!server)
             return;
@@ -535,6 +537,8 @@ BENCHMARK(BM_FileTransferThroughServer)->UseRealTime()->Unit(benchmark::kMillise
 
 void BM_ServerMemorySixtyFourDevices(benchmark::State &state)
 {
+    // One server at a time: the one with 8 devices has done its part.
+    g_rig.reset();
     for (auto _ : state) {
         Rig rig(64);
         if (!rig.ready) {
@@ -610,8 +614,14 @@ int main(int argc, char **argv)
     // The relay client finds the server by name: only this run's servers may be seen.
     e2e::isolateProcess(argc, argv);
     QCoreApplication app(argc, argv);
-    // Every closed connection would print a line in the middle of the results.
+    // Every closed connection would print a line in the middle of the results, and the
+    // relay client reports each request at info level: the desktop program keeps those
+    // in its log file, here they would only cost terminal time.
     apache::thrift::GlobalOutput.setOutputFunction([](const char *) {});
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
