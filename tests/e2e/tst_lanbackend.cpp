@@ -122,4 +122,6 @@ TEST(LanBackEnd, DeviceInTheOtherNamespaceIsFoundServesReadsAndWritesAndReturnsA
     got = send(readPackage(packages, key, kRegister, 48));
     EXPECT_TRUE(isOk(got));
     EXPECT_EQ(got.data, written);
+    bundle.stopAll();
+    EXPECT_EQ(sanitizerReports(bundle), QStringList());
 }

@@ -62,6 +62,7 @@ protected:
         client.reset();
         packages.reset();
         bundle.stopAll();
+        EXPECT_EQ(sanitizerReports(bundle), QStringList());
         // After the stop: the server writes its log file in blocks.
         if (HasFailure())
             printLogTail(bundle);

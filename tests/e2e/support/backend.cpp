@@ -7,6 +7,7 @@
 #include "packagerequestwritedata.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -140,6 +141,23 @@ void printLogTail(const serverbundle::ServerBundle &bundle, int lines)
     for (int i = std::max(0, int(log.size()) - lines); i < log.size(); ++i)
         std::printf("%s\n", log[i].toLocal8Bit().constData());
     std::fflush(stdout);
+}
+
+QStringList sanitizerReports(const serverbundle::ServerBundle &bundle)
+{
+    QStringList reports;
+    const QDir dir(bundle.root());
+    for (const QString &name : dir.entryList({QStringLiteral("console-*.txt")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.contains("ThreadSanitizer:") || line.contains("AddressSanitizer:")
+                || line.contains("LeakSanitizer:") || line.contains("runtime error:"))
+                reports << name + QLatin1String(": ") + QString::fromUtf8(line);
+        }
+    }
+    return reports;
 }
 
 QProcess *startServer(serverbundle::ServerBundle &bundle, int timeoutMs)

@@ -60,6 +60,9 @@ std::unique_ptr<devemu::EmulatedDevice> startSerialDevice(const serverbundle::Se
 QString serverApp(const serverbundle::ServerBundle &bundle);
 // The last lines of the server's log on standard output, for a failed test.
 void printLogTail(const serverbundle::ServerBundle &bundle, int lines = 150);
+// Lines in which a sanitizer of an instrumented build reported on one of the bundle's
+// servers (their consoles are files in the bundle folder); empty in a plain build.
+QStringList sanitizerReports(const serverbundle::ServerBundle &bundle);
 // Starts the server and waits until its core runs.
 QProcess *startServer(serverbundle::ServerBundle &bundle, int timeoutMs = 30000);
 
