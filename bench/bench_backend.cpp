@@ -420,11 +420,15 @@ void BM_RegisterReadThroughServer(benchmark::State &state)
     rig->devices[0]->writeMemory(devemu::RegisterSpace{}, kRegister, e2e::bytesOf(expected));
     Completions completions;
     std::uint64_t sent = 0;
+    double sendSeconds = 0; // inside the request's RPC call, of the whole round trip
     const auto start = Clock::now();
     for (auto _ : state) {
         std::unique_ptr<PackageRequestReadData> read(newRead(rig->keys[0], kRegister, kReadLength));
         completions.watch(read.get(), expected);
-        if (!(*rig->client)->SendRequestReadData(read.get()) || !completions.waitFor(++sent, 10000)) {
+        const auto before = Clock::now();
+        const bool handedOver = (*rig->client)->SendRequestReadData(read.get());
+        sendSeconds += std::chrono::duration<double>(Clock::now() - before).count();
+        if (!handedOver || !completions.waitFor(++sent, 10000)) {
             state.SkipWithError("a read was not answered");
             break;
         }
@@ -434,6 +438,7 @@ void BM_RegisterReadThroughServer(benchmark::State &state)
     const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / double(sent);
     g_figures["server_read_us"] = us;
     state.counters["failed"] = double(completions.failed());
+    state.counters["in_send_call_us"] = sent ? sendSeconds * 1e6 / double(sent) : 0;
     if (completions.failed() > 0)
         state.SkipWithError("a read came back wrong");
 }
