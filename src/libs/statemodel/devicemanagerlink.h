@@ -1,0 +1,53 @@
+#pragma once
+
+#include "statemodel_global.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+namespace StateModel {
+
+// One connected device as the device manager publishes it.
+struct STATEMODEL_EXPORT ConnectedDevice
+{
+    int modelId = 0;
+    QString commPortName;
+    QString linkPortDescName;
+    signed char connectId = 0;
+    short portCount = 4;
+    int devIndex = 0;
+    bool ethernet = false;
+    bool online = false;
+};
+
+// The registry's view of the device manager: the calls it makes and the device lists
+// the manager publishes (in the GUI thread, after every controller connection). The
+// device manager's adapter implements it; the registry does not own it.
+class STATEMODEL_EXPORT DeviceManagerLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~DeviceManagerLink() override;
+
+    virtual void setProxyServerPath(const QString &path) = 0;
+    virtual void setNeedTogetModeIdList(const QList<int> &modelIds) = 0;
+    virtual bool initProcess() = 0;
+    virtual bool initServer() = 0;
+    virtual bool connectController() = 0;
+    virtual bool reconnectdev() = 0;
+    virtual void closeServer() = 0;
+    virtual void disconnetServer() = 0;
+    virtual void releaseProxyInstance() = 0;
+    virtual QList<ConnectedDevice> getAllConnectedDevices() = 0;
+
+signals:
+    void signals_completeConnectAllController(QList<StateModel::ConnectedDevice> devices);
+};
+
+} // namespace StateModel
+
+Q_DECLARE_METATYPE(StateModel::ConnectedDevice)
