@@ -34,13 +34,23 @@ inline void writeCapabilities(const QString &folder, const QList<Capability> &ca
         QFile file(QDir(folder).filePath(QStringLiteral("cap%1.xml").arg(n++)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-        xml += QStringLiteral("<DeviceCapability Version=\"%1\" ModelID=\"%2\" Name=\"%3\" Country=\"%4\">\n")
+        xml += QStringLiteral("<DeviceCapability Version=\"%1\" ModelID=\"%2\" Name=\"%3\" Country=\"%4\"")
                    .arg(c.version)
                    .arg(c.modelId)
                    .arg(c.name)
                    .arg(c.country)
                    .toUtf8();
+        // An element without a name carries root attributes.
         for (const auto &element : c.elements) {
+            if (!element.first.isEmpty())
+                continue;
+            for (const auto &attribute : element.second)
+                xml += " " + attribute.first.toUtf8() + "=\"" + attribute.second.toHtmlEscaped().toUtf8() + "\"";
+        }
+        xml += ">\n";
+        for (const auto &element : c.elements) {
+            if (element.first.isEmpty())
+                continue;
             xml += "  <" + element.first.toUtf8();
             for (const auto &attribute : element.second)
                 xml += " " + attribute.first.toUtf8() + "=\"" + attribute.second.toHtmlEscaped().toUtf8() + "\"";
