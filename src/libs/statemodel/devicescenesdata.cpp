@@ -237,7 +237,8 @@ void DeviceScenesData::removeWindowPresetNum(int n)
         return;
     for (; it != d.windowNumbers.end(); ++it) {
         if (it.value() == n) {
-            d.windowNumbers.remove(it.key());
+            const int key = it.key();
+            d.windowNumbers.remove(key);
             return;
         }
     }
