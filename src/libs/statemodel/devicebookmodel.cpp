@@ -2,6 +2,9 @@
 #include "devicebookmodel.h"
 
 #include "devicecontroldatamodel.h"
+#ifdef STATEMODEL_WITH_DEVICEBOOK
+#include "devicebooklink.h"
+#endif
 #include "internal/devicebookmodel_p.h"
 #include "resultmodel.h"
 #include "scenesdatamodel.h"
@@ -48,10 +51,19 @@ void DeviceBookModel::setDeviceManagerLink(DeviceManagerLink *link)
     if (d->m_link)
         disconnect(d->m_link, nullptr, this, nullptr);
     d->m_link = link;
+    d->m_linkChosen = true;
 }
 
 DeviceManagerLink *DeviceBookModel::deviceManagerLink() const
 {
+    if (!d->m_linkChosen) {
+        // The process-wide device manager, unless a link was set; made on first use,
+        // in the GUI thread, never at library load.
+#ifdef STATEMODEL_WITH_DEVICEBOOK
+        d->m_link = DeviceBookLink::instance();
+#endif
+        d->m_linkChosen = true;
+    }
     return d->m_link;
 }
 
@@ -137,15 +149,15 @@ void DeviceBookModel::disableReadInputSourceWhenReadAllPic(bool finish)
 
 void DeviceBookModel::setProxyServerPath(const QString &path)
 {
-    if (d->m_link)
-        d->m_link->setProxyServerPath(path);
+    if (deviceManagerLink())
+        deviceManagerLink()->setProxyServerPath(path);
 }
 
 void DeviceBookModel::wireDeviceList()
 {
-    disconnect(d->m_link, &DeviceManagerLink::signals_completeConnectAllController, this,
+    disconnect(deviceManagerLink(), &DeviceManagerLink::signals_completeConnectAllController, this,
                &DeviceBookModel::slot_connectDeviceList);
-    connect(d->m_link, &DeviceManagerLink::signals_completeConnectAllController, this,
+    connect(deviceManagerLink(), &DeviceManagerLink::signals_completeConnectAllController, this,
             &DeviceBookModel::slot_connectDeviceList);
 }
 
@@ -155,13 +167,13 @@ bool DeviceBookModel::initServer()
     d->m_bRefreshDevice = false;
     d->m_bAnnouncementPending = false;
     DeviceBookModelPrivate::m_nEmptyDeviceListCount = 0;
-    if (!d->m_link)
+    if (!deviceManagerLink())
         return false;
     wireDeviceList();
-    d->m_link->setNeedTogetModeIdList(getFilterMoudleId());
-    if (!d->m_link->initProcess())
+    deviceManagerLink()->setNeedTogetModeIdList(getFilterMoudleId());
+    if (!deviceManagerLink()->initProcess())
         return false;
-    d->m_link->connectController();
+    deviceManagerLink()->connectController();
     return true;
 }
 
@@ -171,39 +183,39 @@ void DeviceBookModel::reconnectDevice()
     d->m_bRefreshDevice = false;
     d->m_bAnnouncementPending = false;
     DeviceBookModelPrivate::m_nEmptyDeviceListCount = 0;
-    if (d->m_link)
-        d->m_link->reconnectdev();
+    if (deviceManagerLink())
+        deviceManagerLink()->reconnectdev();
 }
 
 bool DeviceBookModel::connectDevice()
 {
-    if (!d->m_link)
+    if (!deviceManagerLink())
         return false;
-    d->m_link->connectController();
+    deviceManagerLink()->connectController();
     return true;
 }
 
 void DeviceBookModel::initServerNoConnected()
 {
-    if (!d->m_link)
+    if (!deviceManagerLink())
         return;
     d->m_bDeviceListRefresh = true;
     DeviceBookModelPrivate::m_nEmptyDeviceListCount = 0;
     wireDeviceList();
-    d->m_link->initServer();
-    d->m_link->setNeedTogetModeIdList(getFilterMoudleId());
+    deviceManagerLink()->initServer();
+    deviceManagerLink()->setNeedTogetModeIdList(getFilterMoudleId());
 }
 
 void DeviceBookModel::stopProxyServer()
 {
-    if (d->m_link)
-        d->m_link->closeServer();
+    if (deviceManagerLink())
+        deviceManagerLink()->closeServer();
 }
 
 void DeviceBookModel::releaseProxyInstance()
 {
-    if (d->m_link)
-        d->m_link->releaseProxyInstance();
+    if (deviceManagerLink())
+        deviceManagerLink()->releaseProxyInstance();
 }
 
 bool DeviceBookModel::isConnectedDevice() const
@@ -242,9 +254,9 @@ QList<DeviceBaseInfo> DeviceBookModel::getCurrentConnectDevice()
     for (DeviceDataInfo *group : qAsConst(m_deviceDataInfoList))
         members.append(group->getDeviceData().values());
     QList<DeviceBaseInfo> result;
-    if (!d->m_link)
+    if (!deviceManagerLink())
         return result;
-    for (const ConnectedDevice &entry : d->m_link->getAllConnectedDevices()) {
+    for (const ConnectedDevice &entry : deviceManagerLink()->getAllConnectedDevices()) {
         DeviceBaseInfo dev;
         dev.setDevModelID(entry.modelId);
         dev.setCommPortName(entry.commPortName);
@@ -264,8 +276,8 @@ QList<DeviceBaseInfo> DeviceBookModel::getCurrentConnectDevice()
 
 void DeviceBookModel::slot_shutdown()
 {
-    if (d->m_link)
-        d->m_link->disconnetServer();
+    if (deviceManagerLink())
+        deviceManagerLink()->disconnetServer();
     d->m_deviceCapMap.clear();
     d->m_DeviceDataMap.clear();
     DeviceCapabilityCollection::deleteInstance();

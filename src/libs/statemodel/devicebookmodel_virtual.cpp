@@ -223,11 +223,11 @@ QList<int> DeviceBookModel::getFilterMoudleId() const
 
 void DeviceBookModel::changeLanguageModifyAttribute()
 {
-    if (!d->m_link)
+    if (!deviceManagerLink())
         return;
     wireDeviceList();
-    d->m_link->setNeedTogetModeIdList(getFilterMoudleId());
-    d->m_link->connectController();
+    deviceManagerLink()->setNeedTogetModeIdList(getFilterMoudleId());
+    deviceManagerLink()->connectController();
 }
 
 } // namespace StateModel

@@ -28,6 +28,7 @@ public:
     bool m_bAnnouncementPending = false;
     DeviceBookModel *q;
     DeviceManagerLink *m_link = nullptr;
+    bool m_linkChosen = false;
     static int m_nEmptyDeviceListCount;
 };
 
