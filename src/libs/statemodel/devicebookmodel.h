@@ -198,6 +198,15 @@ private:
     friend class DeviceBookModelPrivate;
 };
 
+// Announces that a device's firmware programs changed; declared for its listeners.
+class STATEMODEL_EXPORT DeviceProgramUpdate : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void signal_DeviceProgramUpdate_Changed();
+};
+
 } // namespace StateModel
 
 Q_DECLARE_METATYPE(StateModel::DeviceBaseInfo)

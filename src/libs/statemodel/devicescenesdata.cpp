@@ -283,13 +283,11 @@ int DeviceScenesData::getWindowCloneStartX(int orgWindowId) const
 
 bool DeviceScenesData::getWindowCloneEnable(int orgWindowId) const
 {
-    return getWindowCloneStartX(orgWindowId) != -1 || [&] {
-        for (const WindowCloneInfo &clone : d.clones) {
-            if (clone.orgWindowId() == orgWindowId)
-                return true;
-        }
-        return false;
-    }();
+    for (const WindowCloneInfo &clone : d.clones) {
+        if (clone.orgWindowId() == orgWindowId)
+            return true;
+    }
+    return false;
 }
 
 WindowCloneInfo DeviceScenesData::getWindowCloneInfo(int orgWindowId) const
