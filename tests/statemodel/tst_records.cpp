@@ -304,6 +304,47 @@ TEST(SceneRecord, ProjectTreeRoundTrip)
     EXPECT_EQ(readCombined.getCombineSignalData().size(), 2);
 }
 
+TEST(ControlData, ProjectTreeRoundTrip)
+{
+    DeviceControlData data;
+    InputInfo listed;
+    listed.setName(QStringLiteral("listed"));
+    InputPropertyData listedInput;
+    listedInput.setInputInfo(listed);
+    data.setInputResolution({listedInput, listedInput});
+    InputInfo current;
+    current.setName(QStringLiteral("current"));
+    InputPropertyData currentInput;
+    currentInput.setInputInfo(current);
+    data.setCurrenSourcePropety(currentInput);
+    OutputMosaicInfo mosaic;
+    mosaic.setOutputInfoList({output(0, 0), output(1920, 0)});
+    data.setOutputMosaicInfo(mosaic);
+    GlobalInfo global;
+    global.setTakeLevel(7);
+    data.setGlobalInfo(global);
+
+    QObject root;
+    auto *saved = new DeviceControlData(data);
+    saved->serialize(&root);
+    nameLikeTheReader(&root);
+    DeviceControlData restored;
+    restored.deserialize(saved);
+    QList<InputPropertyData> inputs;
+    restored.getInputResolution(inputs);
+    ASSERT_EQ(inputs.size(), 2);
+    EXPECT_EQ(restored.getCurrenSourcePropety().getInputInfo().getName(), QStringLiteral("current"));
+    OutputMosaicInfo pvw, pgm;
+    restored.getOutputMosaicInfo(pvw);
+    restored.getOutputMosaicInfoPGM(pgm);
+    QList<OutputInfo> outputs;
+    pgm.getOutputInfoList(outputs);
+    EXPECT_EQ(outputs.size(), 2);
+    EXPECT_TRUE(pgm == pvw);
+    restored.getGlobalInfo(global);
+    EXPECT_EQ(global.getTakeLevel(), 7);
+}
+
 TEST(ValueRecords, ChangeRecord)
 {
     const struct Case
