@@ -460,7 +460,12 @@ TEST(DevemuPty, AnswersTheProbeAtTheRequiredSpeed)
 
     device.setRequiredBaudRate(1000000);
     ASSERT_EQ(::write(fd, probe.data(), probe.size()), static_cast<ssize_t>(probe.size()));
-    EXPECT_EQ(readTerminal(fd, 1, 300), Bytes()) << "wrong speed: noise only";
+    // The speed is judged when the emulator reads the frame: wait until it has taken
+    // the probe as noise before the line speed changes under it.
+    for (int i = 0; i < 400 && device.strayByteCount() < probe.size(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(device.strayByteCount(), probe.size());
+    EXPECT_EQ(readTerminal(fd, 1, 100), Bytes()) << "wrong speed: noise only";
     setSpeed(fd, B1000000);
     EXPECT_EQ(device.ptyBaudRate(), 1000000u);
     ASSERT_EQ(::write(fd, probe.data(), probe.size()), static_cast<ssize_t>(probe.size()));

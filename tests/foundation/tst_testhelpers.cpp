@@ -52,10 +52,13 @@ TEST(TestHelpers, QueuedSignalFromAnotherThreadReachesTheTestThread)
 
     QThread *worker = QThread::create([&] { ticker.tick(42); });
     worker->start();
-    ASSERT_TRUE(spy.wait(5000));
-    worker->wait();
+    ASSERT_TRUE(worker->wait(5000));
     delete worker;
-    QCoreApplication::processEvents();
+    // The emission may be over before any wait starts, so poll the queued delivery
+    // instead of waiting for a new emission.
+    for (int i = 0; i < 500 && received.load() == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(received.load(), 42);
 }
 

@@ -12,8 +12,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -83,6 +85,7 @@ struct BuilderRow
     QByteArray payload;   // bytes of a data write
     bool broadcast = false;
     QString file;         // path of a file request
+    int fileOffset = -1;  // offset a write-file package keeps; -1: not compared
 
     BuilderRow &dest(int d) { destination = d; return *this; }
 };
@@ -96,6 +99,16 @@ BuilderRow rdFile(std::string name, std::function<PackageBase *()> build, unsign
 BuilderRow wrFile(std::string name, std::function<PackageBase *()> build, unsigned int reg,
                   Frame frame, bool broadcast, int deviceType);
 BuilderRow none(std::string name, std::function<PackageBase *()> build);
+
+// Builds the row's package and lists every field that differs from the row (empty
+// when the package matches); the package is released afterwards.
+QStringList differences(const BuilderRow &row);
+
+// Unique row names within a table: the builder's name, then _2, _3 ... for its
+// further rows.
+std::vector<BuilderRow> named(std::vector<BuilderRow> rows);
+
+void PrintTo(const BuilderRow &row, std::ostream *os);
 
 // Tables by group of device functions.
 std::vector<BuilderRow> globalCommandRows();     // factory, scenes, switches, network

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "devicebook_global.h"
+#include "eventargs.h"
+#include "stdevbaseinfo.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class IZelServerBaseProxy;
+class QThread;
+
+// The desktop side's manager of the link to the device-access server: has the server
+// program started, moves the one proxy (of the proxy factory) into a thread of its
+// own, registers, asks for every device to be reconnected and turns the proxy's
+// equipment table into lists of connected devices, kept to the wanted models.
+// A singleton without parent, living in the GUI thread: every operation and slot runs
+// there (the proxy's signals arrive queued). It owns the proxy thread; the proxy
+// belongs to the factory. initServer and reconnectdev block their caller and process
+// its events while they wait.
+class DEVICEBOOK_EXPORT DeviceBook : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr char ServerBundleName[] = "ZelServerMaster.app";
+    static constexpr int ThreadStartWaitMs = 500;
+    static constexpr int SettlePasses = 6;
+    static constexpr int PassSleepMs = 100;
+    // A count beyond the chain of one port is not a device list but a broken entry;
+    // it would otherwise make billions of records.
+    static constexpr int MaxDevicesPerPort = 256;
+    static constexpr int ExitWaitMs = 2000;
+
+    static DeviceBook *getInstance();
+    static void deleteInstance();
+
+    void setProxyServerPath(const QString &path);
+    void setNeedTogetModeIdList(const QList<int> &ids);
+
+    bool initProcess();
+    bool initServer();
+    bool connectController();
+    bool reconnectdev();
+    void closeServer();
+    void disconnetServer();
+    void releaseProxyInstance();
+    static bool IsConnectHW();
+    QList<STDevBaseInfo> getAllConnectedDevices();
+    QList<STDevBaseInfo> getUsefulDevice();
+    void setServerSignalSlotConnect(bool on);
+
+    bool reconnectByPort(QString portName);
+    void startServer();
+    bool startProcess(const QString &path);
+    QString getServerName() const;
+    QString getServerPath() const;
+    void delayTimeOut(int ms);
+    QList<STDevBaseInfo> setCurrentDevModelId(int id);
+    void deletedeviceInfoListLater();
+    int enumAndTerminateProcess(char *);
+    QString getProcessPath(int);
+
+    QThread *proxyThread() const { return m_proxyThread; }
+
+signals:
+    void signals_notifyRegisterErrEvent(void *sender, NotifyRegisterErrorEventArgs e);
+    void signals_completeConnectAllController(QList<STDevBaseInfo> list);
+    void signals_completeChangeDevice(QList<STDevBaseInfo> list);
+
+public slots:
+    void slot_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs e);
+    void slot_completeConnectAllController(void *object, EventArgs e);
+    void slot_completeChangeDevice(void *object, EventArgs e);
+    void slot_NotifyRegisterEvent(void *, NotifyRegisterEventArgs);
+    void slot_ServerConnectEvent(void *, EventArgs);
+
+private:
+    DeviceBook();
+    ~DeviceBook() override;
+
+    void GetAllSendDeviceList(QList<STDevBaseInfo> &list);
+    void GetSendDeviceList(QList<STDevBaseInfo> &list);
+    bool RegisterServer();
+    bool checkProcessRunning(const QString &name, unsigned long long &pid);
+    // The records of the table, port by port in key order; false when there is nothing
+    // to list (the reason is logged).
+    bool buildRecords(QList<QList<STDevBaseInfo>> &ports, bool withEthernetFlag);
+    QString serverPathOrDefault() const;
+    // Brings the proxy back into this thread before its own thread stops.
+    void pullProxyHome(IZelServerBaseProxy *proxy);
+    void stopProxyThread();
+
+    QThread *m_proxyThread = nullptr;
+    QList<STDevBaseInfo> m_deviceList;
+    QList<int> m_wantedModelIds;
+    QString m_serverPath;
+
+    static DeviceBook *m_pInstance;
+};

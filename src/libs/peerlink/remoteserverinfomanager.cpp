@@ -1,0 +1,77 @@
+#include "remoteserverinfomanager.h"
+
+#include "serverrecordtext.h"
+#include "zellog.h"
+
+#include <algorithm>
+
+RemoteServerInfoManager::RemoteServerInfoManager(std::size_t maxRecords) : m_maxRecords(maxRecords) {}
+
+RemoteServerInfoManager *RemoteServerInfoManager::instance()
+{
+    static RemoteServerInfoManager registry;
+    return &registry;
+}
+
+bool RemoteServerInfoManager::addNewRemoteServerInfo(const INTER_ST::ZelServerInfo &info, const std::string &remoteIp)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = std::find_if(m_records.begin(), m_records.end(), [&info](const INTER_ST::ZelServerInfo &r) {
+        return r.serverKey == info.serverKey;
+    });
+    if (found != m_records.end()) {
+        *found = info;
+        found->receiveAddress = remoteIp;
+        ZEL_LOG_DEBUG("update...,addNewRemoteServerInfo::recvServerInfo:%s",
+                      INTER_ST::get_MemberVariableString(*found).c_str());
+        return true;
+    }
+    if (m_records.size() >= m_maxRecords) {
+        ZEL_LOG_WARN("remote server registry is full (%d), refused:%s", static_cast<int>(m_maxRecords),
+                     info.serverKey.c_str());
+        return false;
+    }
+    m_records.push_back(info);
+    m_records.back().receiveAddress = remoteIp;
+    ZEL_LOG_DEBUG("add,addNewRemoteServerInfo::recvServerInfo:%s", INTER_ST::get_MemberVariableString(info).c_str());
+    return true;
+}
+
+bool RemoteServerInfoManager::findRemoteServerinfo(const std::string &serverKey, INTER_ST::ZelServerInfo &out)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = std::find_if(m_records.begin(), m_records.end(), [&serverKey](const INTER_ST::ZelServerInfo &r) {
+        return r.serverKey == serverKey;
+    });
+    if (found == m_records.end()) {
+        ZEL_LOG_DEBUG("no remote server of key:%s", serverKey.c_str());
+        return false;
+    }
+    out = *found;
+    return true;
+}
+
+void RemoteServerInfoManager::removeRemoteServerInfoData(const INTER_ST::ZelServerInfo &info)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = std::find(m_records.begin(), m_records.end(), info);
+    if (found == m_records.end()) {
+        ZEL_LOG_ERROR("no found remoteServerInfo :%s", info.serverKey.c_str());
+        return;
+    }
+    ZEL_LOG_INFO("erase removeRemoteServerInfoData remoteServerInfo.serverKey: %s", info.serverKey.c_str());
+    m_records.erase(found);
+}
+
+void RemoteServerInfoManager::getRemoteServerInfoDataVec(std::vector<INTER_ST::ZelServerInfo> &out)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    out = m_records;
+}
+
+void RemoteServerInfoManager::clearAllRemoteServerInfo()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ZEL_LOG_DEBUG("clearAllRemoteServerInfo...");
+    m_records.clear();
+}

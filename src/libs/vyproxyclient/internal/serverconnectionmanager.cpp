@@ -1,0 +1,312 @@
+#include "internal/serverconnectionmanager.h"
+
+#include "rpcprotocols.h"
+#include "vyproxytools.h"
+
+#include <thrift/TApplicationException.h>
+#include <thrift/protocol/TProtocolException.h>
+#include <thrift/transport/TBufferTransports.h>
+#include <thrift/transport/TSocket.h>
+#include <thrift/transport/TTransportException.h>
+
+#include <QDebug>
+
+using apache::thrift::TApplicationException;
+using apache::thrift::TException;
+using apache::thrift::protocol::TProtocolException;
+using apache::thrift::transport::TBufferedTransport;
+using apache::thrift::transport::TSocket;
+using apache::thrift::transport::TTransportException;
+using VY::Proxy::Comm::Interface::ProxyForServerClient;
+
+ServerConnection::ServerConnection(std::string key, std::string ip, std::uint16_t port, int timeoutMs)
+    : m_key(std::move(key)), m_ip(std::move(ip)), m_port(port), m_timeoutMs(timeoutMs)
+{
+}
+
+bool ServerConnection::openLocked(std::string *error)
+{
+    if (m_protocol && m_protocol->getTransport() && m_protocol->getTransport()->isOpen())
+        return true;
+    closeLocked();
+    try {
+        auto protocol = VY::Service::createClientProtocol(m_ip, m_port);
+        auto transport = protocol ? protocol->getTransport() : nullptr;
+        if (!transport) {
+            qCritical() << " [ServerConnectionManager] connectServerProxy, pTransport is nullptr!";
+            return false;
+        }
+        if (auto buffered = std::dynamic_pointer_cast<TBufferedTransport>(transport)) {
+            if (auto socket = std::dynamic_pointer_cast<TSocket>(buffered->getUnderlyingTransport())) {
+                socket->setConnTimeout(m_timeoutMs);
+                socket->setSendTimeout(m_timeoutMs);
+                socket->setRecvTimeout(m_timeoutMs);
+            }
+        }
+        transport->open();
+        if (!transport->isOpen()) {
+            qCritical() << " [ServerConnectionManager] connect Server error, open transport Error. ";
+            return false;
+        }
+        m_protocol = protocol;
+        m_client = std::make_shared<ProxyForServerClient>(protocol);
+        return true;
+    } catch (const std::exception &e) {
+        qCritical() << " [ServerConnectionManager] transport open error:" << e.what();
+        if (error)
+            *error = e.what();
+        return false;
+    }
+}
+
+void ServerConnection::closeLocked()
+{
+    if (m_protocol && m_protocol->getTransport()) {
+        try {
+            m_protocol->getTransport()->close();
+        } catch (const std::exception &e) {
+            qCritical() << " [ServerConnectionManager] ---error   close client connection. " << e.what();
+        }
+    }
+    m_client.reset();
+    m_protocol.reset();
+}
+
+bool ServerConnection::ensureOpen(std::string *error)
+{
+    std::lock_guard<std::mutex> lock(m_callMutex);
+    return openLocked(error);
+}
+
+bool ServerConnection::isOpen()
+{
+    std::lock_guard<std::mutex> lock(m_callMutex);
+    return m_protocol && m_protocol->getTransport() && m_protocol->getTransport()->isOpen();
+}
+
+void ServerConnection::close()
+{
+    std::lock_guard<std::mutex> lock(m_callMutex);
+    closeLocked();
+}
+
+CallResult ServerConnection::call(const std::function<void(ProxyForServerClient &)> &fn)
+{
+    std::lock_guard<std::mutex> lock(m_callMutex);
+    CallResult result;
+    std::string openError;
+    if (!openLocked(&openError)) {
+        result.outcome = CallOutcome::Failed;
+        result.kind = "TTransportException";
+        result.transportType = TTransportException::NOT_OPEN;
+        result.message = openError.empty() ? "Cannot open the connection" : openError;
+        return result;
+    }
+    try {
+        fn(*m_client);
+        return result;
+    } catch (const TTransportException &e) {
+        result.kind = "TTransportException";
+        result.transportType = e.getType();
+        result.message = e.what();
+        result.outcome = e.getType() == TTransportException::TIMED_OUT ? CallOutcome::TimedOut
+                                                                        : CallOutcome::Failed;
+    } catch (const TProtocolException &e) {
+        result.kind = "TProtocolException";
+        result.message = e.what();
+        result.outcome = CallOutcome::Failed;
+    } catch (const TApplicationException &e) {
+        result.kind = "TApplicationException";
+        result.message = e.what();
+        result.outcome = CallOutcome::Failed;
+    } catch (const TException &e) {
+        result.kind = "TException";
+        result.message = e.what();
+        result.outcome = CallOutcome::Failed;
+    } catch (const std::exception &e) {
+        result.kind = "exception";
+        result.message = e.what();
+        result.outcome = CallOutcome::Failed;
+    }
+    // The stream may hold a late or partial answer: start afresh on the next call.
+    closeLocked();
+    return result;
+}
+
+ServerConnectionManager *ServerConnectionManager::instance()
+{
+    static ServerConnectionManager *manager = new ServerConnectionManager();
+    return manager;
+}
+
+ServerConnectionPtr ServerConnectionManager::connectServerProxy(const std::string &ip, std::uint16_t port,
+                                                                int timeoutMs)
+{
+    const std::string key = VyProxyTools::createServerConnectionKey(ip, port);
+    qInfo() << " [ServerConnectionManager] not found serverEndpoint:" << key.c_str()
+            << "'s connection ,will create new connection!";
+    if (key.empty())
+        return nullptr;
+    auto connection = std::make_shared<ServerConnection>(key, ip, port, timeoutMs);
+    if (!connection->ensureOpen())
+        return nullptr;
+    qInfo() << " [ServerConnectionManager] connect Server success !" << " ,strServerIp: " << ip.c_str()
+            << " ,nServerPort:" << port;
+    updateServerConnectionMap(key, connection);
+    updateServerConnLastTimeByKey(key);
+    return connection;
+}
+
+ServerConnectionPtr ServerConnectionManager::tryConnectServerProxy(const std::string &ip, std::uint16_t port,
+                                                                   int timeoutMs)
+{
+    ServerConnectionPtr connection = connectServerProxy(ip, port, timeoutMs);
+    if (connection)
+        qInfo() << " [ServerConnectionManager] connectServerProxy finished !!! " << " Connect Result is : "
+                << "true";
+    return connection;
+}
+
+ServerConnectionPtr ServerConnectionManager::isConnectionExist(const std::string &key)
+{
+    ServerConnectionPtr connection = getServerConnectionByKey(key);
+    if (!connection)
+        return nullptr;
+    return connection->ensureOpen() ? connection : nullptr;
+}
+
+ServerConnectionPtr ServerConnectionManager::getServerConnectionByKey(const std::string &key)
+{
+    std::lock_guard<std::mutex> lock(m_connectionsMutex);
+    const auto it = m_connections.find(key);
+    return it == m_connections.end() ? nullptr : it->second;
+}
+
+std::map<std::string, ServerConnectionPtr> ServerConnectionManager::getServerConnectionMap()
+{
+    std::lock_guard<std::mutex> lock(m_connectionsMutex);
+    return m_connections;
+}
+
+bool ServerConnectionManager::hasServerAddress(const std::string &ip)
+{
+    std::lock_guard<std::mutex> lock(m_connectionsMutex);
+    for (const auto &entry : m_connections) {
+        if (entry.second && entry.second->ip() == ip)
+            return true;
+    }
+    return false;
+}
+
+void ServerConnectionManager::updateServerConnectionMap(const std::string &key, const ServerConnectionPtr &connection)
+{
+    ServerConnectionPtr previous;
+    {
+        std::lock_guard<std::mutex> lock(m_connectionsMutex);
+        auto &slot = m_connections[key];
+        previous = slot;
+        slot = connection;
+    }
+    if (previous && previous != connection)
+        previous->close();
+}
+
+void ServerConnectionManager::releaseConnectionMapByKey(const std::string &key)
+{
+    ServerConnectionPtr connection;
+    {
+        std::lock_guard<std::mutex> lock(m_connectionsMutex);
+        const auto it = m_connections.find(key);
+        if (it == m_connections.end())
+            return;
+        connection = it->second;
+        m_connections.erase(it);
+    }
+    if (connection)
+        connection->close();
+    qInfo() << " [ServerConnectionManager] releaseConnectionMapByKey ok!!!  connectionKey is " << key.c_str();
+}
+
+void ServerConnectionManager::releaseConnectionMap()
+{
+    std::map<std::string, ServerConnectionPtr> all;
+    {
+        std::lock_guard<std::mutex> lock(m_connectionsMutex);
+        all.swap(m_connections);
+    }
+    for (const auto &entry : all) {
+        if (entry.second)
+            entry.second->close();
+    }
+    qInfo() << " [ServerConnectionManager] releaseConnectionMap ok!!!";
+}
+
+void ServerConnectionManager::closeAllConnection()
+{
+    for (const auto &entry : getServerConnectionMap()) {
+        if (entry.second)
+            entry.second->close();
+    }
+}
+
+void ServerConnectionManager::updateServerConnLastTimeByKey(const std::string &key)
+{
+    if (key.empty())
+        return;
+    std::lock_guard<std::mutex> lock(m_heartbeatsMutex);
+    ServerConnectionHeartBeat &record = m_heartbeats[key];
+    record.m_connectionKey = key;
+    record.m_lastContact = VyProxyTools::getCurMillisecond();
+    record.m_checkAttempts = 0;
+}
+
+bool ServerConnectionManager::getServerHeartbeatPara(const std::string &key, ServerConnectionHeartBeat &out)
+{
+    std::lock_guard<std::mutex> lock(m_heartbeatsMutex);
+    const auto it = m_heartbeats.find(key);
+    if (it == m_heartbeats.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+void ServerConnectionManager::setAlreadyTryCheckServerTimes(const std::string &key, std::uint64_t attempts)
+{
+    std::lock_guard<std::mutex> lock(m_heartbeatsMutex);
+    const auto it = m_heartbeats.find(key);
+    if (it == m_heartbeats.end()) {
+        qCritical() << " [ServerConnectionManager] can not find [" << key.c_str() << "]  in connection heartbeatMap";
+        return;
+    }
+    it->second.m_checkAttempts = attempts;
+}
+
+void ServerConnectionManager::clearHeartBeatMap()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_heartbeatsMutex);
+        m_heartbeats.clear();
+    }
+    qInfo() << " [ServerConnectionManager] clearHeartBeatMap ok!!!";
+}
+
+void ServerConnectionManager::clearHeartBeatMap(const std::string &key)
+{
+    std::lock_guard<std::mutex> lock(m_heartbeatsMutex);
+    if (m_heartbeats.erase(key) == 0)
+        qCritical() << " [ServerConnectionManager] clearHeartBeatMap: connectionKey was not found, connectionkey : "
+                    << key.c_str();
+}
+
+void logCallResult(const char *prefix, const CallResult &result, const std::string &connectionKey)
+{
+    if (result.outcome == CallOutcome::Delivered)
+        return;
+    const QString line = QStringLiteral("%1 %2 error:%3 connectionKey :%4")
+                             .arg(QLatin1String(prefix), QString::fromStdString(result.kind),
+                                  QString::fromStdString(result.message), QString::fromStdString(connectionKey));
+    if (result.kind == "TProtocolException")
+        qWarning().noquote() << line;
+    else
+        qCritical().noquote() << line;
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "ProxyForServer.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace apache::thrift::protocol {
+class TProtocol;
+}
+
+// How one RPC call ended, as every sender of the relay client judges it.
+enum class CallOutcome {
+    Delivered, // the call returned
+    TimedOut,  // no answer within the receive time-out: may still be answered later
+    Failed,    // end of file, reset, protocol error, exception answer, any other error
+};
+
+struct CallResult
+{
+    CallOutcome outcome = CallOutcome::Delivered;
+    std::string kind;    // "TTransportException", "TProtocolException", ...
+    std::string message; // the exception's text
+    int transportType = -1;
+};
+
+// One RPC connection to one server: its client stack and the lock that serialises every
+// call and every close on it. A call that did not end normally leaves the connection
+// closed, and the next call opens a fresh stack first, so a late or garbled answer can
+// never be read as the answer of a later call. Shared by the connection table and
+// every thread that holds it; all members are safe from any thread.
+class ServerConnection
+{
+public:
+    ServerConnection(std::string key, std::string ip, std::uint16_t port, int timeoutMs);
+
+    const std::string &key() const { return m_key; }
+    const std::string &ip() const { return m_ip; }
+    std::uint16_t port() const { return m_port; }
+
+    // Opens a fresh stack unless open. True when open afterwards.
+    bool ensureOpen(std::string *error = nullptr);
+    bool isOpen();
+    void close();
+    // Runs one call under the connection lock, opening the connection first when needed.
+    CallResult call(const std::function<void(VY::Proxy::Comm::Interface::ProxyForServerClient &)> &fn);
+
+private:
+    bool openLocked(std::string *error);
+    void closeLocked();
+
+    const std::string m_key;
+    const std::string m_ip;
+    const std::uint16_t m_port;
+    const int m_timeoutMs;
+    std::mutex m_callMutex;
+    std::shared_ptr<apache::thrift::protocol::TProtocol> m_protocol;
+    std::shared_ptr<VY::Proxy::Comm::Interface::ProxyForServerClient> m_client;
+};
+
+using ServerConnectionPtr = std::shared_ptr<ServerConnection>;
+
+// Last contact with a server connection, for the heartbeat.
+struct ServerConnectionHeartBeat
+{
+    std::string m_connectionKey;
+    std::int64_t m_lastContact = 0;
+    std::uint64_t m_checkAttempts = 0;
+};
+
+// The process-wide table of server connections by connection key, and their last
+// contact. Never destroyed while the process runs. The table lock is never held across
+// a call or an open: those take the connection's own lock.
+class ServerConnectionManager
+{
+public:
+    static ServerConnectionManager *instance();
+
+    ServerConnectionPtr connectServerProxy(const std::string &ip, std::uint16_t port, int timeoutMs);
+    // The same on the calling thread: the caller waits for the attempt in any case.
+    ServerConnectionPtr tryConnectServerProxy(const std::string &ip, std::uint16_t port, int timeoutMs);
+    // The table's connection for key when it is open or can be opened again.
+    ServerConnectionPtr isConnectionExist(const std::string &key);
+    ServerConnectionPtr getServerConnectionByKey(const std::string &key);
+    std::map<std::string, ServerConnectionPtr> getServerConnectionMap();
+    // Whether a connection to this server address is in the table.
+    bool hasServerAddress(const std::string &ip);
+    void updateServerConnectionMap(const std::string &key, const ServerConnectionPtr &connection);
+    void releaseConnectionMapByKey(const std::string &key);
+    void releaseConnectionMap();
+    void closeAllConnection();
+
+    void updateServerConnLastTimeByKey(const std::string &key);
+    bool getServerHeartbeatPara(const std::string &key, ServerConnectionHeartBeat &out);
+    void setAlreadyTryCheckServerTimes(const std::string &key, std::uint64_t attempts);
+    void clearHeartBeatMap();
+    void clearHeartBeatMap(const std::string &key);
+
+private:
+    ServerConnectionManager() = default;
+
+    std::map<std::string, ServerConnectionPtr> m_connections;
+    std::mutex m_connectionsMutex;
+    std::map<std::string, ServerConnectionHeartBeat> m_heartbeats;
+    std::mutex m_heartbeatsMutex;
+};
+
+// The log line of a call that did not simply return: "<prefix> <kind> error:<text>
+// connectionKey :<key>", critical except for protocol errors.
+void logCallResult(const char *prefix, const CallResult &result, const std::string &connectionKey);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "vyproxyclient_global.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Static helpers of the relay client: the server process (find, path, start), the
+// server's version (read, compare, accept), networking (free port, connection key,
+// thread text) and small conversions. No state; every function may run on any thread.
+class VYPROXYCLIENT_EXPORT VyProxyTools
+{
+public:
+    static constexpr const char SERVERPROCESSNAME[] = "ZelServerMaster";
+    static constexpr const char MinimumServerVersion[] = "4.1.43.0";
+
+    // "<ip>_<port>"; empty for an empty address or port 0.
+    static std::string createServerConnectionKey(const std::string &ip, std::uint16_t port);
+    // Unique among the threads running at once, stable for a thread's life.
+    static std::string getThreadIdOfString(std::thread::id id = std::this_thread::get_id());
+    // Probes a free TCP port on 127.0.0.1; true when one was found and the probe closed.
+    static bool getAvailableListenPort(std::uint16_t &port);
+    static std::int64_t getCurMillisecond();
+    // A live process whose executable is named exactly `name`; its pid into `pid`.
+    static bool checkProcessRunning(const QString &name, unsigned long long &pid);
+    static QString getProcessFullPath(unsigned long long pid);
+    // "<application folder>/ZelServer/ZelServerMaster.app".
+    static QString getDefaultServerPath();
+    // Starts the bundle's executable detached (no shell, no arguments), then pauses
+    // `pauseMs`. False at once when nothing exists at the path.
+    static bool startProcess(const QString &path, int pauseMs = 2000);
+    // CFBundleVersion of the bundle around a running executable, or empty.
+    static QString getFileVertion(const QString &executablePath);
+    static std::vector<std::string> split(const std::string &text, const std::string &delimiter);
+    // 1 when a is newer, -1 older, 0 equal; fields compared as numbers, a missing field
+    // counts as 0; 2 when a field is not a decimal number.
+    static int compareVersion(const std::string &a, const std::string &b);
+    static bool isVaildServerVersion(const QString &version);
+    static std::string ConvertQStringToChar(const QString &text);
+    static void enableDebugPriv() {}
+};

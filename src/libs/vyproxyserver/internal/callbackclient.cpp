@@ -1,0 +1,208 @@
+#include "callbackclient.h"
+
+#include "endpointstate.h"
+#include "rpcprotocols.h"
+
+#include "zellog.h"
+
+#include <thrift/TApplicationException.h>
+#include <thrift/protocol/TProtocolException.h>
+#include <thrift/transport/TBufferTransports.h>
+#include <thrift/transport/TSocket.h>
+#include <thrift/transport/TTransportException.h>
+
+#include <sys/socket.h>
+
+namespace VY::Proxy::Server {
+
+using apache::thrift::TApplicationException;
+using apache::thrift::TException;
+using apache::thrift::protocol::TProtocol;
+using apache::thrift::protocol::TProtocolException;
+using apache::thrift::transport::TBufferedTransport;
+using apache::thrift::transport::TSocket;
+using apache::thrift::transport::TTransportException;
+
+namespace {
+
+std::shared_ptr<TSocket> socketOf(const std::shared_ptr<TProtocol>& protocol)
+{
+    if (!protocol)
+        return {};
+    auto buffered = std::dynamic_pointer_cast<TBufferedTransport>(protocol->getTransport());
+    if (!buffered)
+        return {};
+    return std::dynamic_pointer_cast<TSocket>(buffered->getUnderlyingTransport());
+}
+
+} // namespace
+
+CallbackClient::CallbackClient(std::string key, std::string ip, std::uint16_t port, std::string ownerConnection,
+                               std::shared_ptr<TProtocol> opened, std::weak_ptr<EndpointState> state)
+    : m_key(std::move(key)),
+      m_ip(std::move(ip)),
+      m_port(port),
+      m_ownerConnection(std::move(ownerConnection)),
+      m_state(std::move(state))
+{
+    useProtocol(std::move(opened));
+}
+
+CallbackClient::~CallbackClient()
+{
+    stop();
+    join();
+    closeConnection();
+}
+
+void CallbackClient::useProtocol(std::shared_ptr<TProtocol> protocol)
+{
+    std::lock_guard<std::mutex> lock(m_connectionMutex);
+    m_protocol = std::move(protocol);
+    m_socket = socketOf(m_protocol);
+    m_client = m_protocol ? std::make_unique<VY::Proxy::Comm::Interface::ProxyForClientClient>(m_protocol) : nullptr;
+}
+
+void CallbackClient::start()
+{
+    m_thread = std::thread([this] { run(); });
+}
+
+bool CallbackClient::enqueue(CallbackJob job)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (m_stopping)
+            return false;
+        if (m_queue.size() >= MaxQueuedCalls) {
+            ZEL_LOG_ERROR(" client %s does not take its callbacks; %s dropped (%zu queued).", m_key.c_str(),
+                          job.tag.c_str(), m_queue.size());
+            return false;
+        }
+        m_queue.push_back(std::move(job));
+    }
+    m_queueChanged.notify_one();
+    return true;
+}
+
+void CallbackClient::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_stopping = true;
+        m_queue.clear();
+    }
+    m_queueChanged.notify_one();
+    // While the worker is connecting it holds the lock; it sees the flag right after.
+    std::unique_lock<std::mutex> lock(m_connectionMutex, std::try_to_lock);
+    if (lock.owns_lock() && m_socket && m_socket->isOpen())
+        ::shutdown(m_socket->getSocketFD(), SHUT_RDWR);
+}
+
+bool CallbackClient::finished() const
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return m_finished;
+}
+
+bool CallbackClient::isWorkerThread() const
+{
+    return m_thread.get_id() == std::this_thread::get_id();
+}
+
+void CallbackClient::join()
+{
+    if (!m_thread.joinable())
+        return;
+    if (isWorkerThread())
+        m_thread.detach(); // only when the last owner let go on this very thread
+    else
+        m_thread.join();
+}
+
+void CallbackClient::closeConnection()
+{
+    std::lock_guard<std::mutex> lock(m_connectionMutex);
+    if (!m_protocol)
+        return;
+    try {
+        m_protocol->getTransport()->close();
+    } catch (const TException& error) {
+        ZEL_LOG_ERROR(" removeClient failed , transport close failed ,errMsg:%s", error.what());
+    }
+    m_client.reset();
+    m_socket.reset();
+    m_protocol.reset();
+}
+
+bool CallbackClient::ensureConnected()
+{
+    std::lock_guard<std::mutex> lock(m_connectionMutex);
+    if (m_client)
+        return true;
+    auto protocol = VY::Service::createClientProtocol(m_ip, m_port);
+    try {
+        protocol->getTransport()->open();
+    } catch (const TException& error) {
+        ZEL_LOG_ERROR(" proxy for client open operation error : %s ", error.what());
+        return false;
+    }
+    m_protocol = protocol;
+    m_socket = socketOf(m_protocol);
+    m_client = std::make_unique<VY::Proxy::Comm::Interface::ProxyForClientClient>(m_protocol);
+    return true;
+}
+
+void CallbackClient::run()
+{
+    for (;;) {
+        CallbackJob job;
+        {
+            std::unique_lock<std::mutex> lock(m_queueMutex);
+            m_queueChanged.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_stopping)
+                break;
+            job = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        bool failed = false;
+        bool ended = false;
+        if (ensureConnected()) {
+            // Only this thread replaces or resets m_client, so it may be used unlocked.
+            try {
+                job.call(*m_client);
+            } catch (const TTransportException& error) {
+                ZEL_LOG_ERROR("%s TTransportException error: %s ", job.tag.c_str(), error.what());
+                failed = true;
+            } catch (const TProtocolException& error) {
+                ZEL_LOG_ERROR("%s TProtocolException error: %s ", job.tag.c_str(), error.what());
+                failed = true;
+            } catch (const TApplicationException& error) {
+                ZEL_LOG_ERROR("%s TApplicationException error: %s ", job.tag.c_str(), error.what());
+                failed = true;
+            } catch (const TException& error) {
+                ZEL_LOG_ERROR("%s TException error: %s ", job.tag.c_str(), error.what());
+                failed = true;
+            } catch (const std::exception& error) {
+                ZEL_LOG_ERROR(" %s failed , error message : %s .", job.tag.c_str(), error.what());
+                failed = true;
+                ended = true;
+            }
+        } else {
+            failed = true;
+        }
+        if (failed)
+            closeConnection();
+        if (!ended && job.done)
+            job.done();
+        if (job.retireAfter) {
+            if (auto state = m_state.lock())
+                state->retireClient(m_key, this);
+        }
+    }
+    closeConnection();
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_finished = true;
+}
+
+} // namespace VY::Proxy::Server

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ProxyForClient.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace apache::thrift::transport {
+class TSocket;
+}
+
+namespace VY::Proxy::Server {
+
+class EndpointState;
+
+// One callback the worker makes: `call` runs the RPC method, `done` writes the
+// closing lines once the call returned or failed over the transport.
+struct CallbackJob
+{
+    std::string tag;
+    std::function<void(VY::Proxy::Comm::Interface::ProxyForClientClient&)> call;
+    std::function<void()> done;
+    // After this call (successful or not) the client is retired: the logout reply.
+    bool retireAfter = false;
+};
+
+// The way back to one desktop client: a connection to its callback service with its
+// own queue and worker thread, so a client that hangs delays only its own replies.
+// Calls leave in the order they were queued and never overlap. A call that fails
+// closes the connection; the next call opens a fresh one instead of reading the
+// failed call's late reply.
+// Owned by EndpointState (shared). enqueue/stop may be called from any thread; the
+// object is destroyed only after join(), never on its own worker thread.
+class CallbackClient
+{
+public:
+    static constexpr std::size_t MaxQueuedCalls = 10000;
+
+    // `opened` is the already opened protocol of the first connection.
+    CallbackClient(std::string key, std::string ip, std::uint16_t port, std::string ownerConnection,
+                   std::shared_ptr<apache::thrift::protocol::TProtocol> opened,
+                   std::weak_ptr<EndpointState> state);
+    ~CallbackClient();
+
+    CallbackClient(const CallbackClient&) = delete;
+    CallbackClient& operator=(const CallbackClient&) = delete;
+
+    void start();
+    // False when the client is stopping or its queue is full; the call is dropped.
+    bool enqueue(CallbackJob job);
+    // Ends the worker after the call in progress, which is cut short by shutting the
+    // socket down; queued calls are dropped. Returns at once.
+    void stop();
+    bool finished() const;
+    bool isWorkerThread() const;
+    void join();
+
+    const std::string& key() const { return m_key; }
+    const std::string& ownerConnection() const { return m_ownerConnection; }
+
+private:
+    void run();
+    bool ensureConnected();
+    void closeConnection();
+    void useProtocol(std::shared_ptr<apache::thrift::protocol::TProtocol> protocol);
+
+    const std::string m_key;
+    const std::string m_ip;
+    const std::uint16_t m_port;
+    const std::string m_ownerConnection;
+    std::weak_ptr<EndpointState> m_state;
+
+    mutable std::mutex m_queueMutex;
+    std::condition_variable m_queueChanged;
+    std::deque<CallbackJob> m_queue;
+    bool m_stopping = false;
+    bool m_finished = false;
+
+    // Guards the connection objects against stop() from another thread; the calls
+    // themselves run outside it.
+    mutable std::mutex m_connectionMutex;
+    std::shared_ptr<apache::thrift::protocol::TProtocol> m_protocol;
+    std::shared_ptr<apache::thrift::transport::TSocket> m_socket;
+    std::unique_ptr<VY::Proxy::Comm::Interface::ProxyForClientClient> m_client;
+
+    std::thread m_thread;
+};
+
+} // namespace VY::Proxy::Server

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ProxyForServer.h"
+
+#include <memory>
+
+class VYProxyServerRequestHandler;
+
+namespace VY::Proxy::Server {
+
+// The request processor with a guard: a call that throws (its arguments cannot be
+// read, its result cannot be written) is logged and ends the connection instead of
+// escaping into the listener. Shared by all connection threads.
+class Processor : public VY::Proxy::Comm::Interface::ProxyForServerProcessor
+{
+public:
+    explicit Processor(std::shared_ptr<VYProxyServerRequestHandler> handler);
+    ~Processor() override;
+
+    bool process(std::shared_ptr<apache::thrift::protocol::TProtocol> in,
+                 std::shared_ptr<apache::thrift::protocol::TProtocol> out, void* connectionContext) override;
+};
+
+} // namespace VY::Proxy::Server

@@ -1,0 +1,288 @@
+#include "vyproxyserverrequesthandler.h"
+
+#include "endpointstate.h"
+#include "peerchecks.h"
+#include "requestconversion.h"
+
+#include "idispatcher.h"
+#include "requestmessages.h"
+#include "zellog.h"
+
+#include <cstdio>
+
+
+using namespace VY::Proxy::Server;
+
+namespace {
+
+// A frame whose length is negative describes nothing a device could answer.
+bool frameLengthValid(const char* method, const Rpc::ST_ProtoData_ThirdGenerationComm& frame)
+{
+    if (frame.m_validDataLength >= 0)
+        return true;
+    ZEL_LOG_ERROR(" %s refused: negative data length %d.", method, frame.m_validDataLength);
+    return false;
+}
+
+} // namespace
+
+VYProxyServerRequestHandler::VYProxyServerRequestHandler(std::shared_ptr<EndpointState> state)
+    : m_state(std::move(state))
+{
+}
+
+VYProxyServerRequestHandler::~VYProxyServerRequestHandler() = default;
+
+void VYProxyServerRequestHandler::setDispatcher(std::shared_ptr<VY::IDispatcher> dispatcher)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dispatcher = std::move(dispatcher);
+}
+
+void VYProxyServerRequestHandler::pushRequestPackageToSendList(std::shared_ptr<INTER_ST::InterProtocolBase> message)
+{
+    std::shared_ptr<VY::IDispatcher> dispatcher;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        dispatcher = m_dispatcher;
+    }
+    if (dispatcher)
+        dispatcher->pushPackage(std::move(message));
+}
+
+std::string VYProxyServerRequestHandler::getPackageKey() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_packageKey;
+}
+
+void VYProxyServerRequestHandler::remember(const std::string& clientKey)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_packageKey = clientKey;
+}
+
+bool VYProxyServerRequestHandler::admit(const char* method, bool recordArrived, const std::string& clientKey)
+{
+    // A legitimate client always writes the record and its header; an absent one
+    // would otherwise run as a request with label 0 and an empty key.
+    if (!recordArrived) {
+        ZEL_LOG_ERROR(" %s refused: the call carried no request record.", method);
+        return false;
+    }
+    if (m_state->keyUseOfCurrentConnection(clientKey) == EndpointState::KeyUse::Foreign) {
+        ZEL_LOG_WARN(" %s refused: client key %s is bound to another connection.", method, clientKey.c_str());
+        return false;
+    }
+    remember(clientKey);
+    return true;
+}
+
+void VYProxyServerRequestHandler::ping()
+{
+    std::fputs("ping\n", stdout);
+    std::fflush(stdout);
+}
+
+bool VYProxyServerRequestHandler::send_Login_Request(const Rpc::ST_Register_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
+        return false;
+    auto message = std::make_shared<INTER_ST::Register_Request>();
+    makeRegisterRequest(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_Logout_Request(const Rpc::ST_UnRegister_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
+        return false;
+    auto message = std::make_shared<INTER_ST::UNRegister_Request>();
+    makeUnregisterRequest(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_HandShake_Request(const Rpc::ST_HandShake_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
+        return false;
+    auto message = std::make_shared<INTER_ST::Handshake_Request>();
+    makeHandShakeRequest(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_Reconnect_SingleDevice_Request(const Rpc::ST_ReConnectSingle_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
+        return false;
+    auto message = std::make_shared<INTER_ST::Single_ReconnectDevice_Request>();
+    makeSingleReconnectRequest(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_Reconnect_AllDevices_Request(const Rpc::ST_ReConnectAll_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
+        return false;
+    auto message = std::make_shared<INTER_ST::ReconnectAllDevice_Request>();
+    makeReconnectAllRequest(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_ProtoData_Request(const Rpc::ST_ProtolData_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey)
+        || !frameLengthValid(__func__, pack.m_hxcrd))
+        return false;
+    ZEL_LOG_DEBUG("\n send_ProtoData_Request proxyLabelNo : %d . >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> request "
+                  "timeout is [%d]",
+                  pack.m_requstHeader.m_label, pack.m_requstHeader.m_timeout);
+    auto message = std::make_shared<INTER_ST::ProtolData_Request>();
+    makeProtoDataRequest(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_ProtoDataFile_Request(const Rpc::ST_ProtolDataFile_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey)
+        || !frameLengthValid(__func__, pack.m_hxcrd))
+        return false;
+    // The server reads or writes the named file itself: only for a client on this
+    // computer, and only a plain file named without detours.
+    std::string peer;
+    if (!m_state->peerOfCurrentThread(peer) || !isLoopbackAddress(peer)) {
+        ZEL_LOG_WARN(" send_ProtoDataFile_Request refused: file requests are accepted only from this computer "
+                     "(peer %s).",
+                     peer.c_str());
+        return false;
+    }
+    std::string reason;
+    const bool readIntoFile = pack.m_onePort_RequstInfo.m_nPackageRWType == 0;
+    if (!isAcceptableClientFilePath(pack.m_strFilePath, readIntoFile, reason)) {
+        ZEL_LOG_WARN(" send_ProtoDataFile_Request refused: %s.", reason.c_str());
+        return false;
+    }
+    auto message = std::make_shared<INTER_ST::ProtolDataFile_Request>();
+    makeProtoDataFileRequest(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_SpecialProtoDataStarOrEnd_Request(
+    const Rpc::ST_ProtolDataStartOrEnd_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
+        return false;
+    auto message = std::make_shared<INTER_ST::SpecialProtolDataStartOrEnd_Request>();
+    makeSpecialProtoDataStarOrEndRequest(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_ModifyDeviceIp_Request(const Rpc::ST_ModifyDeviceIP_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey)
+        || !frameLengthValid(__func__, pack.m_hxcrd))
+        return false;
+    auto message = std::make_shared<INTER_ST::ModifyDeviceIp_Request>();
+    makeModifyDeviceIpRequest(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_CancelOnePortMsgRequst_Request(const Rpc::ST_CancelOnePortMsg_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
+        return false;
+    auto message = std::make_shared<INTER_ST::CancelClientRequestByPort_Request>();
+    makeCancelClientRequestByPortRequest(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_CancelAllPortMsg_Request(const Rpc::ST_CancelAllPortMsg_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
+        return false;
+    auto message = std::make_shared<INTER_ST::CancelClientAllsend_Request>();
+    makeCancelClientAllSendRequest(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_CombinationPackage_Request(const Rpc::ST_CombinationPackage_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
+        return false;
+    // Every element names its own client key and frame; each is held to the same rules.
+    for (const auto& element : pack.m_list_requestData) {
+        if (m_state->keyUseOfCurrentConnection(element.m_requstHeader.m_strClientKey)
+            == EndpointState::KeyUse::Foreign) {
+            ZEL_LOG_WARN(" send_CombinationPackage_Request refused: an element's client key %s is bound to "
+                         "another connection.",
+                         element.m_requstHeader.m_strClientKey.c_str());
+            return false;
+        }
+        if (!frameLengthValid(__func__, element.m_hxcrd))
+            return false;
+    }
+    auto message = std::make_shared<INTER_ST::CombinationPackage_Request>();
+    makeCombinationPackage_Request(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_ModifyComBaudRate_Request(const Rpc::ST_ModifyComBaudRate_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
+        return false;
+    auto message = std::make_shared<INTER_ST::ModifyBaudRate_Request>();
+    makeModifyComBaudRatePackage_Request(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_MakeDeviceExclusive_Request(const Rpc::ST_MakeDeviceExclusive_Request& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
+        return false;
+    auto message = std::make_shared<INTER_ST::ExclusiveDevice_Request>();
+    makeDeviceExclusive_Request(pack, message);
+    pushRequestPackageToSendList(message);
+    return true;
+}
+
+bool VYProxyServerRequestHandler::send_EnabledLocalServerHLHT_Request(const Rpc::ST_EnabledLocalServerHLHT& pack)
+{
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
+        return false;
+    auto message = std::make_shared<INTER_ST::EnabledLocalServerHLHTRequest>();
+    makeEnableLocalServerHLHT_Request(pack, message);
+    pushRequestPackageToSendList(message);
+    // The clients expect false here although the request was handed on.
+    return false;
+}
+
+bool VYProxyServerRequestHandler::send_ExitZelServer_Request(const Rpc::ST_ExitZelServer& pack)
+{
+    if (!admit(__func__, pack.__isset.m_clientKey, pack.m_clientKey))
+        return false;
+    std::string peer;
+    const bool loopback = m_state->peerOfCurrentThread(peer) && isLoopbackAddress(peer);
+    if (!loopback || m_state->keyUseOfCurrentConnection(pack.m_clientKey) != EndpointState::KeyUse::Own) {
+        ZEL_LOG_WARN(" send_ExitZelServer_Request refused: only a client logged in on this computer may stop the "
+                     "server (key %s, peer %s).",
+                     pack.m_clientKey.c_str(), peer.c_str());
+        return false;
+    }
+    auto message = std::make_shared<INTER_ST::ExitZelServerRequest>();
+    message->packagekey_ = pack.m_clientKey;
+    pushRequestPackageToSendList(message);
+    return false;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "vyproxyserver_global.h"
+
+#include "iobserver.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace INTER_ST {
+class InterProtocolBase;
+}
+namespace VY {
+class IDispatcher;
+}
+
+// The server's RPC endpoint as the core sees it. initServerProxy starts the listener,
+// whose requests reach the core through the request dispatcher given to it, on the
+// connection thread of each call. The core adds this object as observer of its reply
+// dispatcher: every reply and event pushed there arrives in update and goes back to its
+// client's callback service. One callback client per logged-in desktop client, each
+// with its own queue and thread, so update never waits for a desktop client.
+//
+// Rules the endpoint enforces whatever the core does: a client key is bound to the
+// connection whose login created its callback client; requests, logins and logouts
+// under that key from another connection are refused; createClient connects back only
+// to the peer of the calling login connection; file requests are taken only from
+// loopback peers and for absolute canonical regular files; the exit request only from
+// a logged-in loopback client.
+//
+// Owned by the core through a shared pointer (and by the reply dispatcher it
+// observes). update, removeClient and getClientCount may be called from any thread;
+// createClient from the login's connection thread (the core's register handling);
+// initServerProxy/uninitServerProxy from one thread at a time. The destructor stops
+// the listener and every callback client.
+class VYPROXYSERVER_EXPORT VYProxyServerResponseHandler : public VY::NOTIFY::IObserver
+{
+public:
+    // The address used when the "ListenAddress" setting is empty: this computer only,
+    // unless sharing devices with other computers is switched on at start.
+    static std::string listenAddressFor(const std::string& configuredAddress, bool interconnectionOn);
+
+    VYProxyServerResponseHandler();
+    ~VYProxyServerResponseHandler() override;
+
+    VYProxyServerResponseHandler(const VYProxyServerResponseHandler&) = delete;
+    VYProxyServerResponseHandler& operator=(const VYProxyServerResponseHandler&) = delete;
+
+    void update(std::shared_ptr<INTER_ST::InterProtocolBase> message) override;
+
+    // Listens on `listenAddress` at `port` only (0: the system chooses; no other port is
+    // tried). False when it cannot be bound; the core retries later.
+    bool initServerProxy(std::shared_ptr<VY::IDispatcher> dispatcher, std::size_t port,
+                         const std::string& listenAddress);
+    void uninitServerProxy();
+    // The bound port while listening, else 0.
+    std::uint16_t getListenPort() const;
+
+    bool createClient(const std::string& clientIp, std::size_t port, const std::string& clientKey);
+    void removeClient(const std::string& key);
+    void sendReplyPack(std::shared_ptr<INTER_ST::InterProtocolBase> message);
+    // The peer address of an open connection's thread (text of ZEL_TOOLS::getThreadIdOfString);
+    // empty when there is none. Untouched before initServerProxy.
+    void getCleintIpOfThreadId(const std::string& threadId, std::string& ip);
+    int getClientCount();
+    void sendFailedInfoToServer(const std::string& info);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

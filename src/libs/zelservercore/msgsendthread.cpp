@@ -1,0 +1,398 @@
+#include "msgsendthread.h"
+
+#include "clientmanager.h"
+#include "devicetransfercontroller.h"
+#include "devmapmgr.h"
+#include "requestmessages.h"
+#include "tcpconnectionclient.h"
+#include "zel_tools.h"
+#include "zellog.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+const char *const kPriorityNames[] = {"HIGHT", "COMMON", "LOWEST"};
+const char *const kStatusNames[] = {"WAIT", "BUSY", "COMPLETED"};
+
+const char *nameOf(const char *const *names, int value)
+{
+    return value >= 0 && value <= 2 ? names[value] : "UNKNOWN";
+}
+
+std::mutex g_msgIdMutex;
+} // namespace
+
+uint64_t MsgSendThread::getMsgid()
+{
+    static uint64_t i = 1;
+    std::lock_guard<std::mutex> lock(g_msgIdMutex);
+    i = i > kMaxMsgId ? 1 : i + 1;
+    return i;
+}
+
+MsgSendThread::MsgSendThread(const std::string &linkPortDesc) : m_strLinkPortDesc(linkPortDesc)
+{
+    ZEL_LOG_INFO("setWaitTimeOut_For_NoRequest strPortDesc=[%s] ,nTimeOut =%d", m_strLinkPortDesc.c_str(),
+                 m_noRequestWaitMs);
+}
+
+MsgSendThread::~MsgSendThread()
+{
+    unInit();
+}
+
+bool MsgSendThread::init()
+{
+    std::lock_guard<std::mutex> life(m_lifeMutex);
+    ZEL_LOG_INFO("MsgSendThread::init...,linkPortDesc:%s", m_strLinkPortDesc.c_str());
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_specialPackageId = 0;
+        m_bIsOpenSpecial = false;
+        m_bIsThreadExitCmd = false;
+    }
+    DevMapMgr::instance()->setIsCheckDeviceConnection(m_strLinkPortDesc, true);
+    if (!m_timer.Init())
+        return false;
+    m_transfer = std::make_shared<DeviceTransferController>(weak_from_this(), m_strLinkPortDesc);
+    m_transfer->init();
+    try {
+        m_worker = std::thread(&MsgSendThread::sendThreadFunc, this);
+    } catch (const std::system_error &) {
+        ZEL_LOG_ERROR("thread constructor failed");
+        return false;
+    }
+    ZEL_LOG_INFO("MsgSendThread::init ok!,linkPortDesc:%s", m_strLinkPortDesc.c_str());
+    return true;
+}
+
+void MsgSendThread::unInit()
+{
+    std::lock_guard<std::mutex> life(m_lifeMutex);
+    if (!m_worker.joinable())
+        return;
+    ZEL_LOG_INFO("MsgSendThread's port:%s unInit begin......", m_strLinkPortDesc.c_str());
+    if (m_transfer)
+        m_transfer->cancelTimeOut_DeviceOffLine();
+    std::list<std::shared_ptr<MSG_Client>> dropped;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_busy = false;
+        m_cond.notify_all();
+        m_cond.wait_for(lock, std::chrono::milliseconds(kUnInitDrainMs), [this] { return m_lstMSGEachPort.empty(); });
+        if (!m_lstMSGEachPort.empty()) {
+            ZEL_LOG_WARN("wait msgSendThread uninit time out,  nMaxWaitTime:%d,port:%s unInit ,will clear "
+                         "allmsg,curMsgSize:%d......",
+                         kUnInitDrainMs, m_strLinkPortDesc.c_str(), static_cast<int>(m_lstMSGEachPort.size()));
+            dropped.swap(m_lstMSGEachPort);
+        }
+        m_specialEndTimerId = 0;
+        m_busy = false;
+        m_bIsThreadExitCmd = true;
+        m_noRequestWaitMs = 1;
+    }
+    // Requests that never reached the device still get their answer: the port is gone.
+    for (const auto &record : dropped)
+        answerDropped(record, 8, 4);
+    ZEL_LOG_INFO("wait msgSendThread uninit ......");
+    m_timer.Uninit();
+    if (m_transfer)
+        m_transfer->stopTimer();
+    m_cond.notify_all();
+    ZEL_LOG_INFO("MsgSendThread's thread -- port:%s,runningStatus:%d ", m_strLinkPortDesc.c_str(), 1);
+    if (m_worker.get_id() != std::this_thread::get_id())
+        m_worker.join();
+    else
+        m_worker.detach();
+    ZEL_LOG_INFO("MsgSendThread's port:%s unInit end!\n", m_strLinkPortDesc.c_str());
+}
+
+void MsgSendThread::answerDropped(const std::shared_ptr<MSG_Client> &record, int32_t package, int32_t comm)
+{
+    if (!record || !record->m_request)
+        return;
+    auto answer = DeviceTransferController::makeAnswer(record->m_request, package, comm, 255);
+    if (answer)
+        TCPConnectionClient::instance()->responseToClient(m_strLinkPortDesc, answer);
+}
+
+void MsgSendThread::debugOutSendMsgList(const MSG_Client &record) const
+{
+    ZEL_LOG_DEBUG("linkPort:%s,msgSendList.size:%u,MsgId[%d],clientKey:%s,MsgType[%d], createTime[%s], Priority[%s], "
+                  "Status[%s], SpecialId[%d]",
+                  m_strLinkPortDesc.c_str(), static_cast<unsigned>(m_lstMSGEachPort.size()),
+                  static_cast<int>(record.m_msgId), record.m_clientKey.c_str(), static_cast<int>(record.m_msgType),
+                  record.m_createTime.c_str(), nameOf(kPriorityNames, record.m_priority),
+                  nameOf(kStatusNames, record.m_status), record.m_specialId);
+}
+
+int MsgSendThread::addSendList(INTER_ST::MSGType type, INTER_ST::InterProtoBasePtr message,
+                               std::weak_ptr<DeviceBase> device, em_Msg_Priority priority)
+{
+    if (!message) {
+        ZEL_LOG_ERROR("*msg is NULL !");
+        return kNoMessageOrDevice;
+    }
+    const std::string deviceKey = DevMapMgr::instance()->getDeviceKeyByPortName(m_strLinkPortDesc);
+    if (!ClientManager::instance()->isCanSendToDevice(message->packagekey_, deviceKey)) {
+        ZEL_LOG_WARN("devLinkPort is Exclusived! linkPort:%s,deviceKey:%s,client:%s", m_strLinkPortDesc.c_str(),
+                     deviceKey.c_str(), message->packagekey_.c_str());
+        return kDeviceHeld;
+    }
+    auto record = std::make_shared<MSG_Client>();
+    record->m_msgType = type;
+    record->m_request = message;
+    record->m_clientKey = message->packagekey_;
+    record->m_priority = priority;
+    record->m_status = WAIT;
+    record->m_msgId = getMsgid();
+    record->m_specialId = -1;
+    if (device.expired()) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ZEL_LOG_ERROR("pDevicePtr is null ，m_lstMSGEachPort.size :%d!", static_cast<int>(m_lstMSGEachPort.size()));
+        return kNoMessageOrDevice;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bIsThreadExitCmd)
+            return kNoMessageOrDevice;
+        m_device = device;
+        m_lstMSGEachPort.push_back(record);
+        debugOutSendMsgList(*record);
+    }
+    m_cond.notify_all();
+    return kQueued;
+}
+
+void MsgSendThread::sendThreadFunc()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_bIsThreadExitCmd) {
+        if (m_lstMSGEachPort.empty() || m_busy) {
+            // Wakes when a request arrives, when the one in execution completes, or at
+            // the stop; a busy port waits here instead of re-checking.
+            const bool woken = m_cond.wait_for(lock, std::chrono::milliseconds(m_noRequestWaitMs), [this] {
+                return m_bIsThreadExitCmd || (!m_lstMSGEachPort.empty() && !m_busy);
+            });
+            if (!woken && m_bIsThreadExitCmd)
+                ZEL_LOG_WARN("m_bIsThreadExitCmd == true, but wait time out,linkPortDesc:%s !",
+                             m_strLinkPortDesc.c_str());
+            continue;
+        }
+        lock.unlock();
+        excuteProto();
+        lock.lock();
+    }
+}
+
+void MsgSendThread::excuteProto()
+{
+    std::shared_ptr<MSG_Client> head;
+    std::weak_ptr<DeviceBase> device;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_lstMSGEachPort.empty()) {
+            ZEL_LOG_ERROR("m_lstMSGEachPort is empty! ");
+            return;
+        }
+        head = m_lstMSGEachPort.front();
+        if (!head) {
+            m_lstMSGEachPort.pop_front();
+            ZEL_LOG_ERROR("pInfo is empty! ");
+            return;
+        }
+        head->m_status = BUSY;
+        m_busy = true;
+        device = m_device;
+        ZEL_LOG_INFO("has a queue's new msg will sendToDevicePort! linkPortDesc:%s,MsgId:%d,MsgSize:%d",
+                     m_strLinkPortDesc.c_str(), static_cast<int>(head->m_msgId),
+                     static_cast<int>(m_lstMSGEachPort.size()));
+    }
+    const int result = m_transfer->sendToDevicePort(head, device);
+    switch (result) {
+    case DeviceTransferController::kStillBusy: {
+        // The controller still ends its previous request; its completion wakes us.
+        ZEL_LOG_WARN("MsgId:%d,sendToDevicePort failed nRet=%d ", static_cast<int>(head->m_msgId), result);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        head->m_status = WAIT;
+        m_busy = false;
+        break;
+    }
+    case DeviceTransferController::kNoRecord:
+    case DeviceTransferController::kUnknownType: {
+        // The controller cannot execute it: it leaves the queue with a failure answer
+        // instead of blocking the port.
+        ZEL_LOG_ERROR("client msg packageKey is[%s]. MsgId:%d,sendToDevicePort failed nRet=%d",
+                      head->m_clientKey.c_str(), static_cast<int>(head->m_msgId), result);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_lstMSGEachPort.empty() && m_lstMSGEachPort.front() == head)
+                m_lstMSGEachPort.pop_front();
+            m_busy = false;
+        }
+        answerDropped(head, result == DeviceTransferController::kNoRecord ? 5 : 6, result == 4 ? 7 : 4);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MsgSendThread::notifyMSGResponseAchieved(const MSG_Client &record, bool success)
+{
+    if (!success)
+        ZEL_LOG_DEBUG("cur response package is error ,but not 's setSpecialFlagEnd!");
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_lstMSGEachPort.empty()) {
+            ZEL_LOG_WARN("m_lstMSGEachPort.size is 0!\n");
+            return;
+        }
+        const auto &head = m_lstMSGEachPort.front();
+        if (!head || head->m_clientKey != record.m_clientKey || head->m_msgId != record.m_msgId) {
+            ZEL_LOG_ERROR("Request and Reply's MSG.m_pClient no Match,rspClientKey:%s,rspMsgId:%d!",
+                          record.m_clientKey.c_str(), static_cast<int>(record.m_msgId));
+            return;
+        }
+        ZEL_LOG_INFO("request completed, port:%s,client:%s,MsgId:%d,type:%d,busy:%d,queue:%d",
+                     m_strLinkPortDesc.c_str(), record.m_clientKey.c_str(), static_cast<int>(record.m_msgId),
+                     static_cast<int>(record.m_msgType), m_busy, static_cast<int>(m_lstMSGEachPort.size()));
+        m_lstMSGEachPort.pop_front();
+        m_busy = false;
+    }
+    m_cond.notify_all();
+}
+
+void MsgSendThread::clearCurClientAllMsg(const std::string &clientKey)
+{
+    ZEL_LOG_INFO("clearCurClientAllMsg.  strClientKey=[%s] ", clientKey.c_str());
+    uint64_t busyId = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_lstMSGEachPort.begin(); it != m_lstMSGEachPort.end();) {
+            const auto record = *it;
+            debugOutSendMsgList(*record);
+            if (record->m_clientKey != clientKey) {
+                ++it;
+                continue;
+            }
+            if (record->m_status == BUSY) {
+                busyId = record->m_msgId;
+                ++it;
+                continue;
+            }
+            ZEL_LOG_INFO("delete strClientKey=[%s],MsgId=[%d]", clientKey.c_str(), static_cast<int>(record->m_msgId));
+            it = m_lstMSGEachPort.erase(it);
+        }
+    }
+    ZEL_LOG_INFO("clearCurClientAllMsg.  strClientKey=[%s] ,isBusy =%d", clientKey.c_str(), busyId != 0);
+    if (busyId != 0 && m_transfer)
+        m_transfer->cancelTimeout_ClientExit(clientKey, busyId);
+}
+
+int MsgSendThread::setSpecialPackageFlag(INTER_ST::InterProtoBasePtr message)
+{
+    auto request = std::dynamic_pointer_cast<INTER_ST::SpecialProtolDataStartOrEnd_Request>(message);
+    if (!request)
+        return 17;
+    if (request->startOrEnd == INTER_ST::SpecialStart)
+        setSpecialFlagStart(request->packagekey_, static_cast<int>(request->specialMsgId), request->specialEndTimeout);
+    else
+        setSpecialFlagEnd();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ZEL_LOG_INFO("PortName:%s,StartOrEnd-flag=%d,m_bIsOpenSpecial(bool) = %d, specialPackgeId = %d , "
+                 "nSpecailEndTimeOut=%d!",
+                 m_strLinkPortDesc.c_str(), request->startOrEnd, m_bIsOpenSpecial, m_specialPackageId,
+                 static_cast<int>(request->specialEndTimeout));
+    return 0;
+}
+
+void MsgSendThread::setSpecialFlagStart(const std::string &clientKey, int specialId, int64_t endTimeoutMs)
+{
+    ZEL_LOG_INFO("setSpecialFlagStart -strClientKey:%s", clientKey.c_str());
+    const uint32_t interval = endTimeoutMs <= 0 ? 0u : static_cast<uint32_t>(std::min<int64_t>(endTimeoutMs, 0x7fffffff));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // An earlier end timer is forgotten: its expiry no longer matches the id.
+        m_specialEndTimerId = 0;
+        m_specialPackageId = specialId;
+        m_specialEndTimerId = m_timer.SetTimer(interval, 0, &MsgSendThread::onTimerEvent, this);
+        m_bIsOpenSpecial = true;
+        m_strSpecialModeClient = clientKey;
+    }
+    DevMapMgr::instance()->setIsCheckDeviceConnection(m_strLinkPortDesc, false);
+}
+
+void MsgSendThread::setSpecialFlagEnd()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ZEL_LOG_INFO("setSpecialFlagEnd -m_strSpecialModeClient:%s", m_strSpecialModeClient.c_str());
+        m_specialEndTimerId = 0;
+        m_specialPackageId = 0;
+        m_bIsOpenSpecial = false;
+        m_strSpecialModeClient.clear();
+    }
+    DevMapMgr::instance()->setIsCheckDeviceConnection(m_strLinkPortDesc, true);
+}
+
+void MsgSendThread::onTimerEvent(int timerId, void *thread)
+{
+    if (!thread)
+        return;
+    static_cast<MsgSendThread *>(thread)->onSpecialEndTimer(timerId);
+}
+
+void MsgSendThread::onSpecialEndTimer(int timerId)
+{
+    if (timerId == 0) {
+        ZEL_LOG_INFO("MsgSendThread - onTimerEvent is timeOut!already");
+        return;
+    }
+    std::string client;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (timerId != m_specialEndTimerId)
+            return;
+        m_specialEndTimerId = 0;
+        client = m_strSpecialModeClient;
+    }
+    setSpecialFlagEnd();
+    // The client's special mode ends with the port's, or other clients would stay
+    // locked out and the holder would get no device lists until it disconnects.
+    if (!client.empty())
+        ClientManager::instance()->removeClientKey_SpecialMode(client);
+}
+
+bool MsgSendThread::test_autoReport(const std::string &bytes)
+{
+    return m_transfer && m_transfer->test_autoReport(bytes) != 0;
+}
+
+void MsgSendThread::setWaitTimeOut_For_NoRequest(int timeoutMs)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_noRequestWaitMs = timeoutMs;
+    }
+    ZEL_LOG_INFO("setWaitTimeOut_For_NoRequest strPortDesc=[%s] ,nTimeOut =%d", m_strLinkPortDesc.c_str(), timeoutMs);
+}
+
+bool MsgSendThread::isSpecialMode()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bIsOpenSpecial;
+}
+
+std::string MsgSendThread::specialModeClient()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_strSpecialModeClient;
+}
+
+std::size_t MsgSendThread::queueSize()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lstMSGEachPort.size();
+}

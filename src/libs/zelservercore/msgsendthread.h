@@ -1,0 +1,95 @@
+#pragma once
+
+#include "zelservercore_global.h"
+
+#include "ctimer.h"
+#include "devicebase.h"
+#include "interprotocolbase.h"
+#include "msg_client.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class DeviceTransferController;
+
+// The send thread of one link port: client requests for the port's device are queued
+// here and executed strictly one at a time by the port's transfer controller; the
+// next starts only when the controller reported the previous one complete. It also
+// carries the port's special mode, bounded by an end timer.
+// Owned by the send-thread manager through a shared pointer (init needs that owner);
+// queued from RPC threads, executed on its worker, completed from the worker, the
+// link's receive thread or the controller's timer thread. The queue mutex guards the
+// queue, the busy flag, the device reference and the special-mode fields, and is never
+// held while the controller is called.
+class ZELSERVERCORE_EXPORT MsgSendThread : public std::enable_shared_from_this<MsgSendThread>
+{
+public:
+    static constexpr uint64_t kMaxMsgId = 1000000;
+    static constexpr int kNoRequestWaitMs = 20000;
+    static constexpr int kUnInitDrainMs = 100;
+
+    // Queueing results.
+    static constexpr int kQueued = 0;
+    static constexpr int kNoMessageOrDevice = 201;
+    static constexpr int kDeviceHeld = 213;
+
+    explicit MsgSendThread(const std::string &linkPortDesc);
+    ~MsgSendThread();
+    MsgSendThread(const MsgSendThread &) = delete;
+    MsgSendThread &operator=(const MsgSendThread &) = delete;
+
+    bool init();
+    void unInit();
+
+    int addSendList(INTER_ST::MSGType type, INTER_ST::InterProtoBasePtr message, std::weak_ptr<DeviceBase> device,
+                    em_Msg_Priority priority);
+    void notifyMSGResponseAchieved(const MSG_Client &record, bool success);
+    void clearCurClientAllMsg(const std::string &clientKey);
+
+    int setSpecialPackageFlag(INTER_ST::InterProtoBasePtr message);
+    void setSpecialFlagStart(const std::string &clientKey, int specialId, int64_t endTimeoutMs);
+    void setSpecialFlagEnd();
+    static void onTimerEvent(int timerId, void *thread);
+
+    bool test_autoReport(const std::string &bytes);
+    void setWaitTimeOut_For_NoRequest(int timeoutMs);
+
+    bool isSpecialMode();
+    std::string specialModeClient();
+    std::size_t queueSize();
+    const std::string &linkPortDesc() const { return m_strLinkPortDesc; }
+
+    // The next queue serial number, shared by every port.
+    static uint64_t getMsgid();
+
+private:
+    void sendThreadFunc();
+    void excuteProto();
+    void answerDropped(const std::shared_ptr<MSG_Client> &record, int32_t package, int32_t comm);
+    void debugOutSendMsgList(const MSG_Client &record) const;
+    void onSpecialEndTimer(int timerId);
+
+    const std::string m_strLinkPortDesc;
+    std::list<std::shared_ptr<MSG_Client>> m_lstMSGEachPort;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cond;
+    std::weak_ptr<DeviceBase> m_device;
+    bool m_busy = false;
+    bool m_bIsThreadExitCmd = false;
+    int m_noRequestWaitMs = kNoRequestWaitMs;
+    std::shared_ptr<DeviceTransferController> m_transfer;
+
+    bool m_bIsOpenSpecial = false;
+    int m_specialPackageId = -1;
+    std::string m_strSpecialModeClient;
+    int m_specialEndTimerId = 0;
+    CTimer m_timer;
+
+    std::thread m_worker;
+    std::mutex m_lifeMutex;
+};

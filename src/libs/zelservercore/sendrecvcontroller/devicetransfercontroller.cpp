@@ -1,0 +1,553 @@
+#include "devicetransfercontroller.h"
+
+#include "devicechangemsgdata.h"
+#include "devmapmgr.h"
+#include "msgsendthread.h"
+#include "protostub.h"
+#include "requestmessages.h"
+#include "responsemessages.h"
+#include "servercfg.h"
+#include "tcpconnectionclient.h"
+#include "zel_tools.h"
+#include "zellog.h"
+
+#include <algorithm>
+
+using namespace INTER_ST;
+
+namespace {
+bool isSortAddress(const std::string &address)
+{
+    unsigned char bytes[4] = {0, 0, 0, 0};
+    for (std::size_t i = 0; i < 4 && i < address.size(); ++i)
+        bytes[i] = static_cast<unsigned char>(address[i]);
+    return bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 1;
+}
+
+em_RequestType dataKind(uint8_t readWriteCode)
+{
+    return readWriteCode == 0 ? RequestType_ReadData : RequestType_WriteData;
+}
+} // namespace
+
+DeviceTransferController::DeviceTransferController(std::weak_ptr<MsgSendThread> thread,
+                                                   const std::string &linkPortDesc)
+    : m_strLinkPortDesc(linkPortDesc)
+    , m_thread(std::move(thread))
+    , m_pProtoStub(std::make_unique<ProtoStub>())
+{
+}
+
+DeviceTransferController::~DeviceTransferController()
+{
+    m_timer.Uninit();
+}
+
+void DeviceTransferController::init()
+{
+    m_timer.Init();
+}
+
+void DeviceTransferController::stopTimer()
+{
+    m_timer.Uninit();
+}
+
+bool DeviceTransferController::isSortPackRequst(const ThirdGenerationCommRequest_Data &request)
+{
+    const bool sort = request.code == 1 && request.validDataLength == 1 && request.deviceType == 0
+                      && isSortAddress(request.registerUnitAddress);
+    if (sort)
+        ZEL_LOG_INFO("is a sort package request");
+    return sort;
+}
+
+bool DeviceTransferController::isSortPackResponse(const ThirdGenerationCommResponse_Data &response)
+{
+    const bool sort = response.code == 1 && response.deviceType == 0 && isSortAddress(response.registerUnitAddress);
+    if (sort)
+        ZEL_LOG_WARN("is a sort package response");
+    return sort;
+}
+
+InterProtoBasePtr DeviceTransferController::makeAnswer(const InterProtoBasePtr &request, int32_t package, int32_t comm,
+                                                        uint8_t ack)
+{
+    if (!request)
+        return nullptr;
+    std::shared_ptr<Zel_Response> answer;
+    switch (request->msgtype_) {
+    case MSG_ProtolData_Request: {
+        const auto &in = static_cast<const ProtolData_Request &>(*request);
+        auto out = std::make_shared<ProtolData_Response>();
+        out->deviceKey = in.deviceKey;
+        out->protocolVersion = in.protocolVersion;
+        out->packageReadWriteCode = in.packageReadWriteCode;
+        answer = out;
+        break;
+    }
+    case MSG_ProtolDataFile_Request: {
+        const auto &in = static_cast<const ProtolDataFile_Request &>(*request);
+        auto out = std::make_shared<ProtolDataFile_Response>();
+        out->deviceKey = in.deviceKey;
+        out->protocolVersion = in.protocolVersion;
+        out->packageReadWriteCode = in.packageReadWriteCode;
+        out->filePath = in.filePath;
+        answer = out;
+        break;
+    }
+    case MSG_ModifyDeviceIp_Request: {
+        const auto &in = static_cast<const ModifyDeviceIp_Request &>(*request);
+        auto out = std::make_shared<ModifyDeviceIp_Response>();
+        out->deviceKey = in.deviceKey;
+        out->protocolVersion = in.protocolVersion;
+        out->packageReadWriteCode = in.packageReadWriteCode;
+        out->newIpAddr = in.newIpAddr;
+        answer = out;
+        break;
+    }
+    default:
+        return nullptr;
+    }
+    answer->packagekey_ = request->packagekey_;
+    answer->proxyLabelNo = request->proxyLabelNo;
+    answer->msgSourceType_ = request->msgSourceType_;
+    answer->bIsSubPackageOfCombination = request->bIsSubPackageOfCombination;
+    answer->errorCode.packageResult = package;
+    answer->errorCode.commResult = comm;
+    answer->errorCode.ackResult = ack;
+    return answer;
+}
+
+void DeviceTransferController::setResults(int32_t package, int32_t comm, uint8_t ack)
+{
+    m_PackageResults = package;
+    m_commResult = comm;
+    m_nAckResult = ack;
+}
+
+int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> record, std::weak_ptr<DeviceBase> device)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    DevicePtr target = device.lock();
+    if (!target || !record || !record->m_request) {
+        ZEL_LOG_ERROR("MSGClient is nullptr,linkPortDesc:%s\n", m_strLinkPortDesc.c_str());
+        return kNoRecord;
+    }
+    if (m_bActive) {
+        ZEL_LOG_WARN("msgThread is busy,linkPortDesc:%s\n", m_strLinkPortDesc.c_str());
+        return kStillBusy;
+    }
+    m_pMSGClient = record;
+    m_pDevice = target;
+    if (!m_pDevice->getDeviceAccesser().lock())
+        m_pDevice->setDeviceAccesser(weak_from_this());
+
+    const InterProtocolBase &message = *record->m_request;
+    const ThirdGenerationCommRequest_Data *frameData = nullptr;
+    std::string filePath;
+    bool selfIncreasing = false;
+    m_bIsSortPackRequst = false;
+    switch (message.msgtype_) {
+    case MSG_ProtolData_Request: {
+        const auto &request = static_cast<const ProtolData_Request &>(message);
+        m_strMatchKey = request.protocolVersion;
+        m_nTimeOut = request.timeout;
+        m_emMSGTypeRequest = dataKind(request.packageReadWriteCode);
+        frameData = &request.thirdGenRequest;
+        selfIncreasing = request.isRegisterAddrSelfIncreasing;
+        m_bIsSortPackRequst = isSortPackRequst(request.thirdGenRequest);
+        break;
+    }
+    case MSG_ProtolDataFile_Request: {
+        const auto &request = static_cast<const ProtolDataFile_Request &>(message);
+        m_strMatchKey = request.protocolVersion;
+        m_nTimeOut = request.timeout;
+        m_emMSGTypeRequest = request.packageReadWriteCode == 0 ? RequestType_ReadFile : RequestType_WriteFile;
+        frameData = &request.thirdGenRequest;
+        selfIncreasing = request.isRegisterAddrSelfIncreasing;
+        filePath = request.filePath;
+        break;
+    }
+    case MSG_ModifyDeviceIp_Request: {
+        const auto &request = static_cast<const ModifyDeviceIp_Request &>(message);
+        m_strMatchKey = request.protocolVersion;
+        m_nTimeOut = request.timeout;
+        m_emMSGTypeRequest = dataKind(request.packageReadWriteCode);
+        frameData = &request.thirdGenRequest;
+        break;
+    }
+    default:
+        ZEL_LOG_ERROR("unknown MSGType:%d!", static_cast<int>(message.msgtype_));
+        m_pMSGClient.reset();
+        return kUnknownType;
+    }
+
+    ZEL_LOG_INFO("msgType = %d, matchKey = %s,port=%s ", static_cast<int>(message.msgtype_), m_strMatchKey.c_str(),
+                 m_strLinkPortDesc.c_str());
+    m_packageList.clear();
+    ThirdGenerationCommRequest_Data frameCopy = *frameData;
+    const int analysis = m_pProtoStub->analyze_ClientData(m_pDevice->m_nMaxPackageLen, m_strMatchKey,
+                                                          m_emMSGTypeRequest, &frameCopy, m_packageList, filePath,
+                                                          selfIncreasing);
+    m_nSendCount = m_packageList.size();
+    m_nRecievedCount = 0;
+    ZEL_LOG_INFO("em_ProtoAnalyze = %d, m_nSendCount = %d,port=%s ", analysis, static_cast<int>(m_nSendCount),
+                 m_strLinkPortDesc.c_str());
+    m_bActive = true;
+    m_nDeviceRspTimerId = 0;
+    setResults(0, 1, 0);
+    if (analysis != 0 || m_packageList.empty()) {
+        ZEL_LOG_ERROR("analyzeFromClient's opeRes:%d,m_nSendCount :%d", analysis, static_cast<int>(m_nSendCount));
+        setResults(9, 7, 255);
+        makeFinalReply(false, nullptr);
+        return kAnalysisFailed;
+    }
+    onSendClientData();
+    return kStarted;
+}
+
+void DeviceTransferController::onSendClientData()
+{
+    if (m_packageList.empty()) {
+        ZEL_LOG_ERROR("m_packageList isEmpty!");
+        return;
+    }
+    if (!m_bIsDeviceOnline)
+        ZEL_LOG_WARN("*********deivce is offline not start timer for timeOut!");
+    m_currentMatch = m_packageList.front().match;
+    const ByteArrayPtr frame = m_packageList.front().frameBytes;
+    if (!m_pDevice || !m_pDevice->m_bIsOpen) {
+        ZEL_LOG_ERROR("m_pDevice is null or m_pDevice is not open,linkPort=%s", m_strLinkPortDesc.c_str());
+        setResults(5, 4, 255);
+        makeFinalReply(false, nullptr);
+        return;
+    }
+    if (!m_bIsDeviceOnline) {
+        ZEL_LOG_ERROR("m_strLinkPortDesc:%s,m_pDevice 's timeOutTimer is Cancel!", m_strLinkPortDesc.c_str());
+        setResults(8, 4, 255);
+        makeFinalReply(false, nullptr);
+        return;
+    }
+    const uint64_t checkInterval = std::max<uint64_t>(m_nTimeOut, m_nMinTimeOut);
+    m_pDevice->m_nDeviceTimeOut = checkInterval;
+    if (frame)
+        ZEL_LOG_HEX(LOGLEVEL_DEBUG, *frame);
+    ZEL_LOG_INFO("m_device Write Begin...,nTmpTimeOut:%d,count:%d,linkPortDesc:%s", static_cast<int>(m_nTimeOut),
+                 static_cast<int>(frame ? frame->size() : 0), m_strLinkPortDesc.c_str());
+    if (m_nTimeOut > 0) {
+        const uint32_t interval = static_cast<uint32_t>(std::min<uint64_t>(m_nTimeOut, 0x7fffffff));
+        m_nDeviceRspTimerId = m_timer.SetTimer(interval, 0, &DeviceTransferController::onTimerEvent, this);
+    }
+    const int written = frame ? m_pDevice->write(*frame, 0, frame->size()) : -1;
+    if (m_nTimeOut == 0) {
+        if (written != 0) {
+            ZEL_LOG_ERROR("  timeout == 0 , m_pDevice->write failed! errCode = %d.", written);
+            setResults(9, 4, 255);
+        } else {
+            ZEL_LOG_INFO(" timeout == 0 , return ok!!!");
+            setResults(0, 1, 0);
+        }
+        makeFinalReply(written == 0, nullptr);
+        return;
+    }
+    if (written != 0) {
+        ZEL_LOG_ERROR("m_pDevice->write failed! nRet = %d-m_nDeviceRspTimerId:%d", written, m_nDeviceRspTimerId);
+        m_nDeviceRspTimerId = 0;
+        setResults(9, 4, 255);
+        makeFinalReply(false, nullptr);
+        return;
+    }
+    ZEL_LOG_INFO("-----end,m_device Write,nRet:%d,count:%d,linkPortDesc:%s,m_bIsMinTimeOut:%d", written,
+                 static_cast<int>(frame->size()), m_strLinkPortDesc.c_str(), m_nTimeOut <= m_nMinTimeOut);
+}
+
+int DeviceTransferController::onReceiveDeviceData()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const DevicePtr device = m_pDevice;
+    if (!device)
+        return 201;
+    const uint64_t waiting = device->m_nRecvDataLen;
+    ZEL_LOG_INFO("received device data ! linkPortDesc:%s, m_nCountReceived :%d,nReadBufferSize :%d ",
+                 m_strLinkPortDesc.c_str(), static_cast<int>(m_nRecievedCount), static_cast<int>(waiting));
+    std::string bytes;
+    if (device->read(bytes, 0, waiting) == 0) {
+        ZEL_LOG_ERROR("recvBufLength <= 0 ");
+        return 201;
+    }
+    device->m_nLastResponseTime = ZEL_TOOLS::getCurMillisecond();
+    device->m_nAlreadyTryCheckTimes = 0;
+
+    std::size_t reportLength = 0;
+    bool ackWanted = false;
+    AutoReportResultVec reports;
+    if (m_pProtoStub->isAutoPushThirdPackage(bytes, reportLength, ackWanted, reports) == 0) {
+        responseAutoReportToClientDevice(reports, ackWanted);
+        bytes.erase(0, std::min(reportLength, bytes.size()));
+        if (bytes.empty())
+            return 0;
+    }
+    if (!m_bActive || m_nDeviceRspTimerId == 0) {
+        ZEL_LOG_WARN("the over response data reach but the requst time out reach!");
+        return 0;
+    }
+    const int analysis = m_pProtoStub->analyze_DeviceData(m_strMatchKey, m_emMSGTypeRequest, bytes, m_currentMatch);
+    if (analysis != 0) {
+        ZEL_LOG_INFO("-----end,analyze_DeviceData error -analyze data ,linkPortDesc:[%s], opeRes(em_ProtoAnalyze) = "
+                     "%d,m_eMSGTypeRequest = %d, key = %s.",
+                     m_strLinkPortDesc.c_str(), analysis, static_cast<int>(m_emMSGTypeRequest),
+                     m_strMatchKey.c_str());
+        return 210;
+    }
+    onMSGResponseAchieved(0, m_pProtoStub->getReplyPackage(m_strMatchKey));
+    return 0;
+}
+
+int DeviceTransferController::onMSGResponseAchieved(int analysisResult, const ThirdGenerationCommResponse_DataPtr &record)
+{
+    m_nDeviceRspTimerId = 0;
+    ++m_nRecievedCount;
+    if (!record) {
+        ZEL_LOG_ERROR("m_pBufferProto is nullptr!!!");
+        setResults(6, 7, 255);
+        makeFinalReply(false, nullptr);
+        return 17;
+    }
+    setResults(ConvertErrorCode_ProxyCode::getPackageResults(analysisResult), 1, record->ack);
+    ZEL_LOG_INFO("resp.operationResult = %d,m_packageList.size():%d,m_nSendCount :%d,m_nRecievedCount:%d",
+                 m_PackageResults, static_cast<int>(m_packageList.size()), static_cast<int>(m_nSendCount),
+                 static_cast<int>(m_nRecievedCount));
+    if (!m_packageList.empty() && m_nRecievedCount < m_nSendCount && m_nSendCount > 1) {
+        if (analysisResult == 0 && record->ack == 0) {
+            makeReplyPackage_Percent();
+            m_packageList.pop_front();
+            ZEL_LOG_INFO("m_packageList's size:%d", static_cast<int>(m_packageList.size()));
+            if (m_packageList.empty()) {
+                ZEL_LOG_ERROR("current  m_packageList is empty!");
+                return 13;
+            }
+            onSendClientData();
+            return 0;
+        }
+        if (analysisResult == 0) {
+            // The device refused this frame: the frames after it are not written.
+            ZEL_LOG_WARN(" Device response data has timeout code .m_packageList: %d ",
+                         static_cast<int>(m_packageList.size()));
+            m_packageList.clear();
+        }
+        makeFinalReply(false, record);
+        return 55;
+    }
+    ZEL_LOG_INFO("device all response data done!");
+    m_packageList.clear();
+    makeFinalReply(record->ack == 0, record);
+    return 0;
+}
+
+void DeviceTransferController::makeReplyPackage_Percent()
+{
+    if (!m_pMSGClient || !m_pMSGClient->m_request) {
+        ZEL_LOG_ERROR("msg client is null.");
+        return;
+    }
+    const auto percent = static_cast<uint8_t>(m_nSendCount == 0 ? 0 : m_nRecievedCount * 100 / m_nSendCount);
+    const InterProtocolBase &request = *m_pMSGClient->m_request;
+    std::shared_ptr<Zel_Response> progress;
+    if (request.msgtype_ == MSG_ProtolDataFile_Request) {
+        const auto &in = static_cast<const ProtolDataFile_Request &>(request);
+        auto out = std::make_shared<ProtolDataFileDoing_Response>();
+        out->deviceKey = in.deviceKey;
+        out->protocolVersion = in.protocolVersion;
+        out->packageReadWriteCode = in.packageReadWriteCode;
+        out->filePath = in.filePath;
+        out->process = percent;
+        progress = out;
+    } else if (request.msgtype_ == MSG_ProtolData_Request) {
+        const auto &in = static_cast<const ProtolData_Request &>(request);
+        auto out = std::make_shared<ProtolDataDoing_Response>();
+        out->deviceKey = in.deviceKey;
+        out->protocolVersion = in.protocolVersion;
+        out->packageReadWriteCode = in.packageReadWriteCode;
+        out->process = percent;
+        progress = out;
+    }
+    if (progress) {
+        progress->packagekey_ = request.packagekey_;
+        progress->proxyLabelNo = request.proxyLabelNo;
+        progress->msgSourceType_ = request.msgSourceType_;
+        progress->bIsSubPackageOfCombination = request.bIsSubPackageOfCombination;
+        progress->errorCode.packageResult = m_PackageResults;
+        progress->errorCode.commResult = m_commResult;
+        progress->errorCode.ackResult = m_nAckResult;
+        TCPConnectionClient::instance()->responseToClient(m_strLinkPortDesc, progress);
+    }
+    m_pProtoStub->clearRecvDeviceData();
+    ZEL_LOG_INFO("end !m_emMSGTypeRequest = %d, interMsgType =%d, port desc = %s, process = %d,m_nRecievedCount "
+                 "=%d,m_nSendCount =%d",
+                 static_cast<int>(m_emMSGTypeRequest), static_cast<int>(request.msgtype_), m_strLinkPortDesc.c_str(),
+                 percent, static_cast<int>(m_nRecievedCount), static_cast<int>(m_nSendCount));
+}
+
+void DeviceTransferController::makeFinalReply(bool success, const ThirdGenerationCommResponse_DataPtr &record)
+{
+    if (!m_bActive) {
+        ZEL_LOG_WARN("current isn't need makeFinalReplyPackage_Common,linkPortDesc:%s", m_strLinkPortDesc.c_str());
+        return;
+    }
+    m_bActive = false;
+    m_nDeviceRspTimerId = 0;
+    m_packageList.clear();
+    const std::shared_ptr<MSG_Client> finished = m_pMSGClient;
+    m_pMSGClient.reset();
+    if (!finished)
+        return;
+    // A failure answer carries no device data: the analyser's last record may belong
+    // to an earlier frame or to another client's request.
+    auto answer = std::static_pointer_cast<Zel_Response>(
+        makeAnswer(finished->m_request, m_PackageResults, m_commResult, m_nAckResult));
+    if (answer && record) {
+        if (auto *data = dynamic_cast<ProtolData_Response *>(answer.get()))
+            data->thirdGenResponse = *record;
+        else if (auto *file = dynamic_cast<ProtolDataFile_Response *>(answer.get()))
+            file->thirdGenResponse = *record;
+        else if (auto *ip = dynamic_cast<ModifyDeviceIp_Response *>(answer.get()))
+            ip->thirdGenResponse = *record;
+    }
+    if (answer) {
+        ZEL_LOG_DEBUG("final reply label:%llu,results:%d,%d,%d,type:%d,source:%d",
+                      static_cast<unsigned long long>(answer->proxyLabelNo), m_PackageResults, m_commResult,
+                      m_nAckResult, static_cast<int>(answer->msgtype_), static_cast<int>(answer->msgSourceType_));
+        // The server's own sort write is answered to nobody; a client's request always is.
+        const bool internal = finished->m_request->msgSourceType_ != MsgSource_Client;
+        const bool suppress = internal && (m_bIsSortPackRequst || (record && isSortPackResponse(*record)));
+        if (!suppress)
+            TCPConnectionClient::instance()->responseToClient(m_strLinkPortDesc, answer);
+    } else {
+        ZEL_LOG_ERROR("unknown m_pMSGClient->m_emMSGtype:%d", static_cast<int>(finished->m_msgType));
+    }
+    m_bIsSortPackRequst = false;
+    m_pProtoStub->clearRecvDeviceData();
+    const auto thread = m_thread.lock();
+    if (thread) {
+        if (m_pDevice)
+            m_pDevice->m_nDeviceTimeOut = ServerCfg::instance()->getDevOnLineCheckInterval();
+        thread->notifyMSGResponseAchieved(*finished, success);
+    }
+    ZEL_LOG_INFO("-----end, m_emMSGTypeRequest = %d, msgType = %d,port desc = %s",
+                 static_cast<int>(m_emMSGTypeRequest), static_cast<int>(finished->m_msgType),
+                 m_strLinkPortDesc.c_str());
+}
+
+void DeviceTransferController::onTimerEvent(int timerId, void *controller)
+{
+    if (!controller)
+        return;
+    static_cast<DeviceTransferController *>(controller)->onReplyTimer(timerId);
+}
+
+void DeviceTransferController::onReplyTimer(int timerId)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (timerId == 0 || timerId != m_nDeviceRspTimerId)
+        return;
+    m_nDeviceRspTimerId = 0;
+    ZEL_LOG_WARN("******m_nDeviceRspTimerId:%d,TimeOut:%d -PortName:%s!", timerId, static_cast<int>(m_nTimeOut),
+                 m_strLinkPortDesc.c_str());
+    setResults(252, 5, 255);
+    makeFinalReply(false, nullptr);
+}
+
+void DeviceTransferController::cancelTimeOut_DeviceOffLine()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_bIsDeviceOnline = false;
+    ZEL_LOG_INFO("Device offline. clear msg and send response :-PortName:%s!  nTimerID : %d , m_nTimeOut: %d ",
+                 m_strLinkPortDesc.c_str(), m_nDeviceRspTimerId, static_cast<int>(m_nTimeOut));
+    if (!m_bActive) {
+        ZEL_LOG_WARN("cancelTimeOut_DeviceOffLine() - device offline !, nTimerID = 0");
+        return;
+    }
+    m_nDeviceRspTimerId = 0;
+    setResults(5, 4, 255);
+    makeFinalReply(false, nullptr);
+}
+
+void DeviceTransferController::cancelTimeout_ClientExit(const std::string &clientKey, uint64_t msgId)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    if (!m_pMSGClient) {
+        ZEL_LOG_WARN("cancelTimeout_ClientExit() - m_pMSGClient is nullptr .!");
+        return;
+    }
+    if (m_pMSGClient->m_msgId != msgId || m_pMSGClient->m_clientKey != clientKey) {
+        ZEL_LOG_WARN(" cancelMsgId[%d] is not the same as m_pMSGClient->m_nMsgId[%d] or strClientKey[%s] is not the "
+                     "same as m_pMSGClient->m_strClientKey[%s] , nTimerID: [%d]",
+                     static_cast<int>(msgId), static_cast<int>(m_pMSGClient->m_msgId), clientKey.c_str(),
+                     m_pMSGClient->m_clientKey.c_str(), m_nDeviceRspTimerId);
+        return;
+    }
+    ZEL_LOG_INFO("App exit. clear msg and send response :-PortName:%s!  nTimerID : %d , m_nTimeOut: %d ",
+                 m_strLinkPortDesc.c_str(), m_nDeviceRspTimerId, static_cast<int>(m_nTimeOut));
+    if (!m_bActive) {
+        ZEL_LOG_WARN("cancelTimeout_ClientExit() - App is already exit .!, nTimerID = 0");
+        return;
+    }
+    m_nDeviceRspTimerId = 0;
+    setResults(252, 7, 255);
+    makeFinalReply(false, nullptr);
+}
+
+void DeviceTransferController::responseAutoReportToClientDevice(const AutoReportResultVec &reports, bool ackWanted)
+{
+    bool sent = false;
+    for (const auto &report : reports) {
+        if (report.result != 0 || !report.response)
+            continue;
+        auto message = std::make_shared<DeviceAutoReport_Response>();
+        message->errorCode.packageResult = 0;
+        message->errorCode.commResult = 1;
+        message->errorCode.ackResult = 0;
+        message->proxyLabelNo = 0;
+        message->packagekey_ = AUTO_CONNECT_DEVICE_CLIENT_KEY;
+        message->deviceKey = DevMapMgr::instance()->getDeviceKeyByPortName(m_strLinkPortDesc);
+        message->reporterName = m_strLinkPortDesc;
+        message->protocolVersion = report.key;
+        message->msgSourceType_ = MsgSource_DeviceAutoReport;
+        message->bIsSubPackageOfCombination = false;
+        message->thirdGenResponse = *report.response;
+        TCPConnectionClient::instance()->responseToClient(m_strLinkPortDesc, message);
+        sent = true;
+    }
+    if (sent && ackWanted && !reports.empty() && reports.front().ackFrame && m_pDevice) {
+        const std::string &ack = *reports.front().ackFrame;
+        m_pDevice->write(ack, 0, ack.size());
+    }
+}
+
+int DeviceTransferController::test_autoReport(const std::string &bytes)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const DevicePtr device = m_pDevice ? m_pDevice : DevMapMgr::instance()->findDeviceObj(m_strLinkPortDesc);
+    if (!device || device->m_emLinkType != LinkType_LAN)
+        return 1;
+    if (!m_pDevice)
+        m_pDevice = device;
+    std::size_t length = 0;
+    bool ackWanted = false;
+    AutoReportResultVec reports;
+    const int result = m_pProtoStub->isAutoPushThirdPackage(bytes, length, ackWanted, reports);
+    switch (result) {
+    case 0:
+        responseAutoReportToClientDevice(reports, ackWanted);
+        return 0;
+    case ProtoAnalyze_TooShort:
+    case ProtoAnalyze_Incomplete:
+        return 210;
+    case ProtoAnalyze_NotPushed:
+        return 0;
+    default:
+        ZEL_LOG_WARN("Package_Invalid");
+        return 0;
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "zelservercore_global.h"
+
+#include "convert_errorcode_proxycode.h"
+#include "ctimer.h"
+#include "devicebase.h"
+#include "interprotocolbase.h"
+#include "msg_client.h"
+#include "protocommon.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+class MsgSendThread;
+class ProtoStub;
+
+// Carries one request at a time to the device of one link port and brings the answer
+// back: the frame analyser splits the request into frames, the controller writes them
+// one after another, matches each reply on the link's receive thread, sends progress
+// replies for split requests and makes the one final reply, then reports completion
+// to its send thread. It is also the link's data consumer (device reports found in the
+// received bytes are forwarded to the clients).
+// Owned by its send thread. Entered from the send thread, the link's receive thread,
+// its timer thread and the threads that stop the port or clear a client; one recursive
+// lock guards the request state, so exactly one ending of a request wins. Lock order:
+// this lock, then the send thread's queue mutex.
+class ZELSERVERCORE_EXPORT DeviceTransferController : public ReadDeviceData_CallBacker,
+                                                      public std::enable_shared_from_this<DeviceTransferController>
+{
+public:
+    // sendToDevicePort results.
+    static constexpr int kStarted = 0;
+    static constexpr int kUnknownType = 4;
+    static constexpr int kNoRecord = 8;
+    static constexpr int kStillBusy = 13;
+    static constexpr int kAnalysisFailed = 54;
+
+    // Time-outs up to this many milliseconds were waited for on the sending thread; the
+    // timer here waits until the exact expiry, so one path serves all time-outs.
+    static constexpr uint64_t m_nMinTimeOut = 500;
+
+    DeviceTransferController(std::weak_ptr<MsgSendThread> thread, const std::string &linkPortDesc);
+    ~DeviceTransferController();
+    DeviceTransferController(const DeviceTransferController &) = delete;
+    DeviceTransferController &operator=(const DeviceTransferController &) = delete;
+
+    void init();
+    void stopTimer();
+
+    int sendToDevicePort(std::shared_ptr<MSG_Client> record, std::weak_ptr<DeviceBase> device);
+    int onReceiveDeviceData() override;
+    void cancelTimeOut_DeviceOffLine();
+    void cancelTimeout_ClientExit(const std::string &clientKey, uint64_t msgId);
+    int test_autoReport(const std::string &bytes);
+    static void onTimerEvent(int timerId, void *controller);
+
+    static bool isSortPackRequst(const INTER_ST::ThirdGenerationCommRequest_Data &request);
+    static bool isSortPackResponse(const INTER_ST::ThirdGenerationCommResponse_Data &response);
+    // The final answer of a queued request (3004, 4004 or 7002) with the given results
+    // and no device data; null for another message type.
+    static INTER_ST::InterProtoBasePtr makeAnswer(const INTER_ST::InterProtoBasePtr &request, int32_t package,
+                                                  int32_t comm, uint8_t ack);
+
+private:
+    void onSendClientData();
+    int onMSGResponseAchieved(int analysisResult, const ThirdGenerationCommResponse_DataPtr &record);
+    void makeReplyPackage_Percent();
+    void makeFinalReply(bool success, const ThirdGenerationCommResponse_DataPtr &record);
+    void onReplyTimer(int timerId);
+    void responseAutoReportToClientDevice(const AutoReportResultVec &reports, bool ackWanted);
+    void setResults(int32_t package, int32_t comm, uint8_t ack);
+
+    const std::string m_strLinkPortDesc;
+    std::weak_ptr<MsgSendThread> m_thread;
+    std::recursive_mutex m_lock;
+
+    std::shared_ptr<MSG_Client> m_pMSGClient;
+    bool m_bActive = false;
+    ST_SendDeviceMsgList m_packageList;
+    ST_MSGToHardDriverMatch m_currentMatch;
+    std::unique_ptr<ProtoStub> m_pProtoStub;
+    DevicePtr m_pDevice;
+    em_RequestType m_emMSGTypeRequest = RequestType_ReadData;
+    std::string m_strMatchKey;
+    uint64_t m_nTimeOut = 0;
+    bool m_bIsDeviceOnline = true;
+    uint64_t m_nSendCount = 0;
+    uint64_t m_nRecievedCount = 0;
+    bool m_bIsSortPackRequst = false;
+    int32_t m_PackageResults = 0;
+    int32_t m_commResult = 1;
+    uint8_t m_nAckResult = 0;
+    int m_nDeviceRspTimerId = 0;
+    CTimer m_timer;
+};

@@ -1,0 +1,376 @@
+#include "protoanalyze3rd.h"
+
+#include "internal/readfilesink.h"
+#include "zellog.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+// Larger pieces would not fit the 16-bit length field.
+std::size_t effectiveMaxLength(std::size_t maxLen)
+{
+    return std::min(maxLen, ProtoFrame::kMaxDataLength);
+}
+
+} // namespace
+
+ProtoAnalyze3rd::ProtoAnalyze3rd()
+    : ProtoBase(kProtoKey3rd)
+    , m_fileSink(std::make_unique<ReadFileSink>())
+{
+}
+
+ProtoAnalyze3rd::~ProtoAnalyze3rd() = default;
+
+int ProtoAnalyze3rd::analyze_ClientData(std::size_t nHwMaxRecvLen, em_RequestType type, void *request,
+                                        ST_SendDeviceMsgList &frames, const std::string &filePath,
+                                        bool bIsRegisterAddrSelfIncreasing)
+{
+    // A read into a file that never finished (time-out, cancel) is dropped here, so its
+    // data can never reach the next request's file.
+    m_fileSink->abandon();
+    if (!request) {
+        ZEL_LOG_ERROR("request is null");
+        return ProtoAnalyze_BadLength;
+    }
+    if (nHwMaxRecvLen == 0) {
+        ZEL_LOG_ERROR("nHwMaxRecvLen == 0,operation result[%d]", ProtoAnalyze_BadLength);
+        return ProtoAnalyze_BadLength;
+    }
+    const auto &record = *static_cast<const INTER_ST::ThirdGenerationCommRequest_Data *>(request);
+    switch (type) {
+    case RequestType_ReadData:
+        return analyze_ReadRequest(nHwMaxRecvLen, record, frames, bIsRegisterAddrSelfIncreasing);
+    case RequestType_WriteData:
+        return analyze_WriteRequest(nHwMaxRecvLen, record, frames, bIsRegisterAddrSelfIncreasing);
+    case RequestType_ReadFile:
+        return analyze_ReadFileRequest(nHwMaxRecvLen, filePath, record, frames, bIsRegisterAddrSelfIncreasing);
+    case RequestType_WriteFile:
+        return analyze_WriteFileRequest(nHwMaxRecvLen, filePath, record, frames, bIsRegisterAddrSelfIncreasing);
+    }
+    ZEL_LOG_ERROR("em_RequestType :%d is unknown !", static_cast<int>(type));
+    return ProtoAnalyze_UnknownRequestType;
+}
+
+int ProtoAnalyze3rd::buildPieces(const std::vector<ST_RegisterAddrAndValid> &pieces,
+                                 const INTER_ST::ThirdGenerationCommRequest_Data &request, ST_SendDeviceMsgList &frames)
+{
+    if (pieces.empty())
+        return ProtoAnalyze_NoFrame;
+    for (const auto &piece : pieces) {
+        ST_MSGToHardDriver frame;
+        const int result = analyze_OnePackageRequst(piece, request, frame);
+        if (result != ProtoAnalyze_Ok)
+            return result;
+        frames.push_back(frame);
+    }
+    ZEL_LOG_DEBUG("MSGToHardDriverLst.size :%zu", frames.size());
+    return ProtoAnalyze_Ok;
+}
+
+int ProtoAnalyze3rd::analyze_ReadRequest(std::size_t maxLen, const INTER_ST::ThirdGenerationCommRequest_Data &request,
+                                         ST_SendDeviceMsgList &frames, bool selfIncreasing)
+{
+    if (request.registerUnitAddress.size() != 4) {
+        ZEL_LOG_WARN("operation result[%d]", ProtoAnalyze_BadRegisterAddress);
+        return ProtoAnalyze_BadRegisterAddress;
+    }
+    if (request.validDataLength == 0) {
+        ZEL_LOG_WARN("sizeValidLen == 0,operation result[%d]", ProtoAnalyze_BadLength);
+        return ProtoAnalyze_BadLength;
+    }
+    const auto lengths = splitLengths(request.validDataLength, effectiveMaxLength(maxLen));
+    m_nSendCount = lengths.size();
+    m_nAlreadyRecievedCount = 0;
+    uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
+    ZEL_LOG_DEBUG("register address[0x%0x], valid length[%zu], size package[%zu],bIsRegisterAddrSelfIncreasing(bool):%d",
+                  address, request.validDataLength, lengths.size(), selfIncreasing ? 1 : 0);
+    initCommonResponsePakage(&request);
+
+    std::vector<ST_RegisterAddrAndValid> pieces;
+    for (const std::size_t length : lengths) {
+        ST_RegisterAddrAndValid piece;
+        piece.validLength = length;
+        piece.registerAddr = address;
+        pieces.push_back(piece);
+        if (lengths.size() > 1)
+            ZEL_LOG_DEBUG("len:%zu,register address[0x%0x].", length, address);
+        if (selfIncreasing)
+            address += static_cast<uint32_t>(length);
+    }
+    return buildPieces(pieces, request, frames);
+}
+
+int ProtoAnalyze3rd::analyze_WriteRequest(std::size_t maxLen, const INTER_ST::ThirdGenerationCommRequest_Data &request,
+                                          ST_SendDeviceMsgList &frames, bool selfIncreasing)
+{
+    if (request.registerUnitAddress.size() != 4) {
+        ZEL_LOG_WARN("operation result[%d]", ProtoAnalyze_BadRegisterAddress);
+        return ProtoAnalyze_BadRegisterAddress;
+    }
+    if (request.validDataLength == 0) {
+        ZEL_LOG_WARN("valiadLen == 0，operation result[%d]", ProtoAnalyze_BadLength);
+        return ProtoAnalyze_BadLength;
+    }
+    if (request.data.size() != request.validDataLength) {
+        ZEL_LOG_WARN("sizeValidDataLen != valiadLen,operation result[%d]", ProtoAnalyze_BadLength);
+        return ProtoAnalyze_BadLength;
+    }
+    const auto lengths = splitLengths(request.validDataLength, effectiveMaxLength(maxLen));
+    m_nSendCount = lengths.size();
+    m_nAlreadyRecievedCount = 0;
+    uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
+    initCommonResponsePakage(&request);
+    ZEL_LOG_DEBUG(" write data ,register address[0x%0x], valid length[%zu], size package[%zu],bIsRegisterAddrSelfIncreasing[%d].",
+                  address, request.validDataLength, lengths.size(), selfIncreasing ? 1 : 0);
+
+    std::vector<ST_RegisterAddrAndValid> pieces;
+    std::size_t taken = 0;
+    for (const std::size_t length : lengths) {
+        ST_RegisterAddrAndValid piece;
+        piece.validLength = length;
+        piece.registerAddr = address;
+        piece.data = request.data.substr(taken, length);
+        piece.dataLength = static_cast<int>(piece.data.size());
+        taken += length;
+        pieces.push_back(piece);
+        if (selfIncreasing)
+            address += static_cast<uint32_t>(length);
+    }
+    if (lengths.size() > 1)
+        ZEL_LOG_DEBUG("register address[0x%0x], index[%zu]", address, taken);
+    return buildPieces(pieces, request, frames);
+}
+
+int ProtoAnalyze3rd::analyze_ReadFileRequest(std::size_t maxLen, const std::string &filePath,
+                                             const INTER_ST::ThirdGenerationCommRequest_Data &request,
+                                             ST_SendDeviceMsgList &frames, bool selfIncreasing)
+{
+    (void)selfIncreasing;
+    if (request.registerUnitAddress.size() != 4) {
+        ZEL_LOG_WARN("operation result[%d]", ProtoAnalyze_BadRegisterAddress);
+        return ProtoAnalyze_BadRegisterAddress;
+    }
+    if (request.validDataLength == 0) {
+        ZEL_LOG_WARN("valiadLen == 0，operation result[%d]", ProtoAnalyze_BadLength);
+        return ProtoAnalyze_BadLength;
+    }
+    m_filePath = filePath;
+    const auto lengths = splitLengths(request.validDataLength, effectiveMaxLength(maxLen));
+    m_nSendCount = lengths.size();
+    m_nAlreadyRecievedCount = 0;
+    uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
+    ZEL_LOG_DEBUG("register address[0x%0x], valid length[%zu], size package[%zu].", address, request.validDataLength,
+                  lengths.size());
+    initCommonResponsePakage(&request);
+
+    std::vector<ST_RegisterAddrAndValid> pieces;
+    for (const std::size_t length : lengths) {
+        ST_RegisterAddrAndValid piece;
+        piece.validLength = length;
+        piece.registerAddr = address;
+        pieces.push_back(piece);
+        address += static_cast<uint32_t>(length);
+        if (lengths.size() > 1)
+            ZEL_LOG_DEBUG("len:%zu,register address[0x%0x].", length, address);
+    }
+    const int result = buildPieces(pieces, request, frames);
+    if (result != ProtoAnalyze_Ok)
+        return result;
+    // The old file stays until the last reply has arrived.
+    if (!m_fileSink->begin(m_filePath)) {
+        ZEL_LOG_ERROR("filepath:[%s] open failed ...", m_filePath.c_str());
+        return ProtoAnalyze_NoFrame;
+    }
+    return ProtoAnalyze_Ok;
+}
+
+int ProtoAnalyze3rd::analyze_WriteFileRequest(std::size_t maxLen, const std::string &filePath,
+                                              const INTER_ST::ThirdGenerationCommRequest_Data &request,
+                                              ST_SendDeviceMsgList &frames, bool selfIncreasing)
+{
+    (void)selfIncreasing;
+    if (request.registerUnitAddress.size() != 4) {
+        ZEL_LOG_WARN("operation result[%d]", ProtoAnalyze_BadRegisterAddress);
+        return ProtoAnalyze_BadRegisterAddress;
+    }
+    m_filePath = filePath;
+    std::ifstream file(m_filePath, std::ios::binary);
+    if (!file.is_open()) {
+        ZEL_LOG_ERROR("open file failed , file path is [%s]. exception code :  %d ", m_filePath.c_str(),
+                      static_cast<int>(file.rdstate()));
+        return ProtoAnalyze_NoFrame;
+    }
+    file.seekg(0, std::ios::end);
+    const std::streamoff end = file.tellg();
+    file.seekg(0, std::ios::beg);
+    const std::size_t total = end > 0 ? static_cast<std::size_t>(end) : 0;
+    const std::size_t maxPiece = effectiveMaxLength(maxLen);
+    const auto lengths = splitLengths(total, maxPiece);
+    m_nSendCount = lengths.size();
+    m_nAlreadyRecievedCount = 0;
+    uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
+    ZEL_LOG_DEBUG(" registerbase[0x%0x], MaxDataLengthPerPacket:[%zu],nStreamOffSet(file totalsize):[%zu],sizepackage[%zu].",
+                  address, maxPiece, total, lengths.size());
+
+    std::vector<ST_RegisterAddrAndValid> pieces;
+    std::size_t taken = 0;
+    for (const std::size_t length : lengths) {
+        initCommonResponsePakage(&request);
+        ST_RegisterAddrAndValid piece;
+        piece.data.resize(length);
+        file.read(piece.data.data(), static_cast<std::streamsize>(length));
+        if (static_cast<std::size_t>(file.gcount()) != length) {
+            ZEL_LOG_ERROR("read file failed , file path is [%s].", m_filePath.c_str());
+            return ProtoAnalyze_BadRegisterAddress;
+        }
+        piece.validLength = length;
+        piece.dataLength = static_cast<int>(length);
+        piece.registerAddr = address;
+        address += static_cast<uint32_t>(length);
+        taken += length;
+        ZEL_LOG_DEBUG("register address[0x%0x], index[%zu]", address, taken);
+        pieces.push_back(piece);
+    }
+    return buildPieces(pieces, request, frames);
+}
+
+int ProtoAnalyze3rd::analyze_OnePackageRequst(const ST_RegisterAddrAndValid &piece,
+                                              const INTER_ST::ThirdGenerationCommRequest_Data &request,
+                                              ST_MSGToHardDriver &out)
+{
+    if (request.code != OperationCode_Read && request.code != OperationCode_Write) {
+        ZEL_LOG_ERROR("error readWriteCode:%d", request.code);
+        return ProtoAnalyze_BadReadWriteCode;
+    }
+    const uint8_t label = nextLabel();
+    const bool write = request.code == OperationCode_Write;
+    const std::size_t d = write ? piece.data.size() : 0;
+    std::string frame(ProtoFrame::kMinFrameLength + d, '\0');
+    fillRequestHead(frame, label, request, piece.registerAddr);
+    putLe16(frame, 16, static_cast<uint16_t>(write ? d : piece.validLength));
+    if (write)
+        std::copy(piece.data.begin(), piece.data.end(), frame.begin() + ProtoFrame::kHeadLength);
+    int checksum = 0;
+    calcRevise(frame, 2, static_cast<int>(ProtoFrame::kHeadLength - 2 + d), &checksum);
+    frame[ProtoFrame::kHeadLength + d] = static_cast<char>(checksum & 0xFF);
+    frame[ProtoFrame::kHeadLength + d + 1] = static_cast<char>((checksum >> 8) & 0xFF);
+
+    out.match.matchKey = m_matchKey;
+    out.match.matchList = {{"AA55", 0},
+                           {std::to_string(label), 3},
+                           {std::to_string(checksum), static_cast<int>(ProtoFrame::kHeadLength + d)}};
+    out.frameBytes = std::make_shared<std::string>(std::move(frame));
+    return ProtoAnalyze_Ok;
+}
+
+int ProtoAnalyze3rd::analyze_DeviceData(em_RequestType type, const std::string &buffer,
+                                        const ST_MSGToHardDriverMatch &match, int &offset)
+{
+    if (match.matchList.empty()) {
+        ZEL_LOG_ERROR("msg match size is 0.");
+        return ProtoAnalyze_NoAnalyser;
+    }
+    ZEL_LOG_DEBUG("find package list begin, buffer size:%zu, match size:%zu, offset:%d.", buffer.size(),
+                  match.matchList.size(), offset);
+    std::vector<std::string> frames;
+    std::vector<std::size_t> ends;
+    int found = 0;
+    const bool any = findPackageList(buffer, match.matchList, found, frames, &ends);
+    ZEL_LOG_DEBUG("find package list ret(bool):%d, type:%d, buffer size:%zu, match size:%zu, offset:%d, package size:%zu.",
+                  any ? 1 : 0, static_cast<int>(type), buffer.size(), match.matchList.size(), found, frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        int at = static_cast<int>(ends[i] - frames[i].size());
+        const int result = analyzeDeviceData_ByCommonProtocol(frames[i], match.matchList, type, at);
+        ZEL_LOG_DEBUG("analyze common package opeResTmp[%d],offset[%d].", result, at);
+        if (result == ProtoAnalyze_Ok) {
+            offset = at;
+            return ProtoAnalyze_Ok;
+        }
+        ZEL_LOG_ERROR("analyzeDeviceData_ByCommonProtocol has error!");
+    }
+    return ProtoAnalyze_NoFrame;
+}
+
+int ProtoAnalyze3rd::analyzeDeviceData_ByCommonProtocol(const std::string &frame,
+                                                        const std::vector<ST_MSGToHardDriverMatchOne> &matchList,
+                                                        em_RequestType type, int &offset)
+{
+    if (frame.size() < ProtoFrame::kMinFrameLength)
+        return ProtoAnalyze_Incomplete;
+    m_replyPackage->ack = byteAt(frame, 2);
+    if (!reviseOk(frame, 0, frame.size())) {
+        ZEL_LOG_WARN("match crc error, msgType[%d], offset valid[%d].", static_cast<int>(type), offset);
+        return ProtoAnalyze_ExactFrame;
+    }
+    if (matchList.size() > 1) {
+        std::size_t matches = 0;
+        for (std::size_t i = 0; i + 1 < matchList.size(); ++i) {
+            const auto &entry = matchList[i];
+            if (i == 0) {
+                std::string key;
+                convertStrHex2ByteHex(entry.value, key);
+                // The reply head must stand where the entry says, not merely somewhere
+                // in the frame (a pushed frame's data may hold the same bytes).
+                if (entry.pos >= 0 && frame.compare(static_cast<std::size_t>(entry.pos), key.size(), key) == 0)
+                    ++matches;
+                else
+                    ZEL_LOG_WARN("rawDatagramBuf,byteKey,posWanted:%d", entry.pos);
+            } else if (i == 1) {
+                const int label = std::atoi(entry.value.c_str());
+                ZEL_LOG_DEBUG("label[%d], (unsigned char)rawDatagramBuf3[%d].", label, byteAt(frame, 3));
+                if (label == byteAt(frame, 3))
+                    ++matches;
+                else
+                    ZEL_LOG_ERROR("label != (unsigned char)rawDatagramBuf[3]");
+            }
+        }
+        if (matchList.size() != matches + 1) {
+            ZEL_LOG_WARN("msgType[%d], matchCount[%zu].", static_cast<int>(type), matches);
+            return ProtoAnalyze_NotMatched;
+        }
+    }
+
+    const std::size_t length = le16(frame, 16);
+    const uint8_t code = byteAt(frame, 10);
+    if (code != OperationCode_Read && code != OperationCode_Write) {
+        ZEL_LOG_ERROR("error ReadWrite Type :%d", code);
+        return ProtoAnalyze_BadReadWriteCode;
+    }
+    offset += static_cast<int>(frame.size());
+    ++m_nAlreadyRecievedCount;
+    ZEL_LOG_DEBUG("m_nAlreadyRecievedCount: %zu", m_nAlreadyRecievedCount);
+    if (code == OperationCode_Write) {
+        m_replyPackage->data.clear();
+    } else {
+        const std::size_t count = std::min(length, frame.size() - ProtoFrame::kMinFrameLength);
+        const std::string data = frame.substr(ProtoFrame::kHeadLength, count);
+        m_replyPackage->data += data;
+        if (type == RequestType_ReadFile) {
+            if (!m_fileSink->isActive())
+                ZEL_LOG_ERROR("filepath:[%s] open failed ...", m_filePath.c_str());
+            else if (byteAt(frame, 2) != 0 || !m_fileSink->append(data))
+                m_fileSink->markFailed();
+        }
+    }
+    m_replyPackage->validDataLength = m_replyPackage->data.size();
+    if (m_nAlreadyRecievedCount == m_nSendCount) {
+        ZEL_LOG_INFO("all sub package is received !");
+        if (m_fileSink->isActive() && !m_fileSink->commit())
+            ZEL_LOG_ERROR("filepath:[%s] write failed ...", m_filePath.c_str());
+    }
+    ZEL_LOG_DEBUG("end ! emReadWriteCode[%d], validDataLength[%zu], recv count[%zu], send count[%zu], ack[%d]]", code,
+                  length, m_nAlreadyRecievedCount, m_nSendCount, m_replyPackage->ack);
+    return ProtoAnalyze_Ok;
+}
+
+int ProtoAnalyze3rd::analyze_DeviceReportPushData(AutoReportResultVec &reports, const std::string &bytes,
+                                                  std::size_t &offset)
+{
+    (void)reports;
+    (void)bytes;
+    (void)offset;
+    return ProtoAnalyze_Ok;
+}

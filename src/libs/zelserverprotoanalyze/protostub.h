@@ -1,0 +1,52 @@
+#pragma once
+
+#include "protobase.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+// The one object through which the server core works with device frames: one analyser
+// per protocol tag ("3rd-proto", "3rdQuill-proto") and the receive buffer that gathers
+// a device's bytes until a reply is complete.
+// One hub per device link port (and one for UDP reports), owned by the core. Only the
+// receive buffer is locked; the core sends one request per port at a time, so a
+// request's frames are built before its replies are analysed.
+class ZELSERVERPROTOANALYZE_EXPORT ProtoStub
+{
+public:
+    ProtoStub();
+    ~ProtoStub();
+    ProtoStub(const ProtoStub &) = delete;
+    ProtoStub &operator=(const ProtoStub &) = delete;
+
+    // request: an INTER_ST::ThirdGenerationCommRequest_Data, not kept.
+    int analyze_ClientData(uint32_t nHwMaxRecvLen, const std::string &matchKey, em_RequestType type, void *request,
+                           ST_SendDeviceMsgList &frames, const std::string &filePath,
+                           bool bIsRegisterAddrSelfIncreasing);
+    // 0 when the bytes completed the reply (the reply's bytes, and everything before
+    // them, are then gone from the buffer; what follows is kept), else 1, 5 or 255.
+    int analyze_DeviceData(const std::string &matchKey, em_RequestType type, const std::string &bytes,
+                           const ST_MSGToHardDriverMatch &match);
+    ThirdGenerationCommResponse_DataPtr getReplyPackage(const std::string &matchKey) const;
+    void clearRecvDeviceData();
+
+    // Whether the bytes start with a frame the device pushed on its own.
+    int isAutoPushThirdPackage(const std::string &bytes, std::size_t &frameLength, bool &ackWanted,
+                               AutoReportResultVec &reports);
+    // Reports of a UDP datagram; the buffer is emptied.
+    void analyze_DeviceReportData(std::string &buffer, const std::string &matchKey,
+                                  DeviceAutoReportResponseVector &reports);
+    static bool isGeneralThirdPackage(const std::string &bytes, std::size_t &frameLength);
+    int analyze_DeviceAutoReportData(const std::string &bytes, std::vector<std::string> &frames);
+
+    std::size_t bufferedSize() const;
+
+private:
+    std::shared_ptr<ProtoBase> analyser(const std::string &matchKey) const;
+
+    std::map<std::string, std::shared_ptr<ProtoBase>> m_mapProto;
+    std::string m_buffer;
+    mutable std::mutex m_mutex;
+};

@@ -1,0 +1,344 @@
+#include "hlhtnotifiertool.h"
+#include "peerlink_stub.h"
+#include "peerlinkconfig.h"
+#include "peerlinktestsupport.h"
+#include "remoteserverinfomanager.h"
+#include "remoteserverinforecipient.h"
+#include "udpprotoanalyze.h"
+
+#include <gtest/gtest.h>
+
+using namespace peerlinktest;
+using boost::asio::ip::udp;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A current-form datagram built here, independently of the module's builders.
+std::string packet(uint16_t type, const std::string &body)
+{
+    std::string data;
+    data += '\x97';
+    data += '\x1C';
+    data += static_cast<char>(type >> 8);
+    data += static_cast<char>(type & 0xFF);
+    data += '\x00';
+    data += '\xCE';
+    data += body;
+    uint32_t sum = 0x964D;
+    for (unsigned char c : body)
+        sum += c;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        data += static_cast<char>((sum >> shift) & 0xFF);
+    return data;
+}
+
+std::string serverBody(const std::string &key, const std::string &ip)
+{
+    return R"({"interVersion":206,"externalServerVersion":"V4.2.0.6","ipAddresses":[")" + ip +
+           R"("],"hostName":"host","serverKey":")" + key + R"(","isConnectDeviceOfRemoteZelServer":0,"netCards":[)" +
+           R"({"localIP":")" + ip + R"(","localIPMask":"255.0.0.0","localIPGateway":"127.0.0.0"}]})";
+}
+
+std::string deviceBody(const std::string &deviceKey, const std::string &serverKey)
+{
+    return R"({"deviceKey":")" + deviceKey + R"(","linkPortDesc":"10.0.0.9:5200@desc","linkType":0,"serverKey":")" +
+           serverKey + R"(","cascadeDatas":[{"cascadeDeviceKey":"x","lanAdditional":{"localNetCardIp":"127.0.0.2"}}]})";
+}
+
+std::string keysBody(const std::string &serverKey, const std::string &deviceKey)
+{
+    return R"({"serverKey":")" + serverKey + R"(","deviceKey":")" + deviceKey + R"("})";
+}
+
+std::string archive(const std::string &key, const std::string &ip, em_RemoteServerCmdType command,
+                    const INTER_ST::DeviceDataMap &devices = {}, const UdpDataInfo &info = UdpDataInfo())
+{
+    ZelDeviceData record;
+    record.m_serverInfo = serverRecord(key, ip);
+    record.m_devMap = devices;
+    record.m_remoteServerCmdType = command;
+    record.m_udpDataInfo = info;
+    std::string text;
+    EXPECT_EQ(UdpProtoAnalyze().serialize_DeviceListData(record, text), 0);
+    return text;
+}
+
+uint16_t typeOf(const std::string &datagram)
+{
+    return datagram.size() > 4 ? static_cast<uint16_t>(static_cast<uint8_t>(datagram[2]) * 256 +
+                                                       static_cast<uint8_t>(datagram[3]))
+                               : 0;
+}
+
+std::string bodyOf(const std::string &datagram)
+{
+    return datagram.size() > 10 ? datagram.substr(6, datagram.size() - 10) : std::string();
+}
+
+// The module under test is server B on 127.0.0.3 with one card; the test plays server
+// A on 127.0.0.2 through two probes: A's card socket (unicasts to A) and a socket that
+// hears broadcasts.
+class ReceiveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        adapter.setLocalDevices({{"dev-1", device("dev-1", "key-B", "127.0.0.3")}});
+        ASSERT_TRUE(tool->dealLocalNetCardOnline(loopbackCard("127.0.0.3")));
+        ASSERT_EQ(typeOf(broadcasts.receive(2000ms)), ZelServerOnline);
+    }
+
+    void TearDown() override { tool->unInit(); }
+
+    void fromA(const std::string &data, const std::string &ip = "127.0.0.2")
+    {
+        tool->recv_remoteServerData_CallBack_Recv(data, udp::endpoint(boost::asio::ip::make_address_v4(ip), port),
+                                                  listener);
+    }
+
+    void registerA() { ASSERT_EQ(tool->decodeZelServerSurvive(serverBody("key-A", "127.0.0.2"), localInfo, "127.0.0.2"), 0); }
+
+    bool registered(const std::string &key)
+    {
+        INTER_ST::ZelServerInfo found;
+        return registry.findRemoteServerinfo(key, found);
+    }
+
+    const uint16_t port = freeUdpPort();
+    RemoteServerInfoManager registry;
+    RecordingAdapter adapter;
+    PeerLinkConfig config = loopbackConfig("key-B", "127.0.0.3", port, &registry);
+    std::shared_ptr<PeerLink_Stub> stub = std::make_shared<PeerLink_Stub>(&adapter, config);
+    std::shared_ptr<HLHTNotifierTool> tool =
+        std::make_shared<HLHTNotifierTool>(stub, std::make_shared<const PeerLinkConfig>(config));
+    std::weak_ptr<RemoteServerInfoRecipient> listener;
+    const INTER_ST::ZelServerInfo localInfo = serverRecord("key-B", "127.0.0.3");
+    UdpProbe peerA{"127.0.0.2", port};
+    UdpProbe broadcasts{"0.0.0.0", port};
+};
+
+TEST_F(ReceiveTest, ServerOnlineRegistersAndIsAnsweredWithSurviveAndTheDevicesOfTheFacingCard)
+{
+    fromA(packet(ZelServerOnline, serverBody("key-A", "127.0.0.2")));
+    INTER_ST::ZelServerInfo found;
+    ASSERT_TRUE(registry.findRemoteServerinfo("key-A", found));
+    EXPECT_EQ(found.receiveAddress, "127.0.0.2");
+
+    udp::endpoint from;
+    EXPECT_EQ(typeOf(broadcasts.receive(2000ms, &from)), ZelServerSurvive);
+    EXPECT_EQ(from.address().to_string(), "127.0.0.3");
+    const std::string devicePacket = broadcasts.receive(2000ms);
+    EXPECT_EQ(typeOf(devicePacket), DeviceOnline);
+    EXPECT_NE(bodyOf(devicePacket).find(R"("deviceKey":"dev-1")"), std::string::npos);
+    EXPECT_TRUE(adapter.calls().empty());
+}
+
+TEST_F(ReceiveTest, HandlersRefuseWhatTheyCannotPlaceAndReportTheRest)
+{
+    struct Step
+    {
+        const char *name;
+        std::function<int()> handle;
+        int result;
+        std::vector<std::string> calls;
+    };
+    const std::string a = "127.0.0.2";
+    const Step steps[] = {
+        {"device of an unknown server", [&] { return tool->decodeDeviceOnline(deviceBody("dev-7", "key-A"), localInfo, a); },
+         225, {}},
+        {"device offline of an unknown server",
+         [&] { return tool->decodeDeviceOffline(keysBody("key-A", "dev-7"), localInfo, a); }, 227, {}},
+        {"request of an unknown server",
+         [&] { return tool->decodeReconnectSingleDeviceRequest(keysBody("key-A", "dev-1"), localInfo, a); }, 229, {}},
+        {"response of an unknown server",
+         [&] { return tool->decodeReconnectSingleDeviceResponse(keysBody("key-A", "dev-1"), localInfo, a); }, 231, {}},
+        {"server whose cards do not include the sender",
+         [&] { return tool->decodeZelServerSurvive(serverBody("key-A", "127.0.0.2"), localInfo, "127.0.0.9"); }, 219, {}},
+        {"server on another segment",
+         [&] {
+             std::string body = serverBody("key-A", "127.0.0.2");
+             body.replace(body.find("127.0.0.0"), 9, "10.0.0.0");
+             return tool->decodeZelServerSurvive(body, localInfo, a);
+         },
+         219, {}},
+        {"survive", [&] { return tool->decodeZelServerSurvive(serverBody("key-A", "127.0.0.2"), localInfo, a); }, 0, {}},
+        {"device online", [&] { return tool->decodeDeviceOnline(deviceBody("dev-7", "key-A"), localInfo, a); }, 0,
+         {"append dev-7 127.0.0.2"}},
+        {"device changed", [&] { return tool->decodeDeviceChanged(deviceBody("dev-8", "key-A"), localInfo, a); }, 0,
+         {"append dev-8 127.0.0.2"}},
+        {"device offline from elsewhere",
+         [&] { return tool->decodeDeviceOffline(keysBody("key-A", "dev-7"), localInfo, "127.0.0.9"); }, 1, {}},
+        {"device offline", [&] { return tool->decodeDeviceOffline(keysBody("key-A", "dev-7"), localInfo, a); }, 0,
+         {"removeDevice dev-7"}},
+        {"server offline from elsewhere",
+         [&] { return tool->decodeZelServerOffline(R"({"serverKey":"key-A"})", localInfo, "127.0.0.9"); }, 219, {}},
+        {"server offline of an unknown key",
+         [&] { return tool->decodeZelServerOffline(R"({"serverKey":"key-Z"})", localInfo, a); }, 219, {}},
+        {"server offline", [&] { return tool->decodeZelServerOffline(R"({"serverKey":"key-A"})", localInfo, a); }, 0,
+         {"removeServer key-A"}},
+        {"response", [&] {
+             return tool->decodeReconnectSingleDeviceResponse(
+                 R"({"serverKey":"key-A","deviceKey":"dev-1","deviceOnlineStatus":-1})", localInfo, a);
+         },
+         0, {"reconnect dev-1 -1"}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        adapter.clear();
+        EXPECT_EQ(step.handle(), step.result);
+        EXPECT_EQ(adapter.calls(), step.calls);
+    }
+    // The offline server keeps its registry entry.
+    EXPECT_TRUE(registered("key-A"));
+
+    const std::vector<INTER_ST::DevicePortData> appended = [&] {
+        adapter.clear();
+        tool->decodeDeviceChanged(deviceBody("dev-8", "key-A"), localInfo, a);
+        return adapter.appended();
+    }();
+    ASSERT_EQ(appended.size(), 1u);
+    EXPECT_EQ(appended[0].devChangeType, 0);
+    EXPECT_EQ(appended[0].serverKey, "key-A");
+    EXPECT_EQ(appended[0].serverInfo.serverKey, "key-A");
+    EXPECT_EQ(appended[0].receiveLocalIp, "127.0.0.3");
+}
+
+TEST_F(ReceiveTest, ReconnectRequestIsAnsweredToTheAskerUnlessItCarriesTheOwnKey)
+{
+    registerA();
+    const std::pair<const char *, const char *> cases[] = {
+        {"dev-1", R"({"serverKey":"key-B","deviceKey":"dev-1","deviceOnlineStatus":0})"},
+        {"dev-9", R"({"serverKey":"key-B","deviceKey":"dev-9","deviceOnlineStatus":-1})"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        fromA(packet(ReconnectSingleDeviceRequest, keysBody("key-A", c.first)));
+        udp::endpoint from;
+        const std::string answer = peerA.receive(2000ms, &from);
+        EXPECT_EQ(typeOf(answer), ReconnectSingleDeviceResponse);
+        EXPECT_EQ(bodyOf(answer), c.second);
+        EXPECT_EQ(from.address().to_string(), "127.0.0.3");
+    }
+
+    // A record with this server's own key, heard from another address.
+    ASSERT_EQ(tool->decodeZelServerSurvive(serverBody("key-B", "127.0.0.2"), localInfo, "127.0.0.2"), 0);
+    EXPECT_EQ(tool->decodeReconnectSingleDeviceRequest(keysBody("key-B", "dev-1"), localInfo, "127.0.0.2"), 229);
+    EXPECT_EQ(peerA.receive(300ms), "");
+}
+
+TEST_F(ReceiveTest, OwnShortBadAndUnknownDatagramsChangeNothing)
+{
+    std::string badSum = packet(ZelServerSurvive, serverBody("key-A", "127.0.0.2"));
+    badSum.back() = static_cast<char>(badSum.back() + 1);
+    std::string small = packet(ZelServerSurvive, "{}").substr(0, 10);
+    const std::pair<const char *, std::pair<std::string, std::string>> cases[] = {
+        {"own address", {packet(ZelServerSurvive, serverBody("key-A", "127.0.0.3")), "127.0.0.3"}},
+        {"bad sum", {badSum, "127.0.0.2"}},
+        {"ten bytes", {small, "127.0.0.2"}},
+        {"unknown type", {packet(9, serverBody("key-A", "127.0.0.2")), "127.0.0.2"}},
+        {"garbage body", {packet(ZelServerSurvive, "{\"interVersion\":"), "127.0.0.2"}},
+        {"not an archive", {"this is not an archive at all", "127.0.0.2"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        fromA(c.second.first, c.second.second);
+        EXPECT_FALSE(registered("key-A"));
+    }
+    EXPECT_TRUE(adapter.calls().empty());
+    fromA(packet(ZelServerSurvive, serverBody("key-A", "127.0.0.2")));
+    EXPECT_TRUE(registered("key-A"));
+}
+
+TEST_F(ReceiveTest, OlderFormOnTheListenerIsAnsweredFromTheListenerSocket)
+{
+    auto recipient = std::make_shared<RemoteServerInfoRecipient>(tool, port);
+    ASSERT_TRUE(recipient->init());
+    listener = recipient;
+
+    // No gateway on the first card: derived from address and mask.
+    std::string online = archive("key-A", "127.0.0.2", server_onLine);
+    online.replace(online.find("9 127.0.0.0"), 11, "0 ");
+    fromA(online);
+    ASSERT_TRUE(registered("key-A"));
+    ZelDeviceData answer;
+    ASSERT_EQ(UdpProtoAnalyze().unserialize_DeviceListData(peerA.receive(2000ms), answer), 0);
+    EXPECT_EQ(answer.m_remoteServerCmdType, server_updateData);
+    EXPECT_EQ(answer.m_serverInfo.serverKey, "key-B");
+    EXPECT_EQ(answer.m_devMap.count("dev-1"), 1u);
+
+    UdpDataInfo ask;
+    ask.deviceKey = "dev-1";
+    fromA(archive("key-A", "127.0.0.2", server_singlePortReconnectRequest, {}, ask));
+    ASSERT_EQ(UdpProtoAnalyze().unserialize_DeviceListData(peerA.receive(2000ms), answer), 0);
+    EXPECT_EQ(answer.m_remoteServerCmdType, server_singlePortReconnectResponse);
+    EXPECT_EQ(answer.m_udpDataInfo.deviceKey, "dev-1");
+    EXPECT_EQ(answer.m_udpDataInfo.requestResultType, 0);
+
+    fromA(archive("key-B", "127.0.0.2", server_singlePortReconnectRequest, {}, ask));
+    EXPECT_EQ(peerA.receive(300ms), "");
+
+    INTER_ST::DeviceDataMap devices{{"dev-5", device("dev-5", "", "127.0.0.2")}};
+    UdpDataInfo status;
+    status.deviceKey = "dev-1";
+    status.requestResultType = 0;
+    const std::pair<std::string, std::vector<std::string>> steps[] = {
+        {archive("key-A", "127.0.0.2", server_updateData, devices), {"update 1 127.0.0.3 127.0.0.2"}},
+        {archive("key-A", "127.0.0.2", server_singlePortReconnectResponse, {}, status), {"reconnect dev-1 0"}},
+        {archive("key-A", "127.0.0.2", static_cast<em_RemoteServerCmdType>(2)), {}},
+        {archive("key-A", "127.0.0.2", static_cast<em_RemoteServerCmdType>(6)), {}},
+        {archive("key-C", "127.0.0.8", server_offLine), {}},
+        {archive("key-A", "127.0.0.2", server_offLine), {"removeServer key-A"}},
+    };
+    for (const auto &step : steps) {
+        adapter.clear();
+        fromA(step.first);
+        EXPECT_EQ(adapter.calls(), step.second);
+    }
+    EXPECT_FALSE(registered("key-C"));
+    ASSERT_EQ(adapter.updated().size(), 0u);
+    adapter.clear();
+    fromA(archive("key-A", "127.0.0.2", server_updateData, devices));
+    ASSERT_EQ(adapter.updated().size(), 1u);
+    EXPECT_EQ(adapter.updated()[0].at("dev-5").serverKey, "key-A");
+    recipient->unInit();
+}
+
+TEST_F(ReceiveTest, BothFormsReachingTheCardSocketAreHandled)
+{
+    // What A sends to B's card address arrives on B's sender socket.
+    peerA.sendTo(archive("key-A", "127.0.0.2", server_onLine), "127.0.0.3", port);
+    ZelDeviceData answer;
+    ASSERT_EQ(UdpProtoAnalyze().unserialize_DeviceListData(peerA.receive(2000ms), answer), 0);
+    EXPECT_EQ(answer.m_remoteServerCmdType, server_updateData);
+    EXPECT_EQ(answer.m_devMap.count("dev-1"), 1u);
+    EXPECT_TRUE(registered("key-A"));
+
+    UdpDataInfo ask;
+    ask.deviceKey = "dev-1";
+    peerA.sendTo(archive("key-A", "127.0.0.2", server_singlePortReconnectRequest, {}, ask), "127.0.0.3", port);
+    ZelDeviceData reconnect;
+    ASSERT_EQ(UdpProtoAnalyze().unserialize_DeviceListData(peerA.receive(2000ms), reconnect), 0);
+    EXPECT_EQ(reconnect.m_remoteServerCmdType, server_singlePortReconnectResponse);
+    EXPECT_EQ(reconnect.m_udpDataInfo.requestResultType, 0);
+    EXPECT_TRUE(reconnect.m_devMap.empty());
+
+    peerA.sendTo(packet(ReconnectSingleDeviceRequest, keysBody("key-A", "dev-9")), "127.0.0.3", port);
+    const std::string current = peerA.receive(2000ms);
+    EXPECT_EQ(typeOf(current), ReconnectSingleDeviceResponse);
+    EXPECT_EQ(bodyOf(current), R"({"serverKey":"key-B","deviceKey":"dev-9","deviceOnlineStatus":-1})");
+
+    INTER_ST::DeviceDataMap devices{{"dev-5", device("dev-5", "", "127.0.0.2")}};
+    UdpDataInfo status;
+    status.deviceKey = "dev-1";
+    status.requestResultType = -1;
+    peerA.sendTo(archive("key-A", "127.0.0.2", server_updateData, devices), "127.0.0.3", port);
+    ASSERT_TRUE(adapter.waitFor("update 1 127.0.0.3 127.0.0.2"));
+    EXPECT_EQ(adapter.updated().at(0).at("dev-5").serverKey, "key-A");
+    peerA.sendTo(archive("key-B", "127.0.0.2", server_singlePortReconnectResponse, {}, status), "127.0.0.3", port);
+    EXPECT_TRUE(adapter.waitFor("reconnect dev-1 -1"));
+    peerA.sendTo(archive("key-A", "127.0.0.2", server_offLine), "127.0.0.3", port);
+    EXPECT_TRUE(adapter.waitFor("removeServer key-A"));
+}
+
+} // namespace

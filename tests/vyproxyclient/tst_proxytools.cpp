@@ -1,0 +1,103 @@
+// The relay client's static tools and the process layer: versions, keys, bundles and
+// finding the server by the exact name of its executable.
+#include "relaytest.h"
+
+#include "processtools.h"
+#include "vyproxytools.h"
+
+#include <QFile>
+#include <QProcess>
+
+using namespace RelayTest;
+
+TEST(ProxyTools, VersionsAreComparedAsNumbersAndOnlyNewEnoughOnesAccepted)
+{
+    struct Case
+    {
+        const char *version;
+        int compared; // against 4.1.43.0
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"4.1.43.0", 0, true},  {"4.1.44.0", 1, true},   {"4.1.9.0", -1, false}, {"4.3.0.0", 1, true},
+        {"4.1.45.0", 1, true},  {"4.1.42.9", -1, false}, {"10.0.0.0.1", 1, true}, {"4.1.43", 0, true},
+        {"4.1", -1, false},     {"5.0", 1, true},        {"4.1.43.x", 2, false}, {"", 2, false},
+        {"4..1.43", 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.version);
+        EXPECT_EQ(VyProxyTools::compareVersion(c.version, "4.1.43.0"), c.compared);
+        EXPECT_EQ(VyProxyTools::isVaildServerVersion(QString::fromLatin1(c.version)), c.accepted);
+    }
+}
+
+TEST(ProxyTools, KeysAndFields)
+{
+    EXPECT_EQ(VyProxyTools::createServerConnectionKey("192.168.1.5", 15200), "192.168.1.5_15200");
+    EXPECT_EQ(VyProxyTools::createServerConnectionKey("127.0.0.1", 0), "");
+    EXPECT_EQ(VyProxyTools::createServerConnectionKey("", 15200), "");
+    EXPECT_EQ(VyProxyTools::split("4.1.43.0", "."), (std::vector<std::string>{"4", "1", "43", "0"}));
+    EXPECT_EQ(VyProxyTools::split("4..1", "."), (std::vector<std::string>{"4", "", "1"}));
+    EXPECT_EQ(VyProxyTools::split("1.", "."), (std::vector<std::string>{"1", ""}));
+    EXPECT_EQ(VyProxyTools::split("", "."), (std::vector<std::string>{""}));
+    std::uint16_t port = 0;
+    ASSERT_TRUE(VyProxyTools::getAvailableListenPort(port));
+    EXPECT_NE(port, 0);
+}
+
+TEST(ProxyTools, BundleVersionIsReadTwoFoldersAboveTheExecutable)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray plist;
+        QString version;
+    };
+    const Case cases[] = {
+        {"plain", TempBundle::plistWithVersion(QStringLiteral("4.1.50.2")), QStringLiteral("4.1.50.2")},
+        {"key in lower case",
+         "<plist><dict><key>cfbundleversion</key><string>4.2.0.0</string></dict></plist>", QStringLiteral("4.2.0.0")},
+        {"no version key", "<plist><dict><key>CFBundleName</key><string>x</string></dict></plist>", QString()},
+        {"malformed", "<plist><dict><key>CFBundleVersion</key><string>4.2", QString()},
+        {"no dict", "<plist><array><key>CFBundleVersion</key><string>4.2.0.0</string></array></plist>", QString()},
+        {"not a plist", "<html><dict><key>CFBundleVersion</key><string>4.2.0.0</string></dict></html>", QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempBundle bundle(QString(), QStringLiteral("ZelServerMaster"), c.plist);
+        EXPECT_EQ(VyProxyTools::getFileVertion(bundle.executable()), c.version);
+    }
+    TempBundle none{QString()};
+    EXPECT_EQ(VyProxyTools::getFileVertion(none.executable()), QString());
+    EXPECT_EQ(VyProxyTools::getFileVertion(QStringLiteral("/nonexistent/ZelServerMaster")), QString());
+}
+
+TEST(ProcessLayer, FindsTheServerByItsExactExecutableNameOnly)
+{
+    RELAY_REQUIRE_ISOLATION();
+    unsigned long long pid = 0;
+    EXPECT_FALSE(VyProxyTools::checkProcessRunning(QStringLiteral("ZelServerMaster"), pid));
+    EXPECT_EQ(pid, 0u);
+
+    // A process that only mentions the name, and one whose name merely starts with it.
+    TempBundle other(QStringLiteral("4.1.43.0"), QStringLiteral("ZelServerMasterLog"));
+    qint64 otherPid = 0;
+    ASSERT_TRUE(QProcess::startDetached(other.executable(), {QStringLiteral("ZelServerMaster")}, QString(), &otherPid));
+    ASSERT_TRUE(waitUntil([&] { return LumeoProcess::isAlive(otherPid); }));
+    EXPECT_FALSE(VyProxyTools::checkProcessRunning(QStringLiteral("ZelServerMaster"), pid));
+
+    TempBundle bundle(QStringLiteral("4.1.43.0"));
+    const qint64 serverPid = startAndWait(bundle.path());
+    ASSERT_NE(serverPid, 0);
+    ASSERT_TRUE(VyProxyTools::checkProcessRunning(QStringLiteral("ZelServerMaster"), pid));
+    EXPECT_EQ(qint64(pid), serverPid);
+    EXPECT_EQ(VyProxyTools::getProcessFullPath(pid), bundle.executable());
+    EXPECT_EQ(VyProxyTools::getFileVertion(VyProxyTools::getProcessFullPath(pid)), QStringLiteral("4.1.43.0"));
+
+    // Stopping by pid ends that process and no other.
+    EXPECT_TRUE(LumeoProcess::terminateProcess(serverPid, 2000));
+    EXPECT_FALSE(LumeoProcess::isAlive(serverPid));
+    EXPECT_TRUE(LumeoProcess::isAlive(otherPid));
+    EXPECT_EQ(VyProxyTools::getProcessFullPath(static_cast<unsigned long long>(serverPid)), QString());
+    LumeoProcess::terminateProcess(otherPid, 2000);
+}

@@ -1,0 +1,345 @@
+// Login, data and file requests, the call pattern's outcomes, cancels, the local
+// deadline and exactly-once completion, against the fake server on 127.0.0.1.
+#include "relaytest.h"
+
+#include "packagerequestreadfile.h"
+#include "packagerequestreadmemdata.h"
+#include "packagerequestwritedata.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+using namespace RelayTest;
+using LumeoTest::FakeZelServer;
+namespace rec = VY::Proxy::Comm::Interface;
+
+namespace {
+
+std::vector<rec::ST_OneDeviceInfoPort_Data> localDevices()
+{
+    return {FakeZelServer::port("dev1", {"dev1"}, {"127.0.0.1"}), FakeZelServer::port("dev2", {"dev2"}, {"127.0.0.1"})};
+}
+
+// Answers reads with `data` cut to the length asked, and writes with their own bytes.
+FakeZelServer::DataResponder answerWith(const std::string &data)
+{
+    return [data](FakeZelServer &server, const rec::ST_ProtolData_Request &request) {
+        const bool read = request.m_onePort_RequstInfo.m_nPackageRWType == 0;
+        const std::string bytes = read ? data.substr(0, std::size_t(request.m_hxcrd.m_validDataLength)) : request.m_hxcrd.m_data;
+        const rec::ST_ProtolData_Response reply = FakeZelServer::dataReply(request, bytes);
+        server.postCallBack([reply](rec::ProxyForClientClient &c) { return c.send_ProtoData_Response(reply); });
+    };
+}
+
+class NoLoginFixture : public RelayFixture
+{
+protected:
+    void SetUp() override
+    {
+        RELAY_REQUIRE_ISOLATION();
+        server.setLoginAnswer(FakeZelServer::LoginAnswer::Silent);
+        ASSERT_TRUE(server.start());
+        bundle = std::make_unique<TempBundle>(QStringLiteral("4.1.43.0"));
+        ASSERT_NE(startAndWait(bundle->path()), 0);
+        proxy = std::make_shared<ZelServerMessageProxy>();
+        proxy->setServerPort(server.port());
+        proxy->setCallbackListenAddress("127.0.0.1");
+        proxy->setLoginWaitTimeout(1500);
+        proxy->initHandle();
+    }
+};
+
+} // namespace
+
+TEST_F(NoLoginFixture, LoginIsAcceptedRefusedOrUnansweredAndLogoutRemovesIt)
+{
+    QString version = QStringLiteral("unset");
+    EXPECT_FALSE(proxy->Register(QString(), &version, QString()));
+    EXPECT_EQ(proxy->getErrorCode(), 4001) << "no login before the server start";
+    EXPECT_EQ(server.callCount("send_Login_Request"), 0);
+    ASSERT_TRUE(proxy->startServer(bundle->path()));
+    EXPECT_EQ(proxy->getErrorCode(), 4000);
+
+    struct Case
+    {
+        FakeZelServer::LoginAnswer answer;
+        bool result;
+        int code;
+        bool waitsFully;
+    };
+    const Case cases[] = {
+        {FakeZelServer::LoginAnswer::Refuse, false, 4007, false},
+        {FakeZelServer::LoginAnswer::Silent, false, 4007, true},
+        {FakeZelServer::LoginAnswer::Accept, true, 4007, false}, // the code stays until a server start
+    };
+    int logins = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        server.setLoginAnswer(c.answer, "4.1.60.0");
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(proxy->Register(QString(), &version, QStringLiteral("desk")), c.result);
+        EXPECT_EQ(server.callCount("send_Login_Request"), ++logins);
+        EXPECT_EQ(proxy->getErrorCode(), c.code);
+        if (c.waitsFully)
+            EXPECT_GE(clock.elapsed(), 1500);
+        else
+            EXPECT_LT(clock.elapsed(), 1400);
+    }
+    EXPECT_EQ(version, QStringLiteral("4.1.60.0"));
+    const rec::ST_Register_Request login = server.lastLogin();
+    EXPECT_EQ(static_cast<std::uint16_t>(login.m_client_port), proxy->callbackPort());
+    EXPECT_NE(proxy->callbackPort(), 0);
+    EXPECT_EQ(login.m_client_ipSet, (std::set<std::string>{"127.0.0.1"}));
+    EXPECT_EQ(login.m_strConnectionKey, server.connectionKey());
+    EXPECT_EQ(login.m_client_version, "V4.2.0.3");
+    EXPECT_EQ(login.m_client_name, "desk");
+    EXPECT_TRUE(login.m_password.empty());
+
+    // Logged in: no second request.
+    EXPECT_TRUE(proxy->Register(QString(), &version, QString()));
+    EXPECT_EQ(server.callCount("send_Login_Request"), logins);
+
+    EXPECT_TRUE(proxy->UnRegister());
+    EXPECT_TRUE(server.waitForCalls("send_Logout_Request", 1, 2000));
+    EXPECT_TRUE(waitUntil([&] { return !proxy->isCurrentConnServerRegister(proxy->localConnectionKey()); }));
+}
+
+TEST_F(RelayFixture, DataRequestsCompleteOnTheReplyThreadWithTheirResultsAndBytes)
+{
+    loadDevices(server, localDevices());
+    server.setDataResponder(answerWith("ABCDEFGH"));
+
+    PackageRequestReadData *read = newRead(QStringLiteral("dev1"), 4);
+    read->setScanBoardAddr(0x0102);
+    read->setLowAddr(0x0304);
+    read->setHighAddr(0x0102);
+    ASSERT_TRUE(proxy->SendRequestReadData(read));
+    ASSERT_TRUE(recorder.waitFor(read));
+    const Completion done = recorder.last(read);
+    EXPECT_EQ(done.comm, 1);
+    EXPECT_EQ(done.pack, 0);
+    EXPECT_EQ(done.ack, 0u);
+    EXPECT_EQ(done.data, QByteArray("ABCD"));
+    EXPECT_EQ(done.replyLength, 4);
+    EXPECT_NE(done.thread, QCoreApplication::instance()->thread());
+    EXPECT_EQ(read->getSeverConnectionKey(), QString::fromStdString(server.connectionKey()));
+
+    const rec::ST_ProtolData_Request sent = server.dataRequests().back();
+    EXPECT_EQ(sent.m_requstHeader.m_label, std::int32_t(read->getSerialNum()));
+    EXPECT_EQ(sent.m_requstHeader.m_timeout, 1000);
+    EXPECT_EQ(sent.m_onePort_RequstInfo.m_strDeviceKey, "dev1");
+    EXPECT_EQ(sent.m_hxcrd.m_boardAddress, std::string("\x02\x01", 2));
+    EXPECT_EQ(sent.m_hxcrd.m_registerUnitAddress, std::string("\x04\x03\x02\x01", 4));
+    EXPECT_EQ(sent.m_hxcrd.m_validDataLength, 4);
+    EXPECT_TRUE(sent.m_hxcrd.m_data.empty());
+
+    auto *write = adopt(new PackageRequestWriteData());
+    write->setDeviceKey(QStringLiteral("dev2"));
+    write->setData(QByteArray("\x01\x02\x03", 3));
+    write->setPackageDataLength(3);
+    ASSERT_TRUE(proxy->SendRequestWriteData(write));
+    ASSERT_TRUE(recorder.waitFor(write));
+    EXPECT_EQ(recorder.last(write).comm, 1);
+    EXPECT_EQ(server.dataRequests().back().m_hxcrd.m_data, std::string("\x01\x02\x03", 3));
+    EXPECT_EQ(recorder.completions(read), 1);
+}
+
+TEST_F(RelayFixture, FileRequestStaysPendingThroughProgressAndCompletesOnTheFinalReply)
+{
+    loadDevices(server, localDevices());
+    server.setFileResponder([](FakeZelServer &s, const rec::ST_ProtolDataFile_Request &request) {
+        for (std::int8_t step : {std::int8_t(30), std::int8_t(60)}) {
+            rec::ST_ProtolDataFileDoing_Response doing;
+            doing.m_rspHeader.m_label = request.m_requstHeader.m_label;
+            doing.m_rspHeader.m_commResult = 1;
+            doing.m_onePort_RspInfo.m_strDeviceKey = request.m_onePort_RequstInfo.m_strDeviceKey;
+            doing.m_filePath = request.m_strFilePath;
+            doing.m_process = step;
+            s.postCallBack([doing](rec::ProxyForClientClient &c) { return c.send_ProtoDataFileDoing_Response(doing); });
+        }
+    });
+    auto *file = adopt(new PackageRequestReadFile());
+    file->setDeviceKey(QStringLiteral("dev1"));
+    file->setFileNameWithPath(QStringLiteral("/tmp/firmware.bin"));
+    file->setReplyDataLength(1024);
+    ASSERT_TRUE(proxy->SendRequestReadFile(file));
+    ASSERT_TRUE(waitUntil([&] { return recorder.progress(file) == 2; }));
+    EXPECT_EQ(recorder.completions(file), 0);
+    EXPECT_EQ(file->getReserved2(), 60);
+    const rec::ST_ProtolDataFile_Request sent = server.fileRequests().back();
+    EXPECT_EQ(sent.m_strFilePath, "/tmp/firmware.bin");
+
+    rec::ST_ProtolDataFile_Response final;
+    final.m_rspHeader.m_label = sent.m_requstHeader.m_label;
+    final.m_rspHeader.m_commResult = 1;
+    final.m_filePath = sent.m_strFilePath;
+    EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_ProtoDataFile_Response(final); }));
+    ASSERT_TRUE(recorder.waitFor(file));
+    EXPECT_EQ(recorder.last(file).comm, 1);
+    EXPECT_EQ(recorder.last(file).pack, 0);
+    EXPECT_NE(recorder.last(file).thread, QCoreApplication::instance()->thread());
+    // A second final reply finds nothing pending.
+    EXPECT_FALSE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_ProtoDataFile_Response(final); }));
+    EXPECT_EQ(recorder.completions(file), 1);
+
+    // A read file request without a reply length is refused, and completed as a failed send.
+    auto *bad = adopt(new PackageRequestReadFile());
+    bad->setDeviceKey(QStringLiteral("dev1"));
+    EXPECT_FALSE(proxy->SendRequestReadFile(bad));
+    EXPECT_EQ(recorder.completions(bad), 0);
+    ASSERT_TRUE(recorder.waitFor(bad));
+    EXPECT_EQ(recorder.last(bad).comm, 7);
+    EXPECT_EQ(recorder.last(bad).pack, 9);
+}
+
+TEST_F(RelayFixture, CallOutcomesDecideResultPendingStateAndTheConnection)
+{
+    loadDevices(server, localDevices());
+    struct Case
+    {
+        const char *name;
+        FakeZelServer::Fault fault;
+        int delayMs;
+        bool answered; // the server replies through the callback service
+        bool result;
+        int code;
+        bool pendingAfterCall;
+        bool reopened;
+        int comm, pack; // the completion
+    };
+    const Case cases[] = {
+        {"normal", FakeZelServer::Fault::None, 0, true, true, 4000, true, false, 1, 0},
+        {"late reply", FakeZelServer::Fault::Delay, 400, true, true, 4000, true, false, 1, 0},
+        {"receive time-out", FakeZelServer::Fault::Silent, 1600, false, true, 4000, true, true, 7, 253},
+        {"end of file", FakeZelServer::Fault::Close, 0, false, false, 4002, false, true, 7, 9},
+        {"reset", FakeZelServer::Fault::Reset, 0, false, false, 4002, false, true, 7, 9},
+        {"garbage", FakeZelServer::Fault::Garbage, 0, false, false, 4002, false, true, 7, 9},
+        {"application exception", FakeZelServer::Fault::ApplicationException, 0, false, false, 4002, false, true, 7, 9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setDataResponder(c.answered ? answerWith("WXYZ") : FakeZelServer::DataResponder());
+        server.setFault("send_ProtoData_Request", c.fault, c.delayMs);
+        PackageRequestReadData *read = newRead(QStringLiteral("dev1"), 2);
+        const int connectionsBefore = server.connectionsAccepted();
+
+        EXPECT_EQ(proxy->SendRequestReadData(read), c.result);
+        EXPECT_EQ(proxy->getErrorCode(), c.code);
+        if ((c.pendingAfterCall && !c.answered) || !c.result) {
+            EXPECT_EQ(recorder.completions(read), 0) << "pending, or completed inside the send";
+        }
+        if (!c.answered && c.result)
+            proxy->Initalize(); // nothing will answer it: give it up
+        ASSERT_TRUE(recorder.waitFor(read));
+        EXPECT_EQ(recorder.last(read).comm, c.comm);
+        EXPECT_EQ(recorder.last(read).pack, c.pack);
+        if (!c.result) {
+            EXPECT_EQ(recorder.last(read).ack, 255u);
+            EXPECT_EQ(recorder.last(read).thread, QCoreApplication::instance()->thread());
+        }
+
+        // The next call works, on the same connection or a fresh one.
+        server.setDataResponder(answerWith("OK"));
+        PackageRequestReadData *next = newRead(QStringLiteral("dev1"), 2);
+        EXPECT_TRUE(proxy->SendRequestReadData(next));
+        ASSERT_TRUE(recorder.waitFor(next));
+        EXPECT_EQ(recorder.last(next).data, QByteArray("OK"));
+        EXPECT_EQ(server.connectionsAccepted() - connectionsBefore, c.reopened ? 1 : 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(recorder.completions(read), 1);
+    }
+}
+
+TEST_F(RelayFixture, ChecksThatFailCompleteThePackageAfterTheSendReturned)
+{
+    loadDevices(server, localDevices());
+    auto *empty = adopt(new PackageRequestWriteData());
+    empty->setDeviceKey(QStringLiteral("dev1"));
+    auto *memory = adopt(new PackageRequestReadMemData());
+    PackageRequestReadData *unknown = newRead(QStringLiteral("no-such-device"), 2);
+
+    EXPECT_FALSE(proxy->SendRequestWriteData(empty));
+    EXPECT_FALSE(proxy->SendRequestReadMemData(memory));
+    EXPECT_FALSE(proxy->SendRequestReadData(unknown));
+    EXPECT_EQ(proxy->getErrorCode(), 4003);
+    const std::vector<PackageBase *> refused = {empty, memory, unknown};
+    for (PackageBase *p : refused)
+        EXPECT_EQ(recorder.completions(p), 0) << "completed inside the send";
+    for (PackageBase *p : refused) {
+        ASSERT_TRUE(recorder.waitFor(p));
+        EXPECT_EQ(recorder.last(p).comm, 7);
+        EXPECT_EQ(recorder.last(p).pack, 9);
+    }
+    EXPECT_EQ(server.callCount("send_ProtoData_Request"), 0);
+}
+
+TEST_F(RelayFixture, CancelsEndPendingPackagesOnceEvenWhenTheServerAnswersLater)
+{
+    loadDevices(server, localDevices());
+    PackageRequestReadData *one = newRead(QStringLiteral("dev1"), 2);
+    PackageRequestReadData *two = newRead(QStringLiteral("dev2"), 2);
+    ASSERT_TRUE(proxy->SendRequestReadData(one));
+    ASSERT_TRUE(proxy->SendRequestReadData(two));
+
+    EXPECT_TRUE(proxy->CancelServerSend(QStringLiteral("dev1")));
+    EXPECT_EQ(server.callCount("send_CancelOnePortMsgRequst_Request"), 1);
+    ASSERT_TRUE(recorder.waitFor(one));
+    EXPECT_EQ(recorder.last(one).comm, 7);
+    EXPECT_EQ(recorder.last(one).pack, 253);
+    EXPECT_EQ(recorder.completions(two), 0);
+
+    EXPECT_TRUE(proxy->CancelServerAllSend());
+    EXPECT_EQ(server.callCount("send_CancelAllPortMsg_Request"), 1);
+    ASSERT_TRUE(recorder.waitFor(two));
+    EXPECT_EQ(recorder.last(two).pack, 253);
+
+    const std::vector<rec::ST_ProtolData_Request> sent = server.dataRequests();
+    for (const rec::ST_ProtolData_Request &request : sent) {
+        const rec::ST_ProtolData_Response late = FakeZelServer::dataReply(request, "xx");
+        EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_ProtoData_Response(late); }));
+    }
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.completions(one), 1);
+    EXPECT_EQ(recorder.completions(two), 1);
+}
+
+TEST_F(RelayFixture, AnUnansweredPackageCompletesAsTimeOutAtItsLocalDeadline)
+{
+    loadDevices(server, localDevices());
+    PackageRequestReadData *read = newRead(QStringLiteral("dev1"), 2, 200);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(proxy->SendRequestReadData(read));
+    ASSERT_TRUE(recorder.waitFor(read, 1, 9000));
+    EXPECT_GE(clock.elapsed(), 5200 - 50);
+    EXPECT_EQ(recorder.last(read).comm, 7);
+    EXPECT_EQ(recorder.last(read).pack, 255);
+    EXPECT_EQ(recorder.last(read).ack, 255u);
+}
+
+TEST_F(RelayFixture, AFloodOfDuplicateRepliesCompletesEveryPackageExactlyOnce)
+{
+    loadDevices(server, localDevices());
+    server.setDataResponder([](FakeZelServer &s, const rec::ST_ProtolData_Request &request) {
+        const rec::ST_ProtolData_Response reply = FakeZelServer::dataReply(request, "ab");
+        for (int i = 0; i < 3; ++i)
+            s.postCallBack([reply](rec::ProxyForClientClient &c) { return c.send_ProtoData_Response(reply); });
+    });
+    std::vector<PackageRequestReadData *> reads;
+    for (int i = 0; i < 60; ++i) {
+        reads.push_back(newRead(i % 2 ? QStringLiteral("dev1") : QStringLiteral("dev2"), 2));
+        ASSERT_TRUE(proxy->SendRequestReadData(reads.back()));
+        if (i == 40)
+            proxy->CancelServerAllSend(); // races with the replies still coming
+    }
+    ASSERT_TRUE(server.waitIdle(10000));
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(reads.begin(), reads.end(), [&](PackageRequestReadData *r) { return recorder.completions(r) >= 1; });
+    }));
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    for (PackageRequestReadData *r : reads)
+        EXPECT_EQ(recorder.completions(r), 1);
+}

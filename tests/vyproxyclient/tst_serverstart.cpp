@@ -1,0 +1,122 @@
+// Server start and version check with the stand-in server program in temporary bundles,
+// inside the test's own PID namespace.
+#include "relaytest.h"
+
+#include "processtools.h"
+#include "vyproxytools.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+using namespace RelayTest;
+using LumeoTest::FakeZelServer;
+
+namespace {
+
+std::shared_ptr<ZelServerMessageProxy> newProxy(std::uint16_t serverPort, int startLimitMs)
+{
+    auto proxy = std::make_shared<ZelServerMessageProxy>();
+    proxy->setServerPort(serverPort);
+    proxy->setCallbackListenAddress("127.0.0.1");
+    proxy->setCallTimeout(1000);
+    proxy->setStartLimit(startLimitMs);
+    proxy->initHandle();
+    return proxy;
+}
+
+std::uint16_t unusedPort()
+{
+    std::uint16_t port = 0;
+    VyProxyTools::getAvailableListenPort(port);
+    return port;
+}
+
+} // namespace
+
+TEST(ServerStart, RefusesOldMissingAndSilentServersWithTheirCodes)
+{
+    RELAY_REQUIRE_ISOLATION();
+    enum class Setup { Running, NotRunning };
+    struct Case
+    {
+        const char *name;
+        QString version; // of the bundle; empty: no Info.plist
+        Setup setup;
+        bool missingPath;
+        bool exitsAtOnce;
+        int code;
+        bool versionSignal;
+        int minElapsedMs;
+    };
+    const Case cases[] = {
+        {"too old", QStringLiteral("4.1.42.0"), Setup::Running, false, false, 4006, true, 0},
+        {"no version", QString(), Setup::Running, false, false, 4006, true, 0},
+        {"missing bundle", QStringLiteral("4.1.43.0"), Setup::NotRunning, true, false, 4012, false, 0},
+        {"never listening", QStringLiteral("4.1.43.0"), Setup::Running, false, false, 4008, false, 1500},
+        {"started but never listed", QStringLiteral("4.1.43.0"), Setup::NotRunning, false, true, 4011, false, 1500},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempBundle bundle(c.version);
+        if (c.exitsAtOnce) {
+            QFile::remove(bundle.executable());
+            ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/true"), bundle.executable()));
+        }
+        qint64 pid = 0;
+        if (c.setup == Setup::Running) {
+            pid = startAndWait(bundle.path());
+            ASSERT_NE(pid, 0);
+        }
+        auto proxy = newProxy(unusedPort(), 1500);
+        std::vector<std::pair<QString, QString>> signalled;
+        QObject::connect(proxy.get(), &IZelServerBaseProxy::signal_serverVersionCompareResult,
+                         [&](QString running, QString minimum) { signalled.emplace_back(running, minimum); });
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(proxy->startServer(c.missingPath ? QStringLiteral("/nonexistent/ZelServerMaster.app") : bundle.path()));
+        EXPECT_EQ(proxy->getErrorCode(), c.code);
+        EXPECT_GE(clock.elapsed(), c.minElapsedMs);
+        EXPECT_FALSE(proxy->isConnectedServer());
+        if (c.versionSignal) {
+            ASSERT_EQ(signalled.size(), 1u);
+            EXPECT_EQ(signalled[0].first, c.version);
+            EXPECT_EQ(signalled[0].second, QStringLiteral("4.1.43.0"));
+        } else {
+            EXPECT_TRUE(signalled.empty());
+        }
+        // A refused server is never started a second time.
+        EXPECT_LE(LumeoProcess::findProcessesByName(QStringLiteral("ZelServerMaster")).size(), 1);
+        proxy.reset();
+        if (pid)
+            LumeoProcess::terminateProcess(pid, 2000);
+    }
+}
+
+TEST(ServerStart, LaunchesTheBundleOnceConnectsAndTerminateStopsOnlyTheServer)
+{
+    RELAY_REQUIRE_ISOLATION();
+    FakeZelServer server;
+    ASSERT_TRUE(server.start());
+    TempBundle bundle(QStringLiteral("4.1.43.0"));
+    TempBundle bystander(QStringLiteral("4.1.43.0"), QStringLiteral("ZelServerMasterLog"));
+    qint64 bystanderPid = 0;
+    ASSERT_TRUE(QProcess::startDetached(bystander.executable(), {}, QString(), &bystanderPid));
+
+    auto proxy = newProxy(server.port(), 10000);
+    EXPECT_TRUE(proxy->startServer(bundle.path()));
+    EXPECT_EQ(proxy->getErrorCode(), 4000);
+    EXPECT_TRUE(proxy->isConnectedServer());
+    const QVector<qint64> servers = LumeoProcess::findProcessesByName(QStringLiteral("ZelServerMaster"));
+    ASSERT_EQ(servers.size(), 1);
+    EXPECT_EQ(LumeoProcess::executablePath(servers[0]), bundle.executable());
+    // Already connected: nothing is checked or started again.
+    EXPECT_TRUE(proxy->startServer(QStringLiteral("/nonexistent/ZelServerMaster.app")));
+
+    proxy->Terminate();
+    EXPECT_EQ(server.callCount("send_ExitZelServer_Request"), 1);
+    EXPECT_FALSE(LumeoProcess::isAlive(servers[0]));
+    EXPECT_TRUE(LumeoProcess::isAlive(bystanderPid));
+    EXPECT_FALSE(proxy->isConnectedServer());
+    LumeoProcess::terminateProcess(bystanderPid, 2000);
+}

@@ -1,0 +1,336 @@
+// Desktop clients on 127.0.0.1: logins, replies per client, broadcasts, lost
+// connections, clients that hang, forged keys and the listen port.
+#include "endpointtestsupport.h"
+
+#include "requestmessages.h"
+#include "responsemessages.h"
+
+#include <gtest/gtest.h>
+
+#include <thrift/transport/TSocket.h>
+
+#include <thread>
+
+using namespace endpointtest;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+std::shared_ptr<INTER_ST::Handshake_Response> handshakeFor(const std::string& key, const std::string& text)
+{
+    auto message = std::make_shared<INTER_ST::Handshake_Response>();
+    message->packagekey_ = key;
+    message->proxyLabelNo = 1;
+    message->handshake = text;
+    return message;
+}
+
+std::string handshakeBytes(const std::string& text)
+{
+    Rpc::ST_HandShake_Response record;
+    record.m_rspHeader.m_label = 1;
+    record.m_server_HandShake = text;
+    return bytesOf(record);
+}
+
+std::vector<std::string> methodsOf(const std::vector<ReceivedCall>& calls)
+{
+    std::vector<std::string> methods;
+    for (const auto& call : calls)
+        methods.push_back(call.method);
+    return methods;
+}
+
+bool waitForClientCount(Endpoint& endpoint, int count)
+{
+    const auto deadline = Clock::now() + WaitLimit;
+    while (endpoint.handler->getClientCount() != count) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+Rpc::ST_ProtolData_Request dataRequest(const std::string& key)
+{
+    Rpc::ST_ProtolData_Request request;
+    request.m_requstHeader = header(5, key, 1000);
+    request.m_onePort_RequstInfo.m_strDeviceKey = "dev-1";
+    request.m_hxcrd.m_validDataLength = 2;
+    return request;
+}
+
+} // namespace
+
+TEST(ClientConnections, LoginAndLogoutOpenAndCloseTheCallback)
+{
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop desktop(Loopback, endpoint.port());
+
+    ASSERT_TRUE(desktop.login("K1"));
+    EXPECT_EQ(endpoint.handler->getClientCount(), 1);
+    Rpc::ST_Register_Response expected;
+    expected.m_rspHeader.m_label = 1;
+    expected.m_rspHeader.m_commResult = 1;
+    expected.m_strConnectionKey = "127.0.0.1_15200";
+    expected.m_strServerVersion = "V4.2.0.6";
+    EXPECT_EQ(desktop.recorder().calls().front().bytes, bytesOf(expected));
+    // The core was told the peer of the login connection.
+    EXPECT_EQ(endpoint.core->lastPeer(), "127.0.0.1");
+
+    ASSERT_TRUE(desktop.logout("K1"));
+    ASSERT_TRUE(desktop.recorder().waitForCalls(2));
+    EXPECT_EQ(methodsOf(desktop.recorder().calls()),
+              (std::vector<std::string>{"send_Login_Response", "send_Logout_Response"}));
+    ASSERT_TRUE(waitForClientCount(endpoint, 0));
+
+    // No callback any more: a later reply to the key goes nowhere; a new login works.
+    endpoint.reply(handshakeFor("K1", "late"));
+    ASSERT_TRUE(desktop.login("K1"));
+    EXPECT_EQ(methodsOf(desktop.recorder().calls()),
+              (std::vector<std::string>{"send_Login_Response", "send_Logout_Response", "send_Login_Response"}));
+}
+
+TEST(ClientConnections, RepliesReachOnlyTheirOwnClient)
+{
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop a(Loopback, endpoint.port());
+    TestDesktop b(Loopback, endpoint.port());
+    ASSERT_TRUE(a.login("KA"));
+    ASSERT_TRUE(b.login("KB"));
+
+    endpoint.reply(handshakeFor("KB", "for-B"));
+    endpoint.reply(handshakeFor("KA", "for-A"));
+    endpoint.reply(handshakeFor("KB", "for-B again"));
+    ASSERT_TRUE(a.recorder().waitForCalls(2));
+    ASSERT_TRUE(b.recorder().waitForCalls(3));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    const auto callsA = a.recorder().calls();
+    const auto callsB = b.recorder().calls();
+    ASSERT_EQ(callsA.size(), 2u);
+    ASSERT_EQ(callsB.size(), 3u);
+    EXPECT_EQ(callsA[1].bytes, handshakeBytes("for-A"));
+    // In the order they were pushed.
+    EXPECT_EQ(callsB[1].bytes, handshakeBytes("for-B"));
+    EXPECT_EQ(callsB[2].bytes, handshakeBytes("for-B again"));
+}
+
+TEST(ClientConnections, BroadcastContinuesPastADeadClient)
+{
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop a(Loopback, endpoint.port());
+    TestDesktop b(Loopback, endpoint.port());
+    TestDesktop c(Loopback, endpoint.port());
+    ASSERT_TRUE(a.login("K1"));
+    ASSERT_TRUE(b.login("K2"));
+    ASSERT_TRUE(c.login("K3"));
+    b.stopCallbackService();
+
+    for (int round = 1; round <= 2; ++round) {
+        auto report = std::make_shared<INTER_ST::DeviceAutoReport_Response>();
+        report->deviceKey = "dev-" + std::to_string(round);
+        endpoint.reply(report);
+        ASSERT_TRUE(a.recorder().waitForCalls(1 + round));
+        ASSERT_TRUE(c.recorder().waitForCalls(1 + round));
+        EXPECT_EQ(a.recorder().calls().back().method, "send_DeviceAutoReport_Response");
+        EXPECT_EQ(c.recorder().calls().back().bytes, a.recorder().calls().back().bytes);
+    }
+    EXPECT_EQ(b.recorder().calls().size(), 1u);
+}
+
+TEST(ClientConnections, AFailedCallbackOpensAFreshConnection)
+{
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop desktop(Loopback, endpoint.port());
+    ASSERT_TRUE(desktop.login("K1"));
+
+    // The desktop's callback service goes away and comes back: the call that meets
+    // the dead connection is lost, the next one goes through a new connection.
+    ASSERT_TRUE(desktop.restartCallbackService());
+    endpoint.reply(handshakeFor("K1", "lost"));
+    endpoint.reply(handshakeFor("K1", "after reconnect"));
+    ASSERT_TRUE(desktop.recorder().waitForCalls(2));
+    EXPECT_EQ(desktop.recorder().calls().back().bytes, handshakeBytes("after reconnect"));
+    EXPECT_EQ(endpoint.handler->getClientCount(), 1);
+}
+
+TEST(ClientConnections, LostConnectionUnregistersTheClient)
+{
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop a(Loopback, endpoint.port());
+    TestDesktop b(Loopback, endpoint.port());
+    ASSERT_TRUE(a.login("KA"));
+    ASSERT_TRUE(b.login("KB"));
+
+    a.closeServerConnection();
+    ASSERT_TRUE(endpoint.core->waitForType(INTER_ST::MSG_UNRegister_Request));
+    auto lost = std::dynamic_pointer_cast<INTER_ST::UNRegister_Request>(
+        endpoint.core->messagesOfType(INTER_ST::MSG_UNRegister_Request).front());
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->msgSourceType_, INTER_ST::MsgSource_ConnectionLost);
+    EXPECT_EQ(lost->packagekey_, "");
+    EXPECT_EQ(lost->proxyLabelNo, 0u);
+    EXPECT_EQ(lost->connectionKey, "unknown  clientConnectionKey");
+    ASSERT_TRUE(waitForClientCount(endpoint, 1));
+
+    // The other client is untouched.
+    endpoint.reply(handshakeFor("KB", "still here"));
+    ASSERT_TRUE(b.recorder().waitForCalls(2));
+    EXPECT_EQ(b.recorder().calls().back().bytes, handshakeBytes("still here"));
+    EXPECT_EQ(a.recorder().calls().size(), 1u);
+}
+
+TEST(ClientConnections, AClientThatStopsAnsweringDelaysNoOther)
+{
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop a(Loopback, endpoint.port());
+    TestDesktop hung(Loopback, endpoint.port());
+    ASSERT_TRUE(a.login("KA"));
+    ASSERT_TRUE(hung.login("KH"));
+    hung.recorder().hang();
+
+    const auto start = Clock::now();
+    for (int i = 0; i < 5; ++i)
+        endpoint.reply(handshakeFor("KH", "to the hung client"));
+    auto report = std::make_shared<INTER_ST::DeviceAutoReport_Response>();
+    endpoint.reply(report);
+    endpoint.reply(handshakeFor("KA", "for A"));
+    // Pushing never waits for a client.
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+
+    ASSERT_TRUE(a.recorder().waitForCalls(3, std::chrono::milliseconds(3000)));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(methodsOf(a.recorder().calls()),
+              (std::vector<std::string>{"send_Login_Response", "send_DeviceAutoReport_Response",
+                                        "send_HandShake_Response"}));
+    // The hung client holds exactly one call; the rest waits in its own queue.
+    ASSERT_TRUE(hung.recorder().waitForCalls(2));
+    EXPECT_EQ(hung.recorder().calls().size(), 2u);
+
+    hung.recorder().release();
+    ASSERT_TRUE(hung.recorder().waitForCalls(7));
+    EXPECT_EQ(hung.recorder().calls().back().method, "send_DeviceAutoReport_Response");
+}
+
+TEST(ClientConnections, AKeyOfAnotherConnectionIsRefused)
+{
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop owner(Loopback, endpoint.port());
+    TestDesktop forger(Loopback, endpoint.port());
+    ASSERT_TRUE(owner.login("KA"));
+    endpoint.core->clear();
+
+    EXPECT_FALSE(forger.server().send_ProtoData_Request(dataRequest("KA")));
+    Rpc::ST_CombinationPackage_Request combination;
+    combination.m_requstHeader = header(6, "KF");
+    combination.m_list_requestData = {dataRequest("KA")};
+    EXPECT_FALSE(forger.server().send_CombinationPackage_Request(combination));
+    EXPECT_FALSE(forger.logout("KA"));
+    Rpc::ST_ExitZelServer exitRequest;
+    exitRequest.m_clientKey = "KA";
+    EXPECT_FALSE(forger.server().send_ExitZelServer_Request(exitRequest));
+    Rpc::ST_Register_Request login;
+    login.m_requstHeader = header(1, "KA");
+    login.m_client_port = static_cast<std::int16_t>(forger.callbackPort());
+    EXPECT_FALSE(forger.server().send_Login_Request(login));
+    EXPECT_TRUE(endpoint.core->messages().empty());
+
+    // The owner keeps its key and its replies; its own requests pass.
+    endpoint.reply(handshakeFor("KA", "still yours"));
+    ASSERT_TRUE(owner.recorder().waitForCalls(2));
+    EXPECT_EQ(owner.recorder().calls().back().bytes, handshakeBytes("still yours"));
+    EXPECT_TRUE(forger.recorder().calls().empty());
+    EXPECT_TRUE(owner.server().send_ProtoData_Request(dataRequest("KA")));
+    EXPECT_EQ(endpoint.core->messagesOfType(INTER_ST::MSG_ProtolData_Request).size(), 1u);
+
+    // Once the owner's connection is gone the key is free again.
+    owner.closeServerConnection();
+    ASSERT_TRUE(waitForClientCount(endpoint, 0));
+    EXPECT_TRUE(forger.login("KA"));
+}
+
+TEST(ClientConnections, CallbacksOpenOnlyToTheLoginPeer)
+{
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop desktop(Loopback, endpoint.port());
+
+    // The core falls back to an address the client named: refused.
+    endpoint.core->setCallbackAddressOverride("127.0.0.2");
+    Rpc::ST_Register_Request login;
+    login.m_requstHeader = header(1, "K1");
+    login.m_client_port = static_cast<std::int16_t>(desktop.callbackPort());
+    EXPECT_TRUE(desktop.server().send_Login_Request(login));
+    EXPECT_EQ(endpoint.handler->getClientCount(), 0);
+    endpoint.core->setCallbackAddressOverride("");
+
+    // A callback service that cannot be reached, and an empty key.
+    HeldPort closed;
+    const std::uint16_t closedPort = closed.port();
+    closed.release();
+    login.m_client_port = static_cast<std::int16_t>(closedPort);
+    EXPECT_TRUE(desktop.server().send_Login_Request(login));
+    login.m_client_port = static_cast<std::int16_t>(desktop.callbackPort());
+    login.m_requstHeader.m_strClientKey = "";
+    EXPECT_TRUE(desktop.server().send_Login_Request(login));
+    EXPECT_EQ(endpoint.handler->getClientCount(), 0);
+    EXPECT_TRUE(desktop.recorder().calls().empty());
+
+    // Not on a client connection (the core's own threads): refused.
+    EXPECT_FALSE(endpoint.handler->createClient(Loopback, desktop.callbackPort(), "K1"));
+    std::string ip = "untouched";
+    endpoint.handler->getCleintIpOfThreadId("no such thread", ip);
+    EXPECT_EQ(ip, "");
+
+    // A second login under one key replaces the first callback client.
+    ASSERT_TRUE(desktop.login("K1"));
+    ASSERT_TRUE(desktop.login("K1"));
+    EXPECT_EQ(endpoint.handler->getClientCount(), 1);
+    endpoint.reply(handshakeFor("K1", "once"));
+    ASSERT_TRUE(desktop.recorder().waitForCalls(3));
+    EXPECT_EQ(desktop.recorder().calls().back().bytes, handshakeBytes("once"));
+}
+
+TEST(ListenPort, AnOccupiedPortFailsTheStartWithoutFallback)
+{
+    HeldPort held;
+    Endpoint endpoint;
+    EXPECT_FALSE(endpoint.start(Loopback, held.port()));
+    EXPECT_EQ(endpoint.handler->getListenPort(), 0);
+    EXPECT_FALSE(endpoint.start(Loopback, 70000));
+
+    // The retry on the same port succeeds once it is free.
+    const std::uint16_t port = held.port();
+    held.release();
+    ASSERT_TRUE(endpoint.start(Loopback, port));
+    EXPECT_EQ(endpoint.handler->getListenPort(), port);
+    TestDesktop desktop(Loopback, port);
+    EXPECT_TRUE(desktop.login("K1"));
+}
+
+TEST(ListenPort, TheListenAddressFollowsTheSetting)
+{
+    struct Case
+    {
+        const char* configured;
+        bool interconnection;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", false, "127.0.0.1"},
+        {"", true, "0.0.0.0"},
+        {"127.0.0.5", true, "127.0.0.5"},
+        {"0.0.0.0", false, "0.0.0.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VYProxyServerResponseHandler::listenAddressFor(c.configured, c.interconnection), c.expected);
+}

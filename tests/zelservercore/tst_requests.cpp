@@ -1,0 +1,581 @@
+// The request path through the real dispatcher: a registered client's requests reach a
+// LAN link to the device emulator on 127.0.0.1 and come back as answers.
+#include "coretestsupport.h"
+
+#include "checkthriftconnection.h"
+#include "clientmanager.h"
+#include "coreseams.h"
+#include "protoadapter.h"
+#include "devmapmgr.h"
+#include "servercfg.h"
+#include "tcpconnectionclient.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <thread>
+
+using namespace INTER_ST;
+using coretest::Triple;
+using coretest::tripleOf;
+using devemu::EmulatedDevice;
+using devemu::Fault;
+
+namespace {
+
+constexpr uint32_t kRegister = 0x13020000;
+const char *const kDeviceKey = "2001102054769ABCDC01";
+
+class RequestPath : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.loaded());
+        ASSERT_TRUE(core.started());
+        ASSERT_TRUE(device.ok());
+        ASSERT_TRUE(core.registerClient("A"));
+        endpoint().clear();
+    }
+
+    coretest::RecordingEndpoint &endpoint() { return *core.endpoint; }
+
+    // The answers of one label, of any type.
+    std::vector<std::shared_ptr<InterProtocolBase>> answersOf(uint64_t label)
+    {
+        std::vector<std::shared_ptr<InterProtocolBase>> result;
+        for (const auto &answer : endpoint().answers())
+            if (answer->proxyLabelNo == label)
+                result.push_back(answer);
+        return result;
+    }
+
+    std::shared_ptr<ProtolData_Response> finalOf(uint64_t label)
+    {
+        for (const auto &answer : endpoint().answersOfType(MSG_ProtolData_Response))
+            if (answer->proxyLabelNo == label)
+                return std::static_pointer_cast<ProtolData_Response>(answer);
+        return nullptr;
+    }
+
+    bool waitForFinal(uint64_t label, std::chrono::milliseconds limit = coretest::WaitLimit)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (finalOf(label))
+                return true;
+            endpoint().waitForAnswers(MSG_ProtolData_Response, endpoint().answersOfType(MSG_ProtolData_Response).size() + 1,
+                                      std::chrono::milliseconds(50));
+        }
+        return finalOf(label) != nullptr;
+    }
+
+    coretest::CoreConfig config;
+    coretest::CoreUnderTest core;
+    coretest::RegisteredDevice device{kDeviceKey};
+};
+
+std::string pattern(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + 3) & 0xFF);
+    return bytes;
+}
+
+template <typename T>
+std::shared_ptr<T> message(const std::string &key, uint64_t label)
+{
+    auto request = std::make_shared<T>();
+    request->packagekey_ = key;
+    request->proxyLabelNo = label;
+    return request;
+}
+
+} // namespace
+
+TEST_F(RequestPath, UnregisteredClientsGetTheAnswerOfTheirTypeWithTheRefusal)
+{
+    struct Case
+    {
+        std::shared_ptr<InterProtocolBase> request;
+        MSGType answerType;
+    };
+    auto handshake = message<Handshake_Request>("Z", 105);
+    handshake->handshake = "hello";
+    auto single = message<Single_ReconnectDevice_Request>("Z", 205);
+    single->deviceKey = kDeviceKey;
+    const Case cases[] = {
+        {handshake, MSG_Handshake_Response},
+        {message<ReconnectAllDevice_Request>("Z", 201), MSG_ReconnectAllEquipmentComplete_Response},
+        {single, MSG_Single_ReconnectDeviceComplete_Response},
+        {coretest::readRequest("Z", 301, kDeviceKey, kRegister, 4, 1000), MSG_ProtolData_Response},
+        {message<ProtolDataFile_Request>("Z", 401), MSG_ProtolDataFile_Response},
+        {message<SpecialProtolDataStartOrEnd_Request>("Z", 601), MSG_SpecialProtolDataStartOrEnd_Response},
+        {message<ModifyDeviceIp_Request>("Z", 701), MSG_ModifyDeviceIp_Response},
+        {message<CancelClientAllsend_Request>("Z", 901), MSG_CancelClientAllRequest_Response},
+        {message<CancelClientRequestByPort_Request>("Z", 903), MSG_CancelClientRequestByPort_Response},
+        {message<ExclusiveDevice_Request>("Z", 1011), MSG_ExclusiveDevice_Response},
+    };
+    for (const auto &c : cases) {
+        core.push(c.request);
+        const auto answers = answersOf(c.request->proxyLabelNo);
+        ASSERT_EQ(answers.size(), 1u) << c.request->msgtype_;
+        EXPECT_EQ(answers[0]->msgtype_, c.answerType);
+        EXPECT_EQ(answers[0]->packagekey_, "Z");
+        EXPECT_EQ(tripleOf(*answers[0]), (Triple{50, 4, 255})) << c.request->msgtype_;
+    }
+    EXPECT_EQ(std::static_pointer_cast<Handshake_Response>(answersOf(105)[0])->handshake, "hello");
+    EXPECT_EQ(std::static_pointer_cast<Single_ReconnectDeviceComplete_Response>(answersOf(205)[0])->deviceKey,
+              kDeviceKey);
+
+    // No answer: the interconnection switch and the exit request of a stranger.
+    core.push(message<EnabledLocalServerHLHTRequest>("Z", 1013));
+    core.push(message<ExitZelServerRequest>("Z", 1021));
+    EXPECT_TRUE(answersOf(1013).empty());
+    EXPECT_TRUE(answersOf(1021).empty());
+    EXPECT_EQ(device.emulator.requestCount(), 0u);
+    EXPECT_FALSE(ClientManager::instance()->checkClientLoginStatus("Z"));
+}
+
+TEST_F(RequestPath, RequestsThatCannotBeCarriedOutAreAnsweredAtOnce)
+{
+    auto noVersion = coretest::readRequest("A", 1, kDeviceKey, kRegister, 4, 1000);
+    noVersion->protocolVersion.clear();
+    auto badCode = coretest::readRequest("A", 2, kDeviceKey, kRegister, 4, 1000);
+    badCode->packageReadWriteCode = 7;
+    auto unknownDevice = coretest::readRequest("A", 3, "UNKNOWN", kRegister, 4, 1000);
+    auto file = message<ProtolDataFile_Request>("A", 4);
+    file->deviceKey = "UNKNOWN";
+    file->filePath = "/tmp/none.bin";
+    file->protocolVersion = "3rd-proto";
+    file->packageReadWriteCode = 1;
+    auto ip = message<ModifyDeviceIp_Request>("A", 5);
+    ip->deviceKey = "UNKNOWN";
+    ip->newIpAddr = "10.0.0.9";
+    ip->protocolVersion = "3rd-proto";
+    ip->packageReadWriteCode = 1;
+    auto ipMissing = message<ModifyDeviceIp_Request>("A", 6);
+    ipMissing->deviceKey = kDeviceKey;
+    ipMissing->protocolVersion = "3rd-proto";
+    ipMissing->packageReadWriteCode = 1;
+    auto special = [](uint64_t label, const std::string &key, int startOrEnd, bool allPorts) {
+        auto request = message<SpecialProtolDataStartOrEnd_Request>("A", label);
+        request->deviceKey = key;
+        request->startOrEnd = startOrEnd;
+        request->specialEndTimeout = 1000;
+        request->enabledForAllPorts = allPorts;
+        return request;
+    };
+    auto exclusive = [](uint64_t label, int take) {
+        auto request = message<ExclusiveDevice_Request>("A", label);
+        request->deviceKey = "UNKNOWN";
+        request->makeExclusive = take;
+        return request;
+    };
+    auto single = [](uint64_t label, const std::string &key) {
+        auto request = message<Single_ReconnectDevice_Request>("A", label);
+        request->deviceKey = key;
+        return request;
+    };
+    auto hlht = message<EnabledLocalServerHLHTRequest>("A", 17);
+    hlht->isEnabledHLHT = true;
+
+    struct Case
+    {
+        const char *name;
+        std::shared_ptr<InterProtocolBase> request;
+        MSGType answerType;
+        Triple result;
+    };
+    const Case cases[] = {
+        {"data without protocol", noVersion, MSG_ProtolData_Response, {6, 7, 255}},
+        {"data with bad read/write code", badCode, MSG_ProtolData_Response, {6, 7, 255}},
+        {"data for an unknown device", unknownDevice, MSG_ProtolData_Response, {6, 7, 255}},
+        {"file for an unknown device", file, MSG_ProtolDataFile_Response, {5, 4, 255}},
+        {"IP change for an unknown device", ip, MSG_ModifyDeviceIp_Response, {5, 4, 255}},
+        {"IP change without address", ipMissing, MSG_ModifyDeviceIp_Response, {6, 7, 255}},
+        {"special start, unknown device", special(7, "UNKNOWN", SpecialStart, false),
+         MSG_SpecialProtolDataStartOrEnd_Response, {5, 4, 255}},
+        {"special end, unknown device", special(8, "UNKNOWN", SpecialEnd, false),
+         MSG_SpecialProtolDataStartOrEnd_Response, {0, 1, 0}},
+        {"special, neither start nor end", special(9, kDeviceKey, SpecialNotSet, false),
+         MSG_SpecialProtolDataStartOrEnd_Response, {6, 7, 255}},
+        {"special for all ports", special(10, kDeviceKey, SpecialStart, true),
+         MSG_SpecialProtolDataStartOrEnd_Response, {6, 7, 255}},
+        {"exclusive take, unknown device", exclusive(11, 1), MSG_ExclusiveDevice_Response, {14, 7, 255}},
+        {"exclusive give-back, unknown device", exclusive(12, 0), MSG_ExclusiveDevice_Response, {0, 1, 0}},
+        {"reconnect an unknown device", single(13, "UNKNOWN"), MSG_Single_ReconnectDeviceComplete_Response,
+         {5, 4, 255}},
+        {"reconnect without device key", single(14, ""), MSG_Single_ReconnectDeviceComplete_Response, {6, 7, 255}},
+        {"empty combination", message<CombinationPackage_Request>("A", 15), MSG_CombinationPackage_Response,
+         {6, 7, 255}},
+        {"cancel by port without key", message<CancelClientRequestByPort_Request>("A", 16),
+         MSG_CancelClientRequestByPort_Response, {5, 4, 255}},
+        {"interconnection switch, no module", hlht, MSG_EnabledLocalServerHLHTResponse, {0, 1, 0}},
+    };
+    for (const auto &c : cases) {
+        core.push(c.request);
+        const auto answers = answersOf(c.request->proxyLabelNo);
+        ASSERT_EQ(answers.size(), 1u) << c.name;
+        EXPECT_EQ(answers[0]->msgtype_, c.answerType) << c.name;
+        EXPECT_EQ(answers[0]->packagekey_, "A") << c.name;
+        EXPECT_EQ(tripleOf(*answers[0]), c.result) << c.name;
+    }
+    // A message type the distributor does not know gets no answer.
+    core.push(message<ModifyBaudRate_Request>("A", 18));
+    EXPECT_TRUE(answersOf(18).empty());
+    EXPECT_EQ(device.emulator.requestCount(), 0u);
+    EXPECT_FALSE(ClientManager::instance()->isLocked_Device("UNKNOWN"));
+}
+
+TEST_F(RequestPath, AFourFrameReadReportsProgressThenOneFinalReply)
+{
+    const std::string data = pattern(1024);
+    device.emulator.writeMemory(devemu::RegisterSpace{}, kRegister, devemu::Bytes(data.begin(), data.end()));
+    core.push(coretest::readRequest("A", 40, kDeviceKey, kRegister, data.size(), 2000));
+    ASSERT_TRUE(waitForFinal(40));
+
+    const auto answers = answersOf(40);
+    ASSERT_EQ(answers.size(), 4u);
+    std::vector<int> progress;
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(answers[i]->msgtype_, MSG_ProtolDataDoing_Response);
+        progress.push_back(std::static_pointer_cast<ProtolDataDoing_Response>(answers[i])->process);
+    }
+    EXPECT_EQ(progress, (std::vector<int>{25, 50, 75}));
+    const auto reply = finalOf(40);
+    EXPECT_EQ(tripleOf(*reply), (Triple{0, 1, 0}));
+    EXPECT_EQ(reply->deviceKey, kDeviceKey);
+    EXPECT_EQ(reply->thirdGenResponse.data, data);
+    EXPECT_EQ(device.emulator.requestCount(), 4u);
+}
+
+TEST_F(RequestPath, ARefusedSecondFrameEndsTheRequestWithoutFurtherWrites)
+{
+    device.emulator.injectFault(2, Fault::nak(EmulatedDevice::kAckRefused));
+    core.push(coretest::readRequest("A", 41, kDeviceKey, kRegister, 1024, 2000));
+    ASSERT_TRUE(waitForFinal(41));
+    const auto answers = answersOf(41);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0]->msgtype_, MSG_ProtolDataDoing_Response);
+    EXPECT_EQ(std::static_pointer_cast<ProtolDataDoing_Response>(answers[0])->process, 25);
+    EXPECT_EQ(tripleOf(*answers[1]), (Triple{0, 1, EmulatedDevice::kAckRefused}));
+    EXPECT_FALSE(device.emulator.waitForRequests(3, 200));
+    EXPECT_EQ(device.emulator.requestCount(), 2u);
+}
+
+TEST_F(RequestPath, ATimedOutRequestCarriesNoDataAndTheLateReplyIsDropped)
+{
+    const std::string data = pattern(8);
+    device.emulator.writeMemory(devemu::RegisterSpace{}, kRegister, devemu::Bytes(data.begin(), data.end()));
+    device.emulator.injectFault(1, Fault::delay(300));
+    core.push(coretest::readRequest("A", 42, kDeviceKey, kRegister, 8, 100));
+    ASSERT_TRUE(waitForFinal(42));
+    const auto late = finalOf(42);
+    EXPECT_EQ(tripleOf(*late), (Triple{252, 5, 255}));
+    EXPECT_TRUE(late->thirdGenResponse.data.empty());
+
+    // The next request gets its own reply, not the late one of the request before.
+    core.push(coretest::readRequest("A", 43, kDeviceKey, kRegister + 4, 4, 2000));
+    ASSERT_TRUE(waitForFinal(43));
+    const auto next = finalOf(43);
+    EXPECT_EQ(tripleOf(*next), (Triple{0, 1, 0}));
+    EXPECT_EQ(next->thirdGenResponse.data, data.substr(4));
+    EXPECT_EQ(answersOf(42).size(), 1u);
+}
+
+TEST_F(RequestPath, ATimerAndAReplyAtTheSameMomentGiveExactlyOneFinalReply)
+{
+    device.emulator.injectFault(EmulatedDevice::kEveryFrame, Fault::delay(15));
+    constexpr uint64_t kRounds = 30;
+    for (uint64_t label = 100; label < 100 + kRounds; ++label) {
+        core.push(coretest::writeRequest("A", label, kDeviceKey, kRegister, "\x01\x02", 15));
+        ASSERT_TRUE(waitForFinal(label)) << label;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::map<uint64_t, int> finals;
+    for (const auto &answer : endpoint().answersOfType(MSG_ProtolData_Response)) {
+        ++finals[answer->proxyLabelNo];
+        const Triple result = tripleOf(*answer);
+        EXPECT_TRUE(result == (Triple{0, 1, 0}) || result == (Triple{252, 5, 255})) << result;
+    }
+    EXPECT_EQ(finals.size(), kRounds);
+    for (const auto &entry : finals)
+        EXPECT_EQ(entry.second, 1) << "label " << entry.first;
+}
+
+TEST_F(RequestPath, RequestsOfOnePortRunOneAtATimeInArrivalOrder)
+{
+    device.emulator.injectFault(EmulatedDevice::kEveryFrame, Fault::delay(30));
+    std::mutex mutex;
+    std::vector<std::pair<uint64_t, uint64_t>> seen; // label, device requests when it was answered
+    endpoint().setOnAnswer([&](const InterProtocolBase &answer) {
+        if (answer.msgtype_ != MSG_ProtolData_Response)
+            return;
+        std::lock_guard<std::mutex> lock(mutex);
+        seen.emplace_back(answer.proxyLabelNo, device.emulator.requestCount());
+    });
+    for (uint64_t label : {11u, 12u, 13u})
+        core.push(coretest::writeRequest("A", label, kDeviceKey, kRegister, "\x05", 2000));
+    ASSERT_TRUE(waitForFinal(13));
+    endpoint().setOnAnswer(nullptr);
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(seen, (std::vector<std::pair<uint64_t, uint64_t>>{{11, 1}, {12, 2}, {13, 3}}));
+}
+
+TEST_F(RequestPath, ALostConnectionClearsItsClientsRequestsAndAnswersTheOneInFlight)
+{
+    device.emulator.injectFault(EmulatedDevice::kEveryFrame, Fault::delay(400));
+    for (uint64_t label : {21u, 22u, 23u})
+        core.push(coretest::writeRequest("A", label, kDeviceKey, kRegister, "\x07", 3000));
+    ASSERT_TRUE(device.emulator.waitForRequests(1, 2000));
+
+    auto lost = std::make_shared<UNRegister_Request>();
+    lost->msgSourceType_ = MsgSource_ConnectionLost;
+    core.push(lost);
+
+    const auto cancelled = finalOf(21);
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(tripleOf(*cancelled), (Triple{252, 7, 255}));
+    EXPECT_FALSE(device.emulator.waitForRequests(2, 600));
+    EXPECT_FALSE(finalOf(22));
+    EXPECT_FALSE(finalOf(23));
+    EXPECT_FALSE(ClientManager::instance()->checkClientLoginStatus("A"));
+    EXPECT_EQ(endpoint().removedClients(), std::vector<std::string>{"A"});
+    EXPECT_TRUE(endpoint().answersOfType(MSG_UNRegister_Response).empty());
+}
+
+TEST_F(RequestPath, ACombinationWithOneUnknownDeviceGivesThreeSeparateOutcomes)
+{
+    auto combination = message<CombinationPackage_Request>("A", 50);
+    combination->dataRequests.push_back(*coretest::writeRequest("A", 51, kDeviceKey, kRegister, "\x01", 2000));
+    auto unknown = coretest::writeRequest("A", 52, "UNKNOWN", kRegister, "\x02", 2000);
+    unknown->linkPortDesc = "10.0.0.9:5200@elsewhere";
+    combination->dataRequests.push_back(*unknown);
+    combination->dataRequests.push_back(*coretest::writeRequest("A", 53, kDeviceKey, kRegister + 1, "\x03", 2000));
+    core.push(combination);
+    ASSERT_TRUE(waitForFinal(51));
+    ASSERT_TRUE(waitForFinal(53));
+
+    const std::map<uint64_t, Triple> expected = {{51, {0, 1, 0}}, {52, {5, 4, 255}}, {53, {0, 1, 0}}};
+    for (const auto &entry : expected) {
+        const auto reply = finalOf(entry.first);
+        ASSERT_TRUE(reply) << entry.first;
+        EXPECT_EQ(tripleOf(*reply), entry.second) << entry.first;
+        EXPECT_TRUE(reply->bIsSubPackageOfCombination) << entry.first;
+    }
+    EXPECT_TRUE(endpoint().answersOfType(MSG_CombinationPackage_Response).empty());
+    EXPECT_EQ(device.emulator.requestCount(), 2u);
+}
+
+TEST_F(RequestPath, AnExclusiveDeviceIsClosedToOtherClientsUntilGivenBack)
+{
+    ASSERT_TRUE(core.registerClient("B"));
+    auto exclusive = [](const std::string &key, uint64_t label, int take) {
+        auto request = message<ExclusiveDevice_Request>(key, label);
+        request->deviceKey = kDeviceKey;
+        request->makeExclusive = take;
+        return request;
+    };
+    core.push(exclusive("A", 60, 1));
+    EXPECT_EQ(tripleOf(*answersOf(60).at(0)), (Triple{0, 1, 0}));
+    EXPECT_FALSE(device.link()->m_bIsCheckDeviceConnection.load());
+
+    core.push(coretest::writeRequest("B", 61, kDeviceKey, kRegister, "\x01", 2000));
+    ASSERT_TRUE(finalOf(61));
+    EXPECT_EQ(tripleOf(*finalOf(61)), (Triple{9, 7, 255}));
+    core.push(exclusive("B", 62, 1));
+    EXPECT_EQ(tripleOf(*answersOf(62).at(0)), (Triple{14, 7, 255}));
+    core.push(coretest::writeRequest("A", 63, kDeviceKey, kRegister, "\x02", 2000));
+    ASSERT_TRUE(waitForFinal(63));
+    EXPECT_EQ(tripleOf(*finalOf(63)), (Triple{0, 1, 0}));
+
+    core.push(exclusive("A", 64, 0));
+    EXPECT_EQ(tripleOf(*answersOf(64).at(0)), (Triple{0, 1, 0}));
+    EXPECT_TRUE(device.link()->m_bIsCheckDeviceConnection.load());
+    core.push(coretest::writeRequest("B", 65, kDeviceKey, kRegister, "\x03", 2000));
+    ASSERT_TRUE(waitForFinal(65));
+    EXPECT_EQ(tripleOf(*finalOf(65)), (Triple{0, 1, 0}));
+    EXPECT_EQ(device.emulator.requestCount(), 2u);
+}
+
+TEST_F(RequestPath, TheSpecialModeEndTimerReopensTheDeviceForEveryone)
+{
+    ASSERT_TRUE(core.registerClient("B"));
+    auto start = message<SpecialProtolDataStartOrEnd_Request>("A", 70);
+    start->deviceKey = kDeviceKey;
+    start->startOrEnd = SpecialStart;
+    start->specialMsgId = 9;
+    start->specialEndTimeout = 300;
+    const auto began = std::chrono::steady_clock::now();
+    core.push(start);
+    EXPECT_EQ(tripleOf(*answersOf(70).at(0)), (Triple{0, 1, 0}));
+    EXPECT_FALSE(device.link()->m_bIsCheckDeviceConnection.load());
+    EXPECT_FALSE(ClientManager::instance()->isCanSendToDevice("B", kDeviceKey));
+    std::vector<std::string> pushTargets;
+    ClientManager::instance()->getNoSpecialModeClients(pushTargets);
+    EXPECT_EQ(pushTargets, std::vector<std::string>{"B"});
+
+    core.push(coretest::writeRequest("B", 71, kDeviceKey, kRegister, "\x01", 2000));
+    EXPECT_EQ(tripleOf(*finalOf(71)), (Triple{9, 7, 255}));
+
+    // The end timer closes the port's special mode and the client's alike.
+    while (!ClientManager::instance()->isCanSendToDevice("B", kDeviceKey)
+           && std::chrono::steady_clock::now() - began < std::chrono::seconds(3))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(290));
+    EXPECT_TRUE(ClientManager::instance()->isCanSendToDevice("B", kDeviceKey));
+    EXPECT_TRUE(device.link()->m_bIsCheckDeviceConnection.load());
+    ClientManager::instance()->getNoSpecialModeClients(pushTargets);
+    EXPECT_EQ(pushTargets, (std::vector<std::string>{"A", "B"}));
+    core.push(coretest::writeRequest("B", 72, kDeviceKey, kRegister, "\x02", 2000));
+    ASSERT_TRUE(waitForFinal(72));
+    EXPECT_EQ(tripleOf(*finalOf(72)), (Triple{0, 1, 0}));
+}
+
+TEST_F(RequestPath, TheEndpointListensOnLoopbackWhenNothingIsConfigured)
+{
+    EXPECT_EQ(endpoint().listenAddress(), "127.0.0.1");
+    EXPECT_EQ(TCPConnectionClient::resolveListenAddress(), "127.0.0.1");
+    EXPECT_FALSE(core.registerClient("X", "", "not-empty"));
+    EXPECT_FALSE(core.registerClient("X", "someone", ""));
+}
+
+namespace {
+
+class Registration : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.loaded());
+        ASSERT_TRUE(core.started());
+    }
+
+    coretest::CoreConfig config{{{"ClientCommunicationCFG.LoginUser", "operator"},
+                                 {"ClientCommunicationCFG.LoginPasswordSalt", "pepper"},
+                                 {"ClientCommunicationCFG.LoginPasswordHash",
+                                  "ed94ab2a21f16d3f74de0539de726c74ea6f9e73ddd37feb6c1ebdb90bbb31e2"}}};
+    coretest::CoreUnderTest core;
+};
+
+} // namespace
+
+TEST_F(Registration, OnlyTheConfiguredCredentialsLogIn)
+{
+    struct Case
+    {
+        const char *key;
+        const char *user;
+        const char *password;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"K1", "operator", "wrong-pass-4711", false},
+        {"K2", "intruder", "s3cret", false},
+        {"K3", "", "", false},
+        {"K4", "operator", "s3cret", true},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(core.registerClient(c.key, c.user, c.password), c.accepted) << c.key;
+        std::size_t answers = 0;
+        for (const auto &answer : core.endpoint->answersOfType(MSG_Register_Response))
+            answers += answer->packagekey_ == c.key;
+        EXPECT_EQ(answers, c.accepted ? 1u : 0u) << c.key;
+        EXPECT_EQ(ClientManager::instance()->getConnKey(c.key).empty(), !c.accepted) << c.key;
+    }
+    const auto accepted = std::static_pointer_cast<Register_Response>(core.endpoint->answersOfType(MSG_Register_Response).at(0));
+    EXPECT_EQ(tripleOf(*accepted), (Triple{0, 1, 0}));
+    EXPECT_EQ(accepted->connectionKey, ClientManager::LOCALCONNECTIONKEY);
+    EXPECT_EQ(accepted->serverName,
+              ServerCfg::instance()->getProgramName() + "_" + ServerCfg::instance()->getZelServerKey());
+    EXPECT_EQ(core.endpoint->createdClients(), std::vector<std::string>{"K4@127.0.0.1"});
+
+    for (const auto &line : logcapture::logLines()) {
+        EXPECT_EQ(line.find("wrong-pass-4711"), std::string::npos) << line;
+        EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+    }
+}
+
+TEST_F(RequestPath, StoppingAPortAnswersEveryRequestItHeld)
+{
+    device.emulator.injectFault(EmulatedDevice::kEveryFrame, Fault::delay(500));
+    for (uint64_t label : {31u, 32u, 33u})
+        core.push(coretest::writeRequest("A", label, kDeviceKey, kRegister, "\x09", 3000));
+    ASSERT_TRUE(device.emulator.waitForRequests(1, 2000));
+    ASSERT_TRUE(ProtoAdapter::instance()->destroyMsgSendThread(device.port()));
+
+    std::map<uint64_t, std::vector<Triple>> finals;
+    for (const auto &answer : endpoint().answersOfType(MSG_ProtolData_Response))
+        finals[answer->proxyLabelNo].push_back(tripleOf(*answer));
+    EXPECT_EQ(finals[31], std::vector<Triple>{(Triple{5, 4, 255})});
+    EXPECT_EQ(finals[32], std::vector<Triple>{(Triple{8, 4, 255})});
+    EXPECT_EQ(finals[33], std::vector<Triple>{(Triple{8, 4, 255})});
+    EXPECT_EQ(device.emulator.requestCount(), 1u);
+}
+
+namespace {
+class CountingStub : public IServerStubAccess
+{
+public:
+    void stopServer() override { ++stops; }
+    std::atomic<int> stops{0};
+};
+} // namespace
+
+TEST_F(RequestPath, OnlyALocalRegisteredClientStopsTheServer)
+{
+    auto stub = std::make_shared<CountingStub>();
+    TCPConnectionClient::instance()->setServerStub(stub);
+    endpoint().setPeer("10.0.0.7");
+    core.push(message<ExitZelServerRequest>("A", 80));
+    EXPECT_EQ(stub->stops.load(), 0);
+    endpoint().setPeer("127.0.0.1");
+    core.push(message<ExitZelServerRequest>("A", 81));
+    EXPECT_EQ(stub->stops.load(), 1);
+    EXPECT_TRUE(answersOf(80).empty());
+    EXPECT_TRUE(answersOf(81).empty());
+    TCPConnectionClient::instance()->setServerStub(std::weak_ptr<IServerStubAccess>());
+}
+
+namespace {
+// Refuses to listen the first times it is asked, as a port still taken would.
+class LateEndpoint : public coretest::RecordingEndpoint
+{
+public:
+    bool initServerProxy(std::shared_ptr<VY::IDispatcher> dispatcher, std::size_t port,
+                         const std::string &address) override
+    {
+        if (++attempts < 3)
+            return false;
+        return coretest::RecordingEndpoint::initServerProxy(std::move(dispatcher), port, address);
+    }
+    std::atomic<int> attempts{0};
+};
+} // namespace
+
+TEST(ListenerStart, RetriesEverySecondUntilTheEndpointListensThenEnds)
+{
+    coretest::CoreConfig config;
+    ASSERT_TRUE(config.loaded());
+    auto endpoint = std::make_shared<LateEndpoint>();
+    TCPConnectionClient::instance()->setEndpointFactory([endpoint] { return endpoint; });
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(CheckThriftConnection::instance()->init());
+    while (!CheckThriftConnection::instance()->isListening()
+           && std::chrono::steady_clock::now() - began < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto listening = std::chrono::steady_clock::now() - began;
+    EXPECT_TRUE(CheckThriftConnection::instance()->isListening());
+    EXPECT_EQ(endpoint->attempts.load(), 3);
+    EXPECT_GE(listening, std::chrono::milliseconds(1900));
+    const auto stopping = std::chrono::steady_clock::now();
+    CheckThriftConnection::instance()->unInit();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::milliseconds(500));
+    EXPECT_EQ(endpoint->attempts.load(), 3);
+    TCPConnectionClient::instance()->unInit();
+    TCPConnectionClient::instance()->setEndpointFactory(nullptr);
+}
