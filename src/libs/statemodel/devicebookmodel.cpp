@@ -2,9 +2,7 @@
 #include "devicebookmodel.h"
 
 #include "devicecontroldatamodel.h"
-#ifdef STATEMODEL_WITH_DEVICEBOOK
 #include "devicebooklink.h"
-#endif
 #include "internal/devicebookmodel_p.h"
 #include "resultmodel.h"
 #include "scenesdatamodel.h"
@@ -59,9 +57,7 @@ DeviceManagerLink *DeviceBookModel::deviceManagerLink() const
     if (!d->m_linkChosen) {
         // The process-wide device manager, unless a link was set; made on first use,
         // in the GUI thread, never at library load.
-#ifdef STATEMODEL_WITH_DEVICEBOOK
         d->m_link = DeviceBookLink::instance();
-#endif
         d->m_linkChosen = true;
     }
     return d->m_link;
