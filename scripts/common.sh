@@ -7,7 +7,7 @@ export CCACHE_BASEDIR="$lumeo_root"
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
-lumeo_jobs() { nproc 2>/dev/null || echo 4; }
+lumeo_jobs() { echo "${LUMEO_JOBS:-$(nproc 2>/dev/null || echo 4)}"; }
 
 lumeo_configure_and_build() {
   local build_dir="$1" sanitize="$2"

@@ -2,12 +2,19 @@
 // connections, clients that hang, forged keys and the listen port.
 #include "endpointtestsupport.h"
 
+#include "notify.h"
 #include "requestmessages.h"
 #include "responsemessages.h"
+#include "zel_tools.h"
 
 #include <gtest/gtest.h>
 
 #include <thrift/transport/TSocket.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -59,6 +66,48 @@ Rpc::ST_ProtolData_Request dataRequest(const std::string& key)
     request.m_onePort_RequstInfo.m_strDeviceKey = "dev-1";
     request.m_hxcrd.m_validDataLength = 2;
     return request;
+}
+
+// A core that holds the only reference to the endpoint and lets go of it while
+// handling a login on the connection's thread, after opening the callback client.
+class ReleasingCore : public VY::NOTIFY::IObserver
+{
+public:
+    void update(std::shared_ptr<INTER_ST::InterProtocolBase> message) override
+    {
+        auto login = std::dynamic_pointer_cast<INTER_ST::Register_Request>(message);
+        std::shared_ptr<VYProxyServerResponseHandler> last;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!login || !handler)
+                return;
+            last = std::move(handler);
+        }
+        std::string peer;
+        last->getCleintIpOfThreadId(ZEL_TOOLS::getCurrentThreadIdOfString(), peer);
+        const bool created = last->createClient(peer, login->clientPort, login->packagekey_);
+        last.reset();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        clientCreated = created;
+        released = true;
+    }
+
+    std::mutex m_mutex;
+    std::shared_ptr<VYProxyServerResponseHandler> handler;
+    bool clientCreated = false;
+    bool released = false;
+};
+
+bool acceptsConnections(std::uint16_t port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return connected;
 }
 
 } // namespace
@@ -298,6 +347,39 @@ TEST(ClientConnections, CallbacksOpenOnlyToTheLoginPeer)
     endpoint.reply(handshakeFor("K1", "once"));
     ASSERT_TRUE(desktop.recorder().waitForCalls(3));
     EXPECT_EQ(desktop.recorder().calls().back().bytes, handshakeBytes("once"));
+}
+
+TEST(ClientConnections, TheLastReferenceGoingOnAConnectionThreadStopsTheEndpoint)
+{
+    auto core = std::make_shared<ReleasingCore>();
+    auto notify = std::make_shared<VY::NOTIFY::Notify>();
+    notify->add(core);
+    auto handler = std::make_shared<VYProxyServerResponseHandler>();
+    ASSERT_TRUE(handler->initServerProxy(std::make_shared<VY::RequestDispatcher>(notify), 0, Loopback));
+    const std::uint16_t port = handler->getListenPort();
+    core->handler = std::move(handler);
+    TestDesktop desktop(Loopback, port);
+
+    // The endpoint is destroyed inside this call; the call must still return at once
+    // rather than wait for its own connection.
+    Rpc::ST_Register_Request login;
+    login.m_requstHeader = header(1, "K1");
+    login.m_client_port = static_cast<std::int16_t>(desktop.callbackPort());
+    const auto start = Clock::now();
+    EXPECT_TRUE(desktop.server().send_Login_Request(login));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+    {
+        std::lock_guard<std::mutex> lock(core->m_mutex);
+        EXPECT_TRUE(core->clientCreated);
+        EXPECT_TRUE(core->released);
+    }
+
+    // The listener goes away once that connection has ended.
+    desktop.closeServerConnection();
+    const auto deadline = Clock::now() + WaitLimit;
+    while (acceptsConnections(port) && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(acceptsConnections(port));
 }
 
 TEST(ListenPort, AnOccupiedPortFailsTheStartWithoutFallback)

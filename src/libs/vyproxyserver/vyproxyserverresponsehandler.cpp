@@ -2,6 +2,7 @@
 
 #include "callbackclient.h"
 #include "endpointstate.h"
+#include "listenercloser.h"
 #include "responseconversion.h"
 #include "vyproxyserverprocessor.h"
 #include "vyproxyservereventhandler.h"
@@ -105,12 +106,19 @@ void VYProxyServerResponseHandler::Private::stopListening()
         oldRequestHandler = std::move(requestHandler);
         oldEventHandler = std::move(eventHandler);
     }
+    if (!oldLaunch)
+        return;
+    // The stop waits for every connection to end. On one of the listener's own
+    // connection threads (the core let go of this object while handling a request or
+    // a lost connection) it would wait for itself: it runs on a thread of its own.
+    if (state->onConnectionThread()) {
+        ListenerCloser::close(std::move(oldLaunch));
+        return;
+    }
     // Outside the lock: ending connections run their unregister through the core,
     // which may call back into this object.
-    if (oldLaunch) {
-        oldLaunch->stop();
-        oldLaunch.reset();
-    }
+    oldLaunch->stop();
+    oldLaunch.reset();
 }
 
 std::string VYProxyServerResponseHandler::listenAddressFor(const std::string& configuredAddress,

@@ -34,7 +34,9 @@ class IDispatcher;
 // observes). update, removeClient and getClientCount may be called from any thread;
 // createClient from the login's connection thread (the core's register handling);
 // initServerProxy/uninitServerProxy from one thread at a time. The destructor stops
-// the listener and every callback client.
+// the listener and every callback client. Where that happens on one of the listener's
+// own connection threads (the last reference let go there), the listener's stop, which
+// waits for that very connection, finishes on a thread of its own after the call.
 class VYPROXYSERVER_EXPORT VYProxyServerResponseHandler : public VY::NOTIFY::IObserver
 {
 public:

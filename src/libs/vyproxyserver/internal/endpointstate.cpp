@@ -87,6 +87,13 @@ EndpointState::KeyUse EndpointState::keyUseOfCurrentConnection(const std::string
     return binding->second == threadId ? KeyUse::Own : KeyUse::Foreign;
 }
 
+bool EndpointState::onConnectionThread() const
+{
+    const std::string threadId = ZEL_TOOLS::getCurrentThreadIdOfString();
+    std::lock_guard<std::mutex> lock(m_threadMutex);
+    return m_connections.count(threadId) != 0;
+}
+
 bool EndpointState::createClient(const std::string& clientIp, std::uint16_t port, const std::string& clientKey)
 {
     ZEL_LOG_DEBUG(" createClient  strClientIp:%s,  packageClient is : %s , m_ClientDec.size is %d .",

@@ -44,6 +44,8 @@ public:
     bool peerOfCurrentThread(std::string& peer) const;
     // How a key stands with respect to the calling thread's connection.
     KeyUse keyUseOfCurrentConnection(const std::string& key) const;
+    // True on the thread of a connection that has opened and not yet closed.
+    bool onConnectionThread() const;
 
     // Callback clients (see the response handler for the rules).
     bool createClient(const std::string& clientIp, std::uint16_t port, const std::string& clientKey);

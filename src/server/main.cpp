@@ -1,0 +1,74 @@
+// ZelServerMaster: the device-access server. One copy per computer; configuration from
+// "zelserver.ini" beside the executable; runs the server core until a client's exit
+// request ends the event loop. Reads no arguments and no environment variables.
+
+#include "qtsinglecoreapplication.h"
+#include "servercfg.h"
+#include "servercrashhandler.h"
+#include "zel_tools.h"
+#include "zellog.h"
+#include "zelserverstub.h"
+#include "zelspdlog.h"
+
+#include <QDir>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QString configurationPath()
+{
+    QString path = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    if (!path.endsWith(QDir::separator()))
+        path += QDir::separator();
+    return path + QStringLiteral("zelserver.ini");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QtSingleCoreApplication app(QStringLiteral("ZelServer"), argc, argv);
+    if (app.isRunning()) {
+        qWarning("there is already a zelserver running in the pc !");
+        return -1;
+    }
+
+    ServerCfg *cfg = ServerCfg::instance();
+    if (!cfg->loadCfg(configurationPath().toLocal8Bit().constData())) {
+        qCritical("ZelServer configuration file has error!");
+        return -1;
+    }
+
+    std::string logPath;
+    ZelSpdLog::getLoger()->getLogPath(logPath);
+    ZEL_LOG_INFO("will startServer-release , version:%s, interVersion:%d, ServerKey:%s, runPath:%s,logpath:%s, "
+                 "curTimePoint:%llu_ver20190731_2250",
+                 cfg->externalServerVersion().c_str(), cfg->interServerVersion(), cfg->getZelServerKey().c_str(),
+                 QCoreApplication::applicationDirPath().toLocal8Bit().constData(), logPath.c_str(),
+                 static_cast<unsigned long long>(ZEL_TOOLS::getCurMillisecond()));
+    ZelSpdLog::flush_log();
+
+    std::unique_ptr<BxExceptionHandler> crashHandler = installServerCrashHandler();
+
+    int result = -1;
+    {
+        auto stub = std::make_shared<ZelServerStub>();
+        if (!stub->startServer()) {
+            ZEL_LOG_ERROR("ZelServer startServer failed!!");
+            // The components that did start keep their threads (there is no roll-back);
+            // leaving without running static destructors keeps them from being torn
+            // down under those threads.
+            ZelSpdLog::flush_log();
+            std::_Exit(-1);
+        }
+        ZEL_LOG_INFO("curTimePoint:%llu", static_cast<unsigned long long>(ZEL_TOOLS::getCurMillisecond()));
+        result = app.exec();
+        ZelSpdLog::releaseApplicationLog();
+    }
+    crashHandler.reset();
+    return result;
+}
