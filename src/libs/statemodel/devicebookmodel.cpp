@@ -308,16 +308,18 @@ void DeviceBookModel::checkDeviceConnectStatus(QList<DeviceBaseInfo> &connected)
     QList<DeviceBaseInfo> offline;
     QList<DeviceBaseInfo> snapshot = d->m_DeviceDataMap.values();
     for (DeviceBaseInfo &registered : snapshot) {
-        DeviceBaseInfo &stored = d->m_DeviceDataMap[registered];
+        auto stored = d->m_DeviceDataMap.find(registered);
         if (bFindDevice(connected, registered)) {
             if (!registered.getIsOnlineState()) {
                 registered.setIsOnlineState(true);
-                stored.setIsOnlineState(true);
+                if (stored != d->m_DeviceDataMap.end())
+                    stored->setIsOnlineState(true);
                 online.append(registered);
             }
         } else {
             registered.setIsOnlineState(false);
-            stored.setIsOnlineState(false);
+            if (stored != d->m_DeviceDataMap.end())
+                stored->setIsOnlineState(false);
             offline.append(registered);
         }
     }

@@ -249,7 +249,8 @@ void ScenesDataModel::saveasPresetData(DeviceBaseInfo device, QList<int> ids, Pr
     PresetMap *presets = lookupPresets(m_normalPvw, device);
     if (!presets)
         return;
-    DeviceScenesData source = status == PRESET_EDIT_PGM ? m_normalPgm[device] : m_normalEdit[device];
+    DeviceScenesData source =
+        status == PRESET_EDIT_PGM ? m_normalPgm.value(device) : m_normalEdit.value(device);
     for (int id : ids) {
         if (DeviceScenesData *target = lookupPreset(presets, id))
             target->copyPresetData(source);
@@ -264,7 +265,7 @@ void ScenesDataModel::saveasPresetData(QList<DeviceBaseInfo> devices, QList<int>
 
 void ScenesDataModel::saveasPresetData(DeviceBaseInfo device, int n)
 {
-    DeviceScenesData source = m_normalEdit[device];
+    DeviceScenesData source = m_normalEdit.value(device);
     if (DeviceScenesData *target = lookupPreset(lookupPresets(m_normalPvw, device), n))
         target->copyPresetData(source);
 }
@@ -293,7 +294,7 @@ void ScenesDataModel::loadPresetData(DeviceBaseInfo device, int n, PresetEditSta
         GlobalInfo global;
         data->getGlobalInfo(global);
         const QList<bool> follow = global.getFollowScene();
-        const QList<TeleprompterInfo> editAux = m_normalEdit[device].getAuxInfoList();
+        const QList<TeleprompterInfo> editAux = m_normalEdit.value(device).getAuxInfoList();
         const QList<TeleprompterInfo> presetAux = copy.getAuxInfoList();
         if (editAux.size() == presetAux.size()) {
             QList<TeleprompterInfo> merged;
@@ -302,7 +303,7 @@ void ScenesDataModel::loadPresetData(DeviceBaseInfo device, int n, PresetEditSta
             copy.setAuxInfoList(merged);
         }
     } else {
-        copy.setAuxInfoList(m_normalEdit[device].getAuxInfoList());
+        copy.setAuxInfoList(m_normalEdit.value(device).getAuxInfoList());
     }
     m_normalEdit[device].copyPresetData(copy);
 }
