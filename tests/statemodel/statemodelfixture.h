@@ -109,9 +109,9 @@ public:
     void closeServer() override {}
     void disconnetServer() override {}
     void releaseProxyInstance() override {}
-    QList<StateModel::ConnectedDevice> getAllConnectedDevices() override { return connected; }
+    QList<STDevBaseInfo> getAllConnectedDevices() override { return connected; }
 
-    void publish(const QList<StateModel::ConnectedDevice> &devices)
+    void publish(const QList<STDevBaseInfo> &devices)
     {
         connected = devices;
         emit signals_completeConnectAllController(devices);
@@ -121,17 +121,17 @@ public:
     QList<int> modelIds;
     bool initProcessResult = true;
     int connectRequests = 0;
-    QList<StateModel::ConnectedDevice> connected;
+    QList<STDevBaseInfo> connected;
 };
 
-inline StateModel::ConnectedDevice entry(int model, const QString &port, int connectId = 0, bool online = true)
+inline STDevBaseInfo entry(int model, const QString &port, int connectId = 0, bool online = true)
 {
-    StateModel::ConnectedDevice e;
-    e.modelId = model;
-    e.commPortName = port;
-    e.linkPortDescName = port;
-    e.connectId = static_cast<signed char>(connectId);
-    e.online = online;
+    STDevBaseInfo e;
+    e.setDevModelID(model);
+    e.setCommPortName(port);
+    e.setLinkPortDescName(port);
+    e.setConnectID(static_cast<signed char>(connectId));
+    e.setIsOnlineState(online);
     return e;
 }
 

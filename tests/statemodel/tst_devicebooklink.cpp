@@ -23,19 +23,23 @@ TEST(DeviceBookLink, IsTheDefaultAndRepublishesEveryField)
     entry.setBEthenetController(true);
     entry.setIsOnlineState(true);
 
-    QList<ConnectedDevice> published;
+    QList<STDevBaseInfo> published;
     QObject guard;
     QObject::connect(DeviceBookLink::instance(), &DeviceManagerLink::signals_completeConnectAllController, &guard,
-                     [&](QList<ConnectedDevice> devices) { published = devices; });
+                     [&](QList<STDevBaseInfo> devices) { published = devices; });
     emit DeviceBook::getInstance()->signals_completeConnectAllController({entry});
     ASSERT_EQ(published.size(), 1);
-    const ConnectedDevice &d = published.first();
-    EXPECT_EQ(d.modelId, 0x620C);
-    EXPECT_EQ(d.commPortName, QStringLiteral("dev-A"));
-    EXPECT_EQ(d.linkPortDescName, QStringLiteral("127.0.0.1:5200"));
-    EXPECT_EQ(d.connectId, -3);
-    EXPECT_EQ(d.portCount, 2);
-    EXPECT_EQ(d.devIndex, 5);
-    EXPECT_TRUE(d.ethernet);
-    EXPECT_TRUE(d.online);
+    STDevBaseInfo &d = published.first();
+    EXPECT_EQ(d.getDevModelID(), 0x620C);
+    EXPECT_EQ(d.getCommPortName(), QStringLiteral("dev-A"));
+    EXPECT_EQ(d.getLinkPortDescName(), QStringLiteral("127.0.0.1:5200"));
+    EXPECT_EQ(d.getConnectID(), -3);
+    EXPECT_EQ(d.getPortCount(), 2);
+    EXPECT_EQ(d.getDevIndex(), 5);
+    EXPECT_TRUE(d.getBEthenetController());
+    EXPECT_TRUE(d.getIsOnlineState());
+
+    // The registry registers the device manager's record types under their own names.
+    EXPECT_NE(QMetaType::type("STDevBaseInfo"), 0);
+    EXPECT_NE(QMetaType::type("QList<STDevBaseInfo>"), 0);
 }

@@ -14,7 +14,7 @@ const int kModel = 0x620C;
 struct Step
 {
     enum Kind { Publish, RefreshDone, Reconnect, ArmWithoutReset } kind;
-    QList<ConnectedDevice> list = {};
+    QList<STDevBaseInfo> list = {};
 };
 
 enum class Start { Empty, Virtual, RealOnline };
@@ -39,13 +39,13 @@ QString ports(const QList<DeviceBaseInfo> &devices, const char *prefix = "")
     return out.join(QLatin1Char(','));
 }
 
-Step publish(QList<ConnectedDevice> list)
+Step publish(QList<STDevBaseInfo> list)
 {
     return Step{Step::Publish, list};
 }
 
-const ConnectedDevice A = entry(kModel, QStringLiteral("dev-A"));
-const ConnectedDevice B = entry(kModel, QStringLiteral("dev-B"));
+const STDevBaseInfo A = entry(kModel, QStringLiteral("dev-A"));
+const STDevBaseInfo B = entry(kModel, QStringLiteral("dev-B"));
 const QString V = QStringLiteral("USB.Port.1Hub.20");
 
 QList<Step> emptyLists(int n)

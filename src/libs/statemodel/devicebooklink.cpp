@@ -12,29 +12,8 @@ DeviceBookLink *DeviceBookLink::instance()
 
 DeviceBookLink::DeviceBookLink()
 {
-    qRegisterMetaType<STDevBaseInfo>("STDevBaseInfo");
-    qRegisterMetaType<QList<STDevBaseInfo>>("QList<STDevBaseInfo>");
     connect(DeviceBook::getInstance(), &DeviceBook::signals_completeConnectAllController, this,
-            [this](QList<STDevBaseInfo> list) {
-                QList<ConnectedDevice> devices;
-                for (STDevBaseInfo &entry : list)
-                    devices.append(toConnectedDevice(entry));
-                emit signals_completeConnectAllController(devices);
-            });
-}
-
-ConnectedDevice DeviceBookLink::toConnectedDevice(STDevBaseInfo &entry)
-{
-    ConnectedDevice device;
-    device.modelId = entry.getDevModelID();
-    device.commPortName = entry.getCommPortName();
-    device.linkPortDescName = entry.getLinkPortDescName();
-    device.connectId = entry.getConnectID();
-    device.portCount = entry.getPortCount();
-    device.devIndex = entry.getDevIndex();
-    device.ethernet = entry.getBEthenetController();
-    device.online = entry.getIsOnlineState();
-    return device;
+            &DeviceManagerLink::signals_completeConnectAllController);
 }
 
 void DeviceBookLink::setProxyServerPath(const QString &path)
@@ -82,13 +61,9 @@ void DeviceBookLink::releaseProxyInstance()
     DeviceBook::getInstance()->releaseProxyInstance();
 }
 
-QList<ConnectedDevice> DeviceBookLink::getAllConnectedDevices()
+QList<STDevBaseInfo> DeviceBookLink::getAllConnectedDevices()
 {
-    QList<ConnectedDevice> devices;
-    QList<STDevBaseInfo> list = DeviceBook::getInstance()->getAllConnectedDevices();
-    for (STDevBaseInfo &entry : list)
-        devices.append(toConnectedDevice(entry));
-    return devices;
+    return DeviceBook::getInstance()->getAllConnectedDevices();
 }
 
 } // namespace StateModel

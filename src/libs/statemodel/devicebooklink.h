@@ -2,8 +2,6 @@
 
 #include "devicemanagerlink.h"
 
-class STDevBaseInfo;
-
 namespace StateModel {
 
 // The registry's link to the process-wide device manager (DeviceBook): forwards the
@@ -16,8 +14,6 @@ class STATEMODEL_EXPORT DeviceBookLink : public DeviceManagerLink
 public:
     static DeviceBookLink *instance();
 
-    static ConnectedDevice toConnectedDevice(STDevBaseInfo &entry);
-
     void setProxyServerPath(const QString &path) override;
     void setNeedTogetModeIdList(const QList<int> &modelIds) override;
     bool initProcess() override;
@@ -27,7 +23,7 @@ public:
     void closeServer() override;
     void disconnetServer() override;
     void releaseProxyInstance() override;
-    QList<ConnectedDevice> getAllConnectedDevices() override;
+    QList<STDevBaseInfo> getAllConnectedDevices() override;
 
 private:
     DeviceBookLink();

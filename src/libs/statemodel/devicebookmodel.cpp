@@ -37,8 +37,8 @@ DeviceBookModel *DeviceBookModel::getInstance()
 
 DeviceBookModel::DeviceBookModel()
 {
-    qRegisterMetaType<ConnectedDevice>("StateModel::ConnectedDevice");
-    qRegisterMetaType<QList<ConnectedDevice>>("QList<StateModel::ConnectedDevice>");
+    qRegisterMetaType<STDevBaseInfo>("STDevBaseInfo");
+    qRegisterMetaType<QList<STDevBaseInfo>>("QList<STDevBaseInfo>");
     qRegisterMetaType<DeviceBaseInfo>("StateModel::DeviceBaseInfo");
     qRegisterMetaType<QList<DeviceBaseInfo>>("QList<StateModel::DeviceBaseInfo>");
     d = new DeviceBookModelPrivate(this);
@@ -219,16 +219,16 @@ bool DeviceBookModel::isConnectedDevice() const
     return d->m_bDeviceListRefresh;
 }
 
-DeviceBaseInfo DeviceBookModel::convert(const ConnectedDevice &entry, bool withOnline) const
+DeviceBaseInfo DeviceBookModel::convert(STDevBaseInfo &entry, bool withOnline) const
 {
     DeviceBaseInfo dev;
-    dev.setDevModelID(entry.modelId);
-    dev.setCommPortName(entry.commPortName);
-    dev.setLinkPortDescName(entry.linkPortDescName);
-    dev.setConnectID(entry.connectId);
-    dev.setPortCount(entry.portCount);
-    dev.setDevIndex(entry.devIndex);
-    dev.setBEthenetController(entry.ethernet);
+    dev.setDevModelID(entry.getDevModelID());
+    dev.setCommPortName(entry.getCommPortName());
+    dev.setLinkPortDescName(entry.getLinkPortDescName());
+    dev.setConnectID(entry.getConnectID());
+    dev.setPortCount(entry.getPortCount());
+    dev.setDevIndex(entry.getDevIndex());
+    dev.setBEthenetController(entry.getBEthenetController());
     bool found = false;
     for (auto it = d->m_deviceCapMap.cbegin(); it != d->m_deviceCapMap.cend(); ++it) {
         if (it.key().modelId != dev.getDevModelID() || !it.value())
@@ -240,7 +240,7 @@ DeviceBaseInfo DeviceBookModel::convert(const ConnectedDevice &entry, bool withO
         }
     }
     if (withOnline)
-        dev.setIsOnlineState(entry.online);
+        dev.setIsOnlineState(entry.getIsOnlineState());
     return dev;
 }
 
@@ -252,14 +252,15 @@ QList<DeviceBaseInfo> DeviceBookModel::getCurrentConnectDevice()
     QList<DeviceBaseInfo> result;
     if (!deviceManagerLink())
         return result;
-    for (const ConnectedDevice &entry : deviceManagerLink()->getAllConnectedDevices()) {
+    QList<STDevBaseInfo> connected = deviceManagerLink()->getAllConnectedDevices();
+    for (STDevBaseInfo &entry : connected) {
         DeviceBaseInfo dev;
-        dev.setDevModelID(entry.modelId);
-        dev.setCommPortName(entry.commPortName);
-        dev.setLinkPortDescName(entry.linkPortDescName);
-        dev.setConnectID(entry.connectId);
-        dev.setPortCount(entry.portCount);
-        dev.setDevIndex(entry.devIndex);
+        dev.setDevModelID(entry.getDevModelID());
+        dev.setCommPortName(entry.getCommPortName());
+        dev.setLinkPortDescName(entry.getLinkPortDescName());
+        dev.setConnectID(entry.getConnectID());
+        dev.setPortCount(entry.getPortCount());
+        dev.setDevIndex(entry.getDevIndex());
         for (const DeviceBaseInfo &m : qAsConst(members)) {
             if (m.getDevModelID() == dev.getDevModelID() && m.getCommPortName() == dev.getCommPortName()
                 && m.getLinkPortDescName() == dev.getLinkPortDescName() && m.getConnectID() == dev.getConnectID())
@@ -289,10 +290,10 @@ bool DeviceBookModel::bFindDevice(QList<DeviceBaseInfo> &list, DeviceBaseInfo de
     return false;
 }
 
-void DeviceBookModel::checkConnectDeviceStatus(QList<ConnectedDevice> &list)
+void DeviceBookModel::checkConnectDeviceStatus(QList<STDevBaseInfo> &list)
 {
     QList<DeviceBaseInfo> connected;
-    for (const ConnectedDevice &entry : list)
+    for (STDevBaseInfo &entry : list)
         connected.append(convert(entry, false));
     checkDeviceConnectStatus(connected);
 }
@@ -339,7 +340,7 @@ void DeviceBookModel::checkDeviceConnectStatus(QList<DeviceBaseInfo> &connected)
     qDebug() << "DeviceBookModel::checkDeviceConnectStatus end";
 }
 
-void DeviceBookModel::slot_connectDeviceList(QList<ConnectedDevice> deviceList)
+void DeviceBookModel::slot_connectDeviceList(QList<STDevBaseInfo> deviceList)
 {
     qDebug() << "DeviceBookModel::slot_connectDeviceList QThread::currentThreadId() === "
              << QThread::currentThreadId();
@@ -370,7 +371,7 @@ void DeviceBookModel::slot_connectDeviceList(QList<ConnectedDevice> deviceList)
     ScenesDataModel::getInstance()->clearAllPresetData();
     d->m_DeviceDataMap.clear();
     ScenesDataModel::getInstance()->clearSceneData();
-    for (const ConnectedDevice &entry : deviceList) {
+    for (STDevBaseInfo &entry : deviceList) {
         const DeviceBaseInfo dev = convert(entry, true);
         d->m_DeviceDataMap.insert(dev, dev);
         addDeviceData(dev);

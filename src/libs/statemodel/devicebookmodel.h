@@ -61,7 +61,7 @@ public:
     void releaseProxyInstance();
     bool isConnectedDevice() const;
     QList<DeviceBaseInfo> getCurrentConnectDevice();
-    void checkConnectDeviceStatus(QList<ConnectedDevice> &list);
+    void checkConnectDeviceStatus(QList<STDevBaseInfo> &list);
     void checkDeviceConnectStatus(QList<DeviceBaseInfo> &connected);
     static bool bFindDevice(QList<DeviceBaseInfo> &list, DeviceBaseInfo dev);
 
@@ -173,11 +173,11 @@ public slots:
 
 private slots:
     void slot_refreshDeviceComplete();
-    void slot_connectDeviceList(QList<StateModel::ConnectedDevice> deviceList);
+    void slot_connectDeviceList(QList<STDevBaseInfo> deviceList);
 
 private:
     DeviceBookModel();
-    DeviceBaseInfo convert(const ConnectedDevice &entry, bool withOnline) const;
+    DeviceBaseInfo convert(STDevBaseInfo &entry, bool withOnline) const;
     void wireDeviceList();
     // A new single group for dev (listed and mapped).
     DeviceDataInfo *newSingleGroup(const DeviceBaseInfo &dev, bool splice);

@@ -2,25 +2,13 @@
 
 #include "statemodel_global.h"
 
+#include <stdevbaseinfo.h>
+
 #include <QList>
-#include <QMetaType>
 #include <QObject>
 #include <QString>
 
 namespace StateModel {
-
-// One connected device as the device manager publishes it.
-struct STATEMODEL_EXPORT ConnectedDevice
-{
-    int modelId = 0;
-    QString commPortName;
-    QString linkPortDescName;
-    signed char connectId = 0;
-    short portCount = 4;
-    int devIndex = 0;
-    bool ethernet = false;
-    bool online = false;
-};
 
 // The registry's view of the device manager: the calls it makes and the device lists
 // the manager publishes (in the GUI thread, after every controller connection). The
@@ -42,12 +30,10 @@ public:
     virtual void closeServer() = 0;
     virtual void disconnetServer() = 0;
     virtual void releaseProxyInstance() = 0;
-    virtual QList<ConnectedDevice> getAllConnectedDevices() = 0;
+    virtual QList<STDevBaseInfo> getAllConnectedDevices() = 0;
 
 signals:
-    void signals_completeConnectAllController(QList<StateModel::ConnectedDevice> devices);
+    void signals_completeConnectAllController(QList<STDevBaseInfo> devices);
 };
 
 } // namespace StateModel
-
-Q_DECLARE_METATYPE(StateModel::ConnectedDevice)
