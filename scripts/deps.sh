@@ -37,5 +37,7 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
   fi
 fi
-$SUDO apt-get update
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+# Several builds may start at once: wait for the package manager instead of failing on its lock.
+apt_opts=(-o DPkg::Lock::Timeout=900)
+$SUDO apt-get "${apt_opts[@]}" update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get "${apt_opts[@]}" install -y --no-install-recommends "${missing[@]}"
