@@ -26,7 +26,7 @@ log="$XDG_DATA_HOME/Orinfield/ZelServerMaster/log/ZelServerMaster.log"
 
 emulator_pid=""
 if [ "$real_network" = "0" ]; then
-  "$tools/lumeo-devemu" --pty-dir "$run/serial" --pty-link tty.SLABdemo0 --no-tcp --no-discovery \
+  setsid "$tools/lumeo-devemu" --pty-dir "$run/serial" --pty-link tty.SLABdemo0 --no-tcp --no-discovery \
     > "$run/devemu.out" 2>&1 &
   emulator_pid=$!
   for _ in $(seq 100); do
@@ -60,6 +60,20 @@ setsid "$server_dir/ZelServerMaster" &
 server_pid=$!
 echo "demo: ZelServerMaster (pid $server_pid) on 127.0.0.1:$port; log $log"
 echo "demo: press Ctrl-C to ask the server to exit"
+watcher_pid=""
+if [ "$real_network" = "0" ]; then
+  # Say so once the server has identified the emulated device.
+  (
+    for _ in $(seq 600); do
+      if grep -q "query cascade ok" "$log" 2>/dev/null; then
+        echo "demo: the server found the emulated device"
+        exit 0
+      fi
+      sleep 0.1
+    done
+  ) &
+  watcher_pid=$!
+fi
 
 stopping=0
 stop() {
@@ -83,6 +97,10 @@ while :; do
   fi
 done
 trap - INT TERM
+if [ -n "$watcher_pid" ]; then
+  kill "$watcher_pid" 2>/dev/null || true
+  wait "$watcher_pid" 2>/dev/null || true
+fi
 if [ -n "$emulator_pid" ]; then
   kill -TERM "$emulator_pid" 2>/dev/null || true
   wait "$emulator_pid" 2>/dev/null || true

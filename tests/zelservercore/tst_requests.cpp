@@ -4,11 +4,11 @@
 
 #include "checkthriftconnection.h"
 #include "clientmanager.h"
-#include "coreseams.h"
 #include "protoadapter.h"
 #include "devmapmgr.h"
 #include "servercfg.h"
 #include "tcpconnectionclient.h"
+#include "zelserverstub.h"
 
 #include <gtest/gtest.h>
 
@@ -517,28 +517,25 @@ TEST_F(RequestPath, StoppingAPortAnswersEveryRequestItHeld)
     EXPECT_EQ(device.emulator.requestCount(), 1u);
 }
 
-namespace {
-class CountingStub : public IServerStubAccess
-{
-public:
-    void stopServer() override { ++stops; }
-    std::atomic<int> stops{0};
-};
-} // namespace
-
 TEST_F(RequestPath, OnlyALocalRegisteredClientStopsTheServer)
 {
-    auto stub = std::make_shared<CountingStub>();
+    // Exit requests come on a connection thread: the stop is only queued to the main
+    // thread, whose loop this test never runs (the queued stop finds the stub gone).
+    auto stub = std::make_shared<ZelServerStub>();
     TCPConnectionClient::instance()->setServerStub(stub);
+    auto fromConnectionThread = [&](uint64_t label) {
+        std::thread([&] { core.push(message<ExitZelServerRequest>("A", label)); }).join();
+    };
     endpoint().setPeer("10.0.0.7");
-    core.push(message<ExitZelServerRequest>("A", 80));
-    EXPECT_EQ(stub->stops.load(), 0);
+    fromConnectionThread(80);
+    EXPECT_FALSE(stub->isStopQueued());
     endpoint().setPeer("127.0.0.1");
-    core.push(message<ExitZelServerRequest>("A", 81));
-    EXPECT_EQ(stub->stops.load(), 1);
+    fromConnectionThread(81);
+    EXPECT_TRUE(stub->isStopQueued());
+    EXPECT_FALSE(stub->isStopped());
     EXPECT_TRUE(answersOf(80).empty());
     EXPECT_TRUE(answersOf(81).empty());
-    TCPConnectionClient::instance()->setServerStub(std::weak_ptr<IServerStubAccess>());
+    TCPConnectionClient::instance()->setServerStub(std::weak_ptr<ZelServerStub>());
 }
 
 namespace {
@@ -549,11 +546,12 @@ public:
     bool initServerProxy(std::shared_ptr<VY::IDispatcher> dispatcher, std::size_t port,
                          const std::string &address) override
     {
-        if (++attempts < 3)
+        if (++attempts <= refusals)
             return false;
         return coretest::RecordingEndpoint::initServerProxy(std::move(dispatcher), port, address);
     }
     std::atomic<int> attempts{0};
+    int refusals = 2;
 };
 } // namespace
 
@@ -578,4 +576,101 @@ TEST(ListenerStart, RetriesEverySecondUntilTheEndpointListensThenEnds)
     EXPECT_EQ(endpoint->attempts.load(), 3);
     TCPConnectionClient::instance()->unInit();
     TCPConnectionClient::instance()->setEndpointFactory(nullptr);
+}
+
+TEST(ListenerStart, TheCoreStopEndsTheRetriesAlsoWithoutClientLivenessChecks)
+{
+    coretest::CoreConfig config({{"LocalClientHeartBeatCFG.IsConnectCheckClientAliveOn", "false"},
+                                 {"LocalDeviceHeartBeatCFG.IsConnectCheckAliveOn", "false"}});
+    ASSERT_TRUE(config.loaded());
+    auto endpoint = std::make_shared<LateEndpoint>();
+    endpoint->refusals = 1000000;
+    TCPConnectionClient::instance()->setEndpointFactory([endpoint] { return endpoint; });
+    ASSERT_TRUE(CheckThriftConnection::instance()->init());
+    const auto deadline = std::chrono::steady_clock::now() + coretest::WaitLimit;
+    while (endpoint->attempts.load() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_GT(endpoint->attempts.load(), 0);
+
+    // Left running, the starter could bring the endpoint up again after the stop.
+    auto stub = std::make_shared<ZelServerStub>();
+    stub->stopServerNow();
+    EXPECT_TRUE(stub->isStopped());
+    EXPECT_FALSE(CheckThriftConnection::instance()->isStarted());
+    EXPECT_FALSE(CheckThriftConnection::instance()->isListening());
+    TCPConnectionClient::instance()->setEndpointFactory(nullptr);
+}
+
+namespace {
+DevicePortData otherServersDevice(const std::string &key, const std::string &serverKey)
+{
+    DevicePortData record;
+    record.deviceKey = key;
+    record.serverKey = serverKey;
+    record.serverInfo.serverKey = serverKey;
+    record.serverInfo.isConnectDeviceOfRemoteZelServer = true;
+    record.serverInfo.externalServerVersion = "V4.2.0.6";
+    record.serverInfo.ipAddresses = {"10.0.0.200"};
+    record.serverInfo.hostName = "remote";
+    LocalNetCardDataInfo card;
+    card.localIP = "10.0.0.200";
+    card.localIPMask = "255.255.255.0";
+    record.serverInfo.netCards = {card};
+    record.linkType = LinkType_LAN;
+    record.devChangeType = 0;
+    record.linkPortDesc = "10.0.0." + std::to_string(key.back() - '0') + ":5200@Mac_b_206";
+    CascadeData cascade;
+    cascade.linkPortDesc = record.linkPortDesc;
+    cascade.cascadeDeviceKey = key;
+    record.cascadeDatas.push_back(cascade);
+    return record;
+}
+} // namespace
+
+// The interconnection module's callbacks change the registry's share of other servers'
+// devices, and every change reaches the local clients as a pushed device list.
+TEST(InterconnectCallbacks, OtherServersDevicesAreBookedAndPushed)
+{
+    // Sharing on, without the module: the test calls the callbacks itself.
+    coretest::CoreConfig config({{"InterConnect_InterWorkCFG.IsSharedDeviceInfo", "true"},
+                                 {"InterConnect_InterWorkCFG.IsConnectDeviceOfRemoteZelServer", "true"}});
+    ASSERT_TRUE(config.loaded());
+    coretest::CoreUnderTest core;
+    ASSERT_TRUE(core.started());
+    ASSERT_TRUE(core.registerClient("P"));
+    ProtoAdapter *adapter = ProtoAdapter::instance();
+    std::size_t pushes = 0;
+    // The device keys of the next pushed list.
+    auto nextPush = [&] {
+        std::vector<std::string> keys;
+        if (!core.endpoint->waitForAnswers(MSG_AutoPushChangeDeviceList_Response, pushes + 1))
+            return std::vector<std::string>{"no push"};
+        const auto push = std::static_pointer_cast<AutoPushChangeDeviceList_Response>(
+            core.endpoint->answersOfType(MSG_AutoPushChangeDeviceList_Response)[pushes++]);
+        EXPECT_EQ(push->packagekey_, "P");
+        for (const auto &device : push->deviceList)
+            keys.push_back(device.deviceKey);
+        return keys;
+    };
+    using Keys = std::vector<std::string>;
+
+    adapter->updateDeviceMap_HLHTCallBack({{"R1", otherServersDevice("R1", "S9")}}, "10.0.0.100", "10.0.0.200");
+    EXPECT_EQ(nextPush(), Keys{"R1"});
+    EXPECT_EQ(DevMapMgr::instance()->getRemoteServerIPAddress("R1"), "10.0.0.200");
+    adapter->appendRemoteDevice_HLHTCallBack(otherServersDevice("R2", "S9"), "10.0.0.201");
+    EXPECT_EQ(nextPush(), (Keys{"R1", "R2"}));
+    adapter->removeRemoteDevice_HLHTCallBack("R1");
+    EXPECT_EQ(nextPush(), Keys{"R2"});
+    adapter->appendRemoteDevice_HLHTCallBack(otherServersDevice("R3", "S8"), "10.0.0.202");
+    EXPECT_EQ(nextPush(), (Keys{"R2", "R3"}));
+    adapter->updateSingleReconnectServerUI_CallBack("R3", 1);
+    EXPECT_EQ(nextPush(), Keys{"R2"}) << "a remote device that went";
+    adapter->removeRemoteServerDevMapByServerKey_CallBack("S9");
+    EXPECT_EQ(nextPush(), Keys{});
+    EXPECT_EQ(DevMapMgr::instance()->allRemoteDeviceCount(), 0u);
+
+    // No change, no push.
+    adapter->removeRemoteServerDevMapByServerKey_CallBack("S9");
+    adapter->updateDeviceMap_HLHTCallBack({}, "10.0.0.100", "10.0.0.200");
+    EXPECT_EQ(core.endpoint->answersOfType(MSG_AutoPushChangeDeviceList_Response).size(), pushes);
 }

@@ -40,6 +40,8 @@ struct ZELDEVICEACCESS_EXPORT UsbDeviceInfo
 {
     uint8_t busNumber = 0;
     uint8_t portNumber = 0;
+    // Port numbers from the root hub down to the device (the last is portNumber).
+    std::vector<uint8_t> portPath;
     int descriptorResult = 0;
     uint16_t vendorId = 0;
     uint16_t productId = 0;

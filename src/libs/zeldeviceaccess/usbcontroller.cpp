@@ -21,7 +21,18 @@ USBController::~USBController()
 
 bool USBController::parsePortDesc(const std::string &linkPortDesc, int &port, int &bus)
 {
-    // "USB.Port.<port>.Hub.<bus>", the bus read up to the first non-digit ("@...").
+    std::vector<uint8_t> path;
+    if (!parsePortDesc(linkPortDesc, path, bus))
+        return false;
+    port = path.back();
+    return true;
+}
+
+bool USBController::parsePortDesc(const std::string &linkPortDesc, std::vector<uint8_t> &path, int &bus)
+{
+    // "USB.Port.<port>.Hub.<bus>", the bus read up to the first non-digit ("@..."). Where
+    // two devices of a bus share a hub port number, <port> is the whole port path from
+    // the root, joined by "-".
     std::vector<std::string> pieces;
     std::size_t start = 0;
     for (std::size_t dot = linkPortDesc.find('.'); pieces.size() < 4 && dot != std::string::npos;
@@ -30,13 +41,25 @@ bool USBController::parsePortDesc(const std::string &linkPortDesc, int &port, in
         start = dot + 1;
     }
     pieces.push_back(linkPortDesc.substr(start));
-    if (pieces.size() < 5 || pieces[2].empty() || pieces[2].find_first_not_of("0123456789") != std::string::npos)
+    if (pieces.size() < 5 || pieces[2].empty() || pieces[2].find_first_not_of("0123456789-") != std::string::npos)
         return false;
     const std::string &busText = pieces[4];
     const std::size_t digits = busText.find_first_not_of("0123456789");
-    if (digits == 0 || busText.empty() || pieces[2].size() > 3 || (digits == std::string::npos ? busText.size() : digits) > 3)
+    if (digits == 0 || busText.empty() || (digits == std::string::npos ? busText.size() : digits) > 3)
         return false;
-    port = std::stoi(pieces[2]);
+    std::vector<uint8_t> parsed;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t dash = pieces[2].find('-', from);
+        const std::string number = pieces[2].substr(from, dash == std::string::npos ? std::string::npos : dash - from);
+        if (number.empty() || number.size() > 3 || std::stoi(number) > 255 || parsed.size() >= 7)
+            return false;
+        parsed.push_back(static_cast<uint8_t>(std::stoi(number)));
+        if (dash == std::string::npos)
+            break;
+        from = dash + 1;
+    }
+    path = parsed;
     bus = std::stoi(busText.substr(0, digits));
     return true;
 }
@@ -82,9 +105,9 @@ void USBController::open()
 
 void USBController::findFixedDevice(std::vector<UsbDeviceInfo> &devices)
 {
-    int wantedPort = -1;
+    std::vector<uint8_t> wantedPath;
     int wantedBus = -1;
-    if (!parsePortDesc(m_strLinkPortDesc, wantedPort, wantedBus)) {
+    if (!parsePortDesc(m_strLinkPortDesc, wantedPath, wantedBus)) {
         ZEL_LOG_ERROR("linkPortDesc:%s is not a USB port name", m_strLinkPortDesc.c_str());
         devices.clear();
         return;
@@ -96,7 +119,9 @@ void USBController::findFixedDevice(std::vector<UsbDeviceInfo> &devices)
             ZEL_LOG_ERROR("libusb_get_device_descriptor error!,nRet:%d", device.descriptorResult);
             continue;
         }
-        if (device.busNumber != wantedBus || device.portNumber != wantedPort || device.vendorId != kVendorId
+        const bool samePort = wantedPath.size() == 1 ? device.portNumber == wantedPath.front()
+                                                      : device.portPath == wantedPath;
+        if (device.busNumber != wantedBus || !samePort || device.vendorId != kVendorId
             || device.productId != kProductId)
             continue;
         ZEL_LOG_DEBUG("bus:%d,port:%d", device.busNumber, device.portNumber);

@@ -48,6 +48,7 @@ public:
 
     // Bus and port parsed from the description.
     static bool parsePortDesc(const std::string &linkPortDesc, int &port, int &bus);
+    static bool parsePortDesc(const std::string &linkPortDesc, std::vector<uint8_t> &path, int &bus);
 
 private:
     void stopReadThread();

@@ -28,6 +28,7 @@ void CheckThriftConnection::unInit()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_exit = true;
+        m_listenOk = false;
         thread.swap(m_thread);
     }
     m_cond.notify_all();
@@ -41,6 +42,12 @@ bool CheckThriftConnection::isListening() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_listenOk;
+}
+
+bool CheckThriftConnection::isStarted() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_thread.joinable();
 }
 
 void CheckThriftConnection::initThriftListen()

@@ -20,6 +20,8 @@ public:
     void unInit();
     void initThriftListen();
     bool isListening() const;
+    // Whether init() started the thread and unInit() has not joined it yet.
+    bool isStarted() const;
 
 private:
     CheckThriftConnection() = default;

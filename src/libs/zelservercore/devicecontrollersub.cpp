@@ -1,7 +1,7 @@
 #include "devicecontrollersub.h"
 
-#include "coreseams.h"
 #include "devicechangemsgdata.h"
+#include "devicefindcore.h"
 
 void DeviceControllerSub::onDeviceOffline(const std::string &linkPortDesc, INTER_ST::emLinkType linkType)
 {
@@ -9,5 +9,5 @@ void DeviceControllerSub::onDeviceOffline(const std::string &linkPortDesc, INTER
     event->linkPortDesc = linkPortDesc;
     event->m_emLinkType = linkType;
     event->m_emDevPortChangeType = REMOVEONE;
-    CoreSeams::deviceFinder()->onDealDeviceChange(event);
+    DeviceFindCore::instance()->onDealDeviceChange(event);
 }

@@ -1,7 +1,8 @@
 #include "tcpconnectionclient.h"
 
 #include "clientmanager.h"
-#include "coreseams.h"
+#include "devicefindcore.h"
+#include "zelserverstub.h"
 #include "notify.h"
 #include "protoadapter.h"
 #include "replydispatcher.h"
@@ -175,7 +176,7 @@ void TCPConnectionClient::unInit()
     ZEL_LOG_INFO("TCPConnectionClient::unInit ok!");
 }
 
-void TCPConnectionClient::setServerStub(std::weak_ptr<IServerStubAccess> stub)
+void TCPConnectionClient::setServerStub(std::weak_ptr<ZelServerStub> stub)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_serverStub = std::move(stub);
@@ -343,7 +344,7 @@ void TCPConnectionClient::handleExit(const std::shared_ptr<InterProtocolBase> &r
         return;
     }
     ZEL_LOG_INFO(" clientKey_%s request server to exit .", request->packagekey_.c_str());
-    std::shared_ptr<IServerStubAccess> stub;
+    std::shared_ptr<ZelServerStub> stub;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         stub = m_serverStub.lock();
@@ -417,11 +418,7 @@ void TCPConnectionClient::responseToClient(const std::string &linkPortDesc, std:
         return;
     const auto source = answer->msgSourceType_;
     if (source == MsgSource_PacketSort || source == MsgSource_CascadeQuery || source == MsgSource_ConnectionCheck) {
-        auto internal = std::make_shared<ST_MSGToClient>();
-        internal->nReserved = 0;
-        internal->linkPortDesc = linkPortDesc;
-        internal->response = std::move(answer);
-        CoreSeams::deviceFinder()->insertDeviceInfoRspList(internal);
+        DeviceFindCore::instance()->insertDeviceInfoRspList(linkPortDesc, std::move(answer));
         return;
     }
     ZEL_LOG_INFO("responseToClient1 push clientkey:%s,msg port = %s,type = %d,proxyLabelNo = %d",

@@ -14,7 +14,7 @@ namespace VY {
 class ReplyDispatcher;
 class RequestDispatcher;
 }
-class IServerStubAccess;
+class ZelServerStub;
 
 // The core's door to the clients. It brings up the RPC endpoint with the two message
 // dispatchers and observes the request dispatcher: registration, unregistration,
@@ -34,7 +34,7 @@ public:
     void update(std::shared_ptr<INTER_ST::InterProtocolBase> request) override;
     void responseToClient(const std::string &linkPortDesc, std::shared_ptr<INTER_ST::InterProtocolBase> answer);
     void sendServerStatusResponse(bool running);
-    void setServerStub(std::weak_ptr<IServerStubAccess> stub);
+    void setServerStub(std::weak_ptr<ZelServerStub> stub);
 
     // Replaces the endpoint that init brings up (null: the server's RPC endpoint).
     void setEndpointFactory(ServerProxyEndpointFactory factory);
@@ -61,6 +61,6 @@ private:
     std::shared_ptr<IServerProxyEndpoint> m_pReponseHandler;
     std::shared_ptr<VY::ReplyDispatcher> m_pReplyDispatcher;
     std::shared_ptr<VY::RequestDispatcher> m_pRequestDispatcher;
-    std::weak_ptr<IServerStubAccess> m_serverStub;
+    std::weak_ptr<ZelServerStub> m_serverStub;
     ServerProxyEndpointFactory m_endpointFactory;
 };

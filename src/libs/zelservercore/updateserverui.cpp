@@ -1,13 +1,11 @@
 #include "updateserverui.h"
 
-#include "coreseams.h"
-
 bool ST_UIDeviceInfo::operator==(const ST_UIDeviceInfo &other) const
 {
     return name == other.name && value == other.value && cascades == other.cascades;
 }
 
-void updateServerUI::setServerStub(std::weak_ptr<IServerStubAccess> stub)
+void updateServerUI::setServerStub(std::weak_ptr<ZelServerStub> stub)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stub = std::move(stub);

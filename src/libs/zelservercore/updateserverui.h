@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class IServerStubAccess;
+class ZelServerStub;
 
 struct ZELSERVERCORE_EXPORT ST_UIDeviceCascadeInfo
 {
@@ -30,7 +30,7 @@ struct ZELSERVERCORE_EXPORT ST_UIDeviceInfo
 class ZELSERVERCORE_EXPORT updateServerUI
 {
 public:
-    void setServerStub(std::weak_ptr<IServerStubAccess> stub);
+    void setServerStub(std::weak_ptr<ZelServerStub> stub);
     void updateUIDeviceData();
     static bool compareUIInfoMap(const std::map<std::string, ST_UIDeviceInfo> &first,
                                  const std::map<std::string, ST_UIDeviceInfo> &second);
@@ -39,5 +39,5 @@ private:
     std::mutex m_mutex;
     std::map<std::string, ST_UIDeviceInfo> m_oldInfo;
     std::map<std::string, ST_UIDeviceInfo> m_newInfo;
-    std::weak_ptr<IServerStubAccess> m_stub;
+    std::weak_ptr<ZelServerStub> m_stub;
 };

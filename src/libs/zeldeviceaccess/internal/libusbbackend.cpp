@@ -64,6 +64,12 @@ public:
             UsbDeviceInfo info;
             info.busNumber = libusb_get_bus_number(device);
             info.portNumber = libusb_get_port_number(device);
+            uint8_t numbers[8] = {0};
+            const int depth = libusb_get_port_numbers(device, numbers, static_cast<int>(sizeof(numbers)));
+            if (depth > 0)
+                info.portPath.assign(numbers, numbers + depth);
+            else
+                info.portPath.assign(1, info.portNumber);
             libusb_device_descriptor descriptor{};
             info.descriptorResult = libusb_get_device_descriptor(device, &descriptor);
             info.vendorId = descriptor.idVendor;

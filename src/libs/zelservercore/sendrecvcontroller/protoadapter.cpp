@@ -1,7 +1,10 @@
 #include "protoadapter.h"
 
+#include "devicefindcore.h"
+#include "devicelistresponder.h"
+#include "updateserverui.h"
+
 #include "clientmanager.h"
-#include "coreseams.h"
 #include "devmapmgr.h"
 #include "msgsendthreadmanager.h"
 #include "peerlink_stub.h"
@@ -75,6 +78,34 @@ std::list<FindDeviceRequestData> ProtoAdapter::pendingFindRequests()
 {
     std::lock_guard<std::recursive_mutex> lock(m_pendingMutex);
     return m_pendingFind;
+}
+
+std::list<FindDeviceRequestData>
+ProtoAdapter::takePendingFindRequests(const std::function<bool(const FindDeviceRequestData &)> &hold)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_pendingMutex);
+    std::list<FindDeviceRequestData> taken;
+    for (auto it = m_pendingFind.begin(); it != m_pendingFind.end();) {
+        if (hold(*it)) {
+            ++it;
+        } else {
+            taken.push_back(*it);
+            it = m_pendingFind.erase(it);
+        }
+    }
+    return taken;
+}
+
+void ProtoAdapter::appendPendingFindRequest(const FindDeviceRequestData &record)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_pendingMutex);
+    m_pendingFind.push_back(record);
+}
+
+std::shared_ptr<PeerLink_Stub> ProtoAdapter::interConnectModule()
+{
+    std::lock_guard<std::mutex> lock(m_managerMutex);
+    return m_interConnectModule;
 }
 
 int ProtoAdapter::distribute_ClientRequest(std::shared_ptr<InterProtocolBase> request, em_Msg_Priority priority)
@@ -397,7 +428,7 @@ int ProtoAdapter::request_ReconnectAllPort(const std::shared_ptr<InterProtocolBa
         std::lock_guard<std::recursive_mutex> lock(m_pendingMutex);
         m_pendingFind.push_back(record);
     }
-    CoreSeams::deviceFinder()->reConnectAllPort(record);
+    DeviceFindCore::instance()->reConnectAllPort(record);
     return kOk;
 }
 
@@ -432,7 +463,7 @@ int ProtoAdapter::request_ReconnectOnePort(const std::shared_ptr<InterProtocolBa
         std::lock_guard<std::recursive_mutex> lock(m_pendingMutex);
         m_pendingFind.push_back(record);
     }
-    CoreSeams::deviceFinder()->reConnectOnePort_Core(record);
+    DeviceFindCore::instance()->reConnectOnePort_Core(record);
     return kOk;
 }
 
@@ -503,7 +534,7 @@ void ProtoAdapter::setHLHTEnabled(bool on)
         module->init();
     } else {
         module->unInit();
-        CoreSeams::deviceFinder()->clearCurHLHTDevice();
+        DeviceFindCore::instance()->clearCurHLHTDevice();
         ServerCfg::instance()->setHLHTEnabled(false);
     }
 }
@@ -538,6 +569,31 @@ void ProtoAdapter::testAutoReport(const std::string &text)
     (void)text;
 }
 
+void ProtoAdapter::distribute_ReconnectDevice_Rsp(const FindDeviceRequestData &record)
+{
+    DeviceListResponder::instance()->distribute_ReconnectDevice_Rsp(record);
+}
+
+void ProtoAdapter::response__DeviceListToClient(const FindDeviceRequestData &record)
+{
+    DeviceListResponder::instance()->response__DeviceListToClient(record);
+}
+
+void ProtoAdapter::autoPush__DeviceListToClient()
+{
+    DeviceListResponder::instance()->autoPush__DeviceListToClient();
+}
+
+void ProtoAdapter::reconnectOnePortByServerUI(const std::string &linkPortDesc)
+{
+    DeviceListResponder::instance()->reconnectOnePortByServerUI(linkPortDesc);
+}
+
+void ProtoAdapter::reconnectAllPortByServerUI()
+{
+    DeviceListResponder::instance()->reconnectAllPortByServerUI();
+}
+
 void ProtoAdapter::getLocalDevMap_HLHTCallBack(DeviceDataMap &devices, const std::string &localIp)
 {
     DevMapMgr::instance()->getAllDeviceDataMapByLocalIp(devices, localIp);
@@ -547,30 +603,36 @@ void ProtoAdapter::updateDeviceMap_HLHTCallBack(const DeviceDataMap &devices, co
                                                 const std::string &remoteIp)
 {
     DevMapMgr::instance()->updateDeviceMap_HLHTCallBack(devices, localIp, remoteIp);
+    DeviceFindCore::instance()->onNotifyClientDeviceData_HLHT(FindDeviceRequestData());
 }
 
 void ProtoAdapter::appendRemoteDevice_HLHTCallBack(const DevicePortData &device, const std::string &remoteIp)
 {
     DevMapMgr::instance()->appendRemoteDevice(device, remoteIp);
+    DeviceFindCore::instance()->onNotifyClientDeviceData_HLHT(FindDeviceRequestData());
 }
 
 void ProtoAdapter::removeRemoteDevice_HLHTCallBack(const std::string &deviceKey)
 {
     DevMapMgr::instance()->removeRemoteDeviceMapByDeviceKey(deviceKey);
+    DeviceFindCore::instance()->onNotifyClientDeviceData_HLHT(FindDeviceRequestData());
 }
 
 void ProtoAdapter::updateSingleReconnectServerUI_CallBack(const std::string &deviceKey, const char &onlineStatus)
 {
-    ZEL_LOG_DEBUG("remote device %s changed (%d); no device finder to tell", deviceKey.c_str(), onlineStatus);
+    DeviceFindCore::instance()->reConnectOnePort_HLHT(deviceKey, onlineStatus);
 }
 
 void ProtoAdapter::removeRemoteServerDevMapByServerKey_CallBack(const std::string &serverKey)
 {
     ZEL_LOG_INFO("remove RemoteServer DevMap By ServerKey !");
     DevMapMgr::instance()->removeRemoteDeviceMapByServerKey_CallBack(serverKey);
+    DeviceFindCore::instance()->getUpdateServerUIAdatper()->updateUIDeviceData();
+    autoPush__DeviceListToClient();
 }
 
 void ProtoAdapter::removeRemoteServerDevMapByLocalIp_CallBack(const std::string &localIp)
 {
-    DevMapMgr::instance()->removeRemoteDeviceMapByLocalIp(localIp);
+    if (DevMapMgr::instance()->removeRemoteDeviceMapByLocalIp(localIp))
+        DeviceFindCore::instance()->getUpdateServerUIAdatper()->updateUIDeviceData();
 }

@@ -9,6 +9,7 @@
 #include "localnetcardinfo.h"
 #include "msg_client.h"
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -53,6 +54,19 @@ public:
 
     std::shared_ptr<MsgSendThreadManager> sendThreadManager();
     std::list<FindDeviceRequestData> pendingFindRequests();
+    // Takes every pending find request for which hold() is false off the list, in order.
+    std::list<FindDeviceRequestData>
+    takePendingFindRequests(const std::function<bool(const FindDeviceRequestData &)> &hold);
+    void appendPendingFindRequest(const FindDeviceRequestData &record);
+    std::shared_ptr<PeerLink_Stub> interConnectModule();
+
+    // Device-list answers and the reconnects of a server view, carried out by the
+    // device-list responder.
+    void distribute_ReconnectDevice_Rsp(const FindDeviceRequestData &record);
+    void response__DeviceListToClient(const FindDeviceRequestData &record);
+    void autoPush__DeviceListToClient();
+    void reconnectOnePortByServerUI(const std::string &linkPortDesc);
+    void reconnectAllPortByServerUI();
 
     // Interconnection callbacks: the module's threads apply other servers' device lists.
     void getLocalDevMap_HLHTCallBack(INTER_ST::DeviceDataMap &devices, const std::string &localIp) override;

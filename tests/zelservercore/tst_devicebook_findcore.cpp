@@ -1,0 +1,203 @@
+#include "devicebaseinfoquery.h"
+#include "devicebookfixture.h"
+#include "devicefindcore.h"
+#include "devicelistresponder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace devicebooktest;
+
+namespace {
+
+class FindCore : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(loadServerCfg(m_home));
+        m_services = std::make_shared<FakeServices>();
+        DeviceBookServices::set(m_services);
+    }
+    void TearDown() override { DeviceBookServices::set(nullptr); }
+
+    // Answers the cascade queries not answered yet of the given ports: indexes below the
+    // port's device count with an identity block, the next one with a NAK. Returns how
+    // many were answered.
+    int answerPorts(const std::set<std::string> &ports, const std::map<std::string, unsigned> &devices)
+    {
+        int answered = 0;
+        for (const auto &request : m_services->requests()) {
+            if (!ports.count(request->linkPortDesc) || request->msgSourceType_ != INTER_ST::MsgSource_CascadeQuery ||
+                !m_answered.insert(request.get()).second)
+                continue;
+            const unsigned index = request->thirdGenRequest.destinationAddress;
+            Identity identity;
+            identity.sn.back() = static_cast<uint8_t>(request->linkPortDesc[0]);
+            identity.sn[6] = static_cast<uint8_t>(index);
+            const auto reply = index < devices.at(request->linkPortDesc) ? goodReply(*request, identityBlock(identity))
+                                                                       : replyTo(*request, 0, 1, 1);
+            DeviceFindCore::instance()->dealDeviceResponseData(request->linkPortDesc, reply);
+            ++answered;
+        }
+        return answered;
+    }
+    std::set<const void *> m_answered;
+
+    std::vector<std::shared_ptr<INTER_ST::ReconnectAllEquipmentComplete_Response>> allAnswers()
+    {
+        std::vector<std::shared_ptr<INTER_ST::ReconnectAllEquipmentComplete_Response>> found;
+        for (const auto &answer : m_services->answers())
+            if (auto all = std::dynamic_pointer_cast<INTER_ST::ReconnectAllEquipmentComplete_Response>(answer.first))
+                found.push_back(all);
+        return found;
+    }
+
+    logcapture::TempHome m_home;
+    std::shared_ptr<FakeServices> m_services;
+};
+
+TEST_F(FindCore, ReconnectAllIsAnsweredOnceWhenEveryPortHasFinished)
+{
+    // Three ports: A with two devices, B with one, C whose device no longer answers.
+    const std::map<std::string, unsigned> devices = {{"A:5200@s", 2}, {"B:5200@s", 1}, {"C:5200@s", 0}};
+    for (const auto &port : devices)
+        m_services->registerPort(port.first, INTER_ST::LinkType_LAN);
+    FindDeviceRequestData request;
+    request.clientKey = "client-R";
+    request.m_enumConnectType = 1;
+    m_services->appendPendingFindRequest(request);
+    DeviceFindCore::instance()->reConnectAllPort(request);
+    EXPECT_TRUE(DeviceFindCore::instance()->isReconnectAllRunning("client-R"));
+
+    // Answer C and A completely, B not yet.
+    ASSERT_TRUE(m_services->waitForRequests(6)) << "a sort write and a cascade query per port";
+    const std::set<std::string> ac = {"A:5200@s", "C:5200@s"};
+    int asked = 0;
+    ASSERT_TRUE(m_services->waitFor([&] {
+        asked += answerPorts(ac, devices);
+        return asked == 4;
+    })) << "A is asked for indexes 0, 1 and 2, C for index 0";
+    ASSERT_TRUE(m_services->waitFor([&] { return !m_services->destroyed().empty(); })) << "C is removed";
+    ASSERT_TRUE(m_services->waitFor([&] { return m_services->searchEnds().size() >= 3; }))
+        << "A's pass, C's pass and C's remove have ended";
+    EXPECT_TRUE(allAnswers().empty()) << "B has not finished";
+    EXPECT_TRUE(DeviceFindCore::instance()->isReconnectAllRunning("client-R"));
+
+    // B finishes: one answer, after the last port.
+    asked = 0;
+    ASSERT_TRUE(m_services->waitFor([&] {
+        asked += answerPorts({"B:5200@s"}, devices);
+        return asked == 2;
+    }));
+    ASSERT_TRUE(m_services->waitFor([&] { return !allAnswers().empty(); }));
+    EXPECT_FALSE(DeviceFindCore::instance()->isReconnectAllRunning("client-R"));
+    const auto answers = allAnswers();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0]->packagekey_, "client-R");
+    EXPECT_EQ(answers[0]->errorCode.packageResult, 0);
+    EXPECT_EQ(answers[0]->errorCode.commResult, 1);
+    EXPECT_EQ(answers[0]->errorCode.ackResult, 0);
+    EXPECT_EQ(m_services->entry("A:5200@s").cascades.size(), 2u);
+    EXPECT_EQ(m_services->entry("B:5200@s").cascades.size(), 1u);
+}
+
+TEST_F(FindCore, ReconnectAllWithNoPortOrOnlyRefusedPortsIsAnsweredAtOnce)
+{
+    FindDeviceRequestData request;
+    request.clientKey = "client-E";
+    request.m_enumConnectType = 1;
+    m_services->appendPendingFindRequest(request);
+    DeviceFindCore::instance()->reConnectAllPort(request);
+    ASSERT_EQ(allAnswers().size(), 1u);
+
+    for (const char *port : {"D:5200@s", "E:5200@s", "F:5200@s"})
+        m_services->registerPort(port, INTER_ST::LinkType_LAN);
+    m_services->allowSend = false;
+    request.clientKey = "client-S";
+    m_services->appendPendingFindRequest(request);
+    DeviceFindCore::instance()->reConnectAllPort(request);
+    const auto answers = allAnswers();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1]->packagekey_, "client-S");
+    EXPECT_TRUE(m_services->requests().empty()) << "nothing is sent to held devices";
+}
+
+TEST_F(FindCore, ReconnectOneWithAnUnknownDeviceKeyIsAnsweredAtOnce)
+{
+    FindDeviceRequestData request;
+    request.clientKey = "client-O";
+    request.m_enumConnectType = 0;
+    request.deviceKey = "NO-SUCH-DEVICE";
+    m_services->appendPendingFindRequest(request);
+    DeviceFindCore::instance()->reConnectOnePort_Core(request);
+    const auto answers = m_services->answers();
+    ASSERT_EQ(answers.size(), 1u);
+    const auto single = std::dynamic_pointer_cast<INTER_ST::Single_ReconnectDeviceComplete_Response>(answers[0].first);
+    ASSERT_TRUE(single);
+    EXPECT_EQ(single->deviceKey, "NO-SUCH-DEVICE");
+    EXPECT_EQ(single->errorCode.packageResult, 245);
+    EXPECT_EQ(single->errorCode.commResult, 1);
+    EXPECT_EQ(single->errorCode.ackResult, 255);
+}
+
+INTER_ST::DevicePortData portData(const std::string &key, INTER_ST::emLinkType type)
+{
+    INTER_ST::DevicePortData data;
+    data.deviceKey = key;
+    data.linkPortDesc = key + "-port";
+    data.linkType = type;
+    INTER_ST::CascadeData cascade;
+    cascade.cascadeDeviceKey = key;
+    data.cascadeDatas.push_back(cascade);
+    return data;
+}
+
+TEST_F(FindCore, DeviceListIsPushedOnlyWhenItChanged)
+{
+    DeviceListResponder *responder = DeviceListResponder::instance();
+    FindDeviceRequestData autoEnd;
+    autoEnd.m_enumConnectType = 0;
+    // The responder outlives the test; start it from an empty pushed list, with nobody to push to.
+    responder->distribute_ReconnectDevice_Rsp(autoEnd);
+    m_services->clients = {"client-1", "client-2"};
+    auto pushes = [&] {
+        std::vector<std::shared_ptr<INTER_ST::AutoPushChangeDeviceList_Response>> found;
+        for (const auto &answer : m_services->answers())
+            if (auto push = std::dynamic_pointer_cast<INTER_ST::AutoPushChangeDeviceList_Response>(answer.first))
+                found.push_back(push);
+        return found;
+    };
+
+    m_services->deviceList = {{"K1", portData("K1", INTER_ST::LinkType_LAN)}};
+    responder->distribute_ReconnectDevice_Rsp(autoEnd);
+    const std::size_t first = pushes().size();
+    ASSERT_EQ(first, 2u) << "a first list differs from the empty one";
+    responder->setPushLabel(1001);
+    m_services->deviceList["K2"] = portData("K2", INTER_ST::LinkType_Unknown);
+    responder->distribute_ReconnectDevice_Rsp(autoEnd);
+    auto sent = pushes();
+    ASSERT_EQ(sent.size(), first + 2) << "one push per client";
+    EXPECT_EQ(sent[first]->packagekey_, "client-1");
+    EXPECT_EQ(sent[first]->proxyLabelNo, 1u) << "the label restarts after 1000";
+    EXPECT_EQ(sent[first + 1]->proxyLabelNo, 2u);
+    ASSERT_EQ(sent[first]->deviceList.size(), 1u) << "a device without link type is left out";
+    EXPECT_EQ(sent[first]->deviceList[0].deviceKey, "K1");
+
+    responder->distribute_ReconnectDevice_Rsp(autoEnd);
+    EXPECT_EQ(pushes().size(), first + 2) << "no change, no push";
+    EXPECT_EQ(responder->pushLabel(), 2u);
+
+    // Only the finder's own searches push; a client's search end answers without pushing.
+    m_services->deviceList.erase("K1");
+    FindDeviceRequestData clientEnd;
+    clientEnd.clientKey = "client-1";
+    clientEnd.m_enumConnectType = 0;
+    responder->distribute_ReconnectDevice_Rsp(clientEnd);
+    EXPECT_EQ(pushes().size(), first + 2);
+    responder->distribute_ReconnectDevice_Rsp(autoEnd);
+    EXPECT_EQ(pushes().size(), first + 4);
+}
+
+} // namespace
