@@ -8,6 +8,8 @@
 #include "monitorserverlaunch.h"
 #include "rpcprotocols.h"
 #include "serverbundle.h"
+#include "backend.h"
+#include "packagerequestwritefile.h"
 
 #include "ProxyForServer.h"
 
@@ -16,10 +18,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <termios.h>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -81,6 +88,43 @@ bool receiveExactly(int fd, std::uint8_t *buffer, std::size_t size)
     std::size_t done = 0;
     while (done < size) {
         const ssize_t n = ::recv(fd, buffer + done, size - done, 0);
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int openRawPty(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    termios tio = {};
+    if (::tcgetattr(fd, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        ::tcsetattr(fd, TCSANOW, &tio);
+    }
+    return fd;
+}
+
+bool writeAll(int fd, const devemu::Bytes &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool readExactly(int fd, std::uint8_t *buffer, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, buffer + done, size - done);
         if (n <= 0)
             return false;
         done += static_cast<std::size_t>(n);
@@ -204,35 +248,314 @@ void BM_ServerMemoryIdle(benchmark::State &state)
 }
 BENCHMARK(BM_ServerMemoryIdle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The figures that need the whole request road (relay client, server core, emulator)
-// report here once the server core is part of the build.
+// The rate at which the emulator takes the same file over a pseudo-terminal, the link
+// the server reaches the benchmark's devices through.
+void BM_EmulatorRawFileRatePty(benchmark::State &state)
+{
+    devemu::EmulatedDevice device;
+    if (!device.startPty()) {
+        state.SkipWithError("emulator did not start");
+        return;
+    }
+    const int fd = openRawPty(device.ptyPath());
+    const devemu::Bytes chunk(kFramePayload, 0x5A);
+    std::uint8_t reply[64];
+    std::uint8_t label = 0;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        for (std::size_t offset = 0; offset < kFileBytes; offset += kFramePayload) {
+            if (!writeAll(fd, devemu::frame::writeRequest(++label, 0, kRegister + std::uint32_t(offset), chunk))
+                || !readExactly(fd, reply, devemu::frame::kMinFrameSize)) {
+                state.SkipWithError("emulator link failed");
+                break;
+            }
+        }
+        device.clearRecords();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFileBytes));
+    g_figures["emulator_pty_file_Bps"] = double(state.iterations()) * double(kFileBytes) / seconds;
+    ::close(fd);
+}
+BENCHMARK(BM_EmulatorRawFileRatePty)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_BarePtyRoundTripWithEmulator(benchmark::State &state)
+{
+    devemu::EmulatedDevice device;
+    if (!device.startPty()) {
+        state.SkipWithError("emulator did not start");
+        return;
+    }
+    const int fd = openRawPty(device.ptyPath());
+    std::uint8_t reply[64];
+    std::uint8_t label = 0;
+    std::uint64_t done = 0;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        if (!writeAll(fd, devemu::frame::readRequest(++label, 0, kRegister, kReadLength))
+            || !readExactly(fd, reply, devemu::frame::kMinFrameSize + kReadLength)) {
+            state.SkipWithError("emulator link failed");
+            break;
+        }
+        if (++done % 4096 == 0)
+            device.clearRecords();
+    }
+    g_figures["pty_us"] =
+        std::chrono::duration<double, std::micro>(Clock::now() - start).count() / double(state.iterations());
+    ::close(fd);
+}
+BENCHMARK(BM_BarePtyRoundTripWithEmulator)->UseRealTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Completions of the packages one benchmark sends, counted on the relay client's reply
+// thread and waited for with a condition variable (polling would add its own delay).
+class Completions
+{
+public:
+    void watch(PackageBase *package, const QByteArray &expected)
+    {
+        QObject::connect(
+            package, &PackageBase::CompleteRequestEvent, package,
+            [this, expected](void *, PackageBase *p) {
+                const bool ok = p->getCommResult() == OrinEnum::CommResults::ok
+                                && p->getPackResult() == OrinEnum::PackageResults::ok
+                                && (expected.isNull() || p->data() == expected);
+                std::lock_guard<std::mutex> lock(m_mutex);
+                ++m_done;
+                if (!ok)
+                    ++m_failed;
+                m_changed.notify_all();
+            },
+            Qt::DirectConnection);
+    }
+    bool waitFor(std::uint64_t count, int timeoutMs)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_done >= count; });
+    }
+    std::uint64_t done()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_done;
+    }
+    std::uint64_t failed()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_failed;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::uint64_t m_done = 0;
+    std::uint64_t m_failed = 0;
+};
+
+// The server from a temporary bundle with `count` emulated devices on pseudo-terminals
+// in its serial folder, and one relay client logged in with every device in its table.
+class Rig
+{
+public:
+    explicit Rig(int count)
+    {
+        if (!bundle.isValid())
+            return;
+        for (int i = 0; i < count; ++i) {
+            devices.push_back(e2e::startSerialDevice(bundle, i));
+            if (!devices.back())
+                return;
+            keys << e2e::deviceKey(e2e::identity(i));
+        }
+        // The shipped log level (INFO) unless LUMEO_BENCH_SERVER_LOGLEVEL names another;
+        // the console copy of the log is left out.
+        const QString level = qEnvironmentVariable("LUMEO_BENCH_SERVER_LOGLEVEL", QStringLiteral("INFO"));
+        bundle.writeIni({{"LogCFG/LogLevel", level}, {"LogCFG/IsPrintScreen", "false"}});
+        server = e2e::startServer(bundle, 60000);
+        if (!server)
+            return;
+        client = std::make_unique<e2e::Client>(bundle.listenPort());
+        if (!client->connect(e2e::serverApp(bundle)))
+            return;
+        ready = client->waitForDevices(keys, 120000);
+    }
+
+    serverbundle::ServerBundle bundle;
+    std::vector<std::unique_ptr<devemu::EmulatedDevice>> devices;
+    QStringList keys;
+    QProcess *server = nullptr;
+    std::unique_ptr<e2e::Client> client;
+    bool ready = false;
+};
+
+std::unique_ptr<Rig> g_rig;
+
+Rig *eightDevices(benchmark::State &state)
+{
+    if (!g_rig)
+        g_rig = std::make_unique<Rig>(8);
+    if (!g_rig->ready) {
+        state.SkipWithError("the server did not come up with 8 emulated devices");
+        return nullptr;
+    }
+    return g_rig.get();
+}
+
+PackageRequestReadData *newRead(const QString &key, quint32 address, int length)
+{
+    auto *read = new PackageRequestReadData();
+    read->setSerialNum(PackageBase::makeSerialNum());
+    read->setDeviceKey(key);
+    read->setHighAddr(ushort(address >> 16));
+    read->setLowAddr(ushort(address & 0xFFFF));
+    read->setReplyDataLength(length);
+    read->setTimeout(3000);
+    return read;
+}
+
 void BM_RegisterReadThroughServer(benchmark::State &state)
 {
-    for (auto _ : state)
-        state.SkipWithError("needs the server core, which this build does not have yet");
+    Rig *rig = eightDevices(state);
+    if (!rig)
+        return;
+    const QByteArray expected("\x11\x22\x33\x44", 4);
+    rig->devices[0]->writeMemory(devemu::RegisterSpace{}, kRegister, e2e::bytesOf(expected));
+    Completions completions;
+    std::uint64_t sent = 0;
+    double sendSeconds = 0; // inside the request's RPC call, of the whole round trip
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        std::unique_ptr<PackageRequestReadData> read(newRead(rig->keys[0], kRegister, kReadLength));
+        completions.watch(read.get(), expected);
+        const auto before = Clock::now();
+        const bool handedOver = (*rig->client)->SendRequestReadData(read.get());
+        sendSeconds += std::chrono::duration<double>(Clock::now() - before).count();
+        if (!handedOver || !completions.waitFor(++sent, 10000)) {
+            state.SkipWithError("a read was not answered");
+            break;
+        }
+        if (sent % 4096 == 0)
+            rig->devices[0]->clearRecords();
+    }
+    const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / double(sent);
+    g_figures["server_read_us"] = us;
+    state.counters["failed"] = double(completions.failed());
+    state.counters["in_send_call_us"] = sent ? sendSeconds * 1e6 / double(sent) : 0;
+    if (completions.failed() > 0)
+        state.SkipWithError("a read came back wrong");
 }
-BENCHMARK(BM_RegisterReadThroughServer);
+BENCHMARK(BM_RegisterReadThroughServer)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
+// Reads to every device at once, a few in flight per device, each checked against the
+// bytes in that device's memory.
 void BM_SustainedReadsEightDevices(benchmark::State &state)
 {
-    for (auto _ : state)
-        state.SkipWithError("needs the server core, which this build does not have yet");
+    Rig *rig = eightDevices(state);
+    if (!rig)
+        return;
+    const int devices = int(rig->devices.size());
+    std::vector<QByteArray> expected;
+    for (int d = 0; d < devices; ++d) {
+        expected.push_back(e2e::pattern(kReadLength, d));
+        rig->devices[d]->writeMemory(devemu::RegisterSpace{}, kRegister, e2e::bytesOf(expected.back()));
+    }
+    constexpr int kInFlightPerDevice = 16;
+    const std::uint64_t total = std::uint64_t(state.range(0));
+    for (auto _ : state) {
+        Completions completions;
+        std::vector<std::unique_ptr<PackageRequestReadData>> packages;
+        packages.reserve(total);
+        std::uint64_t sent = 0;
+        const auto start = Clock::now();
+        bool stalled = false;
+        while (sent < total && !stalled) {
+            // Keep the window full: each device has up to kInFlightPerDevice reads open.
+            const std::uint64_t open = sent - completions.done();
+            if (open >= std::uint64_t(kInFlightPerDevice * devices)) {
+                stalled = !completions.waitFor(sent - open + 1, 10000);
+                continue;
+            }
+            const int d = int(sent % std::uint64_t(devices));
+            packages.emplace_back(newRead(rig->keys[d], kRegister, kReadLength));
+            completions.watch(packages.back().get(), expected[std::size_t(d)]);
+            if (!(*rig->client)->SendRequestReadData(packages.back().get()))
+                stalled = true;
+            ++sent;
+        }
+        const bool all = !stalled && completions.waitFor(total, 30000);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const std::uint64_t lost = total - completions.done();
+        state.counters["reads_per_s"] = double(completions.done()) / seconds;
+        state.counters["lost"] = double(lost);
+        state.counters["mismatched"] = double(completions.failed());
+        g_figures["reads_per_s"] = double(completions.done()) / seconds;
+        g_figures["reads_lost"] = double(lost + completions.failed());
+        for (auto &device : rig->devices)
+            device->clearRecords();
+        if (!all) {
+            state.SkipWithError("reads were lost");
+            break;
+        }
+    }
 }
-BENCHMARK(BM_SustainedReadsEightDevices);
+BENCHMARK(BM_SustainedReadsEightDevices)->Arg(40000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_FileTransferThroughServer(benchmark::State &state)
 {
-    for (auto _ : state)
-        state.SkipWithError("needs the server core, which this build does not have yet");
+    Rig *rig = eightDevices(state);
+    if (!rig)
+        return;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("file.bin"));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(e2e::pattern(int(kFileBytes), 9));
+    }
+    double seconds = 0;
+    std::uint64_t frames = 0;
+    for (auto _ : state) {
+        PackageRequestWriteFile write;
+        write.setSerialNum(PackageBase::makeSerialNum());
+        write.setDeviceKey(rig->keys[0]);
+        write.setHighAddr(0x1400);
+        write.setTimeout(5000);
+        write.setReadWriteCode(OrinEnum::ReadWriteCode::write);
+        write.setFileNameWithPaht(path);
+        Completions completions;
+        completions.watch(&write, QByteArray());
+        const std::uint64_t before = rig->devices[0]->requestCount();
+        const auto start = Clock::now();
+        if (!(*rig->client)->SendRequestWriteFile(&write) || !completions.waitFor(1, 120000)
+            || completions.failed() > 0) {
+            state.SkipWithError("the file transfer failed");
+            break;
+        }
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        frames = rig->devices[0]->requestCount() - before;
+        rig->devices[0]->clearRecords();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFileBytes));
+    state.counters["frames"] = double(frames);
+    if (seconds > 0)
+        g_figures["server_file_Bps"] = double(state.iterations()) * double(kFileBytes) / seconds;
 }
-BENCHMARK(BM_FileTransferThroughServer);
+BENCHMARK(BM_FileTransferThroughServer)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ServerMemorySixtyFourDevices(benchmark::State &state)
 {
-    for (auto _ : state)
-        state.SkipWithError("needs the server core, which this build does not have yet");
+    // One server at a time: the one with 8 devices has done its part.
+    g_rig.reset();
+    for (auto _ : state) {
+        Rig rig(64);
+        if (!rig.ready) {
+            state.SkipWithError("the server did not come up with 64 emulated devices");
+            break;
+        }
+        const long kib = residentKib(rig.server->processId());
+        state.counters["rss_KiB"] = double(kib);
+        g_figures["server_64_kib"] = double(kib);
+    }
 }
-BENCHMARK(BM_ServerMemorySixtyFourDevices);
+BENCHMARK(BM_ServerMemorySixtyFourDevices)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void printFigure(const char *figure, const char *measuredKey, const char *unit, double scale)
 {
@@ -261,33 +584,53 @@ void printSummary()
     std::printf("\nFigures\n");
     printFigure("bare Thrift call on loopback", "thrift_us", "us", 1);
     printFigure("bare TCP request/reply with the emulator", "tcp_us", "us", 1);
-    printFigure("register read through the server", "server_read_us", "us", 1);
+    printFigure("bare pty request/reply with the emulator", "pty_us", "us", 1);
+    printFigure("register read through the server (pty)", "server_read_us", "us", 1);
     printFigure("sustained reads, 8 devices", "reads_per_s", "reads/s", 1);
-    printFigure("emulator raw file rate", "emulator_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
-    printFigure("1 MiB file through the server", "server_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
+    printFigure("  of them lost or mismatched", "reads_lost", "reads", 1);
+    printFigure("emulator raw file rate (TCP)", "emulator_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
+    printFigure("emulator raw file rate (pty)", "emulator_pty_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
+    printFigure("1 MiB file through the server (pty)", "server_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
     printFigure("server memory, idle", "server_idle_kib", "KiB", 1);
     printFigure("server memory, 64 devices", "server_64_kib", "KiB", 1);
 
     std::printf("\nAgainst the targets (ratio >= 1 meets the target)\n");
-    const double bare = g_figures.count("thrift_us") && g_figures.count("tcp_us")
-                            ? 1.5 * (g_figures["thrift_us"] + g_figures["tcp_us"])
-                            : 0;
-    printRatio("register read latency", "server_read_us", bare, "<= 1.5 x (Thrift + TCP)", false);
-    printRatio("reads per second over 8 devices", "reads_per_s", 20000, ">= 20,000, none lost", true);
-    const double rawRate = g_figures.count("emulator_file_Bps") ? 0.8 * g_figures["emulator_file_Bps"] : 0;
-    printRatio("1 MiB file transfer rate", "server_file_Bps", rawRate, ">= 80% of the emulator's rate", true);
+    auto figure = [](const char *key) { return g_figures.count(key) ? g_figures[key] : 0.0; };
+    const double bareTcp =
+        figure("thrift_us") > 0 && figure("tcp_us") > 0 ? 1.5 * (figure("thrift_us") + figure("tcp_us")) : 0;
+    printRatio("register read latency", "server_read_us", bareTcp, "<= 1.5 x (Thrift + TCP)", false);
+    const double barePty =
+        figure("thrift_us") > 0 && figure("pty_us") > 0 ? 1.5 * (figure("thrift_us") + figure("pty_us")) : 0;
+    printRatio("  the same, against the pty link it uses", "server_read_us", barePty, "<= 1.5 x (Thrift + pty)",
+               false);
+    const bool noneLost = g_figures.count("reads_lost") && g_figures["reads_lost"] == 0;
+    printRatio("reads per second over 8 devices", "reads_per_s", 20000,
+               noneLost ? ">= 20,000 (none lost)" : ">= 20,000 (SOME LOST)", true);
+    printRatio("1 MiB file transfer rate", "server_file_Bps", 0.8 * figure("emulator_file_Bps"),
+               ">= 80% of the raw rate (TCP)", true);
+    printRatio("  the same, against the pty link it uses", "server_file_Bps", 0.8 * figure("emulator_pty_file_Bps"),
+               ">= 80% of the raw rate (pty)", true);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The relay client finds the server by name: only this run's servers may be seen.
+    e2e::isolateProcess(argc, argv);
     QCoreApplication app(argc, argv);
-    // Every closed connection would print a line in the middle of the results.
+    // Every closed connection would print a line in the middle of the results, and the
+    // relay client reports each request at info level: the desktop program keeps those
+    // in its log file, here they would only cost terminal time.
     apache::thrift::GlobalOutput.setOutputFunction([](const char *) {});
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printSummary();
+    g_rig.reset();
     return 0;
 }

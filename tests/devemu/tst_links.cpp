@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <thread>
 
 using namespace devemu;
@@ -484,4 +485,26 @@ TEST(DevemuPty, AnswersTheProbeAtTheRequiredSpeed)
     struct stat st {};
     EXPECT_NE(::lstat(link.c_str(), &st), 0);
     ::close(fd);
+}
+
+TEST(DevemuPty, ADeviceGoingAwayLeavesTheLinkOfTheOneThatTookItsName)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string link = folder.path().toStdString() + "/tty.SLABemu0";
+    auto first = std::make_unique<EmulatedDevice>(testConfig());
+    ASSERT_TRUE(first->startPty(folder.path().toStdString(), "tty.SLABemu0")) << first->lastError();
+    first->closeConnections(); // unplugged: its link goes
+    struct stat st {};
+    for (int i = 0; i < 400 && ::lstat(link.c_str(), &st) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_NE(::lstat(link.c_str(), &st), 0);
+
+    // Plugged in again under the same name while the old one is still being torn down.
+    EmulatedDevice second(testConfig());
+    ASSERT_TRUE(second.startPty(folder.path().toStdString(), "tty.SLABemu0")) << second.lastError();
+    first.reset();
+    char target[256] = {};
+    ASSERT_GT(::readlink(link.c_str(), target, sizeof target - 1), 0);
+    EXPECT_EQ(std::string(target), second.ptyPath());
 }

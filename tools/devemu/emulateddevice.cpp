@@ -254,11 +254,14 @@ void EmulatedDevice::Private::tcpLoop()
 
 void EmulatedDevice::Private::removePtyLink()
 {
-    if (!ptyLink.empty()) {
-        struct stat st {};
-        if (::lstat(ptyLink.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-            ::unlink(ptyLink.c_str());
-    }
+    if (ptyLink.empty())
+        return;
+    // Only our own link: a device plugged in again under the same name may already
+    // have put its link there.
+    char target[4096];
+    const ssize_t n = ::readlink(ptyLink.c_str(), target, sizeof target - 1);
+    if (n > 0 && std::string(target, std::size_t(n)) == ptyPath)
+        ::unlink(ptyLink.c_str());
 }
 
 void EmulatedDevice::Private::ptyLoop()

@@ -80,6 +80,19 @@ bool SendCardAccessor::send(PackageBase *package, Slot slot)
     return sendPackage(package);
 }
 
+quint64 SendCardAccessor::sendTracked(PackageBase *package, Slot slot)
+{
+    if (!package) {
+        qWarning() << "no request could be built";
+        return 0;
+    }
+    // Read before the send: the package may complete, and be gone, by the time it returns.
+    const quint64 serial = package->getSerialNum();
+    connect(package, &PackageBase::CompleteRequestEvent, this, slot);
+    sendPackage(package); // a refused package still completes, as a failed send
+    return serial;
+}
+
 void SendCardAccessor::NotifyCompletedResult(ResultDataOfDevice *result, PackageBase *package, bool isWrite,
                                              bool &flag, EResultType type)
 {
@@ -106,9 +119,17 @@ void SendCardAccessor::ReadEDID()
 
 void SendCardAccessor::WriteEDID()
 {
-    send(HXProtocolParser::writeSenderEDIDSpace(SEND_KEY, ReadTimeout, m_writeSenderEDIDSpace, false, m_edidData),
-         &SendCardAccessor::CompletedSetEDIDSourceTypeInfos);
-    SendHDEnableMode();
+    // The EDID and the HD-enable byte that follows it are one write: it succeeds only
+    // when both were taken.
+    m_edidWriteSerials.clear();
+    m_edidWriteFailed = false;
+    const quint64 edid = sendTracked(
+        HXProtocolParser::writeSenderEDIDSpace(SEND_KEY, ReadTimeout, m_writeSenderEDIDSpace, false, m_edidData),
+        &SendCardAccessor::CompletedSetEDIDSourceTypeInfos);
+    if (edid)
+        m_edidWriteSerials.insert(edid);
+    if (const quint64 hd = sendHDEnable())
+        m_edidWriteSerials.insert(hd);
 }
 
 void SendCardAccessor::SetEDIDSourceType(unsigned char type)
@@ -140,12 +161,28 @@ void SendCardAccessor::SendDVI4KInfo()
 
 void SendCardAccessor::SendHDEnableMode()
 {
+    sendHDEnable();
+}
+
+quint64 SendCardAccessor::sendHDEnable()
+{
     if (!m_senderDataInfo.m_isSendHDEnable)
-        return;
-    // Nobody waits for its outcome; the slot only releases the package and logs a failure.
-    send(HXProtocolParser::writeHDEnable(SEND_KEY, LongTimeout, m_writeHDEnable, false,
-                                         QByteArray(1, char(m_senderDataInfo.m_hdEnableMode))),
-         &SendCardAccessor::slot_releaseUnreported);
+        return 0;
+    return sendTracked(HXProtocolParser::writeHDEnable(SEND_KEY, LongTimeout, m_writeHDEnable, false,
+                                                       QByteArray(1, char(m_senderDataInfo.m_hdEnableMode))),
+                       &SendCardAccessor::slot_completedHDEnable);
+}
+
+void SendCardAccessor::finishEdidWritePart(PackageBase *e)
+{
+    m_edidWriteSerials.remove(e->getSerialNum());
+    if (!e->isPackageSuccess()) {
+        if (!m_edidWriteFailed)
+            report(e, true, &ResultDataOfDevice::isEDID, ResultRequestFailed);
+        m_edidWriteFailed = true;
+    } else if (m_edidWriteSerials.isEmpty() && !m_edidWriteFailed) {
+        report(e, true, &ResultDataOfDevice::isEDID, ResultSucceeded);
+    }
 }
 
 void SendCardAccessor::SetSourceType()
@@ -349,7 +386,9 @@ void SendCardAccessor::CompletedSetEDIDSourceTypeInfos(void *, PackageBase *e)
     if (!e)
         return;
     const QString tag = e->getTag();
-    if (!e->isPackageSuccess()) {
+    if (m_edidWriteSerials.contains(e->getSerialNum())) {
+        finishEdidWritePart(e);
+    } else if (!e->isPackageSuccess()) {
         if ((tag == m_writesenderSourceType || tag == m_ReadDviOf4KInfo) && m_isSetSourceType)
             report(e, true, &ResultDataOfDevice::isDviMode, ResultRequestFailed);
         else if (m_isSetEDID)
@@ -598,12 +637,16 @@ void SendCardAccessor::CompletedDeviceInfos(void *, PackageBase *e)
     e->deleteLater();
 }
 
-void SendCardAccessor::slot_releaseUnreported(void *, PackageBase *e)
+void SendCardAccessor::slot_completedHDEnable(void *, PackageBase *e)
 {
     if (!e)
         return;
-    if (!e->isPackageSuccess())
-        qDebug() << "unreported write failed, tag:" << e->getTag() << ", ackCode:" << e->getAckCode()
+    if (m_edidWriteSerials.contains(e->getSerialNum())) {
+        finishEdidWritePart(e);
+    } else if (!e->isPackageSuccess()) {
+        // Written on its own, the HD-enable byte has nobody waiting for its outcome.
+        qDebug() << "HD-enable write failed, ackCode:" << e->getAckCode()
                  << ", commResult:" << int(e->getCommResult());
+    }
     e->deleteLater();
 }

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPoint>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -154,13 +155,22 @@ private slots:
     void slot_CompletedParameterMirrorFlipPort(void *sender, PackageBase *e);
     void slot_completeSetDviInfo(void *sender, PackageBase *e);
     void slot_readOptStatus(void *sender, PackageBase *e);
-    void slot_releaseUnreported(void *sender, PackageBase *e);
+    void slot_completedHDEnable(void *sender, PackageBase *e);
 
 private:
     using Slot = void (SendCardAccessor::*)(void *, PackageBase *);
     using Flag = bool ResultDataOfDevice::*;
 
     bool send(PackageBase *package, Slot slot);
+    // As send, and gives the serial number of the package that went to the proxy (0 when
+    // none could be built), so a sequence can wait for exactly its own packages.
+    quint64 sendTracked(PackageBase *package, Slot slot);
+    quint64 sendHDEnable();
+    quint64 sendInputCut();
+    quint64 sendWindow();
+    // Judges one package of an EDID write (the EDID and the HD-enable byte after it):
+    // the first failure is reported, success once all of them have succeeded.
+    void finishEdidWritePart(PackageBase *package);
     void report(PackageBase *package, bool isWrite, Flag flag, EResultType type);
     void afterEdidRead();
     void decodeDvi4K(const QByteArray &reply);
@@ -244,6 +254,13 @@ private:
     bool m_inSave = false;
     bool m_saveFinished = false;
     quint64 m_saveSerial = 0;
+
+    // The packages of the running EDID write and of the running intercept chain (input
+    // cut and window after the switch); each sequence reports once, after all of them.
+    QSet<quint64> m_edidWriteSerials;
+    bool m_edidWriteFailed = false;
+    QSet<quint64> m_interceptChain;
+    bool m_interceptChainFailed = false;
 };
 
 // Reserved for the screen montage; has no behaviour.

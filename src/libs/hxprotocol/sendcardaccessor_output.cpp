@@ -176,11 +176,17 @@ void SendCardAccessor::slot_CompletedReadMirrorFlip(void *, PackageBase *e)
         if (HXProtocolParser::parseMirrorFlip1_3(read, &reply)) {
             m_mirrorFlip1_3 = static_cast<unsigned char>(byteAt(reply, 0));
             ReadMirrorFlip4_6(e->getDeviceKey(), e->getDesAddr());
+        } else {
+            // An unusable reply ends the chain like a failed one, so the caller is not
+            // left waiting for the values.
+            report(e, false, &ResultDataOfDevice::isSenderRead, ResultDataError);
         }
     } else if (e->getTag() == m_read_mirrorFlip4_6) {
         if (HXProtocolParser::parseMirrorFlip4_6(read, &reply)) {
             m_mirrorFlip4_6 = static_cast<unsigned char>(byteAt(reply, 0));
             emit signal_curMirrorData(m_mirrorFlip1_3, m_mirrorFlip4_6);
+        } else {
+            report(e, false, &ResultDataOfDevice::isSenderRead, ResultDataError);
         }
     }
     delete e;
@@ -326,20 +332,30 @@ void SendCardAccessor::SetIntercept()
 
 void SendCardAccessor::SetInputCut()
 {
-    const SenderDataInfo &i = m_senderDataInfo;
-    send(HXProtocolParser::writesenderVideoinputcut(CARD_KEY, LongTimeout, m_Videoinputcut, false,
-                                                    fourWords(i.m_inputCutX, i.m_inputCutY, i.m_inputCutWidth,
-                                                              i.m_inputCutHeight)),
-         &SendCardAccessor::CompletedDeviceInterceptInfos);
+    sendInputCut();
 }
 
 void SendCardAccessor::SetWindow()
 {
+    sendWindow();
+}
+
+quint64 SendCardAccessor::sendInputCut()
+{
     const SenderDataInfo &i = m_senderDataInfo;
-    send(HXProtocolParser::writesenderVideowindowrect(CARD_KEY, LongTimeout, m_Videowindowrect, false,
-                                                      fourWords(i.m_windowX, i.m_windowY, i.m_windowWidth,
-                                                                i.m_windowHeight)),
-         &SendCardAccessor::CompletedDeviceInterceptInfos);
+    return sendTracked(HXProtocolParser::writesenderVideoinputcut(
+                           CARD_KEY, LongTimeout, m_Videoinputcut, false,
+                           fourWords(i.m_inputCutX, i.m_inputCutY, i.m_inputCutWidth, i.m_inputCutHeight)),
+                       &SendCardAccessor::CompletedDeviceInterceptInfos);
+}
+
+quint64 SendCardAccessor::sendWindow()
+{
+    const SenderDataInfo &i = m_senderDataInfo;
+    return sendTracked(HXProtocolParser::writesenderVideowindowrect(
+                           CARD_KEY, LongTimeout, m_Videowindowrect, false,
+                           fourWords(i.m_windowX, i.m_windowY, i.m_windowWidth, i.m_windowHeight)),
+                       &SendCardAccessor::CompletedDeviceInterceptInfos);
 }
 
 void SendCardAccessor::ReadEnableIntercept()
@@ -376,15 +392,30 @@ void SendCardAccessor::CompletedDeviceInterceptInfos(void *, PackageBase *e)
     QByteArray reply;
     SenderDataInfo &info = m_senderDataInfo;
     auto wordOf = [&reply](int at) { return int(byteAt(reply, at) | (byteAt(reply, at + 1) << 8)); };
+    const bool inChain = m_interceptChain.remove(e->getSerialNum());
     if (!e->isPackageSuccess()) {
-        if (readStep)
+        if (readStep) {
             report(e, false, &ResultDataOfDevice::isSenderRead, ResultRequestFailed);
-        else
+        } else if (!inChain || !m_interceptChainFailed) {
+            m_interceptChainFailed = m_interceptChainFailed || inChain;
             report(e, true, &ResultDataOfDevice::isIntercept, ResultRequestFailed);
+        }
     } else if (tag == m_Videoscalingmode) {
-        SetInputCut();
-        SetWindow();
-        report(e, true, &ResultDataOfDevice::isIntercept, ResultSucceeded);
+        // The switch, the cut and the window are one setting: it is reported once the
+        // card has taken all three, or at the first that it refused.
+        m_interceptChain.clear();
+        m_interceptChainFailed = false;
+        const quint64 cut = sendInputCut();
+        const quint64 window = sendWindow();
+        if (cut && window) {
+            m_interceptChain << cut << window;
+        } else {
+            m_interceptChainFailed = true;
+            report(e, true, &ResultDataOfDevice::isIntercept, ResultDataError);
+        }
+    } else if (inChain) {
+        if (m_interceptChain.isEmpty() && !m_interceptChainFailed)
+            report(e, true, &ResultDataOfDevice::isIntercept, ResultSucceeded);
     } else if (tag == m_readVideoscalingmode) {
         if (read && HXProtocolParser::parsereadsenderVideoscalingmode(read, &reply) && !reply.isEmpty()) {
             info.m_videoScalingMode = static_cast<unsigned char>(byteAt(reply, 0));

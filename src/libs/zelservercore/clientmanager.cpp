@@ -1,6 +1,9 @@
 #include "clientmanager.h"
 
+#include "servercfg.h"
 #include "zellog.h"
+
+#include <string>
 
 ClientManager *ClientManager::instance()
 {
@@ -240,7 +243,10 @@ std::string ClientManager::getConnKey(const std::string &clientKey)
 
 bool ClientManager::isLocalConnectClient(const std::string &clientKey)
 {
-    return getConnKey(clientKey) == LOCALCONNECTIONKEY;
+    // A client names the server address and port it connected to; with a ListenPort
+    // other than the default a fixed "127.0.0.1_15200" would make no client local, and
+    // no client would ever hear of a device coming or going.
+    return getConnKey(clientKey) == "127.0.0.1_" + std::to_string(ServerCfg::instance()->getListenPort());
 }
 
 void ClientManager::createThreadIdClientKeyRelation(const std::string &threadId, const std::string &clientKey)

@@ -15,7 +15,8 @@
 class ZELSERVERCORE_EXPORT ClientManager
 {
 public:
-    // The connection key of a client on this computer.
+    // The connection key of a client on this computer when the server listens on its
+    // default port; isLocalConnectClient compares with the port actually configured.
     static constexpr const char *LOCALCONNECTIONKEY = "127.0.0.1_15200";
 
     static ClientManager *instance();

@@ -221,6 +221,11 @@ QProcess *ServerBundle::start()
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(serverDir());
     process->setProcessChannelMode(QProcess::MergedChannels);
+    // A file, not a pipe: a pipe nobody reads while the test waits elsewhere fills up,
+    // and then every thread of the server that logs stops in its write.
+    const QString console = root() + QStringLiteral("/console-%1.txt").arg(m_processes.size());
+    process->setStandardOutputFile(console);
+    m_consoles[process] = console;
     process->start(executable(), QStringList());
     process->waitForStarted(10000);
     m_processes << process;
@@ -242,9 +247,8 @@ QStringList ServerBundle::logLines() const
 
 QByteArray ServerBundle::output(QProcess *process) const
 {
-    process->waitForReadyRead(0);
-    m_output[process] += process->readAllStandardOutput();
-    return m_output[process];
+    QFile file(m_consoles.value(process));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool ServerBundle::waitForLog(const QString &text, int timeoutMs) const

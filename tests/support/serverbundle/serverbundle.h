@@ -47,7 +47,7 @@ public:
     void removeIni();
 
     // Starts one more copy of the server (each start gets a process of its own); its
-    // standard error is merged into its standard output.
+    // standard error is merged into its standard output, which goes to a file.
     QProcess *start();
     // Waits until the log file or the console output of a copy holds `text` (the file
     // is written in blocks, the console line by line); false on timeout.
@@ -66,7 +66,7 @@ private:
     bool m_valid = false;
     uint16_t m_listenPort = 0;
     QList<QProcess *> m_processes;
-    mutable QMap<QProcess *, QByteArray> m_output;
+    QMap<QProcess *, QString> m_consoles; // the file each copy's console goes to
 };
 
 } // namespace serverbundle

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "statemodel_global.h"
+
+#include <stdevbaseinfo.h>
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace StateModel {
+
+// The registry's view of the device manager: the calls it makes and the device lists
+// the manager publishes (in the GUI thread, after every controller connection). The
+// device manager's adapter implements it; the registry does not own it.
+class STATEMODEL_EXPORT DeviceManagerLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~DeviceManagerLink() override;
+
+    virtual void setProxyServerPath(const QString &path) = 0;
+    virtual void setNeedTogetModeIdList(const QList<int> &modelIds) = 0;
+    virtual bool initProcess() = 0;
+    virtual bool initServer() = 0;
+    virtual bool connectController() = 0;
+    virtual bool reconnectdev() = 0;
+    virtual void closeServer() = 0;
+    virtual void disconnetServer() = 0;
+    virtual void releaseProxyInstance() = 0;
+    virtual QList<STDevBaseInfo> getAllConnectedDevices() = 0;
+
+signals:
+    void signals_completeConnectAllController(QList<STDevBaseInfo> devices);
+};
+
+} // namespace StateModel

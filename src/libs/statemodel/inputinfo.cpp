@@ -1,0 +1,157 @@
+#include "inputinfo.h"
+
+#include "devicebookmodel.h"
+
+#include <cmath>
+
+StateModelInterface::StateModelInterface(int dataType)
+    : QObject(nullptr)
+    , m_dataType(dataType)
+{
+}
+
+StateModelInterface::~StateModelInterface() = default;
+
+int StateModelInterface::getDataType() const
+{
+    return m_dataType;
+}
+
+namespace StateModel {
+
+DeviceBaseInfo::DeviceBaseInfo()
+    : StateModelInterface(3)
+{
+}
+
+DeviceBaseInfo::DeviceBaseInfo(const DeviceBaseInfo &other)
+    : StateModelInterface(other.getDataType())
+    , d(other.d)
+{
+}
+
+DeviceBaseInfo &DeviceBaseInfo::operator=(const DeviceBaseInfo &other)
+{
+    if (this != &other)
+        d = other.d;
+    return *this;
+}
+
+QString DeviceBaseInfo::orderingKey() const
+{
+    return d.commPortName + d.linkPortDescName + QString::number(d.modelId) + QString::number(int(d.connectId))
+           + QString::number(d.version, 'f', 3);
+}
+
+bool DeviceBaseInfo::operator==(const DeviceBaseInfo &other) const
+{
+    return d.modelId == other.d.modelId && d.commPortName == other.d.commPortName
+           && d.linkPortDescName == other.d.linkPortDescName && d.connectId == other.d.connectId
+           && std::fabs(d.version - other.d.version) < 0.0001;
+}
+
+bool DeviceBaseInfo::operator<(const DeviceBaseInfo &other) const
+{
+    return orderingKey() < other.orderingKey();
+}
+
+void DeviceBaseInfo::serialize(QObject *parent)
+{
+    setParent(parent);
+}
+
+void DeviceBaseInfo::deserialize(QObject *)
+{
+}
+
+InputInfo::InputInfo()
+    : StateModelInterface(13)
+{
+}
+
+InputInfo::InputInfo(EInputSourceType type, int sourceNo, QString groupName, int groupNo, EScanState scanState,
+                     ESourceTimingState timingState, QString name)
+    : StateModelInterface(13)
+{
+    d.sourceType = type;
+    d.sourceNo = sourceNo;
+    d.groupName = groupName;
+    d.groupNo = groupNo;
+    d.scanState = scanState;
+    d.timingState = timingState;
+    d.name = name;
+    d.colorSpace.clear();
+}
+
+InputInfo::InputInfo(const InputInfo &other)
+    : StateModelInterface(other.getDataType())
+    , d(other.d)
+{
+}
+
+InputInfo &InputInfo::operator=(const InputInfo &other)
+{
+    if (this != &other)
+        d = other.d;
+    return *this;
+}
+
+bool InputInfo::operator==(const InputInfo &o) const
+{
+    return d.sourceType == o.d.sourceType && d.sourceNo == o.d.sourceNo && d.groupName == o.d.groupName
+           && d.groupNo == o.d.groupNo && d.singleDual == o.d.singleDual && d.external == o.d.external
+           && d.switchModel == o.d.switchModel && d.externalGroupNo == o.d.externalGroupNo
+           && d.colorSpace == o.d.colorSpace && d.hdcp == o.d.hdcp && d.colorArea == o.d.colorArea
+           && d.dynamicRange == o.d.dynamicRange && d.bitDepth == o.d.bitDepth && d.maxCllSelect == o.d.maxCllSelect
+           && d.maxCllValue == o.d.maxCllValue && d.dynamicRangeTrue == o.d.dynamicRangeTrue
+           && d.maxCllTrue == o.d.maxCllTrue && d.colorAreaTrue == o.d.colorAreaTrue && d.audio == o.d.audio;
+}
+
+int InputInfo::getSourceCode() const
+{
+    int type = d.sourceType;
+    if (type == INPUT_OPT || type == INPUT_OPT_MOSAIC)
+        type = INPUT_DVI_MOSAIC;
+    else if (type == INPUT_DVI_HDMI14)
+        type = INPUT_HDMI14;
+    return ((type * 16) & 0xFF0) | (d.sourceNo & 0xFF);
+}
+
+bool InputInfo::IsEffictiveInput() const
+{
+    if (getSourceCode() > 254)
+        return false;
+    return d.externalGroupNo != -1;
+}
+
+bool InputInfo::bIsASignal()
+{
+    DeviceBookModel *registry = DeviceBookModel::getInstance();
+    const QList<DeviceBaseInfo> members = registry->getCurSelDevice()->getDeviceData().values();
+    if (members.isEmpty())
+        return true;
+    DeviceBaseInfo first = members.first();
+    const int t = d.sourceType;
+    const int n = d.groupNo;
+    if (registry->isDeviceW2370(first))
+        return n == 0;
+    if (registry->isDeviceWF32L(first))
+        return n == 0 || t == INPUT_DVI_MOSAIC;
+    if (registry->isDeviceW3570(first) || registry->isDeviceW2370m(first))
+        return t == INPUT_DP12 || t == INPUT_HDMI20;
+    if (registry->isDeviceWF900(first) || registry->isDeviceWF500(first) || registry->isDeviceWF300(first)
+        || registry->isDeviceBQF500(first) || registry->isDeviceBQF300(first))
+        return t == INPUT_DVI_MOSAIC;
+    return n == 0 || t == INPUT_HDMI14 || t == INPUT_DP || t == INPUT_DP12;
+}
+
+void InputInfo::serialize(QObject *parent)
+{
+    setParent(parent);
+}
+
+void InputInfo::deserialize(QObject *)
+{
+}
+
+} // namespace StateModel

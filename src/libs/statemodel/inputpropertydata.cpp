@@ -1,0 +1,90 @@
+#include "inputpropertydata.h"
+
+#include "internal/objecttree.h"
+
+#include <inputsources.h>
+
+bool InputSourceXMLInfo::operator==(const InputSourceXMLInfo &o) const
+{
+    return resolutionRefreshRates == o.resolutionRefreshRates && maxBandwidth == o.maxBandwidth
+           && reserved0 == o.reserved0 && defaultPresetResolution == o.defaultPresetResolution
+           && resolutionRefix == o.resolutionRefix && minWidth == o.minWidth && minHeight == o.minHeight
+           && maxWidth == o.maxWidth && maxHeight == o.maxHeight && maxWidthCutModel == o.maxWidthCutModel
+           && text1 == o.text1 && text2 == o.text2 && value1 == o.value1 && value2 == o.value2 && value3 == o.value3
+           && value4 == o.value4 && text3 == o.text3 && value5 == o.value5 && value6 == o.value6 && flag == o.flag
+           && value10 == o.value10;
+}
+
+namespace StateModel {
+
+void InputSourceImageQuality::serialize(QObject *parent)
+{
+    setParent(parent);
+    auto *quality = new ImageQualityAdjustment(d.quality);
+    quality->serialize(this);
+}
+
+void InputSourceImageQuality::deserialize(QObject *node)
+{
+    if (!node || node->children().isEmpty())
+        return;
+    if (auto *quality = qobject_cast<ImageQualityAdjustment *>(node->children().first())) {
+        quality->deserialize(quality);
+        d.quality = *quality;
+    }
+}
+
+InputPropertyData::InputPropertyData(InputInfo *input, EDIDData *edid, en_InputOperType operType,
+                                     InputSourceImageQuality *)
+    : StateModelInterface(14)
+{
+    if (input)
+        d.input = *input;
+    if (edid)
+        d.edid = *edid;
+    d.operType = operType;
+}
+
+void InputPropertyData::SetInputSourceXMLInfo(IInputSource *source)
+{
+    if (!source)
+        return;
+    d.limits.resolutionRefreshRates = source->getResolutionRefresRate();
+    d.limits.defaultPresetResolution = source->getDefaultPresetResolution();
+    d.limits.maxBandwidth = source->getMaxBandwidth();
+    d.limits.resolutionRefix = source->getIsSupportResolutionRefix();
+    d.limits.minWidth = source->getMinWidthResolution();
+    d.limits.minHeight = source->getMinHeightResolution();
+    d.limits.maxWidth = source->getMaxWidthResolution();
+    d.limits.maxHeight = source->getMaxHeightResolution();
+    d.limits.maxWidthCutModel = source->getMaxWidthResolutionCutModel();
+}
+
+void InputPropertyData::serialize(QObject *parent)
+{
+    setParent(parent);
+    (new InputInfo(d.input))->serialize(this);
+    (new EDIDData(d.edid))->serialize(this);
+}
+
+void InputPropertyData::deserialize(QObject *node)
+{
+    QList<QObject *> found;
+    Internal::allDescendants(node, QStringLiteral("StateModel::InputInfo"), found);
+    if (!found.isEmpty()) {
+        if (auto *input = qobject_cast<InputInfo *>(found.first())) {
+            input->deserialize(input);
+            d.input = *input;
+        }
+    }
+    found.clear();
+    Internal::allDescendants(node, QStringLiteral("StateModel::EDIDData"), found);
+    if (!found.isEmpty()) {
+        if (auto *edid = qobject_cast<EDIDData *>(found.first())) {
+            edid->deserialize(edid);
+            d.edid = *edid;
+        }
+    }
+}
+
+} // namespace StateModel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "devicebookmodel.h"
+
+#include <devicecapability.h>
+
+namespace StateModel {
+
+// The registry's device map, capability map, language table and list flags.
+class DeviceBookModelPrivate
+{
+public:
+    explicit DeviceBookModelPrivate(DeviceBookModel *owner);
+
+    void initNocfgMap();
+    static ST_DeviceCabiltyKey translateDeviceBaseInfo2CabiltyKey(const DeviceBaseInfo &dev)
+    {
+        return ST_DeviceCabiltyKey(dev.getProtolVersion(), dev.getDevModelID());
+    }
+
+    QMap<DeviceBaseInfo, DeviceBaseInfo> m_DeviceDataMap;
+    QMap<ST_DeviceCabiltyKey, DeviceCapability *> m_deviceCapMap;
+    // Model offered in Chinese only (0) or in every language (2).
+    QMap<ST_DeviceCabiltyKey, int> m_languageTable;
+    bool m_bRefreshDevice = false;
+    bool m_bDeviceListRefresh = false;
+    // A full list arrived while a refresh was running: announced when it ends.
+    bool m_bAnnouncementPending = false;
+    DeviceBookModel *q;
+    DeviceManagerLink *m_link = nullptr;
+    bool m_linkChosen = false;
+    static int m_nEmptyDeviceListCount;
+};
+
+} // namespace StateModel

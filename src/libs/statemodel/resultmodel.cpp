@@ -1,0 +1,61 @@
+#include "resultmodel.h"
+
+namespace StateModel {
+
+namespace {
+// Created when the library is loaded, before any caller can run.
+ResultModel *const g_resultModel = ResultModel::getInstance();
+} // namespace
+
+ResultModel *ResultModel::getInstance()
+{
+    static ResultModel *instance = new ResultModel;
+    return instance;
+}
+
+ResultModel::ResultModel()
+{
+    qRegisterMetaType<ST_ResultData>("ST_ResultData");
+    qRegisterMetaType<QList<ST_ResultData>>("QList<ST_ResultData>");
+    qRegisterMetaType<ST_ProcessData>("ST_ProcessData");
+    qRegisterMetaType<QList<ST_ProcessData>>("QList<ST_ProcessData>");
+    // The one-argument form reaches receivers of the two-argument form with sub-type 0.
+    connect(this, QOverload<int>::of(&ResultModel::signal_autoSyncModelData_Changed), this,
+            [this](int type) { emit signal_autoSyncModelData_Changed(type, 0); });
+}
+
+void ResultModel::on_notifyResult(bool success, QList<st_ResultData> results)
+{
+    emit signal_ResultModel_Changed(success, results);
+}
+
+void ResultModel::on_notifyProcessing(QList<st_ProcessData> progress)
+{
+    emit signal_Processing_Changed(progress);
+}
+
+void ResultModel::on_notifyRefreshResult(bool success)
+{
+    emit signal_refreshAllDeviceCompleted(success);
+}
+
+void ResultModel::on_notifyImportDataResult(bool success)
+{
+    emit signal_ImportAllDataCompleted(success);
+}
+
+int ResultModel::updateResultData(st_ResultData result)
+{
+    m_results.append(result);
+    return 0;
+}
+
+int ResultModel::getResultData(int index, st_ResultData &result)
+{
+    if (index < 0 || index >= m_results.size())
+        return 1;
+    result = m_results.at(index);
+    return 0;
+}
+
+} // namespace StateModel

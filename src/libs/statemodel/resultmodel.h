@@ -1,0 +1,77 @@
+#pragma once
+
+#include "inputinfo.h"
+
+#include <QList>
+#include <QMetaType>
+
+namespace StateModel {
+
+// One result of one device operation; holds its own copy of the device.
+struct STATEMODEL_EXPORT st_ResultData
+{
+    int dataType = 0;
+    bool success = false;
+    QString text = QStringLiteral("");
+    int operationType = 0;
+    DeviceBaseInfo device;
+    int notifyType = -1;
+};
+using ST_ResultData = st_ResultData;
+
+// One progress report of a long operation.
+struct STATEMODEL_EXPORT st_ProcessData
+{
+    int processType = 0;
+    int second = 0;
+    int third = -1;
+    float progress = 0.0f;
+    void *device = nullptr;
+};
+using ST_ProcessData = st_ProcessData;
+
+// The one place through which the outcomes of device operations reach the desktop.
+// Created when the library is loaded, never destroyed; GUI thread only.
+class STATEMODEL_EXPORT ResultModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    static ResultModel *getInstance();
+
+    void on_notifyResult(bool success, QList<st_ResultData> results);
+    void on_notifyProcessing(QList<st_ProcessData> progress);
+    void on_notifyRefreshResult(bool success);
+    void on_notifyImportDataResult(bool success);
+
+    int updateResultData(st_ResultData result);
+    // 0 with the entry at index copied out; 1 for an index outside the list.
+    int getResultData(int index, st_ResultData &result);
+
+    bool getIsNotifyResult() const { return m_notifyResult; }
+    void setIsNotifyResult(bool v) { m_notifyResult = v; }
+    bool getIsRuning() const { return m_running; }
+    void setIsRuning(bool v) { m_running = v; }
+
+signals:
+    void signal_ResultModel_Changed(bool isSuccessfull, QList<ST_ResultData> result);
+    void signal_autoSyncModelData_Changed(int changeDataType, int subType);
+    void signal_autoSyncModelData_Changed(int changeDataType);
+    void signal_Processing_Changed(QList<ST_ProcessData> result);
+    void signal_refreshAllDeviceCompleted(bool isSuccessfull);
+    void signal_ImportAllDataCompleted(bool isSuccessfull);
+    void signal_CaptureWaitOver();
+    void signal_NoConnectFinish(bool isSuccess);
+
+private:
+    ResultModel();
+
+    QList<st_ResultData> m_results;
+    bool m_notifyResult = true;
+    bool m_running = false;
+};
+
+} // namespace StateModel
+
+Q_DECLARE_METATYPE(StateModel::st_ResultData)
+Q_DECLARE_METATYPE(StateModel::st_ProcessData)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "virtualdevicebase.h"
+
+namespace VIRTUAL_DEVICE {
+
+// The offline device of its model family: only its input table is its own.
+class STATEMODEL_EXPORT VirtualdeviceBQF300 : public VirtualDeviceBase
+{
+public:
+    VirtualdeviceBQF300(double protocolVersion, int modelId);
+    ~VirtualdeviceBQF300() override;
+
+    QList<StateModel::InputPropertyData> createDeviceSignalInfo() override;
+};
+
+} // namespace VIRTUAL_DEVICE

@@ -1,0 +1,462 @@
+// The desktop side's device manager and relay client against the real server, which
+// finds two emulated devices on pseudo-terminals in its bundle's serial folder.
+#include "backend.h"
+
+#include "devicebook.h"
+#include "equipmentinfo.h"
+#include "instancelinuxserver.h"
+#include "packagerequestreadfile.h"
+#include "packagerequestwritefile.h"
+#include "specialpackagerequest.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+using devemu::EmulatedDevice;
+using devemu::Fault;
+using devemu::RegisterSpace;
+
+namespace {
+
+constexpr quint32 kRegister = 0x13000100;
+constexpr int kFileBytes = 1024 * 1024;
+constexpr int kDiscoveryMs = 30000;
+constexpr int kReplyMs = 15000;
+
+// Every identity read a device has answered; the server reads it once per pass.
+int identityReads(const EmulatedDevice &device)
+{
+    int count = 0;
+    for (const auto &request : device.requests()) {
+        if (request.head.code == 0 && request.head.address == 0 && request.head.length == 68)
+            ++count;
+    }
+    return count;
+}
+
+class SerialBackEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        E2E_REQUIRE_ISOLATION();
+        ASSERT_TRUE(bundle.isValid());
+        for (int i = 0; i < 2; ++i) {
+            devices.push_back(startSerialDevice(bundle, i));
+            ASSERT_TRUE(devices.back()) << "no pseudo-terminal";
+            keys << deviceKey(identity(i));
+        }
+        bundle.writeIni();
+        server = startServer(bundle);
+        ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
+        ASSERT_TRUE(waitUntil([&] { return identityReads(*devices[0]) > 0 && identityReads(*devices[1]) > 0; },
+                              kDiscoveryMs));
+    }
+
+    void TearDown() override
+    {
+        client.reset();
+        packages.reset();
+        bundle.stopAll();
+        EXPECT_EQ(sanitizerReports(bundle), QStringList());
+        // After the stop: the server writes its log file in blocks.
+        if (HasFailure())
+            printLogTail(bundle);
+    }
+
+    // A relay client of its own, logged in, with both devices in its table.
+    void connectClient()
+    {
+        client = std::make_unique<Client>(bundle.listenPort());
+        ASSERT_TRUE(client->connect(serverApp(bundle)));
+        ASSERT_TRUE(client->waitForDevices(keys));
+    }
+
+    // Sends one package through the client and waits for its one completion.
+    Completion roundTrip(PackageBase *package)
+    {
+        const bool read = package->getReadWriteCode() == OrinEnum::ReadWriteCode::read;
+        const bool sent = read ? (*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(package))
+                               : (*client)->SendRequestWriteData(static_cast<PackageRequestWriteData *>(package));
+        EXPECT_TRUE(sent);
+        EXPECT_TRUE(packages->waitFor(package, kReplyMs));
+        EXPECT_EQ(packages->completions(package), 1);
+        return packages->last(package);
+    }
+
+    Completion read(int device, quint32 address, int length, int timeoutMs = 3000)
+    {
+        return roundTrip(readPackage(*packages, keys[device], address, length, timeoutMs));
+    }
+
+    serverbundle::ServerBundle bundle;
+    std::vector<std::unique_ptr<EmulatedDevice>> devices;
+    QStringList keys;
+    QProcess *server = nullptr;
+    std::unique_ptr<Client> client;
+    std::unique_ptr<Packages> packages = std::make_unique<Packages>();
+};
+
+// Packages that ended as cancelled; the others must have ended well.
+int cancelledCount(const Packages &packages, const std::vector<PackageBase *> &sent)
+{
+    int cancelled = 0;
+    for (PackageBase *p : sent) {
+        const Completion c = packages.last(p);
+        if (c.comm == int(OrinEnum::CommResults::forcedCancel))
+            ++cancelled;
+        else
+            EXPECT_TRUE(isOk(c)) << c;
+    }
+    return cancelled;
+}
+
+} // namespace
+
+TEST_F(SerialBackEnd, DeviceManagerLogsInReconnectsAllAndListsBothDevices)
+{
+    auto *relay = static_cast<ZelServerMessageProxy *>(VYPROXY_LINUX_CLIENT::InstanceLinuxServer::getInstance());
+    relay->setServerPort(bundle.listenPort());
+    relay->setCallbackListenAddress("127.0.0.1");
+    relay->setLoginWaitTimeout(10000);
+    DeviceBook *book = DeviceBook::getInstance();
+    book->setProxyServerPath(serverApp(bundle));
+    book->setNeedTogetModeIdList({0x2001});
+    QSignalSpy completeAll(book, &DeviceBook::signals_completeConnectAllController);
+
+    // The server is running: found by name, not started again; login and reconnect-all.
+    ASSERT_TRUE(book->initProcess());
+    ASSERT_TRUE(waitUntil([&] { return completeAll.count() > 0; }, kDiscoveryMs));
+    EXPECT_TRUE(DeviceBook::IsConnectHW());
+
+    const QMap<QString, EquipmentInfo> table = relay->equipmentTable();
+    ASSERT_EQ(table.size(), 2) << QStringList(table.keys()).join(',').toStdString();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(table.contains(keys[i]));
+        const EquipmentInfo &entry = table[keys[i]];
+        EXPECT_EQ(entry.getModuleID(), 0x2001);
+        EXPECT_EQ(entry.getDeviceCount(), 1u);
+        EXPECT_EQ(entry.getLinkType(), 2) << "serial";
+        EXPECT_TRUE(entry.getLinkPortDesc().contains(QString::fromStdString(serialName(i))))
+            << entry.getLinkPortDesc().toStdString();
+    }
+
+    QList<STDevBaseInfo> connected = book->getAllConnectedDevices();
+    ASSERT_EQ(connected.size(), 2);
+    QStringList ports;
+    for (STDevBaseInfo &device : connected) {
+        EXPECT_EQ(device.getDevModelID(), 0x2001);
+        EXPECT_FALSE(device.getBEthenetController());
+        ports << device.getCommPortName();
+    }
+    ports.sort();
+    EXPECT_EQ(ports, keys);
+    EXPECT_EQ(book->getUsefulDevice().size(), 2);
+
+    // Reconnect-all again: a new identity pass on each port, the same two devices.
+    const int before0 = identityReads(*devices[0]);
+    const int before1 = identityReads(*devices[1]);
+    const int answers = completeAll.count();
+    ASSERT_TRUE(book->reconnectdev());
+    ASSERT_TRUE(waitUntil([&] { return completeAll.count() > answers; }, kDiscoveryMs));
+    EXPECT_GT(identityReads(*devices[0]), before0);
+    EXPECT_GT(identityReads(*devices[1]), before1);
+    EXPECT_EQ(book->getAllConnectedDevices().size(), 2);
+
+    book->disconnetServer();
+    DeviceBook::deleteInstance();
+    VYPROXY_LINUX_CLIENT::InstanceLinuxServer::deleteInstance();
+}
+
+TEST_F(SerialBackEnd, RegisterReadsAndWritesAndAMebibyteFileEachWayReachTheDeviceMemory)
+{
+    connectClient();
+    const QByteArray stored = pattern(64, 1);
+    devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
+
+    Completion got = read(0, kRegister, 64);
+    EXPECT_TRUE(isOk(got)) << got;
+    EXPECT_EQ(got.data, stored);
+
+    const QByteArray written = pattern(300, 2);
+    got = roundTrip(writePackage(*packages, keys[1], kRegister + 0x40, written));
+    EXPECT_TRUE(isOk(got)) << got;
+    EXPECT_EQ(arrayOf(devices[1]->readMemory(RegisterSpace{}, kRegister + 0x40, 300)), written);
+    EXPECT_EQ(arrayOf(devices[0]->readMemory(RegisterSpace{}, kRegister + 0x40, 300)), QByteArray(300, '\0'))
+        << "the other device is untouched";
+
+    // 1 MiB from a file into the device, split into frames, with progress on the way.
+    QTemporaryDir files;
+    const QByteArray content = pattern(kFileBytes, 3);
+    const QString source = files.filePath(QStringLiteral("out.bin"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const std::uint64_t framesBefore = devices[0]->requestCount();
+    auto *writeFile = packages->adopt(new PackageRequestWriteFile());
+    writeFile->setDeviceKey(keys[0]);
+    writeFile->setHighAddr(0x1400);
+    writeFile->setTimeout(5000);
+    writeFile->setReadWriteCode(OrinEnum::ReadWriteCode::write);
+    writeFile->setFileNameWithPaht(source);
+    ASSERT_TRUE((*client)->SendRequestWriteFile(writeFile));
+    ASSERT_TRUE(packages->waitFor(writeFile, 120000));
+    got = packages->last(writeFile);
+    EXPECT_TRUE(isOk(got)) << got;
+    EXPECT_EQ(packages->completions(writeFile), 1);
+    EXPECT_EQ(arrayOf(devices[0]->readMemory(RegisterSpace{}, 0x14000000, kFileBytes)), content);
+    const std::uint64_t frames = devices[0]->requestCount() - framesBefore;
+    EXPECT_GE(frames, std::uint64_t(kFileBytes / 1024));
+    EXPECT_FALSE(packages->progress(writeFile).empty());
+
+    // And back into another file.
+    const QString target = files.filePath(QStringLiteral("in.bin"));
+    auto *readFile = packages->adopt(new PackageRequestReadFile());
+    readFile->setDeviceKey(keys[0]);
+    readFile->setHighAddr(0x1400);
+    readFile->setTimeout(5000);
+    readFile->setReplyDataLength(kFileBytes);
+    readFile->setFileNameWithPath(target);
+    ASSERT_TRUE((*client)->SendRequestReadFile(readFile));
+    ASSERT_TRUE(packages->waitFor(readFile, 120000));
+    got = packages->last(readFile);
+    EXPECT_TRUE(isOk(got)) << got;
+    EXPECT_FALSE(packages->progress(readFile).empty());
+    QFile back(target);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(back.readAll() == content);
+}
+
+TEST_F(SerialBackEnd, TimeOutNakAndDeviceLossEndThePackageAndTheDeviceComesBack)
+{
+    connectClient();
+    const QByteArray stored = pattern(16, 4);
+    devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
+
+    // No reply: the package ends as timed out, with no data; the next read is fine.
+    devices[0]->injectFault(devices[0]->requestCount() + 1, Fault::silence());
+    Completion got = read(0, kRegister, 16, 600);
+    EXPECT_EQ(got.comm, int(OrinEnum::CommResults::timeout)) << got;
+    EXPECT_EQ(got.pack, int(OrinEnum::PackageResults::cancelWait)) << got;
+    EXPECT_TRUE(got.data.isEmpty() || got.data == QByteArray(16, '\0')) << got;
+    got = read(0, kRegister, 16);
+    EXPECT_TRUE(isOk(got)) << got;
+    EXPECT_EQ(got.data, stored);
+
+    // Refused: the transfer itself went well and the device's ACK byte tells the
+    // refusal; a refused write stores nothing.
+    devices[0]->injectFault(devices[0]->requestCount() + 1, Fault::nak(EmulatedDevice::kAckRefused));
+    got = roundTrip(writePackage(*packages, keys[0], kRegister, QByteArray(16, '\x55')));
+    EXPECT_EQ(got.comm, int(OrinEnum::CommResults::ok)) << got;
+    EXPECT_EQ(got.ack, unsigned(EmulatedDevice::kAckRefused)) << got;
+    EXPECT_EQ(arrayOf(devices[0]->readMemory(RegisterSpace{}, kRegister, 16)), stored);
+    got = read(0, kRegister, 16);
+    EXPECT_TRUE(isOk(got)) << got;
+
+    // The device goes away in the middle of a request: the package ends with a
+    // failure, the device leaves the table, and it returns when it is plugged in again.
+    devices[0]->injectFault(devices[0]->requestCount() + 1, Fault::close());
+    got = read(0, kRegister, 16, 5000);
+    EXPECT_NE(got.comm, int(OrinEnum::CommResults::ok)) << got;
+    EXPECT_NE(got.pack, int(OrinEnum::PackageResults::ok)) << got;
+    ASSERT_TRUE(waitUntil([&] { return !client->hasDevice(keys[0]); }, kDiscoveryMs));
+    EXPECT_TRUE(client->hasDevice(keys[1]));
+    devices[0] = startSerialDevice(bundle, 0);
+    ASSERT_TRUE(devices[0]);
+    devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
+    ASSERT_TRUE(waitUntil([&] { return client->hasDevice(keys[0]); }, kDiscoveryMs));
+    got = read(0, kRegister, 16);
+    EXPECT_TRUE(isOk(got)) << got;
+    EXPECT_EQ(got.data, stored);
+}
+
+TEST_F(SerialBackEnd, SpecialModeAndExclusiveDeviceKeepOtherClientsOutAndCancelsEndWaitingPackages)
+{
+    connectClient();
+    ClientProcess other(bundle.listenPort());
+    ASSERT_TRUE(other.connect(serverApp(bundle)));
+    int tags = 0;
+    auto otherRead = [&](int device) {
+        const QString tag = QString::number(++tags);
+        other.read(tag, keys[device], kRegister, 4);
+        return other.waitDone(tag);
+    };
+
+    // Special mode on device 0: the holder goes on, the other client is turned away
+    // there and not on device 1; after the end both are served again.
+    auto *special = packages->adopt(new SpecialPackageRequest(1, 60000, keys[0]));
+    int result = 0;
+    ASSERT_TRUE((*client)->SendStartRequestSpecialPacke(special, &result));
+    ASSERT_TRUE(packages->waitFor(special, kReplyMs));
+    EXPECT_TRUE(isOk(packages->last(special))) << packages->last(special);
+    EXPECT_TRUE(isOk(read(0, kRegister, 4)));
+    Completion refused = otherRead(0);
+    EXPECT_FALSE(isOk(refused)) << refused;
+    EXPECT_TRUE(isOk(otherRead(1)));
+    auto *end = packages->adopt(new SpecialPackageRequest(1, 60000, keys[0]));
+    ASSERT_TRUE((*client)->SendEndRequestSpecialPacke(end, &result));
+    ASSERT_TRUE(packages->waitFor(end, kReplyMs));
+    EXPECT_TRUE(isOk(otherRead(0)));
+
+    // Exclusive device 1 for this client: the same pattern, given back at the end.
+    std::atomic<int> exclusiveAnswers{0};
+    std::atomic<bool> exclusiveResult{false};
+    QObject::connect(
+        client->get(), &IZelServerBaseProxy::signal_makeDeviceExclusive, client->get(),
+        [&](void *, bool ok) {
+            exclusiveResult = ok;
+            ++exclusiveAnswers;
+        },
+        Qt::DirectConnection);
+    bool exclusive = true;
+    ASSERT_TRUE((*client)->makeDeviceExclusive(keys[1], 3000, exclusive));
+    ASSERT_TRUE(waitUntil([&] { return exclusiveAnswers > 0; }, kReplyMs));
+    EXPECT_FALSE(exclusiveResult) << "the flag tells a refusal (an ACK other than 0)";
+    EXPECT_TRUE(isOk(read(1, kRegister, 4)));
+    refused = otherRead(1);
+    EXPECT_FALSE(isOk(refused)) << refused;
+    EXPECT_TRUE(isOk(otherRead(0)));
+    exclusive = false;
+    ASSERT_TRUE((*client)->makeDeviceExclusive(keys[1], 3000, exclusive));
+    ASSERT_TRUE(waitUntil([&] { return exclusiveAnswers > 1; }, kReplyMs));
+    EXPECT_TRUE(isOk(otherRead(1)));
+
+    // Cancel of one port: slow replies queue requests on both devices; the cancelled
+    // port's packages end at once (the one in flight may still bring its reply) and
+    // the device sees no more of them; the other port's packages are all answered.
+    for (auto &device : devices)
+        device->injectFault(EmulatedDevice::kEveryFrame, Fault::delay(300));
+    std::vector<PackageBase *> queued[2];
+    for (int i = 0; i < 4; ++i) {
+        for (int d = 0; d < 2; ++d) {
+            queued[d].push_back(readPackage(*packages, keys[d], kRegister, 4, 5000));
+            ASSERT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(queued[d].back())));
+        }
+    }
+    ASSERT_TRUE(devices[0]->waitForRequests(devices[0]->requestCount() + 1, kReplyMs));
+    const std::uint64_t seenByCancelled = devices[0]->requestCount();
+    ASSERT_TRUE((*client)->CancelServerSend(keys[0]));
+    ASSERT_TRUE(packages->waitForAll(queued[0], kReplyMs));
+    EXPECT_GE(cancelledCount(*packages, queued[0]), 3);
+    ASSERT_TRUE(packages->waitForAll(queued[1], kReplyMs));
+    for (PackageBase *p : queued[1])
+        EXPECT_TRUE(isOk(packages->last(p))) << packages->last(p);
+    EXPECT_LE(devices[0]->requestCount(), seenByCancelled + 1) << "cancelled requests reached the device";
+
+    // Cancel of all: every waiting package of both ports ends.
+    std::vector<PackageBase *> all;
+    for (int i = 0; i < 4; ++i) {
+        for (int d = 0; d < 2; ++d) {
+            all.push_back(readPackage(*packages, keys[d], kRegister, 4, 5000));
+            ASSERT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(all.back())));
+        }
+    }
+    ASSERT_TRUE(devices[1]->waitForRequests(devices[1]->requestCount() + 1, kReplyMs));
+    const std::uint64_t seen = devices[0]->requestCount() + devices[1]->requestCount();
+    ASSERT_TRUE((*client)->CancelServerAllSend());
+    ASSERT_TRUE(packages->waitForAll(all, kReplyMs));
+    EXPECT_GE(cancelledCount(*packages, all), 8 - 2 - 2);
+    EXPECT_LE(devices[0]->requestCount() + devices[1]->requestCount(), seen + 2);
+    for (PackageBase *p : all)
+        EXPECT_EQ(packages->completions(p), 1);
+
+    for (auto &device : devices)
+        device->clearFaults();
+    EXPECT_TRUE(isOk(read(0, kRegister, 4)));
+    EXPECT_TRUE(isOk(read(1, kRegister, 4)));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(isOk(otherRead(i)));
+}
+
+TEST_F(SerialBackEnd, TwoClientsAtOnceEachGetOnlyTheirOwnReplies)
+{
+    connectClient();
+    ClientProcess second(bundle.listenPort());
+    ASSERT_TRUE(second.connect(serverApp(bundle)));
+    QStringList seen = second.devices();
+    seen.sort();
+    EXPECT_EQ(seen, keys);
+
+    // Each client reads its own area of both devices, all requests in flight together.
+    constexpr int kRounds = 40;
+    const quint32 areas[2] = {kRegister, kRegister + 0x1000};
+    for (int d = 0; d < 2; ++d) {
+        for (int c = 0; c < 2; ++c)
+            devices[d]->writeMemory(RegisterSpace{}, areas[c], bytesOf(pattern(32, 10 * d + c)));
+    }
+    std::vector<std::pair<PackageBase *, QByteArray>> mine;
+    for (int i = 0; i < kRounds; ++i) {
+        const int d = i % 2;
+        PackageBase *a = readPackage(*packages, keys[d], areas[0], 32);
+        ASSERT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(a)));
+        second.read(QString::number(i), keys[d], areas[1], 32);
+        mine.emplace_back(a, pattern(32, 10 * d));
+    }
+    for (const auto &entry : mine) {
+        ASSERT_TRUE(packages->waitFor(entry.first, kReplyMs));
+        const Completion got = packages->last(entry.first);
+        EXPECT_TRUE(isOk(got)) << got;
+        EXPECT_EQ(got.data, entry.second);
+    }
+    for (int i = 0; i < kRounds; ++i) {
+        const Completion got = second.waitDone(QString::number(i));
+        EXPECT_TRUE(isOk(got)) << i << " " << got;
+        EXPECT_EQ(got.data, pattern(32, 10 * (i % 2) + 1)) << i;
+    }
+    // Every package ended exactly once, and the second client saw only its own.
+    EXPECT_EQ(packages->totalCompletions(), kRounds);
+    EXPECT_EQ(second.doneLines().size(), kRounds);
+}
+
+TEST_F(SerialBackEnd, KilledServerIsStartedAgainAndTheClientGetsItsDevicesBack)
+{
+    connectClient();
+    client->startHeartbeat();
+    ASSERT_TRUE(isOk(read(0, kRegister, 4)));
+
+    server->kill();
+    ASSERT_TRUE(serverbundle::ServerBundle::waitForExit(server));
+    // The client notices the loss: a request fails instead of waiting, and the
+    // heartbeat drops the connection with its devices.
+    PackageBase *lost = readPackage(*packages, keys[0], kRegister, 4, 1000);
+    (*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(lost));
+    ASSERT_TRUE(packages->waitFor(lost, kReplyMs));
+    EXPECT_FALSE(isOk(packages->last(lost))) << packages->last(lost);
+    ASSERT_TRUE(waitUntil([&] { return !client->hasDevice(keys[0]) && !client->hasDevice(keys[1]); }, kDiscoveryMs));
+
+    const int before0 = identityReads(*devices[0]);
+    server = startServer(bundle);
+    ASSERT_TRUE(server);
+    ASSERT_TRUE(waitUntil([&] { return identityReads(*devices[0]) > before0; }, kDiscoveryMs));
+
+    // The client reconnects: finds the server again, logs in and asks for every device.
+    ASSERT_TRUE((*client)->startServer(serverApp(bundle)));
+    QString version;
+    ASSERT_TRUE((*client)->Register(QString(), &version, QString()));
+    ASSERT_TRUE(client->waitForDevices(keys));
+    Completion back = read(0, kRegister, 4);
+    EXPECT_TRUE(isOk(back)) << back;
+    back = read(1, kRegister, 4);
+    EXPECT_TRUE(isOk(back)) << back;
+}
+
+TEST_F(SerialBackEnd, ExitRequestOfTheClientStopsTheServerInOrderWithExitCodeZero)
+{
+    connectClient();
+    ASSERT_TRUE(isOk(read(1, kRegister, 4)));
+    EXPECT_TRUE((*client)->exitZelServer());
+    ASSERT_TRUE(serverbundle::ServerBundle::waitForExit(server, 60000));
+    EXPECT_EQ(server->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server->exitCode(), 0);
+    const QString console = QString::fromUtf8(bundle.output(server));
+    const int begin = console.indexOf(QStringLiteral("stopServer begin..."));
+    EXPECT_GE(begin, 0);
+    EXPECT_GT(console.indexOf(QStringLiteral("stopServer ok!"), begin), begin);
+}
