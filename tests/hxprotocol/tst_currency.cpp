@@ -200,6 +200,19 @@ TEST_F(ProgramFolder, WholeFileHelpers)
     EXPECT_EQ(out, QByteArray("short"));
 }
 
+// A path that exists but cannot be read (a folder) is a failure and leaves the output alone.
+TEST(DisplayInfo, AnUnopenableFileFailsAndKeepsTheOutput)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("edid.bin"));
+    const QString folder = dir.filePath("edid.bin");
+    ASSERT_TRUE(QFile::exists(folder));
+    QByteArray out("kept");
+    EXPECT_FALSE(OrinCurrencyCommon::GetDisplayInfo(out, folder));
+    EXPECT_EQ(out, QByteArray("kept"));
+}
+
 TEST(EdidChecksum, EachBlockSumsToZero)
 {
     QByteArray block(128, '\0');

@@ -5,7 +5,11 @@
 #include "checkthriftconnection.h"
 #include "clientmanager.h"
 #include "protoadapter.h"
+#include "devicetransfercontroller.h"
 #include "devmapmgr.h"
+#include "lancontroller.h"
+#include "msgsendthread.h"
+#include "msgsendthreadmanager.h"
 #include "servercfg.h"
 #include "tcpconnectionclient.h"
 #include "zelserverstub.h"
@@ -324,6 +328,72 @@ TEST_F(RequestPath, RequestsOfOnePortRunOneAtATimeInArrivalOrder)
     endpoint().setOnAnswer(nullptr);
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(seen, (std::vector<std::pair<uint64_t, uint64_t>>{{11, 1}, {12, 2}, {13, 3}}));
+}
+
+// A head request the transfer controller cannot carry out leaves the queue instead of
+// holding the port: B's silent write keeps the port busy while the others queue behind
+// it, and clearing B lets the queue move on.
+TEST_F(RequestPath, AHeadRequestTheControllerCannotCarryOutLeavesTheQueue)
+{
+    ASSERT_TRUE(core.registerClient("B"));
+    const auto thread = ProtoAdapter::instance()->sendThreadManager()->findThread(device.port());
+    ASSERT_TRUE(thread);
+    device.emulator.injectFault(1, Fault::silence());
+    core.push(coretest::writeRequest("B", 90, kDeviceKey, kRegister, "\x01", 60000));
+    ASSERT_TRUE(device.emulator.waitForRequests(1, 2000));
+
+    // A message type the controller does not carry: no answer type exists for it.
+    auto strange = message<Handshake_Request>("A", 91);
+    ASSERT_EQ(thread->addSendList(MSG_Handshake_Request, strange, device.link(), COMMON), MsgSendThread::kQueued);
+    core.push(coretest::writeRequest("A", 92, kDeviceKey, kRegister, "\x02", 2000));
+    thread->clearCurClientAllMsg("B");
+    ASSERT_TRUE(waitForFinal(92));
+    EXPECT_EQ(tripleOf(*finalOf(92)), (Triple{0, 1, 0}));
+    EXPECT_TRUE(answersOf(91).empty());
+    EXPECT_EQ(tripleOf(*finalOf(90)), (Triple{252, 7, 255}));
+    EXPECT_EQ(device.emulator.requestCount(), 2u);
+}
+
+// A request whose link went away while it waited is answered with the failure, and
+// the port serves the next request.
+TEST_F(RequestPath, AQueuedRequestWhoseLinkIsGoneIsAnsweredWithAFailure)
+{
+    ASSERT_TRUE(core.registerClient("B"));
+    const auto thread = ProtoAdapter::instance()->sendThreadManager()->findThread(device.port());
+    ASSERT_TRUE(thread);
+    device.emulator.injectFault(1, Fault::silence());
+    core.push(coretest::writeRequest("B", 93, kDeviceKey, kRegister, "\x01", 60000));
+    ASSERT_TRUE(device.emulator.waitForRequests(1, 2000));
+
+    auto gone = std::make_shared<LanController>(device.port());
+    ASSERT_EQ(thread->addSendList(MSG_ProtolData_Request,
+                                  coretest::writeRequest("A", 94, kDeviceKey, kRegister, "\x02", 2000), gone, COMMON),
+              MsgSendThread::kQueued);
+    gone.reset();
+    thread->clearCurClientAllMsg("B");
+    ASSERT_TRUE(waitForFinal(94));
+    const auto failed = finalOf(94);
+    EXPECT_EQ(tripleOf(*failed), (Triple{5, 4, 255}));
+    EXPECT_EQ(failed->packagekey_, "A");
+    EXPECT_EQ(answersOf(94).size(), 1u);
+
+    core.push(coretest::writeRequest("A", 95, kDeviceKey, kRegister, "\x03", 2000));
+    ASSERT_TRUE(waitForFinal(95));
+    EXPECT_EQ(tripleOf(*finalOf(95)), (Triple{0, 1, 0}));
+    EXPECT_EQ(device.emulator.requestCount(), 2u);
+}
+
+// The server's own sort write goes unanswered by its source; a client's write of the
+// same content (one byte to 0x01000000) is answered like any other.
+TEST_F(RequestPath, AClientsWriteThatLooksLikeTheSortWriteIsAnswered)
+{
+    auto sortLike = coretest::writeRequest("A", 96, kDeviceKey, 0x01000000, std::string(1, '\0'), 2000);
+    ASSERT_TRUE(DeviceTransferController::isSortPackRequst(sortLike->thirdGenRequest));
+    core.push(sortLike);
+    ASSERT_TRUE(waitForFinal(96));
+    EXPECT_EQ(tripleOf(*finalOf(96)), (Triple{0, 1, 0}));
+    EXPECT_EQ(answersOf(96).size(), 1u);
+    EXPECT_EQ(device.emulator.requestCount(), 1u);
 }
 
 TEST_F(RequestPath, ALostConnectionClearsItsClientsRequestsAndAnswersTheOneInFlight)
