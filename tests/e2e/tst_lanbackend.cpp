@@ -13,6 +13,7 @@
 #include <thread>
 
 using namespace e2e;
+using LumeoTest::NetnsPair;
 using devemu::EmulatedDevice;
 using devemu::Fault;
 using devemu::RegisterSpace;

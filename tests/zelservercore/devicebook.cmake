@@ -25,9 +25,9 @@ lumeo_add_test(tst_zelservercore_heartbeat
 foreach(topic serial lannetns stop)
   set(_target tst_zelservercore_devicebook_${topic})
   lumeo_add_test(${_target}
-    SOURCES tst_devicebook_${topic}.cpp coretestsupport.cpp coretestsupport.h netnspair.h netnspair.cpp
+    SOURCES tst_devicebook_${topic}.cpp coretestsupport.cpp coretestsupport.h
       ${_devicebook_fixture}
-    LINK zelservercore devemu logcapture
+    LINK zelservercore devemu logcapture netnspair
     LABELS threads
     TIMEOUT 90)
   if(TARGET ${_target})

@@ -9,7 +9,7 @@
 #include <future>
 #include <thread>
 
-using namespace devicebooktest;
+using LumeoTest::NetnsPair;
 
 namespace {
 

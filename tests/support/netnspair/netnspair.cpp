@@ -11,17 +11,17 @@
 
 extern char **environ;
 
-namespace e2e {
+namespace LumeoTest {
 
 NetnsPair::NetnsPair()
 {
     // Inside a PID namespace every test process is pid 1: the names need another tag.
     char tag[8];
     std::snprintf(tag, sizeof tag, "%05x", unsigned(std::random_device{}() & 0xFFFFF));
-    m_server = std::string("lumeoe2es") + tag;
-    m_device = std::string("lumeoe2ed") + tag;
-    const std::string serverLink = std::string("lve2es") + tag;
-    const std::string deviceLink = std::string("lve2ed") + tag;
+    m_server = std::string("lumeonss") + tag;
+    m_device = std::string("lumeonsd") + tag;
+    const std::string serverLink = std::string("lvnss") + tag;
+    const std::string deviceLink = std::string("lvnsd") + tag;
     m_ok = run({"ip", "netns", "add", m_server}) && run({"ip", "netns", "add", m_device})
            && run({"ip", "link", "add", serverLink, "type", "veth", "peer", "name", deviceLink})
            && run({"ip", "link", "set", serverLink, "netns", m_server})
@@ -76,4 +76,4 @@ bool NetnsPair::enter(const std::string &name)
     return entered;
 }
 
-} // namespace e2e
+} // namespace LumeoTest

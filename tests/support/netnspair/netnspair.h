@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace e2e {
+namespace LumeoTest {
 
 // Two network namespaces joined by a veth link, made by the test and removed again:
 // the server side (10.231.9.1/24) and the device side (10.231.9.2/24), each with its
@@ -35,4 +35,4 @@ private:
     std::string m_error;
 };
 
-} // namespace e2e
+} // namespace LumeoTest
