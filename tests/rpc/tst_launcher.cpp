@@ -3,6 +3,7 @@
 
 #include "monitorserverlaunch.h"
 #include "rpctestsupport.h"
+#include "serverthread.h"
 
 #include <thrift/TApplicationException.h>
 #include <thrift/protocol/TBinaryProtocol.h>
@@ -15,9 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 using namespace VY::Proxy::Comm::Interface;
 using VY::Service::ServerProxyLaunch;
@@ -67,6 +71,29 @@ void expectBindFailure(const std::function<void()>& start)
         EXPECT_STREQ(e.what(), "failed to bind on server socket");
     }
 }
+
+// Keeps every server it makes, so a test can end one behind its runner's back.
+class KeepingState : public VY::Service::MonitorServerState
+{
+public:
+    using MonitorServerState::MonitorServerState;
+    std::shared_ptr<apache::thrift::server::TServer> createServer(std::uint16_t port) override
+    {
+        auto server = MonitorServerState::createServer(port);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_servers.push_back(server);
+        return server;
+    }
+    std::vector<std::shared_ptr<apache::thrift::server::TServer>> servers() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_servers;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::shared_ptr<apache::thrift::server::TServer>> m_servers;
+};
 
 } // namespace
 
@@ -211,4 +238,28 @@ TEST(RpcLauncher, ProcessWideInstanceIsMadeAnewAfterDestruction)
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->start(0, Loopback));
     ServerProxyLaunch::destoryInstance();
+}
+
+// A server that ended without the runner's stop: the runner may report it running only
+// until it has seen the end, then a start builds and listens afresh.
+TEST(RpcLauncher, ARunnerWhoseServerEndedOnItsOwnStartsAfresh)
+{
+    Served served;
+    auto state = std::make_shared<KeepingState>(served.processor, nullptr, Loopback);
+    VY::ServerThread runner(state, false);
+    runner.setPort(0);
+    runner.start();
+    ASSERT_EQ(state->servers().size(), 1u);
+    EXPECT_TRUE(pingReaches(runner.getPort(), *served.handler));
+
+    state->servers().front()->stop();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (state->servers().size() == 1 && std::chrono::steady_clock::now() < deadline) {
+        runner.setPort(0);
+        runner.start();
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(state->servers().size(), 2u) << "reported running, never started again";
+    EXPECT_TRUE(pingReaches(runner.getPort(), *served.handler));
+    runner.stop();
 }

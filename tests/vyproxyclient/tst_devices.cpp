@@ -4,7 +4,9 @@
 #include "relaytest.h"
 
 #include "equipmentinfo.h"
+#include "localipaddrreader.h"
 #include "packagerequestcombination.h"
+#include "packagerequestreadfile.h"
 #include "packagerequestwriteip.h"
 #include "specialpackagerequest.h"
 
@@ -24,6 +26,35 @@ class RemoteFixture : public RelayFixture
 protected:
     bool withRemote() const override { return true; }
 };
+
+// A second server on 127.0.0.12, an address whose text begins like the loopback one.
+class LookAlikeFixture : public RelayFixture
+{
+protected:
+    void SetUp() override
+    {
+        RELAY_REQUIRE_ISOLATION();
+        ASSERT_TRUE(FakeZelServer::startPair(server, lookAlike));
+        bundle = std::make_unique<TempBundle>(QStringLiteral("4.1.43.0"));
+        ASSERT_NE(startAndWait(bundle->path()), 0);
+        startRelay();
+    }
+    void TearDown() override
+    {
+        RelayFixture::TearDown();
+        lookAlike.stop();
+    }
+
+    FakeZelServer lookAlike{"127.0.0.12"};
+};
+
+FakeZelServer::DataResponder answerWith(const std::string &data)
+{
+    return [data](FakeZelServer &s, const rec::ST_ProtolData_Request &request) {
+        const auto reply = FakeZelServer::dataReply(request, data);
+        s.postCallBack([reply](rec::ProxyForClientClient &c) { return c.send_ProtoData_Response(reply); });
+    };
+}
 
 rec::ST_ReconnectAllDevicesComplete_Response completeList(const std::vector<rec::ST_OneDeviceInfoPort_Data> &ports)
 {
@@ -385,4 +416,111 @@ TEST_F(RemoteFixture, AServerReportingItsConnectionGoneDropsOnlyItsOwnConnection
     PackageRequestReadData *refused = newRead(QStringLiteral("A"), 2);
     EXPECT_FALSE(proxy->SendRequestReadData(refused));
     EXPECT_EQ(proxy->getErrorCode(), 4001);
+}
+
+TEST_F(RelayFixture, ACombinationsNonDataPackagesFailAtOnceAndOnlyItsDataTravels)
+{
+    loadDevices(server, {FakeZelServer::port("A", {"a"}, {"127.0.0.1"})});
+    PackageRequestReadData data;
+    data.setDeviceKey(QStringLiteral("A"));
+    data.setReplyDataLength(1);
+    PackageRequestReadFile file;
+    file.setDeviceKey(QStringLiteral("A"));
+    file.setFileNameWithPath(QStringLiteral("/tmp/firmware.bin"));
+    file.setReplyDataLength(16);
+    const QString dataText = QStringLiteral("ReadData^") + data.makePackageRequest() + QLatin1Char('|');
+    const QString fileText = QStringLiteral("ReadFile^") + file.makePackageRequest() + QLatin1Char('|');
+
+    struct Case
+    {
+        const char *name;
+        QString text;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"data and file", dataText + fileText, true},
+        {"file alone", fileText, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PackageRequestCombination combination(2000, QStringLiteral("A"));
+        ASSERT_TRUE(combination.unCombinationPackageRequest(c.text));
+        const QList<PackageBase *> parts = combination.packageList();
+        for (PackageBase *p : parts)
+            adopt(p);
+        PackageBase *filePart = parts.back();
+        const int combinations = server.callCount("send_CombinationPackage_Request");
+
+        EXPECT_EQ(proxy->SendCombinationRequest(combination), c.sent);
+        EXPECT_EQ(recorder.completions(filePart), 0) << "completed inside the send";
+        ASSERT_TRUE(recorder.waitFor(filePart));
+        EXPECT_EQ(recorder.last(filePart).comm, 7);
+        EXPECT_EQ(recorder.last(filePart).pack, 9);
+        EXPECT_EQ(server.callCount("send_CombinationPackage_Request"), combinations + (c.sent ? 1 : 0));
+        if (!c.sent)
+            continue;
+        const rec::ST_CombinationPackage_Request request = server.lastCombination();
+        ASSERT_EQ(request.m_list_requestData.size(), 1u);
+        EXPECT_EQ(recorder.completions(parts.front()), 0);
+        rec::ST_ProtolData_Response reply = FakeZelServer::dataReply(request.m_list_requestData.front(), "d");
+        reply.__set_m_bIsSubPackageOfCombination(1);
+        EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &cb) { return cb.send_ProtoData_Response(reply); }));
+        ASSERT_TRUE(recorder.waitFor(parts.front()));
+        EXPECT_EQ(recorder.last(parts.front()).comm, 1);
+        EXPECT_EQ(recorder.last(parts.front()).data, QByteArray("d"));
+        EXPECT_EQ(recorder.completions(filePart), 1);
+    }
+}
+
+// Labels are per connection: the same label answered by another server is not this
+// package's reply. The wrong answer goes first; replies are taken in order, so the
+// package completing with the right one's bytes shows the wrong one was passed over.
+TEST_F(RemoteFixture, AReplyCompletesOnlyAPackageSentOnItsOwnConnection)
+{
+    loadDevices(server, {FakeZelServer::port("A", {"a"}, {"127.0.0.1"}), FakeZelServer::port("R", {"r"}, {"127.0.0.2"})});
+    remote.setDataResponder(answerWith("rr"));
+    PackageRequestReadData *first = newRead(QStringLiteral("R"), 2); // logs in to the remote server
+    ASSERT_TRUE(proxy->SendRequestReadData(first));
+    ASSERT_TRUE(recorder.waitFor(first));
+    remote.setDataResponder(FakeZelServer::DataResponder());
+
+    struct Case
+    {
+        const char *device;
+        FakeZelServer *owner;
+        FakeZelServer *other;
+    };
+    const Case cases[] = {{"A", &server, &remote}, {"R", &remote, &server}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.device);
+        PackageRequestReadData *read = newRead(QString::fromLatin1(c.device), 2);
+        ASSERT_TRUE(proxy->SendRequestReadData(read));
+        const rec::ST_ProtolData_Request sent = c.owner->dataRequests().back();
+        const auto wrong = FakeZelServer::dataReply(sent, "no");
+        const auto right = FakeZelServer::dataReply(sent, "ok");
+        EXPECT_TRUE(c.other->callBack([&](rec::ProxyForClientClient &cb) { return cb.send_ProtoData_Response(wrong); }));
+        EXPECT_TRUE(c.owner->callBack([&](rec::ProxyForClientClient &cb) { return cb.send_ProtoData_Response(right); }));
+        ASSERT_TRUE(recorder.waitFor(read));
+        EXPECT_EQ(recorder.last(read).data, QByteArray("ok"));
+        EXPECT_EQ(recorder.completions(read), 1);
+    }
+}
+
+// Only a connection to 127.0.0.1 itself announces the loopback address alone; one to
+// 127.0.0.12 is a remote one and announces this computer's addresses.
+TEST_F(LookAlikeFixture, OnlyTheLoopbackAddressItselfCountsAsTheLocalServer)
+{
+    loadDevices(server, {FakeZelServer::port("A", {"a"}, {"127.0.0.1"}), FakeZelServer::port("L", {"l"}, {"127.0.0.12"})});
+    lookAlike.setDataResponder(answerWith("ll"));
+    PackageRequestReadData *read = newRead(QStringLiteral("L"), 2);
+    ASSERT_TRUE(proxy->SendRequestReadData(read));
+    ASSERT_TRUE(recorder.waitFor(read));
+    EXPECT_EQ(recorder.last(read).data, QByteArray("ll"));
+    EXPECT_EQ(read->getSeverConnectionKey(), QString::fromStdString(lookAlike.connectionKey()));
+
+    std::set<std::string> own;
+    LocalIpAddrReader::doWork(own);
+    EXPECT_EQ(server.lastLogin().m_client_ipSet, (std::set<std::string>{"127.0.0.1"}));
+    EXPECT_EQ(lookAlike.lastLogin().m_strConnectionKey, lookAlike.connectionKey());
+    EXPECT_EQ(lookAlike.lastLogin().m_client_ipSet, own);
 }

@@ -2,6 +2,7 @@
 // finding the server by the exact name of its executable.
 #include "relaytest.h"
 
+#include "checkserverconnection.h"
 #include "processtools.h"
 #include "vyproxytools.h"
 
@@ -100,4 +101,15 @@ TEST(ProcessLayer, FindsTheServerByItsExactExecutableNameOnly)
     EXPECT_TRUE(LumeoProcess::isAlive(otherPid));
     EXPECT_EQ(VyProxyTools::getProcessFullPath(static_cast<unsigned long long>(serverPid)), QString());
     LumeoProcess::terminateProcess(otherPid, 2000);
+}
+
+TEST(ServerHeartbeat, InitIsRefusedWhileItRunsAndAcceptedAgainAfterUnInit)
+{
+    CheckServerConnection *checker = CheckServerConnection::instance();
+    const std::weak_ptr<ZelServerMessageProxy> none;
+    EXPECT_TRUE(checker->init(none));
+    EXPECT_FALSE(checker->init(none)) << "a second checker thread";
+    checker->unInit();
+    EXPECT_TRUE(checker->init(none));
+    checker->unInit();
 }

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <thread>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -393,4 +395,76 @@ TEST_F(RelayFixture, AFloodOfDuplicateRepliesCompletesEveryPackageExactlyOnce)
     QCoreApplication::processEvents();
     for (PackageRequestReadData *r : reads)
         EXPECT_EQ(recorder.completions(r), 1);
+}
+
+TEST_F(RelayFixture, AReplyOfAnUnknownReadWriteTypeEndsItsPackageOnceAsAFailure)
+{
+    loadDevices(server, localDevices());
+    for (std::int8_t rwType : {std::int8_t(2), std::int8_t(-1)}) {
+        SCOPED_TRACE(int(rwType));
+        PackageRequestReadData *read = newRead(QStringLiteral("dev1"), 2);
+        ASSERT_TRUE(proxy->SendRequestReadData(read));
+        rec::ST_ProtolData_Response reply = FakeZelServer::dataReply(server.dataRequests().back(), "xx");
+        reply.m_onePort_RspInfo.m_nPackageRWType = rwType;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_ProtoData_Response(reply); }));
+        ASSERT_TRUE(recorder.waitFor(read));
+        EXPECT_EQ(recorder.last(read).pack, int(OrinEnum::PackageResults::parseFailure));
+        EXPECT_EQ(recorder.completions(read), 1);
+    }
+}
+
+// A device list names the server by its addresses: only plain IPv4 texts are connected
+// to, so a name or another spelling that would resolve to some host is never tried.
+TEST_F(RelayFixture, AServerAddressThatIsNoPlainIPv4TextIsNotTried)
+{
+    const char *addresses[] = {"localhost", "127.1", "::ffff:127.0.0.1", "127.0.0.01"};
+    std::vector<rec::ST_OneDeviceInfoPort_Data> ports;
+    for (const char *address : addresses)
+        ports.push_back(FakeZelServer::port(address, {address}, {address}));
+    loadDevices(server, ports);
+    const int accepted = server.connectionsAccepted();
+    const int logins = server.callCount("send_Login_Request");
+    for (const char *address : addresses) {
+        SCOPED_TRACE(address);
+        PackageRequestReadData *read = newRead(QString::fromLatin1(address), 2);
+        EXPECT_FALSE(proxy->SendRequestReadData(read));
+        EXPECT_EQ(proxy->getErrorCode(), 4004);
+        ASSERT_TRUE(recorder.waitFor(read));
+        EXPECT_EQ(recorder.last(read).comm, 7);
+        EXPECT_EQ(recorder.last(read).pack, 9);
+    }
+    EXPECT_EQ(server.connectionsAccepted(), accepted);
+    EXPECT_EQ(server.callCount("send_Login_Request"), logins);
+    EXPECT_EQ(server.callCount("send_ProtoData_Request"), 0);
+}
+
+// The heartbeat pings a connection from its own thread while the GUI thread sends on
+// it: each call has the connection to itself, so every one of both arrives whole.
+TEST_F(RelayFixture, PingsFromAnotherThreadDoNotInterleaveWithRequestsOnTheSameConnection)
+{
+    loadDevices(server, localDevices());
+    server.setDataResponder(answerWith("OK"));
+    const std::string key = proxy->localConnectionKey();
+    const int pingsBefore = server.callCount("ping");
+    constexpr int rounds = 40;
+    std::atomic<int> pinged{0};
+    std::thread pinger([&] {
+        for (int i = 0; i < rounds; ++i)
+            pinged += proxy->sendPingCmd(key) ? 1 : 0;
+    });
+    std::vector<PackageRequestReadData *> reads;
+    for (int i = 0; i < rounds; ++i) {
+        reads.push_back(newRead(QStringLiteral("dev1"), 2));
+        EXPECT_TRUE(proxy->SendRequestReadData(reads.back()));
+    }
+    pinger.join();
+    EXPECT_EQ(pinged.load(), rounds);
+    EXPECT_EQ(server.callCount("ping"), pingsBefore + rounds);
+    EXPECT_EQ(server.callCount("send_ProtoData_Request"), rounds);
+    for (PackageRequestReadData *read : reads) {
+        ASSERT_TRUE(recorder.waitFor(read));
+        EXPECT_EQ(recorder.last(read).comm, 1);
+        EXPECT_EQ(recorder.last(read).data, QByteArray("OK"));
+    }
 }

@@ -166,3 +166,39 @@ TEST(EquipmentTable, StaysConsistentUnderConcurrentUse)
     EXPECT_EQ(out.getDeviceCount(), 199u);
     EXPECT_FALSE(proxy.equipmentTableValue(QStringLiteral("w3-199"), out));
 }
+
+// The registration state is set on callback threads and read on the GUI thread.
+TEST(RegistrationState, FlagAndServerVersionAreSharedSafelyBetweenThreads)
+{
+    FakeZelServerProxy proxy;
+    const QStringList versions = {QStringLiteral("4.1.43.0"), QStringLiteral("4.1.60.0.long-build-name")};
+    proxy.setServerVer(versions[0]);
+    constexpr int rounds = 2000;
+    std::atomic<bool> stop{false};
+    std::atomic<int> badReads{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < rounds; ++i) {
+                proxy.setRegisted((i + t) % 2 == 0);
+                proxy.setServerVer(versions[(i + t) % 2]);
+            }
+        });
+    }
+    threads.emplace_back([&] {
+        while (!stop.load()) {
+            (void)proxy.isRegisted();
+            if (!versions.contains(proxy.ServerVer()))
+                ++badReads;
+        }
+    });
+    threads[0].join();
+    threads[1].join();
+    stop = true;
+    threads[2].join();
+    EXPECT_EQ(badReads.load(), 0);
+    proxy.setRegisted(true);
+    proxy.setServerVer(versions[1]);
+    EXPECT_TRUE(proxy.isRegisted());
+    EXPECT_EQ(proxy.ServerVer(), versions[1]);
+}
