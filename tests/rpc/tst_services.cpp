@@ -343,13 +343,16 @@ std::string hexBytes(const std::string& hex)
 
 } // namespace
 
-TEST(RpcServices, EveryRequestMethodReachesTheServerHandler)
+namespace {
+
+// A ping, then every method of the service: each reaches the handler with its record.
+template <typename Endpoint, typename Cases>
+void expectEveryMethodReachesTheHandler(const Cases& cases)
 {
-    ServerEndpoint endpoint;
+    Endpoint endpoint;
     endpoint.client->ping();
     ASSERT_EQ(endpoint.handler->calls().size(), 1u);
     EXPECT_EQ(endpoint.handler->calls()[0].method, "ping");
-    const auto cases = serverCases();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
         EXPECT_TRUE(c.call(*endpoint.client));
@@ -360,21 +363,16 @@ TEST(RpcServices, EveryRequestMethodReachesTheServerHandler)
     EXPECT_EQ(endpoint.handler->calls().size(), cases.size() + 1);
 }
 
+} // namespace
+
+TEST(RpcServices, EveryRequestMethodReachesTheServerHandler)
+{
+    expectEveryMethodReachesTheHandler<ServerEndpoint>(serverCases());
+}
+
 TEST(RpcServices, EveryCallbackMethodReachesTheClientHandler)
 {
-    ClientEndpoint endpoint;
-    endpoint.client->ping();
-    ASSERT_EQ(endpoint.handler->calls().size(), 1u);
-    EXPECT_EQ(endpoint.handler->calls()[0].method, "ping");
-    const auto cases = clientCases();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.method);
-        EXPECT_TRUE(c.call(*endpoint.client));
-        const auto calls = endpoint.handler->calls();
-        EXPECT_EQ(calls.back().method, c.method);
-        EXPECT_EQ(calls.back().packBytes, c.packBytes);
-    }
-    EXPECT_EQ(endpoint.handler->calls().size(), cases.size() + 1);
+    expectEveryMethodReachesTheHandler<ClientEndpoint>(clientCases());
 }
 
 TEST(RpcServices, HandlerFailureBecomesAnApplicationExceptionOfKindZero)
