@@ -1,6 +1,7 @@
 // Registration from another computer: the core's endpoint listens on all interfaces in
 // one network namespace, a desktop logs in from a second one over a veth pair that this
-// test makes (10.201.x.0/24 exists only inside them).
+// test makes (10.231.9.0/24 exists only inside them).
+#include "netnspair.h"
 #include "coretestsupport.h"
 
 #include "ProxyForClient.h"
@@ -16,8 +17,6 @@
 
 #include <thrift/transport/TTransportException.h>
 
-#include <QProcess>
-
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
@@ -32,80 +31,6 @@
 namespace Rpc = VY::Proxy::Comm::Interface;
 
 namespace {
-
-bool runIp(const QStringList &arguments)
-{
-    QProcess process;
-    process.start("ip", arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// Two namespaces with the two ends of a veth pair; removed again on destruction.
-class NamespacePair
-{
-public:
-    NamespacePair()
-    {
-        const auto pid = static_cast<unsigned>(::getpid());
-        const QString tag = QString::number(pid % 100000);
-        m_server = "zcore" + tag + "s";
-        m_peer = "zcore" + tag + "p";
-        const QString serverLink = "zc" + tag + "s";
-        const QString peerLink = "zc" + tag + "p";
-        const QString subnet = "10.201." + QString::number(pid % 250 + 1) + ".";
-        serverAddress = (subnet + "1").toStdString();
-        peerAddress = (subnet + "2").toStdString();
-        m_ok = runIp({"netns", "add", m_server}) && (m_madeServer = true) && runIp({"netns", "add", m_peer})
-               && (m_madePeer = true)
-               && runIp({"-n", m_server, "link", "add", serverLink, "type", "veth", "peer", "name", peerLink,
-                         "netns", m_peer})
-               && runIp({"-n", m_server, "addr", "add", subnet + "1/24", "dev", serverLink})
-               && runIp({"-n", m_peer, "addr", "add", subnet + "2/24", "dev", peerLink})
-               && runIp({"-n", m_server, "link", "set", serverLink, "up"})
-               && runIp({"-n", m_peer, "link", "set", peerLink, "up"})
-               && runIp({"-n", m_server, "link", "set", "lo", "up"})
-               && runIp({"-n", m_peer, "link", "set", "lo", "up"});
-    }
-    ~NamespacePair()
-    {
-        if (m_madePeer)
-            runIp({"netns", "del", m_peer});
-        if (m_madeServer)
-            runIp({"netns", "del", m_server});
-    }
-    bool ok() const { return m_ok; }
-
-    // Runs `work` on a thread of its own inside a namespace; the sockets and threads it
-    // creates stay there.
-    bool runInServer(const std::function<void()> &work) { return runIn(m_server, work); }
-    bool runInPeer(const std::function<void()> &work) { return runIn(m_peer, work); }
-
-    std::string serverAddress;
-    std::string peerAddress;
-
-private:
-    static bool runIn(const QString &name, const std::function<void()> &work)
-    {
-        bool entered = false;
-        std::thread thread([&] {
-            const std::string path = "/var/run/netns/" + name.toStdString();
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            entered = fd >= 0 && ::setns(fd, CLONE_NEWNET) == 0;
-            if (fd >= 0)
-                ::close(fd);
-            if (entered)
-                work();
-        });
-        thread.join();
-        return entered;
-    }
-
-    QString m_server;
-    QString m_peer;
-    bool m_madeServer = false;
-    bool m_madePeer = false;
-    bool m_ok = false;
-};
 
 // The desktop's callback service: only login answers matter here.
 class LoginAnswers : public Rpc::ProxyForClientNull
@@ -150,7 +75,7 @@ protected:
         ClientManager::instance()->clearAll();
     }
 
-    NamespacePair pair;
+    LumeoTest::NetnsPair pair;
     coretest::CoreConfig config{{{"ClientCommunicationCFG.ListenAddress", "0.0.0.0"},
                                  {"ClientCommunicationCFG.LoginUser", "operator"},
                                  {"ClientCommunicationCFG.LoginPasswordSalt", "pepper"},
@@ -165,7 +90,7 @@ TEST_F(FromAnotherComputer, ALoginOverTheNetworkNeedsTheConfiguredCredentials)
     ClientManager::instance()->clearAll();
     TCPConnectionClient::instance()->setEndpointFactory(nullptr);
     bool listening = false;
-    ASSERT_TRUE(pair.runInServer([&] { listening = TCPConnectionClient::instance()->init(); }));
+    ASSERT_TRUE(pair.runInServerSide([&] { listening = TCPConnectionClient::instance()->init(); }));
     ASSERT_TRUE(listening);
 
     bool wrongAnswered = true;
@@ -175,13 +100,13 @@ TEST_F(FromAnotherComputer, ALoginOverTheNetworkNeedsTheConfiguredCredentials)
     bool rightLogged = false;
     bool rightLocal = true;
     std::string rightConnKey;
-    ASSERT_TRUE(pair.runInPeer([&] {
+    ASSERT_TRUE(pair.runInDeviceSide([&] {
         auto answers = std::make_shared<LoginAnswers>();
         VY::Service::ServerProxyLaunch callbacks;
         callbacks.init(std::make_shared<Rpc::ProxyForClientProcessor>(answers), nullptr);
         if (!callbacks.start(0, "0.0.0.0", false))
             return;
-        auto protocol = VY::Service::createClientProtocol(pair.serverAddress, ServerCfg::instance()->getListenPort());
+        auto protocol = VY::Service::createClientProtocol(std::string(LumeoTest::NetnsPair::kServerIp), ServerCfg::instance()->getListenPort());
         try {
             protocol->getTransport()->open();
             connected = true;
@@ -192,8 +117,8 @@ TEST_F(FromAnotherComputer, ALoginOverTheNetworkNeedsTheConfiguredCredentials)
                 request.m_requstHeader.m_strClientKey = key;
                 request.m_userName = "operator";
                 request.m_password = password;
-                request.m_strConnectionKey = pair.peerAddress + "_15200";
-                request.m_client_ipSet = {pair.peerAddress};
+                request.m_strConnectionKey = std::string(LumeoTest::NetnsPair::kDeviceIp) + "_15200";
+                request.m_client_ipSet = {std::string(LumeoTest::NetnsPair::kDeviceIp)};
                 request.m_client_port = static_cast<int16_t>(callbacks.getListenPort());
                 server.send_Login_Request(request);
             };
@@ -219,7 +144,7 @@ TEST_F(FromAnotherComputer, ALoginOverTheNetworkNeedsTheConfiguredCredentials)
     EXPECT_TRUE(rightAnswered);
     EXPECT_FALSE(wrongLogged);
     EXPECT_TRUE(rightLogged);
-    EXPECT_EQ(rightConnKey, pair.peerAddress + "_15200");
+    EXPECT_EQ(rightConnKey, std::string(LumeoTest::NetnsPair::kDeviceIp) + "_15200");
     EXPECT_FALSE(rightLocal);
     for (const auto &line : logcapture::logLines()) {
         EXPECT_EQ(line.find("wrong-pass-4711"), std::string::npos) << line;

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <random>
+#include <thread>
 
 extern char **environ;
 
@@ -73,6 +74,18 @@ bool NetnsPair::enter(const std::string &name)
         return false;
     const bool entered = setns(fd, CLONE_NEWNET) == 0;
     ::close(fd);
+    return entered;
+}
+
+bool NetnsPair::runIn(const std::string &name, const std::function<void()> &work)
+{
+    bool entered = false;
+    std::thread thread([&] {
+        entered = enter(name);
+        if (entered)
+            work();
+    });
+    thread.join();
     return entered;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,14 @@ public:
     const std::string &error() const { return m_error; }
     bool enterServerSide() const { return enter(m_server); }
     bool enterDeviceSide() const { return enter(m_device); }
+    // Runs `work` on a thread of its own inside a side and waits for it; false when the
+    // side could not be entered (then `work` does not run).
+    bool runInServerSide(const std::function<void()> &work) const { return runIn(m_server, work); }
+    bool runInDeviceSide(const std::function<void()> &work) const { return runIn(m_device, work); }
 
 private:
     static bool enter(const std::string &name);
+    static bool runIn(const std::string &name, const std::function<void()> &work);
     bool run(const std::vector<std::string> &arguments);
 
     std::string m_server;
