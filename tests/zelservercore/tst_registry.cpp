@@ -337,7 +337,7 @@ TEST(ResultCodes, AnalysisResultsBecomePackageResults)
 {
     const std::pair<int, int32_t> table[] = {
         {0, 0},   {1, 6},   {2, 6},  {5, 6},   {8, 6},  {13, 6}, {14, 6}, {15, 6}, {17, 6}, {18, 6}, {255, 6},
-        {9, 200}, {16, 15},
+        {9, 200}, {16, 15}, {24, 250},
         // Results the table does not name are failures, never success.
         {10, 6}, {11, 6}, {12, 6}, {19, 6}, {42, 6},
     };

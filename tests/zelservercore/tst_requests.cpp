@@ -21,6 +21,10 @@
 #include <map>
 #include <thread>
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace INTER_ST;
 using coretest::Triple;
 using coretest::tripleOf;
@@ -269,6 +273,43 @@ TEST_F(RequestPath, ARefusedSecondFrameEndsTheRequestWithoutFurtherWrites)
     EXPECT_EQ(tripleOf(*answers[1]), (Triple{0, 1, EmulatedDevice::kAckRefused}));
     EXPECT_FALSE(device.emulator.waitForRequests(3, 200));
     EXPECT_EQ(device.emulator.requestCount(), 2u);
+}
+
+TEST_F(RequestPath, AReadIntoAFileThatCannotBePutInPlaceEndsAsAFileWriteFailure)
+{
+    const std::string data = pattern(600);
+    device.emulator.writeMemory(devemu::RegisterSpace{}, kRegister, devemu::Bytes(data.begin(), data.end()));
+    char folder[] = "/tmp/lumeo-readfile-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    // A folder where the file should go: every reply arrives, the file cannot be renamed into place.
+    const std::string target = std::string(folder) + "/taken";
+    ASSERT_EQ(::mkdir(target.c_str(), 0755), 0);
+
+    const auto read = coretest::readRequest("A", 45, kDeviceKey, kRegister, data.size(), 2000);
+    auto file = std::make_shared<ProtolDataFile_Request>();
+    file->packagekey_ = read->packagekey_;
+    file->proxyLabelNo = read->proxyLabelNo;
+    file->deviceKey = read->deviceKey;
+    file->timeout = read->timeout;
+    file->protocolVersion = read->protocolVersion;
+    file->packageReadWriteCode = 0;
+    file->thirdGenRequest = read->thirdGenRequest;
+    file->filePath = target;
+    core.push(file);
+    ASSERT_TRUE(endpoint().waitForAnswers(MSG_ProtolDataFile_Response, 1, coretest::WaitLimit));
+    const auto answers = endpoint().answersOfType(MSG_ProtolDataFile_Response);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(tripleOf(*answers[0]), (Triple{250, 1, 0}));
+    EXPECT_EQ(device.emulator.requestCount(), 3u);
+    std::size_t left = 0;
+    if (DIR *dir = ::opendir(folder)) {
+        while (const dirent *entry = ::readdir(dir))
+            left += entry->d_name[0] == '.' && std::string(entry->d_name).find(".part-") == std::string::npos ? 0 : 1;
+        ::closedir(dir);
+    }
+    EXPECT_EQ(left, 1u) << "the folder in the way and no temporary file";
+    ::rmdir(target.c_str());
+    ::rmdir(folder);
 }
 
 TEST_F(RequestPath, ATimedOutRequestCarriesNoDataAndTheLateReplyIsDropped)

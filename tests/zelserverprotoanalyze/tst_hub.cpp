@@ -228,6 +228,16 @@ TEST(Hub, ReadIntoAFile)
         EXPECT_EQ(readFile(path), hex("01 02 03 04 05 06"));
         EXPECT_EQ(filesInDir(), 1);
 
+        // Every reply arrived but the file cannot be put in place (a folder stands there):
+        // the last reply says so, its bytes are taken and no temporary file stays.
+        const std::string blocked = dir.filePath("blocked").toStdString();
+        ASSERT_TRUE(QDir(dir.path()).mkdir("blocked"));
+        ASSERT_EQ(hub.start(tag, RequestType_ReadFile, 2, 4, blocked), 0);
+        EXPECT_EQ(hub.feed(tag, RequestType_ReadFile, reply(7, hex("01 02")), 0), 24);
+        EXPECT_EQ(hub.stub.bufferedSize(), 0u);
+        EXPECT_EQ(filesInDir(), 1);
+        ASSERT_TRUE(QDir(dir.path()).rmdir("blocked"));
+
         // A folder that cannot take the file fails the request at once.
         EXPECT_EQ(hub.start(tag, RequestType_ReadFile, 4, 4, dir.filePath("missing/x.dat").toStdString()), 17);
     }

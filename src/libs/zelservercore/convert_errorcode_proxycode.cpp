@@ -14,6 +14,8 @@ int32_t ConvertErrorCode_ProxyCode::getPackageResults(int analysisResult)
         return kReplyHead;
     case 16:
         return kBadLength;
+    case 24:
+        return kFileWriteFailure;
     default:
         // A result this table does not know is a failure: reporting it as success would
         // hand the client data that no reply confirmed.

@@ -13,6 +13,7 @@ public:
     static constexpr int32_t kParseFailure = 6;
     static constexpr int32_t kBadLength = 15;
     static constexpr int32_t kReplyHead = 200;
+    static constexpr int32_t kFileWriteFailure = 250;
 
     // analysisResult: an em_ProtoAnalyze value.
     static int32_t getPackageResults(int analysisResult);

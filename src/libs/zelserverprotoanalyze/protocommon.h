@@ -34,6 +34,8 @@ enum em_ProtoAnalyze : int {
     ProtoAnalyze_WrongLabel = 19,
     ProtoAnalyze_UnknownRequestTypeQuill = 20,
     ProtoAnalyze_FileOpenFailed = 23,
+    // The reply was taken but the file it completes could not be written.
+    ProtoAnalyze_FileWriteFailed = 24,
     ProtoAnalyze_NotPushed = 25,
     ProtoAnalyze_NotMatched = 255,
 };

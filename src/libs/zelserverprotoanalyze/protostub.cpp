@@ -73,12 +73,13 @@ int ProtoStub::analyze_DeviceData(const std::string &matchKey, em_RequestType ty
     const int result = it->second->analyze_DeviceData(type, m_buffer, match, offset);
     ZEL_LOG_INFO("analyzeFromHardDriver, em_RequestType = %d,ProtoBase.analyzeFromHardDriver's nOpers(bool) = %d.",
                  static_cast<int>(type), result);
-    if (result != ProtoAnalyze_Ok || offset <= 0) {
+    const bool taken = result == ProtoAnalyze_Ok || result == ProtoAnalyze_FileWriteFailed;
+    if (!taken || offset <= 0) {
         ZEL_LOG_ERROR(" protocol does not match.");
         return ProtoAnalyze_NotMatched;
     }
     m_buffer.erase(0, std::min(static_cast<std::size_t>(offset), m_buffer.size()));
-    return ProtoAnalyze_Ok;
+    return result;
 }
 
 ThirdGenerationCommResponse_DataPtr ProtoStub::getReplyPackage(const std::string &matchKey) const

@@ -1,5 +1,7 @@
 #include "serverbundle.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -235,7 +237,18 @@ QProcess *ServerBundle::start()
 QStringList ServerBundle::logLines() const
 {
     QDir dir(logDir());
-    QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+    QFileInfoList files = dir.entryInfoList(QDir::Files);
+    // The rotating log names its older files "<name>.<n>.<ext>", the higher n the older;
+    // modification times cannot order files rotated within the same moment.
+    const auto age = [](const QFileInfo &info) {
+        const QString base = info.completeBaseName();
+        const int dot = base.lastIndexOf(QLatin1Char('.'));
+        bool ok = false;
+        const int n = dot < 0 ? 0 : base.mid(dot + 1).toInt(&ok);
+        return ok ? n : 0;
+    };
+    std::stable_sort(files.begin(), files.end(),
+                     [&](const QFileInfo &a, const QFileInfo &b) { return age(a) > age(b); });
     QStringList lines;
     for (const QFileInfo &info : files) {
         QFile file(info.filePath());

@@ -293,6 +293,11 @@ int DeviceTransferController::onReceiveDeviceData()
         return 0;
     }
     const int analysis = m_pProtoStub->analyze_DeviceData(m_strMatchKey, m_emMSGTypeRequest, bytes, m_currentMatch);
+    if (analysis == ProtoAnalyze_FileWriteFailed) {
+        // The reply arrived but its file did not: the package ends as failed.
+        onMSGResponseAchieved(analysis, m_pProtoStub->getReplyPackage(m_strMatchKey));
+        return 0;
+    }
     if (analysis != 0) {
         ZEL_LOG_INFO("-----end,analyze_DeviceData error -analyze data ,linkPortDesc:[%s], opeRes(em_ProtoAnalyze) = "
                      "%d,m_eMSGTypeRequest = %d, key = %s.",
@@ -341,7 +346,7 @@ int DeviceTransferController::onMSGResponseAchieved(int analysisResult, const Th
     }
     ZEL_LOG_INFO("device all response data done!");
     m_packageList.clear();
-    makeFinalReply(record->ack == 0, record);
+    makeFinalReply(analysisResult == 0 && record->ack == 0, record);
     return 0;
 }
 
