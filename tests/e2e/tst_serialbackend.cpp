@@ -9,11 +9,17 @@
 #include "packagerequestwritefile.h"
 #include "specialpackagerequest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
 
 using namespace e2e;
 using devemu::EmulatedDevice;
@@ -259,6 +265,29 @@ TEST_F(SerialBackEnd, TimeOutNakAndDeviceLossEndThePackageAndTheDeviceComesBack)
     EXPECT_EQ(arrayOf(devices[0]->readMemory(RegisterSpace{}, kRegister, 16)), stored);
     got = read(0, kRegister, 16);
     EXPECT_TRUE(isOk(got)) << got;
+
+    // The folder of a read into a file fills up: every frame is still read, and the
+    // package ends as a file write failure that leaves no file behind.
+    QTemporaryDir full;
+    ASSERT_TRUE(full.isValid());
+    ASSERT_EQ(::mount("lumeo-full", full.path().toLocal8Bit().constData(), "tmpfs", 0, "size=16k"), 0)
+        << std::strerror(errno);
+    const QString target = full.filePath(QStringLiteral("in.bin"));
+    auto *readFile = packages->adopt(new PackageRequestReadFile());
+    readFile->setDeviceKey(keys[0]);
+    readFile->setHighAddr(0x1400);
+    readFile->setTimeout(5000);
+    readFile->setReplyDataLength(64 * 1024);
+    readFile->setFileNameWithPath(target);
+    ASSERT_TRUE((*client)->SendRequestReadFile(readFile));
+    const bool ended = packages->waitFor(readFile, 60000);
+    got = packages->last(readFile);
+    const QStringList left = QDir(full.path()).entryList(QDir::Files | QDir::Hidden);
+    ::umount2(full.path().toLocal8Bit().constData(), MNT_DETACH);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(got.pack, int(OrinEnum::PackageResults::fileWriteFailure)) << got;
+    EXPECT_EQ(got.comm, int(OrinEnum::CommResults::ok)) << got;
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
 
     // The device goes away in the middle of a request: the package ends with a
     // failure, the device leaves the table, and it returns when it is plugged in again.
