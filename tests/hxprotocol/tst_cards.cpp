@@ -440,8 +440,9 @@ TEST(SendCard, MappingFileIsWrittenThenSolidifiedAndAnUnreadableOneNever)
     locked.write("abc");
     locked.close();
     locked.setPermissions(QFileDevice::Permissions());
-    if (!QFile(locked.fileName()).open(QIODevice::ReadOnly)) // root reads anyway
+    if (!QFile(locked.fileName()).open(QIODevice::ReadOnly)) { // root reads anyway
         EXPECT_FALSE(accessor.WriteMappingFrontToScan(locked.fileName(), target));
+    }
     EXPECT_EQ(fake.sentCount(), 0);
 
     QFile file(dir.filePath("map.bin"));

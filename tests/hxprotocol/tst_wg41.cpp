@@ -87,8 +87,9 @@ TEST(WG41Builder, RowsOfTheRegisterMap)
         EXPECT_EQ(p->registerAddress(), row.reg);
         EXPECT_EQ(int(p->getReadWriteCode()), row.write ? 1 : 0);
         EXPECT_EQ(p->getDataLength(), row.length);
-        if (row.write && row.payload[0])
+        if (row.write && row.payload[0]) {
             EXPECT_EQ(p->data().toHex(), QByteArray(row.payload));
+        }
     }
 }
 

@@ -62,6 +62,6 @@ bool HardwareInteractBase::sendPackage(PackageBase *package)
     package->setCommResult(OrinEnum::CommResults::forcedCancel);
     package->setPackResult(OrinEnum::PackageResults::sendError);
     QMetaObject::invokeMethod(
-        package, [package] { emit package->CompleteRequestEvent(package, package); }, Qt::QueuedConnection);
+        package, [package] { package->emitCompleteRequest(package); }, Qt::QueuedConnection);
     return false;
 }

@@ -195,7 +195,7 @@ void ZelServerMessageProxy::postSendError(PackageBase *package)
     package->setCommResult(OrinEnum::CommResults::forcedCancel);
     package->setPackResult(OrinEnum::PackageResults::sendError);
     QMetaObject::invokeMethod(
-        package, [package] { emit package->CompleteRequestEvent(nullptr, package); }, Qt::QueuedConnection);
+        package, [package] { package->emitCompleteRequest(nullptr); }, Qt::QueuedConnection);
 }
 
 void ZelServerMessageProxy::CallBackServerConnectEvent(void *sender, EventArgs args)

@@ -163,7 +163,7 @@ void ZelServerMessageLinuxProxy::releaseSource()
         package->setTimeOutTimer(nullptr);
         package->setCommResult(OrinEnum::CommResults::forcedCancel);
         package->setPackResult(OrinEnum::PackageResults::cancel);
-        emit package->CompleteRequestEvent(this, package);
+        package->emitCompleteRequest(this);
     }
 }
 
@@ -188,7 +188,7 @@ void ZelServerMessageLinuxProxy::refuse(PackageBase *package, const char *reason
     package->setPackResult(OrinEnum::PackageResults::sendError);
     void *sender = this;
     QMetaObject::invokeMethod(
-        package, [package, sender]() { emit package->CompleteRequestEvent(sender, package); },
+        package, [package, sender]() { package->emitCompleteRequest(sender); },
         Qt::QueuedConnection);
 }
 
@@ -456,7 +456,7 @@ void ZelServerMessageLinuxProxy::sendThreadFun(bool)
             qDebug() << "-----[Proxy -> Server]----- Send data error" << package->getTag();
             package->setCommResult(OrinEnum::CommResults::portErr);
             package->setPackResult(OrinEnum::PackageResults::sendError);
-            emit package->CompleteRequestEvent(this, package);
+            package->emitCompleteRequest(this);
         }
     }
 }
@@ -537,7 +537,7 @@ void ZelServerMessageLinuxProxy::doTimeOutPackage(PackageBase *package)
     package->setTimeOutTimer(nullptr);
     package->setCommResult(OrinEnum::CommResults::timeout);
     package->setPackResult(OrinEnum::PackageResults::timeOut);
-    emit package->CompleteRequestEvent(this, package);
+    package->emitCompleteRequest(this);
 }
 
 void ZelServerMessageLinuxProxy::slot_stopTimeoutTimer(PackageTimerOut *timer)
@@ -679,7 +679,7 @@ void ZelServerMessageLinuxProxy::notifyThreadFun(bool)
             delete reply;
             {
                 QMutexLocker locker(&m_completionMutex);
-                emit request->CompleteRequestEvent(this, request);
+                request->emitCompleteRequest(this);
             }
             qDebug() << "ZelServerMessageProxy::NotifyThreadFun CompleteRequestEvent end";
         } else if (reply->getHighAddr() != 0 || reply->getLowAddr() != 0) {

@@ -138,7 +138,7 @@ void ZelServerMessageOldProxy::completeWith(PackageBase *package, OrinEnum::Comm
 {
     package->setCommResult(comm);
     package->setPackResult(pack);
-    emit package->CompleteRequestEvent(this, package);
+    package->emitCompleteRequest(this);
 }
 
 void ZelServerMessageOldProxy::refuse(PackageBase *package, const char *reason)
@@ -152,7 +152,7 @@ void ZelServerMessageOldProxy::refuse(PackageBase *package, const char *reason)
     // completion is dropped with the package if its owner deletes it first.
     void *sender = this;
     QMetaObject::invokeMethod(
-        package, [package, sender]() { emit package->CompleteRequestEvent(sender, package); },
+        package, [package, sender]() { package->emitCompleteRequest(sender); },
         Qt::QueuedConnection);
 }
 
@@ -575,7 +575,7 @@ void ZelServerMessageOldProxy::handleNotifyRecord(NotifyStruct *record)
         }
         if (request) {
             takeReply(request, *reply);
-            emit request->CompleteRequestEvent(this, request);
+            request->emitCompleteRequest(this);
         }
         delete reply;
         return;

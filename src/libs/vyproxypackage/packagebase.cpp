@@ -4,9 +4,49 @@
 #include "internal/packagebaseprivate.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QStringList>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 std::atomic<quint64> PackageBase::SERIALNUM{1};
+
+// Threads inside an emission of the package's signals. Shared with the emitters, so
+// that an emission that outlives the package (deleted by a slot on the emitting
+// thread) still has somewhere to sign off.
+struct PackageBase::Emissions
+{
+    std::mutex mutex;
+    std::condition_variable done;
+    std::vector<std::thread::id> threads;
+};
+
+class PackageBase::EmissionGuard
+{
+public:
+    explicit EmissionGuard(std::shared_ptr<Emissions> emissions)
+        : m_emissions(std::move(emissions))
+    {
+        std::lock_guard<std::mutex> lock(m_emissions->mutex);
+        m_emissions->threads.push_back(std::this_thread::get_id());
+    }
+    ~EmissionGuard()
+    {
+        std::lock_guard<std::mutex> lock(m_emissions->mutex);
+        auto &threads = m_emissions->threads;
+        threads.erase(std::find(threads.begin(), threads.end(), std::this_thread::get_id()));
+        m_emissions->done.notify_all();
+    }
+    EmissionGuard(const EmissionGuard &) = delete;
+    EmissionGuard &operator=(const EmissionGuard &) = delete;
+
+private:
+    std::shared_ptr<Emissions> m_emissions;
+};
 
 namespace {
 
@@ -69,6 +109,7 @@ constexpr int FrameOverhead = 20;
 
 PackageBase::PackageBase()
     : m_pPackageBasePri(new PackageBasePrivate)
+    , m_emissions(std::make_shared<Emissions>())
 {
 }
 
@@ -78,6 +119,7 @@ PackageBase::PackageBase(QString deviceKey, uchar ackCode, uchar srcAddr, uchar 
                          QString tag, OrinEnum::CommResults commResult,
                          bool registerAddrSelfIncreasing)
     : m_pPackageBasePri(new PackageBasePrivate)
+    , m_emissions(std::make_shared<Emissions>())
 {
     PackageBasePrivate &d = *m_pPackageBasePri;
     d.deviceKey = deviceKey;
@@ -113,6 +155,7 @@ PackageBase::PackageBase(QString deviceKey, uchar srcAddr, uchar desAddr, uchar 
 PackageBase::PackageBase(const PackageBase &other)
     : QObject()
     , m_pPackageBasePri(new PackageBasePrivate(*other.m_pPackageBasePri))
+    , m_emissions(std::make_shared<Emissions>())
 {
 }
 
@@ -125,7 +168,40 @@ PackageBase &PackageBase::operator=(const PackageBase &other)
 
 PackageBase::~PackageBase()
 {
+    // Before QObject's destructor: the emission reads the signal's connection data.
+    waitForEmissionsOfOtherThreads();
     delete m_pPackageBasePri;
+}
+
+bool PackageBase::event(QEvent *event)
+{
+    // deleteLater() ends here: wait before the derived parts go, too.
+    if (event->type() == QEvent::DeferredDelete)
+        waitForEmissionsOfOtherThreads();
+    return QObject::event(event);
+}
+
+void PackageBase::waitForEmissionsOfOtherThreads() const
+{
+    std::unique_lock<std::mutex> lock(m_emissions->mutex);
+    const auto self = std::this_thread::get_id();
+    // An emission of this thread is further up its own stack; Qt copes with that one.
+    m_emissions->done.wait(lock, [&] {
+        return std::all_of(m_emissions->threads.begin(), m_emissions->threads.end(),
+                           [&](std::thread::id id) { return id == self; });
+    });
+}
+
+void PackageBase::emitRequestProcess(void *sender)
+{
+    const EmissionGuard guard(m_emissions);
+    emit requestProcessEvent(sender, this);
+}
+
+void PackageBase::emitCompleteRequest(void *sender)
+{
+    const EmissionGuard guard(m_emissions);
+    emit CompleteRequestEvent(sender, this);
 }
 
 uint PackageBase::getAckCode() const { return m_pPackageBasePri->ackCode; }

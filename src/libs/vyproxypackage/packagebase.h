@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 class PackageBasePrivate;
 
@@ -138,6 +139,13 @@ public:
     virtual bool unPackage(QString text);
     bool unPackage(void *buffer, int length);
 
+    // Raise requestProcessEvent / CompleteRequestEvent from any thread. A receiver on the
+    // package's own thread may delete the package as soon as its queued slot has run,
+    // while this emission is still returning: until it has, the package's destruction
+    // on another thread waits.
+    void emitRequestProcess(void *sender);
+    void emitCompleteRequest(void *sender);
+
     static quint64 makeSerialNum();
     // Disconnects every receiver of the completion and begin signals, then deletes p.
     static void clear(PackageBase *p);
@@ -167,6 +175,8 @@ signals:
     void CompleteRequestEvent(void *sender, PackageBase *args);
 
 protected:
+    bool event(QEvent *event) override;
+
     // True while UnPackageRequest reads the kind part of a request form.
     bool isReadingRequestForm() const { return m_readingRequestForm; }
 
@@ -181,7 +191,12 @@ protected:
     virtual void readReplyText(const QStringList &fields);
 
 private:
+    struct Emissions;
+    class EmissionGuard;
+    void waitForEmissionsOfOtherThreads() const;
+
     PackageBasePrivate *m_pPackageBasePri = nullptr;
+    std::shared_ptr<Emissions> m_emissions;
     QString m_serverConnectionKey;
     bool m_readingRequestForm = false;
 };

@@ -329,7 +329,7 @@ void FakeZelServerProxy::completeNow(PackageBase *package, const Reply &reply)
                 file.write(*reply.data);
         }
     }
-    emit package->CompleteRequestEvent(this, package);
+    package->emitCompleteRequest(this);
     ++m_completed;
 }
 

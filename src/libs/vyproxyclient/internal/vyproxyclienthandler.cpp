@@ -206,7 +206,7 @@ bool VYProxyClientHandler::removePackage(PackageBase *package)
 void VYProxyClientHandler::replysendPackError(PackageBase *package)
 {
     setOutcome(package, 7, 9);
-    emit package->CompleteRequestEvent(nullptr, package);
+    package->emitCompleteRequest(nullptr);
 }
 
 bool VYProxyClientHandler::isPending(const PackageBase *package)
@@ -225,7 +225,7 @@ void VYProxyClientHandler::completeAll(const std::vector<PackageBase *> &package
 {
     for (PackageBase *package : packages) {
         setOutcome(package, commResult, packResult);
-        emit package->CompleteRequestEvent(nullptr, package);
+        package->emitCompleteRequest(nullptr);
     }
 }
 
@@ -374,7 +374,7 @@ void VYProxyClientHandler::runThread()
             package->setSubcribeHardware(reply->getReserved2() == 49);
             package->setPackageDataLength(reply->getPackageDataLength());
             delete reply;
-            emit package->CompleteRequestEvent(nullptr, package);
+            package->emitCompleteRequest(nullptr);
         }
         expireDeadlines();
     }
@@ -902,7 +902,7 @@ void VYProxyClientHandler::sendReplyData(const rec::ST_ProtolData_Response &repl
             pending->setAckCode(static_cast<uint>(static_cast<std::uint16_t>(reply.m_rspHeader.m_ackResult)));
             pending->setCommResult(static_cast<OrinEnum::CommResults>(int(reply.m_rspHeader.m_commResult)));
             pending->setPackResult(OrinEnum::PackageResults::parseFailure);
-            emit pending->CompleteRequestEvent(nullptr, pending);
+            pending->emitCompleteRequest(nullptr);
         }
         return;
     }
@@ -936,7 +936,7 @@ bool VYProxyClientHandler::applyProgress(std::int32_t label, const std::string &
     package->setDeviceKey(fromUtf8(deviceKey));
     package->setReserved2(progress);
     // Emitted under the lock so the package cannot be completed and deleted meanwhile.
-    emit package->requestProcessEvent(this, package);
+    package->emitRequestProcess(this);
     return true;
 }
 
@@ -975,7 +975,7 @@ bool VYProxyClientHandler::send_ProtoDataFile_Response(const rec::ST_ProtolDataF
     package->setAckCode(static_cast<uint>(static_cast<std::uint16_t>(pack.m_rspHeader.m_ackResult)));
     package->setCommResult(static_cast<OrinEnum::CommResults>(int(pack.m_rspHeader.m_commResult)));
     package->setPackResult(static_cast<OrinEnum::PackageResults>(int(pack.m_rspHeader.m_packageResult)));
-    emit package->CompleteRequestEvent(nullptr, package);
+    package->emitCompleteRequest(nullptr);
     return true;
 }
 
@@ -1037,7 +1037,7 @@ void VYProxyClientHandler::dealCombinationPackage(const rec::ST_ProtolData_Respo
         if (auto *read = qobject_cast<PackageRequestReadData *>(package))
             read->setData(bytesOf(reply.m_hxcrd.m_data));
     }
-    emit package->CompleteRequestEvent(nullptr, package);
+    package->emitCompleteRequest(nullptr);
 }
 
 bool VYProxyClientHandler::send_CombinationPackage_Response(const rec::ST_CombinationPackage_Response &pack)
