@@ -12,6 +12,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 namespace endpointtest {
 
 void FakeCore::attach(std::weak_ptr<VYProxyServerResponseHandler> handler,
@@ -175,6 +178,12 @@ Endpoint::~Endpoint()
 {
     core->detach();
     replies.reset();
+    // A connection thread still inside the core holds the endpoint for a moment; let
+    // the last reference go here, so that the endpoint stops on this thread and not on
+    // one of its own connections while the test program is already ending.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (handler.use_count() > 1 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     handler.reset();
 }
 
