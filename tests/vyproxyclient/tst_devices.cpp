@@ -510,6 +510,15 @@ TEST_F(RemoteFixture, AReplyCompletesOnlyAPackageSentOnItsOwnConnection)
 // 127.0.0.12 is a remote one and announces this computer's addresses.
 TEST_F(LookAlikeFixture, OnlyTheLoopbackAddressItselfCountsAsTheLocalServer)
 {
+    std::set<std::string> own;
+    LocalIpAddrReader::doWork(own);
+    // The relay client takes this computer's addresses from a thread of its own, which
+    // reads them once it has started.
+    ASSERT_TRUE(waitUntil([&] {
+        std::set<std::string> current;
+        proxy->getLocalAllIpAddr(current);
+        return current == own;
+    }));
     loadDevices(server, {FakeZelServer::port("A", {"a"}, {"127.0.0.1"}), FakeZelServer::port("L", {"l"}, {"127.0.0.12"})});
     lookAlike.setDataResponder(answerWith("ll"));
     PackageRequestReadData *read = newRead(QStringLiteral("L"), 2);
@@ -518,8 +527,6 @@ TEST_F(LookAlikeFixture, OnlyTheLoopbackAddressItselfCountsAsTheLocalServer)
     EXPECT_EQ(recorder.last(read).data, QByteArray("ll"));
     EXPECT_EQ(read->getSeverConnectionKey(), QString::fromStdString(lookAlike.connectionKey()));
 
-    std::set<std::string> own;
-    LocalIpAddrReader::doWork(own);
     EXPECT_EQ(server.lastLogin().m_client_ipSet, (std::set<std::string>{"127.0.0.1"}));
     EXPECT_EQ(lookAlike.lastLogin().m_strConnectionKey, lookAlike.connectionKey());
     EXPECT_EQ(lookAlike.lastLogin().m_client_ipSet, own);
