@@ -267,9 +267,10 @@ void EmulatedDevice::Private::removePtyLink()
 void EmulatedDevice::Private::ptyLoop()
 {
     std::vector<std::uint8_t> buffer(kReadChunk);
+    bool reset = false;
     while (!stopping.load() && pty->isOpen()) {
         if (pty->closeRequested()) {
-            pty->resetRequested() ? pty->reset() : pty->close();
+            reset = pty->resetRequested();
             break;
         }
         pollfd p{pty->fd(), POLLIN, 0};
@@ -279,10 +280,11 @@ void EmulatedDevice::Private::ptyLoop()
         if (n > 0)
             processInput(*pty, buffer.data(), static_cast<std::size_t>(n));
     }
-    // A closed master hangs the terminal up; the link name goes with it, as the
-    // device file of an unplugged adapter does.
-    pty->close();
+    // The link name goes first, as the device file of an unplugged adapter does, so
+    // that it is gone once the session reads as closed; then the closed master hangs
+    // the terminal up.
     removePtyLink();
+    reset ? pty->reset() : pty->close();
     changed.notify_all();
 }
 
