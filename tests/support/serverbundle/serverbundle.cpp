@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QTcpServer>
 #include <QThread>
 
 namespace serverbundle {
@@ -136,14 +135,6 @@ QByteArray testIni(uint16_t listenPort, const QString &serialFolder, const IniVa
     return out.join(QLatin1Char('\n')).toUtf8();
 }
 
-uint16_t freeLoopbackPort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return server.serverPort();
-}
-
 ServerBundle::ServerBundle()
 {
     if (!m_dir.isValid())
@@ -158,7 +149,7 @@ ServerBundle::ServerBundle()
     m_valid = made && QFile::link(QStringLiteral(LUMEO_LIBRARY_DIR), app + QStringLiteral("/Frameworks"))
               && copyFile(QStringLiteral(LUMEO_SERVER_INFO_PLIST), bundle + QStringLiteral("/Info.plist"))
               && copyFile(QStringLiteral(LUMEO_SERVER_EXECUTABLE), executable());
-    m_listenPort = freeLoopbackPort();
+    m_listenPort = m_port.port();
 }
 
 ServerBundle::~ServerBundle()

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "portlease.h"
+
 #include <cstdint>
 
 namespace serverbundle {
@@ -17,9 +19,6 @@ using IniValues = QMap<QString, QString>;
 // folder the test names (empty by default), listening on 127.0.0.1 at `listenPort`,
 // sharing, heartbeat and auto reports off. `overrides` replace or add keys.
 QByteArray testIni(uint16_t listenPort, const QString &serialFolder, const IniValues &overrides = {});
-
-// A free TCP port on 127.0.0.1 at the moment of the call.
-uint16_t freeLoopbackPort();
 
 // A copy of the built server bundle in a temporary folder, laid out as in the program
 // tree (the shared libraries are reached through a link), so the server reads the
@@ -64,6 +63,9 @@ public:
 private:
     QTemporaryDir m_dir;
     bool m_valid = false;
+    // Held while the bundle lives, so that no other test's server or client takes the
+    // port between two starts of this bundle's server.
+    LumeoTest::PortLease m_port;
     uint16_t m_listenPort = 0;
     QList<QProcess *> m_processes;
     QMap<QProcess *, QString> m_consoles; // the file each copy's console goes to
