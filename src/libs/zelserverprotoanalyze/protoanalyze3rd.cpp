@@ -285,7 +285,7 @@ int ProtoAnalyze3rd::analyze_DeviceData(em_RequestType type, const std::string &
         int at = static_cast<int>(ends[i] - frames[i].size());
         const int result = analyzeDeviceData_ByCommonProtocol(frames[i], match.matchList, type, at);
         ZEL_LOG_DEBUG("analyze common package opeResTmp[%d],offset[%d].", result, at);
-        if (result == ProtoAnalyze_Ok || result == ProtoAnalyze_FileWriteFailed) {
+        if (replyTaken(result)) {
             offset = at;
             return result;
         }
@@ -359,12 +359,7 @@ int ProtoAnalyze3rd::analyzeDeviceData_ByCommonProtocol(const std::string &frame
     int result = ProtoAnalyze_Ok;
     if (m_nAlreadyRecievedCount == m_nSendCount) {
         ZEL_LOG_INFO("all sub package is received !");
-        if (m_fileSink->isActive() && !m_fileSink->commit()) {
-            ZEL_LOG_ERROR("filepath:[%s] write failed ...", m_filePath.c_str());
-            // A refusal by the device is told by its ACK byte; anything else is ours.
-            if (m_replyPackage->ack == 0)
-                result = ProtoAnalyze_FileWriteFailed;
-        }
+        result = commitReadFile(*m_fileSink, m_filePath);
     }
     ZEL_LOG_DEBUG("end ! emReadWriteCode[%d], validDataLength[%zu], recv count[%zu], send count[%zu], ack[%d]]", code,
                   length, m_nAlreadyRecievedCount, m_nSendCount, m_replyPackage->ack);

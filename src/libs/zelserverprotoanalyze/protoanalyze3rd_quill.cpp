@@ -349,7 +349,7 @@ int ProtoAnalyze3rd_Quill::analyze_DeviceData(em_RequestType type, const std::st
         int at = static_cast<int>(ends[i] - frames[i].size());
         const int result = analyzeDeviceData_ByCommonProtocol(frames[i], match.matchList, type, at);
         ZEL_LOG_DEBUG("analyze common package opeResTmp[%d],bRet[%d], offset[%d].", result, result == 0 ? 1 : 0, at);
-        if (result == ProtoAnalyze_Ok || result == ProtoAnalyze_FileWriteFailed) {
+        if (replyTaken(result)) {
             offset = at;
             return result;
         }
@@ -412,12 +412,7 @@ int ProtoAnalyze3rd_Quill::analyzeDeviceData_ByCommonProtocol(const std::string 
         // All the data the request gathered, also when a file read took several replies.
         m_replyPackage->validDataLength = m_replyPackage->data.size();
         m_nRecvDataLength = 0;
-        if (m_fileSink->isActive() && !m_fileSink->commit()) {
-            ZEL_LOG_ERROR("filepath:[%s] write failed ...", m_filePath.c_str());
-            // A refusal by the device is told by its ACK byte; anything else is ours.
-            if (m_replyPackage->ack == 0)
-                result = ProtoAnalyze_FileWriteFailed;
-        }
+        result = commitReadFile(*m_fileSink, m_filePath);
     }
     ZEL_LOG_DEBUG("operation code[%d], validDataLength[%zu], recv count[%u], send count[%u], ack[%d]", byteAt(frame, 10),
                   length, m_nAlreadyRecievedCount, m_nPacketSum, m_replyPackage->ack);

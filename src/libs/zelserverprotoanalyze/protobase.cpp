@@ -1,5 +1,6 @@
 #include "protobase.h"
 
+#include "internal/readfilesink.h"
 #include "zellog.h"
 
 #include <algorithm>
@@ -69,6 +70,14 @@ uint8_t ProtoBase::nextLabel()
     ++m_labelCounter;
     m_label = m_labelCounter;
     return m_label;
+}
+
+int ProtoBase::commitReadFile(ReadFileSink &sink, const std::string &path) const
+{
+    if (!sink.isActive() || sink.commit())
+        return ProtoAnalyze_Ok;
+    ZEL_LOG_ERROR("filepath:[%s] write failed ...", path.c_str());
+    return m_replyPackage->ack == 0 ? ProtoAnalyze_FileWriteFailed : ProtoAnalyze_Ok;
 }
 
 void ProtoBase::fillRequestHead(std::string &frame, uint8_t label, const INTER_ST::ThirdGenerationCommRequest_Data &request,

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class ReadFileSink;
+
 // The abstract frame analyser of one protocol tag: turns client requests into device
 // frames, finds and checks reply frames, and decodes device reports. Also holds the
 // frame helpers every dialect shares.
@@ -95,6 +97,10 @@ protected:
     // The label of the next frame: the counter is advanced first, so a new analyser's
     // first frame carries 1.
     uint8_t nextLabel();
+    // Puts a read into a file in place once its last reply is in: Ok, or FileWriteFailed
+    // when the file cannot be written and the device did not refuse the frame (a
+    // refusal is told by the ACK byte of the reply).
+    int commitReadFile(ReadFileSink &sink, const std::string &path) const;
     // Fills offsets 0 to 15 of a request frame.
     void fillRequestHead(std::string &frame, uint8_t label, const INTER_ST::ThirdGenerationCommRequest_Data &request,
                          uint32_t registerAddr) const;

@@ -40,6 +40,12 @@ enum em_ProtoAnalyze : int {
     ProtoAnalyze_NotMatched = 255,
 };
 
+// The reply frame was accepted and its bytes are used up, whatever became of its file.
+inline bool replyTaken(int result)
+{
+    return result == ProtoAnalyze_Ok || result == ProtoAnalyze_FileWriteFailed;
+}
+
 // Read/write code of a frame (byte 10).
 enum em_OperationCodeType : uint8_t {
     OperationCode_Read = 0,

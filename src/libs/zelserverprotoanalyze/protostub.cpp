@@ -73,8 +73,7 @@ int ProtoStub::analyze_DeviceData(const std::string &matchKey, em_RequestType ty
     const int result = it->second->analyze_DeviceData(type, m_buffer, match, offset);
     ZEL_LOG_INFO("analyzeFromHardDriver, em_RequestType = %d,ProtoBase.analyzeFromHardDriver's nOpers(bool) = %d.",
                  static_cast<int>(type), result);
-    const bool taken = result == ProtoAnalyze_Ok || result == ProtoAnalyze_FileWriteFailed;
-    if (!taken || offset <= 0) {
+    if (!replyTaken(result) || offset <= 0) {
         ZEL_LOG_ERROR(" protocol does not match.");
         return ProtoAnalyze_NotMatched;
     }

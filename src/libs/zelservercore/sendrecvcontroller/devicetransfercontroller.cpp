@@ -293,19 +293,15 @@ int DeviceTransferController::onReceiveDeviceData()
         return 0;
     }
     const int analysis = m_pProtoStub->analyze_DeviceData(m_strMatchKey, m_emMSGTypeRequest, bytes, m_currentMatch);
-    if (analysis == ProtoAnalyze_FileWriteFailed) {
-        // The reply arrived but its file did not: the package ends as failed.
-        onMSGResponseAchieved(analysis, m_pProtoStub->getReplyPackage(m_strMatchKey));
-        return 0;
-    }
-    if (analysis != 0) {
+    if (!replyTaken(analysis)) {
         ZEL_LOG_INFO("-----end,analyze_DeviceData error -analyze data ,linkPortDesc:[%s], opeRes(em_ProtoAnalyze) = "
                      "%d,m_eMSGTypeRequest = %d, key = %s.",
                      m_strLinkPortDesc.c_str(), analysis, static_cast<int>(m_emMSGTypeRequest),
                      m_strMatchKey.c_str());
         return 210;
     }
-    onMSGResponseAchieved(0, m_pProtoStub->getReplyPackage(m_strMatchKey));
+    // A reply whose file could not be written ends the package as failed.
+    onMSGResponseAchieved(analysis, m_pProtoStub->getReplyPackage(m_strMatchKey));
     return 0;
 }
 
