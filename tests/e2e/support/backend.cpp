@@ -5,6 +5,7 @@
 #include "eventargs.h"
 #include "packagerequestreaddata.h"
 #include "packagerequestwritedata.h"
+#include "pidnamespace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,10 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace e2e {
 
@@ -25,19 +23,6 @@ namespace {
 
 bool g_isolated = false;
 const char kIsolatedVariable[] = "LUMEO_E2E_PIDNS";
-
-bool unshareWorks()
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::execlp("unshare", "unshare", "--pid", "--fork", "--mount-proc", "true", static_cast<char *>(nullptr));
-        ::_exit(127);
-    }
-    if (child < 0)
-        return false;
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 } // namespace
 
@@ -53,23 +38,7 @@ void setIsolated(bool isolated)
 
 void isolateProcess(int argc, char **argv)
 {
-    if (!std::getenv(kIsolatedVariable) && unshareWorks()) {
-        ::setenv(kIsolatedVariable, "1", 1);
-        std::vector<std::string> args = {"unshare", "--pid", "--fork", "--mount-proc", "/proc/self/exe"};
-        char self[4096] = {};
-        const ssize_t n = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
-        if (n > 0)
-            args[4] = std::string(self, std::size_t(n));
-        for (int i = 1; i < argc; ++i)
-            args.emplace_back(argv[i]);
-        std::vector<char *> raw;
-        for (std::string &arg : args)
-            raw.push_back(arg.data());
-        raw.push_back(nullptr);
-        ::execvp("unshare", raw.data());
-        ::unsetenv(kIsolatedVariable);
-    }
-    setIsolated(std::getenv(kIsolatedVariable) != nullptr && ::getpid() == 1);
+    setIsolated(LumeoTest::runInOwnPidNamespace(kIsolatedVariable, argc, argv));
 }
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
