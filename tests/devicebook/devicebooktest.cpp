@@ -4,12 +4,9 @@
 #include "processtools.h"
 #include "zelservermessageproxy.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <csignal>
 #include <spawn.h>
@@ -41,16 +38,6 @@ bool isolated()
 void setIsolated(bool value)
 {
     g_isolated = value;
-}
-
-bool waitUntil(const std::function<bool()> &pred, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!pred() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return pred();
 }
 
 ZelServerMessageProxy *configuredRelay(std::uint16_t port)

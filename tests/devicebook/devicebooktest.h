@@ -2,6 +2,7 @@
 
 #include "devicebook.h"
 #include "equipmentinfo.h"
+#include "qtwait.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -17,8 +18,7 @@ namespace DeviceBookTest {
 bool isolated();
 void setIsolated(bool isolated);
 
-// Runs the calling thread's events until pred holds; false after timeoutMs.
-bool waitUntil(const std::function<bool()> &pred, int timeoutMs = 5000);
+using LumeoTest::waitUntil;
 
 // The factory's relay client, pointed at 127.0.0.1:port with short waits, before
 // anything has used it.

@@ -5,12 +5,10 @@
 #include "devicebase.h"
 #include "fakezelserverproxy.h"
 #include "hardwareinteractbase.h"
+#include "qtwait.h"
 #include "resultdatabase.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -26,15 +24,7 @@ constexpr int WatchdogMs = 10000;
 
 inline bool waitUntil(const std::function<bool()> &done, int ms = WatchdogMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::usleep(200);
-    }
-    return true;
+    return LumeoTest::waitUntil(done, ms);
 }
 
 // Collects and owns every result an accessor reports.

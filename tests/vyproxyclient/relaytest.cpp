@@ -62,19 +62,6 @@ qint64 startAndWait(const QString &bundlePath, const QString &name)
     return 0;
 }
 
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 void Recorder::watch(PackageBase *package)
 {
     QObject::connect(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakezelserver.h"
+#include "qtwait.h"
 #include "zelservermessageproxy.h"
 
 #include <QByteArray>
@@ -54,8 +55,7 @@ private:
 // Starts a bundle's executable and waits until it is listed; its pid, or 0.
 qint64 startAndWait(const QString &bundlePath, const QString &name = QStringLiteral("ZelServerMaster"));
 
-// Runs the event loop until `condition` holds; false after `timeoutMs`.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+using LumeoTest::waitUntil;
 
 struct Completion
 {

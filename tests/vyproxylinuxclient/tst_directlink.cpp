@@ -1,4 +1,5 @@
 #include "linux_rapidclient.h"
+#include "qtwait.h"
 #include "zelservermessagelinuxproxy.h"
 
 #include <QCoreApplication>
@@ -19,15 +20,7 @@ using VYPROXY_LINUX_CLIENT::ZelServerMessageLinuxProxy;
 
 namespace {
 
-bool waitUntil(const std::function<bool()> &pred, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!pred() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return pred();
-}
+using LumeoTest::waitUntil;
 
 // A carrier that hands every frame to the test and lets the test answer.
 class TestTransport : public Linux_RapidClient

@@ -1,29 +1,19 @@
 #pragma once
 
+#include "qtwait.h"
+
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QList>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <functional>
 
 namespace OldClientTest {
 
-// Runs the calling thread's events until pred holds or timeoutMs pass.
-inline bool waitUntil(const std::function<bool()> &pred, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!pred() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return pred();
-}
+using LumeoTest::waitUntil;
 
 inline QByteArray frameOf(const QByteArray &message)
 {

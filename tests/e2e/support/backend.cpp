@@ -41,19 +41,6 @@ void isolateProcess(int argc, char **argv)
     setIsolated(LumeoTest::runInOwnPidNamespace(kIsolatedVariable, argc, argv));
 }
 
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 devemu::DeviceIdentity identity(int index)
 {
     devemu::DeviceIdentity id;

@@ -5,6 +5,7 @@
 // serial folder, and relay clients logged in to it.
 
 #include "emulateddevice.h"
+#include "qtwait.h"
 #include "serverbundle.h"
 #include "zelservermessageproxy.h"
 
@@ -43,8 +44,7 @@ void isolateProcess(int argc, char **argv);
         }                                                                                        \
     } while (false)
 
-// Runs the calling thread's events until the condition holds; false after timeoutMs.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs);
+using LumeoTest::waitUntil;
 
 // The identity of emulated device `index`: its own serial number and MAC address.
 devemu::DeviceIdentity identity(int index);
