@@ -99,6 +99,18 @@ protected:
         return roundTrip(readPackage(*packages, keys[device], address, length, timeoutMs));
     }
 
+    // A read of `length` bytes from device 0's file area into `target`.
+    PackageRequestReadFile *readFilePackage(int length, const QString &target)
+    {
+        auto *readFile = packages->adopt(new PackageRequestReadFile());
+        readFile->setDeviceKey(keys[0]);
+        readFile->setHighAddr(0x1400);
+        readFile->setTimeout(5000);
+        readFile->setReplyDataLength(length);
+        readFile->setFileNameWithPath(target);
+        return readFile;
+    }
+
     serverbundle::ServerBundle bundle;
     std::vector<std::unique_ptr<EmulatedDevice>> devices;
     QStringList keys;
@@ -224,12 +236,7 @@ TEST_F(SerialBackEnd, RegisterReadsAndWritesAndAMebibyteFileEachWayReachTheDevic
 
     // And back into another file.
     const QString target = files.filePath(QStringLiteral("in.bin"));
-    auto *readFile = packages->adopt(new PackageRequestReadFile());
-    readFile->setDeviceKey(keys[0]);
-    readFile->setHighAddr(0x1400);
-    readFile->setTimeout(5000);
-    readFile->setReplyDataLength(kFileBytes);
-    readFile->setFileNameWithPath(target);
+    auto *readFile = readFilePackage(kFileBytes, target);
     ASSERT_TRUE((*client)->SendRequestReadFile(readFile));
     ASSERT_TRUE(packages->waitFor(readFile, 120000));
     got = packages->last(readFile);
@@ -273,12 +280,7 @@ TEST_F(SerialBackEnd, TimeOutNakAndDeviceLossEndThePackageAndTheDeviceComesBack)
     ASSERT_EQ(::mount("lumeo-full", full.path().toLocal8Bit().constData(), "tmpfs", 0, "size=16k"), 0)
         << std::strerror(errno);
     const QString target = full.filePath(QStringLiteral("in.bin"));
-    auto *readFile = packages->adopt(new PackageRequestReadFile());
-    readFile->setDeviceKey(keys[0]);
-    readFile->setHighAddr(0x1400);
-    readFile->setTimeout(5000);
-    readFile->setReplyDataLength(64 * 1024);
-    readFile->setFileNameWithPath(target);
+    auto *readFile = readFilePackage(64 * 1024, target);
     ASSERT_TRUE((*client)->SendRequestReadFile(readFile));
     const bool ended = packages->waitFor(readFile, 60000);
     got = packages->last(readFile);
