@@ -186,22 +186,19 @@ BENCHMARK(BM_BareTcpRoundTripWithEmulator)->UseRealTime()->Unit(benchmark::kMicr
 
 // The rate at which the emulator takes a 1 MiB file the way the server sends one: one
 // frame of the largest payload at a time, each answered before the next goes out.
-void BM_EmulatorRawFileRate(benchmark::State &state)
+using SendBytes = bool (*)(int, const devemu::Bytes &);
+using ReceiveBytes = bool (*)(int, std::uint8_t *, std::size_t);
+void measureRawFileRate(benchmark::State &state, devemu::EmulatedDevice &device, int fd, SendBytes send,
+                        ReceiveBytes receive, const char *figure)
 {
-    devemu::EmulatedDevice device;
-    if (!device.startTcp(0)) {
-        state.SkipWithError("emulator did not start");
-        return;
-    }
-    const int fd = connectLoopback(device.tcpPort());
     const devemu::Bytes chunk(kFramePayload, 0x5A);
     std::uint8_t reply[64];
     std::uint8_t label = 0;
     const auto start = Clock::now();
     for (auto _ : state) {
         for (std::size_t offset = 0; offset < kFileBytes; offset += kFramePayload) {
-            if (!sendAll(fd, devemu::frame::writeRequest(++label, 0, kRegister + std::uint32_t(offset), chunk))
-                || !receiveExactly(fd, reply, devemu::frame::kMinFrameSize)) {
+            if (!send(fd, devemu::frame::writeRequest(++label, 0, kRegister + std::uint32_t(offset), chunk))
+                || !receive(fd, reply, devemu::frame::kMinFrameSize)) {
                 state.SkipWithError("emulator link failed");
                 break;
             }
@@ -210,8 +207,19 @@ void BM_EmulatorRawFileRate(benchmark::State &state)
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFileBytes));
-    g_figures["emulator_file_Bps"] = double(state.iterations()) * double(kFileBytes) / seconds;
+    g_figures[figure] = double(state.iterations()) * double(kFileBytes) / seconds;
     ::close(fd);
+}
+
+void BM_EmulatorRawFileRate(benchmark::State &state)
+{
+    devemu::EmulatedDevice device;
+    if (!device.startTcp(0)) {
+        state.SkipWithError("emulator did not start");
+        return;
+    }
+    measureRawFileRate(state, device, connectLoopback(device.tcpPort()), sendAll, receiveExactly,
+                       "emulator_file_Bps");
 }
 BENCHMARK(BM_EmulatorRawFileRate)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -257,25 +265,7 @@ void BM_EmulatorRawFileRatePty(benchmark::State &state)
         state.SkipWithError("emulator did not start");
         return;
     }
-    const int fd = openRawPty(device.ptyPath());
-    const devemu::Bytes chunk(kFramePayload, 0x5A);
-    std::uint8_t reply[64];
-    std::uint8_t label = 0;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        for (std::size_t offset = 0; offset < kFileBytes; offset += kFramePayload) {
-            if (!writeAll(fd, devemu::frame::writeRequest(++label, 0, kRegister + std::uint32_t(offset), chunk))
-                || !readExactly(fd, reply, devemu::frame::kMinFrameSize)) {
-                state.SkipWithError("emulator link failed");
-                break;
-            }
-        }
-        device.clearRecords();
-    }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFileBytes));
-    g_figures["emulator_pty_file_Bps"] = double(state.iterations()) * double(kFileBytes) / seconds;
-    ::close(fd);
+    measureRawFileRate(state, device, openRawPty(device.ptyPath()), writeAll, readExactly, "emulator_pty_file_Bps");
 }
 BENCHMARK(BM_EmulatorRawFileRatePty)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
