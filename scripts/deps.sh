@@ -14,6 +14,8 @@ PACKAGES=(
   nlohmann-json3-dev libsingleapplication-dev
   edid-decode iproute2 socat python3
   xvfb xauth imagemagick x11-apps x11-utils
+  qttools5-dev libssl-dev fonts-wqy-microhei fonts-dejavu-core
+  clang libclang-rt-14-dev
 )
 
 missing=()
