@@ -4,6 +4,7 @@
 
 #include "checkthriftconnection.h"
 #include "clientmanager.h"
+#include "deferredwakeups.h"
 #include "protoadapter.h"
 #include "devicetransfercontroller.h"
 #include "devmapmgr.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <stdexcept>
 #include <thread>
 
 #include <dirent.h>
@@ -369,6 +371,48 @@ TEST_F(RequestPath, RequestsOfOnePortRunOneAtATimeInArrivalOrder)
     endpoint().setOnAnswer(nullptr);
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(seen, (std::vector<std::pair<uint64_t, uint64_t>>{{11, 1}, {12, 2}, {13, 3}}));
+}
+
+TEST_F(RequestPath, AnsweredFramesLeaveNoReplyTimerBehind)
+{
+    const auto thread = ProtoAdapter::instance()->sendThreadManager()->findThread(device.port());
+    ASSERT_TRUE(thread);
+    for (uint64_t label : {21u, 22u, 23u}) {
+        core.push(coretest::readRequest("A", label, kDeviceKey, kRegister, 4, 3000));
+        ASSERT_TRUE(waitForFinal(label));
+    }
+    EXPECT_EQ(thread->pendingReplyTimers(), 0);
+
+    // A split read answered frame by frame: each answer cancels its frame's timer.
+    core.push(coretest::readRequest("A", 24, kDeviceKey, kRegister, 1024, 3000));
+    ASSERT_TRUE(waitForFinal(24));
+    EXPECT_EQ(tripleOf(*finalOf(24)), (Triple{0, 1, 0}));
+    EXPECT_EQ(thread->pendingReplyTimers(), 0);
+}
+
+// A connection thread leaves the port's wake-up until its call has ended, also when the
+// call ends by an exception (the answer could not be written); the server's own
+// queries, on threads without a call, wake the port at once. Either way the request
+// reaches the device long before the idle port's 20 s wait would end.
+TEST_F(RequestPath, ARequestReachesTheIdlePortWhenItsCallEndsOrAtOnceWithoutACall)
+{
+    const auto limit = std::chrono::milliseconds(MsgSendThread::kNoRequestWaitMs / 4);
+    try {
+        DeferredWakeups::Scope call;
+        core.push(coretest::readRequest("A", 31, kDeviceKey, kRegister, 4, 2000));
+        EXPECT_TRUE(DeferredWakeups::isDeferring());
+        throw std::runtime_error("the client went away before its answer was written");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_FALSE(DeferredWakeups::isDeferring());
+    ASSERT_TRUE(waitForFinal(31, limit));
+    EXPECT_EQ(tripleOf(*finalOf(31)), (Triple{0, 1, 0}));
+
+    std::thread own([&] { core.push(coretest::readRequest("A", 32, kDeviceKey, kRegister, 4, 2000)); });
+    own.join();
+    ASSERT_TRUE(waitForFinal(32, limit));
+    EXPECT_EQ(tripleOf(*finalOf(32)), (Triple{0, 1, 0}));
+    EXPECT_EQ(device.emulator.requestCount(), 2u);
 }
 
 // A head request the transfer controller cannot carry out leaves the queue instead of

@@ -219,6 +219,24 @@ TEST(Timer, ATimerCancelledDuringACallbackNeverFires)
     timer.Uninit();
 }
 
+// A reply timer is cancelled when its reply comes; the witness, due later, shows that
+// the thread went past the cancelled timer's expiry without firing it.
+TEST(Timer, ACancelledTimerNeverFiresAndASoonerOneStillWakesTheThread)
+{
+    FireLog log;
+    CTimer timer;
+    ASSERT_TRUE(timer.Init());
+    const int witness = timer.SetTimer(150, 0, &FireLog::record, &log);
+    const int cancelled = timer.SetTimer(40, 0, &FireLog::record, &log);
+    EXPECT_EQ(timer.CancelTimer(cancelled), 1);
+    // Started while the thread waits for the witness, and due before it.
+    const int sooner = timer.SetTimer(20, 0, &FireLog::record, &log);
+    ASSERT_TRUE(log.waitFor(2));
+    EXPECT_EQ(log.ids(), (std::vector<int>{sooner, witness}));
+    EXPECT_EQ(timer.pendingCount(), 0);
+    timer.Uninit();
+}
+
 TEST(Timer, ConcurrentCancelsAndExpiriesNeitherLoseNorDoubleFire)
 {
     FireLog log;

@@ -129,6 +129,8 @@ struct ZelSpdLog::Private
     std::atomic<bool> ready{false};
 };
 
+std::atomic<int> ZelSpdLog::s_lowestWritten{LOGLEVEL_ERROR + 1};
+
 namespace {
 std::mutex g_instanceMutex;
 std::atomic<ZelSpdLog *> g_instance{nullptr};
@@ -338,6 +340,8 @@ void ZelSpdLog::initSpdlogApp()
     base->setupLogger();
     qInstallMessageHandler(spdlog::qtMessageHandler);
     d->ready.store(true, std::memory_order_release);
+    if (g_instance.load(std::memory_order_acquire) == this)
+        s_lowestWritten.store(d->isWriteLog ? d->logLevel : LOGLEVEL_ERROR + 1, std::memory_order_relaxed);
 }
 
 LOG_CONFIG_INFO ZelSpdLog::logConfigInfo() const

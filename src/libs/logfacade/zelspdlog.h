@@ -2,6 +2,7 @@
 
 #include "logfacade_global.h"
 
+#include <atomic>
 #include <string>
 
 // Only declared here: this header is included by every server source file, and
@@ -41,6 +42,13 @@ public:
     static void flush_log();
     static void releaseApplicationLog();
 
+    // Whether the process's logger writes entries of this level. The macros ask first,
+    // so a dropped entry costs neither its arguments nor its text.
+    static bool isLevelOn(em_LOG_LEVEL level)
+    {
+        return level <= LOGLEVEL_ERROR && level >= s_lowestWritten.load(std::memory_order_relaxed);
+    }
+
     bool initAppLogConfig(const std::string &cfgFilePath, const std::string &programName,
                           const std::string &logFileName, const std::string &companyName);
     bool initLogInfo(const LOG_CONFIG_INFO &info, const QString &programName, const QString &logFileName,
@@ -69,4 +77,8 @@ private:
 
     struct Private;
     Private *d;
+
+    // The lowest level the process's logger writes; above LOGLEVEL_ERROR until its
+    // set-up has succeeded.
+    static std::atomic<int> s_lowestWritten;
 };

@@ -121,7 +121,7 @@ int FT232RQComController::receiveFt232data(std::string &target, uint64_t &count)
     target.resize(std::min(got, n));
     count = target.size();
     ZEL_LOG_HEX(LOGLEVEL_DEBUG, target);
-    ZEL_LOG_INFO("receiveFt232data ...,readLen:%llu", static_cast<unsigned long long>(count));
+    ZEL_LOG_DEBUG("receiveFt232data ...,readLen:%llu", static_cast<unsigned long long>(count));
     return 0;
 }
 

@@ -196,9 +196,9 @@ void NormalComController::handle_read(uint64_t generation, int error, const std:
     if (count > 0) {
         const std::string bytes = d->readBuffer.substr(0, count);
         ZEL_LOG_HEX(LOGLEVEL_DEBUG, bytes);
-        ZEL_LOG_INFO("recv data,curTotalSize:%zu,recv.size:%zu", static_cast<std::size_t>(m_nRecvDataLen.load()), count);
+        ZEL_LOG_DEBUG("recv data,curTotalSize:%zu,recv.size:%zu", static_cast<std::size_t>(m_nRecvDataLen.load()), count);
         if (onAnalyze_recvDeviceData(bytes) == 0)
-            ZEL_LOG_INFO("Com package OK,timer and serial_port is will Cancel!");
+            ZEL_LOG_DEBUG("Com package OK,timer and serial_port is will Cancel!");
     }
     if (!read_from_serial()) {
         ZEL_LOG_ERROR("handle_read error!");
@@ -258,7 +258,7 @@ uint64_t NormalComController::read(std::string &target, uint64_t offset, uint64_
 
 int NormalComController::write(const std::string &data, uint64_t offset, uint64_t length)
 {
-    ZEL_LOG_INFO("\nZelSerialPort write_to_serial begin...,m_nbaudRate:%llu", static_cast<unsigned long long>(m_nbaudRate.load()));
+    ZEL_LOG_DEBUG("\nZelSerialPort write_to_serial begin...,m_nbaudRate:%llu", static_cast<unsigned long long>(m_nbaudRate.load()));
     // Only bytes that arrive after this write are its reply.
     clearReceived();
     if (!m_bIsOpen || length == 0 || offset > data.size() || length > data.size() - offset) {
@@ -292,9 +292,9 @@ int NormalComController::write(const std::string &data, uint64_t offset, uint64_
         break;
     }
     if (written == length) {
-        ZEL_LOG_INFO("serialport writedata end!!! nLen: %llu, nRet: %llu, port: %s,m_nbaudRate:%llu",
-                     static_cast<unsigned long long>(length), static_cast<unsigned long long>(written),
-                     m_strLinkPortDesc.c_str(), static_cast<unsigned long long>(m_nbaudRate.load()));
+        ZEL_LOG_DEBUG("serialport writedata end!!! nLen: %llu, nRet: %llu, port: %s,m_nbaudRate:%llu",
+                      static_cast<unsigned long long>(length), static_cast<unsigned long long>(written),
+                      m_strLinkPortDesc.c_str(), static_cast<unsigned long long>(m_nbaudRate.load()));
         return 0;
     }
     fdLock.unlock();

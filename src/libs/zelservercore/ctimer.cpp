@@ -349,19 +349,24 @@ void CTimer::Uninit()
     std::printf("wait m_hThr emd...\n");
 }
 
-void CTimer::wake()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_wakeMutex);
-        m_changed = true;
-    }
-    m_wakeCond.notify_all();
-}
-
 int CTimer::SetTimer(uint32_t intervalMs, int times, TimerCallback callback, void *userData)
 {
     const int id = m_queue.Schedule(intervalMs, times, callback, userData);
-    wake();
+    CTimeValue earliest;
+    if (!m_queue.NextExpiry(earliest))
+        return id;
+    bool sooner = false;
+    {
+        // The thread looks at the queue again before it waits; while it waits, only a
+        // timer due before its wake-up time needs it earlier (reply timers, started for
+        // every frame and almost always cancelled, then never wake it).
+        std::lock_guard<std::mutex> lock(m_wakeMutex);
+        sooner = m_waiting && (m_waitForever || m_waitUntil.isLaterThan(earliest));
+        if (sooner)
+            m_changed = true;
+    }
+    if (sooner)
+        m_wakeCond.notify_all();
     return id;
 }
 
@@ -377,10 +382,14 @@ void CTimer::Run()
     std::unique_lock<std::mutex> lock(m_wakeMutex);
     while (!m_exit) {
         CTimeValue next;
-        if (m_queue.NextExpiry(next))
+        m_waiting = true;
+        m_waitForever = !m_queue.NextExpiry(next);
+        m_waitUntil = next;
+        if (!m_waitForever)
             m_wakeCond.wait_until(lock, next.toTimePoint(), [this] { return m_exit || m_changed; });
         else
             m_wakeCond.wait(lock, [this] { return m_exit || m_changed; });
+        m_waiting = false;
         m_changed = false;
         if (m_exit)
             break;

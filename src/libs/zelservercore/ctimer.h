@@ -158,7 +158,6 @@ public:
 
 private:
     void Run();
-    void wake();
 
     CTimerQueue m_queue{64};
     std::thread m_thread;
@@ -166,5 +165,9 @@ private:
     std::condition_variable m_wakeCond;
     bool m_changed = false;
     bool m_exit = false;
+    // What the thread waits for, guarded by the wake mutex.
+    bool m_waiting = false;
+    bool m_waitForever = false;
+    CTimeValue m_waitUntil;
     std::mutex m_lifeMutex;
 };

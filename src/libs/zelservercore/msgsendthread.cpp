@@ -1,6 +1,7 @@
 #include "msgsendthread.h"
 
 #include "clientmanager.h"
+#include "deferredwakeups.h"
 #include "devicetransfercontroller.h"
 #include "devmapmgr.h"
 #include "requestmessages.h"
@@ -51,6 +52,7 @@ bool MsgSendThread::init()
         m_specialPackageId = 0;
         m_bIsOpenSpecial = false;
         m_bIsThreadExitCmd = false;
+        m_draining = false;
     }
     DevMapMgr::instance()->setIsCheckDeviceConnection(m_strLinkPortDesc, true);
     if (!m_timer.Init())
@@ -79,6 +81,7 @@ void MsgSendThread::unInit()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_busy = false;
+        m_draining = true;
         m_cond.notify_all();
         m_cond.wait_for(lock, std::chrono::milliseconds(kUnInitDrainMs), [this] { return m_lstMSGEachPort.empty(); });
         if (!m_lstMSGEachPort.empty()) {
@@ -153,16 +156,34 @@ int MsgSendThread::addSendList(INTER_ST::MSGType type, INTER_ST::InterProtoBaseP
         ZEL_LOG_ERROR("pDevicePtr is null ，m_lstMSGEachPort.size :%d!", static_cast<int>(m_lstMSGEachPort.size()));
         return kNoMessageOrDevice;
     }
+    bool idle = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_bIsThreadExitCmd)
             return kNoMessageOrDevice;
         m_device = device;
+        // A busy port takes the next request when the one in execution completes; only
+        // an idle worker waits for this one.
+        idle = !m_busy && m_lstMSGEachPort.empty();
         m_lstMSGEachPort.push_back(record);
         debugOutSendMsgList(*record);
     }
-    m_cond.notify_all();
+    if (idle)
+        wakeWorker();
     return kQueued;
+}
+
+void MsgSendThread::wakeWorker()
+{
+    // On an RPC connection thread the client's answer goes out first: the worker's
+    // wake-up would otherwise compete with it for the processor.
+    const std::weak_ptr<MsgSendThread> self = weak_from_this();
+    const bool deferred = DeferredWakeups::defer([self] {
+        if (const auto thread = self.lock())
+            thread->m_cond.notify_all();
+    });
+    if (!deferred)
+        m_cond.notify_all();
 }
 
 void MsgSendThread::sendThreadFunc()
@@ -205,9 +226,9 @@ void MsgSendThread::excuteProto()
         head->m_status = BUSY;
         m_busy = true;
         device = m_device;
-        ZEL_LOG_INFO("has a queue's new msg will sendToDevicePort! linkPortDesc:%s,MsgId:%d,MsgSize:%d",
-                     m_strLinkPortDesc.c_str(), static_cast<int>(head->m_msgId),
-                     static_cast<int>(m_lstMSGEachPort.size()));
+        ZEL_LOG_DEBUG("has a queue's new msg will sendToDevicePort! linkPortDesc:%s,MsgId:%d,MsgSize:%d",
+                      m_strLinkPortDesc.c_str(), static_cast<int>(head->m_msgId),
+                      static_cast<int>(m_lstMSGEachPort.size()));
     }
     const int result = m_transfer->sendToDevicePort(head, device);
     switch (result) {
@@ -243,6 +264,7 @@ void MsgSendThread::notifyMSGResponseAchieved(const MSG_Client &record, bool suc
 {
     if (!success)
         ZEL_LOG_DEBUG("cur response package is error ,but not 's setSpecialFlagEnd!");
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_lstMSGEachPort.empty()) {
@@ -255,13 +277,17 @@ void MsgSendThread::notifyMSGResponseAchieved(const MSG_Client &record, bool suc
                           record.m_clientKey.c_str(), static_cast<int>(record.m_msgId));
             return;
         }
-        ZEL_LOG_INFO("request completed, port:%s,client:%s,MsgId:%d,type:%d,busy:%d,queue:%d",
-                     m_strLinkPortDesc.c_str(), record.m_clientKey.c_str(), static_cast<int>(record.m_msgId),
-                     static_cast<int>(record.m_msgType), m_busy, static_cast<int>(m_lstMSGEachPort.size()));
+        ZEL_LOG_DEBUG("request completed, port:%s,client:%s,MsgId:%d,type:%d,busy:%d,queue:%d",
+                      m_strLinkPortDesc.c_str(), record.m_clientKey.c_str(), static_cast<int>(record.m_msgId),
+                      static_cast<int>(record.m_msgType), m_busy, static_cast<int>(m_lstMSGEachPort.size()));
         m_lstMSGEachPort.pop_front();
         m_busy = false;
+        // With nothing waiting there is nobody to wake, unless a stop waits for the
+        // queue to drain.
+        wake = !m_lstMSGEachPort.empty() || m_draining;
     }
-    m_cond.notify_all();
+    if (wake)
+        m_cond.notify_all();
 }
 
 void MsgSendThread::clearCurClientAllMsg(const std::string &clientKey)
@@ -395,4 +421,9 @@ std::size_t MsgSendThread::queueSize()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_lstMSGEachPort.size();
+}
+
+int MsgSendThread::pendingReplyTimers()
+{
+    return m_transfer ? m_transfer->pendingReplyTimers() : 0;
 }

@@ -25,7 +25,9 @@ class DeviceTransferController;
 // queued from RPC threads, executed on its worker, completed from the worker, the
 // link's receive thread or the controller's timer thread. The queue mutex guards the
 // queue, the busy flag, the device reference and the special-mode fields, and is never
-// held while the controller is called.
+// held while the controller is called. The worker is woken only when a request finds
+// the port idle; on an RPC connection thread that wake-up waits until the client's
+// answer has been written (DeferredWakeups).
 class ZELSERVERCORE_EXPORT MsgSendThread : public std::enable_shared_from_this<MsgSendThread>
 {
 public:
@@ -62,6 +64,8 @@ public:
     bool isSpecialMode();
     std::string specialModeClient();
     std::size_t queueSize();
+    // Reply timers of the port's transfer controller not yet fired or cancelled (tests).
+    int pendingReplyTimers();
     const std::string &linkPortDesc() const { return m_strLinkPortDesc; }
 
     // The next queue serial number, shared by every port.
@@ -69,6 +73,7 @@ public:
 
 private:
     void sendThreadFunc();
+    void wakeWorker();
     void excuteProto();
     void answerDropped(const std::shared_ptr<MSG_Client> &record, int32_t package, int32_t comm);
     void debugOutSendMsgList(const MSG_Client &record) const;
@@ -81,6 +86,7 @@ private:
     std::weak_ptr<DeviceBase> m_device;
     bool m_busy = false;
     bool m_bIsThreadExitCmd = false;
+    bool m_draining = false;
     int m_noRequestWaitMs = kNoRequestWaitMs;
     std::shared_ptr<DeviceTransferController> m_transfer;
 

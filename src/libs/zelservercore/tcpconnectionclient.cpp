@@ -188,8 +188,8 @@ void TCPConnectionClient::update(std::shared_ptr<InterProtocolBase> request)
         ZEL_LOG_ERROR(" !!!!!! requestPtr is nullptr !!! request aborted!!! ");
         return;
     }
-    ZEL_LOG_INFO("request msgType:%d,proxyLabelNo:%llu,clientKey:%s", static_cast<int>(request->msgtype_),
-                 static_cast<unsigned long long>(request->proxyLabelNo), request->packagekey_.c_str());
+    ZEL_LOG_DEBUG("request msgType:%d,proxyLabelNo:%llu,clientKey:%s", static_cast<int>(request->msgtype_),
+                  static_cast<unsigned long long>(request->proxyLabelNo), request->packagekey_.c_str());
     const auto type = request->msgtype_;
     if (type == MSG_Register_Request) {
         handleRegister(request);
@@ -421,9 +421,9 @@ void TCPConnectionClient::responseToClient(const std::string &linkPortDesc, std:
         DeviceFindCore::instance()->insertDeviceInfoRspList(linkPortDesc, std::move(answer));
         return;
     }
-    ZEL_LOG_INFO("responseToClient1 push clientkey:%s,msg port = %s,type = %d,proxyLabelNo = %d",
-                 answer->packagekey_.c_str(), linkPortDesc.c_str(), static_cast<int>(answer->msgtype_),
-                 static_cast<int>(answer->proxyLabelNo));
+    ZEL_LOG_DEBUG("responseToClient1 push clientkey:%s,msg port = %s,type = %d,proxyLabelNo = %d",
+                  answer->packagekey_.c_str(), linkPortDesc.c_str(), static_cast<int>(answer->msgtype_),
+                  static_cast<int>(answer->proxyLabelNo));
     std::shared_ptr<VY::ReplyDispatcher> dispatcher;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -358,7 +358,7 @@ int ProtoAnalyze3rd::analyzeDeviceData_ByCommonProtocol(const std::string &frame
     m_replyPackage->validDataLength = m_replyPackage->data.size();
     int result = ProtoAnalyze_Ok;
     if (m_nAlreadyRecievedCount == m_nSendCount) {
-        ZEL_LOG_INFO("all sub package is received !");
+        ZEL_LOG_DEBUG("all sub package is received !");
         result = commitReadFile(*m_fileSink, m_filePath);
     }
     ZEL_LOG_DEBUG("end ! emReadWriteCode[%d], validDataLength[%zu], recv count[%zu], send count[%zu], ack[%d]]", code,

@@ -35,8 +35,8 @@ int ProtoStub::analyze_ClientData(uint32_t nHwMaxRecvLen, const std::string &mat
     }
     const int result = it->second->analyze_ClientData(nHwMaxRecvLen, type, request, frames, filePath,
                                                       bIsRegisterAddrSelfIncreasing);
-    ZEL_LOG_INFO("end ---nHwMaxRecvLen = %u, match key = %s, type = %d, em_ProtoAnalyze = %d.", nHwMaxRecvLen,
-                 matchKey.c_str(), static_cast<int>(type), result);
+    ZEL_LOG_DEBUG("end ---nHwMaxRecvLen = %u, match key = %s, type = %d, em_ProtoAnalyze = %d.", nHwMaxRecvLen,
+                  matchKey.c_str(), static_cast<int>(type), result);
     return result;
 }
 
@@ -58,7 +58,7 @@ int ProtoStub::analyze_DeviceData(const std::string &matchKey, em_RequestType ty
         return ProtoAnalyze_NoAnalyser;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    ZEL_LOG_INFO("START  **************************  m_buffer.size : %zu ", m_buffer.size());
+    ZEL_LOG_DEBUG("START  **************************  m_buffer.size : %zu ", m_buffer.size());
     m_buffer += bytes;
     if (m_buffer.size() > ProtoBase::kMaxBufferedBytes) {
         // Bytes that never formed a reply: keep the newest, enough for the largest frame.
@@ -66,13 +66,13 @@ int ProtoStub::analyze_DeviceData(const std::string &matchKey, em_RequestType ty
         ZEL_LOG_WARN("receive buffer over its limit, dropping %zu old bytes", drop);
         m_buffer.erase(0, drop);
     }
-    ZEL_LOG_INFO("END    **************************  m_buffer.size : %zu ", m_buffer.size());
+    ZEL_LOG_DEBUG("END    **************************  m_buffer.size : %zu ", m_buffer.size());
     ZEL_LOG_HEX(LOGLEVEL_DEBUG, m_buffer);
 
     int offset = 0;
     const int result = it->second->analyze_DeviceData(type, m_buffer, match, offset);
-    ZEL_LOG_INFO("analyzeFromHardDriver, em_RequestType = %d,ProtoBase.analyzeFromHardDriver's nOpers(bool) = %d.",
-                 static_cast<int>(type), result);
+    ZEL_LOG_DEBUG("analyzeFromHardDriver, em_RequestType = %d,ProtoBase.analyzeFromHardDriver's nOpers(bool) = %d.",
+                  static_cast<int>(type), result);
     if (!replyTaken(result) || offset <= 0) {
         ZEL_LOG_ERROR(" protocol does not match.");
         return ProtoAnalyze_NotMatched;
@@ -125,11 +125,11 @@ int ProtoStub::isAutoPushThirdPackage(const std::string &bytes, std::size_t &fra
     }
     const uint8_t type = ProtoBase::byteAt(bytes, 11);
     if (type == ProtoFrame::kQuillReportType) {
-        ZEL_LOG_INFO("buffer.at(11) == 0x32!");
+        ZEL_LOG_DEBUG("buffer.at(11) == 0x32!");
         if (length < ProtoFrame::kQuillExtHeadLength) {
-            ZEL_LOG_INFO("valiadLength < 18!");
+            ZEL_LOG_DEBUG("valiadLength < 18!");
         } else {
-            ZEL_LOG_INFO("valiadLength >= 18!");
+            ZEL_LOG_DEBUG("valiadLength >= 18!");
             const auto quill = analyser(kProtoKey3rdQuill);
             if (!quill) {
                 ZEL_LOG_ERROR("not found proto object.");
@@ -140,10 +140,10 @@ int ProtoStub::isAutoPushThirdPackage(const std::string &bytes, std::size_t &fra
             frameLength = length + ProtoFrame::kMinFrameLength;
         }
     } else {
-        ZEL_LOG_INFO("Packet Type = %d!", type);
+        ZEL_LOG_DEBUG("Packet Type = %d!", type);
     }
     const uint8_t code = ProtoBase::byteAt(bytes, 10);
-    ZEL_LOG_INFO("recv a package code :%d !", code);
+    ZEL_LOG_DEBUG("recv a package code :%d !", code);
     if (code == ProtoFrame::kPushAckWanted) {
         ackWanted = true;
         return ProtoAnalyze_Ok;

@@ -119,6 +119,15 @@ InterProtoBasePtr DeviceTransferController::makeAnswer(const InterProtoBasePtr &
     return answer;
 }
 
+void DeviceTransferController::cancelReplyTimer()
+{
+    // A timer left to expire would wake the timer thread and take this lock for
+    // nothing, seconds after every answered frame.
+    if (m_nDeviceRspTimerId != 0)
+        m_timer.CancelTimer(m_nDeviceRspTimerId);
+    m_nDeviceRspTimerId = 0;
+}
+
 void DeviceTransferController::setResults(int32_t package, int32_t comm, uint8_t ack)
 {
     m_PackageResults = package;
@@ -183,8 +192,8 @@ int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> recor
         return kUnknownType;
     }
 
-    ZEL_LOG_INFO("msgType = %d, matchKey = %s,port=%s ", static_cast<int>(message.msgtype_), m_strMatchKey.c_str(),
-                 m_strLinkPortDesc.c_str());
+    ZEL_LOG_DEBUG("msgType = %d, matchKey = %s,port=%s ", static_cast<int>(message.msgtype_), m_strMatchKey.c_str(),
+                  m_strLinkPortDesc.c_str());
     m_packageList.clear();
     ThirdGenerationCommRequest_Data frameCopy = *frameData;
     const int analysis = m_pProtoStub->analyze_ClientData(m_pDevice->m_nMaxPackageLen, m_strMatchKey,
@@ -192,10 +201,10 @@ int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> recor
                                                           selfIncreasing);
     m_nSendCount = m_packageList.size();
     m_nRecievedCount = 0;
-    ZEL_LOG_INFO("em_ProtoAnalyze = %d, m_nSendCount = %d,port=%s ", analysis, static_cast<int>(m_nSendCount),
-                 m_strLinkPortDesc.c_str());
+    ZEL_LOG_DEBUG("em_ProtoAnalyze = %d, m_nSendCount = %d,port=%s ", analysis, static_cast<int>(m_nSendCount),
+                  m_strLinkPortDesc.c_str());
     m_bActive = true;
-    m_nDeviceRspTimerId = 0;
+    cancelReplyTimer();
     setResults(0, 1, 0);
     if (analysis != 0 || m_packageList.empty()) {
         ZEL_LOG_ERROR("analyzeFromClient's opeRes:%d,m_nSendCount :%d", analysis, static_cast<int>(m_nSendCount));
@@ -233,8 +242,8 @@ void DeviceTransferController::onSendClientData()
     m_pDevice->m_nDeviceTimeOut = checkInterval;
     if (frame)
         ZEL_LOG_HEX(LOGLEVEL_DEBUG, *frame);
-    ZEL_LOG_INFO("m_device Write Begin...,nTmpTimeOut:%d,count:%d,linkPortDesc:%s", static_cast<int>(m_nTimeOut),
-                 static_cast<int>(frame ? frame->size() : 0), m_strLinkPortDesc.c_str());
+    ZEL_LOG_DEBUG("m_device Write Begin...,nTmpTimeOut:%d,count:%d,linkPortDesc:%s", static_cast<int>(m_nTimeOut),
+                  static_cast<int>(frame ? frame->size() : 0), m_strLinkPortDesc.c_str());
     if (m_nTimeOut > 0) {
         const uint32_t interval = static_cast<uint32_t>(std::min<uint64_t>(m_nTimeOut, 0x7fffffff));
         m_nDeviceRspTimerId = m_timer.SetTimer(interval, 0, &DeviceTransferController::onTimerEvent, this);
@@ -245,7 +254,7 @@ void DeviceTransferController::onSendClientData()
             ZEL_LOG_ERROR("  timeout == 0 , m_pDevice->write failed! errCode = %d.", written);
             setResults(9, 4, 255);
         } else {
-            ZEL_LOG_INFO(" timeout == 0 , return ok!!!");
+            ZEL_LOG_DEBUG(" timeout == 0 , return ok!!!");
             setResults(0, 1, 0);
         }
         makeFinalReply(written == 0, nullptr);
@@ -253,13 +262,13 @@ void DeviceTransferController::onSendClientData()
     }
     if (written != 0) {
         ZEL_LOG_ERROR("m_pDevice->write failed! nRet = %d-m_nDeviceRspTimerId:%d", written, m_nDeviceRspTimerId);
-        m_nDeviceRspTimerId = 0;
+        cancelReplyTimer();
         setResults(9, 4, 255);
         makeFinalReply(false, nullptr);
         return;
     }
-    ZEL_LOG_INFO("-----end,m_device Write,nRet:%d,count:%d,linkPortDesc:%s,m_bIsMinTimeOut:%d", written,
-                 static_cast<int>(frame->size()), m_strLinkPortDesc.c_str(), m_nTimeOut <= m_nMinTimeOut);
+    ZEL_LOG_DEBUG("-----end,m_device Write,nRet:%d,count:%d,linkPortDesc:%s,m_bIsMinTimeOut:%d", written,
+                  static_cast<int>(frame->size()), m_strLinkPortDesc.c_str(), m_nTimeOut <= m_nMinTimeOut);
 }
 
 int DeviceTransferController::onReceiveDeviceData()
@@ -269,8 +278,8 @@ int DeviceTransferController::onReceiveDeviceData()
     if (!device)
         return 201;
     const uint64_t waiting = device->m_nRecvDataLen;
-    ZEL_LOG_INFO("received device data ! linkPortDesc:%s, m_nCountReceived :%d,nReadBufferSize :%d ",
-                 m_strLinkPortDesc.c_str(), static_cast<int>(m_nRecievedCount), static_cast<int>(waiting));
+    ZEL_LOG_DEBUG("received device data ! linkPortDesc:%s, m_nCountReceived :%d,nReadBufferSize :%d ",
+                  m_strLinkPortDesc.c_str(), static_cast<int>(m_nRecievedCount), static_cast<int>(waiting));
     std::string bytes;
     if (device->read(bytes, 0, waiting) == 0) {
         ZEL_LOG_ERROR("recvBufLength <= 0 ");
@@ -294,10 +303,10 @@ int DeviceTransferController::onReceiveDeviceData()
     }
     const int analysis = m_pProtoStub->analyze_DeviceData(m_strMatchKey, m_emMSGTypeRequest, bytes, m_currentMatch);
     if (!replyTaken(analysis)) {
-        ZEL_LOG_INFO("-----end,analyze_DeviceData error -analyze data ,linkPortDesc:[%s], opeRes(em_ProtoAnalyze) = "
-                     "%d,m_eMSGTypeRequest = %d, key = %s.",
-                     m_strLinkPortDesc.c_str(), analysis, static_cast<int>(m_emMSGTypeRequest),
-                     m_strMatchKey.c_str());
+        ZEL_LOG_DEBUG("-----end,analyze_DeviceData error -analyze data ,linkPortDesc:[%s], opeRes(em_ProtoAnalyze) = "
+                      "%d,m_eMSGTypeRequest = %d, key = %s.",
+                      m_strLinkPortDesc.c_str(), analysis, static_cast<int>(m_emMSGTypeRequest),
+                      m_strMatchKey.c_str());
         return 210;
     }
     // A reply whose file could not be written ends the package as failed.
@@ -307,7 +316,7 @@ int DeviceTransferController::onReceiveDeviceData()
 
 int DeviceTransferController::onMSGResponseAchieved(int analysisResult, const ThirdGenerationCommResponse_DataPtr &record)
 {
-    m_nDeviceRspTimerId = 0;
+    cancelReplyTimer();
     ++m_nRecievedCount;
     if (!record) {
         ZEL_LOG_ERROR("m_pBufferProto is nullptr!!!");
@@ -316,14 +325,14 @@ int DeviceTransferController::onMSGResponseAchieved(int analysisResult, const Th
         return 17;
     }
     setResults(ConvertErrorCode_ProxyCode::getPackageResults(analysisResult), 1, record->ack);
-    ZEL_LOG_INFO("resp.operationResult = %d,m_packageList.size():%d,m_nSendCount :%d,m_nRecievedCount:%d",
-                 m_PackageResults, static_cast<int>(m_packageList.size()), static_cast<int>(m_nSendCount),
-                 static_cast<int>(m_nRecievedCount));
+    ZEL_LOG_DEBUG("resp.operationResult = %d,m_packageList.size():%d,m_nSendCount :%d,m_nRecievedCount:%d",
+                  m_PackageResults, static_cast<int>(m_packageList.size()), static_cast<int>(m_nSendCount),
+                  static_cast<int>(m_nRecievedCount));
     if (!m_packageList.empty() && m_nRecievedCount < m_nSendCount && m_nSendCount > 1) {
         if (analysisResult == 0 && record->ack == 0) {
             makeReplyPackage_Percent();
             m_packageList.pop_front();
-            ZEL_LOG_INFO("m_packageList's size:%d", static_cast<int>(m_packageList.size()));
+            ZEL_LOG_DEBUG("m_packageList's size:%d", static_cast<int>(m_packageList.size()));
             if (m_packageList.empty()) {
                 ZEL_LOG_ERROR("current  m_packageList is empty!");
                 return 13;
@@ -340,7 +349,7 @@ int DeviceTransferController::onMSGResponseAchieved(int analysisResult, const Th
         makeFinalReply(false, record);
         return 55;
     }
-    ZEL_LOG_INFO("device all response data done!");
+    ZEL_LOG_DEBUG("device all response data done!");
     m_packageList.clear();
     makeFinalReply(analysisResult == 0 && record->ack == 0, record);
     return 0;
@@ -384,10 +393,10 @@ void DeviceTransferController::makeReplyPackage_Percent()
         TCPConnectionClient::instance()->responseToClient(m_strLinkPortDesc, progress);
     }
     m_pProtoStub->clearRecvDeviceData();
-    ZEL_LOG_INFO("end !m_emMSGTypeRequest = %d, interMsgType =%d, port desc = %s, process = %d,m_nRecievedCount "
-                 "=%d,m_nSendCount =%d",
-                 static_cast<int>(m_emMSGTypeRequest), static_cast<int>(request.msgtype_), m_strLinkPortDesc.c_str(),
-                 percent, static_cast<int>(m_nRecievedCount), static_cast<int>(m_nSendCount));
+    ZEL_LOG_DEBUG("end !m_emMSGTypeRequest = %d, interMsgType =%d, port desc = %s, process = %d,m_nRecievedCount "
+                  "=%d,m_nSendCount =%d",
+                  static_cast<int>(m_emMSGTypeRequest), static_cast<int>(request.msgtype_), m_strLinkPortDesc.c_str(),
+                  percent, static_cast<int>(m_nRecievedCount), static_cast<int>(m_nSendCount));
 }
 
 void DeviceTransferController::makeFinalReply(bool success, const ThirdGenerationCommResponse_DataPtr &record)
@@ -397,7 +406,7 @@ void DeviceTransferController::makeFinalReply(bool success, const ThirdGeneratio
         return;
     }
     m_bActive = false;
-    m_nDeviceRspTimerId = 0;
+    cancelReplyTimer();
     m_packageList.clear();
     const std::shared_ptr<MSG_Client> finished = m_pMSGClient;
     m_pMSGClient.reset();
@@ -435,9 +444,9 @@ void DeviceTransferController::makeFinalReply(bool success, const ThirdGeneratio
             m_pDevice->m_nDeviceTimeOut = ServerCfg::instance()->getDevOnLineCheckInterval();
         thread->notifyMSGResponseAchieved(*finished, success);
     }
-    ZEL_LOG_INFO("-----end, m_emMSGTypeRequest = %d, msgType = %d,port desc = %s",
-                 static_cast<int>(m_emMSGTypeRequest), static_cast<int>(finished->m_msgType),
-                 m_strLinkPortDesc.c_str());
+    ZEL_LOG_DEBUG("-----end, m_emMSGTypeRequest = %d, msgType = %d,port desc = %s",
+                  static_cast<int>(m_emMSGTypeRequest), static_cast<int>(finished->m_msgType),
+                  m_strLinkPortDesc.c_str());
 }
 
 void DeviceTransferController::onTimerEvent(int timerId, void *controller)
@@ -469,7 +478,7 @@ void DeviceTransferController::cancelTimeOut_DeviceOffLine()
         ZEL_LOG_WARN("cancelTimeOut_DeviceOffLine() - device offline !, nTimerID = 0");
         return;
     }
-    m_nDeviceRspTimerId = 0;
+    cancelReplyTimer();
     setResults(5, 4, 255);
     makeFinalReply(false, nullptr);
 }
@@ -494,7 +503,7 @@ void DeviceTransferController::cancelTimeout_ClientExit(const std::string &clien
         ZEL_LOG_WARN("cancelTimeout_ClientExit() - App is already exit .!, nTimerID = 0");
         return;
     }
-    m_nDeviceRspTimerId = 0;
+    cancelReplyTimer();
     setResults(252, 7, 255);
     makeFinalReply(false, nullptr);
 }

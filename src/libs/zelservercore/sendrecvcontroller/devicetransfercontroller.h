@@ -55,6 +55,8 @@ public:
     void cancelTimeout_ClientExit(const std::string &clientKey, uint64_t msgId);
     int test_autoReport(const std::string &bytes);
     static void onTimerEvent(int timerId, void *controller);
+    // Reply timers not yet fired or cancelled (tests).
+    int pendingReplyTimers() { return m_timer.pendingCount(); }
 
     static bool isSortPackRequst(const INTER_ST::ThirdGenerationCommRequest_Data &request);
     static bool isSortPackResponse(const INTER_ST::ThirdGenerationCommResponse_Data &response);
@@ -71,6 +73,7 @@ private:
     void onReplyTimer(int timerId);
     void responseAutoReportToClientDevice(const AutoReportResultVec &reports, bool ackWanted);
     void setResults(int32_t package, int32_t comm, uint8_t ack);
+    void cancelReplyTimer();
 
     const std::string m_strLinkPortDesc;
     std::weak_ptr<MsgSendThread> m_thread;

@@ -180,7 +180,7 @@ int ProtoAdapter::queueRequest(MSGType type, const std::string &linkPortDesc,
 int ProtoAdapter::request_ProtolData(const std::shared_ptr<InterProtocolBase> &message, em_Msg_Priority priority)
 {
     auto request = std::static_pointer_cast<ProtolData_Request>(message);
-    ZEL_LOG_INFO("%s", request->get_MemberVariableString().c_str());
+    ZEL_LOG_DEBUG("%s", request->get_MemberVariableString().c_str());
     request->linkPortDesc = resolvePort(request->deviceKey, request->linkPortDesc);
     auto answer = answerFor<ProtolData_Response>(*request);
     answer->deviceKey = request->deviceKey;
