@@ -128,6 +128,30 @@ TEST_F(LogEntries, OnlyLevelsFromTheConfiguredOneUpToErrorAreWritten)
     }
 }
 
+// An entry below the level costs nothing: its arguments are not even evaluated.
+TEST_F(LogEntries, MacrosBelowTheLevelEvaluateNoArgument)
+{
+    int evaluated = 0;
+    const auto text = [&evaluated](const char *word) {
+        ++evaluated;
+        return word;
+    };
+    ASSERT_TRUE(setUp("LogLevel=INFO\n"));
+    ZEL_LOG_DEBUG("dropped %s", text("debug"));
+    ZEL_LOG_HEX(LOGLEVEL_DEBUG, std::string(text("hex")));
+    EXPECT_EQ(evaluated, 0);
+    ZEL_LOG_INFO("kept %s", text("info"));
+    ZEL_LOG_ERROR("kept %s", text("error"));
+    EXPECT_EQ(evaluated, 2);
+    EXPECT_EQ(linesContaining("kept ").size(), 2u);
+    EXPECT_TRUE(linesContaining("dropped").empty());
+
+    ASSERT_TRUE(setUp("LogLevel=DEBUG\n"));
+    ZEL_LOG_DEBUG("written %s", text("debug"));
+    EXPECT_EQ(evaluated, 3);
+    EXPECT_EQ(linesContaining("written debug").size(), 1u);
+}
+
 TEST_F(LogEntries, WithWritingOffTheFileExistsButStaysEmpty)
 {
     ASSERT_TRUE(setUp("IsWriteLog=false\nLogLevel=DEBUG\n"));

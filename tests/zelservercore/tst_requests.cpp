@@ -655,6 +655,41 @@ TEST_F(Registration, OnlyTheConfiguredCredentialsLogIn)
     }
 }
 
+// At the shipped level a read leaves no line in the log: under load the log would
+// otherwise rotate away within seconds. Failures are still logged.
+TEST(RequestLogLines, PerRequestLinesOnlyAtDebugLevelFailuresAtEveryLevel)
+{
+    const std::vector<std::string> perRequest = {
+        "request msgType:",        "has a queue's new msg will sendToDevicePort!", "m_device Write Begin...",
+        "received device data !",  "device all response data done!",              "request completed, port:",
+        "responseToClient1 push",  "-----end, m_emMSGTypeRequest",
+    };
+    const std::string failure = "handle this request has error-errCode:";
+    for (const char *level : {"INFO", "DEBUG"}) {
+        SCOPED_TRACE(level);
+        coretest::CoreConfig config(std::map<std::string, std::string>{{"LogCFG.LogLevel", level}});
+        ASSERT_TRUE(config.loaded());
+        coretest::CoreUnderTest core;
+        ASSERT_TRUE(core.started());
+        coretest::RegisteredDevice device(kDeviceKey);
+        ASSERT_TRUE(device.ok());
+        ASSERT_TRUE(core.registerClient("A"));
+        core.push(coretest::readRequest("A", 51, kDeviceKey, kRegister, 4, 2000));
+        core.push(coretest::readRequest("A", 52, "FFFF0000000000000000", kRegister, 4, 2000));
+        ASSERT_TRUE(core.endpoint->waitForAnswers(MSG_ProtolData_Response, 2));
+
+        const std::vector<std::string> lines = logcapture::logLines();
+        const auto logged = [&lines](const std::string &text) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&text](const std::string &line) { return line.find(text) != std::string::npos; });
+        };
+        const bool debug = std::string(level) == "DEBUG";
+        for (const std::string &text : perRequest)
+            EXPECT_EQ(logged(text), debug) << text;
+        EXPECT_TRUE(logged(failure));
+    }
+}
+
 TEST_F(RequestPath, StoppingAPortAnswersEveryRequestItHeld)
 {
     device.emulator.injectFault(EmulatedDevice::kEveryFrame, Fault::delay(500));
