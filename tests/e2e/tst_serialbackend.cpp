@@ -247,6 +247,41 @@ TEST_F(SerialBackEnd, RegisterReadsAndWritesAndAMebibyteFileEachWayReachTheDevic
     EXPECT_TRUE(back.readAll() == content);
 }
 
+// The send call returns as soon as the server has queued the request, also while the
+// device's port is still busy with the request before it; the queued one is carried
+// out when the port is free again and ends exactly once.
+TEST_F(SerialBackEnd, ASendReturnsWhileThePortIsBusyAndTheQueuedReadEndsOnce)
+{
+    connectClient();
+    const QByteArray first = pattern(4, 21);
+    const QByteArray second = pattern(4, 22);
+    devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(first));
+    devices[0]->writeMemory(RegisterSpace{}, kRegister + 4, bytesOf(second));
+    devices[0]->injectFault(EmulatedDevice::kEveryFrame, Fault::delay(2000));
+
+    const std::uint64_t before = devices[0]->requestCount();
+    auto *held = static_cast<PackageRequestReadData *>(readPackage(*packages, keys[0], kRegister, 4, 8000));
+    ASSERT_TRUE((*client)->SendRequestReadData(held));
+    // The device has the first read and holds its reply.
+    ASSERT_TRUE(devices[0]->waitForRequests(before + 1, kReplyMs));
+    auto *queued = static_cast<PackageRequestReadData *>(readPackage(*packages, keys[0], kRegister + 4, 4, 8000));
+    ASSERT_TRUE((*client)->SendRequestReadData(queued));
+    EXPECT_EQ(packages->completions(held), 0) << "the send waited for the busy port";
+
+    ASSERT_TRUE(packages->waitForAll({held, queued}, kReplyMs));
+    devices[0]->clearFaults();
+    EXPECT_EQ(packages->completions(held), 1);
+    EXPECT_EQ(packages->completions(queued), 1);
+    EXPECT_TRUE(isOk(packages->last(held))) << packages->last(held);
+    EXPECT_TRUE(isOk(packages->last(queued))) << packages->last(queued);
+    EXPECT_EQ(packages->last(held).data, first);
+    EXPECT_EQ(packages->last(queued).data, second);
+    // Nothing more comes for either of them.
+    EXPECT_EQ(read(1, kRegister, 4).comm, int(OrinEnum::CommResults::ok));
+    EXPECT_EQ(packages->completions(held), 1);
+    EXPECT_EQ(packages->completions(queued), 1);
+}
+
 TEST_F(SerialBackEnd, TimeOutNakAndDeviceLossEndThePackageAndTheDeviceComesBack)
 {
     connectClient();

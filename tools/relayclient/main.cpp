@@ -8,6 +8,10 @@
 //   read <tag> <key> <hex address> <length> <timeout ms>
 //   write <tag> <key> <hex address> <hex data> <timeout ms>
 //                                                -> "done <tag> <comm> <package> <ack> <hex data>"
+//   burst <tag> <count> <in flight> <timeout ms> <hex address> <key>=<hex data>,...
+//                                                -> "burst <tag> <ended> <failed> <us> <us in send calls>"
+//       reads `count` packages round robin over the keys, at most `in flight` open at
+//       once; a read fails unless it ends well with the data given for its key
 //   quit                                         -> "bye", exit code 0
 // The server is found by name, as the desktop program finds it.
 #include "equipmentinfo.h"
@@ -20,13 +24,17 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -71,6 +79,8 @@ public:
             say(QStringLiteral("devices ") + QStringList(m_proxy->equipmentTable().keys()).join(QLatin1Char(',')));
         else if ((command == QLatin1String("read") || command == QLatin1String("write")) && words.size() == 6)
             send(command == QLatin1String("read"), words);
+        else if (command == QLatin1String("burst") && words.size() == 7)
+            burst(words);
         else if (command == QLatin1String("quit"))
             QCoreApplication::quit();
         else
@@ -136,6 +146,94 @@ private:
                                : m_proxy->SendRequestWriteData(static_cast<PackageRequestWriteData *>(package));
         if (!ok || !sent)
             std::fprintf(stderr, "request %s not sent\n", qPrintable(tag));
+    }
+
+    // Blocks the main thread for the whole burst: completions arrive on the relay
+    // client's reply thread and are counted there.
+    void burst(const QStringList &words)
+    {
+        const QString tag = words[1];
+        const quint64 count = words[2].toULongLong();
+        const quint64 inFlight = std::max<quint64>(1, words[3].toULongLong());
+        const int timeoutMs = words[4].toInt();
+        const quint32 address = words[5].toUInt(nullptr, 16);
+        QStringList keys;
+        QList<QByteArray> expected;
+        for (const QString &entry : words[6].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const int equals = entry.indexOf(QLatin1Char('='));
+            keys << entry.left(equals);
+            expected << QByteArray::fromHex(entry.mid(equals + 1).toLatin1());
+        }
+        if (keys.isEmpty()) {
+            say(QStringLiteral("error burst without keys"));
+            return;
+        }
+        // Shared with the completion slots: a package still open when the burst gives up
+        // may be completed later.
+        struct Tally
+        {
+            std::mutex mutex;
+            std::condition_variable changed;
+            quint64 ended = 0;
+            quint64 failed = 0;
+        };
+        const auto tally = std::make_shared<Tally>();
+        std::vector<std::unique_ptr<PackageRequestReadData>> packages;
+        packages.reserve(count);
+        double sendSeconds = 0;
+        const auto wait = std::chrono::milliseconds(timeoutMs + 10000);
+        const auto start = std::chrono::steady_clock::now();
+        bool stalled = false;
+        for (quint64 sent = 0; sent < count && !stalled;) {
+            {
+                std::unique_lock<std::mutex> lock(tally->mutex);
+                if (sent - tally->ended >= inFlight) {
+                    stalled = !tally->changed.wait_for(lock, wait, [&] { return sent - tally->ended < inFlight; });
+                    continue;
+                }
+            }
+            const int k = int(sent % quint64(keys.size()));
+            auto *read = new PackageRequestReadData();
+            packages.emplace_back(read);
+            read->setSerialNum(PackageBase::makeSerialNum());
+            read->setDeviceKey(keys[k]);
+            read->setHighAddr(ushort(address >> 16));
+            read->setLowAddr(ushort(address & 0xFFFF));
+            read->setReplyDataLength(expected[k].size());
+            read->setTimeout(timeoutMs);
+            const QByteArray want = expected[k];
+            QObject::connect(
+                read, &PackageBase::CompleteRequestEvent, read,
+                [tally, want](void *, PackageBase *p) {
+                    const bool ok = p->getCommResult() == OrinEnum::CommResults::ok
+                                    && p->getPackResult() == OrinEnum::PackageResults::ok && p->data() == want;
+                    std::lock_guard<std::mutex> lock(tally->mutex);
+                    ++tally->ended;
+                    if (!ok)
+                        ++tally->failed;
+                    tally->changed.notify_all();
+                },
+                Qt::DirectConnection);
+            const auto before = std::chrono::steady_clock::now();
+            m_proxy->SendRequestReadData(read);
+            sendSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+            ++sent;
+        }
+        std::unique_lock<std::mutex> lock(tally->mutex);
+        const bool all = tally->changed.wait_for(lock, wait, [&] { return tally->ended >= count; });
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        say(QStringLiteral("burst %1 %2 %3 %4 %5")
+                .arg(tag)
+                .arg(tally->ended)
+                .arg(tally->failed + (count - tally->ended))
+                .arg(qint64(seconds * 1e6))
+                .arg(qint64(sendSeconds * 1e6)));
+        lock.unlock();
+        // Packages still open may yet be completed by the relay client: they are left.
+        if (!all) {
+            for (auto &package : packages)
+                package.release();
+        }
     }
 
     std::shared_ptr<ZelServerMessageProxy> m_proxy;
