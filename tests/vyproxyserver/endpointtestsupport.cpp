@@ -61,12 +61,16 @@ void FakeCore::update(std::shared_ptr<INTER_ST::InterProtocolBase> message)
     std::shared_ptr<VYProxyServerResponseHandler> handler;
     bool registering;
     std::string addressOverride;
+    std::function<void(const INTER_ST::InterProtocolBase&)> onMessage;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         handler = m_handler.lock();
         registering = m_registering;
         addressOverride = m_addressOverride;
+        onMessage = m_onMessage;
     }
+    if (onMessage && message)
+        onMessage(*message);
     std::string peer;
     if (handler)
         handler->getCleintIpOfThreadId(threadId, peer);
@@ -114,6 +118,12 @@ void FakeCore::update(std::shared_ptr<INTER_ST::InterProtocolBase> message)
     m_peers.push_back(peer);
     m_messages.push_back(std::move(message));
     m_changed.notify_all();
+}
+
+void FakeCore::setOnMessage(std::function<void(const INTER_ST::InterProtocolBase&)> hook)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_onMessage = std::move(hook);
 }
 
 std::vector<std::shared_ptr<INTER_ST::InterProtocolBase>> FakeCore::messages() const

@@ -66,6 +66,8 @@ public:
     std::vector<std::string> peersOfType(INTER_ST::MSGType type) const;
 
     void pushReply(std::shared_ptr<INTER_ST::InterProtocolBase> reply);
+    // Runs on the connection thread for every message, before it is kept.
+    void setOnMessage(std::function<void(const INTER_ST::InterProtocolBase&)> hook);
 
 private:
     mutable std::mutex m_mutex;
@@ -76,6 +78,7 @@ private:
     std::weak_ptr<VYProxyServerResponseHandler> m_handler;
     std::shared_ptr<VY::ReplyDispatcher> m_replies;
     bool m_registering = true;
+    std::function<void(const INTER_ST::InterProtocolBase&)> m_onMessage;
     std::string m_addressOverride;
     std::string m_lastPeer;
 };

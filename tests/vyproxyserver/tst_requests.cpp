@@ -2,6 +2,7 @@
 // never reach it.
 #include "endpointtestsupport.h"
 
+#include "deferredwakeups.h"
 #include "requestmessages.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,13 @@
 
 #include <QTemporaryDir>
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 
 using namespace endpointtest;
 namespace fs = std::filesystem;
@@ -574,4 +579,76 @@ TEST_F(RequestIntake, LengthsNoReplyCouldCarryAndFilesBeyondTheTransferLimitAreR
     endpoint.core->clear();
     EXPECT_TRUE(data(0, 4)());
     ASSERT_EQ(endpoint.core->messagesOfType(INTER_ST::MSG_ProtolData_Request).size(), 1u);
+}
+
+namespace {
+
+// What the core's send thread would see: whether the wake-up it left on the connection
+// thread was postponed, and when it ran.
+struct WakeUps
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::uint64_t, bool> deferred;
+    std::map<std::uint64_t, bool> ran;
+
+    // The wake-up holds the record: it may outlive a test that failed early.
+    static void leave(const std::shared_ptr<WakeUps>& self, const INTER_ST::InterProtocolBase& message)
+    {
+        if (message.msgtype_ != INTER_ST::MSG_ProtolData_Request)
+            return;
+        const std::uint64_t label = message.proxyLabelNo;
+        const bool later = DeferredWakeups::defer([self, label] {
+            std::lock_guard<std::mutex> lock(self->mutex);
+            self->ran[label] = true;
+            self->changed.notify_all();
+        });
+        std::lock_guard<std::mutex> lock(self->mutex);
+        self->deferred[label] = later;
+    }
+    bool waitRan(std::uint64_t label)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, WaitLimit, [&] { return ran.count(label) > 0; });
+    }
+    bool wasDeferred(std::uint64_t label)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return deferred.count(label) && deferred[label];
+    }
+};
+
+Rpc::ST_ProtolData_Request readRecord(std::int32_t label, const std::string& key)
+{
+    Rpc::ST_ProtolData_Request r;
+    r.m_requstHeader = header(label, key, 2000);
+    r.m_onePort_RequstInfo = portInfo(0);
+    r.m_hxcrd = sampleFrame();
+    r.m_hxcrd.m_code = 0;
+    r.m_hxcrd.m_data.clear();
+    return r;
+}
+
+} // namespace
+
+// The call's wake-ups wait until the call has ended: after its reply, and also when
+// the client went away before the reply could reach it.
+TEST_F(RequestIntake, WakeUpsLeftByACallRunWhenItEndsAlsoForAClientThatLeft)
+{
+    const auto wakeUps = std::make_shared<WakeUps>();
+    endpoint.core->setOnMessage(
+        [wakeUps](const INTER_ST::InterProtocolBase& message) { WakeUps::leave(wakeUps, message); });
+
+    EXPECT_TRUE(desktop->server().send_ProtoData_Request(readRecord(7, "K1")));
+    ASSERT_TRUE(wakeUps->waitRan(7));
+    EXPECT_TRUE(wakeUps->wasDeferred(7));
+
+    endpoint.core->setRegistering(true);
+    TestDesktop leaving(Loopback, endpoint.port());
+    ASSERT_TRUE(leaving.login("K2"));
+    leaving.server().send_send_ProtoData_Request(readRecord(8, "K2"));
+    leaving.closeServerConnection();
+    ASSERT_TRUE(wakeUps->waitRan(8));
+    EXPECT_TRUE(wakeUps->wasDeferred(8));
+    endpoint.core->setOnMessage(nullptr);
 }

@@ -408,7 +408,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_ProtoData_Response", [record](Client& c) { c.send_ProtoData_Response(*record); },
                 [msg, label = record->m_rspHeader.m_label] {
-                    ZEL_LOG_INFO("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : %d ", label);
+                    ZEL_LOG_DEBUG("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : %d ", label);
                     printDataInfo(*msg, 0, std::string());
                     printHxcrdInfo(msg->thirdGenResponse);
                 },
@@ -498,7 +498,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         makeCombinationPackageResponse(msg, *record);
         Rpc::ST_Package_Response_Header shown;
         shown.m_label = static_cast<std::int32_t>(static_cast<std::uint32_t>(msg->proxyLabelNo));
-        logStart(LOGLEVEL_INFO, "send PackageCombination response", msg->packagekey_, shown);
+        logStart(LOGLEVEL_DEBUG, "send PackageCombination response", msg->packagekey_, shown);
         sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_CombinationPackage_Response",
                 [record](Client& c) { c.send_CombinationPackage_Response(*record); },

@@ -2,6 +2,7 @@
 
 #include "vyproxyserverrequesthandler.h"
 
+#include "deferredwakeups.h"
 #include "zellog.h"
 
 #include <thrift/TApplicationException.h>
@@ -24,6 +25,9 @@ Processor::~Processor() = default;
 
 bool Processor::process(std::shared_ptr<TProtocol> in, std::shared_ptr<TProtocol> out, void* connectionContext)
 {
+    // Wake-ups of send threads that the call queued work for run when the scope ends:
+    // after the reply has been written, or after writing it failed.
+    DeferredWakeups::Scope call;
     try {
         return ProxyForServerProcessor::process(std::move(in), std::move(out), connectionContext);
     } catch (const TTransportException& error) {

@@ -10,7 +10,9 @@ namespace VY::Proxy::Server {
 
 // The request processor with a guard: a call that throws (its arguments cannot be
 // read, its result cannot be written) is logged and ends the connection instead of
-// escaping into the listener. Shared by all connection threads.
+// escaping into the listener. Each call runs in a DeferredWakeups scope, so the
+// client's reply goes out before the send thread it queued a request for is woken.
+// Shared by all connection threads.
 class Processor : public VY::Proxy::Comm::Interface::ProxyForServerProcessor
 {
 public:
