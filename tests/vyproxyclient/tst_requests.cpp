@@ -231,6 +231,46 @@ TEST_F(RelayFixture, DataRequestsCompleteOnTheReplyThreadWithTheirResultsAndByte
     EXPECT_EQ(recorder.completions(read), 1);
 }
 
+// The connection a device's requests go over is looked up once; a login that fails
+// drops it with everything kept about it, and after a new start the next send goes over
+// the new connection.
+TEST_F(RelayFixture, ASendAfterAFailedLoginUsesTheNewConnection)
+{
+    loadDevices(server, localDevices());
+    server.setDataResponder(answerWith("ABCD"));
+    for (int i = 0; i < 3; ++i) {
+        PackageRequestReadData *read = newRead(QStringLiteral("dev1"), 4);
+        ASSERT_TRUE(proxy->SendRequestReadData(read));
+        ASSERT_TRUE(recorder.waitFor(read));
+        EXPECT_EQ(recorder.last(read).comm, 1);
+    }
+
+    ASSERT_TRUE(proxy->UnRegister());
+    ASSERT_TRUE(waitUntil([&] { return !proxy->isCurrentConnServerRegister(proxy->localConnectionKey()); }));
+    server.setFault("send_Login_Request", FakeZelServer::Fault::Close);
+    QString version;
+    EXPECT_FALSE(proxy->Register(QString(), &version, QString()));
+    PackageRequestReadData *dropped = newRead(QStringLiteral("dev1"), 4);
+    EXPECT_FALSE(proxy->SendRequestReadData(dropped));
+    ASSERT_TRUE(recorder.waitFor(dropped));
+    EXPECT_EQ(recorder.last(dropped).comm, 7);
+    EXPECT_EQ(proxy->getErrorCode(), 4001);
+
+    // The client forgot the server's callback connection with the rest: a restarted
+    // server opens a new one at the next login.
+    server.closeCallBack();
+    ASSERT_TRUE(proxy->startServer(bundle->path()));
+    ASSERT_TRUE(proxy->Register(QString(), &version, QString()));
+    loadDevices(server, localDevices());
+    PackageRequestReadData *after = newRead(QStringLiteral("dev1"), 4);
+    ASSERT_TRUE(proxy->SendRequestReadData(after));
+    ASSERT_TRUE(recorder.waitFor(after));
+    EXPECT_EQ(recorder.last(after).comm, 1);
+    EXPECT_EQ(recorder.last(after).data, QByteArray("ABCD"));
+    EXPECT_EQ(after->getSeverConnectionKey(), QString::fromStdString(server.connectionKey()));
+    EXPECT_EQ(server.dataRequests().size(), 4u);
+}
+
 TEST_F(RelayFixture, FileRequestStaysPendingThroughProgressAndCompletesOnTheFinalReply)
 {
     loadDevices(server, localDevices());

@@ -176,6 +176,19 @@ private:
     std::atomic<bool> m_isAlreadyInitThrift{false};
     std::atomic<bool> m_serverProcessRunning{false};
     std::atomic<bool> m_startingServer{false};
+    // The connection each device's requests go over, found once and kept until a
+    // connection or a login goes away or the device list changes. The epoch counts the
+    // clearings, so a search that overlapped one does not store its result.
+    struct CachedConnection
+    {
+        std::string key;
+        std::weak_ptr<ServerConnection> connection;
+        std::uint64_t deviceListGeneration = 0;
+    };
+    void clearConnectionCache();
+    std::map<std::string, CachedConnection> m_connectionCache; // by device key
+    std::uint64_t m_connectionCacheEpoch = 0;
+    std::mutex m_connectionCacheMutex;
     std::map<std::string, bool> m_registeredServers;
     std::map<std::string, std::int32_t> m_outstandingLogins; // connection key -> login label
     std::mutex m_registeredMutex;

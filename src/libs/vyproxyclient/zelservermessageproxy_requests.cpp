@@ -6,6 +6,7 @@
 #include "zelservermessageproxy.h"
 
 #include "internal/proxyrecords.h"
+#include "internal/relaylog.h"
 #include "internal/serverconnectionmanager.h"
 #include "internal/vyproxyclienthandler.h"
 #include "processtools.h"
@@ -91,9 +92,10 @@ bool ZelServerMessageProxy::sendPackage(PackageBase *package, SendKind kind)
         break;
     }
     package->setServerConnectionKey(QString::fromStdString(key));
-    qInfo() << " [ZelServerMessageProxy] [Send]    ProxyLabelNo:" << package->getSerialNum() << " deviceKey : "
-            << package->getDeviceKey() << " connectionkey : " << key.c_str() << " ClientKey :" << clientKey.c_str()
-            << (QStringLiteral(" ") + QLatin1String(name) + QStringLiteral(":"));
+    qCDebug(lcRelayRequests) << " [ZelServerMessageProxy] [Send]    ProxyLabelNo:" << package->getSerialNum()
+                             << " deviceKey : " << package->getDeviceKey() << " connectionkey : " << key.c_str()
+                             << " ClientKey :" << clientKey.c_str()
+                             << (QStringLiteral(" ") + QLatin1String(name) + QStringLiteral(":"));
     m_proxyClientHandler->pushSendPackage(package);
     // From here on the package may be completed by its reply at any moment.
     const bool isFile = kind == SendKind::ReadFile || kind == SendKind::WriteFile;
@@ -342,9 +344,9 @@ bool ZelServerMessageProxy::SendCombinationRequest(PackageRequestCombination com
     }
     rec::ST_CombinationPackage_Request request;
     client::makeCombinationPackageRequest(clientKey(), combination, request);
-    qInfo() << " [ZelServerMessageProxy] [Send]    ProxyLabelNo:" << combination.getSerialNum() << " deviceKey : "
-            << combination.getDeviceKey() << " connectionkey : " << key.c_str() << " ClientKey :"
-            << clientKey().c_str() << " SendCombinationRequest";
+    qCDebug(lcRelayRequests) << " [ZelServerMessageProxy] [Send]    ProxyLabelNo:" << combination.getSerialNum()
+                             << " deviceKey : " << combination.getDeviceKey() << " connectionkey : " << key.c_str()
+                             << " ClientKey :" << clientKey().c_str() << " SendCombinationRequest";
     if (data.isEmpty())
         return false;
     const auto connection = ServerConnectionManager::instance()->getServerConnectionByKey(key);

@@ -3,6 +3,7 @@
 #include "zelservermessageproxy.h"
 
 #include "internal/proxyrecords.h"
+#include "internal/relaylog.h"
 #include "internal/serverconnectionmanager.h"
 #include "internal/vyproxyclienthandler.h"
 #include "monitorserverlaunch.h"
@@ -361,6 +362,7 @@ void ZelServerMessageProxy::removeRegistedServer(const std::string &connectionKe
         std::lock_guard<std::mutex> lock(m_registeredMutex);
         m_registeredServers.erase(connectionKey);
     }
+    clearConnectionCache();
     qInfo() << " [ZelServerMessageProxy] removeRegistedServer ok!!! connectionKey : " << connectionKey.c_str();
 }
 
@@ -371,6 +373,7 @@ void ZelServerMessageProxy::releaseRegisterMapByKey(std::string connectionKey)
         m_registeredServers.erase(connectionKey);
         m_outstandingLogins.erase(connectionKey);
     }
+    clearConnectionCache();
     qInfo() << " [ZelServerMessageProxy] releaseRegisterMapByKey ok!!!  connectionKey :" << connectionKey.c_str();
 }
 
@@ -381,6 +384,7 @@ void ZelServerMessageProxy::releaseRegisterMap()
         m_registeredServers.clear();
         m_outstandingLogins.clear();
     }
+    clearConnectionCache();
     qInfo() << " [ZelServerMessageProxy] releaseRegisterMap ok!!!";
 }
 
@@ -429,8 +433,22 @@ std::shared_ptr<ServerConnection> ZelServerMessageProxy::getConnectionKey(std::s
         setError(4001);
         return nullptr;
     }
+    const std::string device = deviceKey.toUtf8().toStdString();
+    const std::uint64_t generation = m_proxyClientHandler ? m_proxyClientHandler->deviceListGeneration() : 0;
+    std::uint64_t epoch = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_connectionCacheMutex);
+        epoch = m_connectionCacheEpoch;
+        const auto it = m_connectionCache.find(device);
+        if (it != m_connectionCache.end() && it->second.deviceListGeneration == generation) {
+            if (auto cached = it->second.connection.lock()) {
+                connectionKey = it->second.key;
+                return cached;
+            }
+        }
+    }
     std::string key;
-    auto connection = getConnection(key, deviceKey.toUtf8().toStdString());
+    auto connection = getConnection(key, device);
     if (!connection) {
         qCritical() << " [ZelServerMessageProxy] get conenction error ,port:" << deviceKey;
         return nullptr;
@@ -443,8 +461,20 @@ std::shared_ptr<ServerConnection> ZelServerMessageProxy::getConnectionKey(std::s
             return nullptr;
         }
     }
+    {
+        std::lock_guard<std::mutex> lock(m_connectionCacheMutex);
+        if (epoch == m_connectionCacheEpoch)
+            m_connectionCache[device] = {key, connection, generation};
+    }
     connectionKey = key;
     return connection;
+}
+
+void ZelServerMessageProxy::clearConnectionCache()
+{
+    std::lock_guard<std::mutex> lock(m_connectionCacheMutex);
+    m_connectionCache.clear();
+    ++m_connectionCacheEpoch;
 }
 
 std::shared_ptr<ServerConnection> ZelServerMessageProxy::getConnection(std::string &connectionKey,
@@ -512,6 +542,7 @@ std::shared_ptr<ServerConnection> ZelServerMessageProxy::getConnection(std::stri
 void ZelServerMessageProxy::disconnectFromServer(const std::string &key, bool keepPending)
 {
     qInfo() << " [ZelServerMessageProxy] disconnectFromServer start ...  connectionKey : " << key.c_str();
+    clearConnectionCache();
     if (isLocalSerConnection(key)) {
         if (!keepPending && m_proxyClientHandler)
             m_proxyClientHandler->removeAllSendPackage();
@@ -585,8 +616,8 @@ bool ZelServerMessageProxy::sendHandShake(const std::string &key)
     request.m_requstHeader.m_strClientKey = clientKey();
     request.m_requstHeader.m_timeout = 0;
     request.m_handshake = "handshake";
-    qInfo() << "[Send]    ProxyLabelNo:" << serial << " connectionkey : " << key.c_str() << " ClientKey :"
-            << request.m_requstHeader.m_strClientKey.c_str() << " sendHandShake";
+    qCDebug(lcRelayRequests) << "[Send]    ProxyLabelNo:" << serial << " connectionkey : " << key.c_str()
+                             << " ClientKey :" << request.m_requstHeader.m_strClientKey.c_str() << " sendHandShake";
     const auto connection = ServerConnectionManager::instance()->getServerConnectionByKey(key);
     if (!connection) {
         qCritical() << " [ZelServerMessageProxy] sendHandShake connection error!!!";

@@ -1,4 +1,5 @@
 #include "internal/vyproxyclienthandler.h"
+#include "internal/relaylog.h"
 
 #include "internal/serverconnectionmanager.h"
 #include "vyproxytools.h"
@@ -176,18 +177,25 @@ void VYProxyClientHandler::pushSendPackage(PackageBase *package)
     if (!package)
         return;
     std::size_t size = 0;
+    const std::int64_t deadline = deadlineOf(package);
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
         m_pending.push_back({package, package->getSerialNum(), package->getSeverConnectionKey().toUtf8().toStdString(),
-                             deadlineOf(package)});
+                             deadline});
         size = m_pending.size();
     }
-    qDebug() << " [VYProxyClientHandler] send list size() is   " << size;
+    qCDebug(lcRelayRequests) << " [VYProxyClientHandler] send list size() is   " << size;
+    bool sooner = false;
     {
+        // The reply thread waits for its earliest deadline; a later one (the usual
+        // case: deadlines grow with the time of sending) needs no wake-up.
         std::lock_guard<std::mutex> lock(m_replyMutex);
-        m_pendingChanged = true;
+        sooner = m_replyThreadWaiting && deadline < m_replyThreadWakeAt;
+        if (sooner)
+            m_pendingChanged = true;
     }
-    m_replySignal.notify_all();
+    if (sooner)
+        m_replySignal.notify_all();
 }
 
 bool VYProxyClientHandler::removePackage(PackageBase *package)
@@ -342,13 +350,18 @@ void VYProxyClientHandler::runThread()
 {
     qInfo() << " [VYProxyClientHandler] deal recv reply packages thread start !!!";
     for (;;) {
-        const std::int64_t wakeAt = nextDeadline();
         QList<PackageBase *> batch;
         {
             std::unique_lock<std::mutex> lock(m_replyMutex);
+            // Taken under the reply mutex: a package pushed after this sees the wake-up
+            // time and wakes the thread when its deadline comes first.
+            const std::int64_t wakeAt = nextDeadline();
             const std::int64_t waitMs = std::max<std::int64_t>(0, wakeAt - VyProxyTools::getCurMillisecond());
+            m_replyThreadWaiting = true;
+            m_replyThreadWakeAt = wakeAt;
             m_replySignal.wait_for(lock, std::chrono::milliseconds(waitMs),
                                    [this] { return !m_running || !m_replies.isEmpty() || m_pendingChanged; });
+            m_replyThreadWaiting = false;
             if (!m_running)
                 break;
             m_pendingChanged = false;
@@ -386,8 +399,8 @@ void VYProxyClientHandler::runThread()
 std::string VYProxyClientHandler::callerKey(const char *operation, std::int32_t label)
 {
     const std::string key = getConnectionKeyByThread();
-    qDebug() << " [VYProxyClientHandler] recv  " << operation << " ProxyLabelNo:[" << label << "]"
-             << " serverConnectionKey: " << key.c_str();
+    qCDebug(lcRelayRequests) << " [VYProxyClientHandler] recv  " << operation << " ProxyLabelNo:[" << label << "]"
+                             << " serverConnectionKey: " << key.c_str();
     if (key.empty())
         qWarning() << " [VYProxyClientHandler] callback from a peer that is not a connected server refused:"
                    << operation;
@@ -688,6 +701,7 @@ void VYProxyClientHandler::updateEquipmentInfo(const rec::ST_ReconnectSingleDevi
     std::lock_guard<std::mutex> lock(m_tableMutex);
     m_netcards[port.m_strDeviceKey] = cards;
     m_deviceServer[entry.getDeviceKey().toUtf8().toStdString()] = connectionKey;
+    ++m_deviceListGeneration;
 }
 
 bool VYProxyClientHandler::send_Reconnect_AllDevicesBegin_Response(const rec::ST_ReconnectAllDevicesBegin_Response &pack)
@@ -771,6 +785,7 @@ void VYProxyClientHandler::dealDevListPackage(const rec::ST_Device_List &list, c
             m_netcards[entry.first] = entry.second;
             m_deviceServer[entry.first] = connectionKey;
         }
+        ++m_deviceListGeneration;
     }
     std::lock_guard<std::recursive_mutex> lock(relay->m_tableMutex);
     QMap<QString, EquipmentInfo> table = relay->m_equipmentTable;

@@ -97,6 +97,8 @@ public:
 
     // Device network-card table.
     void getServerNetcardList(const std::string &deviceKey, std::set<std::string> &addresses);
+    // Changes whenever a server's device list changes the table above.
+    std::uint64_t deviceListGeneration() const { return m_deviceListGeneration.load(); }
     void setServerNetcardListToLocalHost(const std::string &deviceKey);
     void getConnectionKeyByIP(const std::string &ip, std::string &key);
     void updateEquipmentInfo(const rec::ST_ReconnectSingleDeviceComplete_Response &response,
@@ -139,9 +141,13 @@ private:
     std::condition_variable m_replySignal;
     bool m_running = true;
     bool m_pendingChanged = false;
+    // What the reply thread waits for, guarded by the reply mutex.
+    bool m_replyThreadWaiting = false;
+    std::int64_t m_replyThreadWakeAt = 0;
     std::weak_ptr<ZelServerMessageProxy> m_relayClient;
     std::atomic<bool> m_registered{false};
     std::map<std::string, std::set<std::string>> m_netcards;
+    std::atomic<std::uint64_t> m_deviceListGeneration{0};
     std::map<std::string, std::string> m_deviceServer; // device key -> connection key that reported it
     std::mutex m_tableMutex;
     std::recursive_mutex m_mapMutex;
