@@ -17,6 +17,8 @@
 #include <thrift/TOutput.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -429,31 +431,36 @@ void BM_RegisterReadThroughServer(benchmark::State &state)
     g_figures["server_read_us"] = us;
     state.counters["failed"] = double(completions.failed());
     state.counters["in_send_call_us"] = sent ? sendSeconds * 1e6 / double(sent) : 0;
+    g_figures["send_call_single_us"] = sent ? sendSeconds * 1e6 / double(sent) : 0;
     if (completions.failed() > 0)
         state.SkipWithError("a read came back wrong");
 }
 BENCHMARK(BM_RegisterReadThroughServer)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
-// Reads to every device at once, a few in flight per device, each checked against the
-// bytes in that device's memory.
-void BM_SustainedReadsEightDevices(benchmark::State &state)
+// Reads to the first `devices` devices at once, a few in flight per device, each
+// checked against the bytes in that device's memory; also the time the sending thread
+// spends inside the send calls.
+constexpr int kInFlightPerDevice = 16;
+constexpr int kReadsPerDevice = 2500;
+
+void BM_SustainedReads(benchmark::State &state)
 {
     Rig *rig = eightDevices(state);
     if (!rig)
         return;
-    const int devices = int(rig->devices.size());
+    const int devices = int(state.range(0));
     std::vector<QByteArray> expected;
     for (int d = 0; d < devices; ++d) {
         expected.push_back(e2e::pattern(kReadLength, d));
         rig->devices[d]->writeMemory(devemu::RegisterSpace{}, kRegister, e2e::bytesOf(expected.back()));
     }
-    constexpr int kInFlightPerDevice = 16;
-    const std::uint64_t total = std::uint64_t(state.range(0));
+    const std::uint64_t total = std::uint64_t(kReadsPerDevice) * std::uint64_t(devices);
     for (auto _ : state) {
         Completions completions;
         std::vector<std::unique_ptr<PackageRequestReadData>> packages;
         packages.reserve(total);
         std::uint64_t sent = 0;
+        double sendSeconds = 0;
         const auto start = Clock::now();
         bool stalled = false;
         while (sent < total && !stalled) {
@@ -466,18 +473,23 @@ void BM_SustainedReadsEightDevices(benchmark::State &state)
             const int d = int(sent % std::uint64_t(devices));
             packages.emplace_back(newRead(rig->keys[d], kRegister, kReadLength));
             completions.watch(packages.back().get(), expected[std::size_t(d)]);
+            const auto before = Clock::now();
             if (!(*rig->client)->SendRequestReadData(packages.back().get()))
                 stalled = true;
+            sendSeconds += std::chrono::duration<double>(Clock::now() - before).count();
             ++sent;
         }
         const bool all = !stalled && completions.waitFor(total, 30000);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         const std::uint64_t lost = total - completions.done();
+        const std::string suffix = "_" + std::to_string(devices);
         state.counters["reads_per_s"] = double(completions.done()) / seconds;
         state.counters["lost"] = double(lost);
         state.counters["mismatched"] = double(completions.failed());
-        g_figures["reads_per_s"] = double(completions.done()) / seconds;
-        g_figures["reads_lost"] = double(lost + completions.failed());
+        state.counters["in_send_call_us"] = sent ? sendSeconds * 1e6 / double(sent) : 0;
+        g_figures["reads_per_s" + suffix] = double(completions.done()) / seconds;
+        g_figures["reads_lost" + suffix] = double(lost + completions.failed());
+        g_figures["send_call_us" + suffix] = sent ? sendSeconds * 1e6 / double(sent) : 0;
         for (auto &device : rig->devices)
             device->clearRecords();
         if (!all) {
@@ -486,7 +498,104 @@ void BM_SustainedReadsEightDevices(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_SustainedReadsEightDevices)->Arg(40000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SustainedReads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same reads over 8 devices from `clients` desktop clients at once, each a process
+// of its own (lumeo-relayclient), as several desktops would share one server.
+void BM_SustainedReadsClientProcesses(benchmark::State &state)
+{
+    Rig *rig = eightDevices(state);
+    if (!rig)
+        return;
+    const int clients = int(state.range(0));
+    QList<QPair<QString, QByteArray>> devices;
+    for (int d = 0; d < int(rig->devices.size()); ++d) {
+        devices.append({rig->keys[d], e2e::pattern(kReadLength, d)});
+        rig->devices[d]->writeMemory(devemu::RegisterSpace{}, kRegister, e2e::bytesOf(devices.back().second));
+    }
+    const int perClient = kReadsPerDevice * int(rig->devices.size()) / 2;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<e2e::ClientProcess>> processes;
+        for (int c = 0; c < clients; ++c) {
+            processes.push_back(std::make_unique<e2e::ClientProcess>(rig->bundle.listenPort()));
+            if (!processes.back()->connect(e2e::serverApp(rig->bundle))) {
+                state.SkipWithError("a client process did not log in");
+                return;
+            }
+        }
+        const auto start = Clock::now();
+        for (int c = 0; c < clients; ++c)
+            processes[std::size_t(c)]->startBurst(QStringLiteral("b%1").arg(c), perClient,
+                                                  kInFlightPerDevice * devices.size(), 3000, kRegister, devices);
+        qint64 ended = 0;
+        qint64 failed = 0;
+        qint64 sendMicroseconds = 0;
+        bool all = true;
+        for (int c = 0; c < clients; ++c) {
+            const auto result = processes[std::size_t(c)]->waitBurst(QStringLiteral("b%1").arg(c), 120000);
+            all = all && result.ended == perClient;
+            ended += std::max<qint64>(0, result.ended);
+            failed += result.failed;
+            sendMicroseconds += result.sendMicroseconds;
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const std::string suffix = "_" + std::to_string(clients);
+        state.counters["reads_per_s"] = double(ended) / seconds;
+        state.counters["failed"] = double(failed);
+        state.counters["in_send_call_us"] = ended ? double(sendMicroseconds) / double(ended) : 0;
+        g_figures["process_reads_per_s" + suffix] = double(ended) / seconds;
+        g_figures["process_reads_lost" + suffix] = double(failed + (qint64(perClient) * clients - ended));
+        for (auto &device : rig->devices)
+            device->clearRecords();
+        if (!all || failed > 0) {
+            state.SkipWithError("reads were lost or came back wrong");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SustainedReadsClientProcesses)->Arg(1)->Arg(2)->Arg(4)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+qint64 serverLogBytes(const serverbundle::ServerBundle &bundle)
+{
+    qint64 bytes = 0;
+    for (const QFileInfo &file : QDir(bundle.logDir()).entryInfoList(QDir::Files))
+        bytes += file.size();
+    return bytes;
+}
+
+// The growth of the server's log files over 10,000 reads at the shipped level (INFO):
+// at a few KiB per read they would rotate away within seconds under load.
+void BM_ServerLogGrowthOverTenThousandReads(benchmark::State &state)
+{
+    Rig *rig = eightDevices(state);
+    if (!rig)
+        return;
+    constexpr std::uint64_t kReads = 10000;
+    const QByteArray expected = e2e::pattern(kReadLength, 0);
+    rig->devices[0]->writeMemory(devemu::RegisterSpace{}, kRegister, e2e::bytesOf(expected));
+    for (auto _ : state) {
+        const qint64 before = serverLogBytes(rig->bundle);
+        Completions completions;
+        std::vector<std::unique_ptr<PackageRequestReadData>> packages;
+        packages.reserve(kReads);
+        for (std::uint64_t sent = 0; sent < kReads; ++sent) {
+            if (sent - completions.done() >= std::uint64_t(kInFlightPerDevice))
+                completions.waitFor(sent - kInFlightPerDevice + 1, 10000);
+            packages.emplace_back(newRead(rig->keys[0], kRegister, kReadLength));
+            completions.watch(packages.back().get(), expected);
+            (*rig->client)->SendRequestReadData(packages.back().get());
+        }
+        if (!completions.waitFor(kReads, 30000) || completions.failed() > 0) {
+            state.SkipWithError("reads were lost or came back wrong");
+            break;
+        }
+        const qint64 grown = serverLogBytes(rig->bundle) - before;
+        state.counters["log_bytes"] = double(grown);
+        g_figures["log_growth_bytes"] = double(grown);
+        rig->devices[0]->clearRecords();
+    }
+}
+BENCHMARK(BM_ServerLogGrowthOverTenThousandReads)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_FileTransferThroughServer(benchmark::State &state)
 {
@@ -576,8 +685,21 @@ void printSummary()
     printFigure("bare TCP request/reply with the emulator", "tcp_us", "us", 1);
     printFigure("bare pty request/reply with the emulator", "pty_us", "us", 1);
     printFigure("register read through the server (pty)", "server_read_us", "us", 1);
-    printFigure("sustained reads, 8 devices", "reads_per_s", "reads/s", 1);
-    printFigure("  of them lost or mismatched", "reads_lost", "reads", 1);
+    printFigure("send call, one read at a time", "send_call_single_us", "us", 1);
+    for (const char *n : {"1", "2", "4", "8"}) {
+        const std::string suffix = std::string("_") + n;
+        printFigure(("sustained reads, one client, " + std::string(n) + " device(s)").c_str(),
+                    ("reads_per_s" + suffix).c_str(), "reads/s", 1);
+        printFigure("  of them lost or mismatched", ("reads_lost" + suffix).c_str(), "reads", 1);
+        printFigure("  send call meanwhile", ("send_call_us" + suffix).c_str(), "us", 1);
+    }
+    for (const char *n : {"1", "2", "4"}) {
+        const std::string suffix = std::string("_") + n;
+        printFigure(("sustained reads, " + std::string(n) + " client process(es), 8 devices").c_str(),
+                    ("process_reads_per_s" + suffix).c_str(), "reads/s", 1);
+        printFigure("  of them lost or mismatched", ("process_reads_lost" + suffix).c_str(), "reads", 1);
+    }
+    printFigure("server log growth over 10,000 reads (INFO)", "log_growth_bytes", "bytes", 1);
     printFigure("emulator raw file rate (TCP)", "emulator_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
     printFigure("emulator raw file rate (pty)", "emulator_pty_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
     printFigure("1 MiB file through the server (pty)", "server_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
@@ -593,9 +715,24 @@ void printSummary()
         figure("thrift_us") > 0 && figure("pty_us") > 0 ? 1.5 * (figure("thrift_us") + figure("pty_us")) : 0;
     printRatio("  the same, against the pty link it uses", "server_read_us", barePty, "<= 1.5 x (Thrift + pty)",
                false);
-    const bool noneLost = g_figures.count("reads_lost") && g_figures["reads_lost"] == 0;
-    printRatio("reads per second over 8 devices", "reads_per_s", 20000,
+    const bool noneLost = g_figures.count("reads_lost_8") && g_figures["reads_lost_8"] == 0;
+    const double perThriftCall = figure("thrift_us") > 0 ? 1e6 / figure("thrift_us") : 0;
+    for (const char *n : {"1", "2", "4", "8"}) {
+        const std::string label = std::string("sustained reads, one client, ") + n + " device(s)";
+        printRatio(label.c_str(), (std::string("reads_per_s_") + n).c_str(), 0.8 * perThriftCall,
+                   ">= 0.8 / Thrift call", true);
+    }
+    printRatio("  the 8 devices against the fixed goal", "reads_per_s_8", 20000,
                noneLost ? ">= 20,000 (none lost)" : ">= 20,000 (SOME LOST)", true);
+    printRatio("four client processes against one", "process_reads_per_s_4",
+               2.8 * figure("process_reads_per_s_1"), ">= 2.8 x one client process", true);
+    printRatio("send call, one read at a time", "send_call_single_us", 1.3 * figure("thrift_us"),
+               "<= 1.3 x Thrift call", false);
+    printRatio("send call, sustained over 8 devices", "send_call_us_8", 1.3 * figure("thrift_us"),
+               "<= 1.3 x Thrift call", false);
+    if (g_figures.count("log_growth_bytes"))
+        std::printf("  %-44s target %-30s %s\n", "server log over 10,000 reads", "no per-read line (< 4 KiB)",
+                    g_figures["log_growth_bytes"] < 4096 ? "meets" : "misses");
     printRatio("1 MiB file transfer rate", "server_file_Bps", 0.8 * figure("emulator_file_Bps"),
                ">= 80% of the raw rate (TCP)", true);
     printRatio("  the same, against the pty link it uses", "server_file_Bps", 0.8 * figure("emulator_pty_file_Bps"),
@@ -610,8 +747,7 @@ int main(int argc, char **argv)
     e2e::isolateProcess(argc, argv);
     QCoreApplication app(argc, argv);
     // Every closed connection would print a line in the middle of the results, and the
-    // relay client reports each request at info level: the desktop program keeps those
-    // in its log file, here they would only cost terminal time.
+    // relay client's lines of start-up and login would only cost terminal time here.
     apache::thrift::GlobalOutput.setOutputFunction([](const char *) {});
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
         if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)

@@ -404,6 +404,34 @@ Completion ClientProcess::waitDone(const QString &tag, int timeoutMs)
     return c;
 }
 
+void ClientProcess::startBurst(const QString &tag, int count, int inFlight, int timeoutMs, quint32 address,
+                               const QList<QPair<QString, QByteArray>> &devices)
+{
+    QStringList entries;
+    for (const auto &device : devices)
+        entries << device.first + QLatin1Char('=') + QString::fromLatin1(device.second.toHex());
+    command(QStringLiteral("burst %1 %2 %3 %4 %5 %6")
+                .arg(tag)
+                .arg(count)
+                .arg(inFlight)
+                .arg(timeoutMs)
+                .arg(address, 0, 16)
+                .arg(entries.join(QLatin1Char(','))));
+}
+
+ClientProcess::BurstResult ClientProcess::waitBurst(const QString &tag, int timeoutMs)
+{
+    BurstResult result;
+    const QStringList words = waitLine(QStringLiteral("burst %1 ").arg(tag), timeoutMs).split(QLatin1Char(' '));
+    if (words.size() < 6)
+        return result;
+    result.ended = words[2].toLongLong();
+    result.failed = words[3].toLongLong();
+    result.microseconds = words[4].toLongLong();
+    result.sendMicroseconds = words[5].toLongLong();
+    return result;
+}
+
 QByteArray pattern(int length, int seed)
 {
     QByteArray out(length, Qt::Uninitialized);

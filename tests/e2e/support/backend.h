@@ -14,6 +14,8 @@
 #include "packagerequestwritedata.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <atomic>
@@ -160,6 +162,19 @@ public:
     Completion waitDone(const QString &tag, int timeoutMs = 15000);
     // Every completion line so far, tag first.
     QStringList doneLines() const { return m_done; }
+
+    // A burst of `count` reads round robin over the devices (key and the bytes each
+    // must answer), at most `inFlight` open at once, carried out by the process alone.
+    struct BurstResult
+    {
+        qint64 ended = -1; // -1: no result in time
+        qint64 failed = 0;
+        qint64 microseconds = 0;
+        qint64 sendMicroseconds = 0; // inside the send calls
+    };
+    void startBurst(const QString &tag, int count, int inFlight, int timeoutMs, quint32 address,
+                    const QList<QPair<QString, QByteArray>> &devices);
+    BurstResult waitBurst(const QString &tag, int timeoutMs);
 
 private:
     void command(const QString &line);

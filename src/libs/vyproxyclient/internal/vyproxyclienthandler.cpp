@@ -309,7 +309,11 @@ PackageBase *VYProxyClientHandler::takePending(std::uint64_t serial, const std::
 std::int64_t VYProxyClientHandler::nextDeadline()
 {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
-    std::int64_t next = VyProxyTools::getCurMillisecond() + nWaitTime;
+    // Without a nearer deadline the thread looks again after the deadline margin: every
+    // package pushed in the meantime is due at least that far from its push, so none of
+    // them has to wake it.
+    std::int64_t next = VyProxyTools::getCurMillisecond()
+                        + std::min(nWaitTime, ZelServerMessageProxy::PendingDeadlineMarginMs);
     for (const Pending &p : m_pending)
         next = std::min(next, p.deadline);
     return next;
