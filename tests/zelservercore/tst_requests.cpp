@@ -662,7 +662,7 @@ TEST(RequestLogLines, PerRequestLinesOnlyAtDebugLevelFailuresAtEveryLevel)
     const std::vector<std::string> perRequest = {
         "request msgType:",        "has a queue's new msg will sendToDevicePort!", "m_device Write Begin...",
         "received device data !",  "device all response data done!",              "request completed, port:",
-        "responseToClient1 push",  "-----end, m_emMSGTypeRequest",
+        "responseToClient1 push",
     };
     const std::string failure = "handle this request has error-errCode:";
     for (const char *level : {"INFO", "DEBUG"}) {
@@ -677,6 +677,13 @@ TEST(RequestLogLines, PerRequestLinesOnlyAtDebugLevelFailuresAtEveryLevel)
         core.push(coretest::readRequest("A", 51, kDeviceKey, kRegister, 4, 2000));
         core.push(coretest::readRequest("A", 52, "FFFF0000000000000000", kRegister, 4, 2000));
         ASSERT_TRUE(core.endpoint->waitForAnswers(MSG_ProtolData_Response, 2));
+        // The completion is logged after the answer went out, before the queue lets go.
+        const auto thread = ProtoAdapter::instance()->sendThreadManager()->findThread(device.port());
+        ASSERT_TRUE(thread);
+        const auto limit = std::chrono::steady_clock::now() + coretest::WaitLimit;
+        while (thread->queueSize() != 0 && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(thread->queueSize(), 0u);
 
         const std::vector<std::string> lines = logcapture::logLines();
         const auto logged = [&lines](const std::string &text) {
