@@ -243,3 +243,19 @@ TEST(BinaryForm, ARequestEndingAfterALengthBeyondOneReplyIsRefused)
     EXPECT_TRUE(read.data().isEmpty());
     EXPECT_LT(read.makePackageReply().size(), 200);
 }
+
+TEST(BinaryForm, AReplyWithItsLengthButNoDataDoesNotReadBack)
+{
+    // Ending right after its length, it cannot be told apart from a reply cut off in
+    // transit; the text form, which has a field for the bytes, reads it back.
+    PackageRequestReadData failed(Key, 0, 0, 0, 0, 0, 0x1302, 0, 0, 1000, QString(), 4);
+    failed.setCommResult(C::timeout);
+    const QByteArray reply = failed.MackPackageReply(false);
+    EXPECT_EQ(reply.size(), 6 + 4);
+    PackageRequestReadData back;
+    EXPECT_FALSE(back.UnPackageReply(reply, 0, nullptr, nullptr));
+    PackageRequestReadData text;
+    EXPECT_TRUE(text.unPackageReply(failed.makePackageReply()));
+    EXPECT_EQ(text.getReplyDataLength(), 4);
+    EXPECT_TRUE(text.data().isEmpty());
+}
