@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <thrift/protocol/TMultiplexedProtocol.h>
+#include <thrift/transport/TSocket.h>
 
 #include <QTemporaryDir>
 
@@ -651,4 +652,34 @@ TEST_F(RequestIntake, WakeUpsLeftByACallRunWhenItEndsAlsoForAClientThatLeft)
     ASSERT_TRUE(wakeUps->waitRan(8));
     EXPECT_TRUE(wakeUps->wasDeferred(8));
     endpoint.core->setOnMessage(nullptr);
+}
+
+// A ping whose argument struct starts with the field type 0xDD, which no type has: the
+// reader refuses it and ends that connection; the server (and, in the sanitizer build,
+// its UBSan) carries on.
+TEST_F(RequestIntake, AStrayFieldTypeByteEndsOnlyThatConnection)
+{
+    const std::string ping = std::string("\x80\x01\x00\x01\x00\x00\x00\x12", 8) + "MonitorServer:ping"
+                             + std::string("\x00\x00\x00\x00\xDD\x00\x01\x00\x00", 9);
+    ASSERT_EQ(ping.size(), 35u);
+    auto socket = std::make_shared<apache::thrift::transport::TSocket>(Loopback, endpoint.port());
+    socket->setRecvTimeout(5000);
+    socket->open();
+    socket->write(reinterpret_cast<const std::uint8_t*>(ping.data()), static_cast<std::uint32_t>(ping.size()));
+    socket->flush();
+    std::uint8_t answer[64];
+    std::uint32_t got = 0;
+    try {
+        got = socket->read(answer, sizeof answer);
+    } catch (const apache::thrift::transport::TTransportException&) {
+    }
+    EXPECT_EQ(got, 0u) << "no answer: the connection was closed";
+    socket->close();
+
+    desktop->server().ping();
+    Rpc::ST_ProtolData_Request data;
+    data.m_requstHeader = header(50, "K1", 1000);
+    data.m_onePort_RequstInfo = portInfo(0);
+    data.m_hxcrd = sampleFrame();
+    EXPECT_TRUE(desktop->server().send_ProtoData_Request(data));
 }
