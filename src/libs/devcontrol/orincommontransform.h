@@ -1,12 +1,16 @@
 #pragma once
 
 #include "devcontrol_global.h"
+#include "functionprotocol.h"
 
+#include <devicecontroldata.h>
 #include <inputinfo.h>
+#include <inputpropertydata.h>
 #include <inputsourcetype.h>
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QVector>
 
@@ -23,6 +27,7 @@ class OutputPropertyData;
 class t3DInfo;
 class AOI;
 class TeleprompterInfo;
+class FrmInputSourceCrop;
 } // namespace StateModel
 
 // The one place that turns device payloads into values and values into payloads:
@@ -132,4 +137,24 @@ public:
     static bool AoiDataFromBytes(QByteArray &bytes, StateModel::AOI &aoi);
     static bool auxInfo2ByteData(const StateModel::TeleprompterInfo &aux, QByteArray &bytes);
     static bool auxInfoFromByteData(StateModel::TeleprompterInfo &aux, const QByteArray &bytes);
+
+    // --- Input crop records (4 + 16 per input; WG41: 4 + 16 slots of 10) ---------
+    using InputMap = QMap<StateModel::SourceKey, StateModel::InputPropertyData>;
+    static constexpr int CropHeadSize = 4;
+    static constexpr int CropEntrySize = 16;
+    static constexpr int CropUnits = 32768;
+
+    static bool bytesToFrmInputSourceCrop(StateModel::FrmInputSourceCrop *crop, QByteArray bytes, InputMap inputs,
+                                          FUNCTION_PROTOCOL_VERSION version);
+    // False when, in version 1, an input of the record is missing from `inputs`: its
+    // rectangle cannot be scaled, so the record must not be sent.
+    static bool frmInputSourceCropToBytes(StateModel::FrmInputSourceCrop const &crop, QByteArray *out,
+                                          InputMap inputs, FUNCTION_PROTOCOL_VERSION version);
+    static bool frmInputSourceCropToBytesNewBY5(int count, StateModel::FrmInputSourceCrop const &crop,
+                                                QByteArray *out, InputMap inputs, FUNCTION_PROTOCOL_VERSION version);
+    static bool bytesToFrmInputSourceCrop_WG41(StateModel::FrmInputSourceCrop *crop, QByteArray bytes);
+
+private:
+    static bool writeCrop(int count, StateModel::FrmInputSourceCrop const &crop, QByteArray *out,
+                          const InputMap &inputs, FUNCTION_PROTOCOL_VERSION version);
 };
