@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -140,5 +141,33 @@ class StyleEnvironment : public ::testing::Environment
 public:
     void SetUp() override { LumeoResource::applyApplicationStyleSheet(qApp); }
 };
+
+} // namespace WidgetTest
+
+namespace WidgetTest {
+
+// A text that measures exactly `target` pixels in `metrics`, built from a few plain
+// characters; empty when the font cannot make that width.
+inline QString textOfWidth(const QFontMetrics &metrics, int target)
+{
+    const QString alphabet = QStringLiteral("mnoeil1.");
+    QVector<QString> best(target + 1);
+    QVector<bool> reachable(target + 1, false);
+    reachable[0] = true;
+    for (int w = 0; w <= target; ++w) {
+        if (!reachable[w])
+            continue;
+        for (QChar c : alphabet) {
+            const int next = w + metrics.horizontalAdvance(c);
+            if (next <= target && !reachable[next]) {
+                reachable[next] = true;
+                best[next] = best[w] + c;
+            }
+        }
+    }
+    if (!reachable[target] || metrics.horizontalAdvance(best[target]) != target)
+        return QString();
+    return best[target];
+}
 
 } // namespace WidgetTest
