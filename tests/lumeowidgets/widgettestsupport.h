@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <ostream>
 
 namespace WidgetTest {
 
@@ -32,8 +33,8 @@ public:
     {
     }
 
-    template <typename Obj, typename... Args>
-    void watch(Obj *object, void (Obj::*signal)(Args...), const QString &name)
+    template <typename Obj, typename Base, typename... Args>
+    void watch(Obj *object, void (Base::*signal)(Args...), const QString &name)
     {
         QObject::connect(object, signal, m_context.get(), [this, name](Args... args) {
             QStringList parts;
@@ -150,24 +151,28 @@ namespace WidgetTest {
 // characters; empty when the font cannot make that width.
 inline QString textOfWidth(const QFontMetrics &metrics, int target)
 {
-    const QString alphabet = QStringLiteral("mnoeil1.");
-    QVector<QString> best(target + 1);
-    QVector<bool> reachable(target + 1, false);
-    reachable[0] = true;
-    for (int w = 0; w <= target; ++w) {
-        if (!reachable[w])
-            continue;
-        for (QChar c : alphabet) {
-            const int next = w + metrics.horizontalAdvance(c);
-            if (next <= target && !reachable[next]) {
-                reachable[next] = true;
-                best[next] = best[w] + c;
-            }
-        }
-    }
-    if (!reachable[target] || metrics.horizontalAdvance(best[target]) != target)
-        return QString();
-    return best[target];
+    // Advances are fractional, so measure real candidates: runs of two characters.
+    const QString chars = QStringLiteral("mnoeil.:abdkW0");
+    for (QChar a : chars)
+        for (QChar b : chars)
+            for (int p = 0; p <= 30; ++p)
+                for (int q = 0; q <= 30; ++q) {
+                    if (p + q == 0)
+                        continue;
+                    const QString text = QString(p, a) + QString(q, b);
+                    const int w = metrics.horizontalAdvance(text);
+                    if (w == target)
+                        return text;
+                    if (w > target)
+                        break;
+                }
+    return QString();
 }
 
 } // namespace WidgetTest
+
+// Readable QString and QStringList values in test failures.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

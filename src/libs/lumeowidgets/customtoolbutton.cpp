@@ -139,6 +139,9 @@ void CustomToolButton::mousePressEvent(QMouseEvent *event)
     showCaptionCentred();
     emit pressed();
     CLanguageTranslateFrame::mousePressEvent(event);
+    // The host under the frame must not see the press as well: it would report the
+    // click a second time.
+    event->accept();
 }
 
 void CustomToolButton::mouseReleaseEvent(QMouseEvent *event)
@@ -150,6 +153,7 @@ void CustomToolButton::mouseReleaseEvent(QMouseEvent *event)
     if (wasDown)
         emit clicked(false);
     CLanguageTranslateFrame::mouseReleaseEvent(event);
+    event->accept();
 }
 
 void CustomToolButton::enterEvent(QEvent *event)
