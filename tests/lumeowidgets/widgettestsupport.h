@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -176,3 +177,18 @@ inline void PrintTo(const QString &s, std::ostream *os)
 {
     *os << '"' << s.toStdString() << '"';
 }
+
+namespace WidgetTest {
+
+// Types any text, CJK included, one key event per character (QTest handles ASCII only).
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+} // namespace WidgetTest

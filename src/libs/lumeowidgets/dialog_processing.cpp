@@ -123,8 +123,10 @@ void Dialog_Processing::setShowOrHideCancelButtonFormSize(bool show)
         resize(width(), m_baseHeight + m_cancelButton->height() + 10);
         m_cancelButton->show();
     } else {
-        resize(width(), m_baseHeight);
         m_cancelButton->QWidget::hide();
+        // Let the layout drop the row's minimum before shrinking.
+        layout()->activate();
+        resize(width(), m_baseHeight);
     }
     m_cancelShown = show;
 }
@@ -142,6 +144,7 @@ void Dialog_Processing::hide()
     m_cancelButton->QWidget::hide();
     if (m_cancelShown) {
         updataLangrage();
+        layout()->activate();
         resize(width(), m_baseHeight);
         m_cancelShown = false;
     }
