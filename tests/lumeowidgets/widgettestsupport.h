@@ -192,3 +192,15 @@ inline void typeText(QWidget *widget, const QString &text)
 }
 
 } // namespace WidgetTest
+inline void PrintTo(const QSize &s, std::ostream *os)
+{
+    *os << s.width() << "x" << s.height();
+}
+inline void PrintTo(const QPoint &p, std::ostream *os)
+{
+    *os << "(" << p.x() << "," << p.y() << ")";
+}
+inline void PrintTo(const QRect &r, std::ostream *os)
+{
+    *os << "(" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
+}
