@@ -90,7 +90,7 @@ TEST(LumeoResource, EveryPropertyTheWidgetsSetHasARule)
     const QString sheet = LumeoResource::applicationStyleSheet();
     ASSERT_FALSE(sheet.isEmpty());
     const QSet<QString> names = propertiesSetInSources();
-    ASSERT_GT(names.size(), 15) << "the property scan found the widget sources";
+    ASSERT_GT(names.size(), 40) << "the property scan found the widget sources";
     for (const QString &name : names)
         EXPECT_TRUE(sheet.contains(QLatin1Char('[') + name + QLatin1Char('='))) << name.toStdString();
 
