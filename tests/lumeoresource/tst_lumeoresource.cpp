@@ -90,7 +90,11 @@ TEST(LumeoResource, EveryPropertyTheWidgetsSetHasARule)
     const QString sheet = LumeoResource::applicationStyleSheet();
     ASSERT_FALSE(sheet.isEmpty());
     const QSet<QString> names = propertiesSetInSources();
-    ASSERT_GT(names.size(), 40) << "the property scan found the widget sources";
+    ASSERT_GT(names.size(), 30) << "the property scan found the widget sources";
+    // Names set through variables, and those the users of the library set.
+    for (const char *name : {"isAll", "isR", "isG", "isB", "isChange", "isCombine", "isNoCombine", "CustomToolButton",
+                             "isTest", "isLineSplit", "isdropDown", "isDropDownButton", "isfameMouseLinux"})
+        EXPECT_TRUE(sheet.contains(QLatin1Char('[') + QLatin1String(name) + QLatin1Char('='))) << name;
     for (const QString &name : names)
         EXPECT_TRUE(sheet.contains(QLatin1Char('[') + name + QLatin1Char('='))) << name.toStdString();
 

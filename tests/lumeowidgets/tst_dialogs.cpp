@@ -20,6 +20,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
+
+#include "ui_switchingspeedframe.h"
 
 using LumeoTest::ModalAction;
 using LumeoTest::ModalAnswer;
@@ -317,4 +320,22 @@ TEST(SwitchingSpeedFrame, KeepsMillisecondsAndSecondsInStep)
     EXPECT_TRUE(shown.at(0).at(0).toBool());
     frame.setFrameText(QStringLiteral("特效时间"));
     EXPECT_EQ(frame.getFrameText(), QStringLiteral("特效时间"));
+}
+
+TEST(Translations, ChineseSourceTextsShowInEnglishAfterALanguageChange)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("Lumeo_en"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+    RenameScene scene(nullptr, 1, true);
+    SwitchingSpeedFrame speed(nullptr);
+    speed.setFrameText(QStringLiteral("特效时间"));
+    QCoreApplication::installTranslator(&english);
+    // The frameless dialog has no language hook of its own yet: retranslate directly.
+    scene.reTranslateUI();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scene.okButton()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(scene.cancelButton()->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(speed.form()->label_speed->text(), QStringLiteral("Effect time")) << "retranslated on the change";
+    EXPECT_EQ(speed.okButton()->text(), QStringLiteral("OK"));
+    QCoreApplication::removeTranslator(&english);
 }

@@ -4,7 +4,12 @@
 #include "labelex.h"
 #include "scrollbarex.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -103,4 +108,30 @@ TEST(CLabelContextMenu, CopiesTheStoredTextNotTheShownOne)
     label.setCopyContentText(QStringLiteral("https://example.invalid/lumeo"));
     label.slot_copyText();
     EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Clipboard), QStringLiteral("https://example.invalid/lumeo"));
+}
+
+TEST(CLabelContextMenu, RightClickOffersOneStyledCopyEntry)
+{
+    CLabelContextMenu label(nullptr);
+    label.setCopyContentText(QStringLiteral("https://example.invalid/menu"));
+    label.show();
+    QGuiApplication::clipboard()->clear();
+    QStringList entries;
+    bool styled = false;
+    QTimer::singleShot(50, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        styled = menu->property("isLumeo").toBool() && menu->property("isOSDMenu").toBool();
+        for (QAction *action : menu->actions())
+            entries << action->text();
+        if (!menu->actions().isEmpty())
+            menu->actions().first()->trigger();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2));
+    QCoreApplication::sendEvent(&label, &event);
+    EXPECT_EQ(entries, (QStringList{"Copy Link Location"}));
+    EXPECT_TRUE(styled);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://example.invalid/menu"));
 }

@@ -10,6 +10,8 @@
 
 #include "qtwait.h"
 
+#include <QCursor>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -155,4 +157,44 @@ TEST(OnXServer, CabinetDragDropsTheRecordOnAnotherWidget)
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return target->dropped; }, 5000)) << "the drop arrived";
     EXPECT_TRUE(target->decoded);
     EXPECT_TRUE(target->record == record);
+}
+
+TEST(OnXServer, DraggingToTheLeftEdgeSnapsToTheLeftHalfAndDraggingAwayRestores)
+{
+    REQUIRE_X_SERVER();
+    auto *user = new QWidget;
+    user->resize(400, 300);
+    std::unique_ptr<CustomWindowBase> window(
+        CustomWindow::CreateCustomWindow(nullptr, user, QStringLiteral("t"), QString(), true));
+    window->move(500, 300);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    MyTitleBar *bar = window->m_titleBar;
+    const auto send = [bar](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(bar->mapFromGlobal(global)), QPointF(global),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &e);
+    };
+    const QPoint start = bar->mapToGlobal(QPoint(100, 10));
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    const QPoint edge(area.left() + 5, area.top() + 200);
+    send(QEvent::MouseMove, edge, Qt::LeftButton);
+    EXPECT_TRUE(bar->rubberBand()->isVisible()) << "the preview shows";
+    EXPECT_EQ(bar->rubberBand()->geometry(), QRect(area.left(), area.top(), area.width() / 2, area.height()));
+    send(QEvent::MouseButtonRelease, edge, Qt::NoButton);
+    EXPECT_TRUE(LumeoTest::waitUntil(
+        [&] { return window->geometry() == QRect(area.left(), area.top(), area.width() / 2, area.height()); }));
+    EXPECT_FALSE(bar->rubberBand()->isVisible());
+    EXPECT_TRUE(bar->isSnapPending());
+
+    // Dragging back into the inner area restores the size from before the snap.
+    send(QEvent::MouseButtonPress, edge, Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(area.left() + 300, area.top() + 300), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(area.left() + 300, area.top() + 300), Qt::NoButton);
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return window->size() == QSize(402, 333); }))
+        << window->width() << "x" << window->height();
+    EXPECT_FALSE(bar->isSnapPending());
 }

@@ -313,7 +313,9 @@ void MyTitleBar::mouseMoveEvent(QMouseEvent *event)
         m_snapPending = false;
         if (m_snapSide == 1 && w > 0)
             win->move(int(float(cursor.x()) - float(m_normalWidth) * float(dx) / float(w)), cursor.y());
-        win->resize(m_normalWidth, m_normalHeight);
+        // The normal width is the bar's (the window's less its two border pixels): a
+        // window restored to it would lose 2 px on every snap.
+        win->resize(m_normalWidth + 2, m_normalHeight);
         m_max->show();
         m_restore->hide();
         m_rubberBand->hide();
