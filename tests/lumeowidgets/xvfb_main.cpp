@@ -59,9 +59,14 @@ int main(int argc, char **argv)
             setenv("ASAN_OPTIONS", options.c_str(), 1);
         }
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // Parallel tests each start a server: begin the search for a free display number
+        // at a number of our own, so two starts rarely race for the same one.
+        std::string firstDisplay = std::to_string(100 + getpid() % 5000);
         std::vector<char *> args;
         args.push_back(const_cast<char *>("xvfb-run"));
         args.push_back(const_cast<char *>("-a"));
+        args.push_back(const_cast<char *>("-n"));
+        args.push_back(firstDisplay.data());
         args.push_back(const_cast<char *>("-s"));
         args.push_back(const_cast<char *>(kScreens));
         for (int i = 0; i < argc; ++i)
