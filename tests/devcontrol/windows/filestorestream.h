@@ -2,6 +2,7 @@
 
 // A device file store on register images: the index write at 0x13410000 picks a file
 // and rewinds it; every read at 0x13400000 returns the next bytes of header + data.
+// The files are the same on every device; each device has its own selection.
 #include <registerimageresponder.h>
 
 #include <QMap>
@@ -28,28 +29,35 @@ public:
     void attach(LumeoTest::RegisterImageResponder &images)
     {
         auto state = m_state;
-        images.setWriteHook(IndexRegister, [state](const LumeoTest::ImageKey &, const QByteArray &data) {
+        images.setWriteHook(IndexRegister, [state](const LumeoTest::ImageKey &key, const QByteArray &data) {
             std::lock_guard<std::mutex> lock(state->mutex);
-            state->current = {data.size() > 0 ? quint8(data.at(0)) : -1, data.size() > 1 ? quint8(data.at(1)) : -1};
-            state->position = 0;
+            Cursor &cursor = state->cursors[key.commPort + QString::number(key.destination)];
+            cursor.file = {data.size() > 0 ? quint8(data.at(0)) : -1, data.size() > 1 ? quint8(data.at(1)) : -1};
+            cursor.position = 0;
             return true;
         });
-        images.setReadHook(DataRegister, [state](const LumeoTest::ImageKey &, int length) {
+        images.setReadHook(DataRegister, [state](const LumeoTest::ImageKey &key, int length) {
             std::lock_guard<std::mutex> lock(state->mutex);
-            const QByteArray blob = state->files.value(state->current);
-            QByteArray part = blob.mid(state->position, length);
-            state->position += length;
+            Cursor &cursor = state->cursors[key.commPort + QString::number(key.destination)];
+            const QByteArray blob = state->files.value(cursor.file);
+            QByteArray part = blob.mid(cursor.position, length);
+            cursor.position += length;
             return std::optional<QByteArray>(part.leftJustified(length, '\0'));
         });
     }
 
 private:
+    // Each device has its own selection.
+    struct Cursor
+    {
+        QPair<int, int> file{-1, -1};
+        int position = 0;
+    };
     struct State
     {
         std::mutex mutex;
         QMap<QPair<int, int>, QByteArray> files;
-        QPair<int, int> current{-1, -1};
-        int position = 0;
+        QMap<QString, Cursor> cursors;
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
