@@ -113,3 +113,102 @@ QByteArray sampleEdid(quint32 serial)
 }
 
 } // namespace InputsTest
+
+#include <registerimageresponder.h>
+
+namespace InputsTest {
+
+namespace {
+constexpr quint32 FileIndex = 0x13410000;
+constexpr quint32 FileData = 0x13400000;
+constexpr int HeaderSize = 256;
+} // namespace
+
+void FileStoreSim::attach(LumeoTest::RegisterImageResponder &images)
+{
+    images.setWriteHook(FileIndex, [this](const LumeoTest::ImageKey &, const QByteArray &data) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_selected = data.isEmpty() ? -1 : quint8(data.at(0));
+        m_selections.append(m_selected);
+        m_offset = 0;
+        m_headerDone = false;
+        return true;
+    });
+    images.setReadHook(FileData, [this](const LumeoTest::ImageKey &, int length) -> std::optional<QByteArray> {
+        std::lock_guard<std::mutex> guard(m_lock);
+        const File f = m_files.value(m_selected);
+        QByteArray out;
+        if (!m_headerDone && length == HeaderSize) {
+            m_headerDone = true;
+            out = f.header.isEmpty() ? QByteArray(HeaderSize, '\0') : f.header;
+        } else {
+            out = f.data.mid(m_offset, length);
+            m_offset += length;
+        }
+        return out.leftJustified(length, '\0', true);
+    });
+    images.setWriteHook(FileData, [this](const LumeoTest::ImageKey &, const QByteArray &data) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        File &f = m_files[m_selected];
+        if (!m_headerDone) {
+            m_headerDone = true;
+            f.header = data;
+            f.data.clear();
+        } else {
+            f.data.append(data);
+        }
+        return false;
+    });
+}
+
+void FileStoreSim::setFile(int code, const QByteArray &header, const QByteArray &data)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_files[code] = File{header, data};
+}
+
+FileStoreSim::File FileStoreSim::file(int code) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_files.value(code);
+}
+
+QList<int> FileStoreSim::selections() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_selections;
+}
+
+QByteArray FileStoreSim::header(int length, int checkCode, bool present, const QByteArray &name, bool edidAvailable)
+{
+    QByteArray h(HeaderSize, '\0');
+    for (int i = 0; i < 4; ++i)
+        h[i] = char((length >> (8 * i)) & 0xFF);
+    h[4] = char(checkCode & 0xFF);
+    h[5] = char((checkCode >> 8) & 0xFF);
+    h[6] = char(present ? 0xA8 : 0x00);
+    h[33] = char(edidAvailable ? 0xA8 : 0x00);
+    h.replace(48, name.size(), name);
+    return h;
+}
+
+QByteArray resolutionRecord(int code, int timing, int width, int height, int periodUs, int group, int externFlags,
+                            int externGroup)
+{
+    QByteArray r(32, '\0');
+    auto put16 = [&](int at, int v) {
+        r[at] = char(v & 0xFF);
+        r[at + 1] = char((v >> 8) & 0xFF);
+    };
+    r[0] = char(code);
+    r[2] = char(timing);
+    put16(3, width);
+    put16(5, height);
+    put16(7, periodUs);
+    r[21] = char(group);
+    r[22] = char(externFlags);
+    r[23] = char(externGroup);
+    return r;
+}
+
+} // namespace InputsTest
