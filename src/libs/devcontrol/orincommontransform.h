@@ -1,12 +1,16 @@
 #pragma once
 
 #include "devcontrol_global.h"
+#include "functionprotocol.h"
 
+#include <devicecontroldata.h>
 #include <inputinfo.h>
+#include <inputpropertydata.h>
 #include <inputsourcetype.h>
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QVector>
 
@@ -14,6 +18,16 @@ namespace StateModel {
 class StitchingWindow;
 class WindowCloneInfo;
 class InputPropertyData;
+class InputSourceImageQuality;
+class ImageQualityAdjustment;
+class OutputImageQualityData;
+class WindowImageQualityData;
+class OutputInfo;
+class OutputPropertyData;
+class t3DInfo;
+class AOI;
+class TeleprompterInfo;
+class FrmInputSourceCrop;
 } // namespace StateModel
 
 // The one place that turns device payloads into values and values into payloads:
@@ -81,4 +95,66 @@ public:
                                          bool externInfo);
     static bool BytesToInputResolutionWG41(StateModel::InputPropertyData *data, QByteArray bytes);
     static int convertColorArea(int code);
+
+    // --- Image quality records (20 bytes; the short input record 12 / 11) ---------
+    static constexpr int ImageQualitySize = 20;
+    static bool bytesToCommunication(StateModel::InputSourceImageQuality *quality, QByteArray bytes, int offset);
+    static bool bytesToImageOutputimgQualityAdjustment(StateModel::ImageQualityAdjustment &quality, QByteArray bytes);
+    static bool bytesToImageOutputQualityAdjustment(StateModel::WindowImageQualityData *window, QByteArray bytes);
+    static bool bytesToImageWindowQualityAdjustment(StateModel::WindowImageQualityData *window, QByteArray bytes);
+    static bool bytesToImageQualityAdjustment(StateModel::InputSourceImageQuality *quality, QByteArray bytes);
+    static bool bytesToImageOutputimgQualityAdjustment(StateModel::OutputImageQualityData *output, QByteArray bytes);
+    static bool communicationToBytes(StateModel::InputSourceImageQuality quality, QByteArray *out, int position);
+
+    // --- Output side: screen, resolution, MVR, 3D, AOI, AUX -----------------------
+    static constexpr int ScreenSize = 12;
+    static constexpr int ResolutionSize = 256;
+    static constexpr int MvrResolutionSize = 16;
+    static constexpr int AoiSize = 16;
+    static constexpr int AuxSlot = 48;
+
+    static bool videoControlScreenInfoToBytes(StateModel::OutputInfo output, QByteArray *bytes);
+    static bool bytesToVideoControlScreenInfo(StateModel::OutputInfo *output, QByteArray bytes);
+    static bool resolutionToBytes(StateModel::OutputPropertyData output, QByteArray *bytes);
+    static bool bytesToResolution(StateModel::OutputPropertyData *output, QByteArray bytes);
+    static bool MVRresolutionToBytes(StateModel::OutputPropertyData output, QByteArray *bytes);
+    static bool bytesToMVRResolution(StateModel::OutputPropertyData *output, QByteArray bytes);
+    static bool MVRModeToBytes(int mode, QByteArray *bytes);
+    static bool t3DEnableToBytes(StateModel::t3DInfo info, QByteArray *bytes);
+    // False, and the switch left as it was, for an empty payload.
+    static bool bytesTot3DEnable(StateModel::t3DInfo *info, QByteArray bytes);
+    static bool t3DModelToBytes(StateModel::t3DInfo info, QByteArray *bytes);
+    static bool bytesTot3DModel(StateModel::t3DInfo *info, QByteArray bytes);
+    static bool t3DEyeFirstToBytes(StateModel::t3DInfo info, QByteArray *bytes);
+    static bool bytesTot3DEyeFirst(StateModel::t3DInfo *info, QByteArray bytes);
+    static bool t3DEyePositionToBytes(StateModel::t3DInfo info, QByteArray *bytes);
+    static bool bytesTot3DEyePosition(StateModel::t3DInfo *info, QByteArray bytes);
+    static bool t3DSignalTimeToBytes(StateModel::t3DInfo info, QByteArray *bytes);
+    static bool bytesTot3DSignalTime(StateModel::t3DInfo *info, QByteArray bytes);
+    static bool t3DThirdEnitterToBytes(StateModel::t3DInfo info, QByteArray *bytes);
+    static bool bytesTot3DThirdEmitter(StateModel::t3DInfo *info, QByteArray bytes);
+    static bool AoiDataToBytes(StateModel::AOI &aoi, QByteArray &bytes);
+    static bool AoiDataFromBytes(QByteArray &bytes, StateModel::AOI &aoi);
+    static bool auxInfo2ByteData(const StateModel::TeleprompterInfo &aux, QByteArray &bytes);
+    static bool auxInfoFromByteData(StateModel::TeleprompterInfo &aux, const QByteArray &bytes);
+
+    // --- Input crop records (4 + 16 per input; WG41: 4 + 16 slots of 10) ---------
+    using InputMap = QMap<StateModel::SourceKey, StateModel::InputPropertyData>;
+    static constexpr int CropHeadSize = 4;
+    static constexpr int CropEntrySize = 16;
+    static constexpr int CropUnits = 32768;
+
+    static bool bytesToFrmInputSourceCrop(StateModel::FrmInputSourceCrop *crop, QByteArray bytes, InputMap inputs,
+                                          FUNCTION_PROTOCOL_VERSION version);
+    // False when, in version 1, an input of the record is missing from `inputs`: its
+    // rectangle cannot be scaled, so the record must not be sent.
+    static bool frmInputSourceCropToBytes(StateModel::FrmInputSourceCrop const &crop, QByteArray *out,
+                                          InputMap inputs, FUNCTION_PROTOCOL_VERSION version);
+    static bool frmInputSourceCropToBytesNewBY5(int count, StateModel::FrmInputSourceCrop const &crop,
+                                                QByteArray *out, InputMap inputs, FUNCTION_PROTOCOL_VERSION version);
+    static bool bytesToFrmInputSourceCrop_WG41(StateModel::FrmInputSourceCrop *crop, QByteArray bytes);
+
+private:
+    static bool writeCrop(int count, StateModel::FrmInputSourceCrop const &crop, QByteArray *out,
+                          const InputMap &inputs, FUNCTION_PROTOCOL_VERSION version);
 };
