@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devcontrol_global.h"
+
 #include <inputinfo.h>
 #include <inputpropertydata.h>
 
@@ -9,7 +11,7 @@ namespace DevControlInternal {
 
 // The 128-byte records of the device's input-name table, in both layouts. Shared by
 // the name controllers and by the input-resolution reads, which decode the same table.
-struct InputNameCodec
+struct DEVCONTROL_EXPORT InputNameCodec
 {
     static constexpr int RecordSize = 128;
     static constexpr quint8 EmptySlot = 0xFF;
