@@ -658,6 +658,12 @@ void DeviceControllerInputResolution2_0::writeInputHDCPSwitchData(TampInfo *toke
     QList<InputPropertyData> inputs;
     if (DeviceControlData *control = controlOf(token->m_devInfo))
         control->getInputResolution(inputs);
+    if (inputs.isEmpty()) {
+        // Nothing to set: an empty write would only be refused on the way.
+        on_appendResult(DataType, true, Write, &token->m_devInfo, nullptr, NotifyNone);
+        delete token;
+        return;
+    }
     QByteArray payload(inputs.size() * OperationRecordSize, '\0');
     for (int k = 0; k < inputs.size(); ++k) {
         const InputInfo info = inputs.at(k).getInputInfo();

@@ -38,6 +38,12 @@ void DeviceControllerRenameinputsource::readDeviceInfo(int)
         QList<InputPropertyData> inputs;
         control->getInputResolution(inputs);
         token->count = inputs.size();
+        if (token->count == 0) {
+            // No inputs, no names: a read of zero records is not sent.
+            on_appendResult(DataType, true, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo, nullptr, NotifyNone);
+            delete token;
+            continue;
+        }
         PackageRequestReadData *package = HXProtocolParser::Read_VideoControlReNameInputSourceData(
             device.getCommPortName(), quint8(device.getConnectID()), 0, 0, Timeout, m_readTag, 0, token->count);
         sendReadRequest(package, token, &DeviceControllerRenameinputsource::slot_CompletedOperDataForHW, {DataType, CommonType::SYSMDL_OPERATE_READ});

@@ -199,6 +199,19 @@ TEST_P(InputNamesTest, FailuresGiveOneResultPerDevice)
     expectNoLeak();
 }
 
+TEST_P(InputNamesTest, ADeviceWithoutInputsIsReadWithoutARequest)
+{
+    DeviceControllerRenameinputsource controller(DevControl::serverProxy(), 2.0);
+    const DeviceBaseInfo device = makeDevice("COM1", 1, Model, Utf8Version);
+    addControlData(device);
+    controller.setDevDataList({device});
+    controller.readDeviceInfo(0);
+    ASSERT_TRUE(reported());
+    EXPECT_TRUE(reports.success(0));
+    EXPECT_EQ(fake.sentCount(), 0);
+    expectNoLeak();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, InputNamesTest,
                          ::testing::Values(LumeoTest::FakeZelServerProxy::CompletionMode::WorkerThread,
                                            LumeoTest::FakeZelServerProxy::CompletionMode::PostedToCaller),
