@@ -215,6 +215,35 @@ TEST_P(InputQualityTest, CropWriteChunksAndScalesToActiveSize)
     expectNoLeak();
 }
 
+TEST_P(InputQualityTest, CropPayloadsGoInChunksOfAtMost2048Bytes)
+{
+    struct Row
+    {
+        int payload;
+        QList<int> chunks;
+    };
+    const Row rows[] = {{2048, {2048}}, {2049, {2048, 1}}, {4097, {2048, 2048, 1}}};
+    for (const Row &r : rows) {
+        DeviceFrmInputSourceCrop controller(DevControl::serverProxy(), 2.0);
+        const DeviceBaseInfo device = makeDevice("COM1", 1, Model, 2.0);
+        controller.setDevDataList({device});
+        images.clearRecords();
+        Reports local;
+        auto *token = new TampInfo;
+        token->m_devInfo = device;
+        token->osdData = QByteArray(r.payload, '\x5A');
+        token->count = r.payload;
+        controller.sendInputCropData(token);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return local.count() == 1; }));
+        EXPECT_TRUE(local.success(0));
+        QList<int> sizes;
+        for (const auto &w : images.writesTo(CropCount))
+            sizes.append(w.data.size());
+        EXPECT_EQ(sizes, r.chunks);
+    }
+    expectNoLeak();
+}
+
 TEST_P(InputQualityTest, CropReadKeepsTheSourceCropOfEachRecordAndRefusesHostileCounts)
 {
     DeviceFrmInputSourceCrop controller(DevControl::serverProxy(), 2.0);
