@@ -172,7 +172,6 @@ void DeviceControllerHDRset::slot_CompletedOperDataForHW(void *, PackageBase *pa
         return;
     const QString tag = package->getTag();
     const bool ok = package->isPackageSuccess();
-    auto *read = static_cast<PackageRequestReadData *>(package);
     if (tag == m_writeTag || tag == m_writeNewTag) {
         if (!ok)
             m_isSuccess = false;
@@ -181,6 +180,7 @@ void DeviceControllerHDRset::slot_CompletedOperDataForHW(void *, PackageBase *pa
         QByteArray bytes;
         int length = 0;
         const bool newLayout = tag == m_readNewTag;
+        auto *read = static_cast<PackageRequestReadData *>(package);
         if (!ok) {
             m_isSuccess = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, package, NotifyNone);
