@@ -62,6 +62,11 @@ void DeviceControllerRenameinputsourceWG41::writeDeviceInfo(int)
         const InputInfo current = control->getCurrenSourcePropety().getInputInfo();
         QList<InputPropertyData> inputs;
         control->getInputResolution(inputs);
+        if (inputs.isEmpty()) {
+            on_appendResult(DataType, true, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo, nullptr, NotifyNone);
+            delete token;
+            continue;
+        }
         QByteArray payload(inputs.size() * InputNameCodec::RecordSize, '\0');
         for (int k = 0; k < inputs.size(); ++k) {
             const InputInfo own = inputs.at(k).getInputInfo();
