@@ -7,6 +7,10 @@
 
 #include <hxprotocolparser.h>
 
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <globalinfo.h>
+
 #include <QByteArray>
 #include <QDebug>
 #include <QString>
@@ -58,6 +62,31 @@ inline quint32 u16(const QByteArray &b, int at)
 inline quint32 u32(const QByteArray &b, int at)
 {
     return u16(b, at) | (u16(b, at + 2) << 16);
+}
+
+// The device's record of global settings (defaults when it has no control data).
+inline StateModel::GlobalInfo globalOf(const StateModel::DeviceBaseInfo &device)
+{
+    StateModel::GlobalInfo g;
+    if (auto *c = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+        c->getGlobalInfo(g);
+    return g;
+}
+
+// Which scene maps hold the device's scenes: its split mode (1 alone, 0 spliced).
+inline CommonType::em_DEVICEMODEL deviceModel(const StateModel::DeviceBaseInfo &device)
+{
+    return globalOf(device).spliceMode() == 0 ? CommonType::DEVICEMODEL_SPLICE : CommonType::DEVICEMODEL_NORMAL;
+}
+
+inline int deviceWorkModel(const StateModel::DeviceBaseInfo &device)
+{
+    return globalOf(device).workMode();
+}
+
+inline PresetEditStatusType presetEditStatus(const StateModel::DeviceBaseInfo &device)
+{
+    return globalOf(device).getIPvwPgmEditStatus();
 }
 
 } // namespace GlobalScene
