@@ -6,7 +6,11 @@
 #include "globalscenehelpers.h"
 #include "presetnames.h"
 
+#include "orincommontransform.h"
+
 #include <audioinfo.h>
+#include <devicebookmodel.h>
+#include <inputsourcecombine.h>
 #include <scenesnamedata.h>
 #include <t3dinfo.h>
 
@@ -59,9 +63,196 @@ void DeviceControllerPresetData::analytical3DData(TampInfo *token, StateModel::D
     target.set3DInfo(info);
 }
 
-bool DeviceControllerPresetData::decodeCodecBlock(TampInfo *, StateModel::DeviceScenesData &, FUNC_DESC_INFO_T &)
+namespace {
+
+// Record i of `size` bytes at `start`, or false when it does not lie wholly in the block.
+bool recordAt(const QByteArray &block, int start, int size, int i, QByteArray *out)
 {
-    // Windows, crops, qualities, layers, AUX, extensions, clones, inputs and the input
-    // mosaic go through the record codecs of the controller base library.
-    return false;
+    const qint64 at = qint64(start) + qint64(size) * i;
+    if (at < 0 || at + size > block.size())
+        return false;
+    *out = block.mid(int(at), size);
+    return true;
+}
+
+int priorityOffsetFor(const StateModel::DeviceBaseInfo &device)
+{
+    return StateModel::DeviceBookModel::getInstance()->isDeviceKovra(device) ? OrinCommonTransform::KovraPriorityOffset
+                                                                             : 0;
+}
+
+} // namespace
+
+bool DeviceControllerPresetData::decodeCodecBlock(TampInfo *token, StateModel::DeviceScenesData &target,
+                                                  FUNC_DESC_INFO_T &entry)
+{
+    const QByteArray block = blockOf(token->osdData, entry);
+    const StateModel::DeviceBaseInfo &dev = token->m_devInfo;
+    QByteArray record;
+    switch (entry.functionId) {
+    case 1: { // windows
+        QList<StateModel::StitchingWindow> windows;
+        const int n = int(u8(block, 0));
+        for (int i = 0; i < n && recordAt(block, 16, 48, i, &record); ++i) {
+            StateModel::StitchingWindow w;
+            w.setWindowNum(i);
+            OrinCommonTransform::windowInfoFromByteData(&w, record, priorityOffsetFor(dev));
+            w.setWindowNum(i);
+            windows.append(w);
+        }
+        target.setWindowsList(windows);
+        return true;
+    }
+    case 3: { // window image quality
+        QList<StateModel::WindowImageQualityData> list;
+        const int m = int(u8(block, 0));
+        for (int i = 0; i < m && recordAt(block, 1, 20, i, &record); ++i) {
+            StateModel::WindowImageQualityData q;
+            q.setMaxWindowCount(m);
+            OrinCommonTransform::bytesToImageWindowQualityAdjustment(&q, record);
+            list.append(q);
+        }
+        target.setWindowsQuality(list);
+        return true;
+    }
+    case 11: { // input image quality, one record per input of the device
+        auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev);
+        if (!control)
+            return false;
+        QList<StateModel::InputSourceImageQuality> list;
+        const int n = control->getSourceAmount();
+        for (int i = 0; i < n && 20 * (i + 1) <= block.size(); ++i) {
+            StateModel::InputSourceImageQuality q;
+            OrinCommonTransform::bytesToCommunication(&q, block, 20 * i);
+            list.append(q);
+        }
+        target.setInputQuality(list);
+        return true;
+    }
+    case 13: { // AUX windows
+        auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev);
+        if (!control)
+            return false;
+        QList<StateModel::InputPropertyData> inputs;
+        control->getInputResolution(inputs);
+        const bool newAux = StateModel::DeviceBookModel::getInstance()->isSupportNewAUX(dev);
+        QList<StateModel::TeleprompterInfo> list;
+        const int a = int(u8(block, 1));
+        for (int i = 0; i < a && recordAt(block, 16, 48, i, &record); ++i) {
+            StateModel::TeleprompterInfo aux;
+            OrinCommonTransform::auxInfoFromByteData(aux, record);
+            if (i == 2)
+                aux.setIWindowNumber(2);
+            switch (aux.getiCardNo()) {
+            case 16: aux.setIInputSourceCode(242); break;
+            case 17: aux.setIInputSourceCode(240); break;
+            case 18: aux.setIInputSourceCode(241); break;
+            case 19: aux.setIInputSourceCode(255); break;
+            default: break;
+            }
+            const int code = aux.getiInputSourceCode();
+            if (code == 240)
+                aux.setInputSourceName(QStringLiteral("PVW"));
+            else if (code == 241)
+                aux.setInputSourceName(QStringLiteral("PGM"));
+            else if (code == 242)
+                aux.setInputSourceName(QStringLiteral("MVR"));
+            else if (code == 255 && !newAux)
+                aux.setInputSourceName(QStringLiteral("Close"));
+            else
+                for (const StateModel::InputPropertyData &input : inputs) {
+                    const StateModel::InputInfo info = input.getInputInfo();
+                    if (info.getSourceCode() == code && info.getGroupNo() == aux.getiCardNo()) {
+                        aux.setInputSourceName(info.getName());
+                        break;
+                    }
+                }
+            list.append(aux);
+        }
+        qDebug() << "当前回读回来的AUX个数为：" << list.size();
+        for (const StateModel::TeleprompterInfo &aux : list)
+            qDebug() << "AUX 单个(Switch/iCardNo/SourceCode)：" << (aux.getbIsSwitch() ? "true" : "false")
+                     << aux.getiCardNo() << aux.getiInputSourceCode();
+        target.setAuxInfoList(list);
+        return true;
+    }
+    case 14: { // window extended settings, one record per window already decoded
+        QList<StateModel::StitchingWindow> windows;
+        for (int i = 0; i < target.getWindowCount(); ++i) {
+            QByteArray r(128, '\0');
+            if (recordAt(block, 0, 128, i, &record))
+                r = record;
+            StateModel::StitchingWindow w;
+            w.setWindowNum(i);
+            OrinCommonTransform::windowExInfoFromByteData(&w, r);
+            w.setWindowNum(i);
+            windows.append(w);
+        }
+        target.updateWindowExInfo(windows);
+        return true;
+    }
+    case 15: { // window clones
+        QList<StateModel::WindowCloneInfo> clones;
+        const int q = int(u8(block, 0));
+        for (int i = 0; i < q && recordAt(block, 1, 32, i, &record); ++i) {
+            StateModel::WindowCloneInfo clone;
+            OrinCommonTransform::windowCloneInfoFromByteData(clone, record, priorityOffsetFor(dev));
+            if (clone.cloneType() != CommonType::EM_WINDOW_CLONE_COPY) {
+                StateModel::StitchingWindow source;
+                if (target.getWindowDataInfo(source, clone.orgWindowId()) && source.getLocation().x() >= clone.startX())
+                    clone.setCloneType(CommonType::EM_WINDOW_CLONE_MIRROR_LEFT);
+                else
+                    clone.setCloneType(CommonType::EM_WINDOW_CLONE_MIRROR_RIGHT);
+            }
+            clones.append(clone);
+        }
+        target.setWindowCloneInfoList(clones);
+        return true;
+    }
+    case 16: { // inputs stored with the scene
+        QList<StateModel::InputPropertyData> inputs;
+        const int n = int(u8(block, 0));
+        for (int i = 0; i < n && recordAt(block, 1, 32, i, &record); ++i) {
+            StateModel::InputPropertyData input;
+            OrinCommonTransform::bytesToInputResolution(&input, record, false, false, true, false, false);
+            inputs.append(input);
+        }
+        target.setInputResolution(inputs);
+        return true;
+    }
+    case 17: { // input mosaic
+        StateModel::InputSourceCombine combine;
+        const int count = qMin(int(u8(block, 0)), 4);
+        combine.setICombineRegionCount(count);
+        combine.setIsUseCombineType(u8(block, 1) != 0);
+        combine.setICombineTypeRow(int(u8(block, 2)));
+        combine.setICombineTypeColumn(int(u8(block, 3)));
+        combine.setIsCombineRegion0Enable(u8(block, 4) != 0);
+        combine.setIsCombineRegion1Enable(u8(block, 5) != 0);
+        combine.setIsCombineRegion2Enable(u8(block, 6) != 0);
+        combine.setIsCombineRegion3Enable(u8(block, 7) != 0);
+        QList<StateModel::InputSourceRegion> regions;
+        for (int k = 0; k < count; ++k) {
+            const int at = 16 + 16 * k;
+            StateModel::InputSourceRegion region;
+            EInputSourceType type;
+            int number = 0;
+            OrinCommonTransform::getSignaleByteToValue(int(u8(block, at)), &type, &number);
+            region.setEInputSourceType(type);
+            region.setIInputSourceNo(number);
+            region.setIGroupNo(int(u8(block, at + 1)));
+            region.setX(int(u16(block, at + 2)));
+            region.setY(int(u16(block, at + 4)));
+            region.setWidth(int(u16(block, at + 6)));
+            region.setHeight(int(u16(block, at + 8)));
+            regions.append(region);
+        }
+        combine.setListInputSourceRegion(regions);
+        target.setInputCombine(combine);
+        return true;
+    }
+    default:
+        // 2 (crops) and 4..7 (layers) need the crop and layer record codecs.
+        return false;
+    }
 }

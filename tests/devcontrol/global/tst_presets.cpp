@@ -6,6 +6,7 @@
 
 #include <devicecontrollerpresetdata.h>
 #include <devicecontrollerpresetrename.h>
+#include <orincommontransform.h>
 #include <presetnames.h>
 #include <scenesnamedata.h>
 #include <t3dinfo.h>
@@ -250,6 +251,55 @@ TEST_P(Presets, FailedSelectFailsTheReadAndClearsTheBatchFlag)
     ASSERT_EQ(reports.results(0).size(), 1);
     EXPECT_EQ(reports.results(0).at(0).operationType, CommonType::SYSMDL_OPERATE_READ);
     EXPECT_EQ(reports.results(0).at(0).notifyType, -1);
+}
+
+TEST_P(Presets, RecordBlocksGoThroughTheirCodecsAndStayInsideTheirBlock)
+{
+    setControlData(dev, StateModel::GlobalInfo(), 0, 0);
+    QByteArray windows(16 + 2 * 48, '\0');
+    windows[0] = char(3); // says three, holds two: the third is not read
+    for (int i = 0; i < 2; ++i) {
+        StateModel::StitchingWindow w;
+        w.setWindowNum(9);
+        w.setX(100 * (i + 1));
+        QByteArray r;
+        OrinCommonTransform::windowInfoToByteData(w, &r, 0);
+        r.resize(48);
+        windows.replace(16 + 48 * i, 48, r);
+    }
+    StateModel::TeleprompterInfo aux;
+    aux.setICardNo(17);
+    aux.setBIsSwitch(true);
+    QByteArray auxRecord(48, '\0');
+    OrinCommonTransform::auxInfo2ByteData(aux, auxRecord);
+    QByteArray auxBlock(16, '\0');
+    auxBlock[1] = char(1);
+    auxRecord.resize(48);
+    auxBlock.append(auxRecord);
+    QByteArray combine(16 + 4 * 16, '\0');
+    combine[0] = char(7);
+    combine[16 + 16 * 3 + 2] = char(0x34);
+    combine[16 + 16 * 3 + 3] = char(0x12);
+    const QByteArray body = presetBody({{1, windows}, {13, auxBlock}, {17, combine}, {18, QByteArray::fromHex("0205")}});
+    store.install(images, ImageKey{"COM1", 2, 0, 0}, {{1, 0, presetHeader(body.size()), body}});
+    Reports reports;
+    read(reports);
+    EXPECT_TRUE(reports.success(0));
+    auto &scene = (*presets())[1];
+    ASSERT_EQ(scene.getWindowCount(), 2);
+    StateModel::StitchingWindow second;
+    ASSERT_TRUE(scene.getWindowDataInfo(second, 1));
+    EXPECT_EQ(second.getLocation().x(), 200);
+    ASSERT_EQ(scene.getAuxInfoList().size(), 1);
+    EXPECT_EQ(scene.getAuxInfoList().at(0).getiInputSourceCode(), 240);
+    EXPECT_EQ(scene.getAuxInfoList().at(0).getInputSourceName(), "PVW");
+    EXPECT_EQ(scene.getInputCombine().iCombineRegionCount(), 4);
+    ASSERT_EQ(scene.getInputCombine().listInputSourceRegion().size(), 4);
+    EXPECT_EQ(scene.getInputCombine().listInputSourceRegion().at(3).startX(), 0x1234);
+    EXPECT_EQ(scene.getAudio().getOutPutAudio(), 2);
+    EXPECT_EQ(scene.getAudio().getOutPutAudioVolume(), 5);
+    EXPECT_TRUE(scene.getAudio().getInputAudio().isEmpty());
+    expectNoLeakedTokens();
 }
 
 // ---- names ------------------------------------------------------------------
