@@ -2,6 +2,7 @@
 
 #include "filestore.h"
 #include "functionfileport.h"
+#include "presetstore.h"
 
 namespace devemu {
 namespace internal {
@@ -12,6 +13,8 @@ std::vector<std::shared_ptr<RegisterPort>> builtinPorts()
     return {
         std::make_shared<FileStore>(),
         std::make_shared<FunctionFilePort>(),
+        std::make_shared<PresetStore>(),
+        std::make_shared<SceneStore>(),
     };
 }
 
