@@ -1,12 +1,16 @@
 #pragma once
 
 #include "devcontrol_global.h"
+#include "functionprotocol.h"
 
+#include <devicecontroldata.h>
 #include <inputinfo.h>
+#include <inputpropertydata.h>
 #include <inputsourcetype.h>
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QVector>
 
@@ -23,7 +27,12 @@ class OutputPropertyData;
 class t3DInfo;
 class AOI;
 class TeleprompterInfo;
+class FrmInputSourceCrop;
+class OSD;
+class ImageFileData;
+class ImageControlData;
 } // namespace StateModel
+class QImage;
 
 // The one place that turns device payloads into values and values into payloads:
 // little-endian field primitives and every record codec. Fixed records: encoders size,
@@ -132,4 +141,55 @@ public:
     static bool AoiDataFromBytes(QByteArray &bytes, StateModel::AOI &aoi);
     static bool auxInfo2ByteData(const StateModel::TeleprompterInfo &aux, QByteArray &bytes);
     static bool auxInfoFromByteData(StateModel::TeleprompterInfo &aux, const QByteArray &bytes);
+
+    // --- Input crop records (4 + 16 per input; WG41: 4 + 16 slots of 10) ---------
+    using InputMap = QMap<StateModel::SourceKey, StateModel::InputPropertyData>;
+    static constexpr int CropHeadSize = 4;
+    static constexpr int CropEntrySize = 16;
+    static constexpr int CropUnits = 32768;
+
+    static bool bytesToFrmInputSourceCrop(StateModel::FrmInputSourceCrop *crop, QByteArray bytes, InputMap inputs,
+                                          FUNCTION_PROTOCOL_VERSION version);
+    // False when, in version 1, an input of the record is missing from `inputs`: its
+    // rectangle cannot be scaled, so the record must not be sent.
+    static bool frmInputSourceCropToBytes(StateModel::FrmInputSourceCrop const &crop, QByteArray *out,
+                                          InputMap inputs, FUNCTION_PROTOCOL_VERSION version);
+    static bool frmInputSourceCropToBytesNewBY5(int count, StateModel::FrmInputSourceCrop const &crop,
+                                                QByteArray *out, InputMap inputs, FUNCTION_PROTOCOL_VERSION version);
+    static bool bytesToFrmInputSourceCrop_WG41(StateModel::FrmInputSourceCrop *crop, QByteArray bytes);
+
+    // --- OSD record, picture header, layer control records, text pictures ---------
+    static constexpr int OsdRecordSize = 48;
+    static constexpr int PictureHeaderSize = 256;
+    static constexpr int OsdControlSize = 64;
+    static constexpr int PlainColourControlSize = 7;
+    static constexpr int TextControlSize = 48;
+    static constexpr int PictureNameBytes = 63;  // plus the terminating zero
+    static constexpr int FontFamilyBytes = 63;   // plus the terminating zero
+    static constexpr int TextWidthStep = 256;
+
+    static int osdDataToBytes(StateModel::OSD osd, QByteArray *bytes);
+    static int bytesToVideoControlOSD(StateModel::OSD *osd, QByteArray bytes);
+    static int bytesToVideoControlOSDWG41(StateModel::OSD *osd, QByteArray bytes);
+    static int ImageControlDataToBytes(StateModel::ImageFileData &file, QByteArray *bytes, int kind, int extraLength);
+    static int ImageControlDataFromBytes(QByteArray &bytes, StateModel::ImageFileData &file);
+    static int EdidControlDataFromBytes(QByteArray &bytes, StateModel::ImageFileData &file, bool &edidValid);
+    static int osdControlDataToBytes(StateModel::ImageControlData &data, QByteArray *bytes);
+    static int osdControlDataFromBytes(QByteArray &bytes, StateModel::ImageControlData &data);
+    static int textControlDataToBytes(StateModel::ImageControlData &data, QByteArray *bytes);
+    static int textControlDataFromBytes(QByteArray &bytes, StateModel::ImageControlData &data);
+    // The text picture for `device` (its OSD scheme and picture limits); the overloads
+    // without a device use the first selected device, as the editors do.
+    static QByteArray osdTextToByteArray(int *width, StateModel::ImageFileData file,
+                                         const StateModel::DeviceBaseInfo &device);
+    static QByteArray osdTextToByteArray(int *width, StateModel::ImageFileData file);
+    static QByteArray imageToByteArray(QImage *image, int *unused, int kind, const StateModel::DeviceBaseInfo &device);
+    static QByteArray imageToByteArray(QImage *image, int *unused, int kind);
+    // The width of a text picture of height `height` whose estimated width is
+    // `estimate`, within the device's pixel and width limits.
+    static int textPictureWidth(qint64 estimate, int height, int maxPixels, int maxWidth);
+
+private:
+    static bool writeCrop(int count, StateModel::FrmInputSourceCrop const &crop, QByteArray *out,
+                          const InputMap &inputs, FUNCTION_PROTOCOL_VERSION version);
 };
