@@ -10,7 +10,9 @@
 
 #include <audioinfo.h>
 #include <devicebookmodel.h>
+#include <imagefiledata.h>
 #include <inputsourcecombine.h>
+#include <outputmosaicinfo.h>
 #include <scenesnamedata.h>
 #include <t3dinfo.h>
 
@@ -251,8 +253,75 @@ bool DeviceControllerPresetData::decodeCodecBlock(TampInfo *token, StateModel::D
         target.setInputCombine(combine);
         return true;
     }
+    case 2: { // input crops
+        const int count = int(u8(block, 0));
+        const int signalCount = int(u8(block, 1));
+        const int mode = int(u8(block, 2));
+        const int model = dev.getDevModelID();
+        const int stored = (model == 0x6204 || model == 0x6209) ? signalCount - 1 : signalCount;
+        FUNCTION_PROTOCOL_VERSION version = VERSION_0;
+        OrinCommonTransform::InputMap inputs;
+        if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev)) {
+            StateModel::DeviceFunctionProtocolVersiondata *functions = control->getDeviceFunctionProtocolVersiondata();
+            if (functions && functions->masterSwitchEnable()) {
+                if (StateModel::DeviceFunctionBase *crop = functions->getFuntionProtocolVersionData(1024)) {
+                    if (crop->functionVersion() == 1) {
+                        version = VERSION_1;
+                        control->getInputResolutionMap(inputs);
+                    }
+                }
+            } else {
+                qDebug() << "DeviceControllerPresetData::analyticalCropData is not support";
+            }
+        }
+        QList<StateModel::FrmInputSourceCrop> crops;
+        const int size = 16 * signalCount + 4;
+        for (int k = 0; k < count && recordAt(block, 16, size, k, &record); ++k) {
+            StateModel::FrmInputSourceCrop crop;
+            crop.setWorkModeType(DeviceWorksModeType(mode));
+            crop.setSignalCount(stored);
+            OrinCommonTransform::bytesToFrmInputSourceCrop(&crop, record, inputs, version);
+            crops.append(crop);
+        }
+        target.setISourceCount(stored);
+        target.setInputSourceCrop(crops);
+        return true;
+    }
+    case 4:
+    case 5:
+    case 6:
+    case 7: { // layers: OSD, text, logo, background
+        const int size = entry.functionId == 5 ? 48 : 64;
+        const int kind = entry.functionId == 4 ? 0 : (entry.functionId == 5 ? 1 : entry.functionId - 3);
+        const int k = int(u8(block, 0));
+        QList<StateModel::ImageControlData> on;
+        for (int i = 0; i < k; ++i) {
+            // A record past the block's end decodes as zeros (switch off) and is not kept.
+            QByteArray r(size, '\0');
+            if (recordAt(block, 1, size, i, &record))
+                r = record;
+            else if (entry.functionId == 7)
+                break;
+            StateModel::ImageControlData data;
+            data.setOsdType(kind);
+            if (entry.functionId == 5)
+                OrinCommonTransform::textControlDataFromBytes(r, data);
+            else
+                OrinCommonTransform::osdControlDataFromBytes(r, data);
+            if (!data.osdSwitch())
+                continue;
+            if (entry.functionId <= 5)
+                target.updateOsdControlData(data, true);
+            else
+                on.append(data);
+        }
+        if (entry.functionId == 6)
+            target.setLogoControlDataList(on);
+        else if (entry.functionId == 7)
+            target.setBkgControlDataList(on);
+        return true;
+    }
     default:
-        // 2 (crops) and 4..7 (layers) need the crop and layer record codecs.
         return false;
     }
 }
