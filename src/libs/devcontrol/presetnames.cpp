@@ -46,6 +46,11 @@ QByteArray encodeCut(const QString &text, bool gb, int limit)
 
 } // namespace
 
+QByteArray encodeText(const QString &text, bool gb2312, int limit)
+{
+    return encodeCut(text, gb2312, limit);
+}
+
 QByteArray encodeRecord(const StateModel::DeviceBaseInfo &device, const QString &text, int size)
 {
     QByteArray record(size, '\0');

@@ -21,6 +21,9 @@ DEVCONTROL_EXPORT bool usesGb2312(const StateModel::DeviceBaseInfo &device);
 DEVCONTROL_EXPORT QByteArray encodeRecord(const StateModel::DeviceBaseInfo &device, const QString &text,
                                           int size = 256);
 
+// The text encoded whole characters at a time, at most `limit` bytes, GB2312 or UTF-8.
+DEVCONTROL_EXPORT QByteArray encodeText(const QString &text, bool gb2312, int limit);
+
 // The text of L name bytes, up to the first zero byte.
 DEVCONTROL_EXPORT QString decode(const StateModel::DeviceBaseInfo &device, QByteArray nameBytes);
 

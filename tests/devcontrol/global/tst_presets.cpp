@@ -6,6 +6,7 @@
 
 #include <devicecontrollerpresetdata.h>
 #include <devicecontrollerpresetrename.h>
+#include <devicecontrollerrenamescenes.h>
 #include <orincommontransform.h>
 #include <presetnames.h>
 #include <scenesnamedata.h>
@@ -387,6 +388,78 @@ TEST_P(Presets, ChineseNamesRoundTripOnAGb2312Model)
     EXPECT_EQ((*presets())[1].getRenameScenes().getRename(), text);
     EXPECT_EQ((*presets())[1].getRenameScenes().getScenesNo(), 1);
     EXPECT_EQ((*presets())[3].getRenameScenes().getRename(), "");
+    expectNoLeakedTokens();
+}
+
+TEST_P(Presets, OneXNameRecordIsCommittedOnlyAfterItWasTaken)
+{
+    const DeviceBaseInfo d = makeDevice("COM4", 1, kUtf8Model, 1.1);
+    DeviceBaseInfo copy = d;
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(copy, 16);
+    StateModel::ScenesNameData name; // its own number stays 0
+    name.setRename(QStringLiteral("Hall"));
+    StateModel::ScenesDataModel::getInstance()
+        ->getPVWDeviceScenesData(CommonType::DEVICEMODEL_NORMAL, d, 4)
+        ->setRenameScenes(name);
+    StateModel::ScenesDataModel::getInstance()->setIRenamePresetNo(4);
+    DeviceControllerReNameScenes controller(DevControl::serverProxy(), 1.0);
+    {
+        Reports reports;
+        controller.setDevDataList({d});
+        controller.writeDeviceInfo(0);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
+        EXPECT_TRUE(reports.success(0));
+        const auto writes = images.writes();
+        ASSERT_EQ(writes.size(), 2);
+        EXPECT_EQ(writes.at(0).address, 0x13205000u);
+        const QByteArray record = writes.at(0).data;
+        ASSERT_EQ(record.size(), 4096);
+        EXPECT_EQ(record.left(5), QByteArray("\x04Hall"));
+        EXPECT_EQ(record.mid(5, 251), QByteArray(251, '\0'));
+        QByteArray picture;
+        name.getImage(picture);
+        EXPECT_EQ(int(quint8(record.at(256)) | quint8(record.at(257)) << 8), name.getImageHeight());
+        EXPECT_EQ(int(quint8(record.at(258)) | quint8(record.at(259)) << 8), name.getImageWide());
+        EXPECT_EQ(record.mid(260, picture.size()), picture.left(4096 - 260));
+        EXPECT_EQ(writes.at(1).address, 0x13200FFFu);
+        EXPECT_EQ(writes.at(1).data.toHex(), "c5");
+    }
+    {
+        images.clearRecords();
+        images.setFault(0x13205000, RegisterImageResponder::Fault::AckError);
+        Reports reports;
+        controller.setDevDataList({d});
+        controller.writeDeviceInfo(0);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
+        EXPECT_FALSE(reports.success(0));
+        EXPECT_TRUE(images.writesTo(0x13200FFF).isEmpty()) << "no commit of a record the device refused";
+    }
+    {
+        // Reading: named presets 2 and 5 in order, one result for the device at the end.
+        images.clearFaults();
+        images.clearRecords();
+        QByteArray state(32, '\0');
+        state[2] = char(0xB5);
+        state[5] = char(0xB5);
+        state[6] = char(0x01);
+        images.setBytes(ImageKey{"COM4", 1, 0, 0}, 0x13200000, state);
+        images.setBytes(ImageKey{"COM4", 1, 0, 0}, 0x13203000, QByteArray::fromHex("05414200434400"));
+        Reports reports;
+        controller.setDevDataList({d});
+        controller.readDeviceInfo(0);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
+        EXPECT_TRUE(reports.success(0));
+        EXPECT_EQ(reports.results(0).size(), 1);
+        QList<quint32> order;
+        for (const auto &r : images.reads())
+            order << r.address;
+        EXPECT_EQ(order, QList<quint32>({0x13200000, 0x13203000, 0x13206000}));
+        auto *two = StateModel::ScenesDataModel::getInstance()->getPVWDeviceScenesData(CommonType::DEVICEMODEL_NORMAL, d, 2);
+        EXPECT_EQ(two->getRenameScenes().getRename(), "AB");
+        EXPECT_EQ(two->getRenameScenes().getUnicodeLength(), 5);
+        auto *four = StateModel::ScenesDataModel::getInstance()->getPVWDeviceScenesData(CommonType::DEVICEMODEL_NORMAL, d, 4);
+        EXPECT_EQ(four->getRenameScenes().getRename(), "") << "not named on the device";
+    }
     expectNoLeakedTokens();
 }
 
