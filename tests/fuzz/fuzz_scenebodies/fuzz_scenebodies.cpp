@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     // Names render their pictures, which needs a GUI application.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    static QGuiApplication *app = new QGuiApplication(*argc, *argv); // lives for the run
+    Q_UNUSED(app);
     fuzzsupport::silenceQtMessages();
     StateModel::DeviceBaseInfo d = device();
     StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 16);
