@@ -162,6 +162,10 @@ protected:
     // it ends when `token` is destroyed. See FileStoreLane.
     void runFileStoreChain(TampInfo *token, std::function<void(TampInfo *)> start);
 
+    // Counts a device as answered without a result entry (for a reader whose result
+    // names the device under a new identity, e.g. a re-keyed version).
+    void markAnswered(const StateModel::DeviceBaseInfo &device);
+
     bool m_isSuccess = true;
     bool m_hasCutWindow = false;
     bool m_isStopRequested = false;
@@ -178,7 +182,6 @@ protected:
 
 private:
     bool dispatch(PackageBase *package, bool isRead, TampInfo *token, const ResultKind &kind);
-    void markAnswered(const StateModel::DeviceBaseInfo &device);
     void reportWhenComplete();
     bool isStale(const void *userToken) const;
 
