@@ -1,5 +1,5 @@
 // Read-back packets as devices send them, through the parser that turns them into
-// records; every record it hands out is released again.
+// records; every result it hands out is released and deleted, as its receiver does.
 //   byte 0: bit 0 selects praseData (a stream of packets) instead of prasePacket.
 #include "fuzzsupport.h"
 #include "prasedatamanager.h"
@@ -16,7 +16,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzzsupport::silenceQtMessages();
     QObject::connect(PraseDataManager::Instance(), &PraseDataManager::signal_praseDataCompleted,
-                     [](ReplyParse::result_data *result) { PraseDataManager::releaseResource(result); });
+                     [](ReplyParse::result_data *result) {
+                         PraseDataManager::releaseResource(result);
+                         delete result;
+                     });
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 // Shared by the fuzz targets: quiet logging and a cursor over the fuzzer's input.
 
+#include <QLoggingCategory>
+#include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -11,9 +13,11 @@
 
 namespace fuzzsupport {
 
-// Decoders log what they refuse; at a million inputs a second that only slows the run.
+// Decoders log what they refuse and what they read; at thousands of inputs a second
+// that only slows the run. Disabled categories skip even the formatting.
 inline void silenceQtMessages()
 {
+    QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 }
 
