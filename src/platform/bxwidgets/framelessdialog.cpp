@@ -1,0 +1,145 @@
+#include "framelessdialog.h"
+
+#include "titlebar.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Bx {
+namespace Widgets {
+
+QColor FramelessDialog::m_defaultBackgroundColor = QColor(45, 46, 50);
+QColor FramelessDialog::m_defaultNormalBackgroungColor = QColor(56, 58, 63);
+
+FramelessDialog::FramelessDialog(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags | Qt::Dialog | Qt::FramelessWindowHint)
+    , m_backgroundColor(m_defaultBackgroundColor)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(1, 1, 1, 1);
+    outer->setSpacing(0);
+
+    m_titleBar = new TitleBar(this);
+    outer->addWidget(m_titleBar);
+
+    m_contentWidget = new QWidget(this);
+    m_contentWidget->setObjectName(QStringLiteral("BxContentWidget"));
+    outer->addWidget(m_contentWidget, 1);
+
+    m_horizontalLine = new QFrame(this);
+    m_horizontalLine->setObjectName(QStringLiteral("BxHorizontalLine"));
+    m_horizontalLine->setFrameShape(QFrame::NoFrame);
+    m_horizontalLine->setAutoFillBackground(true);
+    m_horizontalLine->setStyleSheet(QStringLiteral("background-color:rgb(8,7,12);"));
+    m_horizontalLine->setFixedHeight(1);
+    outer->addWidget(m_horizontalLine);
+
+    m_bottomWidget = new QWidget(this);
+    m_bottomWidget->setObjectName(QStringLiteral("BxBottomWidget"));
+    m_bottomWidget->setAttribute(Qt::WA_StyledBackground, true);
+    auto *bottom = new QHBoxLayout(m_bottomWidget);
+    bottom->setContentsMargins(20, 0, 20, 0);
+    bottom->setSpacing(20);
+    bottom->addStretch(1);
+    m_btnOk = new QPushButton(tr("OK"), m_bottomWidget);
+    m_btnOk->setObjectName(QStringLiteral("BxOkButton"));
+    m_btnCancel = new QPushButton(tr("Cancel"), m_bottomWidget);
+    m_btnCancel->setObjectName(QStringLiteral("BxCancelButton"));
+    bottom->addWidget(m_btnOk);
+    bottom->addWidget(m_btnCancel);
+    outer->addWidget(m_bottomWidget);
+
+    connect(m_titleBar->titleButton(TitleBar::CloseButton), &QToolButton::clicked, this, &QDialog::reject);
+}
+
+void FramelessDialog::reTranslateUI()
+{
+}
+
+void FramelessDialog::setWindowTitle(const QString &title)
+{
+    QDialog::setWindowTitle(title);
+    m_titleBar->setTitle(title);
+}
+
+void FramelessDialog::setLayout(QLayout *layout)
+{
+    delete m_contentWidget->layout();
+    m_contentWidget->setLayout(layout);
+}
+
+void FramelessDialog::setDialogResizable(bool resizable)
+{
+    m_resizable = resizable;
+}
+
+bool FramelessDialog::isDialogResizable() const
+{
+    return m_resizable;
+}
+
+void FramelessDialog::setDialogtMovable(bool movable)
+{
+    m_titleBar->setMovable(movable);
+}
+
+bool FramelessDialog::isDialogMovable() const
+{
+    return m_titleBar->isMovable();
+}
+
+void FramelessDialog::setHorizontalLineHeight(int height)
+{
+    m_horizontalLine->setVisible(height > 0);
+    if (height > 0)
+        m_horizontalLine->setFixedHeight(height);
+}
+
+QWidget *FramelessDialog::contentWidget() const
+{
+    return m_contentWidget;
+}
+
+void FramelessDialog::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_backgroundColor);
+    painter.setPen(QColor(8, 7, 12));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    QDialog::paintEvent(event);
+}
+
+void FramelessDialog::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->pos();
+    if (m_resizable && event->button() == Qt::LeftButton
+        && (p.x() >= width() - kResizeMargin || p.y() >= height() - kResizeMargin)) {
+        m_resizing = true;
+        m_resizeOrigin = event->globalPos();
+        m_resizeStartSize = size();
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void FramelessDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_resizing && (event->buttons() & Qt::LeftButton)) {
+        const QPoint delta = event->globalPos() - m_resizeOrigin;
+        resize(m_resizeStartSize + QSize(delta.x(), delta.y()));
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void FramelessDialog::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_resizing = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+} // namespace Widgets
+} // namespace Bx

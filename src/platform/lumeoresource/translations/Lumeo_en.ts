@@ -1,0 +1,218 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Bx::Widgets::FramelessDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CLabelContextMenu</name>
+    <message>
+        <source>Copy Link Location</source>
+        <translation>Copy Link Location</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_Processing</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Do you want cancel?</source>
+        <translation>Do you want cancel?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>GatherWidget</name>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>combine</source>
+        <translation>combine</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Cancel Combine</source>
+        <translation>Cancel Combine</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>Combine</translation>
+    </message>
+</context>
+<context>
+    <name>InterceptWidget</name>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>combine</source>
+        <translation>combine</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Cancel Combine</source>
+        <translation>Cancel Combine</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>Combine</translation>
+    </message>
+</context>
+<context>
+    <name>NewButtonGroupEx</name>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>RenameFrame</name>
+    <message>
+        <source>CurrentName:</source>
+        <translation>Current name:</translation>
+    </message>
+    <message>
+        <source>New name：</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>only can support number char</source>
+        <translation>Only letters, digits, Chinese characters, "_" and "-" are allowed</translation>
+    </message>
+    <message>
+        <source>only can support number char underline strikethrough</source>
+        <translation>Only letters, digits, "_" and "-" are allowed</translation>
+    </message>
+</context>
+<context>
+    <name>RenameScene</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>当前场景名称:</source>
+        <translation>Current scene name:</translation>
+    </message>
+    <message>
+        <source>修改后的名称:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>场景重命名</source>
+        <translation>Rename scene</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>only can support number char</source>
+        <translation>Only letters, digits, Chinese characters, "_" and "-" are allowed</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>输入名字不能为空！</source>
+        <translation>The name must not be empty!</translation>
+    </message>
+    <message>
+        <source>输入名字长度不得超过20！</source>
+        <translation>The name must not be longer than 20 characters!</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchingSpeedFrame</name>
+    <message>
+        <source>设置源切换速度</source>
+        <translation>Set source switching speed</translation>
+    </message>
+    <message>
+        <source>特效时间</source>
+        <translation>Effect time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ToolButtonEx</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,218 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Bx::Widgets::FramelessDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CLabelContextMenu</name>
+    <message>
+        <source>Copy Link Location</source>
+        <translation>复制链接地址</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_Processing</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want cancel?</source>
+        <translation>确定要取消吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>GatherWidget</name>
+    <message>
+        <source>Cut</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>combine</source>
+        <translation>锁定比例</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Cancel Combine</source>
+        <translation>取消锁定</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>锁定比例</translation>
+    </message>
+</context>
+<context>
+    <name>InterceptWidget</name>
+    <message>
+        <source>Cut</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>combine</source>
+        <translation>锁定比例</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Cancel Combine</source>
+        <translation>取消锁定</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>锁定比例</translation>
+    </message>
+</context>
+<context>
+    <name>NewButtonGroupEx</name>
+    <message>
+        <source>添加</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>RenameFrame</name>
+    <message>
+        <source>CurrentName:</source>
+        <translation>当前名称:</translation>
+    </message>
+    <message>
+        <source>New name：</source>
+        <translation>新名称：</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>only can support number char</source>
+        <translation>只能输入字母、数字、汉字、"_"和"-"</translation>
+    </message>
+    <message>
+        <source>only can support number char underline strikethrough</source>
+        <translation>只能输入字母、数字、"_"和"-"</translation>
+    </message>
+</context>
+<context>
+    <name>RenameScene</name>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>当前场景名称:</source>
+        <translation>当前场景名称:</translation>
+    </message>
+    <message>
+        <source>修改后的名称:</source>
+        <translation>修改后的名称:</translation>
+    </message>
+    <message>
+        <source>场景重命名</source>
+        <translation>场景重命名</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>only can support number char</source>
+        <translation>只能输入字母、数字、汉字、"_"和"-"</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>输入名字不能为空！</source>
+        <translation>输入名字不能为空！</translation>
+    </message>
+    <message>
+        <source>输入名字长度不得超过20！</source>
+        <translation>输入名字长度不得超过20！</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchingSpeedFrame</name>
+    <message>
+        <source>设置源切换速度</source>
+        <translation>设置源切换速度</translation>
+    </message>
+    <message>
+        <source>特效时间</source>
+        <translation>特效时间</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ToolButtonEx</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "lumeoresource.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMovie>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+
+namespace {
+
+QString sourceText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every dynamic property name the widgets set, read from their sources.
+QSet<QString> propertiesSetInSources()
+{
+    QSet<QString> names;
+    const QRegularExpression set(QStringLiteral(R"(setProperty\("([A-Za-z_]+)\")"));
+    const QRegularExpression polished(QStringLiteral(R"(setPolishedProperty\([^,]+,\s*"([A-Za-z_]+)\")"));
+    for (const char *folder : {"/src/libs/lumeowidgets", "/src/platform/bxwidgets"}) {
+        QDirIterator it(QStringLiteral(LUMEO_SOURCE_DIR) + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString text = sourceText(it.next());
+            for (const QRegularExpression &re : {set, polished}) {
+                auto matches = re.globalMatch(text);
+                while (matches.hasNext())
+                    names.insert(matches.next().captured(1));
+            }
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(LumeoResource, EveryNamedPictureAndStyleFileOpens)
+{
+    const QStringList pictures = {
+        ":/Resource/Images/globalResource/tabwidget/tab_closed_normal.png",
+        ":/Resource/Images/globalResource/tabwidget/tab_closed_hover.png",
+        ":/Resource/Images/globalResource/tabwidget/tab_closed_pressed.png",
+        ":/Resource/Images/globalResource/tabwidget/tab_right_normal.png",
+        ":/Resource/Images/globalResource/tabwidget/tab_left_normal.png",
+        ":/Resource/Images/globalResource/combBox/combBox_normal.png",
+        ":/Resource/Images/globalResource/combBox/combBox_down.png",
+        ":/Resource/Images/globalResource/combBox/combBox_disabled.png",
+        ":/Resource/Images/toolbutton/mouseAdd.png",
+        ":/Resource/Images/toolbutton/cursor.png",
+        ":/Resource/Images/toolbutton/cabinetchanged.png",
+        ":/Resource/Images/vSender/clear.png",
+        ":/Resource/Images/vSender/save.png",
+        ":/Resource/Images/globalResource/messageBox/information.png",
+        ":/Resource/Images/globalResource/messageBox/waring.png",
+        ":/Resource/Images/globalResource/messageBox/error.png",
+        ":/Resource/Images/globalResource/messageBox/question.png",
+        ":/Resource/Images/icon/ICON_16.png",
+        ":/Resource/Images/inputSettingIcon/trianglepackup.png",
+        ":/window/res/window/btn_close_hover@2x.png",
+    };
+    for (const QString &path : pictures) {
+        const QImage image(path);
+        EXPECT_FALSE(image.isNull()) << path.toStdString();
+    }
+    for (const char *arrow : {"combBox_normal", "combBox_down", "combBox_disabled"})
+        EXPECT_EQ(QImage(QStringLiteral(":/Resource/Images/globalResource/combBox/%1.png").arg(QLatin1String(arrow))).size(),
+                  QSize(16, 6));
+    EXPECT_EQ(QImage(QStringLiteral(":/Resource/Images/globalResource/messageBox/information.png")).size(), QSize(48, 48));
+
+    // Written without the slash after the colon, as the progress dialog names it.
+    QMovie wait(QStringLiteral(":Resource/Images/Processing/wait.gif"));
+    EXPECT_TRUE(wait.isValid());
+    EXPECT_GT(wait.frameCount(), 1) << "an animation";
+
+    EXPECT_FALSE(LumeoResource::readStyleResource(QStringLiteral(":/Resource/Images/CustomWindow/MyTitle.css")).isEmpty());
+    EXPECT_FALSE(LumeoResource::readStyleResource(QStringLiteral(":/Resources/CustomWindow.css")).isEmpty());
+    EXPECT_TRUE(LumeoResource::readStyleResource(QStringLiteral(":/Resources/none.css")).isNull());
+}
+
+TEST(LumeoResource, EveryPropertyTheWidgetsSetHasARule)
+{
+    const QString sheet = LumeoResource::applicationStyleSheet();
+    ASSERT_FALSE(sheet.isEmpty());
+    const QSet<QString> names = propertiesSetInSources();
+    ASSERT_GT(names.size(), 15) << "the property scan found the widget sources";
+    for (const QString &name : names)
+        EXPECT_TRUE(sheet.contains(QLatin1Char('[') + name + QLatin1Char('='))) << name.toStdString();
+
+    // Properties set with a state word: a rule per state, so the states look different.
+    for (const char *property : {"titleTye", "OSDIconType", "SystemIconType", "SetupIconType"})
+        for (const char *state : {"normal", "hover", "press", "disable"})
+            EXPECT_TRUE(sheet.contains(QStringLiteral("[%1=\"%2\"]").arg(QLatin1String(property), QLatin1String(state))))
+                << property << " " << state;
+    EXPECT_TRUE(sheet.contains(QStringLiteral("#noneBorder")));
+
+    // The title bar style names the title bar's controls.
+    const QString title = LumeoResource::readStyleResource(QStringLiteral(":/Resource/Images/CustomWindow/MyTitle.css"));
+    for (const char *name : {"TitleContent", "ButtonMin", "ButtonRestore", "ButtonMax", "ButtonClose"})
+        EXPECT_TRUE(title.contains(QLatin1Char('#') + QLatin1String(name))) << name;
+}
+
+TEST(LumeoResource, CataloguesAreBuiltIntoBothTranslationFolders)
+{
+    for (const char *folder : {LUMEO_TRANSLATIONS_DIR, LUMEO_STARTUP_TRANSLATIONS_DIR}) {
+        QTranslator english;
+        ASSERT_TRUE(english.load(QStringLiteral("Lumeo_en"), QString::fromUtf8(folder))) << folder;
+        QTranslator chinese;
+        ASSERT_TRUE(chinese.load(QStringLiteral("Lumeo_zh_CN"), QString::fromUtf8(folder))) << folder;
+    }
+}
+
+TEST(LumeoResource, EnglishCatalogueCoversTheWidgetTexts)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("Lumeo_en"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+    struct Entry {
+        const char *context;
+        const char *source;
+        const char *english;
+    } entries[] = {
+        {"CLabelContextMenu", "Copy Link Location", "Copy Link Location"},
+        {"GatherWidget", "Cancel Combine", "Cancel Combine"},
+        {"InterceptWidget", "Combine", "Combine"},
+        {"Dialog_Processing", "Do you want cancel?", "Do you want cancel?"},
+        {"RenameScene", "场景重命名", "Rename scene"},
+        {"RenameScene", "输入名字不能为空！", "The name must not be empty!"},
+        {"RenameFrame", "New name：", "New name:"},
+        {"SwitchingSpeedFrame", "特效时间", "Effect time"},
+        {"NewButtonGroupEx", "添加", "Add"},
+    };
+    for (const Entry &e : entries)
+        EXPECT_EQ(english.translate(e.context, e.source), QString::fromUtf8(e.english)) << e.context << " " << e.source;
+
+    // Every entry of the English catalogue has a translation (none left unfinished).
+    const QString ts = sourceText(QStringLiteral(LUMEO_SOURCE_DIR "/src/platform/lumeoresource/translations/Lumeo_en.ts"));
+    EXPECT_FALSE(ts.contains(QStringLiteral("type=\"unfinished\"")));
+    EXPECT_EQ(ts.count(QStringLiteral("<source>")), ts.count(QStringLiteral("<translation>")));
+}
