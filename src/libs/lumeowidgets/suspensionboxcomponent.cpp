@@ -1,0 +1,231 @@
+#include "suspensionboxcomponent.h"
+
+#include <QVariant>
+
+#include "ctooldesksetbutton.h"
+#include "newbuttongroupex.h"
+#include "popupwindow.h"
+#include "shapewidgetcontent.h"
+#include "suspensiondropwidget.h"
+#include "widgetcontent.h"
+
+#include <QTimer>
+
+SuspensionBoxComponent::SuspensionBoxComponent(QWidget *parent)
+    : QFrame(parent)
+{
+    setAttribute(Qt::WA_MouseTracking);
+}
+
+SuspensionBoxComponent::~SuspensionBoxComponent()
+{
+    qDeleteAll(m_popChoices);
+}
+
+void SuspensionBoxComponent::initControls(QSize size)
+{
+    m_hideTimer = new QTimer(this);
+    m_hideTimer->setInterval(kHideDelayMs);
+    connect(m_hideTimer, &QTimer::timeout, this, &SuspensionBoxComponent::slot_OnTimeout);
+
+    m_row = new NewButtonGroupEx(this);
+    m_row->resize(size);
+    m_row->setMouseTracking(true);
+    m_row->setObjectName(QStringLiteral("noneBorder"));
+    connect(m_row, &NewButtonGroupEx::notifyShpeWidgetHide, this, &SuspensionBoxComponent::slot_OnNotifyShpeWidgetHide);
+    connect(m_row, &NewButtonGroupEx::signal_addCabinetsClicked, this, &SuspensionBoxComponent::slot_OnAddCabietsClicked);
+    connect(m_row, &NewButtonGroupEx::signal_addRowCabinetsClicked, this,
+            &SuspensionBoxComponent::slot_addRowCabietsClicked);
+    m_row->setAddRowCabincateBtnVisible(false);
+    m_row->setAddBtnVisible(false);
+    setFixedSize(m_row->size());
+
+    m_dropTab = new SuspensionDropWidget(this);
+    m_dropTab->setProperty("isLumeo", true);
+    m_dropTab->setProperty("isdropDown", true);
+    connect(m_dropTab, &SuspensionDropWidget::signal_OnButtonClicked, this,
+            &SuspensionBoxComponent::slot_OnShowSuspensionBox);
+    connect(m_dropTab, &SuspensionDropWidget::signal_OnMouseEnter, this,
+            &SuspensionBoxComponent::slot_OnShowDropWidget);
+    m_dropTab->hide();
+
+    m_grid = new ShapeWidgetContent(this);
+    m_grid->setProperty("isLumeo", true);
+    m_grid->setProperty("isPopWinBackground", true);
+    connect(m_grid, &ShapeWidgetContent::sigClickedIndex, this, &SuspensionBoxComponent::slot_OnItemClicked);
+
+    m_popUp = new PopUpWindow(this);
+    m_popUp->setParentGeometry(this);
+}
+
+void SuspensionBoxComponent::setTitleName(QString name)
+{
+    if (m_row)
+        m_row->setTitleName(name);
+}
+
+void SuspensionBoxComponent::setIsShowAddButton(bool show)
+{
+    if (!m_row)
+        return;
+    m_row->setAddBtnVisible(show);
+    if (show && !m_addConnection)
+        m_addConnection = connect(m_row, &NewButtonGroupEx::signal_addCabinetsClicked, this,
+                                  &SuspensionBoxComponent::signal_OnAddButtonClicked);
+}
+
+void SuspensionBoxComponent::setPopBoxColumn(int columns)
+{
+    if (m_grid)
+        m_grid->setColumn(columns);
+}
+
+void SuspensionBoxComponent::setPopWindowShow(bool show)
+{
+    if (m_popUp)
+        m_popUp->setVisible(show);
+}
+
+void SuspensionBoxComponent::addButtonList(const QList<QWidget *> &choices)
+{
+    m_rowChoices = choices;
+    m_rowContent = new WidgetContent(this);
+    connect(m_rowContent, &WidgetContent::notifyShpeWidgetHide, this,
+            &SuspensionBoxComponent::slot_OnNotifyShpeWidgetHide);
+    connect(m_rowContent, &WidgetContent::signal_OnButtonClicke, this, &SuspensionBoxComponent::slot_OnItemClicked);
+    m_rowContent->setLsWidget(m_rowChoices);
+    if (m_row)
+        m_row->addWidget(m_rowContent);
+    addButtonListToSuspensionBox(m_rowChoices);
+    if (m_grid) {
+        m_grid->setLsWidget(m_popChoices);
+        if (m_popUp)
+            m_popUp->setWidget(m_grid, true);
+    }
+}
+
+void SuspensionBoxComponent::addButtonListToSuspensionBox(QList<QWidget *> choices)
+{
+    for (QWidget *choice : qAsConst(choices)) {
+        auto *copy = new CToolDeskSetButton(nullptr);
+        for (const QByteArray &name : choice->dynamicPropertyNames())
+            copy->setProperty(name.constData(), true);
+        copy->setFixedSize(choice->size());
+        // Only desk buttons carry the rest; anything else is copied as far as it goes.
+        if (auto *desk = qobject_cast<CToolDeskSetButton *>(choice)) {
+            copy->setControlNo(desk->getControlNo());
+            copy->setIcon(desk->icon());
+            copy->setIconSize(desk->iconSize());
+        }
+        copy->setToolTip(choice->toolTip());
+        m_popChoices.append(copy);
+    }
+}
+
+void SuspensionBoxComponent::addButtionListAndPopWidget(QWidget *rowWidget, QWidget *popWidget)
+{
+    if (m_grid)
+        m_grid->hide();
+    if (m_row) {
+        m_row->addWidgetTrangle(rowWidget);
+        m_row->setScrollBtnIsVisble(false);
+    }
+    if (m_popUp && popWidget) {
+        m_popUp->setScrollAreaSize(popWidget->minimumSize());
+        m_popUp->setWidget(popWidget, true);
+        connect(popWidget, &QObject::destroyed, m_popUp, &QWidget::hide);
+    }
+}
+
+void SuspensionBoxComponent::removeAllWidget()
+{
+    if (m_rowContent)
+        m_rowContent->removeAll();
+    m_rowChoices.clear();
+    qDeleteAll(m_popChoices);
+    m_popChoices.clear();
+    if (m_row)
+        m_row->setScrollBtnIsVisble(false);
+}
+
+void SuspensionBoxComponent::checkOnly(int index)
+{
+    for (int i = 0; i < m_rowChoices.size(); ++i)
+        if (auto *choice = qobject_cast<CToolDeskSetButton *>(m_rowChoices.at(i)))
+            choice->setChecked(i == index);
+    for (int i = 0; i < m_popChoices.size(); ++i)
+        if (auto *choice = qobject_cast<CToolDeskSetButton *>(m_popChoices.at(i)))
+            choice->setChecked(i == index);
+}
+
+void SuspensionBoxComponent::setCheckedButton(int index)
+{
+    checkOnly(index);
+}
+
+void SuspensionBoxComponent::setButtonChecked(int index)
+{
+    if (index >= 0)
+        checkOnly(index);
+}
+
+void SuspensionBoxComponent::updateEffectControlsLangue(const QList<QWidget *> &source)
+{
+    if (source.isEmpty() || source.size() != m_popChoices.size())
+        return;
+    for (int i = 0; i < source.size(); ++i)
+        m_popChoices.at(i)->setToolTip(source.at(i)->toolTip());
+}
+
+void SuspensionBoxComponent::slot_OnItemClicked(int iIndex)
+{
+    if (m_popUp)
+        m_popUp->close();
+    if (iIndex < 0)
+        return;
+    checkOnly(iIndex);
+    if (iIndex < m_popChoices.size())
+        if (auto *choice = qobject_cast<CToolDeskSetButton *>(m_popChoices.at(iIndex)))
+            emit signal_itemClickedID(choice->getControlNo());
+}
+
+void SuspensionBoxComponent::enterEvent(QEvent *event)
+{
+    if (m_showTab && m_dropTab) {
+        m_dropTab->setWindowFlags(Qt::Window | SuspensionDropWidget::kHints);
+        m_dropTab->show();
+    }
+    QFrame::enterEvent(event);
+}
+
+void SuspensionBoxComponent::leaveEvent(QEvent *event)
+{
+    if (m_dropTab)
+        m_hideTimer->start();
+    QFrame::leaveEvent(event);
+}
+
+void SuspensionBoxComponent::slot_OnShowDropWidget(bool bIsEnterDrop)
+{
+    m_mouseOnTab = bIsEnterDrop;
+}
+
+void SuspensionBoxComponent::slot_OnTimeout()
+{
+    m_hideTimer->stop();
+    if (m_mouseOnTab)
+        return;
+    m_dropTab->hide();
+    m_dropTab->setWindowFlags(Qt::SubWindow | SuspensionDropWidget::kHints);
+    update();
+}
+
+void SuspensionBoxComponent::slot_OnShowSuspensionBox(bool)
+{
+    if (!m_popUp)
+        return;
+    m_popUp->show();
+    m_dropTab->setWindowFlags(Qt::SubWindow | SuspensionDropWidget::kHints);
+    m_dropTab->hide();
+    m_mouseOnTab = false;
+}
