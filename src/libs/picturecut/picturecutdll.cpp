@@ -4,6 +4,7 @@
 #include "pictureedit.h"
 
 #include <checkboxex.h>
+#include <custommegbox.h>
 #include <radiobuttonex.h>
 #include <spinboxex.h>
 
@@ -13,19 +14,10 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 using PictureCut::Internal::PictureCutForm;
 
-namespace {
-void showTip(QWidget *parent, const QString &title, const QString &text, const QString &button)
-{
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
-    box.addButton(button, QMessageBox::AcceptRole);
-    box.exec();
-}
-} // namespace
 
 PictureCutDLL::PictureCutDLL(QWidget *parent)
     : QFrame(parent)
@@ -121,7 +113,7 @@ bool PictureCutDLL::setCutApplyImage(QSize const &targetSize, QImage const &imag
     m_form->frame_cutImageToApply->setVisible(applyMode);
     m_form->pushButton_cancel->setVisible(!applyMode);
     if (image.isNull() || image.width() < 1 || image.height() < 1) {
-        showTip(this, tr("Tip"), tr("The picture is empty and cannot be cut."), tr("OK"));
+        CustomMegBox::informationMessageBox(this, tr("Tip"), tr("The picture is empty and cannot be cut."), tr("OK"));
         return false;
     }
     m_form->radioButton_cut->setChecked(true);

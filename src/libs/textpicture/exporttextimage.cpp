@@ -5,6 +5,7 @@
 #include "notepad.h"
 
 #include <comboboxex.h>
+#include <custommegbox.h>
 #include <scrollbarex.h>
 
 #include <QAbstractItemView>
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,13 +41,6 @@ constexpr int kNormalWeight = 50;
 constexpr int kBoldFrom = 57;
 
 QIcon toolIcon(const char *name) { return QIcon(QString::fromLatin1(kToolBarIcons) + QLatin1String(name)); }
-
-void showTip(QWidget *parent, const QString &title, const QString &text, const QString &button)
-{
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
-    box.addButton(button, QMessageBox::AcceptRole);
-    box.exec();
-}
 
 void mark(QWidget *w, std::initializer_list<const char *> properties)
 {
@@ -519,7 +512,7 @@ QImage *ExportTextImage::expImage()
     QPlainTextEdit *edit = currentEdit();
     const QString text = edit ? edit->toPlainText() : QString();
     if (text.isEmpty()) {
-        showTip(m_owner, tr("Tip"), tr("Nothing can not be sent!"), tr("OK"));
+        CustomMegBox::informationMessageBox(m_owner, tr("Tip"), tr("Nothing can not be sent!"), tr("OK"));
         return nullptr;
     }
     TextPicture::Internal::TextImageRequest request;
