@@ -1,6 +1,8 @@
 // Opening the cut panel through its factory, as the tool plug-in does.
 #include <customwindowbase.h>
 #include <picturecutdll.h>
+#include <photoshotdialog.h>
+#include <pictureedit.h>
 #include <picturecutfactory.h>
 
 #include <QPointer>
@@ -25,6 +27,16 @@ TEST(CutFactory, ThePanelOpensModalAndDeliversItsCut)
     source.fill(Qt::darkCyan);
     factory.setCutApplyImage(QSize(1920, 1080), source, true);
     EXPECT_TRUE(factory.panel()->cancelButton()->isHidden());
+    // What the operator sees: the darkened picture, bright inside the cut.
+    const QImage shot = factory.window()->grab().toImage();
+    shot.save(QStringLiteral("cutpanel.png"));
+    ASSERT_FALSE(shot.isNull());
+    const QWidget *label = factory.panel()->editor()->overlay()->parentWidget();
+    const QPoint origin = label->mapTo(factory.window(), QPoint(0, 0));
+    EXPECT_EQ(shot.pixelColor(origin + QPoint(50, 20)), QColor(Qt::darkCyan)) << "inside the cut";
+    const QColor shaded = shot.pixelColor(origin + QPoint(250, 150));
+    EXPECT_LT(shaded.green(), QColor(Qt::darkCyan).green()) << "outside the cut";
+    EXPECT_GT(shaded.green(), 0);
     QSignalSpy got(&factory, &IPictureCutFactory::signal_getCutImage);
     factory.panel()->okButton()->click();
     ASSERT_EQ(got.count(), 1);

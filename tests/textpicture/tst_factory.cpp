@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,17 @@ TEST_F(Factory, TheEditorOpensInAFramelessWindowAndSends)
                          ++sent;
                          size = image->size();
                      });
+    // What the operator sees: the editor's window with its tool bars and buttons.
+    const QImage shot = factory->window()->grab().toImage();
+    shot.save(QStringLiteral("texteditor.png"));
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 8) << "not one flat colour";
+    EXPECT_FALSE(factory->editor()->sendButton()->isHidden());
+    EXPECT_FALSE(factory->editor()->closeButton()->isHidden());
+
     factory->setTotalPixel(1000 * 64);
     QTest::keyClicks(factory->editor()->currentEdit(), QStringLiteral("News"));
     factory->editor()->sendButton()->click();
