@@ -54,7 +54,7 @@ ExportTextImage::ExportTextImage(Config *settings, bool singleLine, QWidget *par
     , m_owner(parent)
     , m_singleLine(singleLine)
 {
-    init();
+    init(settings);
     setupFormatMenu();
     setupFormatActions();
     currentChanged(-1);
@@ -81,7 +81,7 @@ ExportTextImage::ExportTextImage(Config *settings, bool singleLine, QWidget *par
 
 ExportTextImage::~ExportTextImage() = default;
 
-void ExportTextImage::init()
+void ExportTextImage::init(const Config *settings)
 {
     m_menuBar = new QMenuBar(this);
     setMenuBar(m_menuBar);
@@ -107,6 +107,11 @@ void ExportTextImage::init()
 
     m_styleBox = new ComboBoxEx(m_fontToolBar, QString(), QString(), QString(), false, false);
     m_styleBox->addItems({QStringLiteral("Normal"), QStringLiteral("Bold"), QStringLiteral("Italic"), QStringLiteral("Bold Italic")});
+    if (settings) {
+        const int style = m_styleBox->findText(settings->fontStyle, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (style >= 0)
+            m_styleBox->QComboBox::setCurrentIndex(style);
+    }
     m_styleBox->hide();
     if (m_singleLine) {
         sizeAction->setVisible(false);
@@ -115,6 +120,13 @@ void ExportTextImage::init()
     for (int size : QFontDatabase::standardSizes()) {
         if (size > 23)
             m_sizeBox->addItem(QString::number(size));
+    }
+    if (settings) {
+        const int size = m_sizeBox->findText(QString::number(settings->fontSize), Qt::MatchExactly);
+        if (size >= 0) {
+            m_sizeBox->QComboBox::setCurrentIndex(size);
+            m_rememberedSize = QString::number(settings->fontSize);
+        }
     }
 
     m_centralFrame = new QFrame(this);

@@ -92,7 +92,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void init();
+    void init(const Config *settings);
     void setupFormatMenu();
     void setupFormatActions();
     void updateRecentFilesList(Config *settings);
