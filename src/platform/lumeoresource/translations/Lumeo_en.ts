@@ -215,4 +215,150 @@
         <translation>...</translation>
     </message>
 </context>
+<context>
+    <name>ExportTextImage</name>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Nothing can not be sent!</source>
+        <translation>Nothing can not be sent!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NotePad</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCutDLL</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>起始位置X:</source>
+        <translation>Start-X:</translation>
+    </message>
+    <message>
+        <source>宽度:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Auto-Zoom</source>
+        <translation>Auto-Zoom</translation>
+    </message>
+    <message>
+        <source>Auto Zoom</source>
+        <translation>Auto Zoom</translation>
+    </message>
+    <message>
+        <source>Start-Y:</source>
+        <translation>Start-Y:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Keep the original proportions</source>
+        <translation>Keep the original proportions</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>The picture is empty and cannot be cut.</source>
+        <translation>The picture is empty and cannot be cut.</translation>
+    </message>
+</context>
+<context>
+    <name>Programming::IDeviceItem</name>
+    <message>
+        <source>(%1,%2)</source>
+        <translation>(%1,%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Programming::IGraphicsScene</name>
+    <message>
+        <source>(%1,%2)</source>
+        <translation>(%1,%2)</translation>
+    </message>
+</context>
+<context>
+    <name>pictureedit</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+</context>
 </TS>
