@@ -144,6 +144,18 @@ TEST(WindowCodecs, ShortInputLeavesWhatTheRecordDoesNotCarry)
     EXPECT_EQ(ex.getShadowColor(), QColor(0, 0, 0, 255));
 }
 
+TEST(WindowCodecs, OutOfRangeDeviceBytesAreKeptOrBounded)
+{
+    QByteArray bytes(48, char(0xFF));
+    StitchingWindow w;
+    OCT::windowInfoFromByteData(&w, bytes, 0);
+    EXPECT_EQ(int(w.getRotationEffect()), 0xFF) << "an unknown rotation byte is kept as it came";
+    const QRect mask = w.getMask();
+    EXPECT_EQ(mask.x(), 0) << "fields the device sends as 0xFFFFFFFF do not wrap the rectangle";
+    EXPECT_GE(mask.right(), mask.left());
+    EXPECT_GE(mask.bottom(), mask.top());
+}
+
 TEST(WindowCodecs, ExtendedRecordAndItsBorderFlags)
 {
     StitchingWindow w;

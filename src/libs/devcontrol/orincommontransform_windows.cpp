@@ -24,6 +24,15 @@ int fieldAt(const QByteArray &bytes, int offset, int width)
     return OrinCommonTransform::getVauleFromBytes(bytes, offset, width, &end);
 }
 
+// A rectangle from four device fields; each is bounded so that QRect's right and
+// bottom edges cannot overflow on whatever the device sends.
+QRect rectFromFields(const QByteArray &bytes, int offset)
+{
+    constexpr int Largest = 0x3FFFFFFF;
+    auto bounded = [&](int at) { return qBound(0, fieldAt(bytes, at, 4), Largest); };
+    return QRect(bounded(offset), bounded(offset + 4), bounded(offset + 8), bounded(offset + 12));
+}
+
 // Writes width bytes at *pos and moves *pos past them.
 void put(QByteArray *bytes, int *pos, int width, int value)
 {
@@ -154,7 +163,7 @@ int OrinCommonTransform::windowInfoFromByteData(StateModel::StitchingWindow *win
     window->setRotationEffect(CommonType::EM_WINDOW_WHIRL_TYPE(byteAt(bytes, 28)));
     window->setScaleModel(byteAt(bytes, 29));
     window->setMaskSwitch(byteAt(bytes, 30) == SwitchOn);
-    window->setMask(QRect(fieldAt(bytes, 31, 4), fieldAt(bytes, 35, 4), fieldAt(bytes, 39, 4), fieldAt(bytes, 43, 4)));
+    window->setMask(rectFromFields(bytes, 31));
     window->setOpacity(byteAt(bytes, 47));
     return 1;
 }

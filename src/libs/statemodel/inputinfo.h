@@ -64,7 +64,8 @@ public:
     };
     Q_ENUM(EM_WINDOW_CLONE_TYPE)
 
-    enum EM_WINDOW_WHIRL_TYPE {
+    // Any byte a device reports is kept, so the enumeration takes every int.
+    enum EM_WINDOW_WHIRL_TYPE : int {
         EM_WINDOW_WHIRL_NORMAL = 0,
         EM_WINDOW_WHIRL_HORIZONTAL = 1,
         EM_WINDOW_WHIRL_VERTICAL = 2,
