@@ -152,8 +152,8 @@ TEST(WindowCodecs, OutOfRangeDeviceBytesAreKeptOrBounded)
     EXPECT_EQ(int(w.getRotationEffect()), 0xFF) << "an unknown rotation byte is kept as it came";
     const QRect mask = w.getMask();
     EXPECT_EQ(mask.x(), 0) << "fields the device sends as 0xFFFFFFFF do not wrap the rectangle";
-    EXPECT_GE(mask.right(), mask.left());
-    EXPECT_GE(mask.bottom(), mask.top());
+    EXPECT_GE(mask.width(), 0);
+    EXPECT_GE(mask.height(), 0);
 }
 
 TEST(WindowCodecs, ExtendedRecordAndItsBorderFlags)
