@@ -1,7 +1,9 @@
 #include "builtinports.h"
 
+#include "captureport.h"
 #include "filestore.h"
 #include "functionfileport.h"
+#include "osdport.h"
 
 namespace devemu {
 namespace internal {
@@ -9,9 +11,12 @@ namespace internal {
 // One line per port; a new stream port (presets, captures) adds its own line.
 std::vector<std::shared_ptr<RegisterPort>> builtinPorts()
 {
+    auto fileStore = std::make_shared<FileStore>();
     return {
-        std::make_shared<FileStore>(),
+        fileStore,
         std::make_shared<FunctionFilePort>(),
+        std::make_shared<CapturePort>(fileStore),
+        std::make_shared<OsdPort>(),
     };
 }
 
