@@ -4,6 +4,7 @@
 #include "filestore.h"
 #include "functionfileport.h"
 #include "osdport.h"
+#include "presetstore.h"
 
 namespace devemu {
 namespace internal {
@@ -17,6 +18,8 @@ std::vector<std::shared_ptr<RegisterPort>> builtinPorts()
         std::make_shared<FunctionFilePort>(),
         std::make_shared<CapturePort>(fileStore),
         std::make_shared<OsdPort>(),
+        std::make_shared<PresetStore>(),
+        std::make_shared<SceneStore>(),
     };
 }
 
