@@ -319,14 +319,19 @@ TEST_F(MainControllerTest, EveryRefreshListedControllerReportsItsType)
             DevControlTest::Reports reports;
             entry.second->setDevDataList({makeDevice("RC", 1, key.modelId, key.protocolVersion)});
             entry.second->readDeviceInfo(0);
-            ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() >= 1; }, 10000));
+            auto ofTypeCount = [&] {
+                int n = 0;
+                for (int i = 0; i < reports.count(); ++i) {
+                    const auto results = reports.results(i);
+                    n += !results.isEmpty() && results.first().dataType == entry.first
+                         && results.first().operationType == CommonType::SYSMDL_OPERATE_READ;
+                }
+                return n;
+            };
+            ASSERT_TRUE(LumeoTest::waitUntil([&] { return ofTypeCount() >= 1; }, 10000));
             EXPECT_TRUE(LumeoTest::waitUntil([&] { return w.fake.pendingCount() == 0; }));
-            int ofType = 0;
-            for (int i = 0; i < reports.count(); ++i) {
-                const auto results = reports.results(i);
-                ofType += !results.isEmpty() && results.first().dataType == entry.first
-                          && results.first().operationType == CommonType::SYSMDL_OPERATE_READ;
-            }
+            QCoreApplication::processEvents();
+            const int ofType = ofTypeCount();
             EXPECT_EQ(ofType, 1);
         }
     }
