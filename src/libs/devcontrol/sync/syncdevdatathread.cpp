@@ -83,7 +83,9 @@ void SyncDevDataThread::slot_praseDataCompleted(ReplyParse::result_data *result)
     if (!result)
         return;
     if (QThread::currentThread() != thread()) {
-        // Another caller of the parser: not a pushed packet of ours.
+        // Another caller of the parser: not a pushed packet of ours, but the parser's
+        // one receiver owns every result.
+        delete result;
         return;
     }
     emit signal_recordReady(result, d->sender);
