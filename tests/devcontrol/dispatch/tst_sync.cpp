@@ -96,6 +96,7 @@ protected:
     QObject probe;
     QList<QThread *> threads;
     QList<int> xs;
+    QList<int> selectedXs;
 };
 
 TEST_F(SyncTest, ReportsApplyInOrderOnTheGuiThreadToTheSender)
@@ -112,6 +113,32 @@ TEST_F(SyncTest, ReportsApplyInOrderOnTheGuiThreadToTheSender)
         EXPECT_EQ(t, QThread::currentThread());
     EXPECT_EQ(windowX(selected), 0);
     sync.stopSyncDevData();
+}
+
+TEST_F(SyncTest, DirectLinkDatagramsNameNoDeviceAndGoToTheSelectedOne)
+{
+    QObject::connect(StateModel::ResultModel::getInstance(),
+                     qOverload<int, int>(&StateModel::ResultModel::signal_autoSyncModelData_Changed), &probe,
+                     [this](int type, int) {
+                         if (type == CommonType::SYSMDL_DATA_WINDOW)
+                             selectedXs.append(windowX(selected));
+                     });
+    SyncDevDataThreadController sync;
+    sync.startSyncDevData();
+    QByteArray packet(18, '\0');
+    const quint32 address = FirstWindowRecord;
+    const quint16 length = 48;
+    std::memcpy(packet.data() + 12, &address, 4);
+    std::memcpy(packet.data() + 16, &length, 2);
+    QByteArray record(48, char(0xFF));
+    record[1] = 1;
+    const quint32 x = 321;
+    std::memcpy(record.data() + 5, &x, 4);
+    packet.append(record);
+    emit fake.signal_autoSyncDataPacketFromDev(packet);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return selectedXs.size() >= 1; }));
+    EXPECT_EQ(selectedXs.first(), 321);
+    EXPECT_EQ(windowX(sender), 0);
 }
 
 TEST_F(SyncTest, NothingIsParsedAfterAStopAndAQuickRestartWorks)
