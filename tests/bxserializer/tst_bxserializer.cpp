@@ -176,6 +176,41 @@ TEST(BxSerializer, WrittenSyntaxIsOneElementPerObjectWithAttributes)
     EXPECT_FALSE(xml.contains(QStringLiteral("dyn=")));
 }
 
+namespace Space {
+class Inner : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int Value MEMBER value)
+public:
+    int value = 0;
+};
+} // namespace Space
+
+TEST(BxSerializer, ClassNamesAndOddObjectNamesAreKeptAsKeys)
+{
+    QObject root;
+    auto *inner = new Space::Inner;
+    inner->value = 11;
+    inner->setParent(&root);
+    auto *odd = new QObject(&root);
+    odd->setObjectName(QStringLiteral("has space.dot"));
+    const QByteArray xml = Bx::SerializeToXML().toXml(&root, {}, true, false);
+    EXPECT_TRUE(xml.contains("<Space.Inner Value=\"11\"/>")) << xml.constData();
+    EXPECT_TRUE(xml.contains("<Object bx.key=\"has space.dot\"/>")) << xml.constData();
+
+    Bx::Serializer::ObjectFactory f;
+    f.registerType<Space::Inner>(QStringLiteral("Space::Inner"));
+    f.registerType<QObject>(QStringLiteral("has space.dot"));
+    QObject loaded;
+    ASSERT_TRUE(Bx::SerializeToXML().fromXml(&loaded, xml, f));
+    ASSERT_EQ(loaded.children().size(), 2);
+    auto *back = qobject_cast<Space::Inner *>(loaded.children().at(0));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->objectName(), QStringLiteral("Space::Inner"));
+    EXPECT_EQ(back->value, 11);
+    EXPECT_EQ(loaded.children().at(1)->objectName(), QStringLiteral("has space.dot"));
+}
+
 TEST(BxSerializer, UnknownElementsAreSkippedWithTheirSubtree)
 {
     const QByteArray xml = "<Root><Mystery><Record Number=\"9\"/></Mystery>"

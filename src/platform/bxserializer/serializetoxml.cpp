@@ -27,17 +27,39 @@ const QString kBase64Prefix = QStringLiteral("base64:");
 
 bool isNameStart(QChar c)
 {
-    return c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char(':');
+    return c.isLetter() || c == QLatin1Char('_');
 }
 
-bool isXmlName(const QString &name)
+// A name without colons or dots: the dot stands for the "::" of a class name.
+bool isPlainName(const QString &name)
 {
     if (name.isEmpty() || !isNameStart(name.at(0)))
         return false;
     for (QChar c : name)
-        if (!isNameStart(c) && !c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char('-'))
+        if (!isNameStart(c) && !c.isDigit() && c != QLatin1Char('-'))
             return false;
     return true;
+}
+
+// The element name of a key ("StateModel::DeviceBaseInfo" -> "StateModel.DeviceBaseInfo"),
+// or empty when the key needs the fallback element.
+QString elementOf(const QString &key)
+{
+    const QStringList parts = key.split(QStringLiteral("::"));
+    for (const QString &part : parts)
+        if (!isPlainName(part))
+            return QString();
+    return parts.join(QLatin1Char('.'));
+}
+
+QString keyOfElement(const QString &element)
+{
+    return QString(element).replace(QLatin1Char('.'), QStringLiteral("::"));
+}
+
+bool isXmlName(const QString &name)
+{
+    return isPlainName(name);
 }
 
 // True when every character can stand in an XML attribute and comes back unchanged.
@@ -333,8 +355,9 @@ QString keyOf(const QObject *object)
 void writeObject(QXmlStreamWriter &xml, const QObject *object, const QStringList &excluded, bool dynamic)
 {
     const QString key = keyOf(object);
-    if (isXmlName(key) && !key.startsWith(QLatin1String("bx."))) {
-        xml.writeStartElement(key);
+    const QString element = elementOf(key);
+    if (!element.isEmpty() && element != kFallbackElement) {
+        xml.writeStartElement(element);
     } else {
         xml.writeStartElement(kFallbackElement);
         xml.writeAttribute(kKeyAttribute, encodeString(key));
@@ -494,7 +517,7 @@ bool SerializeToXML::fromXml(QObject *root, const QByteArray &bytes, const Seria
                 break;
             }
             auto node = std::make_unique<Node>();
-            node->name = xml.qualifiedName().toString();
+            node->name = keyOfElement(xml.qualifiedName().toString());
             for (const QXmlStreamAttribute &a : xml.attributes()) {
                 const QString name = a.qualifiedName().toString();
                 if (name == kKeyAttribute) {
