@@ -151,10 +151,14 @@ int OrinCommonTransform::windowInfoFromByteData(StateModel::StitchingWindow *win
     window->setWindowPriority(qMax(byteAt(bytes, 3) - priorityOffset, 0));
     readSourceAndGeometry(window, bytes);
     window->setBkgEnable(byteAt(bytes, 21));
-    window->setRotationEffect(CommonType::EM_WINDOW_WHIRL_TYPE(byteAt(bytes, 28)));
+    // A rotation the enum does not know reads as none.
+    const int rotation = byteAt(bytes, 28);
+    window->setRotationEffect(CommonType::EM_WINDOW_WHIRL_TYPE(rotation <= 3 ? rotation : 0));
     window->setScaleModel(byteAt(bytes, 29));
     window->setMaskSwitch(byteAt(bytes, 30) == SwitchOn);
-    window->setMask(QRect(fieldAt(bytes, 31, 4), fieldAt(bytes, 35, 4), fieldAt(bytes, 39, 4), fieldAt(bytes, 43, 4)));
+    // Bounded so that the rectangle's edges stay inside int.
+    auto maskField = [&](int at) { return qBound(-0x3FFFFFFF, fieldAt(bytes, at, 4), 0x3FFFFFFF); };
+    window->setMask(QRect(maskField(31), maskField(35), maskField(39), maskField(43)));
     window->setOpacity(byteAt(bytes, 47));
     return 1;
 }

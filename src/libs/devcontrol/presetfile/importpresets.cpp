@@ -197,6 +197,7 @@ void ImportPresets::sendPresetData2hw(TampInfo *token)
         failDownload(token, request);
         return;
     }
+    request->setIsRegisterAddrSelfIncreasing(false); // every frame goes to the same stream register
     sendWriteRequest(request, token, &ImportPresets::slot_CompletedWriteOperEvent, kDownload);
 }
 
