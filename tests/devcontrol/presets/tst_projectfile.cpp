@@ -292,9 +292,11 @@ TEST_F(ProjectFile, UnknownDevicesAreMappedOrAddedOffline)
     StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(here)->getGlobalInfo(g);
     EXPECT_EQ(g.getFollowScene(), QList<bool>({true, false, true}));
     ASSERT_TRUE(book->contains(c));
-    for (const DeviceBaseInfo &d : book->getAllDeviceBaseList())
-        if (d == c)
+    for (const DeviceBaseInfo &d : book->getAllDeviceBaseList()) {
+        if (d == c) {
             EXPECT_FALSE(d.getIsOnlineState()) << "added offline, whatever the file says";
+        }
+    }
     EXPECT_EQ(normalPvw(c).keys(), QList<int>({3}));
 }
 
