@@ -6,6 +6,7 @@
 #include <qtwait.h>
 #include <tampinfo.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 using namespace PresetFileTest;
@@ -169,6 +170,8 @@ TEST_P(PresetDownload, AnImportWhileADownloadRunsIsRefused)
     Reports reports;
     ASSERT_TRUE(ImportPresets::getInstance()->release_Default_ScenceData({{0, container(3000)}}));
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return fake.pendingCount() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fake.sentPackages().size(), 1) << "no chunk goes before the index write completes";
     QSignalSpy rejected(ImportPresets::getInstance(), &ImportPresets::signal_presetRejected);
     EXPECT_FALSE(ImportPresets::getInstance()->release_Default_ScenceData({{1, container(300)}}));
     EXPECT_EQ(rejected.count(), 1);
