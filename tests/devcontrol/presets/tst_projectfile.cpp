@@ -5,6 +5,7 @@
 
 #include <project/exportproject.h>
 #include <project/importproject.h>
+#include <serializetoxml.h>
 
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
@@ -67,6 +68,16 @@ protected:
         data.setUDiskParas(udisk);
         data.setTimeTableOfScenes(table);
         data.setCurrentScenesNo(2);
+        StateModel::InputInfo listed;
+        listed.setInputSourceNo(7);
+        StateModel::InputPropertyData input;
+        input.setInputInfo(listed);
+        data.setInputResolution({input});
+        StateModel::InputInfo current;
+        current.setInputSourceNo(3);
+        StateModel::InputPropertyData currentSource;
+        currentSource.setInputInfo(current);
+        data.setCurrenSourcePropety(currentSource);
         return data;
     }
 
@@ -106,6 +117,9 @@ protected:
     void fillModels()
     {
         StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(a, controlData());
+        // The model takes its subset of a record; the current source is set on its own.
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(a)->setCurrenSourcePropety(
+            controlData().getCurrenSourcePropety());
         StateModel::DeviceDataInfo group;
         group.addDevice(a);
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
@@ -163,6 +177,25 @@ TEST_F(ProjectFile, SavedAndOpenedAgainEveryRecordComesBackInPlace)
     ASSERT_EQ(exporter.exportProject(path("show.xml")), 0);
     EXPECT_EQ(saved.count(), 1);
 
+    // In the file the current source is the control record's own child, apart from the
+    // inputs of its list (the models keep only their subset of the record).
+    {
+        Bx::Serializer::ObjectFactory factory;
+        for (const char *key : {"Devices", "DeviceInfo", "DeviceControlDatas", "UncombineDevices", "ControlDataMap",
+                                "ControlData", "InputList"})
+            factory.registerType<QObject>(QString::fromLatin1(key));
+        factory.registerType<StateModel::DeviceBaseInfo>(QStringLiteral("StateModel::DeviceBaseInfo"));
+        factory.registerType<StateModel::DeviceControlData>(QStringLiteral("StateModel::DeviceControlData"));
+        factory.registerType<StateModel::InputPropertyData>(QStringLiteral("StateModel::InputPropertyData"));
+        factory.registerType<StateModel::InputInfo>(QStringLiteral("StateModel::InputInfo"));
+        QObject root;
+        ASSERT_TRUE(Bx::SerializeToXML().loadXml(&root, path("show.xml"), factory));
+        auto *record = root.findChild<StateModel::DeviceControlData *>(QStringLiteral("StateModel::DeviceControlData"));
+        ASSERT_TRUE(record);
+        record->deserialize(record);
+        EXPECT_EQ(record->getCurrenSourcePropety().getInputInfo().getInputSourceNo(), 3);
+    }
+
     // The operator changes everything, then opens the project again.
     StateModel::DeviceControlDataModel::getInstance()->updateDeviceControlData(a, StateModel::DeviceControlData());
     StateModel::ScenesDataModel::getInstance()->clearSceneData();
@@ -192,6 +225,10 @@ TEST_F(ProjectFile, SavedAndOpenedAgainEveryRecordComesBackInPlace)
     StateModel::TimeTableOfScenes table;
     data->getTimeTableOfScenes(table);
     EXPECT_EQ(table.currentDate(), QDateTime(QDate(2026, 12, 27), QTime(8, 1, 2, 345), Qt::UTC));
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    ASSERT_EQ(inputs.size(), 1);
+    EXPECT_EQ(inputs.at(0).getInputInfo().getInputSourceNo(), 7);
 
     const auto presets = normalPvw(a);
     ASSERT_EQ(presets.keys(), QList<int>({0, 2}));
