@@ -373,3 +373,16 @@ TEST_F(PresetFile, SplicedCropRulesLoseOneSignalAndNeverGoBelowZero)
     // The loss is pinned: exporting the imported scene writes one signal less.
     EXPECT_EQ(ExportPresets::getInstance()->CreatWindowCropData(preset(dev, 1)).at(1), 4);
 }
+
+TEST_F(PresetFile, Gb2312NamesComeBackOnTheirModels)
+{
+    load({capability(QStringLiteral("2.0"), kGbModel, QStringLiteral("0"))});
+    const DeviceBaseInfo dev = selectDevice(kGbModel, 2.0, false);
+    preset(dev, 0).setIsAvailable(true);
+    name(preset(dev, 0), QStringLiteral("大厅 A"));
+    const QByteArray file = ExportPresets::getInstance()->get_Default_ScenceData().value(0);
+    EXPECT_EQ(blockIn(file, 0).left(8), bytes({7, 0xB4, 0xF3, 0xCC, 0xFC, 0x20, 0x41, 0x00}));
+    preset(dev, 0) = DeviceScenesData();
+    ASSERT_TRUE(ImportPresets::getInstance()->analyticalData(file, 0));
+    EXPECT_EQ(preset(dev, 0).getRenameScenes().getRename(), QStringLiteral("大厅 A"));
+}
