@@ -41,6 +41,13 @@ bool PresetStore::write(const RegisterSpace &space, std::uint32_t address, const
         }
         return false; // the command also lands in memory, where a test can see it
     }
+    if (address == kDataRegister && space.port == 0xFF && space.card == 0xFFFF) {
+        // A preset download addresses every port and card: it is the device's own store.
+        RegisterSpace own = space;
+        own.port = 0;
+        own.card = 0;
+        return StreamPort::write(own, address, data);
+    }
     return StreamPort::write(space, address, data);
 }
 
