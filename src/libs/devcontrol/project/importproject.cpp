@@ -1,5 +1,7 @@
 #include "importproject.h"
 
+#include "dispatch/maincontroller.h"
+
 #include <objectfactory.h>
 #include <serializetoxml.h>
 
@@ -432,8 +434,8 @@ void ImportProject::updateModelData(QMap<DeviceBaseInfo, DeviceBaseInfo> &map)
 void ImportProject::improtProjectCompleted(bool ok)
 {
     ResultModel::getInstance()->on_notifyRefreshResult(ok);
-    // The main controller's writeDataToDevice takes the registered devices and sends
-    // nothing; it is called here once the control-dispatch library is part of this one.
+    QList<DeviceBaseInfo> devices = DeviceBookModel::getInstance()->getAllDeviceBaseList();
+    SYSTEM_CONTROL::MainController::getInstance()->writeDataToDevice(devices);
 }
 
 } // namespace StateModel
