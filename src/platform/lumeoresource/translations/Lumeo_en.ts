@@ -398,4 +398,58 @@
         <translation>Output-</translation>
     </message>
 </context>
+<context>
+    <name>Outputinterfaceset</name>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>ColorSpace</source>
+        <translation>ColorSpace</translation>
+    </message>
+    <message>
+        <source>PotentialDepth</source>
+        <translation>PotentialDepth</translation>
+    </message>
+    <message>
+        <source>OutputPolarity</source>
+        <translation>OutputPolarity</translation>
+    </message>
+</context>
+<context>
+    <name>OutputAudio</name>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>PIP1</source>
+        <translation>PIP1</translation>
+    </message>
+    <message>
+        <source>PIP2</source>
+        <translation>PIP2</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>window</translation>
+    </message>
+    <message>
+        <source>Audio In</source>
+        <translation>Audio In</translation>
+    </message>
+    <message>
+        <source>audioSelect</source>
+        <translation>audioSelect</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>volume</translation>
+    </message>
+</context>
 </TS>
