@@ -452,4 +452,66 @@
         <translation>volume</translation>
     </message>
 </context>
+<context>
+    <name>TeleprompterFrame</name>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>AUX%1</source>
+        <translation>AUX%1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>auxWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>openSwitch</source>
+        <translation>openSwitch</translation>
+    </message>
+    <message>
+        <source>followSwitch</source>
+        <translation>followSwitch</translation>
+    </message>
+    <message>
+        <source>followBlack</source>
+        <translation>followBlack</translation>
+    </message>
+    <message>
+        <source>AUXsource</source>
+        <translation>AUXsource</translation>
+    </message>
+    <message>
+        <source>AUXZoom</source>
+        <translation>AUXZoom</translation>
+    </message>
+    <message>
+        <source>AUXSplice</source>
+        <translation>AUXSplice</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Equal Proportion</source>
+        <translation>Equal Proportion</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+</context>
 </TS>
