@@ -514,4 +514,27 @@
         <translation>close</translation>
     </message>
 </context>
+<context>
+    <name>auxDialog</name>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>AUXsource</source>
+        <translation>AUXsource</translation>
+    </message>
+    <message>
+        <source>AUXmode</source>
+        <translation>AUXmode</translation>
+    </message>
+    <message>
+        <source>location</source>
+        <translation>location</translation>
+    </message>
+    <message>
+        <source>AUXcut</source>
+        <translation>AUXcut</translation>
+    </message>
+</context>
 </TS>
