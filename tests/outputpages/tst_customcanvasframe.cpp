@@ -79,7 +79,7 @@ TEST(CustomCanvasFrame, OutputScreensAreGreyOutlinesAtScaleWithLabels)
     image.save(WidgetTest::screenshotDir() + "/canvas_output.png");
 }
 
-TEST(CustomCanvasFrame, TinyScreensGetNoTextAndDualLinkNumbersSkipOddOnes)
+TEST(CustomCanvasFrame, TinyScreensGetNoText)
 {
     Mosaic mosaic(2);
     CustomCanvasFrame canvas;

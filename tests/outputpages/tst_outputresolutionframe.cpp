@@ -9,6 +9,7 @@
 #include "widgettestsupport.h"
 
 #include <devicecontroldata.h>
+#include <globalinfo.h>
 
 #include <gtest/gtest.h>
 
@@ -310,4 +311,41 @@ TEST(OutputResolutionFrame, ClearingKeepsTheCustomRatesAndTheModeList)
     EXPECT_EQ(p.page.comboBox_outPort->count(), 0);
     EXPECT_TRUE(p.model->getScreenInfoList().isEmpty());
     EXPECT_FALSE(p.page.sendingInfoData()); // no screen selected: nothing leaves
+}
+
+TEST(OutputResolutionFrame, AZeroSizedMosaicLeavesTheCanvasAsItWas)
+{
+    selectDevice();
+    Page p;
+    const QRect before = p.page.canvas()->geometry();
+    p.page.slot_OutputCustomCanvasWH(0, 1080);
+    p.page.slot_OutputCustomCanvasWH(1920, -1);
+    EXPECT_EQ(p.page.canvas()->geometry(), before);
+}
+
+TEST(OutputResolutionFrame, TheBypassLockOfOneDeviceDoesNotStayOnTheNext)
+{
+    resetModels({Capability{"2.0", kModel, "Test", 2,
+                            {{"outputProperty",
+                              {{"IsSupportOutputResolutionSet", "true"}, {"IsSupportPresetOutputRate", "true"}}}}}});
+    const StateModel::DeviceBaseInfo dev = device(kModel, "p");
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
+    StateModel::DeviceControlData bypass;
+    StateModel::GlobalInfo global;
+    global.setDeviceModel(DeviceMode(1));
+    bypass.setGlobalInfo(global);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, bypass);
+    Page p;
+    EXPECT_FALSE(p.page.comboBox_resolution->isEnabled());
+    EXPECT_FALSE(p.page.comboBox_presentHz->isEnabled());
+    EXPECT_FALSE(p.page.comboBox_model->isHidden());
+
+    StateModel::DeviceControlData normal;
+    global.setDeviceModel(DeviceMode(2));
+    normal.setGlobalInfo(global);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, normal);
+    p.page.clearAllData();
+    p.page.InitScreenValidAreaIsVisible();
+    EXPECT_TRUE(p.page.comboBox_resolution->isEnabled());
+    EXPECT_TRUE(p.page.comboBox_presentHz->isEnabled());
 }
