@@ -137,3 +137,52 @@ TEST(auxWidget, FollowFlagsCoverEveryPageAndSizesFollowTheSupport)
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.first(), (QList<bool>{false, true, false}));
 }
+
+#include "auxsourcefixture.h"
+
+TEST(AuxSourceLists, OnABy5BothDialogsMarkEveryItemAndMapItemsToTheSettingsPagesInputs)
+{
+    selectAnyDevice();
+    const auto lists = AuxSourceFixture::build(true, {{"HDMI-1", false, true}, {"DP-1", false, false}});
+    ASSERT_EQ(lists.signal.size(), lists.names.size() - 2) << "the old frame's flag count";
+    ASSERT_EQ(lists.signal.size(), lists.widgetNames.size() - 1) << "the new dialog's flag count";
+
+    TeleprompterFrame frame(nullptr, "AUX", 2, false);
+    frame.setAuxGroupIdList({}, {}, {}, {});
+    frame.setAuxDataInfo(lists.names, lists.signal);
+    ComboBoxEx *row = frame.combos().at(0);
+    ASSERT_EQ(row->count(), lists.sourceInfos.size());
+    for (int i = 0; i < row->count(); ++i)
+        EXPECT_EQ(row->itemText(i), lists.sourceInfos.at(i).getName()) << "item " << i;
+    EXPECT_FALSE(row->itemIcon(4).isNull());
+
+    auxWidget dialog({}, nullptr, "AUX", 2, {}, {});
+    dialog.setSourceDataInfo(lists.widgetNames, lists.signal, lists.widgetSourceInfos, lists.widgetExternalInfos);
+    ComboBoxEx *a = dialog.page(0).source;
+    ASSERT_EQ(a->count(), lists.widgetSourceInfos.size());
+    QList<QList<StateModel::TeleprompterInfo>> sent;
+    QObject::connect(&dialog, &auxWidget::signal_OnChangeAuxDataInfo, &dialog,
+                     [&sent](QList<StateModel::TeleprompterInfo> l) { sent << l; });
+    a->setCurrentIndex(3);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().at(0).getInputSourceName(), "DP-1");
+    EXPECT_FALSE(a->itemIcon(3).isNull());
+}
+
+TEST(AuxSourceLists, WithoutBy5TheOldFrameGetsTooFewFlagsForIconsAndTheThirdAuxShowsMvr)
+{
+    selectAnyDevice();
+    const auto lists = AuxSourceFixture::build(false, {{"HDMI-1", false, true}});
+    TeleprompterFrame frame(nullptr, "AUX", 3, false);
+    frame.setAuxDataInfo(lists.names, lists.signal);
+    EXPECT_TRUE(frame.combos().at(0)->itemIcon(3).isNull());
+    EXPECT_EQ(texts(frame.combos().at(2)), (QStringList{"Close", "MVR"}));
+    // The settings page maps the third AUX's index 1 through its external list: MVR.
+    EXPECT_EQ(lists.externalInfos.at(1).getName(), "MVR");
+
+    auxWidget dialog({}, nullptr, "AUX", 3, {}, {});
+    dialog.setSourceDataInfo(lists.widgetNames, lists.signal, lists.widgetSourceInfos, lists.widgetExternalInfos);
+    dialog.tabs()->setCurrentIndex(2);
+    EXPECT_EQ(texts(dialog.page(2).source), QStringList{"MVR"});
+    EXPECT_EQ(lists.widgetExternalInfos.at(0).getName(), "MVR");
+}
