@@ -137,3 +137,73 @@ TEST(CustomCanvasFrame, AMenuChoiceIsWrittenIntoTheInputListOnce)
     EXPECT_EQ(list.at(0).getInputInfo().getGroupNo(), 7);
     EXPECT_EQ(list.at(1).getInputInfo().getName(), StateModel::OutputInfo().getInputInfo().getName());
 }
+
+#include "statemodelfixture.h"
+
+#include <QMenu>
+#include <devicecontroldata.h>
+#include <inputpropertydata.h>
+
+namespace {
+
+// Selects a device of protocol 2.0 whose inputs have the given types.
+void deviceWithInputs(const QList<int> &types)
+{
+    using namespace StateModelTest;
+    resetModels({Capability{"2.0", 0x7001, "Test", 2, {{"outputProperty", {{"IsSupportOutputAudio", "true"}}}}}});
+    const StateModel::DeviceBaseInfo dev = device(0x7001, "p");
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
+    QList<StateModel::InputPropertyData> records;
+    int n = 0;
+    for (int type : types) {
+        StateModel::InputInfo in;
+        in.setInputSourceType(EInputSourceType(type));
+        in.setInputSourceNo(n);
+        in.setGroupNo(10 + n);
+        in.setName(QStringLiteral("In-%1").arg(++n));
+        StateModel::InputPropertyData record;
+        record.setInputInfo(in);
+        records << record;
+    }
+    StateModel::DeviceControlData data;
+    data.setInputResolution(records);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+}
+
+QStringList menuTexts(CustomCanvasFrame &canvas)
+{
+    QStringList out;
+    for (QAction *a : canvas.selectionMenu()->actions())
+        out << a->text();
+    return out;
+}
+
+} // namespace
+
+TEST(CustomCanvasFrame, TheDviMenuOffersTheDevicesDviInputsByLinkMode)
+{
+    CustomCanvasFrame canvas;
+    deviceWithInputs({0, 1, 5, 0});
+    canvas.setInputModel(INPUT_MODEL_DUAL);
+    canvas.setMenu();
+    EXPECT_EQ(menuTexts(canvas), (QStringList{"In-1", "In-4"})) << "three DVI-type inputs: the first and the third";
+    deviceWithInputs({0, 5, 0});
+    canvas.setMenu();
+    EXPECT_EQ(menuTexts(canvas), (QStringList{"In-1", "In-3"}));
+    deviceWithInputs({0, 0, 0, 0, 0});
+    canvas.setMenu();
+    EXPECT_EQ(menuTexts(canvas), (QStringList{"DVI1", "DVI3"}));
+    canvas.setInputModel(INPUT_MODEL_SINGLE);
+    canvas.setMenu();
+    canvas.setMenu();
+    EXPECT_EQ(menuTexts(canvas), (QStringList{"DVI1", "DVI2", "DVI3", "DVI4"}));
+
+    QList<StateModel::OutputInfo> shown{{}, {}};
+    canvas.setInputInfoList(shown);
+    int emissions = 0;
+    QObject::connect(&canvas, &CustomCanvasFrame::signal_setDVIInfoList, &canvas,
+                     [&emissions](QList<StateModel::OutputInfo>) { ++emissions; });
+    emit canvas.selectButton(1)->pressed();
+    canvas.selectionMenu()->actions().at(2)->trigger();
+    EXPECT_EQ(emissions, 1) << "a rebuilt menu runs the choice once";
+}
