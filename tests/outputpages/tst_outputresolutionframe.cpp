@@ -349,3 +349,39 @@ TEST(OutputResolutionFrame, TheBypassLockOfOneDeviceDoesNotStayOnTheNext)
     EXPECT_TRUE(p.page.comboBox_resolution->isEnabled());
     EXPECT_TRUE(p.page.comboBox_presentHz->isEnabled());
 }
+
+TEST(OutputResolutionFrame, GenlockOnAFamilyDeviceLocksTheCustomRateWithARedTip)
+{
+    for (bool genlock : {true, false}) {
+        SCOPED_TRACE(genlock ? "genlock on" : "genlock off");
+        resetModels({Capability{"2.0", 0x6204, "ZW38", 2,
+                                {{"outputProperty", {{"IsSupportOutputResolutionSet", "true"}}}}}});
+        const StateModel::DeviceBaseInfo dev = device(0x6204, "p");
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
+        StateModel::DeviceControlData data;
+        StateModel::GlobalInfo global;
+        global.setIsEnableGenLock(genlock);
+        data.setGlobalInfo(global);
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+        Page p;
+        EXPECT_EQ(p.page.comboBox_customHz->isEnabled(), !genlock);
+        EXPECT_EQ(p.page.label_tip->isHidden(), !genlock);
+    }
+}
+
+TEST(OutputResolutionFrame, ARateOnlyDeviceWithPresetRatesEndsInThePresetLayout)
+{
+    resetModels({Capability{"2.0", kModel, "Test", 2,
+                            {{"outputProperty",
+                              {{"IsSupportOutputResolutionSet", "true"}, {"IsOnlySupportOutputRate", "true"},
+                               {"IsSupportPresetOutputRate", "true"}}}}}});
+    const StateModel::DeviceBaseInfo dev = device(kModel, "p");
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, StateModel::DeviceControlData());
+    Page p;
+    EXPECT_TRUE(p.page.radioButton_preset->isChecked());
+    EXPECT_FALSE(p.page.radioButton_customize->isChecked());
+    EXPECT_FALSE(p.page.comboBox_model->isHidden());
+    EXPECT_FALSE(p.page.comboBox_presentHz->isHidden());
+    EXPECT_TRUE(p.page.comboBox_customHz->isHidden());
+}
