@@ -207,3 +207,25 @@ TEST(CustomCanvasFrame, TheDviMenuOffersTheDevicesDviInputsByLinkMode)
     canvas.selectionMenu()->actions().at(2)->trigger();
     EXPECT_EQ(emissions, 1) << "a rebuilt menu runs the choice once";
 }
+
+TEST(CustomCanvasFrame, DualLinkLabelsReadDdvi)
+{
+    auto labelExtent = [](em_OutputModel model) {
+        Mosaic mosaic(1);
+        CustomCanvasFrame canvas;
+        canvas.resize(220, 120);
+        canvas.setScale(0.1);
+        canvas.setOutputModel(model);
+        canvas.setScreenInfoList(mosaic.list);
+        const QImage image = paint(canvas);
+        int right = 0;
+        for (int y = 4; y < 22; ++y)
+            for (int x = 5; x < 150; ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    right = std::max(right, x);
+        return right;
+    };
+    // "DDVI1" runs one letter further right than "DVI1" from the same start.
+    EXPECT_GT(labelExtent(em_OutputModel(1)), labelExtent(em_OutputModel(0)) + 4);
+    EXPECT_EQ(labelExtent(em_OutputModel(2)), 0) << "another model draws no screens";
+}
