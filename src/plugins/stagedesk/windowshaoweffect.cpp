@@ -916,22 +916,19 @@ QRectF WindowShaowEffect::boundingRect() const
 QRectF WindowShaowEffect::boundingRectFor(const QRectF &r) const
 {
     qDebug() << "WindowShaowEffect::boundingRectFor";
+    m_sourceSize = r.size();
     const double s = getItemScale(), b = m_blurRadius, k = m_scaleRatio;
     const QRectF shadow(r.x() + s * m_offsetX - b, r.y() + s * m_offsetY - b, k * r.width() + 4 * b,
                         k * r.height() + 4 * b);
     return r.united(shadow);
 }
 
+// Qt reports bounding-rectangle changes also while the item is being destroyed, when
+// its rectangle can no longer be asked for; the size is therefore taken from the
+// rectangle Qt hands to boundingRectFor, never read back here.
 void WindowShaowEffect::sourceChanged(QGraphicsEffect::ChangeFlags flags)
 {
-    qDebug() << "WindowShaowEffect::sourceChanged";
-    if (flags == QGraphicsEffect::SourceAttached || flags.testFlag(QGraphicsEffect::SourceBoundingRectChanged)) {
-        const QSizeF size = sourceBoundingRect(Qt::LogicalCoordinates).size();
-        if (!(qFuzzyCompare(size.width(), m_sourceSize.width()) && qFuzzyCompare(size.height(), m_sourceSize.height()))) {
-            m_sourceSize = size;
-            updateBoundingRect();
-        }
-    }
+    qDebug() << "WindowShaowEffect::sourceChanged" << int(flags);
 }
 
 void WindowShaowEffect::draw(QPainter *painter)

@@ -444,7 +444,7 @@ private:
     QColor m_color = QColor(0, 0, 0, 255);
     double m_scaleRatio = 1.0;
     QImage m_shadow;
-    QSizeF m_sourceSize = QSizeF(0, 0);
+    mutable QSizeF m_sourceSize = QSizeF(0, 0);
     QGraphicsItem *m_parentItem = nullptr;
     QPointF m_zoomedOffset = QPointF(5, 5);
 };
