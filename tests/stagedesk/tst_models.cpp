@@ -1,5 +1,6 @@
 #include "stagedeskfixture.h"
 
+#include <osdmodel.h>
 #include <outputmodel.h>
 #include <windowmodel.h>
 
@@ -188,4 +189,102 @@ TEST(DeviceAndOutputModels, CopiesWithRoundedPositionsAndCutSizes)
     output.setWidth(1920.9);
     EXPECT_EQ(output.getWidth(), 1920);
     EXPECT_EQ(output.getHeigth(), 1080);
+}
+
+namespace {
+
+::SourceData text(const QString &content)
+{
+    ::SourceData data;
+    data.setContent(content);
+    return data;
+}
+
+} // namespace
+
+TEST(OSDModelTest, SizesStayUnsetUntilTheCreatorGivesThem)
+{
+    DeviceBaseInfo device = makeDevice(QStringLiteral("A"));
+    StateModel::OSD osd;
+    osd.setSize(QSize(300, 80));
+    OSDModel model(device, osd);
+    EXPECT_EQ(model.getWidth(), -1);
+    EXPECT_EQ(model.getHeigth(), -1);
+    model.setWidth(300.9);
+    model.setHeigth(80.2);
+    EXPECT_EQ(model.getWidth(), 300);
+    EXPECT_EQ(model.getOsdInfo()->getSize(), QSize(300, 80));
+    EXPECT_TRUE(model.getEnable());
+    EXPECT_TRUE(model.getText().isEmpty());
+    EXPECT_EQ(model.getDeviceSize(), QSize(0, 0)); // no mosaic known for the device
+    QList<DeviceBaseInfo> none;
+    OSDModel empty(none, osd);
+    EXPECT_EQ(empty.getDeviceSize(), QSize(0, 0));
+}
+
+TEST(OSDModelTest, TheGenerationFlagChoosesTheRecord)
+{
+    DeviceBaseInfo device = makeDevice(QStringLiteral("A"));
+    StateModel::OSD osd;
+    StateModel::ImageControlData control;
+    StateModel::ImageFileData file;
+    OSDModel first(device, osd);
+    OSDModel second(device, control, file, 0);
+    EXPECT_FALSE(first.getIsOsdImage());
+    EXPECT_TRUE(second.getIsOsdImage());
+
+    second.setPos(QPointF(12.5, 7.4));
+    EXPECT_EQ(second.getImageData().startPos(), QPoint(13, 7));
+    EXPECT_EQ(second.getOsdInfo()->getLocation(), QPoint(13, 7));
+    first.setPos(QPointF(-0.5, 2.5));
+    EXPECT_EQ(first.getPos(), QPointF(0, 3));
+
+    first.setPriority(3);
+    EXPECT_FLOAT_EQ(first.getOsdInfo()->getPriority(), 3.0f);
+    second.setPriority(3);
+    EXPECT_EQ(second.getImageData().osdPriority(), 3);
+
+    second.setLocked(true);
+    EXPECT_TRUE(second.getImageData().getLocked());
+    EXPECT_FALSE(second.getOsdInfo()->getLocked());
+    first.setCutRect(QRect(0, 0, 100, 80));
+    EXPECT_EQ(first.getOsdInfo()->getCutSize(), QRect(0, 0, 100, 80));
+    second.setImageSize(QSize(640, 360));
+    EXPECT_EQ(second.getImageFileData()->imageSize(), QSize(640, 360));
+}
+
+TEST(OSDModelTest, OnlyTextLayersHaveText)
+{
+    DeviceBaseInfo device = makeDevice(QStringLiteral("A"));
+    StateModel::ImageFileData file;
+    file.setSourceData(text(QStringLiteral("Welcome")));
+    StateModel::ImageControlData kind2;
+    kind2.setOsdType(2);
+    EXPECT_TRUE(OSDModel(device, kind2, file, 1).getOsdText().isEmpty()); // a logo built from stored data
+    EXPECT_EQ(OSDModel(device, kind2, file, 0).getOsdText(), QStringLiteral("Welcome"));
+    StateModel::ImageControlData kind1;
+    kind1.setOsdType(1);
+    EXPECT_EQ(OSDModel(device, kind1, file, 2).getOsdText(), QStringLiteral("Welcome"));
+
+    StateModel::OSD osd;
+    ::SourceData source = text(QStringLiteral("Old"));
+    osd.setSourceData(source);
+    OSDModel old(device, osd);
+    EXPECT_TRUE(old.getOsdText().isEmpty());
+    osd.setState(7);
+    EXPECT_EQ(OSDModel(device, osd).getOsdText(), QStringLiteral("Old"));
+}
+
+TEST(OSDModelTest, RemovingADeviceListedTwiceRemovesTheFirst)
+{
+    DeviceBaseInfo a = makeDevice(QStringLiteral("A"));
+    const DeviceBaseInfo b = makeDevice(QStringLiteral("B"));
+    StateModel::OSD osd;
+    OSDModel model(a, osd);
+    model.addDeviceBaseInfo(b);
+    model.addDeviceBaseInfo(a);
+    model.removeDeviceBaseInfo(a);
+    EXPECT_EQ(*model.getDeviceBase(), (QList<DeviceBaseInfo>{b, a}));
+    model.removeDeviceBaseInfo(makeDevice(QStringLiteral("Z")));
+    EXPECT_EQ(model.getDeviceBase()->size(), 2);
 }
