@@ -9,6 +9,11 @@
 #include <devicescenesdata.h>
 #include <scenesdatamodel.h>
 
+#include "windowitem.h"
+
+#include <igraphicsscene.h>
+#include <outputmosaicinfo.h>
+
 #include <QUndoStack>
 
 using StateModel::DeviceBaseInfo;
@@ -145,4 +150,80 @@ void WindowItemManager::slot_setosdLastSize(QSize size, QPointF pos)
 {
     m_lastOsdSize = size;
     m_lastOsdPos = pos;
+}
+
+QRectF WindowItemManager::getDeviceItemBoundingRect() const
+{
+    QRectF bounds;
+    if (!getScene())
+        return bounds;
+    for (QGraphicsItem *item : getScene()->items()) {
+        if (item->type() == 65537) {
+            auto *device = static_cast<Programming::IGraphicsItem *>(item);
+            bounds |= QRectF(device->scenePos(), QSizeF(device->getwidth(), device->getheight()));
+        }
+    }
+    return bounds;
+}
+
+QPair<QRectF, QRectF> WindowItemManager::getWindowItemRange(Programming::IGraphicsItem *item)
+{
+    if (!item)
+        return {};
+    const QRectF current(item->pos(), QSizeF(item->getwidth(), item->getheight()));
+    if (item->type() != kWindowKind)
+        return {current, current};
+    // Without a selected device or its capability the window keeps its own geometry.
+    const QList<DeviceBaseInfo> selection = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (selection.isEmpty())
+        return {current, current};
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    const DeviceBaseInfo reference = selection.first();
+    DeviceCapability *capability = book->getDeviceXmlConfigInfo(reference);
+    windowProperty *window = capability ? capability->getWindowProperty() : nullptr;
+    if (!window)
+        return {current, current};
+
+    QRectF least(window->getWindowLeftX(), window->getWindowUpY(), window->getWindowMinWidth(),
+                 window->getWindowMinHeight());
+    QRectF most(window->getWindowRightX(), window->getWindowDownY(), window->getWindowMaxWidth(),
+                window->getWindowMaxHeight());
+    if (item->getItemId() != 0 && (book->isDeviceW2270(reference) || book->isDeviceWB21(reference))) {
+        least = QRectF(-32768, -32768, 64, 64);
+        most = QRectF(32768, 32768, 8192, 8192);
+    }
+    if (isSupportAnyPositionWindow())
+        return {least, most};
+
+    // Windows stay inside their devices: the capability minimum sizes hold, positions
+    // and greatest sizes follow the devices' rectangle.
+    const QRectF devices = getDeviceItemBoundingRect();
+    const double x = devices.x(), y = devices.y(), w = devices.width(), h = devices.height();
+    const double ww = item->getwidth(), wh = item->getheight();
+    least = QRectF(x, y, window->getWindowMinWidth(), window->getWindowMinHeight());
+    most = QRectF(x + w - ww, y + h - wh, x + w - item->pos().x(), y + h - item->pos().y());
+    return {least, most};
+}
+
+bool WindowItemManager::getSourceCrop(DeviceBaseInfo device, int windowNumber, int group, int number,
+                                      EInputSourceType type, StateModel::SourceCrop &crop)
+{
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    DeviceScenesData *stored = getCurDeviceSceneData(device, m_presetIndex, mode);
+    if (!stored)
+        return false;
+    if (stored->getSourceCrop(windowNumber, group, number, type, crop))
+        return true;
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (!control)
+        return false;
+    StateModel::InputInfo input;
+    input.setGroupNo(group);
+    input.setInputSourceNo(number);
+    input.setInputSourceType(type);
+    QList<StateModel::InputPropertyData> inputs;
+    control->getInputResolution(inputs);
+    stored->initWindowSourceCrop(windowNumber, inputs, input, control->getDeviceWorkModeType());
+    // The crop was created in the stored record, so it is read from there.
+    return stored->getSourceCrop(windowNumber, group, number, type, crop);
 }

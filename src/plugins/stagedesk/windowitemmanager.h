@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QMap>
+#include <QPair>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -16,6 +17,7 @@ class QUndoStack;
 
 namespace StateModel {
 class DeviceScenesData;
+class SourceCrop;
 }
 
 // The window side of one canvas: windows, clones and the OSD, LOGO and BKG layers,
@@ -44,6 +46,15 @@ public:
                                                         signed char mode);
     StateModel::DeviceScenesData *getCurDeviceSceneData2_0(StateModel::DeviceBaseInfo &device, signed char mode);
     static bool getIsSupportPGMEdit(const StateModel::DeviceBaseInfo &device);
+
+    // Bounds of a window item: (least position and size, greatest position and size).
+    QPair<QRectF, QRectF> getWindowItemRange(Programming::IGraphicsItem *item);
+    // The crop of input (group, number, type) of window number on device, created in the
+    // stored scene record when missing. False without a record.
+    bool getSourceCrop(StateModel::DeviceBaseInfo device, int windowNumber, int group, int number,
+                       EInputSourceType type, StateModel::SourceCrop &crop);
+    // The union of the device items' rectangles on the scene.
+    QRectF getDeviceItemBoundingRect() const;
 
     bool ishasBkgData(const StateModel::DeviceScenesData *data) const;
     int getDeviceWorkModeType(const StateModel::DeviceBaseInfo &device) const;
