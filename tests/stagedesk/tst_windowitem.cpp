@@ -8,6 +8,9 @@
 
 #include <combinedevicedata.h>
 #include <devicebookmodel.h>
+#include <devicecontroldata.h>
+#include <edidata.h>
+#include <globalinfo.h>
 #include <devicecontroldatamodel.h>
 #include <igraphicsscene.h>
 
@@ -284,4 +287,39 @@ TEST_F(WindowItems, AWindowOnADeviceHasNoShadedPartAndOneHalfOffHasHalf)
     window->updateValidReginPoly();
     EXPECT_FALSE(window->validRegion().containsPoint(QPointF(100, 100), Qt::OddEvenFill));
     EXPECT_TRUE(window->validRegion().containsPoint(QPointF(300, 100), Qt::OddEvenFill));
+}
+
+TEST_F(WindowItems, InBypassModeAnInputWithoutSizeOpensFullHdAndTheRecordHoldsTheClampedSize)
+{
+    StateModel::DeviceControlData control;
+    StateModel::GlobalInfo global;
+    control.getGlobalInfo(global);
+    global.setDeviceModel(DeviceMode(1)); // bypass
+    control.setGlobalInfo(global);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, control);
+
+    TestCanvas canvas;
+    WindowItem *window = addWindow(canvas, QRectF(0, 0, 300, 200), 2);
+    StateModel::StitchingWindow record;
+    record.setWindowNum(2);
+    window->setModel(new WindowModel(device, record, QStringLiteral("DVI1"), StateModel::InputPropertyData(),
+                                     StateModel::WindowImageQualityData()));
+    QSize seenAtSignal;
+    QObject::connect(window, &Programming::IGraphicsItem::signal_itemRectfChanged, [&] {
+        seenAtSignal = window->windowModel()->getStitchWindowInfo()->getSize();
+    });
+    QSignalSpy switched(window, &WindowItem::signal_windowSwitchSignalInfo);
+    StateModel::InputPropertyData input; // EDID active size 0 x 0
+    StateModel::EDIDData edid;
+    edid.setActiveWidth(0);
+    edid.setActiveHeight(0);
+    input.setEDIDData(edid);
+    window->setInputPropertyData(device, input, false);
+
+    EXPECT_EQ(window->getwidth(), 1920);
+    EXPECT_EQ(window->getheight(), 1080);
+    EXPECT_EQ(seenAtSignal, QSize(1920, 1080)); // stored before the window was sized
+    EXPECT_EQ(window->windowModel()->getStitchWindowInfo()->getSize(), QSize(1920, 1080));
+    EXPECT_EQ(switched.count(), 1);
+    StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
 }
