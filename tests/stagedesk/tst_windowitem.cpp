@@ -323,3 +323,34 @@ TEST_F(WindowItems, InBypassModeAnInputWithoutSizeOpensFullHdAndTheRecordHoldsTh
     EXPECT_EQ(switched.count(), 1);
     StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
 }
+
+TEST_F(WindowItems, OnFixedPositionDevicesTheRangeFollowsTheDevicesAndTheCapabilityMinimum)
+{
+    StateModelTest::resetModels({StateModelTest::Capability{
+        QStringLiteral("2.0"), kModel, QStringLiteral("W"), 2,
+        {{QStringLiteral("windowProperty"),
+          {{"WindowMinWidth", "64"}, {"WindowMinHeight", "32"}, {"WindowMaxWidth", "8192"},
+           {"WindowMaxHeight", "8192"}, {"AnyPositionWindow", "false"}}}}}});
+    StateModel::DeviceBookModel::getInstance()->addDevice(device);
+    select({device});
+
+    TestCanvas canvas;
+    canvas.anywhere = false;
+    for (int i = 0; i < 2; ++i) {
+        auto *deviceItem = new DeviceItem(&canvas.manager);
+        deviceItem->setWidth(1920);
+        deviceItem->setHeight(1080);
+        deviceItem->setPos(1920 * i, 0);
+        canvas.addItem(deviceItem);
+    }
+    WindowItem *window = addWindow(canvas, QRectF(3000, 100, 1000, 500), 1);
+    const auto range = canvas.manager.getWindowItemRange(window);
+    EXPECT_EQ(range.first, QRectF(0, 0, 64, 32));
+    EXPECT_EQ(range.second, QRectF(2840, 580, 840, 980));
+
+    // Nothing selected: the window keeps its own geometry.
+    select({});
+    const auto none = canvas.manager.getWindowItemRange(window);
+    EXPECT_EQ(none.first, QRectF(3000, 100, 1000, 500));
+    EXPECT_EQ(none.second, none.first);
+}

@@ -3,6 +3,7 @@
 #include <devicebookmodel.h>
 #include <dispatch/maincontroller.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QStringList>
 
@@ -52,7 +53,7 @@ bool report(bool ok, const char *what, const ICommandSink::CommandMap &devices)
         const StateModel::DeviceBaseInfo &first = devices.firstKey();
         if (first.getIsOnlineState() && !first.getIsVirtualDevice() && g_notice) {
             g_refusalShown = true;
-            g_notice(QObject::tr("The command could not be sent to the device."));
+            g_notice(QCoreApplication::translate("SendWriteMsgToController", "The command could not be sent to the device."));
         }
     }
     return false;
