@@ -11,6 +11,7 @@
 #include <devicecontroldata.h>
 #include <edidata.h>
 #include <globalinfo.h>
+#include <scenesdatamodel.h>
 #include <devicecontroldatamodel.h>
 #include <igraphicsscene.h>
 
@@ -353,4 +354,38 @@ TEST_F(WindowItems, OnFixedPositionDevicesTheRangeFollowsTheDevicesAndTheCapabil
     const auto none = canvas.manager.getWindowItemRange(window);
     EXPECT_EQ(none.first, QRectF(3000, 100, 1000, 500));
     EXPECT_EQ(none.second, none.first);
+}
+
+TEST_F(WindowItems, AMissingSourceCropIsCreatedInTheStoredRecordAndReadFromThere)
+{
+    DeviceBaseInfo old = makeDevice(QStringLiteral("COM9"), kModel, 1.0);
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(old, 4);
+    StateModel::DeviceControlData control;
+    StateModel::InputPropertyData input;
+    StateModel::InputInfo info;
+    info.setGroupNo(0);
+    info.setInputSourceNo(2);
+    info.setInputType(3);
+    input.setInputInfo(info);
+    StateModel::EDIDData edid;
+    edid.setActiveWidth(1280);
+    edid.setActiveHeight(720);
+    input.setEDIDData(edid);
+    control.setInputResolution({input});
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(old, control);
+
+    TestCanvas canvas;
+    canvas.manager.setPresetIndex(1);
+    StateModel::SourceCrop crop;
+    ASSERT_TRUE(canvas.manager.getSourceCrop(old, 5, 0, 2, EInputSourceType(3), crop)); // found on the first ask
+    EXPECT_EQ(crop.getCropWidth(), 1280);
+    EXPECT_EQ(crop.getCropHeight(), 720);
+    StateModel::SourceCrop again;
+    EXPECT_TRUE(StateModel::ScenesDataModel::getInstance()
+                    ->getItemNormalPVWDeviceScenesData(old, 1)
+                    ->getSourceCrop(5, 0, 2, EInputSourceType(3), again));
+    // Without a stored record there is nothing to read.
+    EXPECT_FALSE(canvas.manager.getSourceCrop(makeDevice(QStringLiteral("NONE"), kModel, 1.0), 5, 0, 2,
+                                              EInputSourceType(3), crop));
+    StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
 }
