@@ -683,4 +683,53 @@
             <translation>AUXcut</translation>
         </message>
     </context>
+    <context>
+        <name>SendWriteMsgToController</name>
+        <message>
+            <source>The command could not be sent to the device.</source>
+            <translation>The command could not be sent to the device.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowItem</name>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Mirror</source>
+            <translation>Mirror</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowWidgetTranslate</name>
+        <message>
+            <source>nosignal</source>
+            <translation>nosignal</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Lock</source>
+            <translation>Lock</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>Unlock</translation>
+        </message>
+        <message>
+            <source>Fill Mosaic Area</source>
+            <translation>Fill Mosaic Area</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>Full Screen</translation>
+        </message>
+        <message>
+            <source>Pixel to Pixel</source>
+            <translation>Pixel to Pixel</translation>
+        </message>
+    </context>
 </TS>

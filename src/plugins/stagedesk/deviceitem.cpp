@@ -1,0 +1,27 @@
+#include "deviceitem.h"
+
+#include <igraphicsscene.h>
+
+DeviceItem::DeviceItem(Programming::IItemManager *manager, QGraphicsItem *parent)
+    : Programming::IDeviceItem(manager, parent)
+{
+}
+
+bool DeviceItem::isSupportAnyPosition()
+{
+    auto *canvas = qobject_cast<Programming::IGraphicsScene *>(scene());
+    return canvas && canvas->isSupportAnyPosWindow();
+}
+
+QString DeviceItem::getOutPutItemText() const
+{
+    const QList<QGraphicsItem *> children = childItems();
+    if (children.isEmpty() || children.first()->type() != Programming::IOutputItem::Type)
+        return QString();
+    return static_cast<Programming::IOutputItem *>(children.first())->getText();
+}
+
+OutputItem::OutputItem(QGraphicsItem *parent)
+    : Programming::IOutputItem(parent)
+{
+}

@@ -1,0 +1,1062 @@
+#include "windowitem.h"
+
+#include "windowitemmanager.h"
+#include "windowmodel.h"
+
+#include <combinedevicedata.h>
+#include <devicebookmodel.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <globalinfo.h>
+#include <igraphicsscene.h>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <cmath>
+
+
+namespace {
+
+struct Rgb
+{
+    int r, g, b;
+};
+
+constexpr Rgb kUnlockedTitle[] = {{77, 140, 216}, {61, 185, 207}, {215, 174, 54}, {167, 127, 72},
+                                  {109, 186, 129}, {142, 173, 70}, {205, 134, 165}, {214, 99, 84},
+                                  {211, 125, 83}, {213, 174, 117}, {186, 155, 55}, {145, 151, 207}};
+constexpr Rgb kUnlockedFill[] = {{90, 164, 254}, {72, 217, 243}, {253, 204, 63}, {196, 149, 85},
+                                 {128, 219, 152}, {167, 203, 82}, {241, 158, 194}, {252, 116, 99},
+                                 {248, 147, 97}, {250, 205, 137}, {218, 182, 65}, {170, 177, 243}};
+constexpr Rgb kLockedTitle[] = {{54, 98, 151}, {43, 129, 144}, {150, 121, 38}, {117, 89, 50},
+                                {76, 130, 90}, {99, 121, 49}, {143, 94, 115}, {149, 69, 59},
+                                {147, 87, 58}, {149, 121, 82}, {130, 108, 38}, {101, 105, 144}};
+constexpr Rgb kLockedFill[] = {{63, 114, 177}, {50, 151, 170}, {177, 142, 44}, {137, 104, 59},
+                               {89, 153, 106}, {117, 142, 57}, {168, 110, 135}, {176, 81, 69},
+                               {173, 103, 68}, {175, 143, 96}, {152, 127, 45}, {119, 124, 170}};
+
+int slot(int windowNumber)
+{
+    const int n = windowNumber % WindowColorData::kGroupSize;
+    return n < 0 ? n + WindowColorData::kGroupSize : n;
+}
+
+} // namespace
+
+const QColor ALIGNLINE_COLOR(QStringLiteral("#ff18ff"));
+
+WindowColorData::WindowColorData()
+{
+    m_colors.reserve(4 * kGroupSize);
+    for (const auto *group : {kUnlockedTitle, kUnlockedFill, kLockedTitle, kLockedFill})
+        for (int i = 0; i < kGroupSize; ++i)
+            m_colors.append(QColor(group[i].r, group[i].g, group[i].b));
+}
+
+QColor WindowColorData::titleColor(int windowNumber, bool locked) const
+{
+    return m_colors.at((locked ? 2 * kGroupSize : 0) + slot(windowNumber));
+}
+
+QColor WindowColorData::fillColor(int windowNumber, bool locked) const
+{
+    return m_colors.at((locked ? 3 * kGroupSize : kGroupSize) + slot(windowNumber));
+}
+
+const WindowColorData &windowColorData()
+{
+    static const WindowColorData table;
+    return table;
+}
+
+// ---------------------------------------------------------------- window item
+
+namespace {
+
+int qRoundUp(double v)
+{
+    return int(std::floor(v + 0.5));
+}
+
+int selectedDeviceCount()
+{
+    return StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().size();
+}
+
+constexpr double kButtonSide = 20;
+constexpr double kButtonTop = 4;
+constexpr double kTitleHeight = 26;
+constexpr int kEdgeReach = 11;
+
+} // namespace
+
+WindowItem::WindowItem(QGraphicsItem *parent)
+    : Programming::IWindowItem(parent)
+{
+    setAcceptHoverEvents(true);
+}
+
+WindowItem::~WindowItem()
+{
+    clearAlignLines();
+}
+
+WindowModel *WindowItem::windowModel() const
+{
+    return dynamic_cast<WindowModel *>(getModel());
+}
+
+bool WindowItem::getLocked() const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getStitchWindowInfo()->getLock() : m_bLocked;
+}
+
+void WindowItem::setLocked(bool locked)
+{
+    if (WindowModel *model = windowModel())
+        model->getStitchWindowInfo()->setLock(locked);
+    m_bLocked = locked;
+}
+
+int WindowItem::getWindowIndex() const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getStitchWindowInfo()->getWindowNum() : getItemId();
+}
+
+void WindowItem::setWindowIndex(int index)
+{
+    if (WindowModel *model = windowModel())
+        model->getStitchWindowInfo()->setWindowNum(index);
+    setItemId(index);
+}
+
+int WindowItem::getPriority() const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getPriority() : getPriorityNum();
+}
+
+bool WindowItem::getCloneWindowEnable() const
+{
+    WindowModel *model = windowModel();
+    return model && model->getWindowCloneEnable();
+}
+
+int WindowItem::getCloneWindowX() const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getCloneStartX() : 0;
+}
+
+bool WindowItem::hasCloneRecord() const
+{
+    return getCloneWindowEnable();
+}
+
+QString WindowItem::getInputResolution() const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getInputResolution() : QCoreApplication::translate("WindowWidgetTranslate", "nosignal");
+}
+
+bool WindowItem::getUDiskSignal() const
+{
+    WindowModel *model = windowModel();
+    return model && model->getStitchWindowInfo()->inputType() == kUsbDriveSource;
+}
+
+bool WindowItem::getEnableBkg() const
+{
+    WindowModel *model = windowModel();
+    return model && model->getStitchWindowInfo()->getBkgEnable() == kBackgroundWindow;
+}
+
+bool WindowItem::getPlay() const
+{
+    WindowModel *model = windowModel();
+    return model && model->getPlay();
+}
+
+QString WindowItem::getSignalName() const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getStrSignalName() : getText();
+}
+
+StateModel::InputInfo WindowItem::getCurrentInputInfo(StateModel::DeviceBaseInfo &device) const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getInputPropertyData(device).getInputInfo() : StateModel::InputInfo();
+}
+
+bool WindowItem::getBorderSwitch() const
+{
+    WindowModel *model = windowModel();
+    return model && model->getStitchWindowInfo()->getBorderSwitch();
+}
+
+bool WindowItem::getIsOutBorder() const
+{
+    WindowModel *model = windowModel();
+    return model && model->getStitchWindowInfo()->getIsOutBorder();
+}
+
+int WindowItem::getBorderWidth() const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getStitchWindowInfo()->getBorderWidth() : 0;
+}
+
+int WindowItem::getInBorderWidth() const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getStitchWindowInfo()->getInBorderWidth() : 0;
+}
+
+int WindowItem::getBorderHeight() const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getStitchWindowInfo()->getBorderHeigth() : 0;
+}
+
+QColor WindowItem::getBorderColor() const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getStitchWindowInfo()->getBorderColor() : QColor(0, 0, 255);
+}
+
+QColor WindowItem::getInBorderColor() const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getStitchWindowInfo()->getInBorderColor() : QColor(0, 0, 255);
+}
+
+QList<StateModel::DeviceBaseInfo> WindowItem::getDeviceList() const
+{
+    const WindowItem *owner = isClone() ? m_mainWinItem : this;
+    WindowModel *model = owner ? owner->windowModel() : nullptr;
+    return model ? model->getDeviceBaseList() : QList<StateModel::DeviceBaseInfo>();
+}
+
+bool WindowItem::anyPosition() const
+{
+    auto *canvas = qobject_cast<Programming::IGraphicsScene *>(scene());
+    return canvas && canvas->isSupportAnyPosWindow();
+}
+
+WindowItemManager *WindowItem::windowManager() const
+{
+    auto *canvas = qobject_cast<Programming::IGraphicsScene *>(scene());
+    return canvas ? qobject_cast<WindowItemManager *>(canvas->getItemManager(WindowItemManager::kWindowKind)) : nullptr;
+}
+
+bool WindowItem::isByPass() const
+{
+    const QList<StateModel::DeviceBaseInfo> devices = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (devices.isEmpty())
+        return false;
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!control)
+        return false;
+    StateModel::GlobalInfo global;
+    control->getGlobalInfo(global);
+    return int(global.getDeviceModel()) == 1;
+}
+
+QPair<QRect, QRect> WindowItem::getWindowItemRange() const
+{
+    WindowItemManager *manager = windowManager();
+    QRectF least(pos(), QSizeF(getwidth(), getheight()));
+    QRectF most = least;
+    if (manager) {
+        const auto range = manager->getWindowItemRange(const_cast<WindowItem *>(isClone() && m_mainWinItem ? m_mainWinItem : this));
+        least = range.first;
+        most = range.second;
+    }
+    const auto floorRect = [](const QRectF &r) {
+        return QRect(int(std::floor(r.x())), int(std::floor(r.y())), int(std::floor(r.width())), int(std::floor(r.height())));
+    };
+    return {floorRect(least), floorRect(most)};
+}
+
+QSize WindowItem::getCorrectSize(QSize size) const
+{
+    const auto range = getWindowItemRange();
+    return QSize(qBound(range.first.width(), size.width(), qMax(range.first.width(), range.second.width())),
+                 qBound(range.first.height(), size.height(), qMax(range.first.height(), range.second.height())));
+}
+
+QPoint WindowItem::getCorrectPos(QPoint p) const
+{
+    const auto range = getWindowItemRange();
+    return QPoint(qBound(range.first.left(), p.x(), qMax(range.first.left(), range.second.left())),
+                  qBound(range.first.top(), p.y(), qMax(range.first.top(), range.second.top())));
+}
+
+void WindowItem::setSize(QSizeF size, bool emitChange)
+{
+    if (getLocked())
+        return;
+    m_bChangedSize = true;
+    int w = qRoundUp(size.width());
+    int h = qRoundUp(size.height());
+    const auto range = getWindowItemRange();
+    w = qMin(range.second.width(), qMax(range.first.width(), w));
+    h = qMin(range.second.height(), qMax(range.first.height(), h));
+    if (isClone()) {
+        if (m_mainWinItem) {
+            m_mainWinItem->setWidth(w);
+            m_mainWinItem->setHeight(h);
+        }
+    } else {
+        setWidth(w);
+        setHeight(h);
+        if (hasCloneRecord())
+            emit signal_changCloneWindowRect(QRect(getCloneWindowX(), int(pos().y()), int(getwidth()), int(getheight())));
+    }
+    if (scene())
+        scene()->update();
+    if (!m_bPressed && emitChange)
+        emit signal_itemRectfChanged(this);
+}
+
+void WindowItem::propertyChanged()
+{
+    if (WindowModel *model = windowModel()) {
+        setPos(model->getPos());
+        setSize(QSizeF(int(model->getWidth()), int(model->getHeigth())), false);
+    }
+    emit signal_itemRectfChanged(this);
+    update();
+}
+
+bool WindowItem::updateSizeWithChangeOutputResolution()
+{
+    const QRectF r(pos(), QSizeF(getwidth(), getheight()));
+    for (QGraphicsItem *device : m_deviceItemList) {
+        if (!device || !collidesWithItem(device))
+            continue;
+        auto *item = static_cast<Programming::IGraphicsItem *>(device);
+        const QRectF d(0, 0, item->getwidth(), item->getheight());
+        if (d.contains(r))
+            return true;
+        const QRectF i = d & r;
+        if (i.width() != 0 && i.height() != 0) {
+            setSize(QSizeF(int(i.width()), int(i.height())), false);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void WindowItem::setCloneWindowX(int x, bool send)
+{
+    WindowModel *model = windowModel();
+    if (isClone() || !model || model->getCloneStartX() == x)
+        return;
+    model->setCloneStartX(x);
+    if (send)
+        emit signal_CloneWindowRectChanged(this, true);
+}
+
+bool WindowItem::isDeviceSourceChecked(StateModel::DeviceBaseInfo &device, StateModel::InputPropertyData &data) const
+{
+    WindowModel *model = windowModel();
+    if (!model)
+        return false;
+    const StateModel::InputInfo mine = model->getInputPropertyData(device).getInputInfo();
+    const StateModel::InputInfo other = data.getInputInfo();
+    return mine.inputType() == other.inputType() && mine.getInputSourceNo() == other.getInputSourceNo()
+           && mine.getGroupNo() == other.getGroupNo();
+}
+
+// The input is clamped to the window's range and stored before the window is sized,
+// so the size signal already sees the record with the new input.
+void WindowItem::setInputPropertyData(StateModel::DeviceBaseInfo &device, StateModel::InputPropertyData &data,
+                                      bool perDeviceNumber)
+{
+    WindowModel *model = windowModel();
+    if (!model)
+        return;
+    StateModel::StitchingWindow window = *model->getStitchWindowInfo();
+    StateModel::InputInfo input = data.getInputInfo();
+    window.setInputSourceNo(input.getInputSourceNo());
+    window.setInputType(input.inputType());
+    window.setHardGroupNo(input.getGroupNo());
+    StateModel::InputPropertyData current =
+        StateModel::DeviceControlDataModel::getInstance()->InputPropertyDataByInput(device, input);
+    model->addDeviceBaseInput(device, current);
+    const int number = perDeviceNumber ? model->getDeviceWindowNum(device) : window.getWindowNum();
+
+    WindowItemManager *manager = windowManager();
+    StateModel::SourceCrop crop;
+    if (manager && manager->getSourceCrop(device, number, input.getGroupNo(), input.getInputSourceNo(),
+                                          input.getInputSourceType(), crop))
+        model->setSourceCrop(&crop);
+    else
+        model->setSourceCrop(nullptr);
+
+    bool resize = false;
+    QSize size;
+    if (isByPass()) {
+        const StateModel::EDIDData edid = current.getEDIDData();
+        size = getCorrectSize(QSize(edid.getActiveWidth() < 1 ? 1920 : edid.getActiveWidth(),
+                                    edid.getActiveHeight() < 1 ? 1080 : edid.getActiveHeight()));
+        window.setWidth(size.width());
+        window.setHeight(size.height());
+        resize = true;
+    }
+    model->setStitchWindowInfo(window);
+    model->setText(input.getName());
+    if (resize)
+        setSize(QSizeF(size), true);
+    update();
+    emit signal_windowSwitchSignalInfo(this);
+}
+
+QVector<QRectF> WindowItem::getCollidingRectList() const
+{
+    QVector<QRectF> rects;
+    if (!scene())
+        return rects;
+    const QRectF mine(scenePos(), QSizeF(getwidth(), getheight()));
+    QList<QGraphicsItem *> items = scene()->items(Qt::DescendingOrder);
+    std::reverse(items.begin(), items.end());
+    for (QGraphicsItem *item : items) {
+        if (item->type() != 65537 || !collidesWithItem(item))
+            continue;
+        auto *device = static_cast<Programming::IGraphicsItem *>(item);
+        const QRectF rect(device->scenePos(), QSizeF(device->getwidth(), device->getheight()));
+        rects.append(mapRectFromScene(rect & mine));
+    }
+    return rects;
+}
+
+void WindowItem::updateValidReginPoly()
+{
+    m_validRegionPolygon.clear();
+    if (!anyPosition())
+        return;
+    const double w = getwidth(), h = getheight();
+    m_validRegionPolygon << QPointF(0, 0) << QPointF(w, 0) << QPointF(w, h) << QPointF(0, h) << QPointF(0, 0);
+    for (const QRectF &r : getCollidingRectList()) {
+        QPolygonF cut;
+        cut << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft() << r.topLeft();
+        m_validRegionPolygon = m_validRegionPolygon.subtracted(cut);
+    }
+}
+
+double WindowItem::getTotalWidth() const
+{
+    if (anyPosition())
+        return scene()->sceneRect().width();
+    auto *parent = dynamic_cast<Programming::IGraphicsItem *>(parentItem());
+    return parent ? parent->getwidth() : 0;
+}
+
+double WindowItem::getTotalHeight() const
+{
+    if (anyPosition())
+        return scene()->sceneRect().height();
+    auto *parent = dynamic_cast<Programming::IGraphicsItem *>(parentItem());
+    return parent ? parent->getheight() : 0;
+}
+
+QRectF WindowItem::closeWindowRect() const
+{
+    const double s = m_itemScale, w = getwidth();
+    if (w - 25 * s > 0)
+        return QRectF(w - 25 * s, kButtonTop * s, kButtonSide * s, kButtonSide * s);
+    if (w - 20 * s > 0)
+        return QRectF(w / 2 - 10 * s, kButtonTop * s, kButtonSide * s, kButtonSide * s);
+    return QRectF(0, kButtonTop * s, w, kButtonSide * s);
+}
+
+QRectF WindowItem::lockWindowRect() const
+{
+    if (getLocked())
+        return closeWindowRect();
+    const double s = m_itemScale, w = getwidth();
+    const bool narrow = !isClone() && selectedDeviceCount() <= 1 && !hasCloneRecord();
+    const double left = narrow ? w - 117 * s : w - 48 * s;
+    return left > 0 ? QRectF(left, kButtonTop * s, kButtonSide * s, kButtonSide * s) : QRectF(0, 0, 0, 0);
+}
+
+namespace {
+
+QRectF offeredButton(const WindowItem *item, double offset, bool cloneRecord)
+{
+    const double s = item->getItemScale(), w = item->getwidth();
+    if (item->getLocked() || cloneRecord || selectedDeviceCount() != 1 || w - offset * s <= 0)
+        return QRectF(0, 0, 0, 0);
+    return QRectF(w - offset * s, kButtonTop * s, kButtonSide * s, kButtonSide * s);
+}
+
+} // namespace
+
+QRectF WindowItem::ptpMaxWindowRect() const
+{
+    return offeredButton(this, 48, hasCloneRecord());
+}
+
+QRectF WindowItem::maxWindowRect() const
+{
+    return offeredButton(this, 71, hasCloneRecord());
+}
+
+QRectF WindowItem::fullScreenRect() const
+{
+    return offeredButton(this, 94, hasCloneRecord());
+}
+
+void WindowItem::changeCursor(QPoint p)
+{
+    const int w = int(getwidth()), h = int(getheight());
+    m_resizeZone = 0;
+    if (std::abs(p.x()) < kEdgeReach)
+        m_resizeZone |= 1;
+    if (std::abs(p.y()) < kEdgeReach)
+        m_resizeZone |= 2;
+    if (std::abs(w - p.x()) < kEdgeReach)
+        m_resizeZone |= 4;
+    if (std::abs(h - p.y()) < kEdgeReach)
+        m_resizeZone |= 8;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    const quint8 z = m_resizeZone;
+    if (getEnableBkg())
+        shape = Qt::ArrowCursor;
+    else if ((z & 3) == 3 || (z & 12) == 12)
+        shape = Qt::SizeFDiagCursor;
+    else if ((z & 6) == 6 || (z & 9) == 9)
+        shape = Qt::SizeBDiagCursor;
+    else if (z & 5)
+        shape = Qt::SizeHorCursor;
+    else if (z & 10)
+        shape = Qt::SizeVerCursor;
+    setCursor(shape);
+}
+
+void WindowItem::resizeWidget(unsigned char zone, QPointF p)
+{
+    if (zone == 0)
+        return;
+    int x = qRoundUp(pos().x()), y = qRoundUp(pos().y());
+    double W = getwidth(), H = getheight();
+    const int dx = qRoundUp(p.x()) - qRoundUp(m_pressScenePos.x());
+    const int dy = qRoundUp(p.y()) - qRoundUp(m_pressScenePos.y());
+    m_pressScenePos = QPointF(qRoundUp(p.x()), qRoundUp(p.y()));
+    auto range = getWindowItemRange();
+
+    if (anyPosition()) {
+        double d = dx;
+        if (zone & 1) {
+            if (dx < 0 && (isClone() || W < range.second.width())) {
+                const double t = x + d;
+                const double left = qMax<double>(range.first.left(), t);
+                const double e = t < range.first.left() ? range.first.left() - x : d;
+                setX(left);
+                range = getWindowItemRange();
+                d = range.second.width() < W - e ? W - range.second.width() : e;
+                W = qMin<double>(range.second.width(), W - e);
+                x = int(x + d);
+            } else if (dx > 0) {
+                double n = W - d, e = d;
+                if (n < range.first.width()) {
+                    n = range.first.width();
+                    e = W - range.first.width();
+                }
+                setWidth(n);
+                range = getWindowItemRange();
+                const double t = x + e;
+                d = range.second.left() < t ? range.second.left() - x : e;
+                x = int(qMin<double>(range.second.left(), t));
+                W = W - d;
+            }
+        }
+        if (zone & 4)
+            W = qMin<double>(range.second.width(), qMax<double>(range.first.width(), W + (zone & 1 ? 0 : dx)));
+        double e2 = dy;
+        if (zone & 2) {
+            if (dy < 0 && H < range.second.height()) {
+                const double t = y + e2;
+                const double top = qMax<double>(range.first.top(), t);
+                const double e = t < range.first.top() ? range.first.top() - y : e2;
+                setY(top);
+                range = getWindowItemRange();
+                e2 = range.second.height() < H - e ? H - range.second.height() : e;
+                H = qMin<double>(range.second.height(), H - e);
+                y = int(y + e2);
+            } else if (dy > 0) {
+                double n = H - e2, e = e2;
+                if (n < range.first.height()) {
+                    n = range.first.height();
+                    e = H - range.first.height();
+                }
+                setHeight(n);
+                range = getWindowItemRange();
+                const double t = y + e;
+                e2 = range.second.top() < t ? range.second.top() - y : e;
+                y = int(qMin<double>(range.second.top(), t));
+                H = H - e2;
+            }
+        }
+        if (zone & 8)
+            H = qMin<double>(range.second.height(), qMax<double>(range.first.height(), H + (zone & 2 ? 0 : dy)));
+    } else {
+        WindowItemManager *manager = windowManager();
+        const QRectF bounds = manager ? manager->getDeviceItemBoundingRect() : QRectF();
+        double d = dx;
+        if (zone & 1) {
+            if (dx < 0) {
+                const double t = x + d;
+                d = t < bounds.left() ? bounds.left() - x : d;
+                W = W - d;
+                x = int(qMax(bounds.left(), t));
+                setX(x);
+            } else if (dx > 0) {
+                const double w2 = qMax<double>(range.first.width(), W - d);
+                d = W - d < range.first.width() ? W - range.first.width() : d;
+                W = w2;
+                setWidth(W);
+                x = int(x + d);
+            }
+        }
+        if (zone & 4)
+            W = qMin<double>(bounds.left() + bounds.width() - x, qMax<double>(range.first.width(), W + (zone & 1 ? 0 : dx)));
+        d = dy;
+        if (zone & 2) {
+            if (dy < 0) {
+                const double t = y + d;
+                d = t < bounds.top() ? bounds.top() - y : d;
+                H = H - d;
+                y = int(qMax(bounds.top(), t));
+                setY(y);
+            } else if (dy > 0) {
+                const double h2 = qMax<double>(range.first.height(), H - d);
+                d = H - d < range.first.height() ? H - range.first.height() : d;
+                H = h2;
+                setHeight(H);
+                y = int(y + d);
+            }
+        }
+        if (zone & 8)
+            H = qMin<double>(bounds.top() + bounds.height() - y, qMax<double>(range.first.height(), H + (zone & 2 ? 0 : dy)));
+    }
+    setPos(x, y);
+    setWidth(W);
+    setHeight(H);
+    if (scene())
+        scene()->update();
+}
+
+void WindowItem::clearAlignLines()
+{
+    for (QGraphicsItem *line : m_alignLineItems) {
+        if (line->scene())
+            line->scene()->removeItem(line);
+        delete line;
+    }
+    m_alignLineItems.clear();
+}
+
+void WindowItem::drawAlignLines()
+{
+    clearAlignLines();
+    if (!scene())
+        return;
+    for (const QLineF &line : getAlignLines()) {
+        auto *item = scene()->addLine(line, QPen(ALIGNLINE_COLOR, 1, Qt::SolidLine));
+        double top = 0;
+        for (QGraphicsItem *other : scene()->items())
+            top = qMax(top, other->zValue());
+        item->setZValue(top + 1);
+        m_alignLineItems.append(item);
+    }
+}
+
+void WindowItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (getLocked() || getEnableBkg()) {
+        m_buttonArmed = event->button() == Qt::LeftButton;
+        Programming::IWindowItem::mousePressEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        m_bPressed = true;
+        m_pressScenePos = event->scenePos();
+        m_buttonArmed = true;
+    }
+    if (anyPosition()) {
+        updateValidReginPoly();
+        update();
+    }
+    clearAlignLines();
+    Programming::IWindowItem::mousePressEvent(event);
+}
+
+void WindowItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (getLocked() || getEnableBkg())
+        return;
+    if (event->button() == Qt::RightButton) {
+        Programming::IWindowItem::mouseMoveEvent(event);
+        return;
+    }
+    // A button acts only when pressed and released on it without a move in between.
+    m_buttonArmed = false;
+    if (m_bPressed && !isByPass())
+        resizeWidget(m_resizeZone, event->scenePos());
+    if (m_resizeZone != 0)
+        setMouseMove(true);
+    else
+        Programming::IWindowItem::mouseMoveEvent(event);
+    m_bPTPRefresh = false;
+    const auto range = getWindowItemRange();
+    int x = qRoundUp(pos().x()), y = qRoundUp(pos().y());
+    x = x < range.first.left() ? range.first.left() : (x > range.second.left() ? range.second.left() : x);
+    y = y < range.first.top() ? range.first.top() : (y > range.second.top() ? range.second.top() : y);
+    setPos(x, y);
+    if (WindowModel *model = windowModel())
+        model->setPos(pos());
+    emit signal_CloneWindowRectChanged(this, false);
+    if (anyPosition()) {
+        updateValidReginPoly();
+        update();
+    }
+    if (event->buttons() == Qt::LeftButton) {
+        alignOtherItems();
+        drawAlignLines();
+    }
+}
+
+void WindowItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        Programming::IWindowItem::mouseReleaseEvent(event);
+        m_bPressed = false;
+        return;
+    }
+    clearAlignLines();
+    const bool armed = m_buttonArmed && event->button() == Qt::LeftButton;
+    m_buttonArmed = false;
+    if (getLocked()) {
+        Programming::IWindowItem::mouseReleaseEvent(event);
+        if (armed && m_bLockHover && lockWindowRect().contains(event->pos()))
+            emit signal_lockItem(this);
+        m_bPressed = false;
+        return;
+    }
+    m_bPressed = false;
+    m_pressScenePos = QPointF(0, 0);
+    Programming::IWindowItem::mouseReleaseEvent(event);
+    const QPointF at = event->pos();
+    if (armed && m_bCloseHover && closeWindowRect().contains(at))
+        emit signal_closeItem(this);
+    else if (armed && m_bLockHover && lockWindowRect().contains(at))
+        emit signal_lockItem(this);
+    else if (armed && m_bCellMaxHover && maxWindowRect().contains(at))
+        slot_onCellMaxItem();
+    else if (armed && m_bFullScreenHover && fullScreenRect().contains(at))
+        slot_onMaxItem();
+    else if (armed && m_bPtpHover && ptpMaxWindowRect().contains(at))
+        slot_onPTPMaxItem();
+    else if (anyPosition()) {
+        updateValidReginPoly();
+        update();
+    }
+}
+
+void WindowItem::keyPressEvent(QKeyEvent *event)
+{
+    Programming::IWindowItem::keyPressEvent(event);
+    if (getLocked() || getEnableBkg())
+        return;
+    if (event->key() == Qt::Key_C) {
+        emit signal_copyWindow(this);
+        update();
+        return;
+    }
+    int dx = 0, dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Down: dy = 1; break;
+    default: return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        const double x = pos().x(), y = pos().y();
+        QSizeF size(getwidth() + dx, getheight() + dy);
+        if ((dx > 0 && size.width() >= getTotalWidth() - x) || (dy > 0 && size.height() >= getTotalHeight() - y)) {
+            setSize(dx > 0 ? QSizeF(getTotalWidth() - x, size.height()) : QSizeF(size.width(), getTotalHeight() - y), true);
+            return;
+        }
+        if (size.width() < 64 || size.height() < 64)
+            return;
+        setSize(size, true);
+    } else {
+        const auto range = getWindowItemRange();
+        double x = pos().x(), y = pos().y();
+        if (dx != 0) {
+            if (range.first.left() >= x + dx)
+                x = range.first.left();
+            else if (x + getwidth() + dx >= getTotalWidth())
+                x = getTotalWidth() - getwidth();
+            else
+                x = x + dx;
+        }
+        if (dy != 0) {
+            if (range.first.top() >= y + dy)
+                y = range.first.top();
+            else if (y + getheight() + dy >= getTotalHeight())
+                y = getTotalHeight() - getheight();
+            else
+                y = y + dy;
+        }
+        setPos(x, y);
+        update();
+        emit signal_itemRectfChanged(this);
+    }
+    if (anyPosition())
+        updateValidReginPoly();
+    update();
+}
+
+void WindowItem::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    if (!getLocked())
+        changeCursor(event->pos().toPoint());
+    Programming::IWindowItem::hoverEnterEvent(event);
+}
+
+void WindowItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
+{
+    setToolTip(QString());
+    if (!getLocked())
+        changeCursor(event->pos().toPoint());
+    Programming::IWindowItem::hoverLeaveEvent(event);
+}
+
+void WindowItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("WindowWidgetTranslate", text); };
+    if (isByPass()) {
+        setCursor(Qt::ArrowCursor);
+        update();
+        return;
+    }
+    setToolTip(QString());
+    Programming::IWindowItem::hoverMoveEvent(event);
+    const QPointF p = event->pos();
+    if (getLocked()) {
+        m_bLockHover = lockWindowRect().contains(p);
+        if (m_bLockHover)
+            setToolTip(tr("Unlock"));
+        setCursor(Qt::ArrowCursor);
+        update();
+        return;
+    }
+    m_bCloseHover = closeWindowRect().contains(p);
+    if (m_bCloseHover) {
+        setCursor(Qt::ArrowCursor);
+        setToolTip(tr("Close"));
+    }
+    const QRectF lock = lockWindowRect();
+    m_bLockHover = !lock.isEmpty() && lock.contains(p);
+    if (m_bLockHover) {
+        setCursor(Qt::ArrowCursor);
+        setToolTip(tr("Lock"));
+    }
+    m_bCellMaxHover = maxWindowRect().contains(p);
+    m_bFullScreenHover = fullScreenRect().contains(p);
+    m_bPtpHover = ptpMaxWindowRect().contains(p);
+    if (m_bCellMaxHover)
+        setToolTip(tr("Fill Mosaic Area"));
+    if (m_bFullScreenHover)
+        setToolTip(tr("Full Screen"));
+    if (m_bPtpHover)
+        setToolTip(tr("Pixel to Pixel"));
+    if (m_bCellMaxHover || m_bFullScreenHover || m_bPtpHover)
+        setCursor(Qt::ArrowCursor);
+    if (!m_bCloseHover && !m_bLockHover && !m_bCellMaxHover && !m_bFullScreenHover && !m_bPtpHover)
+        changeCursor(event->pos().toPoint());
+    update();
+}
+
+void WindowItem::slot_lockItem()
+{
+    emit signal_lockItem(this);
+}
+
+void WindowItem::slot_closeItem()
+{
+    if (!getLocked())
+        emit signal_closeItem(this);
+}
+
+void WindowItem::slot_onCellMaxItem()
+{
+    if (getLocked())
+        return;
+    const QList<QGraphicsItem *> items = collidingItems();
+    if (!items.isEmpty())
+        emit signal_onCellMaxItem(this, items);
+}
+
+void WindowItem::slot_onMaxItem()
+{
+    if (getLocked())
+        return;
+    const QList<QGraphicsItem *> items = collidingItems();
+    if (!items.isEmpty())
+        emit signal_onMaxItem(this, items);
+}
+
+void WindowItem::slot_onPTPMaxItem()
+{
+    if (!getLocked())
+        emit signal_onPTPMaxItem(this);
+}
+
+QString WindowItem::getWindowTitle() const
+{
+    QString kind;
+    if (m_windowType == WINDOW_COPY)
+        kind = QCoreApplication::translate("WindowItem", "Copy");
+    else if (m_windowType == WINDOW_MIRROR)
+        kind = QCoreApplication::translate("WindowItem", "Mirror");
+    return QStringLiteral("L") + QStringLiteral("%1 %2").arg(getWindowIndex() + 1).arg(kind);
+}
+
+QString WindowItem::getSignalShowName() const
+{
+    WindowModel *model = windowModel();
+    return QStringLiteral("%1").arg(model ? model->getStrSignalName() : getText());
+}
+
+QColor WindowItem::bodyColor() const
+{
+    return windowColorData().fillColor(getWindowIndex(), getLocked());
+}
+
+QColor WindowItem::titleColor() const
+{
+    return windowColorData().titleColor(getWindowIndex(), getLocked());
+}
+
+void WindowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    const double m = getIsItemInGroup() ? getScaledRatio() : painter->worldTransform().m11();
+    const double threshold = getUDiskSignal() ? 52 : 26;
+    m_itemScale = getheight() * m < threshold ? painter->worldTransform().m11() : (m < 1 ? 1 / m : 0.5);
+    const double w = getwidth(), h = getheight();
+    const int W = int(w), H = int(h);
+
+    painter->fillRect(QRectF(0, 0, w, h), bodyColor());
+
+    if (getBorderSwitch() && getIsOutBorder()) {
+        const int b = getBorderWidth();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(getBorderColor());
+        painter->drawRect(QRect(QPoint(-b, -b), QPoint(int(w + b - 1), -1)));
+        painter->drawRect(QRect(QPoint(-b, H), QPoint(int(w + b - 1), int(h + b - 1))));
+        painter->drawRect(QRect(QPoint(-b, -b), QPoint(-1, int(h + b - 1))));
+        painter->drawRect(QRect(QPoint(W, -b), QPoint(int(w + b - 1), int(h + b - 1))));
+    }
+
+    const bool hovered = option->state & QStyle::State_MouseOver;
+    const bool selected = option->state & QStyle::State_Selected;
+    QPen frame(QColor(95, 95, 95));
+    frame.setStyle(Qt::SolidLine);
+    painter->setBrush(Qt::NoBrush);
+    frame.setWidth(hovered || selected ? 3 : 1);
+    painter->setPen(frame);
+    painter->drawRect(QRect(QPoint(0, 0), QPoint(W - 1, H - 1)));
+
+    if (selected) {
+        QPen marks(QColor(28, 28, 31), 4, Qt::SolidLine);
+        painter->setPen(marks);
+        const int c = int(qMin(w, h) / 5);
+        const int R = int(w + 8) - 4, B = int(h + 8) - 4;
+        painter->drawLine(-4, -4, -4, c - 4);
+        painter->drawLine(-4, -4, c - 4, -4);
+        painter->drawLine(R, -4, R - c, -4);
+        painter->drawLine(R, -4, R, c - 4);
+        painter->drawLine(-4, B, -4, B - c);
+        painter->drawLine(-4, B, c - 4, B);
+        painter->drawLine(R, B, R, B - c);
+        painter->drawLine(R, B, R - c, B);
+    }
+
+    if (m_itemScale < 1)
+        m_itemScale = 1;
+    const double s = m_itemScale;
+    if (hovered) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(titleColor());
+        painter->drawRect(QRect(QPoint(0, 0), QPoint(W - 1, int(kTitleHeight * s) - 1)));
+        QFont font = painter->font();
+        font.setPointSize(qMax(1, int(16 * s)));
+        painter->setFont(font);
+        painter->setPen(Qt::black);
+        if (w >= 180)
+            painter->drawText(QRectF(0, 0, w - 1, kTitleHeight * s - 1), Qt::AlignLeft | Qt::AlignVCenter, getWindowTitle());
+        const QColor fill = m_bPressed ? QColor(55, 55, 55) : QColor(80, 80, 80);
+        painter->setPen(QPen(QColor(105, 105, 105), 1));
+        const QList<QPair<QRectF, bool>> buttons = {{closeWindowRect(), m_bCloseHover}, {lockWindowRect(), m_bLockHover},
+                                                     {maxWindowRect(), m_bCellMaxHover}, {fullScreenRect(), m_bFullScreenHover},
+                                                     {ptpMaxWindowRect(), m_bPtpHover}};
+        for (const auto &button : buttons) {
+            if (button.first.isEmpty())
+                continue;
+            painter->setBrush(button.second ? QBrush(fill) : Qt::NoBrush);
+            painter->drawRect(button.first);
+        }
+    }
+
+    const QString name = getSignalShowName();
+    QFontMetrics metrics(painter->font());
+    const int f = metrics.height();
+    const double below = h - (getUDiskSignal() ? 52 : kTitleHeight) * s;
+    if (f + 10 <= below) {
+        painter->setPen(Qt::black);
+        int tw = metrics.horizontalAdvance(name);
+        QString shown = name;
+        if (tw > w - 2)
+            shown = metrics.elidedText(name, Qt::ElideRight, int(w - 2));
+        const int d = qMax(2, int(w / 2 - tw / 2));
+        painter->drawText(QRectF(d, kTitleHeight * s + h / 2 - f - 2, (w - 2) - d, f + 1), shown);
+    }
+
+    if (getBorderSwitch() && !getIsOutBorder()) {
+        const int ib = getInBorderWidth();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(getInBorderColor());
+        painter->drawRect(QRect(QPoint(0, 0), QPoint(W - 1, ib - 1)));
+        painter->drawRect(QRect(QPoint(0, ib), QPoint(ib - 1, H - 1)));
+        painter->drawRect(QRect(QPoint(ib, H - ib), QPoint(W - 1, H - 1)));
+        painter->drawRect(QRect(QPoint(W - ib, ib), QPoint(W - 1, H - ib - 1)));
+    }
+
+    if (anyPosition()) {
+        updateValidReginPoly();
+        if (!m_validRegionPolygon.isEmpty()) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QColor(205, 204, 204, 200));
+            painter->drawPolygon(m_validRegionPolygon, Qt::OddEvenFill);
+        }
+    }
+}

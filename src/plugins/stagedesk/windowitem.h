@@ -1,0 +1,220 @@
+#pragma once
+
+#include "stagedesk_global.h"
+
+#include <iwindowitem.h>
+#include <inputinfo.h>
+#include <inputpropertydata.h>
+
+#include <QColor>
+#include <QPair>
+#include <QPolygonF>
+#include <QRect>
+#include <QVector>
+
+class WindowItemManager;
+class WindowModel;
+class WindowShaowEffect;
+
+// The 48 window colours: four groups of twelve (unlocked title bar, unlocked fill,
+// locked title bar, locked fill), picked by the window number modulo 12.
+class STAGEDESK_EXPORT WindowColorData
+{
+public:
+    WindowColorData();
+
+    static constexpr int kGroupSize = 12;
+
+    QColor at(int index) const { return m_colors.value(index); }
+    int count() const { return m_colors.size(); }
+    QColor titleColor(int windowNumber, bool locked) const;
+    QColor fillColor(int windowNumber, bool locked) const;
+
+private:
+    QVector<QColor> m_colors;
+};
+
+// The one colour table of the program and the colour of the alignment lines.
+STAGEDESK_EXPORT const WindowColorData &windowColorData();
+STAGEDESK_EXPORT extern const QColor ALIGNLINE_COLOR;
+
+// The canvas item of one window (layer). Everything the devices know of the window
+// lives in its WindowModel (owned through the item base); the item keeps the
+// interaction and painting state and reports edits through its signals, which the
+// window item manager turns into scene-data updates and commands. GUI thread only.
+class STAGEDESK_EXPORT WindowItem : public Programming::IWindowItem
+{
+    Q_OBJECT
+
+public:
+    enum WINDOW_TYPE { WINDOW_NORMAL = 0, WINDOW_COPY = 1, WINDOW_MIRROR = 2 };
+    static constexpr int kBackgroundWindow = 168;
+    static constexpr int kUsbDriveSource = 10;
+
+    explicit WindowItem(QGraphicsItem *parent = nullptr);
+    ~WindowItem() override;
+
+    WindowModel *windowModel() const;
+
+    bool getLocked() const;
+    void setLocked(bool locked);
+    int getWindowIndex() const;
+    void setWindowIndex(int index);
+    int getPriority() const;
+    bool getCloneWindowEnable() const;
+    int getCloneWindowX() const;
+    QString getInputResolution() const;
+    bool getUDiskSignal() const;
+    bool getEnableBkg() const;
+    bool getPlay() const;
+    QString getSignalName() const;
+    StateModel::InputInfo getCurrentInputInfo(StateModel::DeviceBaseInfo &device) const;
+    bool getBorderSwitch() const;
+    bool getIsOutBorder() const;
+    int getBorderWidth() const;
+    int getInBorderWidth() const;
+    int getBorderHeight() const;
+    QColor getBorderColor() const;
+    QColor getInBorderColor() const;
+
+    QList<StateModel::DeviceBaseInfo> getDeviceList() const;
+    QList<QGraphicsItem *> getDeviceItemList() const { return m_deviceItemList; }
+    void setDeviceItemList(QGraphicsItem *item) { m_deviceItemList = {item}; }
+    void setDeviceItemList(QList<QGraphicsItem *> &items) { m_deviceItemList = items; }
+    void addDeviceItemList(QGraphicsItem *item) { m_deviceItemList.append(item); }
+
+    WINDOW_TYPE getWindowType() const { return m_windowType; }
+    void setWindowType(WINDOW_TYPE type) { m_windowType = type; }
+    WindowItem *getMainWinItem() const { return m_mainWinItem; }
+    void setMainWindItem(WindowItem *item) { m_mainWinItem = item; }
+    bool getIsHandel() const { return m_bIsHandel; }
+    void setIsHandel(bool on) { m_bIsHandel = on; }
+    bool bIsChangedSize() const { return m_bChangedSize; }
+    double getItemScale() const { return m_itemScale; }
+    bool getFullScreenRefresh() const { return m_bFullScreenRefresh; }
+    void setFullScreenRefresh(bool on) { m_bFullScreenRefresh = on; }
+    bool getPTPRefresh() const { return m_bPTPRefresh; }
+    void setPTPRefresh(bool on) { m_bPTPRefresh = on; }
+
+    void setSize(QSizeF size, bool emitChange);
+    QSize getCorrectSize(QSize size) const;
+    QPoint getCorrectPos(QPoint pos) const;
+    void propertyChanged();
+    bool updateSizeWithChangeOutputResolution();
+    void setCloneWindowX(int x, bool send);
+    bool isByPass() const;
+    bool isDeviceSourceChecked(StateModel::DeviceBaseInfo &device, StateModel::InputPropertyData &data) const;
+    void setInputPropertyData(StateModel::DeviceBaseInfo &device, StateModel::InputPropertyData &data,
+                              bool perDeviceNumber);
+
+    QVector<QRectF> getCollidingRectList() const;
+    void updateValidReginPoly();
+    QPolygonF validRegion() const { return m_validRegionPolygon; }
+
+    // (min, max): least and greatest position in the rectangles' corners, least and
+    // greatest size in their sizes.
+    QPair<QRect, QRect> getWindowItemRange() const;
+    double getTotalWidth() const;
+    double getTotalHeight() const;
+    QRectF closeWindowRect() const;
+    QRectF lockWindowRect() const;
+    QRectF ptpMaxWindowRect() const;
+    QRectF maxWindowRect() const;
+    QRectF fullScreenRect() const;
+    quint8 resizeZone() const { return m_resizeZone; }
+    void changeCursor(QPoint pos);
+    void resizeWidget(unsigned char zone, QPointF scenePos);
+    void drawAlignLines();
+    QList<QGraphicsItem *> alignLineItems() const { return m_alignLineItems; }
+
+    QString getWindowTitle() const;
+    QString getSignalShowName() const;
+    QColor bodyColor() const;
+    QColor titleColor() const;
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+signals:
+    void signal_playInfoChanged(WindowItem *item, signed char state);
+    void signal_closeAllWindow();
+    void signal_signalInfoChanged(WindowItem *item);
+    void signal_closeItem(WindowItem *item);
+    void signal_lockItem(WindowItem *item);
+    void signal_lockItemChanged(WindowItem *item, bool locked);
+    void signal_onCellMaxItem(WindowItem *item, QList<QGraphicsItem *> items);
+    void signal_onMaxItem(WindowItem *item, QList<QGraphicsItem *> items);
+    void signal_onPTPMaxItem(WindowItem *item);
+    void signal_copyWindow(WindowItem *item);
+    void signal_windowImageQualityChanged(WindowItem *item);
+    void signal_windowShapeChanged(WindowItem *item, int shape);
+    void signal_windowTransparentChanged(WindowItem *item);
+    void signal_resetShapeType(WindowItem *item);
+    void signal_windowShadowChanged(WindowItem *item);
+    void signal_setBkg(WindowItem *item);
+    void signal_windowSwitchSignalInfo(WindowItem *item);
+    void signal_itemMaskRectfChanged(WindowItem *item);
+    void signal_CloneWindowTypeChanged(WindowItem *item);
+    void signal_CloneWindowRectChanged(Programming::IGraphicsItem *item, bool bIsSend);
+    void signal_changCloneWindowRect(QRect rect);
+    void signal_AddCloneWindow(WindowItem *item);
+    void signal_ClosedcloneWindow();
+    void signal_windowZValueChanged(double value);
+    void signal_windowFlipChanged(WindowItem *item);
+    void signal_windowShapeImageChanged(QImage image);
+    void signal_winItemRectChangedNotSend(Programming::IGraphicsItem *item);
+    void signal_winSwitchSourceTypeWindowCountReduce(StateModel::DeviceBaseInfo deviceBase, bool isAdd);
+    void signal_InputSolutionModelchange(WindowItem *item);
+    void signal_connectinputSolutionChanged(WindowItem *item);
+    void signal_onEnableCut(WindowItem *item);
+    void signal_onLineColorChanged(WindowItem *item);
+    void signal_onGetColor(WindowItem *item);
+    void signal_onLineXValueChange(WindowItem *item);
+    void signal_onLineYValueChange(WindowItem *item);
+    void signal_onBkgValueChange(WindowItem *item);
+    void signal_updateCutUI();
+    void signal_changeWindowSize(QRect rect);
+
+public slots:
+    void slot_closeItem();
+    void slot_onMaxItem();
+    void slot_onCellMaxItem();
+    void slot_lockItem();
+    void slot_onPTPMaxItem();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+
+private:
+    bool anyPosition() const;
+    WindowItemManager *windowManager() const;
+    bool isClone() const { return m_windowType != WINDOW_NORMAL; }
+    bool hasCloneRecord() const;
+    void clearAlignLines();
+
+    QList<QGraphicsItem *> m_deviceItemList;
+    QPolygonF m_validRegionPolygon;
+    QPointF m_pressScenePos;
+    bool m_bPressed = false;
+    bool m_bLocked = false;
+    quint8 m_resizeZone = 0;
+    double m_itemScale = 1.0;
+    bool m_bCloseHover = false;
+    bool m_bLockHover = false;
+    bool m_bFullScreenHover = false;
+    bool m_bCellMaxHover = false;
+    bool m_bPtpHover = false;
+    bool m_buttonArmed = false;
+    bool m_bChangedSize = true;
+    WINDOW_TYPE m_windowType = WINDOW_NORMAL;
+    WindowItem *m_mainWinItem = nullptr;
+    bool m_bFullScreenRefresh = false;
+    bool m_bPTPRefresh = false;
+    bool m_bIsHandel = false;
+    QList<QGraphicsItem *> m_alignLineItems;
+};

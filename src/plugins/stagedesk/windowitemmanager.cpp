@@ -1,0 +1,229 @@
+#include "windowitemmanager.h"
+
+#include <combinedevicedata.h>
+#include <devicebookmodel.h>
+#include <devicecapability.h>
+#include <capabilityproperties.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <devicescenesdata.h>
+#include <scenesdatamodel.h>
+
+#include "windowitem.h"
+
+#include <igraphicsscene.h>
+#include <outputmosaicinfo.h>
+
+#include <QUndoStack>
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceScenesData;
+
+namespace {
+
+// Split mode of a device; without control data it counts as not spliced (1).
+CommonType::em_DEVICEMODEL splitModeOf(const DeviceBaseInfo &device)
+{
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    return control ? control->getDeviceSplitMode() : CommonType::DEVICEMODEL_NORMAL;
+}
+
+bool inTakeOrNoControlData(const DeviceBaseInfo &device)
+{
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    return !control || control->getDeviceWorkModeType() != DEVICE_WORK_MODE_SPLICE;
+}
+
+DeviceScenesData *pgmScene(const DeviceBaseInfo &device)
+{
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    return splitModeOf(device) != CommonType::DEVICEMODEL_NORMAL ? scenes->getItemSplicePGMDeviceScenesMap(device)
+                                                                  : scenes->getItemNormalPGMDeviceScenesMap(device);
+}
+
+} // namespace
+
+WindowItemManager::WindowItemManager(Programming::IGraphicsScene *scene, QObject *parent)
+    : Programming::IWindowItemManager(scene, parent)
+    , m_lastOsdSize(-1, -1)
+{
+    m_undoStack = new QUndoStack;
+    m_undoStack->setUndoLimit(kUndoLimit);
+}
+
+WindowItemManager::~WindowItemManager()
+{
+    delete m_undoStack;
+}
+
+DeviceScenesData *WindowItemManager::getCurDeviceSceneData(DeviceBaseInfo &device, int presetIndex, signed char mode)
+{
+    if (!StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(device))
+        return getCurDeviceSceneData2_0(device, mode);
+    const quint8 m = quint8(mode);
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    const bool spliced = splitModeOf(device) != CommonType::DEVICEMODEL_NORMAL;
+    if (m == 0 || m == 1)
+        return spliced ? scenes->getItemSplicePVWDeviceScenesData(device, presetIndex)
+                       : scenes->getItemNormalPVWDeviceScenesData(device, presetIndex);
+    if (m == 2)
+        return pgmScene(device);
+    return nullptr;
+}
+
+DeviceScenesData *WindowItemManager::getCurDeviceSceneData2_0(DeviceBaseInfo &device, signed char mode)
+{
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    const CommonType::em_DEVICEMODEL split = splitModeOf(device);
+    if (!inTakeOrNoControlData(device))
+        return scenes->getEditPresetDataPtr(split, device, getIsSupportPGMEdit(device) ? PRESET_EDIT_PGM : PRESET_EDIT_PVW);
+    const quint8 m = quint8(mode);
+    if (m == 0 || m == 1)
+        return scenes->getEditPresetDataPtr(split, device, PRESET_EDIT_PVW);
+    if (m == 2)
+        return pgmScene(device);
+    return nullptr;
+}
+
+bool WindowItemManager::getIsSupportPGMEdit(const DeviceBaseInfo &device)
+{
+    DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+    if (!capability || !capability->getPresetProperty())
+        return false;
+    presetProperty *preset = capability->getPresetProperty();
+    return inTakeOrNoControlData(device) ? preset->getIsSupportSplittingPgmEdit() : preset->getIsSupportPgmEdit();
+}
+
+bool WindowItemManager::ishasBkgData(const DeviceScenesData *data) const
+{
+    if (!data)
+        return false;
+    for (const StateModel::ImageControlData &layer : data->getBkgControlDataList())
+        if (layer.osdSwitch())
+            return true;
+    return false;
+}
+
+int WindowItemManager::getDeviceWorkModeType(const DeviceBaseInfo &device) const
+{
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    return control ? int(control->getDeviceWorkModeType()) : 0;
+}
+
+bool WindowItemManager::isSupportAnyPositionWindow() const
+{
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    const auto &devices = book->getCurSelDevice()->getDeviceData();
+    if (devices.isEmpty())
+        return false;
+    DeviceCapability *capability = book->getDeviceXmlConfigInfo(devices.first());
+    return capability && capability->getWindowProperty() && capability->getWindowProperty()->getAnyPositionWindow();
+}
+
+void WindowItemManager::getIsPresetEmptyAndSignal()
+{
+    bool hasData = false;
+    for (int kind : {kWindowKind, kOsdKind, kLogoKind, kBkgKind}) {
+        if (!getItemListByType(kind).empty()) {
+            hasData = true;
+            break;
+        }
+    }
+    m_hasPresetData = hasData;
+    emit signal_presetDataIsEmpty(hasData);
+}
+
+void WindowItemManager::setIsHasOPTMOSIC(bool value)
+{
+    m_optMosaicBySourceSync = value;
+    if (value)
+        m_optMosaic = true;
+}
+
+void WindowItemManager::clearDoUndoStack()
+{
+    m_undoStack->clear();
+    emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
+}
+
+void WindowItemManager::slot_setosdLastSize(QSize size, QPointF pos)
+{
+    m_lastOsdSize = size;
+    m_lastOsdPos = pos;
+}
+
+QRectF WindowItemManager::getDeviceItemBoundingRect() const
+{
+    QRectF bounds;
+    if (!getScene())
+        return bounds;
+    for (QGraphicsItem *item : getScene()->items()) {
+        if (item->type() == 65537) {
+            auto *device = static_cast<Programming::IGraphicsItem *>(item);
+            bounds |= QRectF(device->scenePos(), QSizeF(device->getwidth(), device->getheight()));
+        }
+    }
+    return bounds;
+}
+
+QPair<QRectF, QRectF> WindowItemManager::getWindowItemRange(Programming::IGraphicsItem *item)
+{
+    if (!item)
+        return {};
+    const QRectF current(item->pos(), QSizeF(item->getwidth(), item->getheight()));
+    if (item->type() != kWindowKind)
+        return {current, current};
+    // Without a selected device or its capability the window keeps its own geometry.
+    const QList<DeviceBaseInfo> selection = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (selection.isEmpty())
+        return {current, current};
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    const DeviceBaseInfo reference = selection.first();
+    DeviceCapability *capability = book->getDeviceXmlConfigInfo(reference);
+    windowProperty *window = capability ? capability->getWindowProperty() : nullptr;
+    if (!window)
+        return {current, current};
+
+    QRectF least(window->getWindowLeftX(), window->getWindowUpY(), window->getWindowMinWidth(),
+                 window->getWindowMinHeight());
+    QRectF most(window->getWindowRightX(), window->getWindowDownY(), window->getWindowMaxWidth(),
+                window->getWindowMaxHeight());
+    if (item->getItemId() != 0 && (book->isDeviceW2270(reference) || book->isDeviceWB21(reference))) {
+        least = QRectF(-32768, -32768, 64, 64);
+        most = QRectF(32768, 32768, 8192, 8192);
+    }
+    if (isSupportAnyPositionWindow())
+        return {least, most};
+
+    // Windows stay inside their devices: the capability minimum sizes hold, positions
+    // and greatest sizes follow the devices' rectangle.
+    const QRectF devices = getDeviceItemBoundingRect();
+    const double x = devices.x(), y = devices.y(), w = devices.width(), h = devices.height();
+    const double ww = item->getwidth(), wh = item->getheight();
+    least = QRectF(x, y, window->getWindowMinWidth(), window->getWindowMinHeight());
+    most = QRectF(x + w - ww, y + h - wh, x + w - item->pos().x(), y + h - item->pos().y());
+    return {least, most};
+}
+
+bool WindowItemManager::getSourceCrop(DeviceBaseInfo device, int windowNumber, int group, int number,
+                                      EInputSourceType type, StateModel::SourceCrop &crop)
+{
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    DeviceScenesData *stored = getCurDeviceSceneData(device, m_presetIndex, mode);
+    if (!stored)
+        return false;
+    if (stored->getSourceCrop(windowNumber, group, number, type, crop))
+        return true;
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (!control)
+        return false;
+    StateModel::InputInfo input;
+    input.setGroupNo(group);
+    input.setInputSourceNo(number);
+    input.setInputSourceType(type);
+    QList<StateModel::InputPropertyData> inputs;
+    control->getInputResolution(inputs);
+    stored->initWindowSourceCrop(windowNumber, inputs, input, control->getDeviceWorkModeType());
+    // The crop was created in the stored record, so it is read from there.
+    return stored->getSourceCrop(windowNumber, group, number, type, crop);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "stagedesk_global.h"
+
+#include <iitemmanager.h>
+#include <inputinfo.h>
+
+#include <QImage>
+#include <QMap>
+#include <QPair>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+
+class QTimer;
+class QUndoStack;
+
+namespace StateModel {
+class DeviceScenesData;
+class SourceCrop;
+}
+
+// The window side of one canvas: windows, clones and the OSD, LOGO and BKG layers,
+// with the undo stack. Its scene creates and deletes it; it owns the undo stack and
+// not the items, which belong to the scene. GUI thread only; every connection among
+// canvas objects is direct in effect, so slots run inside the emit.
+class STAGEDESK_EXPORT WindowItemManager : public Programming::IWindowItemManager
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWindowKind = 65539;
+    static constexpr int kOsdKind = 65540;
+    static constexpr int kLogoKind = 65543;
+    static constexpr int kBkgKind = 65544;
+    static constexpr int kCopyCloneKind = 65545;
+    static constexpr int kMirrorCloneKind = 65546;
+    static constexpr int kUndoLimit = 100;
+
+    explicit WindowItemManager(Programming::IGraphicsScene *scene, QObject *parent = nullptr);
+    ~WindowItemManager() override;
+
+    // The scene data that this canvas's edits change for a device; points into the
+    // scenes model, null when there is none. mode: 0 single, 1 PVW, 2 PGM.
+    StateModel::DeviceScenesData *getCurDeviceSceneData(StateModel::DeviceBaseInfo &device, int presetIndex,
+                                                        signed char mode);
+    StateModel::DeviceScenesData *getCurDeviceSceneData2_0(StateModel::DeviceBaseInfo &device, signed char mode);
+    static bool getIsSupportPGMEdit(const StateModel::DeviceBaseInfo &device);
+
+    // Bounds of a window item: (least position and size, greatest position and size).
+    QPair<QRectF, QRectF> getWindowItemRange(Programming::IGraphicsItem *item);
+    // The crop of input (group, number, type) of window number on device, created in the
+    // stored scene record when missing. False without a record.
+    bool getSourceCrop(StateModel::DeviceBaseInfo device, int windowNumber, int group, int number,
+                       EInputSourceType type, StateModel::SourceCrop &crop);
+    // The union of the device items' rectangles on the scene.
+    QRectF getDeviceItemBoundingRect() const;
+
+    bool ishasBkgData(const StateModel::DeviceScenesData *data) const;
+    int getDeviceWorkModeType(const StateModel::DeviceBaseInfo &device) const;
+    bool isSupportAnyPositionWindow() const;
+
+    // The has-data test: windows, OSD, LOGO or BKG layers (clones are not counted).
+    void getIsPresetEmptyAndSignal();
+    bool getIsHasPresetData() const { return m_hasPresetData; }
+
+    int getPresetIndex() const { return m_presetIndex; }
+    void setPresetIndex(int index) { m_presetIndex = index; }
+    void setCopyWindowItem(Programming::IGraphicsItem *item) { m_copyWindow = item; }
+    Programming::IGraphicsItem *getCopyWindowItem() const { return m_copyWindow; }
+    bool getSupportAnyPosWindow() const { return m_anyPosition; }
+    void setSupportAnyPosWindow(bool value) { m_anyPosition = value; }
+    QSize getLastOSDSize() const { return m_lastOsdSize; }
+    QPointF getLastOSDPos() const { return m_lastOsdPos; }
+    bool getSendOsdPara() const { return m_sendOsdPara; }
+    bool getIsHasDVIMOSIC() const { return m_dviMosaic; }
+    bool getIsHasOPTMOSIC() const { return m_optMosaic; }
+    bool getIsHasOPTMOSICBySourceSyc() const { return m_optMosaicBySourceSync; }
+    void setIsHasOPTMOSIC(bool value);
+    void clearWindowItemCount() { m_windowCount.clear(); }
+    QMap<StateModel::DeviceBaseInfo, int> &windowItemCount() { return m_windowCount; }
+    QMap<StateModel::DeviceBaseInfo, QRectF> &deviceRects() { return m_deviceRects; }
+    QUndoStack *undoStack() const { return m_undoStack; }
+    void clearDoUndoStack();
+
+signals:
+    void signal_presetDataIsEmpty(bool bIsEmpty);
+    void signal_lockedWindowsChanged();
+    void signal_updateUndoStatus(bool bundo, bool bredo);
+    void signal_removeItem(Programming::IItemManager::ItemList itemlist);
+    void signal_addItem(Programming::IGraphicsItem *item);
+    void signal_lockItem(Programming::IItemManager::ItemList itemlist, bool bLocked);
+    void signal_startSendOsdData(bool bWrite, int imageType);
+    void signal_startSendDataProcess(bool bPrecentProcess);
+    void signal_changeOsdSwitch();
+    void signal_closeOsd();
+    void signal_sendOSDStateMsg();
+    void signal_updateCutUI();
+    void signal_isShowWindowSwap(bool bIsShow);
+    void signal_changeWindowSize(QRect rec);
+    void signal_enableSwitchSourceEffect(bool enable);
+    void signal_hasDVIMosasicWindow(bool has);
+
+public slots:
+    void slot_setosdLastSize(QSize size, QPointF pos);
+    void slot_sendOsdPara(bool send) { m_sendOsdPara = send; }
+
+private:
+    int m_presetIndex = -1;
+    bool m_hasPresetData = false;
+    QImage m_layerPicture;
+    int m_layerPictureKind = 0;
+    QUndoStack *m_undoStack = nullptr;
+    Programming::IGraphicsItem *m_copyWindow = nullptr;
+    bool m_anyPosition = true;
+    QTimer *m_textScrollTimer = nullptr;
+    int m_textScrollForward = 0;
+    int m_textScrollBackward = 1920;
+    QSize m_lastOsdSize;
+    QPointF m_lastOsdPos;
+    bool m_sendOsdPara = true;
+    QMap<StateModel::DeviceBaseInfo, int> m_windowCount;
+    QMap<StateModel::DeviceBaseInfo, QRectF> m_deviceRects;
+    bool m_switchEffectBlocked = false;
+    bool m_dviMosaic = false;
+    bool m_optMosaic = false;
+    bool m_optMosaicBySourceSync = false;
+    bool m_cutBackground = false;
+    bool m_textOsdPending = false;
+    Programming::IGraphicsItem *m_textOsdSending = nullptr;
+};

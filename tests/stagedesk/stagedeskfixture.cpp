@@ -1,0 +1,59 @@
+#include "stagedeskfixture.h"
+
+#include <combinedevicedata.h>
+#include <devicebookmodel.h>
+#include <devicecontroldatamodel.h>
+#include <scenesdatamodel.h>
+
+namespace StageDeskTest {
+
+bool RecordingSink::write(const CommandMap &devices)
+{
+    calls.append({QStringLiteral("write"), devices, {}});
+    return answer;
+}
+
+bool RecordingSink::read(const CommandMap &devices)
+{
+    calls.append({QStringLiteral("read"), devices, {}});
+    return answer;
+}
+
+void RecordingSink::stop(const QList<StateModel::DeviceBaseInfo> &devices, bool)
+{
+    calls.append({QStringLiteral("stop"), {}, devices});
+}
+
+StateModel::DeviceBaseInfo makeDevice(const QString &port, int model, double version, signed char connectId)
+{
+    StateModel::DeviceBaseInfo device;
+    device.setCommPortName(port);
+    device.setDevModelID(model);
+    device.setProtolVersion(version);
+    device.setConnectID(connectId);
+    device.setDeviceName(QStringLiteral("Device ") + port);
+    return device;
+}
+
+CommonType::ST_CmdType key(int dataType, int subCmd)
+{
+    return CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(dataType), subCmd};
+}
+
+void StageDeskFixture::SetUp()
+{
+    StateModel::DeviceBookModel::getInstance()->clearDevice();
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+    StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+    SendWriteMsgToController::setCommandSink(&sink);
+}
+
+void StageDeskFixture::TearDown()
+{
+    SendWriteMsgToController::setCommandSink(nullptr);
+    SendWriteMsgToController::setRefusalNotice(nullptr);
+    StateModel::DeviceBookModel::getInstance()->clearDevice();
+    StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+}
+
+} // namespace StageDeskTest

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <sendwritemsgtocontroller.h>
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QString>
+
+namespace StageDeskTest {
+
+// Records what the canvas hands to the devices and answers with a chosen result.
+class RecordingSink : public ICommandSink
+{
+public:
+    struct Call
+    {
+        QString kind; // "write", "read" or "stop"
+        CommandMap devices;
+        QList<StateModel::DeviceBaseInfo> stopped;
+    };
+
+    bool write(const CommandMap &devices) override;
+    bool read(const CommandMap &devices) override;
+    void stop(const QList<StateModel::DeviceBaseInfo> &devices, bool stop) override;
+
+    QList<Call> calls;
+    bool answer = true;
+};
+
+StateModel::DeviceBaseInfo makeDevice(const QString &port, int model = 20001, double version = 1.0,
+                                      signed char connectId = 0);
+CommonType::ST_CmdType key(int dataType, int subCmd);
+
+// Clears the registry, the control data and the scenes, and installs a recording sink.
+class StageDeskFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    RecordingSink sink;
+};
+
+} // namespace StageDeskTest
