@@ -2,6 +2,7 @@
 
 #include "titlebar.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -103,6 +104,23 @@ void FramelessDialog::setHorizontalLineHeight(int height)
 QWidget *FramelessDialog::contentWidget() const
 {
     return m_contentWidget;
+}
+
+void FramelessDialog::setOKButtonVisible(bool visible)
+{
+    m_btnOk->setVisible(visible);
+}
+
+void FramelessDialog::setCancelButtonVisible(bool visible)
+{
+    m_btnCancel->setVisible(visible);
+}
+
+void FramelessDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        reTranslateUI();
 }
 
 void FramelessDialog::paintEvent(QPaintEvent *event)

@@ -40,12 +40,17 @@ public:
 
     QWidget *contentWidget() const;
 
+    void setOKButtonVisible(bool visible);
+    void setCancelButtonVisible(bool visible);
+
     // Background of dialogs made from now on, and the alternative subclasses may adopt.
     static QColor m_defaultBackgroundColor;
     static QColor m_defaultNormalBackgroungColor;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // A language change re-sets the translated texts through reTranslateUI().
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
