@@ -209,7 +209,11 @@ TEST_F(Branding, ApplyRefusesBadNamesAndPicturesAndKeepsTheDialogOpen)
     QImage(480, 320, QImage::Format_RGB32).save(colon, "BMP");
     dialog.customModelEdit()->setText(QStringLiteral("Hall?[7]\\:"));
     dialog.setImagePath(QUrl::fromLocalFile(colon).toString());
-    dialog.slot_applyData();
+    {
+        ModalAnswer unexpected(ModalAction::click(QStringLiteral("确定")), 2000);
+        dialog.slot_applyData();
+        EXPECT_EQ(shown(unexpected), QString());
+    }
     ASSERT_EQ(uploaded.count(), 1);
     EXPECT_EQ(uploaded.at(0).at(0).toString(), colon);
     EXPECT_EQ(uploaded.at(0).at(1).toByteArray(), QByteArray("Hall?[7]\\:"));
@@ -218,7 +222,11 @@ TEST_F(Branding, ApplyRefusesBadNamesAndPicturesAndKeepsTheDialogOpen)
     // The placeholder kept: no picture is sent and no size is checked.
     dialog.showNeutralDialog();
     dialog.customModelEdit()->setText(QStringLiteral("Hall 8"));
-    dialog.slot_applyData();
+    {
+        ModalAnswer unexpected(ModalAction::click(QStringLiteral("确定")), 2000);
+        dialog.slot_applyData();
+        EXPECT_EQ(shown(unexpected), QString());
+    }
     ASSERT_EQ(uploaded.count(), 2);
     EXPECT_EQ(uploaded.at(1).at(0).toString(), QString());
 }

@@ -38,6 +38,14 @@ QRegExp modelExpression()
     return QRegExp(QString::fromLatin1(kModelPattern), Qt::CaseSensitive, QRegExp::RegExp);
 }
 
+// A file address names a local file; any other text is a path as it stands (a Linux
+// path may hold colons).
+QString localPath(const QString &path)
+{
+    const QUrl url(path);
+    return url.isLocalFile() ? url.toLocalFile() : path;
+}
+
 QLabel *greyLabel(QWidget *parent, QSize size)
 {
     auto *label = new QLabel(parent);
@@ -347,7 +355,7 @@ void NeutralSetDialog::setPreviewStyle(const QString &style)
 void NeutralSetDialog::setImagePath(const QString &path)
 {
     m_imagePath = path;
-    m_customImage = QImage(path);
+    m_customImage = QImage(localPath(path));
 }
 
 void NeutralSetDialog::showNeutralDialog()
@@ -433,11 +441,7 @@ void NeutralSetDialog::refuse(const QString &text)
 void NeutralSetDialog::slot_applyData()
 {
     const bool isDefault = m_imagePath == QLatin1String(kDefaultImagePath);
-    // A file address names a local file; any other text is a path as it stands.
-    QString path = m_imagePath;
-    const QUrl url(m_imagePath);
-    if (!isDefault && url.isLocalFile())
-        path = url.toLocalFile();
+    const QString path = isDefault ? m_imagePath : localPath(m_imagePath);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
