@@ -12,7 +12,15 @@ bool InputSourceXMLInfo::operator==(const InputSourceXMLInfo &o) const
            && maxWidth == o.maxWidth && maxHeight == o.maxHeight && maxWidthCutModel == o.maxWidthCutModel
            && text1 == o.text1 && text2 == o.text2 && value1 == o.value1 && value2 == o.value2 && value3 == o.value3
            && value4 == o.value4 && text3 == o.text3 && value5 == o.value5 && value6 == o.value6 && flag == o.flag
-           && value10 == o.value10;
+           && value10 == o.value10 && Resolution == o.Resolution && DLResolution == o.DLResolution
+           && RefresRate == o.RefresRate && MaxBandwidth == o.MaxBandwidth && DualMaxBandwidth == o.DualMaxBandwidth
+           && DefaultPresetResolution == o.DefaultPresetResolution
+           && DLDefaultPresetResolution == o.DLDefaultPresetResolution && minWidthResolution == o.minWidthResolution
+           && minHeightResolution == o.minHeightResolution && maxWidthResolution == o.maxWidthResolution
+           && maxHeightResolution == o.maxHeightResolution && DLminWidthResolution == o.DLminWidthResolution
+           && DLminHeightResolution == o.DLminHeightResolution && DLmaxWidthResolution == o.DLmaxWidthResolution
+           && DLmaxHeightResolution == o.DLmaxHeightResolution && widthStep == o.widthStep
+           && heightStep == o.heightStep && dlWidthStep == o.dlWidthStep && dlheightStep == o.dlheightStep;
 }
 
 namespace StateModel {

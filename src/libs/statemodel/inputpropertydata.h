@@ -36,6 +36,29 @@ struct STATEMODEL_EXPORT InputSourceXMLInfo
     bool flag = true;
     int value10 = 0;
 
+    // The output description the output resolution page works from, filled from the
+    // capability's output resolution element. Resolution lists are items of
+    // width "*" height "@" rates ("/"-separated) joined by "|"; rates are hertz texts.
+    QString Resolution;
+    QString DLResolution;
+    QString RefresRate;
+    int MaxBandwidth = 0;
+    int DualMaxBandwidth = 0;
+    QString DefaultPresetResolution;
+    QString DLDefaultPresetResolution;
+    int minWidthResolution = 800;
+    int minHeightResolution = 600;
+    int maxWidthResolution = 3840;
+    int maxHeightResolution = 2160;
+    int DLminWidthResolution = 800;
+    int DLminHeightResolution = 600;
+    int DLmaxWidthResolution = 3840;
+    int DLmaxHeightResolution = 2160;
+    int widthStep = 1;
+    int heightStep = 1;
+    int dlWidthStep = 1;
+    int dlheightStep = 1;
+
     // Compares every field but value9 and the last two of value5..value8.
     bool operator==(const InputSourceXMLInfo &o) const;
     bool operator!=(const InputSourceXMLInfo &o) const { return !(*this == o); }

@@ -14,6 +14,16 @@
 namespace Bx {
 namespace Widgets {
 
+namespace {
+// Tells how many receivers its clicked signal has.
+class DialogButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+    int clickReceivers() const { return receivers(SIGNAL(clicked(bool))); }
+};
+} // namespace
+
 QColor FramelessDialog::m_defaultBackgroundColor = QColor(45, 46, 50);
 QColor FramelessDialog::m_defaultNormalBackgroungColor = QColor(56, 58, 63);
 
@@ -47,15 +57,39 @@ FramelessDialog::FramelessDialog(QWidget *parent, Qt::WindowFlags flags)
     bottom->setContentsMargins(20, 0, 20, 0);
     bottom->setSpacing(20);
     bottom->addStretch(1);
-    m_btnOk = new QPushButton(tr("OK"), m_bottomWidget);
+    m_btnOk = new DialogButton(tr("OK"), m_bottomWidget);
     m_btnOk->setObjectName(QStringLiteral("BxOkButton"));
     m_btnCancel = new QPushButton(tr("Cancel"), m_bottomWidget);
     m_btnCancel->setObjectName(QStringLiteral("BxCancelButton"));
+    m_btnApply = new QPushButton(tr("Apply"), m_bottomWidget);
+    m_btnApply->setObjectName(QStringLiteral("BxApplyButton"));
+    m_btnApply->hide();
     bottom->addWidget(m_btnOk);
     bottom->addWidget(m_btnCancel);
+    bottom->addWidget(m_btnApply);
     outer->addWidget(m_bottomWidget);
 
-    connect(m_titleBar->titleButton(TitleBar::CloseButton), &QToolButton::clicked, this, &QDialog::reject);
+    connect(m_titleBar, &TitleBar::closed, this, &QDialog::reject);
+    connect(m_btnOk, &QPushButton::clicked, this, &FramelessDialog::closeOnUnconnectedOk);
+}
+
+void FramelessDialog::closeOnUnconnectedOk()
+{
+    // This dialog's own connection is one receiver; any further one is the subclass's.
+    if (static_cast<DialogButton *>(m_btnOk)->clickReceivers() <= 1)
+        accept();
+}
+
+void FramelessDialog::setApplyButtonVisible(bool visible)
+{
+    m_btnApply->setVisible(visible);
+}
+
+void FramelessDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        reTranslateUI();
+    QDialog::changeEvent(event);
 }
 
 void FramelessDialog::reTranslateUI()
@@ -114,13 +148,6 @@ void FramelessDialog::setOKButtonVisible(bool visible)
 void FramelessDialog::setCancelButtonVisible(bool visible)
 {
     m_btnCancel->setVisible(visible);
-}
-
-void FramelessDialog::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        reTranslateUI();
 }
 
 void FramelessDialog::paintEvent(QPaintEvent *event)

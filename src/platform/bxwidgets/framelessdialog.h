@@ -42,15 +42,17 @@ public:
 
     void setOKButtonVisible(bool visible);
     void setCancelButtonVisible(bool visible);
+    // Apply sits right of Cancel and stays hidden until asked for.
+    void setApplyButtonVisible(bool visible);
 
     // Background of dialogs made from now on, and the alternative subclasses may adopt.
     static QColor m_defaultBackgroundColor;
     static QColor m_defaultNormalBackgroungColor;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    // A language change re-sets the translated texts through reTranslateUI().
+    // A language change re-sets the dialog's texts through reTranslateUI().
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -59,8 +61,12 @@ protected:
     QPushButton *m_btnOk = nullptr;
     QPushButton *m_btnCancel = nullptr;
     QWidget *m_bottomWidget = nullptr;
+    QPushButton *m_btnApply = nullptr;
 
 private:
+    // An OK button nobody else listens to closes the dialog.
+    void closeOnUnconnectedOk();
+
     static constexpr int kResizeMargin = 6;
 
     QWidget *m_contentWidget = nullptr;

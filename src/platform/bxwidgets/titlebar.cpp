@@ -47,6 +47,7 @@ TitleBar::TitleBar(QWidget *parent)
         m_buttons[size_t(i)] = button;
     }
     // A dialog shows its menu and close buttons; the window buttons are opt-in.
+    connect(m_buttons[CloseButton], &QToolButton::clicked, this, &TitleBar::closed);
     m_buttons[MinimizeButton]->hide();
     m_buttons[MaximizeButton]->hide();
     m_buttons[RestoreButton]->hide();

@@ -39,6 +39,10 @@ public:
     void setMovable(bool movable);
     bool isMovable() const;
 
+signals:
+    // The close button was clicked: the dialog closes.
+    void closed();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -11,6 +11,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>CLabelContextMenu</name>
@@ -213,6 +217,324 @@
     <message>
         <source>...</source>
         <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>OutputResolutionModel</name>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCanvasFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+</context>
+<context>
+    <name>OutputResolutionFrame</name>
+    <message>
+        <source>output Model</source>
+        <translation>output Model</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Self_Define</source>
+        <translation>Self_Define</translation>
+    </message>
+    <message>
+        <source>TimingSettings</source>
+        <translation>TimingSettings</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Screen Setting</source>
+        <translation>Screen Setting</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>DualLink</source>
+        <translation>DualLink</translation>
+    </message>
+    <message>
+        <source>SignalLink</source>
+        <translation>SignalLink</translation>
+    </message>
+    <message>
+        <source>EDID Export</source>
+        <translation>EDID Export</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>HTotal</source>
+        <translation>HTotal</translation>
+    </message>
+    <message>
+        <source>VTotal</source>
+        <translation>VTotal</translation>
+    </message>
+    <message>
+        <source>HFrontPorch</source>
+        <translation>HFrontPorch</translation>
+    </message>
+    <message>
+        <source>VFrontPorch</source>
+        <translation>VFrontPorch</translation>
+    </message>
+    <message>
+        <source>HWidth</source>
+        <translation>HWidth</translation>
+    </message>
+    <message>
+        <source>VHeigh</source>
+        <translation>VHeigh</translation>
+    </message>
+    <message>
+        <source>HSync</source>
+        <translation>HSync</translation>
+    </message>
+    <message>
+        <source>VSync</source>
+        <translation>VSync</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Tip:Please Close the synchronization source and set the output frame rate</source>
+        <translation>Tip:Please Close the synchronization source and set the output frame rate</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Video Output</source>
+        <translation>Video Output</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Excess bandwidth!</source>
+        <translation>Excess bandwidth!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+</context>
+<context>
+    <name>DrawFrame</name>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>FrameRate</source>
+        <translation>FrameRate</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Framing Display</source>
+        <translation>Framing Display</translation>
+    </message>
+</context>
+<context>
+    <name>OutputMapping</name>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>DVI%1</source>
+        <translation>DVI%1</translation>
+    </message>
+    <message>
+        <source>Output-</source>
+        <translation>Output-</translation>
+    </message>
+</context>
+<context>
+    <name>Outputinterfaceset</name>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>ColorSpace</source>
+        <translation>ColorSpace</translation>
+    </message>
+    <message>
+        <source>PotentialDepth</source>
+        <translation>PotentialDepth</translation>
+    </message>
+    <message>
+        <source>OutputPolarity</source>
+        <translation>OutputPolarity</translation>
+    </message>
+</context>
+<context>
+    <name>OutputAudio</name>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>PIP1</source>
+        <translation>PIP1</translation>
+    </message>
+    <message>
+        <source>PIP2</source>
+        <translation>PIP2</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>window</translation>
+    </message>
+    <message>
+        <source>Audio In</source>
+        <translation>Audio In</translation>
+    </message>
+    <message>
+        <source>audioSelect</source>
+        <translation>audioSelect</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>volume</translation>
+    </message>
+</context>
+<context>
+    <name>TeleprompterFrame</name>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>AUX%1</source>
+        <translation>AUX%1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>auxWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>openSwitch</source>
+        <translation>openSwitch</translation>
+    </message>
+    <message>
+        <source>followSwitch</source>
+        <translation>followSwitch</translation>
+    </message>
+    <message>
+        <source>followBlack</source>
+        <translation>followBlack</translation>
+    </message>
+    <message>
+        <source>AUXsource</source>
+        <translation>AUXsource</translation>
+    </message>
+    <message>
+        <source>AUXZoom</source>
+        <translation>AUXZoom</translation>
+    </message>
+    <message>
+        <source>AUXSplice</source>
+        <translation>AUXSplice</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Equal Proportion</source>
+        <translation>Equal Proportion</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>auxDialog</name>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>AUXsource</source>
+        <translation>AUXsource</translation>
+    </message>
+    <message>
+        <source>AUXmode</source>
+        <translation>AUXmode</translation>
+    </message>
+    <message>
+        <source>location</source>
+        <translation>location</translation>
+    </message>
+    <message>
+        <source>AUXcut</source>
+        <translation>AUXcut</translation>
     </message>
 </context>
 </TS>
