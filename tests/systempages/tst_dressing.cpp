@@ -1,6 +1,10 @@
 #include "frmipsettings.h"
+#include "radiobuttonex.h"
+#include "restoresaveip.h"
 #include "titlebar.h"
 #include "workmodesetting.h"
+
+#include "qtwait.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +12,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTranslator>
 #include <QVariant>
 
 namespace {
@@ -109,4 +114,20 @@ TEST(SystemDialogDressing, ALanguageChangeRetranslatesTheDialog)
     QEvent other(QEvent::FontChange);
     QCoreApplication::sendEvent(&d, &other);
     EXPECT_EQ(d.retranslations, 1);
+}
+
+TEST(SystemDialogDressing, TheShellsCatalogueGivesTheKeysTheirEnglishText)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(LUMEO_TRANSLATIONS_DIR "/Lumeo_en.qm")));
+    WorkModeSetting dialog(nullptr, QString());
+    Peek<RestoreSaveIp> reset(nullptr, QString());
+    EXPECT_EQ(dialog.firstButton()->text(), QStringLiteral("Mode Splise"));
+    QCoreApplication::installTranslator(&english);
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return dialog.firstButton()->text() == QStringLiteral("Splice mode"); }));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Switch mode"));
+    EXPECT_EQ(reset.saveIpButton()->text(), QStringLiteral("Keep IP address"));
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return dialog.firstButton()->text() == QStringLiteral("Mode Splise"); }));
+    EXPECT_EQ(reset.saveIpButton()->text(), QStringLiteral("saveIp"));
 }
