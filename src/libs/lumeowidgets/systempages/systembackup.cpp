@@ -115,10 +115,8 @@ void systemBackup::setAllDeviceInfo(const QList<StateModel::UpgradeDevinfo> &dev
         item->setToolTip(port);
         model->appendRow(item);
     }
-    QAbstractItemModel *old = m_combo->model();
+    // The combo deletes a model of its own when it gets the next one.
     m_combo->setModel(model);
-    if (old && old->parent() == m_combo && old != model)
-        old->deleteLater();
     m_count->setText(QString::number(devices.size()));
     m_linkPort = model->rowCount() > 0 ? model->item(0)->text() : QString();
 }
