@@ -140,6 +140,16 @@ QWidget *FramelessDialog::contentWidget() const
     return m_contentWidget;
 }
 
+void FramelessDialog::setOKButtonVisible(bool visible)
+{
+    m_btnOk->setVisible(visible);
+}
+
+void FramelessDialog::setCancelButtonVisible(bool visible)
+{
+    m_btnCancel->setVisible(visible);
+}
+
 void FramelessDialog::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);

@@ -40,6 +40,8 @@ public:
 
     QWidget *contentWidget() const;
 
+    void setOKButtonVisible(bool visible);
+    void setCancelButtonVisible(bool visible);
     // Apply sits right of Cancel and stays hidden until asked for.
     void setApplyButtonVisible(bool visible);
 

@@ -732,4 +732,595 @@
             <translation>Pixel to Pixel</translation>
         </message>
     </context>
+    <context>
+        <name>FrmIpSettings</name>
+        <message>
+            <source>Network</source>
+            <translation>Network</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>Subnet</source>
+            <translation>Subnet</translation>
+        </message>
+        <message>
+            <source>Gateway</source>
+            <translation>Gateway</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>自动</source>
+            <translation>Automatic</translation>
+        </message>
+        <message>
+            <source>手动</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>Ip Setting error, Please repeat!</source>
+            <translation>Ip Setting error, Please repeat!</translation>
+        </message>
+        <message>
+            <source>Subnet mask setting error, Please repeat!</source>
+            <translation>Subnet mask setting error, Please repeat!</translation>
+        </message>
+        <message>
+            <source>Gateway setting error, Please repeat!</source>
+            <translation>Gateway setting error, Please repeat!</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkModeSetting</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>SwitchMode</source>
+            <translation>Switch mode</translation>
+        </message>
+        <message>
+            <source>Mode Splise</source>
+            <translation>Splice mode</translation>
+        </message>
+        <message>
+            <source>Mode Take</source>
+            <translation>Take mode</translation>
+        </message>
+        <message>
+            <source>Mode PGM-Edit</source>
+            <translation>PGM edit mode</translation>
+        </message>
+        <message>
+            <source>Mode Cut</source>
+            <translation>Cut mode</translation>
+        </message>
+        <message>
+            <source>Video Control</source>
+            <translation>Video Control</translation>
+        </message>
+        <message>
+            <source>ByPass</source>
+            <translation>Bypass</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlayScene</name>
+        <message>
+            <source>System Time:</source>
+            <translation>System Time:</translation>
+        </message>
+        <message>
+            <source>Hardware Time:</source>
+            <translation>Hardware Time:</translation>
+        </message>
+        <message>
+            <source>Read</source>
+            <translation>Read</translation>
+        </message>
+        <message>
+            <source>Correct time</source>
+            <translation>Correct time</translation>
+        </message>
+        <message>
+            <source>Time switch</source>
+            <translation>Time switch</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>Setting</translation>
+        </message>
+        <message>
+            <source>Scene</source>
+            <translation>Scene</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>It can not has the same time in the selected scene!</source>
+            <translation>It can not has the same time in the selected scene!</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>The time interval in selected scene can not be less than 5 seconds！</source>
+            <translation>The time interval in selected scene can not be less than 5 seconds!</translation>
+        </message>
+        <message>
+            <source>Whether to set the currently selected hardware time to the computer current time?</source>
+            <translation>Whether to set the currently selected hardware time to the computer current time?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageSelect</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>FrmTestScreen</name>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>black</source>
+            <translation>Black</translation>
+        </message>
+        <message>
+            <source>red</source>
+            <translation>Red</translation>
+        </message>
+        <message>
+            <source>green</source>
+            <translation>Green</translation>
+        </message>
+        <message>
+            <source>blue</source>
+            <translation>Blue</translation>
+        </message>
+        <message>
+            <source>white</source>
+            <translation>White</translation>
+        </message>
+        <message>
+            <source>morecolor</source>
+            <translation>Colour bars</translation>
+        </message>
+        <message>
+            <source>morecolor_v</source>
+            <translation>Colour bars, vertical</translation>
+        </message>
+        <message>
+            <source>black white</source>
+            <translation>Black and white</translation>
+        </message>
+        <message>
+            <source>line</source>
+            <translation>Lines</translation>
+        </message>
+        <message>
+            <source>line_v</source>
+            <translation>Lines, vertical</translation>
+        </message>
+        <message>
+            <source>slash right</source>
+            <translation>Slash right</translation>
+        </message>
+        <message>
+            <source>slash_left</source>
+            <translation>Slash left</translation>
+        </message>
+        <message>
+            <source>grid</source>
+            <translation>Grid</translation>
+        </message>
+        <message>
+            <source>gridoblique</source>
+            <translation>Oblique grid</translation>
+        </message>
+        <message>
+            <source>redgradient</source>
+            <translation>Red gradient</translation>
+        </message>
+        <message>
+            <source>greengradient</source>
+            <translation>Green gradient</translation>
+        </message>
+        <message>
+            <source>bluegradient</source>
+            <translation>Blue gradient</translation>
+        </message>
+        <message>
+            <source>whitegradient</source>
+            <translation>White gradient</translation>
+        </message>
+        <message>
+            <source>redgradient_v</source>
+            <translation>Red gradient, vertical</translation>
+        </message>
+        <message>
+            <source>greengradient_v</source>
+            <translation>Green gradient, vertical</translation>
+        </message>
+        <message>
+            <source>bluegradient_v</source>
+            <translation>Blue gradient, vertical</translation>
+        </message>
+        <message>
+            <source>whitegradient_v</source>
+            <translation>White gradient, vertical</translation>
+        </message>
+        <message>
+            <source>close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Self-Test</source>
+            <translation>Self-Test</translation>
+        </message>
+        <message>
+            <source>Test type</source>
+            <translation>Test type</translation>
+        </message>
+        <message>
+            <source>Span:</source>
+            <translation>Span:</translation>
+        </message>
+        <message>
+            <source>Light:</source>
+            <translation>Light:</translation>
+        </message>
+        <message>
+            <source>Speed:</source>
+            <translation>Speed:</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>RestoreSaveIp</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>restore</source>
+            <translation>Restore</translation>
+        </message>
+        <message>
+            <source>allReset</source>
+            <translation>Reset all</translation>
+        </message>
+        <message>
+            <source>saveIp</source>
+            <translation>Keep IP address</translation>
+        </message>
+        <message>
+            <source>savePart</source>
+            <translation>Keep part</translation>
+        </message>
+        <message>
+            <source>recoverParaSelct</source>
+            <translation>Choose what the reset clears:</translation>
+        </message>
+        <message>
+            <source>tips,save the following settings when not checked:</source>
+            <translation>tips,save the following settings when not checked:</translation>
+        </message>
+        <message>
+            <source>network;</source>
+            <translation>network;</translation>
+        </message>
+        <message>
+            <source>Fn Setting;</source>
+            <translation>Fn Setting;</translation>
+        </message>
+        <message>
+            <source>import file;</source>
+            <translation>import file;</translation>
+        </message>
+        <message>
+            <source>Language Setting;</source>
+            <translation>Language Setting;</translation>
+        </message>
+        <message>
+            <source>device Name;</source>
+            <translation>device Name;</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>All setting data will be deleted after do it, do you want continue?</source>
+            <translation>All setting data will be deleted after do it, do you want continue?</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The action will clear all the parameters, except ip. Continue?</source>
+            <translation>The action will clear all the parameters, except ip. Continue?</translation>
+        </message>
+        <message>
+            <source>The action will clear some parameters, Continue?</source>
+            <translation>The action will clear some parameters, Continue?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>systemBackup</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Note: The device does not support backup via USB drive.</source>
+            <translation>Note: The device does not support backup via USB drive.</translation>
+        </message>
+        <message>
+            <source>Note: The device does not support restore via USB drive.</source>
+            <translation>Note: The device does not support restore via USB drive.</translation>
+        </message>
+        <message>
+            <source>curselect_linkport</source>
+            <translation>Current link port:</translation>
+        </message>
+        <message>
+            <source>devcount</source>
+            <translation>Devices:</translation>
+        </message>
+        <message>
+            <source>reconnect</source>
+            <translation>Reconnect</translation>
+        </message>
+    </context>
+    <context>
+        <name>NeutralSetDialog</name>
+        <message>
+            <source>中性设置</source>
+            <translation>Neutral settings</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>公司信息包括LOGO、公司名称、公司官网、公司邮箱</source>
+            <translation>Company information comprises the logo, company name, web site and mail address</translation>
+        </message>
+        <message>
+            <source>设备信息</source>
+            <translation>Device information</translation>
+        </message>
+        <message>
+            <source>开机画面</source>
+            <translation>Boot picture</translation>
+        </message>
+        <message>
+            <source>关于我们</source>
+            <translation>About us</translation>
+        </message>
+        <message>
+            <source>设备型号</source>
+            <translation>Device model</translation>
+        </message>
+        <message>
+            <source>定制型号</source>
+            <translation>Custom model</translation>
+        </message>
+        <message>
+            <source>请输入定制型号</source>
+            <translation>Enter the custom model</translation>
+        </message>
+        <message>
+            <source> 注意：</source>
+            <translation> Note:</translation>
+        </message>
+        <message>
+            <source> 1、设备型号仅支持中英文数字及ASCII码字符，字符长度不超过20个字符</source>
+            <translation> 1. The device model allows letters, digits and ASCII characters, at most 20 characters</translation>
+        </message>
+        <message>
+            <source>注意：</source>
+            <translation>Note:</translation>
+        </message>
+        <message>
+            <source>若不修改则显示默认开机画面</source>
+            <translation>If not changed, the default boot picture is shown</translation>
+        </message>
+        <message>
+            <source>上传要求</source>
+            <translation>Requirements</translation>
+        </message>
+        <message>
+            <source>1、支持BMP格式的图片</source>
+            <translation>1. BMP pictures are supported</translation>
+        </message>
+        <message>
+            <source>2、尺寸：</source>
+            <translation>2. Size: </translation>
+        </message>
+        <message>
+            <source>重新上传</source>
+            <translation>Upload again</translation>
+        </message>
+        <message>
+            <source>重置</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>显示关于信息</source>
+            <translation>Show the about information</translation>
+        </message>
+        <message>
+            <source>Images (*.bmp)</source>
+            <translation>Images (*.bmp)</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Prompt</translation>
+        </message>
+        <message>
+            <source>定制型号不正确！</source>
+            <translation>The custom model is not correct!</translation>
+        </message>
+        <message>
+            <source>图片格式不正确！</source>
+            <translation>The picture is not a BMP file!</translation>
+        </message>
+        <message>
+            <source>图片大小不正确！</source>
+            <translation>The picture size is not correct!</translation>
+        </message>
+    </context>
+    <context>
+        <name>helpAbout</name>
+        <message>
+            <source>查看许可协议</source>
+            <translation>View the License Agreement</translation>
+        </message>
+    </context>
+    <context>
+        <name>aboutUsListItem</name>
+        <message>
+            <source>请输入项目名称</source>
+            <translation>Enter the item name</translation>
+        </message>
+        <message>
+            <source>请输入描述</source>
+            <translation>Enter a description</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImageWidget</name>
+        <message>
+            <source>Images (*.png *.xpm *.jpg)</source>
+            <translation>Images (*.png *.xpm *.jpg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>DiagnosticsListItem</name>
+        <message>
+            <source>Test Item</source>
+            <translation>Test Item</translation>
+        </message>
+        <message>
+            <source>Test Result</source>
+            <translation>Test Result</translation>
+        </message>
+    </context>
+    <context>
+        <name>DiagnosticsMainFrame</name>
+        <message>
+            <source>ReDianostic</source>
+            <translation>Diagnose again</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>warning</source>
+            <translation>warning</translation>
+        </message>
+        <message>
+            <source>error</source>
+            <translation>error</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>none</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>No device, and can not diagnostic!</source>
+            <translation>No device, and can not diagnostic!</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+    </context>
 </TS>

@@ -215,4 +215,132 @@
         <translation>...</translation>
     </message>
 </context>
+<context>
+    <name>FrmIpSettings</name>
+    <message>
+        <source>自动</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>手动</translation>
+    </message>
+</context>
+<context>
+    <name>NeutralSetDialog</name>
+    <message>
+        <source>中性设置</source>
+        <translation>中性设置</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>公司信息包括LOGO、公司名称、公司官网、公司邮箱</source>
+        <translation>公司信息包括LOGO、公司名称、公司官网、公司邮箱</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>开机画面</source>
+        <translation>开机画面</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>关于我们</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>定制型号</source>
+        <translation>定制型号</translation>
+    </message>
+    <message>
+        <source>请输入定制型号</source>
+        <translation>请输入定制型号</translation>
+    </message>
+    <message>
+        <source> 注意：</source>
+        <translation> 注意：</translation>
+    </message>
+    <message>
+        <source> 1、设备型号仅支持中英文数字及ASCII码字符，字符长度不超过20个字符</source>
+        <translation> 1、设备型号仅支持中英文数字及ASCII码字符，字符长度不超过20个字符</translation>
+    </message>
+    <message>
+        <source>注意：</source>
+        <translation>注意：</translation>
+    </message>
+    <message>
+        <source>若不修改则显示默认开机画面</source>
+        <translation>若不修改则显示默认开机画面</translation>
+    </message>
+    <message>
+        <source>上传要求</source>
+        <translation>上传要求</translation>
+    </message>
+    <message>
+        <source>1、支持BMP格式的图片</source>
+        <translation>1、支持BMP格式的图片</translation>
+    </message>
+    <message>
+        <source>2、尺寸：</source>
+        <translation>2、尺寸：</translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation>重新上传</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>显示关于信息</source>
+        <translation>显示关于信息</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>定制型号不正确！</source>
+        <translation>定制型号不正确！</translation>
+    </message>
+    <message>
+        <source>图片格式不正确！</source>
+        <translation>图片格式不正确！</translation>
+    </message>
+    <message>
+        <source>图片大小不正确！</source>
+        <translation>图片大小不正确！</translation>
+    </message>
+</context>
+<context>
+    <name>helpAbout</name>
+    <message>
+        <source>查看许可协议</source>
+        <translation>查看许可协议</translation>
+    </message>
+</context>
+<context>
+    <name>aboutUsListItem</name>
+    <message>
+        <source>请输入项目名称</source>
+        <translation>请输入项目名称</translation>
+    </message>
+    <message>
+        <source>请输入描述</source>
+        <translation>请输入描述</translation>
+    </message>
+</context>
 </TS>

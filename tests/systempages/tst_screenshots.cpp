@@ -1,0 +1,77 @@
+#include "../lumeowidgets/widgettestsupport.h"
+
+#include "checkboxex.h"
+#include "comboboxex.h"
+#include "frmipsettings.h"
+#include "frmtestscreen.h"
+#include "ipaddredit.h"
+#include "neutralsetdialog.h"
+#include "playscene.h"
+#include "workmodesetting.h"
+
+#include <devicescenesdata.h>
+#include <scenesnamedata.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The application style sheet for one test, as the program applies it.
+struct StyleSheet {
+    StyleSheet() { LumeoResource::applyApplicationStyleSheet(qApp); }
+    ~StyleSheet() { qApp->setStyleSheet(QString()); }
+};
+
+} // namespace
+
+TEST(SystemDialogScreens, TheDialogsDrawTheirPartsWithTheApplicationStyle)
+{
+    StyleSheet style;
+    {
+        FrmIpSettings dialog(nullptr, QString(), false, true);
+        dialog.setDefaultIP({"192.168.0.10", "255.255.255.0", "192.168.0.1"}, false);
+        WidgetTest::checkScreenshot(&dialog, QStringLiteral("system_network"),
+                                    {static_cast<QWidget *>(dialog.ipEdit()), dialog.findChild<QPushButton *>("BxOkButton"),
+                                     dialog.resetButton()});
+    }
+    {
+        WorkModeSetting dialog(nullptr, QString());
+        dialog.updateBtnUI(0);
+        dialog.show();
+        WidgetTest::checkScreenshot(&dialog, QStringLiteral("system_workmode"),
+                                    {static_cast<QWidget *>(dialog.firstButton()), dialog.secondButton()});
+    }
+    {
+        FrmTestScreen dialog(nullptr, QString());
+        dialog.setVisbleWindow(true);
+        WidgetTest::checkScreenshot(&dialog, QStringLiteral("system_testscreen"), {static_cast<QWidget *>(dialog.comboBox())});
+    }
+    {
+        QMap<int, StateModel::DeviceScenesData> presets;
+        for (int i = 0; i < 3; ++i) {
+            StateModel::DeviceScenesData p;
+            p.setScenesNo(i);
+            p.setIsAvailable(true);
+            p.getRenameScenes().setRename(i == 1 ? QStringLiteral("晨间场景") : QString());
+            presets.insert(i, p);
+        }
+        PlayScene dialog(nullptr, QStringLiteral("Play"));
+        dialog.initSceneTimeTable(&presets);
+        dialog.setScenesIsExit({true, true, true});
+        // The Chinese preset name is drawn with the CJK font.
+        WidgetTest::checkScreenshot(&dialog, QStringLiteral("system_playscene"),
+                                    {static_cast<QWidget *>(dialog.rowCheckBoxes()[1]), dialog.systemTimeLabel()});
+    }
+    {
+        NeutralSetDialog dialog;
+        dialog.m_deviceName = QStringLiteral("ZW38");
+        dialog.showNeutralDialog();
+        dialog.slot_customClicked();
+        WidgetTest::checkScreenshot(&dialog, QStringLiteral("system_branding"),
+                                    {static_cast<QWidget *>(dialog.customModelEdit()),
+                                     dialog.findChild<QPushButton *>("BxOkButton")});
+    }
+}
