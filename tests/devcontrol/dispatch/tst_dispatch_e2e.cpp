@@ -41,13 +41,12 @@ protected:
         ASSERT_TRUE(bundle.isValid());
         devemu::DeviceConfig config;
         config.identity = identity(0);
-        config.identity.modelId = kModel;
-        config.identity.protocolVersion = 0x0002; // bytes 02 00: protocol 2.0
+        config.profile = devemu::DeviceProfile::V2_0; // WF7L at protocol 2.0 (bytes 02 00)
         config.cascadeCount = 1;
         config.nakAbsentDevices = true;
         chain = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
-        key = deviceKey(config.identity);
+        key = deviceKey(chain->config().identity);
         bundle.writeIni();
         server = startServer(bundle);
         ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
@@ -127,6 +126,7 @@ TEST_F(DispatchEndToEnd, FullRefreshOfATwoPointZeroDeviceReportsItsEndOnce)
     QList<DeviceBaseInfo> devices{device};
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
     ASSERT_EQ(ends.count(), 1);
+    EXPECT_TRUE(ends.at(0).at(0).toBool());
     // The global block was read first, from the device itself.
     bool globalRead = false;
     for (const auto &request : chain->requests())

@@ -1,0 +1,112 @@
+#include "deviceprofile.h"
+
+namespace devemu {
+
+namespace {
+
+constexpr std::uint32_t kInputCount = 0x13010000;
+constexpr std::uint32_t kInputTable = 0x13010001;
+constexpr std::size_t kInputRecord = 32;
+
+void put16(Bytes &b, std::size_t at, int value)
+{
+    b[at] = std::uint8_t(value & 0xFF);
+    b[at + 1] = std::uint8_t((value >> 8) & 0xFF);
+}
+
+// One input record: source code, scan, timing state, active size, frame period in
+// microseconds, totals and sync, signal group, colour space and bit depth.
+Bytes inputRecord(std::uint8_t code, int group, int width, int height)
+{
+    Bytes r(kInputRecord, 0);
+    r[0] = code;
+    r[1] = 0;          // progressive
+    r[2] = 1;          // timing present
+    put16(r, 3, width);
+    put16(r, 5, height);
+    put16(r, 7, 16667); // 60 Hz
+    put16(r, 9, width + 280);
+    put16(r, 11, height + 45);
+    put16(r, 13, 44);
+    put16(r, 15, 5);
+    put16(r, 17, 148);
+    put16(r, 19, 36);
+    r[21] = std::uint8_t(group);
+    r[24] = 0; // RGB 4:4:4
+    r[25] = 1; // 8 bit
+    return r;
+}
+
+void writeInputs(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
+{
+    m.write(s, kInputCount, Bytes{std::uint8_t(f.inputCount)});
+    Bytes table;
+    for (int i = 0; i < f.inputCount; ++i) {
+        // DVI-1, HDMI-1, DP-1, ... one per signal group.
+        static const std::uint8_t codes[] = {0x00, 0x10, 0x70, 0x90, 0x30, 0x01, 0x11, 0x71};
+        const Bytes r = inputRecord(codes[i % 8], i, f.inputWidth, f.inputHeight);
+        table.insert(table.end(), r.begin(), r.end());
+    }
+    m.write(s, kInputTable, table);
+}
+
+} // namespace
+
+std::optional<DeviceProfile> profileFromName(const std::string &name)
+{
+    if (name == "none")
+        return DeviceProfile::None;
+    if (name == "1.1")
+        return DeviceProfile::V1_1;
+    if (name == "2.0")
+        return DeviceProfile::V2_0;
+    if (name == "3.0")
+        return DeviceProfile::V3_0;
+    return std::nullopt;
+}
+
+const char *profileName(DeviceProfile profile)
+{
+    switch (profile) {
+    case DeviceProfile::V1_1: return "1.1";
+    case DeviceProfile::V2_0: return "2.0";
+    case DeviceProfile::V3_0: return "3.0";
+    case DeviceProfile::None: break;
+    }
+    return "none";
+}
+
+ProfileFacts profileFacts(DeviceProfile profile)
+{
+    ProfileFacts f;
+    switch (profile) {
+    case DeviceProfile::V2_0:
+        f.modelId = 0x6202; // WF7L
+        f.protocolVersion = 0x0002;
+        f.inputCount = 4;
+        f.outputCount = 4;
+        f.inputWidth = 1920;
+        f.inputHeight = 1080;
+        f.outputWidth = 1920;
+        f.outputHeight = 1080;
+        f.brightness = 80;
+        f.deviceName = "WF7L";
+        break;
+    case DeviceProfile::V3_0:
+    case DeviceProfile::V1_1:
+    case DeviceProfile::None:
+        break;
+    }
+    return f;
+}
+
+void writeProfileImage(RegisterMemory &memory, DeviceProfile profile, std::uint8_t cascadeIndex)
+{
+    if (profile == DeviceProfile::None)
+        return;
+    const ProfileFacts f = profileFacts(profile);
+    const RegisterSpace space{cascadeIndex, 0, 0, 0};
+    writeInputs(memory, space, f);
+}
+
+} // namespace devemu

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "devemu_global.h"
+#include "registermemory.h"
+
+#include <optional>
+#include <string>
+
+namespace devemu {
+
+// A device profile fills the register memory of an emulated device so that a full
+// refresh of the desktop finds a populated device of a real model: inputs with
+// signals, outputs, a screen, presets and a network block.
+enum class DeviceProfile {
+    None,   // zeroed memory: only the identity block
+    V1_1,   // protocol 1.1
+    V2_0,   // protocol 2.0
+    V3_0,   // protocol 3.0
+};
+
+struct DEVEMU_EXPORT ProfileFacts {
+    std::uint16_t modelId = 0;
+    std::uint16_t protocolVersion = 0; // as the identity block carries it (bytes major, minor)
+    int inputCount = 0;
+    int outputCount = 0;
+    int inputWidth = 0;  // active size of every connected input
+    int inputHeight = 0;
+    int outputWidth = 0; // resolution of every output
+    int outputHeight = 0;
+    std::uint8_t brightness = 0; // global brightness
+    std::string deviceName;
+};
+
+// "none", "1.1", "2.0", "3.0"; nullopt for anything else.
+DEVEMU_EXPORT std::optional<DeviceProfile> profileFromName(const std::string &name);
+DEVEMU_EXPORT const char *profileName(DeviceProfile profile);
+// The model, protocol and the values the image holds, for callers and tests.
+DEVEMU_EXPORT ProfileFacts profileFacts(DeviceProfile profile);
+// Writes the profile's register image into the space of one device of the chain.
+DEVEMU_EXPORT void writeProfileImage(RegisterMemory &memory, DeviceProfile profile, std::uint8_t cascadeIndex);
+
+} // namespace devemu
