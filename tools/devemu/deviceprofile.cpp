@@ -7,6 +7,8 @@ namespace {
 constexpr std::uint32_t kInputCount = 0x13010000;
 constexpr std::uint32_t kInputTable = 0x13010001;
 constexpr std::size_t kInputRecord = 32;
+constexpr std::uint32_t kGlobalBlock = 0x13000000;
+constexpr std::uint32_t kOutputResolution = 0x13040000;
 
 void put16(Bytes &b, std::size_t at, int value)
 {
@@ -50,6 +52,33 @@ void writeInputs(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &
     m.write(s, kInputTable, table);
 }
 
+// The global block: network settings at 6 to 26 (address octets at 6, 8, 10, 12,
+// mask at 14 to 20, gateway at 22 to 25); the channel switch time in hundredths at
+// 2 (normal work mode, byte 44 = 0) and at 48 (the other modes).
+void writeGlobal(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
+{
+    Bytes b(256, 0);
+    const std::uint8_t ip[] = {f.ip[0], f.ip[1], f.ip[2], f.ip[3]};
+    for (int i = 0; i < 4; ++i) {
+        b[6 + 2 * i] = ip[i];
+        b[14 + 2 * i] = i < 3 ? 255 : 0;
+        b[22 + i] = i < 3 ? ip[i] : 1;
+    }
+    put16(b, 2, f.switchTimeHundredths);
+    put16(b, 48, f.switchTimeHundredths);
+    m.write(s, kGlobalBlock, b);
+}
+
+// The output resolution record: source, preset, rate preset, active size, rate.
+void writeOutput(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
+{
+    Bytes r(9, 0);
+    put16(r, 3, f.outputWidth);
+    put16(r, 5, f.outputHeight);
+    put16(r, 7, 60);
+    m.write(s, kOutputResolution, r);
+}
+
 } // namespace
 
 std::optional<DeviceProfile> profileFromName(const std::string &name)
@@ -89,8 +118,8 @@ ProfileFacts profileFacts(DeviceProfile profile)
         f.inputHeight = 1080;
         f.outputWidth = 1920;
         f.outputHeight = 1080;
-        f.brightness = 80;
-        f.deviceName = "WF7L";
+        f.ip = {{192, 168, 0, 10}};
+        f.switchTimeHundredths = 150;
         break;
     case DeviceProfile::V3_0:
     case DeviceProfile::V1_1:
@@ -106,7 +135,9 @@ void writeProfileImage(RegisterMemory &memory, DeviceProfile profile, std::uint8
         return;
     const ProfileFacts f = profileFacts(profile);
     const RegisterSpace space{cascadeIndex, 0, 0, 0};
+    writeGlobal(memory, space, f);
     writeInputs(memory, space, f);
+    writeOutput(memory, space, f);
 }
 
 } // namespace devemu

@@ -3,6 +3,7 @@
 #include "devemu_global.h"
 #include "registermemory.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -27,8 +28,8 @@ struct DEVEMU_EXPORT ProfileFacts {
     int inputHeight = 0;
     int outputWidth = 0; // resolution of every output
     int outputHeight = 0;
-    std::uint8_t brightness = 0; // global brightness
-    std::string deviceName;
+    std::array<std::uint8_t, 4> ip{{0, 0, 0, 0}}; // device address (mask /24, gateway .1)
+    int switchTimeHundredths = 0;                  // channel switch time
 };
 
 // "none", "1.1", "2.0", "3.0"; nullopt for anything else.

@@ -120,13 +120,36 @@ TEST_F(DispatchEndToEnd, MainControllerWindowWriteLandsInTheDevice)
     }
 }
 
-TEST_F(DispatchEndToEnd, FullRefreshOfATwoPointZeroDeviceReportsItsEndOnce)
+TEST_F(DispatchEndToEnd, FullRefreshOfATwoPointZeroDeviceSucceedsOnceAndFillsTheModels)
 {
     QSignalSpy ends(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_refreshAllDeviceCompleted);
     QList<DeviceBaseInfo> devices{device};
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
     ASSERT_EQ(ends.count(), 1);
     EXPECT_TRUE(ends.at(0).at(0).toBool());
+
+    // The models hold what the device's profile carries.
+    const devemu::ProfileFacts facts = devemu::profileFacts(devemu::DeviceProfile::V2_0);
+    StateModel::DeviceControlData *control =
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->getSourceAmount(), facts.inputCount);
+    QList<StateModel::InputPropertyData> inputs;
+    control->getInputResolution(inputs);
+    ASSERT_EQ(inputs.size(), facts.inputCount);
+    EXPECT_EQ(inputs.at(1).getInputInfo().getInputSourceType(), INPUT_HDMI);
+    EXPECT_EQ(inputs.at(1).getEDIDData().getActiveSize(), QSize(facts.inputWidth, facts.inputHeight));
+    EXPECT_EQ(control->getInputColorList().size(), facts.inputCount);
+    StateModel::OutputMosaicInfo mosaic;
+    control->getOutputMosaicInfo(mosaic);
+    EXPECT_EQ(mosaic.getOutputResolution().getResWActive(), facts.outputWidth);
+    EXPECT_EQ(mosaic.getOutputResolution().getResHActive(), facts.outputHeight);
+    StateModel::NetParamter net;
+    control->getNetParamter(net);
+    EXPECT_EQ(net.getIP().toString(), QStringLiteral("192.168.0.10"));
+    StateModel::GlobalInfo global;
+    control->getGlobalInfo(global);
+    EXPECT_DOUBLE_EQ(global.getChannelSwitchTime(), 1.5);
     // The global block was read first, from the device itself.
     bool globalRead = false;
     for (const auto &request : chain->requests())
