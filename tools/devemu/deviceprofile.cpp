@@ -108,21 +108,33 @@ const char *profileName(DeviceProfile profile)
 ProfileFacts profileFacts(DeviceProfile profile)
 {
     ProfileFacts f;
+    if (profile == DeviceProfile::None)
+        return f;
+    f.inputCount = 4;
+    f.outputCount = 4;
+    f.inputWidth = 1920;
+    f.inputHeight = 1080;
+    f.outputWidth = 1920;
+    f.outputHeight = 1080;
+    f.ip = {{192, 168, 0, 10}};
+    f.switchTimeHundredths = 150;
     switch (profile) {
+    case DeviceProfile::V1_1:
+        f.modelId = 0x7104; // YH3
+        f.protocolVersion = 0x0101;
+        f.ip[3] = 11;
+        break;
     case DeviceProfile::V2_0:
         f.modelId = 0x6202; // WF7L
         f.protocolVersion = 0x0002;
-        f.inputCount = 4;
-        f.outputCount = 4;
-        f.inputWidth = 1920;
-        f.inputHeight = 1080;
-        f.outputWidth = 1920;
-        f.outputHeight = 1080;
-        f.ip = {{192, 168, 0, 10}};
-        f.switchTimeHundredths = 150;
         break;
     case DeviceProfile::V3_0:
-    case DeviceProfile::V1_1:
+        f.modelId = 0x710C; // BY2
+        f.protocolVersion = 0x0003;
+        f.inputWidth = 3840;
+        f.inputHeight = 2160;
+        f.ip[3] = 30;
+        break;
     case DeviceProfile::None:
         break;
     }
