@@ -26,6 +26,13 @@ using devemu::EmulatedDevice;
 using devemu::RegisterSpace;
 using StateModel::DeviceBaseInfo;
 
+namespace devemu {
+void PrintTo(DeviceProfile profile, std::ostream *os)
+{
+    *os << "profile " << profileName(profile);
+}
+} // namespace devemu
+
 namespace {
 
 constexpr int kDiscoveryMs = 30000;
