@@ -9,6 +9,7 @@ constexpr std::uint32_t kInputTable = 0x13010001;
 constexpr std::size_t kInputRecord = 32;
 constexpr std::uint32_t kGlobalBlock = 0x13000000;
 constexpr std::uint32_t kOutputResolution = 0x13040000;
+constexpr std::uint32_t kScreenBlock = 0x13030000;
 
 void put16(Bytes &b, std::size_t at, int value)
 {
@@ -77,6 +78,26 @@ void writeOutput(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &
     put16(r, 5, f.outputHeight);
     put16(r, 7, 60);
     m.write(s, kOutputResolution, r);
+}
+
+// The screen: output count, rows and columns, then from 16 one 12-byte record per
+// output (position x and y in 4 bytes each, size in 2 each), two outputs a row.
+void writeScreen(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
+{
+    Bytes b(256, 0);
+    const int columns = 2;
+    const int rows = (f.outputCount + columns - 1) / columns;
+    b[0] = std::uint8_t(f.outputCount);
+    b[1] = std::uint8_t(rows);
+    b[2] = std::uint8_t(columns);
+    for (int i = 0; i < f.outputCount; ++i) {
+        const std::size_t at = 16 + 12 * std::size_t(i);
+        put16(b, at, (i % columns) * f.outputWidth);
+        put16(b, at + 4, (i / columns) * f.outputHeight);
+        put16(b, at + 8, f.outputWidth);
+        put16(b, at + 10, f.outputHeight);
+    }
+    m.write(s, kScreenBlock, b);
 }
 
 } // namespace
@@ -150,6 +171,7 @@ void writeProfileImage(RegisterMemory &memory, DeviceProfile profile, std::uint8
     writeGlobal(memory, space, f);
     writeInputs(memory, space, f);
     writeOutput(memory, space, f);
+    writeScreen(memory, space, f);
 }
 
 } // namespace devemu

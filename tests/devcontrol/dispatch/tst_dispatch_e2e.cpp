@@ -173,6 +173,12 @@ TEST_P(FullRefreshEndToEnd, SucceedsOnceAndFillsTheModels)
     control->getOutputMosaicInfo(mosaic);
     EXPECT_EQ(mosaic.getOutputResolution().getResWActive(), facts.outputWidth);
     EXPECT_EQ(mosaic.getOutputResolution().getResHActive(), facts.outputHeight);
+    EXPECT_EQ(mosaic.getScreenCount(), facts.outputCount);
+    QList<StateModel::OutputInfo> outputs;
+    mosaic.getOutputInfoList(outputs);
+    ASSERT_EQ(outputs.size(), facts.outputCount);
+    EXPECT_EQ(outputs.at(3).getLocation(), QPoint(facts.outputWidth, facts.outputHeight));
+    EXPECT_EQ(outputs.at(3).getSize(), QSize(facts.outputWidth, facts.outputHeight));
     StateModel::NetParamter net;
     control->getNetParamter(net);
     EXPECT_EQ(net.getIP().toString(), QStringLiteral("%1.%2.%3.%4")
