@@ -26,7 +26,7 @@ log="$XDG_DATA_HOME/Orinfield/ZelServerMaster/log/ZelServerMaster.log"
 
 emulator_pid=""
 if [ "$real_network" = "0" ]; then
-  setsid "$tools/lumeo-devemu" --pty-dir "$run/serial" --pty-link tty.SLABdemo0 --no-tcp --no-discovery \
+  setsid "$tools/lumeo-devemu" --profile 2.0 --pty-dir "$run/serial" --pty-link tty.SLABdemo0 --no-tcp --no-discovery \
     > "$run/devemu.out" 2>&1 &
   emulator_pid=$!
   for _ in $(seq 100); do

@@ -50,10 +50,43 @@ TEST(DevemuProgram, ServesUntilTerminated)
     EXPECT_NE(::lstat(printed["pty-link"].c_str(), &st), 0) << "link removed at exit";
 }
 
+TEST(DevemuProgram, ProfileOptionGivesThePopulatedModel)
+{
+    QProcess program;
+    program.start(QStringLiteral(LUMEO_DEVEMU_PROGRAM), {"--profile", "2.0", "--tcp-port", "0", "--no-discovery"});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    std::string port;
+    bool ready = false;
+    while (!ready && program.waitForReadyRead(5000)) {
+        while (program.canReadLine()) {
+            const std::string line = program.readLine().trimmed().toStdString();
+            if (line.rfind("tcp-port ", 0) == 0)
+                port = line.substr(9);
+            ready = ready || line == "ready";
+        }
+    }
+    ASSERT_TRUE(ready);
+    TcpClient client("127.0.0.1", static_cast<std::uint16_t>(std::stoul(port)));
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(client.send(devemu::frame::readRequest(1, 0, 2, 4)));
+    const devemu::Bytes reply = client.receive(24);
+    ASSERT_EQ(reply.size(), 24u);
+    EXPECT_EQ(devemu::Bytes(reply.begin() + 18, reply.begin() + 22), hex("02 62 02 00")) << "WF7L at 2.0";
+    ASSERT_TRUE(client.send(devemu::frame::readRequest(2, 0, 0x13010000, 1)));
+    const devemu::Bytes inputs = client.receive(21);
+    ASSERT_EQ(inputs.size(), 21u);
+    EXPECT_EQ(inputs[18], 4) << "four inputs";
+
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
 TEST(DevemuProgram, RefusesBadOptions)
 {
     for (const QStringList &args : {QStringList{"--tcp-port", "70000"}, QStringList{"--sn", "12"},
-                                    QStringList{"--cascade", "0"}, QStringList{"--pty-link", "x"}}) {
+                                    QStringList{"--cascade", "0"}, QStringList{"--pty-link", "x"},
+                                    QStringList{"--profile", "2.1"}, QStringList{"--profile"}}) {
         QProcess program;
         program.start(QStringLiteral(LUMEO_DEVEMU_PROGRAM), args);
         ASSERT_TRUE(program.waitForFinished(5000));

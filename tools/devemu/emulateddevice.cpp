@@ -333,8 +333,20 @@ void EmulatedDevice::Private::dropConnections(bool reset)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
+namespace {
+DeviceConfig withProfileIdentity(DeviceConfig config)
+{
+    if (config.profile != DeviceProfile::None) {
+        const ProfileFacts facts = profileFacts(config.profile);
+        config.identity.modelId = facts.modelId;
+        config.identity.protocolVersion = facts.protocolVersion;
+    }
+    return config;
+}
+} // namespace
+
 EmulatedDevice::EmulatedDevice(DeviceConfig config)
-    : d(std::make_unique<Private>(config))
+    : d(std::make_unique<Private>(withProfileIdentity(std::move(config))))
 {
 }
 

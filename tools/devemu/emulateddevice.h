@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devemu_global.h"
+#include "deviceprofile.h"
 #include "fault.h"
 #include "frame.h"
 #include "registermemory.h"
@@ -33,6 +34,9 @@ struct DEVEMU_EXPORT DeviceConfig {
     bool nakAbsentDevices = false;
     // Datagram sent back to every discovery request.
     std::string discoveryReply = "rpKemTa:";
+    // Register image every device of the chain starts with; a profile other than
+    // None also sets the identity's model id and protocol version to its own.
+    DeviceProfile profile = DeviceProfile::None;
 };
 
 // One request frame the device has taken in, in arrival order.

@@ -26,28 +26,40 @@ using devemu::EmulatedDevice;
 using devemu::RegisterSpace;
 using StateModel::DeviceBaseInfo;
 
+namespace devemu {
+void PrintTo(DeviceProfile profile, std::ostream *os)
+{
+    *os << "profile " << profileName(profile);
+}
+} // namespace devemu
+
 namespace {
 
 constexpr int kDiscoveryMs = 30000;
 constexpr int kReplyMs = 60000;
-constexpr std::uint16_t kModel = 0x6202; // WF7L, described for protocol 2.0
+double versionOf(devemu::DeviceProfile profile)
+{
+    const std::uint16_t word = devemu::profileFacts(profile).protocolVersion; // bytes: major, minor
+    return (word & 0xFF) + ((word >> 8) & 0xFF) / 10.0;
+}
 
-class DispatchEndToEnd : public ::testing::Test
+// One emulated device of a profile's model behind the real server, known to the
+// main controller and the control data model.
+class DispatchEndToEndBase
 {
 protected:
-    void SetUp() override
+    void start(devemu::DeviceProfile profile)
     {
         E2E_REQUIRE_ISOLATION();
         ASSERT_TRUE(bundle.isValid());
         devemu::DeviceConfig config;
         config.identity = identity(0);
-        config.identity.modelId = kModel;
-        config.identity.protocolVersion = 0x0002; // bytes 02 00: protocol 2.0
+        config.profile = profile;
         config.cascadeCount = 1;
         config.nakAbsentDevices = true;
         chain = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
-        key = deviceKey(config.identity);
+        key = deviceKey(chain->config().identity);
         bundle.writeIni();
         server = startServer(bundle);
         ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
@@ -59,22 +71,24 @@ protected:
         DevControl::setServerProxy(client->get());
         SYSTEM_CONTROL::MainController::getInstance();
         ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->loadXmlConfig(QStringLiteral(LUMEO_DEVICES_DIR)));
-        ASSERT_NE(SYSTEM_CONTROL::MainController::getInstance()->adapter(SYSTEM_CONTROL::ST_ControlVersion(2.0, kModel)),
+        const int model = chain->config().identity.modelId;
+        const double version = versionOf(profile);
+        ASSERT_NE(SYSTEM_CONTROL::MainController::getInstance()->adapter(SYSTEM_CONTROL::ST_ControlVersion(version, model)),
                   nullptr);
 
-        device = DevControlTest::makeDevice(key, 0, kModel, 2.0);
+        device = DevControlTest::makeDevice(key, 0, model, version);
         StateModel::DeviceControlData data;
         data.setDeviceSplitMode(CommonType::DEVICEMODEL_NORMAL);
         StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, data);
         StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(device, 1);
     }
-    void TearDown() override
+    void finish(bool failed)
     {
         StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
         client.reset();
         bundle.stopAll();
         EXPECT_EQ(sanitizerReports(bundle), QStringList());
-        if (HasFailure())
+        if (failed)
             printLogTail(bundle);
     }
 
@@ -85,6 +99,20 @@ protected:
     std::unique_ptr<Client> client;
     DeviceBaseInfo device;
     DevControlTest::Reports reports;
+};
+
+class DispatchEndToEnd : public ::testing::Test, protected DispatchEndToEndBase
+{
+protected:
+    void SetUp() override { start(devemu::DeviceProfile::V2_0); } // WF7L at protocol 2.0
+    void TearDown() override { finish(HasFailure()); }
+};
+
+class FullRefreshEndToEnd : public ::testing::TestWithParam<devemu::DeviceProfile>, protected DispatchEndToEndBase
+{
+protected:
+    void SetUp() override { start(GetParam()); }
+    void TearDown() override { finish(HasFailure()); }
 };
 
 } // namespace
@@ -121,12 +149,43 @@ TEST_F(DispatchEndToEnd, MainControllerWindowWriteLandsInTheDevice)
     }
 }
 
-TEST_F(DispatchEndToEnd, FullRefreshOfATwoPointZeroDeviceReportsItsEndOnce)
+TEST_P(FullRefreshEndToEnd, SucceedsOnceAndFillsTheModels)
 {
     QSignalSpy ends(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_refreshAllDeviceCompleted);
     QList<DeviceBaseInfo> devices{device};
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
     ASSERT_EQ(ends.count(), 1);
+    EXPECT_TRUE(ends.at(0).at(0).toBool());
+
+    // The models hold what the device's profile carries.
+    const devemu::ProfileFacts facts = devemu::profileFacts(GetParam());
+    StateModel::DeviceControlData *control =
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->getSourceAmount(), facts.inputCount);
+    QList<StateModel::InputPropertyData> inputs;
+    control->getInputResolution(inputs);
+    ASSERT_EQ(inputs.size(), facts.inputCount);
+    EXPECT_EQ(inputs.at(1).getInputInfo().getInputSourceType(), INPUT_HDMI);
+    EXPECT_EQ(inputs.at(1).getEDIDData().getActiveSize(), QSize(facts.inputWidth, facts.inputHeight));
+    EXPECT_EQ(control->getInputColorList().size(), facts.inputCount);
+    StateModel::OutputMosaicInfo mosaic;
+    control->getOutputMosaicInfo(mosaic);
+    EXPECT_EQ(mosaic.getOutputResolution().getResWActive(), facts.outputWidth);
+    EXPECT_EQ(mosaic.getOutputResolution().getResHActive(), facts.outputHeight);
+    EXPECT_EQ(mosaic.getScreenCount(), facts.outputCount);
+    QList<StateModel::OutputInfo> outputs;
+    mosaic.getOutputInfoList(outputs);
+    ASSERT_EQ(outputs.size(), facts.outputCount);
+    EXPECT_EQ(outputs.at(3).getLocation(), QPoint(facts.outputWidth, facts.outputHeight));
+    EXPECT_EQ(outputs.at(3).getSize(), QSize(facts.outputWidth, facts.outputHeight));
+    StateModel::NetParamter net;
+    control->getNetParamter(net);
+    EXPECT_EQ(net.getIP().toString(), QStringLiteral("%1.%2.%3.%4")
+                                          .arg(facts.ip[0]).arg(facts.ip[1]).arg(facts.ip[2]).arg(facts.ip[3]));
+    StateModel::GlobalInfo global;
+    control->getGlobalInfo(global);
+    EXPECT_DOUBLE_EQ(global.getChannelSwitchTime(), 1.5);
     // The global block was read first, from the device itself.
     bool globalRead = false;
     for (const auto &request : chain->requests())
@@ -134,3 +193,11 @@ TEST_F(DispatchEndToEnd, FullRefreshOfATwoPointZeroDeviceReportsItsEndOnce)
     EXPECT_TRUE(globalRead);
     EXPECT_FALSE(StateModel::ResultModel::getInstance()->getIsRuning());
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, FullRefreshEndToEnd,
+                         ::testing::Values(devemu::DeviceProfile::V2_0, devemu::DeviceProfile::V3_0,
+                                           devemu::DeviceProfile::V1_1),
+                         [](const ::testing::TestParamInfo<devemu::DeviceProfile> &info) {
+                             const std::string name = devemu::profileName(info.param);
+                             return "Protocol" + name.substr(0, 1) + "_" + name.substr(2);
+                         });

@@ -30,6 +30,8 @@ RequestEngine::RequestEngine(const DeviceConfig &config)
         m_config.cascadeCount = 1;
     for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i)
         setIdentity(i, identityOfIndex(m_config.identity, i));
+    for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i)
+        writeProfileImage(m_memory, m_config.profile, i);
 }
 
 void RequestEngine::setIdentity(std::uint8_t cascadeIndex, const DeviceIdentity &identity)

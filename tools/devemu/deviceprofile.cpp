@@ -1,0 +1,177 @@
+#include "deviceprofile.h"
+
+namespace devemu {
+
+namespace {
+
+constexpr std::uint32_t kInputCount = 0x13010000;
+constexpr std::uint32_t kInputTable = 0x13010001;
+constexpr std::size_t kInputRecord = 32;
+constexpr std::uint32_t kGlobalBlock = 0x13000000;
+constexpr std::uint32_t kOutputResolution = 0x13040000;
+constexpr std::uint32_t kScreenBlock = 0x13030000;
+
+void put16(Bytes &b, std::size_t at, int value)
+{
+    b[at] = std::uint8_t(value & 0xFF);
+    b[at + 1] = std::uint8_t((value >> 8) & 0xFF);
+}
+
+// One input record: source code, scan, timing state, active size, frame period in
+// microseconds, totals and sync, signal group, colour space and bit depth.
+Bytes inputRecord(std::uint8_t code, int group, int width, int height)
+{
+    Bytes r(kInputRecord, 0);
+    r[0] = code;
+    r[1] = 0;          // progressive
+    r[2] = 1;          // timing present
+    put16(r, 3, width);
+    put16(r, 5, height);
+    put16(r, 7, 16667); // 60 Hz
+    put16(r, 9, width + 280);
+    put16(r, 11, height + 45);
+    put16(r, 13, 44);
+    put16(r, 15, 5);
+    put16(r, 17, 148);
+    put16(r, 19, 36);
+    r[21] = std::uint8_t(group);
+    r[24] = 0; // RGB 4:4:4
+    r[25] = 1; // 8 bit
+    return r;
+}
+
+void writeInputs(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
+{
+    m.write(s, kInputCount, Bytes{std::uint8_t(f.inputCount)});
+    Bytes table;
+    for (int i = 0; i < f.inputCount; ++i) {
+        // DVI-1, HDMI-1, DP-1, ... one per signal group.
+        static const std::uint8_t codes[] = {0x00, 0x10, 0x70, 0x90, 0x30, 0x01, 0x11, 0x71};
+        const Bytes r = inputRecord(codes[i % 8], i, f.inputWidth, f.inputHeight);
+        table.insert(table.end(), r.begin(), r.end());
+    }
+    m.write(s, kInputTable, table);
+}
+
+// The global block: network settings at 6 to 26 (address octets at 6, 8, 10, 12,
+// mask at 14 to 20, gateway at 22 to 25); the channel switch time in hundredths at
+// 2 (normal work mode, byte 44 = 0) and at 48 (the other modes).
+void writeGlobal(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
+{
+    Bytes b(256, 0);
+    const std::uint8_t ip[] = {f.ip[0], f.ip[1], f.ip[2], f.ip[3]};
+    for (int i = 0; i < 4; ++i) {
+        b[6 + 2 * i] = ip[i];
+        b[14 + 2 * i] = i < 3 ? 255 : 0;
+        b[22 + i] = i < 3 ? ip[i] : 1;
+    }
+    put16(b, 2, f.switchTimeHundredths);
+    put16(b, 48, f.switchTimeHundredths);
+    m.write(s, kGlobalBlock, b);
+}
+
+// The output resolution record: source, preset, rate preset, active size, rate.
+void writeOutput(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
+{
+    Bytes r(9, 0);
+    put16(r, 3, f.outputWidth);
+    put16(r, 5, f.outputHeight);
+    put16(r, 7, 60);
+    m.write(s, kOutputResolution, r);
+}
+
+// The screen: output count, rows and columns, then from 16 one 12-byte record per
+// output (position x and y in 4 bytes each, size in 2 each), two outputs a row.
+void writeScreen(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
+{
+    Bytes b(256, 0);
+    const int columns = 2;
+    const int rows = (f.outputCount + columns - 1) / columns;
+    b[0] = std::uint8_t(f.outputCount);
+    b[1] = std::uint8_t(rows);
+    b[2] = std::uint8_t(columns);
+    for (int i = 0; i < f.outputCount; ++i) {
+        const std::size_t at = 16 + 12 * std::size_t(i);
+        put16(b, at, (i % columns) * f.outputWidth);
+        put16(b, at + 4, (i / columns) * f.outputHeight);
+        put16(b, at + 8, f.outputWidth);
+        put16(b, at + 10, f.outputHeight);
+    }
+    m.write(s, kScreenBlock, b);
+}
+
+} // namespace
+
+std::optional<DeviceProfile> profileFromName(const std::string &name)
+{
+    if (name == "none")
+        return DeviceProfile::None;
+    if (name == "1.1")
+        return DeviceProfile::V1_1;
+    if (name == "2.0")
+        return DeviceProfile::V2_0;
+    if (name == "3.0")
+        return DeviceProfile::V3_0;
+    return std::nullopt;
+}
+
+const char *profileName(DeviceProfile profile)
+{
+    switch (profile) {
+    case DeviceProfile::V1_1: return "1.1";
+    case DeviceProfile::V2_0: return "2.0";
+    case DeviceProfile::V3_0: return "3.0";
+    case DeviceProfile::None: break;
+    }
+    return "none";
+}
+
+ProfileFacts profileFacts(DeviceProfile profile)
+{
+    ProfileFacts f;
+    if (profile == DeviceProfile::None)
+        return f;
+    f.inputCount = 4;
+    f.outputCount = 4;
+    f.inputWidth = 1920;
+    f.inputHeight = 1080;
+    f.outputWidth = 1920;
+    f.outputHeight = 1080;
+    f.ip = {{192, 168, 0, 10}};
+    f.switchTimeHundredths = 150;
+    switch (profile) {
+    case DeviceProfile::V1_1:
+        f.modelId = 0x7104; // YH3
+        f.protocolVersion = 0x0101;
+        f.ip[3] = 11;
+        break;
+    case DeviceProfile::V2_0:
+        f.modelId = 0x6202; // WF7L
+        f.protocolVersion = 0x0002;
+        break;
+    case DeviceProfile::V3_0:
+        f.modelId = 0x710C; // BY2
+        f.protocolVersion = 0x0003;
+        f.inputWidth = 3840;
+        f.inputHeight = 2160;
+        f.ip[3] = 30;
+        break;
+    case DeviceProfile::None:
+        break;
+    }
+    return f;
+}
+
+void writeProfileImage(RegisterMemory &memory, DeviceProfile profile, std::uint8_t cascadeIndex)
+{
+    if (profile == DeviceProfile::None)
+        return;
+    const ProfileFacts f = profileFacts(profile);
+    const RegisterSpace space{cascadeIndex, 0, 0, 0};
+    writeGlobal(memory, space, f);
+    writeInputs(memory, space, f);
+    writeOutput(memory, space, f);
+    writeScreen(memory, space, f);
+}
+
+} // namespace devemu

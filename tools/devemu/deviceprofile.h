@@ -1,0 +1,43 @@
+#pragma once
+
+#include "devemu_global.h"
+#include "registermemory.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace devemu {
+
+// A device profile fills the register memory of an emulated device so that a full
+// refresh of the desktop finds a populated device of a real model: inputs with
+// signals, outputs, a screen, presets and a network block.
+enum class DeviceProfile {
+    None,   // zeroed memory: only the identity block
+    V1_1,   // protocol 1.1
+    V2_0,   // protocol 2.0
+    V3_0,   // protocol 3.0
+};
+
+struct DEVEMU_EXPORT ProfileFacts {
+    std::uint16_t modelId = 0;
+    std::uint16_t protocolVersion = 0; // as the identity block carries it (bytes major, minor)
+    int inputCount = 0;
+    int outputCount = 0;
+    int inputWidth = 0;  // active size of every connected input
+    int inputHeight = 0;
+    int outputWidth = 0; // resolution of every output
+    int outputHeight = 0;
+    std::array<std::uint8_t, 4> ip{{0, 0, 0, 0}}; // device address (mask /24, gateway .1)
+    int switchTimeHundredths = 0;                  // channel switch time
+};
+
+// "none", "1.1", "2.0", "3.0"; nullopt for anything else.
+DEVEMU_EXPORT std::optional<DeviceProfile> profileFromName(const std::string &name);
+DEVEMU_EXPORT const char *profileName(DeviceProfile profile);
+// The model, protocol and the values the image holds, for callers and tests.
+DEVEMU_EXPORT ProfileFacts profileFacts(DeviceProfile profile);
+// Writes the profile's register image into the space of one device of the chain.
+DEVEMU_EXPORT void writeProfileImage(RegisterMemory &memory, DeviceProfile profile, std::uint8_t cascadeIndex);
+
+} // namespace devemu
