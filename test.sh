@@ -3,6 +3,8 @@
 #   ./test.sh             plain build in build/
 #   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
 #   ./test.sh --tsan      ThreadSanitizer in build-tsan/, the tests labelled `threads`
+#   ./test.sh --fuzz [s]  every libFuzzer target of tests/fuzz/ in build-fuzz/, all at
+#                         once, each for s seconds (default 60) from its seed corpus
 # Extra arguments after the mode go to ctest (e.g. -R Pattern).
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
@@ -12,12 +14,28 @@ mode=plain
 case "${1:-}" in
   --sanitize) mode=asan; shift ;;
   --tsan) mode=tsan; shift ;;
+  --fuzz) mode=fuzz; shift ;;
 esac
 
 "$root/scripts/deps.sh"
 source "$root/scripts/common.sh"
 
 supp="$root/tests/sanitizers"
+sanitizer_env() {
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+  export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
+}
+
+if [ "$mode" = fuzz ]; then
+  seconds="${1:-60}"
+  case "$seconds" in ''|*[!0-9]*) echo "test.sh --fuzz: the time is whole seconds, not '$seconds'" >&2; exit 2 ;; esac
+  build="$root/build-fuzz"
+  lumeo_configure_and_build "$build" fuzz --target lumeo_fuzz
+  sanitizer_env
+  exec "$root/scripts/runfuzz.sh" "$build" "$seconds"
+fi
+
 ctest_args=(--output-on-failure --parallel "$(lumeo_jobs)" --timeout 120 --no-tests=error)
 case "$mode" in
   plain)
@@ -27,9 +45,7 @@ case "$mode" in
   asan)
     build="$root/build-asan"
     lumeo_configure_and_build "$build" address --target lumeo_tests
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
-    export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
-    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
+    sanitizer_env
     ;;
   tsan)
     build="$root/build-tsan"

@@ -186,6 +186,36 @@ function(lumeo_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} benchmark::benchmark)
 endfunction()
 
+# lumeo_add_fuzz_target(<name> SOURCES ... [LINK ...]): a libFuzzer target built only
+# by the fuzz build, as <build>/fuzz/<name>. Its seed corpus is the folder `seeds/`
+# beside the calling CMakeLists.txt (tests/fuzz/<name>/seeds), which `./test.sh --fuzz`
+# runs it from. The sources define LLVMFuzzerTestOneInput; LINK names only the
+# decoder's own libraries.
+function(lumeo_add_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  if(NOT LUMEO_SANITIZE STREQUAL "fuzz")
+    return()
+  endif()
+  if(NOT IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/seeds")
+    message(FATAL_ERROR "lumeo_add_fuzz_target(${name}): no seeds/ folder in ${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  _lumeo_common_target_setup(${name})
+  target_compile_options(${name} PRIVATE ${LUMEO_WARNING_FLAGS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  _lumeo_relative_rpath(rpath "${CMAKE_BINARY_DIR}/fuzz")
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz"
+    BUILD_WITH_INSTALL_RPATH ON
+    INSTALL_RPATH "${rpath}")
+  if(ARG_LINK)
+    target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  endif()
+  file(RELATIVE_PATH seeds "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/seeds")
+  set_property(GLOBAL APPEND PROPERTY LUMEO_FUZZ_TARGETS ${name})
+  set_property(GLOBAL APPEND PROPERTY LUMEO_FUZZ_LIST "${name} ${seeds}")
+endfunction()
+
 # Extra targets a test needs built (a program it starts, a tool it runs).
 function(lumeo_test_depends name)
   if(TARGET ${name})
@@ -201,4 +231,15 @@ function(lumeo_finish_test_targets)
   if(tests)
     add_dependencies(lumeo_tests ${tests})
   endif()
+
+  # `lumeo_fuzz` builds every fuzz target; fuzz/targets.txt lists "<target> <seed folder>"
+  # per line for the runner.
+  get_property(fuzzers GLOBAL PROPERTY LUMEO_FUZZ_TARGETS)
+  get_property(fuzz_list GLOBAL PROPERTY LUMEO_FUZZ_LIST)
+  add_custom_target(lumeo_fuzz)
+  if(fuzzers)
+    add_dependencies(lumeo_fuzz ${fuzzers})
+  endif()
+  list(JOIN fuzz_list "\n" fuzz_lines)
+  file(WRITE "${CMAKE_BINARY_DIR}/fuzz/targets.txt" "${fuzz_lines}\n")
 endfunction()

@@ -1,7 +1,9 @@
 # Build modes: a plain build, one with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and one with ThreadSanitizer that builds only what the `threads` tests need.
-set(LUMEO_SANITIZE "" CACHE STRING "Sanitizer build: empty, 'address' or 'thread'")
-set_property(CACHE LUMEO_SANITIZE PROPERTY STRINGS "" address thread)
+# one with ThreadSanitizer that builds only what the `threads` tests need, and the
+# fuzz build (clang's libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer)
+# that builds only the fuzz targets and the libraries they link.
+set(LUMEO_SANITIZE "" CACHE STRING "Sanitizer build: empty, 'address', 'thread' or 'fuzz'")
+set_property(CACHE LUMEO_SANITIZE PROPERTY STRINGS "" address thread fuzz)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
@@ -19,6 +21,21 @@ if(LUMEO_SANITIZE STREQUAL "address")
 elseif(LUMEO_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
+elseif(LUMEO_SANITIZE STREQUAL "fuzz")
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz build needs clang (configure with CC=clang CXX=clang++)")
+  endif()
+  # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 elseif(NOT LUMEO_SANITIZE STREQUAL "")
-  message(FATAL_ERROR "LUMEO_SANITIZE must be empty, 'address' or 'thread', not '${LUMEO_SANITIZE}'")
+  message(FATAL_ERROR "LUMEO_SANITIZE must be empty, 'address', 'thread' or 'fuzz', not '${LUMEO_SANITIZE}'")
+endif()
+
+# The instrumented builds are compiled far more often than they are profiled: -O1 halves
+# their compile time, and line tables (-g1) keep file and line in every report.
+if(NOT LUMEO_SANITIZE STREQUAL "")
+  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
 endif()

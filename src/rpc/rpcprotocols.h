@@ -26,6 +26,11 @@ namespace VY::Service {
 // string length of a few bytes makes the reader reserve gigabytes before any data.
 inline constexpr std::int32_t RpcMaxStringSize = 64 * 1024 * 1024;
 inline constexpr std::int32_t RpcMaxContainerSize = 100000;
+// Room a reply record needs beside its data bytes (header, port info, keys, frame fields).
+inline constexpr std::int32_t RpcRecordReserve = 64 * 1024;
+// The most data bytes one data request may read or write: its reply must still pass the
+// string limit of the client that reads it.
+inline constexpr std::int32_t RpcMaxFrameDataLength = RpcMaxStringSize - RpcRecordReserve;
 
 // Connect, send and receive timeout of every client socket.
 inline constexpr int RpcClientTimeoutMs = 10000;

@@ -10,6 +10,7 @@
 #include "specialpackagerequest.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include <sys/mount.h>
@@ -245,6 +247,51 @@ TEST_F(SerialBackEnd, RegisterReadsAndWritesAndAMebibyteFileEachWayReachTheDevic
     QFile back(target);
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     EXPECT_TRUE(back.readAll() == content);
+}
+
+namespace {
+
+// Resident memory of a process in KiB, from /proc.
+long residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST_F(SerialBackEnd, AReadNoReplyCouldCarryIsRefusedAtOnceAndLeavesTheDeviceFree)
+{
+    connectClient();
+    const long before = residentKiB(server->processId());
+    ASSERT_GT(before, 0);
+    QElapsedTimer clock;
+    clock.start();
+    auto *huge = static_cast<PackageRequestReadData *>(readPackage(*packages, keys[0], kRegister, INT_MAX, 60000));
+    EXPECT_FALSE((*client)->SendRequestReadData(huge));
+    ASSERT_TRUE(packages->waitFor(huge, kReplyMs));
+    EXPECT_EQ(packages->last(huge).comm, 7);
+    EXPECT_EQ(packages->last(huge).pack, 9);
+    EXPECT_LT(clock.elapsed(), 5000) << "ended by the refusal, not by its deadline";
+
+    // The device saw none of it and answers the next read at once; the server grew by
+    // nothing like the frames such a read would have needed.
+    const QByteArray stored = pattern(16, 7);
+    devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
+    const Completion got = read(0, kRegister, 16);
+    EXPECT_TRUE(isOk(got)) << got;
+    EXPECT_EQ(got.data, stored);
+    int atRegister = 0;
+    for (const auto &request : devices[0]->requests())
+        atRegister += request.head.address == kRegister;
+    EXPECT_EQ(atRegister, 1);
+    EXPECT_LT(residentKiB(server->processId()) - before, 32 * 1024);
 }
 
 TEST_F(SerialBackEnd, TimeOutNakAndDeviceLossEndThePackageAndTheDeviceComesBack)

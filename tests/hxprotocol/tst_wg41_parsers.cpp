@@ -281,7 +281,7 @@ TEST_P(WG41ParserRows, GoodReplyFillsOutputs)
     EXPECT_EQ(out.length, row.lengthOnSuccess);
 }
 
-TEST_P(WG41ParserRows, FailedReplyLeavesOutputsAsSpecified)
+TEST_P(WG41ParserRows, AFailedReplyIsLoggedAndLeavesEachOutputZeroedOrUntouched)
 {
     const ParserRow &row = GetParam();
     for (const Failure &f : kFailures) {

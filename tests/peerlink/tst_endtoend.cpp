@@ -92,13 +92,15 @@ TEST_F(EndToEnd, TwoServersShareDevicesKeepAliveReconnectAndForgetEachOther)
     // list B's core pushes after its start.
     b->unInit();
     EXPECT_TRUE(adapterA.waitFor("removeServer key-B"));
+    // Gone offline, B's key is free until it is announced again.
+    INTER_ST::ZelServerInfo gone;
+    EXPECT_FALSE(registryA.findRemoteServerinfo("key-B", gone));
     adapterA.clear();
-    const uint64_t beforeRestart = lastHeardOfB();
     ASSERT_TRUE(b->init());
     ASSERT_TRUE(b->dealLocalNetCardOnline(loopbackCard("127.0.0.3")));
     b->sendCurrentLocalChangedDeviceList({{"dev-2", device("dev-2", "key-B", "127.0.0.3", 0)}});
     EXPECT_TRUE(adapterA.waitFor("append dev-2 127.0.0.3"));
-    EXPECT_GT(lastHeardOfB(), beforeRestart);
+    EXPECT_GT(lastHeardOfB(), 0u);
 
     // B's card goes away without a word: A forgets B after one to two periods.
     adapterA.clear();

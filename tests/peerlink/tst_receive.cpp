@@ -171,17 +171,20 @@ TEST_F(ReceiveTest, HandlersRefuseWhatTheyCannotPlaceAndReportTheRest)
          [&] { return tool->decodeDeviceOffline(keysBody("key-A", "dev-7"), localInfo, "127.0.0.9"); }, 1, {}},
         {"device offline", [&] { return tool->decodeDeviceOffline(keysBody("key-A", "dev-7"), localInfo, a); }, 0,
          {"removeDevice dev-7"}},
+        {"the held key announced from an address its record does not name",
+         [&] { return tool->decodeZelServerSurvive(serverBody("key-A", "127.0.0.4"), localInfo, "127.0.0.4"); }, 219,
+         {}},
+        {"response", [&] {
+             return tool->decodeReconnectSingleDeviceResponse(
+                 R"({"serverKey":"key-A","deviceKey":"dev-1","deviceOnlineStatus":-1})", localInfo, a);
+         },
+         0, {"reconnect dev-1 -1"}},
         {"server offline from elsewhere",
          [&] { return tool->decodeZelServerOffline(R"({"serverKey":"key-A"})", localInfo, "127.0.0.9"); }, 219, {}},
         {"server offline of an unknown key",
          [&] { return tool->decodeZelServerOffline(R"({"serverKey":"key-Z"})", localInfo, a); }, 219, {}},
         {"server offline", [&] { return tool->decodeZelServerOffline(R"({"serverKey":"key-A"})", localInfo, a); }, 0,
          {"removeServer key-A"}},
-        {"response", [&] {
-             return tool->decodeReconnectSingleDeviceResponse(
-                 R"({"serverKey":"key-A","deviceKey":"dev-1","deviceOnlineStatus":-1})", localInfo, a);
-         },
-         0, {"reconnect dev-1 -1"}},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
@@ -189,8 +192,17 @@ TEST_F(ReceiveTest, HandlersRefuseWhatTheyCannotPlaceAndReportTheRest)
         EXPECT_EQ(step.handle(), step.result);
         EXPECT_EQ(adapter.calls(), step.calls);
     }
-    // The offline server keeps its registry entry.
-    EXPECT_TRUE(registered("key-A"));
+    // Gone offline, the key is free: whoever announces it next holds it.
+    EXPECT_FALSE(registered("key-A"));
+    EXPECT_EQ(tool->decodeZelServerSurvive(serverBody("key-A", "127.0.0.4"), localInfo, "127.0.0.4"), 0);
+    adapter.clear();
+    EXPECT_EQ(tool->decodeDeviceOnline(deviceBody("dev-7", "key-A"), localInfo, a), 219);
+    EXPECT_TRUE(adapter.calls().empty());
+    INTER_ST::ZelServerInfo holder;
+    ASSERT_TRUE(registry.findRemoteServerinfo("key-A", holder));
+    EXPECT_EQ(holder.receiveAddress, "127.0.0.4");
+    registry.clearAllRemoteServerInfo();
+    registerA();
 
     const std::vector<INTER_ST::DevicePortData> appended = [&] {
         adapter.clear();
@@ -221,8 +233,9 @@ TEST_F(ReceiveTest, ReconnectRequestIsAnsweredToTheAskerUnlessItCarriesTheOwnKey
         EXPECT_EQ(from.address().to_string(), "127.0.0.3");
     }
 
-    // A record with this server's own key, heard from another address.
-    ASSERT_EQ(tool->decodeZelServerSurvive(serverBody("key-B", "127.0.0.2"), localInfo, "127.0.0.2"), 0);
+    // A record with this server's own key, heard from another address, is dropped.
+    EXPECT_EQ(tool->decodeZelServerSurvive(serverBody("key-B", "127.0.0.2"), localInfo, "127.0.0.2"), 219);
+    EXPECT_FALSE(registered("key-B"));
     EXPECT_EQ(tool->decodeReconnectSingleDeviceRequest(keysBody("key-B", "dev-1"), localInfo, "127.0.0.2"), 229);
     EXPECT_EQ(peerA.receive(300ms), "");
 }
@@ -335,8 +348,16 @@ TEST_F(ReceiveTest, BothFormsReachingTheCardSocketAreHandled)
     peerA.sendTo(archive("key-A", "127.0.0.2", server_updateData, devices), "127.0.0.3", port);
     ASSERT_TRUE(adapter.waitFor("update 1 127.0.0.3 127.0.0.2"));
     EXPECT_EQ(adapter.updated().at(0).at("dev-5").serverKey, "key-A");
-    peerA.sendTo(archive("key-B", "127.0.0.2", server_singlePortReconnectResponse, {}, status), "127.0.0.3", port);
+    // A record carrying this server's own key from elsewhere is dropped; the answer of
+    // the server that asked comes through.
+    UdpDataInfo forged = status;
+    forged.deviceKey = "dev-3";
+    peerA.sendTo(archive("key-B", "127.0.0.2", server_singlePortReconnectResponse, {}, forged), "127.0.0.3", port);
+    peerA.sendTo(archive("key-A", "127.0.0.2", server_singlePortReconnectResponse, {}, status), "127.0.0.3", port);
     EXPECT_TRUE(adapter.waitFor("reconnect dev-1 -1"));
+    EXPECT_FALSE(registered("key-B"));
+    for (const std::string &call : adapter.calls())
+        EXPECT_NE(call, "reconnect dev-3 -1");
     peerA.sendTo(archive("key-A", "127.0.0.2", server_offLine), "127.0.0.3", port);
     EXPECT_TRUE(adapter.waitFor("removeServer key-A"));
 }

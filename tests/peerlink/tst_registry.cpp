@@ -13,26 +13,42 @@ using namespace peerlinktest;
 
 namespace {
 
-TEST(Registry, SecondMessageOfAKeyReplacesTheRecordAndItsAddress)
+TEST(Registry, AKeyStaysWithTheAddressesItsRecordNamesUntilTheRecordGoes)
 {
     RemoteServerInfoManager registry;
     INTER_ST::ZelServerInfo first = serverRecord("key-B", "127.0.0.3");
+    first.ipAddresses.push_back("127.0.0.6"); // a second card
     first.lastRemoteServerBroadcastTime = 100;
     ASSERT_TRUE(registry.addNewRemoteServerInfo(first, "127.0.0.3"));
     ASSERT_TRUE(registry.addNewRemoteServerInfo(serverRecord("key-C", "127.0.0.4"), "127.0.0.4"));
 
-    INTER_ST::ZelServerInfo second = serverRecord("key-B", "127.0.0.5", "other");
-    second.lastRemoteServerBroadcastTime = 200;
-    ASSERT_TRUE(registry.addNewRemoteServerInfo(second, "127.0.0.5"));
+    // Another host announcing the held key is dropped; the record stays as it was.
+    EXPECT_FALSE(registry.addNewRemoteServerInfo(serverRecord("key-B", "127.0.0.5", "other"), "127.0.0.5"));
+    INTER_ST::ZelServerInfo found;
+    ASSERT_TRUE(registry.findRemoteServerinfo("key-B", found));
+    EXPECT_EQ(found.hostName, "host");
+    EXPECT_EQ(found.receiveAddress, "127.0.0.3");
 
+    // The owner refreshes it, from either of its cards.
+    INTER_ST::ZelServerInfo second = first;
+    second.hostName = "renamed";
+    second.lastRemoteServerBroadcastTime = 200;
+    ASSERT_TRUE(registry.addNewRemoteServerInfo(second, "127.0.0.6"));
     std::vector<INTER_ST::ZelServerInfo> records;
     registry.getRemoteServerInfoDataVec(records);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].serverKey, "key-B");
-    EXPECT_EQ(records[0].hostName, "other");
+    EXPECT_EQ(records[0].hostName, "renamed");
     EXPECT_EQ(records[0].lastRemoteServerBroadcastTime, 200u);
-    EXPECT_EQ(records[0].receiveAddress, "127.0.0.5");
+    EXPECT_EQ(records[0].receiveAddress, "127.0.0.6");
     EXPECT_EQ(records[1].serverKey, "key-C");
+
+    // Once the record is gone (expired or offline), the key is free again.
+    EXPECT_TRUE(registry.removeRemoteServerInfoByKey("key-B"));
+    EXPECT_FALSE(registry.removeRemoteServerInfoByKey("key-B"));
+    EXPECT_TRUE(registry.addNewRemoteServerInfo(serverRecord("key-B", "127.0.0.5", "other"), "127.0.0.5"));
+    ASSERT_TRUE(registry.findRemoteServerinfo("key-B", found));
+    EXPECT_EQ(found.receiveAddress, "127.0.0.5");
 }
 
 TEST(Registry, RemovalNeedsTheWholeRecordSoARefreshedServerStays)
@@ -71,10 +87,12 @@ TEST(Registry, KeysMatchExactlyNeverByPrefix)
 TEST(Registry, FullRegistryRefusesNewKeysButRefreshesKnownOnes)
 {
     RemoteServerInfoManager registry(2);
-    EXPECT_TRUE(registry.addNewRemoteServerInfo(serverRecord("k1", "127.0.0.3"), "127.0.0.3"));
+    INTER_ST::ZelServerInfo twoCards = serverRecord("k1", "127.0.0.3");
+    twoCards.ipAddresses.push_back("127.0.0.6");
+    EXPECT_TRUE(registry.addNewRemoteServerInfo(twoCards, "127.0.0.3"));
     EXPECT_TRUE(registry.addNewRemoteServerInfo(serverRecord("k2", "127.0.0.4"), "127.0.0.4"));
     EXPECT_FALSE(registry.addNewRemoteServerInfo(serverRecord("k3", "127.0.0.5"), "127.0.0.5"));
-    EXPECT_TRUE(registry.addNewRemoteServerInfo(serverRecord("k1", "127.0.0.6"), "127.0.0.6"));
+    EXPECT_TRUE(registry.addNewRemoteServerInfo(twoCards, "127.0.0.6"));
     std::vector<INTER_ST::ZelServerInfo> records;
     registry.getRemoteServerInfoDataVec(records);
     ASSERT_EQ(records.size(), 2u);

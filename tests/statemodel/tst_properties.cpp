@@ -1,5 +1,5 @@
-// The records' Qt property names are the project file's element names: they bind as
-// the record Parts list them, in their order.
+// The records' Qt property names are the project file's element names: each record
+// offers exactly its elements, in the order the file writes them.
 #include <devicescenesdata.h>
 #include <globalinfo.h>
 

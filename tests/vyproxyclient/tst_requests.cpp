@@ -2,6 +2,7 @@
 // deadline and exactly-once completion, against the fake server on 127.0.0.1.
 #include "relaytest.h"
 
+#include "packagerequestcombination.h"
 #include "packagerequestreadfile.h"
 #include "packagerequestreadmemdata.h"
 #include "packagerequestwritedata.h"
@@ -125,6 +126,38 @@ TEST_F(NoLoginFixture, LoginIsAcceptedRefusedOrUnansweredAndLogoutRemovesIt)
     EXPECT_TRUE(proxy->UnRegister());
     EXPECT_TRUE(server.waitForCalls("send_Logout_Request", 1, 2000));
     EXPECT_TRUE(waitUntil([&] { return !proxy->isCurrentConnServerRegister(proxy->localConnectionKey()); }));
+}
+
+TEST_F(NoLoginFixture, AFailingLoginOrLogoutDropsTheConnectionAndAnEmptyLogoutKeyIsRefused)
+{
+    QString version;
+    ASSERT_TRUE(proxy->startServer(bundle->path()));
+    server.setLoginAnswer(FakeZelServer::LoginAnswer::Accept);
+
+    // A login call that fails drops the connection: the next login fails at once.
+    server.setFault("send_Login_Request", FakeZelServer::Fault::Close);
+    EXPECT_FALSE(proxy->Register(QString(), &version, QString()));
+    EXPECT_EQ(proxy->getErrorCode(), 4002);
+    EXPECT_FALSE(proxy->isConnectedServer());
+    EXPECT_FALSE(proxy->Register(QString(), &version, QString()));
+    EXPECT_EQ(proxy->getErrorCode(), 4001);
+    EXPECT_EQ(server.callCount("send_Login_Request"), 1);
+
+    // After a new start the login works; a logout answer naming no connection is refused
+    // and leaves the login standing.
+    ASSERT_TRUE(proxy->startServer(bundle->path()));
+    ASSERT_TRUE(proxy->Register(QString(), &version, QString()));
+    rec::ST_UnRegister_Response empty;
+    empty.m_rspHeader.m_label = 9;
+    EXPECT_FALSE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_Logout_Response(empty); }));
+    EXPECT_TRUE(proxy->isCurrentConnServerRegister(proxy->localConnectionKey()));
+
+    // A logout call that fails drops every connection as well.
+    server.setFault("send_Logout_Request", FakeZelServer::Fault::Reset);
+    EXPECT_FALSE(proxy->UnRegister());
+    EXPECT_EQ(proxy->getErrorCode(), 4002);
+    EXPECT_FALSE(proxy->isConnectedServer());
+    EXPECT_FALSE(proxy->isCurrentConnServerRegister(proxy->localConnectionKey()));
 }
 
 // The last owner lets go of the relay client while a callback runs, so the client ends on
@@ -264,6 +297,7 @@ TEST_F(RelayFixture, CallOutcomesDecideResultPendingStateAndTheConnection)
     const Case cases[] = {
         {"normal", FakeZelServer::Fault::None, 0, true, true, 4000, true, false, 1, 0},
         {"late reply", FakeZelServer::Fault::Delay, 400, true, true, 4000, true, false, 1, 0},
+        {"refused by the server", FakeZelServer::Fault::Refuse, 0, false, false, 4000, false, false, 7, 9},
         {"receive time-out", FakeZelServer::Fault::Silent, 1600, false, true, 4000, true, true, 7, 253},
         {"end of file", FakeZelServer::Fault::Close, 0, false, false, 4002, false, true, 7, 9},
         {"reset", FakeZelServer::Fault::Reset, 0, false, false, 4002, false, true, 7, 9},
@@ -302,6 +336,51 @@ TEST_F(RelayFixture, CallOutcomesDecideResultPendingStateAndTheConnection)
         QCoreApplication::processEvents();
         EXPECT_EQ(recorder.completions(read), 1);
     }
+}
+
+TEST_F(RelayFixture, AFileOrCombinationTheServerRefusesEndsAtOnceAsASendError)
+{
+    loadDevices(server, localDevices());
+    auto *file = adopt(new PackageRequestReadFile());
+    file->setDeviceKey(QStringLiteral("dev1"));
+    file->setFileNameWithPath(QStringLiteral("/tmp/firmware.bin"));
+    file->setReplyDataLength(1024);
+    file->setTimeout(10000);
+
+    QString text;
+    for (int i = 0; i < 2; ++i) {
+        PackageRequestReadData model;
+        model.setDeviceKey(QStringLiteral("dev1"));
+        model.setReplyDataLength(1);
+        text += QStringLiteral("ReadData^") + model.makePackageRequest() + QLatin1Char('|');
+    }
+    PackageRequestCombination combination(10000, QStringLiteral("dev1"));
+    ASSERT_TRUE(combination.unCombinationPackageRequest(text));
+    const QList<PackageBase *> parts = combination.packageList();
+    ASSERT_EQ(parts.size(), 2);
+    for (PackageBase *p : parts)
+        adopt(p);
+
+    QElapsedTimer clock;
+    clock.start();
+    server.setFault("send_ProtoDataFile_Request", FakeZelServer::Fault::Refuse);
+    EXPECT_FALSE(proxy->SendRequestReadFile(file));
+    server.setFault("send_CombinationPackage_Request", FakeZelServer::Fault::Refuse);
+    EXPECT_FALSE(proxy->SendCombinationRequest(combination));
+
+    std::vector<PackageBase *> refused = {file, parts[0], parts[1]};
+    for (PackageBase *p : refused) {
+        ASSERT_TRUE(recorder.waitFor(p));
+        EXPECT_EQ(recorder.last(p).comm, 7);
+        EXPECT_EQ(recorder.last(p).pack, 9);
+        EXPECT_EQ(recorder.last(p).thread, QCoreApplication::instance()->thread());
+    }
+    // Long before any deadline, and never again.
+    EXPECT_LT(clock.elapsed(), 3000);
+    proxy->Initalize();
+    QCoreApplication::processEvents();
+    for (PackageBase *p : refused)
+        EXPECT_EQ(recorder.completions(p), 1);
 }
 
 TEST_F(RelayFixture, ChecksThatFailCompleteThePackageAfterTheSendReturned)

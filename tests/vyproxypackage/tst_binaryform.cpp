@@ -221,3 +221,41 @@ TEST(BinaryForm, LengthsBeyondTheBufferAreRefused)
     EXPECT_FALSE(back.UnPackageRequest(request, -5, nullptr));
     EXPECT_FALSE(back.UnPackageReply(QByteArray(), 0, nullptr, nullptr));
 }
+
+TEST(BinaryForm, ARequestEndingAfterALengthBeyondOneReplyIsRefused)
+{
+    // flag, K, key "A1", T, no tag, timeout, serial, src, des, type, port, card, rw,
+    // reserved, low, high | 2^31-1, client type | 2^31-1 and nothing after it.
+    const QByteArray huge = QByteArray::fromHex(
+        "00" "0200" "4131" "0000" "e8030000" "0700" "fe" "00" "00" "00" "0000" "00" "00"
+        "0000" "0213" "ffffff7f" "00" "ffffff7f");
+    ASSERT_EQ(huge.size(), 34);
+    PackageRequestReadData read;
+    EXPECT_FALSE(read.UnPackageRequest(huge, 0, nullptr));
+    // Whatever the refused read left behind, the writers build only the bytes held.
+    EXPECT_LT(read.makePackageReply().size(), 200);
+    EXPECT_LT(read.MackPackageReply(true).size(), 200);
+
+    QByteArray atLimit = huge;
+    PackageBase::SetBytesFromInt(&atLimit, 30, 4, PackageBase::MaxDataLength, nullptr);
+    ASSERT_TRUE(read.UnPackageRequest(atLimit, 0, nullptr));
+    EXPECT_EQ(read.getReplyDataLength(), PackageBase::MaxDataLength);
+    EXPECT_TRUE(read.data().isEmpty());
+    EXPECT_LT(read.makePackageReply().size(), 200);
+}
+
+TEST(BinaryForm, AReplyWithItsLengthButNoDataDoesNotReadBack)
+{
+    // Ending right after its length, it cannot be told apart from a reply cut off in
+    // transit; the text form, which has a field for the bytes, reads it back.
+    PackageRequestReadData failed(Key, 0, 0, 0, 0, 0, 0x1302, 0, 0, 1000, QString(), 4);
+    failed.setCommResult(C::timeout);
+    const QByteArray reply = failed.MackPackageReply(false);
+    EXPECT_EQ(reply.size(), 6 + 4);
+    PackageRequestReadData back;
+    EXPECT_FALSE(back.UnPackageReply(reply, 0, nullptr, nullptr));
+    PackageRequestReadData text;
+    EXPECT_TRUE(text.unPackageReply(failed.makePackageReply()));
+    EXPECT_EQ(text.getReplyDataLength(), 4);
+    EXPECT_TRUE(text.data().isEmpty());
+}

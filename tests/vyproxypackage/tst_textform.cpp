@@ -415,3 +415,34 @@ TEST(TextForm, CombinationListChecks)
         qDeleteAll(combination.packageList());
     }
 }
+
+TEST(TextForm, DeclaredLengthsBeyondOneReplyAreRefusedAndWritersWriteOnlyTheBytesHeld)
+{
+    // A 50-byte read request announcing 2^31-1 bytes: refused before anything is built.
+    const QString huge = QStringLiteral("1,k,0,0,0,0,0,0,0,0,0,1000,t,1,0,2048,2147483647,0");
+    ASSERT_EQ(huge.size(), 50);
+    PackageRequestReadData read;
+    EXPECT_FALSE(read.unPackageRequest(huge));
+    EXPECT_EQ(read.getReplyDataLength(), 0);
+
+    // At the limit it is accepted, and its reply form holds only the bytes the package holds.
+    const QString atLimit = QStringLiteral("1,k,0,0,0,0,0,0,0,0,0,1000,t,1,0,2048,%1,0").arg(PackageBase::MaxDataLength);
+    ASSERT_TRUE(read.unPackageRequest(atLimit));
+    EXPECT_EQ(read.getReplyDataLength(), PackageBase::MaxDataLength);
+    EXPECT_LT(read.makePackageReply().size(), 200);
+
+    // A reply with its length but no data (a failed read) reads back as such: the
+    // length asked, no bytes; a partial bytes field is still refused.
+    PackageRequestReadData failed(QStringLiteral("k"), 0, 0, 0, 0, 0, 0x1302, 0, 0, 1000, QString(), 4);
+    failed.setCommResult(OrinEnum::CommResults::timeout);
+    const QStringList fields = failed.makePackageReply().split(QLatin1Char(','));
+    ASSERT_EQ(fields.size(), 21);
+    EXPECT_EQ(fields.at(19), QStringLiteral("4"));
+    EXPECT_TRUE(fields.at(20).isEmpty());
+    PackageRequestReadData back;
+    back.setData(QByteArray(4, '\7'));
+    ASSERT_TRUE(back.unPackageReply(failed.makePackageReply()));
+    EXPECT_EQ(back.getReplyDataLength(), 4);
+    EXPECT_TRUE(back.data().isEmpty());
+    EXPECT_EQ(back.getCommResult(), OrinEnum::CommResults::timeout);
+}

@@ -2,6 +2,9 @@
 // connections, clients that hang, forged keys and the listen port.
 #include "endpointtestsupport.h"
 
+#include "logcapture.h"
+#include "zelspdlog.h"
+
 #include "notify.h"
 #include "requestmessages.h"
 #include "responsemessages.h"
@@ -267,6 +270,50 @@ TEST(ClientConnections, AClientThatStopsAnsweringDelaysNoOther)
     hung.recorder().release();
     ASSERT_TRUE(hung.recorder().waitForCalls(7));
     EXPECT_EQ(hung.recorder().calls().back().method, "send_DeviceAutoReport_Response");
+}
+
+TEST(ClientConnections, ADroppedLogoutAnswerStillUnregistersItsClientAndEveryDropIsLogged)
+{
+    logcapture::TempHome home;
+    const std::string ini =
+        home.writeFile("z.ini", "[LogCFG]\nLogName=t\nLogPath=l\nIsPrintScreen=false\nLogLevel=WARN\n");
+    ASSERT_TRUE(ZelSpdLog::getLoger()->initAppLogConfig(ini, "endpoint", "endpoint.log", "c"));
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop hung(Loopback, endpoint.port());
+    ASSERT_TRUE(hung.login("KH"));
+    hung.recorder().hang();
+
+    // One call in progress and a full queue behind it.
+    for (std::size_t i = 0; i <= 10000; ++i)
+        endpoint.reply(handshakeFor("KH", "backlog"));
+    auto overflow = handshakeFor("KH", "one too many");
+    overflow->proxyLabelNo = 7771;
+    endpoint.reply(overflow);
+    auto logout = std::make_shared<INTER_ST::UNRegister_Response>();
+    logout->packagekey_ = "KH";
+    logout->proxyLabelNo = 7772;
+    endpoint.reply(logout);
+
+    // The logout's answer could not be queued, yet the client is gone.
+    ASSERT_TRUE(waitForClientCount(endpoint, 0));
+    hung.recorder().release();
+
+    // With the client gone (its worker stopping or ended) a reply is dropped too.
+    auto late = handshakeFor("KH", "after the logout");
+    late->proxyLabelNo = 7773;
+    endpoint.reply(late);
+
+    auto logged = [](const std::string& label) {
+        for (const auto& line : logcapture::logLines()) {
+            if (line.find("label " + label + " dropped") != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(logged("7771"));
+    EXPECT_TRUE(logged("7772"));
+    EXPECT_TRUE(logged("7773"));
 }
 
 TEST(ClientConnections, AKeyOfAnotherConnectionIsRefused)

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <thrift/protocol/TMultiplexedProtocol.h>
+#include <thrift/transport/TSocket.h>
 
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -500,4 +502,107 @@ TEST_F(RequestIntake, FileRequestsNameOnlyCanonicalRegularFiles)
         EXPECT_EQ(desktop->server().send_ProtoDataFile_Request(r), c.accepted);
         EXPECT_EQ(endpoint.core->messagesOfType(INTER_ST::MSG_ProtolDataFile_Request).size(), c.accepted ? 1u : 0u);
     }
+}
+
+TEST_F(RequestIntake, LengthsNoReplyCouldCarryAndFilesBeyondTheTransferLimitAreRefused)
+{
+    endpoint.handler->setMaxTransferBytes(4096);
+    const std::string bigFile = folderPath + "/big.bin";
+    std::ofstream(bigFile) << std::string(4097, 'x');
+    const std::int32_t limit = VY::Service::RpcMaxFrameDataLength;
+
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> send;
+        bool accepted;
+    };
+    auto data = [&](std::int8_t readWrite, std::int32_t length) {
+        return [&, readWrite, length] {
+            Rpc::ST_ProtolData_Request r;
+            r.m_requstHeader = header(40, "K1", 1000);
+            r.m_onePort_RequstInfo = portInfo(readWrite);
+            r.m_hxcrd = sampleFrame();
+            r.m_hxcrd.m_validDataLength = length;
+            return desktop->server().send_ProtoData_Request(r);
+        };
+    };
+    auto file = [&](std::int8_t readWrite, std::int32_t length, std::string path) {
+        return [&, readWrite, length, path] {
+            Rpc::ST_ProtolDataFile_Request r;
+            r.m_requstHeader = header(41, "K1", 1000);
+            r.m_onePort_RequstInfo = portInfo(readWrite);
+            r.m_hxcrd = sampleFrame();
+            r.m_hxcrd.m_validDataLength = length;
+            r.m_strFilePath = path;
+            return desktop->server().send_ProtoDataFile_Request(r);
+        };
+    };
+    auto combination = [&](std::int32_t length) {
+        return [&, length] {
+            Rpc::ST_CombinationPackage_Request r;
+            r.m_requstHeader = header(42, "K1", 1000);
+            Rpc::ST_ProtolData_Request element;
+            element.m_requstHeader = header(43, "K1", 1000);
+            element.m_onePort_RequstInfo = portInfo(0);
+            element.m_hxcrd = sampleFrame();
+            element.m_hxcrd.m_validDataLength = length;
+            r.m_list_requestData = {element};
+            return desktop->server().send_CombinationPackage_Request(r);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"read of 2^31-1 bytes", data(0, INT32_MAX), false},
+        {"read just over what a reply carries", data(0, limit + 1), false},
+        {"read of what a reply carries", data(0, limit), true},
+        {"write just over", data(1, limit + 1), false},
+        {"combination element just over", combination(limit + 1), false},
+        {"combination element within", combination(64), true},
+        {"file read beyond the transfer limit", file(0, 4097, folderPath + "/in.bin"), false},
+        {"file read at the transfer limit", file(0, 4096, folderPath + "/in.bin"), true},
+        {"negative file read", file(0, -1, folderPath + "/in.bin"), false},
+        {"write from a file beyond the limit", file(1, 16, bigFile), false},
+        {"write from a file within the limit", file(1, 4, filePath), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        endpoint.core->clear();
+        EXPECT_EQ(c.send(), c.accepted);
+        EXPECT_EQ(endpoint.core->messages().size(), c.accepted ? 1u : 0u);
+    }
+
+    // A refusal leaves the connection and the device free: the next request goes through.
+    endpoint.core->clear();
+    EXPECT_TRUE(data(0, 4)());
+    ASSERT_EQ(endpoint.core->messagesOfType(INTER_ST::MSG_ProtolData_Request).size(), 1u);
+}
+
+// A ping whose argument struct starts with the field type 0xDD, which no type has: the
+// reader refuses it and ends that connection; the server (and, in the sanitizer build,
+// its UBSan) carries on.
+TEST_F(RequestIntake, AStrayFieldTypeByteEndsOnlyThatConnection)
+{
+    const std::string ping = std::string("\x80\x01\x00\x01\x00\x00\x00\x12", 8) + "MonitorServer:ping"
+                             + std::string("\x00\x00\x00\x00\xDD\x00\x01\x00\x00", 9);
+    ASSERT_EQ(ping.size(), 35u);
+    auto socket = std::make_shared<apache::thrift::transport::TSocket>(Loopback, endpoint.port());
+    socket->setRecvTimeout(5000);
+    socket->open();
+    socket->write(reinterpret_cast<const std::uint8_t*>(ping.data()), static_cast<std::uint32_t>(ping.size()));
+    socket->flush();
+    std::uint8_t answer[64];
+    std::uint32_t got = 0;
+    try {
+        got = socket->read(answer, sizeof answer);
+    } catch (const apache::thrift::transport::TTransportException&) {
+    }
+    EXPECT_EQ(got, 0u) << "no answer: the connection was closed";
+    socket->close();
+
+    desktop->server().ping();
+    Rpc::ST_ProtolData_Request data;
+    data.m_requstHeader = header(50, "K1", 1000);
+    data.m_onePort_RequstInfo = portInfo(0);
+    data.m_hxcrd = sampleFrame();
+    EXPECT_TRUE(desktop->server().send_ProtoData_Request(data));
 }

@@ -1,7 +1,9 @@
 // The plain serial link against the device emulator on a pseudo-terminal.
 #include "emulateddevice.h"
 #include "linkprobe.h"
+#include "logcapture.h"
 #include "normalcomcontroller.h"
+#include "zelspdlog.h"
 
 #include <gtest/gtest.h>
 
@@ -119,4 +121,20 @@ TEST_F(SerialFixture, BytesBeforeAWriteAreNotItsReply)
     EXPECT_EQ(reply.substr(0, 4), linkprobe::hex("AA 55 00 01"));
     link->close();
     EXPECT_EQ(descriptorsOn(pty), emulatorOwn);
+}
+
+TEST_F(SerialFixture, AnOrderedStopOfAnOpenLinkLogsNoError)
+{
+    logcapture::TempHome home;
+    const std::string ini =
+        home.writeFile("z.ini", "[LogCFG]\nLogName=t\nLogPath=l\nIsPrintScreen=false\nLogLevel=WARN\n");
+    ASSERT_TRUE(ZelSpdLog::getLoger()->initAppLogConfig(ini, "serial", "serial.log", "c"));
+    link->setComBaudRate(115200);
+    link->open();
+    ASSERT_TRUE(link->m_bIsOpen);
+    link->close();
+    link->close();
+    link.reset();
+    for (const auto &line : logcapture::logLines())
+        EXPECT_EQ(line.find("has exception"), std::string::npos) << line;
 }

@@ -156,6 +156,7 @@ TEST_F(ServerCfgFiles, FixtureTable)
              EXPECT_EQ(c.getLoginUser(), "");
              EXPECT_EQ(c.getLoginPasswordHash(), "");
              EXPECT_EQ(c.getLoginPasswordSalt(), "");
+             EXPECT_EQ(c.getMaxTransferBytes(), 1073741824u);
              EXPECT_EQ(c.getSerialDeviceFolder(), "/dev");
              EXPECT_EQ(c.getSerialDeviceNamePattern(), "tty.SLAB*");
              EXPECT_EQ(c.interServerVersion(), 206);
@@ -166,6 +167,7 @@ TEST_F(ServerCfgFiles, FixtureTable)
           set("ClientCommunicationCFG", "LoginUser", "op"),
           set("ClientCommunicationCFG", "LoginPasswordHash", "9f86d081884c7d65"),
           set("ClientCommunicationCFG", "LoginPasswordSalt", "NaCl"),
+          set("ClientCommunicationCFG", "MaxTransferBytes", "4096"),
           set("DeviceCommunicationPort", "SerialDeviceFolder", "/tmp/ptys"),
           set("DeviceCommunicationPort", "SerialDeviceNamePattern", "ttyUSB*")},
          nullptr,
@@ -174,6 +176,7 @@ TEST_F(ServerCfgFiles, FixtureTable)
              EXPECT_EQ(c.getLoginUser(), "op");
              EXPECT_EQ(c.getLoginPasswordHash(), "9f86d081884c7d65");
              EXPECT_EQ(c.getLoginPasswordSalt(), "NaCl");
+             EXPECT_EQ(c.getMaxTransferBytes(), 4096u);
              EXPECT_EQ(c.getSerialDeviceFolder(), "/tmp/ptys");
              EXPECT_EQ(c.getSerialDeviceNamePattern(), "ttyUSB*");
          }},

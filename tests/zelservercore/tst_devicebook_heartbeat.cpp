@@ -174,15 +174,23 @@ TEST_F(AutoReports, AcknowledgedForwardedAndBadOnesDropped)
     EXPECT_EQ(first->thirdGenResponse.code, 0x10);
     EXPECT_EQ(m_services->answers()[0].second, "127.0.0.5:5222");
 
+    const auto ack16 = reporter.sendUdpReport(reportFrame(0x16), "127.0.0.1", port, 2000);
+    ASSERT_TRUE(ack16.has_value()) << "code 0x16 is acknowledged as well";
+    ASSERT_GE(ack16->size(), 20u);
+    EXPECT_EQ((*ack16)[0], 0xAA);
+    EXPECT_EQ((*ack16)[1], 0x55);
+    ASSERT_TRUE(m_services->waitFor([&] { return reports().size() == 2; }));
+    EXPECT_EQ(reports()[1]->thirdGenResponse.code, 0x16);
+
     EXPECT_FALSE(reporter.sendUdpReport(reportFrame(0x18), "127.0.0.1", port, 300).has_value())
         << "code 0x18 is forwarded, not acknowledged";
-    ASSERT_TRUE(m_services->waitFor([&] { return reports().size() == 2; }));
+    ASSERT_TRUE(m_services->waitFor([&] { return reports().size() == 3; }));
 
     devemu::Bytes two = reportFrame(0x18);
     const devemu::Bytes second = reportFrame(0x18);
     two.insert(two.end(), second.begin(), second.end());
     reporter.sendUdpReport(two, "127.0.0.1", port, 0);
-    ASSERT_TRUE(m_services->waitFor([&] { return reports().size() == 4; })) << "two frames, two messages";
+    ASSERT_TRUE(m_services->waitFor([&] { return reports().size() == 5; })) << "two frames, two messages";
 
     reporter.sendUdpReport(reportFrame(0x18, false), "127.0.0.1", port, 0);
     reporter.sendUdpReport(devemu::Bytes{'n', 'o', 'i', 's', 'e'}, "127.0.0.1", port, 0);
@@ -192,8 +200,8 @@ TEST_F(AutoReports, AcknowledgedForwardedAndBadOnesDropped)
     EXPECT_FALSE(stranger.sendUdpReport(reportFrame(0x10), "127.0.0.1", port, 300).has_value())
         << "a sender that is no registered device gets nothing back";
     reporter.sendUdpReport(reportFrame(0x18), "127.0.0.1", port, 0);
-    ASSERT_TRUE(m_services->waitFor([&] { return reports().size() == 5; }));
-    EXPECT_EQ(reports().size(), 5u) << "bad checksum, noise and the stranger gave no message";
+    ASSERT_TRUE(m_services->waitFor([&] { return reports().size() == 6; }));
+    EXPECT_EQ(reports().size(), 6u) << "bad checksum, noise and the stranger gave no message";
 }
 
 TEST_F(AutoReports, AcknowledgementsToOneSenderAreRateLimited)

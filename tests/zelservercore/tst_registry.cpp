@@ -282,6 +282,18 @@ TEST_F(Registry, RemoteListsAreFilteredBeforeTheyAreBooked)
         "10.0.0.100", "10.0.0.200");
     EXPECT_EQ(DevMapMgr::instance()->allRemoteDeviceCount(), 2u);
     EXPECT_FALSE(DevMapMgr::instance()->removeRemoteDeviceMapByLocalIp("10.0.0.100"));
+
+    // A LAN device booked through a local card goes when that card goes; a device of
+    // another link type booked through it stays.
+    DevMapMgr::instance()->updateDeviceMap_HLHTCallBack(
+        {{"LAN2", remoteRecord("LAN2", "S2", LinkType_LAN, "10.0.0.11:5200@Mac_b_206", 0)}}, "10.0.0.100",
+        "10.0.0.200");
+    ASSERT_EQ(DevMapMgr::instance()->allRemoteDeviceCount(), 3u);
+    EXPECT_TRUE(DevMapMgr::instance()->removeRemoteDeviceMapByLocalIp("10.0.0.100"));
+    EXPECT_EQ(DevMapMgr::instance()->allRemoteDeviceCount(), 2u);
+    EXPECT_EQ(DevMapMgr::instance()->getPortNameByDeviceKey("LAN2"), "");
+    EXPECT_EQ(DevMapMgr::instance()->getPortNameByDeviceKey("USB"), "USB.Port.1.Hub.2@Mac_b_206");
+
     DevMapMgr::instance()->removeRemoteDeviceMapByServerKey_CallBack("S3");
     EXPECT_EQ(DevMapMgr::instance()->allRemoteDeviceCount(), 1u);
 }

@@ -9,6 +9,11 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using serverbundle::ServerBundle;
 
 namespace {
@@ -135,6 +140,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadConfiguration{"ListenPortZero", true,
                          serverbundle::testIni(15200, "/nonexistent", {{"ClientCommunicationCFG/ListenPort", "0"}})}),
     [](const ::testing::TestParamInfo<BadConfiguration> &info) { return std::string(info.param.name); });
+
+TEST(ZelServerProgram, ACoreThatCannotStartEndsWithMinusOneAndSaysSo)
+{
+    // The report receiver's port is taken, so the core's start fails.
+    const int held = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(held, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(held, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(held, reinterpret_cast<sockaddr *>(&address), &length), 0);
+
+    ServerBundle bundle;
+    ASSERT_TRUE(bundle.isValid());
+    bundle.writeIni({{"DeviceAutoReport/AutoReportAccepter", "true"},
+                     {"DeviceAutoReport/DeviceAutoReportPort", QString::number(ntohs(address.sin_port))}});
+    QProcess *server = bundle.start();
+    ASSERT_TRUE(ServerBundle::waitForExit(server, 60000));
+    ::close(held);
+    EXPECT_EQ(server->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server->exitCode(), kMinusOne);
+    bool said = false;
+    for (const QString &line : bundle.logLines())
+        said = said || line.contains(QLatin1String("ZelServer startServer failed!!"));
+    EXPECT_TRUE(said) << bundle.output(server).right(3000).toStdString();
+}
 
 TEST(ZelServerProgram, ExitRequestShutsDownInOrderAndEndsWithZero)
 {

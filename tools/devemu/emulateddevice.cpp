@@ -2,6 +2,8 @@
 
 #include "internal/ptyspeed.h"
 #include "internal/requestengine.h"
+#include "filestore.h"
+#include "functionfileport.h"
 #include "internal/session.h"
 
 #include <algorithm>
@@ -526,6 +528,45 @@ void EmulatedDevice::setIdentity(std::uint8_t cascadeIndex, const DeviceIdentity
 const DeviceConfig &EmulatedDevice::config() const
 {
     return d->config;
+}
+
+void EmulatedDevice::addPort(std::shared_ptr<RegisterPort> port)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->engine.addPort(std::move(port));
+}
+
+bool EmulatedDevice::visitPorts(const std::function<bool(RegisterPort &)> &visit)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->engine.visitPorts(visit);
+}
+
+void EmulatedDevice::setFunctionFile(std::uint8_t cascadeIndex, const Bytes &file, bool valid, long long announcedSize)
+{
+    withPort<FunctionFilePort>([&](FunctionFilePort &port) {
+        port.setFile(RegisterSpace{cascadeIndex, 0, 0, 0}, file, valid, announcedSize);
+    });
+}
+
+std::optional<Bytes> EmulatedDevice::storedFile(std::uint8_t cascadeIndex, std::uint8_t number, std::uint8_t kind)
+{
+    std::optional<Bytes> out;
+    withPort<FileStore>([&](FileStore &store) { out = store.file(RegisterSpace{cascadeIndex, 0, 0, 0}, number, kind); });
+    return out;
+}
+
+void EmulatedDevice::setStoredFile(std::uint8_t cascadeIndex, std::uint8_t number, std::uint8_t kind,
+                                   const Bytes &headerAndData)
+{
+    withPort<FileStore>(
+        [&](FileStore &store) { store.setFile(RegisterSpace{cascadeIndex, 0, 0, 0}, number, kind, headerAndData); });
+}
+
+std::optional<std::vector<std::uint8_t>> EmulatedDevice::groupSelection() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->engine.groupSelection().selected();
 }
 
 void EmulatedDevice::injectFault(std::uint64_t frameNumber, const Fault &fault)

@@ -4,8 +4,10 @@
 #include "fault.h"
 #include "frame.h"
 #include "registermemory.h"
+#include "registerport.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +98,33 @@ public:
     // Replaces the identity block of one cascade index.
     void setIdentity(std::uint8_t cascadeIndex, const DeviceIdentity &identity);
     const DeviceConfig &config() const;
+
+    // Ports: register addresses answered with behaviour (stream ports, status lists).
+    // Every device has the file store (0x13410000 / 0x13400000 and the picture status
+    // lists) and the function-protocol file (0x13700000 / 0x13700080); addPort adds
+    // one more, asked after those.
+    void addPort(std::shared_ptr<RegisterPort> port);
+    // Runs fn under the device's lock with the first port of type T; false when there
+    // is none. Use it to look into or fill a port while the links run.
+    template <class T>
+    bool withPort(const std::function<void(T &)> &fn)
+    {
+        return visitPorts([&fn](RegisterPort &port) {
+            T *typed = dynamic_cast<T *>(&port);
+            if (typed)
+                fn(*typed);
+            return typed != nullptr;
+        });
+    }
+    bool visitPorts(const std::function<bool(RegisterPort &)> &visit);
+    // Shorthands for the built-in ports; `cascadeIndex` names the device of the chain.
+    void setFunctionFile(std::uint8_t cascadeIndex, const Bytes &file, bool valid = true,
+                         long long announcedSize = -1);
+    std::optional<Bytes> storedFile(std::uint8_t cascadeIndex, std::uint8_t number, std::uint8_t kind);
+    void setStoredFile(std::uint8_t cascadeIndex, std::uint8_t number, std::uint8_t kind, const Bytes &headerAndData);
+    // The connect IDs the last group selection (0x13002000) listed; nullopt when none
+    // is in force.
+    std::optional<std::vector<std::uint8_t>> groupSelection() const;
 
     // Faults, by the number of the request frame they apply to (1 = the first frame
     // the device receives, counted over all its links) or kEveryFrame.

@@ -139,7 +139,10 @@ private:
     // Reads a server record and registers it when it faces one of the local cards.
     int readAndRegisterServer(const std::string &body, const INTER_ST::ZelServerInfo &localInfo,
                               const std::string &remoteIp, std::string &localIp);
-    void registerRemoteServer(INTER_ST::ZelServerInfo remote, const std::string &remoteIp);
+    // False (logged at debug level) for this server's own key and for a key another
+    // address holds; nothing is stored then and the message is to be dropped.
+    bool registerRemoteServer(INTER_ST::ZelServerInfo remote, const std::string &remoteIp);
+    bool isOwnKeyFromElsewhere(const std::string &serverKey, const std::string &remoteIp) const;
     // Whether the datagram from remoteIp may speak for the registered server of key.
     bool senderOwnsKey(const std::string &serverKey, const std::string &remoteIp, INTER_ST::ZelServerInfo &remote);
     std::shared_ptr<PeerLink_Stub> stub() const;

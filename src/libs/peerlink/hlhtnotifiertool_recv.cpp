@@ -29,10 +29,20 @@ bool hasCurrentHead(const std::string &data)
 
 } // namespace
 
-void HLHTNotifierTool::registerRemoteServer(INTER_ST::ZelServerInfo remote, const std::string &remoteIp)
+bool HLHTNotifierTool::isOwnKeyFromElsewhere(const std::string &serverKey, const std::string &remoteIp) const
 {
+    if (serverKey != m_serverKey)
+        return false;
+    ZEL_LOG_DEBUG("record of this server's own key [%s] from [%s] dropped", serverKey.c_str(), remoteIp.c_str());
+    return true;
+}
+
+bool HLHTNotifierTool::registerRemoteServer(INTER_ST::ZelServerInfo remote, const std::string &remoteIp)
+{
+    if (isOwnKeyFromElsewhere(remote.serverKey, remoteIp))
+        return false;
     remote.lastRemoteServerBroadcastTime = m_config->now();
-    m_config->remoteServers()->addNewRemoteServerInfo(remote, remoteIp);
+    return m_config->remoteServers()->addNewRemoteServerInfo(remote, remoteIp);
 }
 
 bool HLHTNotifierTool::senderOwnsKey(const std::string &serverKey, const std::string &remoteIp,
@@ -168,6 +178,8 @@ int HLHTNotifierTool::findLocalIpAddressByRemoteServerInfo(const INTER_ST::ZelSe
 int HLHTNotifierTool::addNewRemoteServerInfo(INTER_ST::ZelServerInfo &remote, const std::string &remoteIp,
                                              const INTER_ST::ZelServerInfo &localInfo, std::string &localIp)
 {
+    if (isOwnKeyFromElsewhere(remote.serverKey, remoteIp))
+        return kServerInfoUnreadable;
     const int result = findLocalIpAddressByRemoteServerInfo(remote, remoteIp, localInfo, localIp);
     if (result != kOk) {
         ZEL_LOG_ERROR("findLocalIpAddressByRemoteServerInfo failed . result is : %d", result);
@@ -239,6 +251,8 @@ int HLHTNotifierTool::decodeZelServerOffline(const std::string &body, const INTE
                       offline.serverKey.c_str(), remoteIp.c_str());
         return kServerInfoUnreadable;
     }
+    // Gone offline, the key is free for whoever announces it next.
+    m_config->remoteServers()->removeRemoteServerInfoByKey(offline.serverKey);
     if (auto module = stub())
         module->removeRemoteServerDevMapByServerKey_CallBack(offline.serverKey);
     return kOk;
@@ -265,7 +279,8 @@ int HLHTNotifierTool::decodeDeviceOnline(const std::string &body, const INTER_ST
         ZEL_LOG_ERROR("findLocalIpAddressByRemoteServerInfo failed !!! result is : %d.", result);
         return result;
     }
-    registerRemoteServer(remote, remoteIp);
+    if (!registerRemoteServer(remote, remoteIp))
+        return kDeviceRefused;
     port.devChangeType = 0;
     port.receiveLocalIp = localIp;
     port.serverInfo = remote;
@@ -302,7 +317,8 @@ int HLHTNotifierTool::decodeDeviceOffline(const std::string &body, const INTER_S
         ZEL_LOG_ERROR("findLocalIpAddressByRemoteServerInfo failed !!! result is : %d.", 1);
         return 1;
     }
-    registerRemoteServer(remote, remoteIp);
+    if (!registerRemoteServer(remote, remoteIp))
+        return kDeviceOfflineRefused;
     ZEL_LOG_DEBUG("***************************************  remove Device key is : %s ", offline.deviceKey.c_str());
     if (auto module = stub())
         module->removeRemoteDevice_HLHTCallBack(offline.deviceKey);
@@ -330,7 +346,8 @@ int HLHTNotifierTool::decodeReconnectSingleDeviceRequest(const std::string &body
         ZEL_LOG_ERROR("findLocalIpAddressByRemoteServerInfo failed !!! result is : %d.", 1);
         return 1;
     }
-    registerRemoteServer(remote, remoteIp);
+    if (!registerRemoteServer(remote, remoteIp))
+        return kRequestRefused;
     if (request.serverKey == localInfo.serverKey) {
         ZEL_LOG_ERROR("Not Local Server request do nothing. localhost:[%s], remote requesthost:[%s] ",
                       localInfo.serverKey.c_str(), request.serverKey.c_str());
@@ -366,7 +383,8 @@ int HLHTNotifierTool::decodeReconnectSingleDeviceResponse(const std::string &bod
         ZEL_LOG_ERROR("findLocalIpAddressByRemoteServerInfo failed . result is : %d", 1);
         return 1;
     }
-    registerRemoteServer(remote, remoteIp);
+    if (!registerRemoteServer(remote, remoteIp))
+        return kResponseRefused;
     const char status = static_cast<char>(static_cast<int8_t>(response.deviceOnlineStatus));
     if (auto module = stub())
         module->updateSingleReconnectServerUI_CallBack(response.deviceKey, status);
@@ -412,7 +430,8 @@ void HLHTNotifierTool::handleOlderFormOnListener(const std::string &data, const 
                       remoteIp.c_str());
         return;
     }
-    registerRemoteServer(remote, remoteIp);
+    if (!registerRemoteServer(remote, remoteIp))
+        return;
     const std::shared_ptr<PeerLink_Stub> module = stub();
     const std::string target = remoteIp + "," + std::to_string(from.port());
     switch (static_cast<int32_t>(record.m_remoteServerCmdType)) {
@@ -437,6 +456,7 @@ void HLHTNotifierTool::handleOlderFormOnListener(const std::string &data, const 
     }
     case server_offLine:
         ZEL_LOG_INFO("recv server_offLine msg\n");
+        m_config->remoteServers()->removeRemoteServerInfoByKey(remote.serverKey);
         if (module)
             module->removeRemoteServerDevMapByServerKey_CallBack(remote.serverKey);
         else
@@ -532,16 +552,12 @@ void HLHTNotifierTool::recv_remoteServerData_CallBack(const std::string &data,
                       remoteIp.c_str());
         return;
     }
-    registerRemoteServer(remote, remoteIp);
-    const bool own = remote.serverKey == m_serverKey;
-    if (own)
-        ZEL_LOG_WARN("is not a localserver request ,localhost:[%s], remote requesthost:[%s] ", m_serverKey.c_str(),
-                     remote.serverKey.c_str());
+    // This server's own key, and a key another address holds, end here.
+    if (!registerRemoteServer(remote, remoteIp))
+        return;
     switch (static_cast<int32_t>(record.m_remoteServerCmdType)) {
     case server_onLine: {
         ZEL_LOG_INFO("recv server_onLine msg");
-        if (own)
-            break;
         INTER_ST::DeviceDataMap devices;
         module->getLocalDevMap_HLHTCallBack(devices, localIp);
         if (devices.empty()) {
@@ -559,13 +575,11 @@ void HLHTNotifierTool::recv_remoteServerData_CallBack(const std::string &data,
     }
     case server_offLine:
         ZEL_LOG_INFO("recv server_offLine msg");
-        if (!own)
-            module->removeRemoteServerDevMapByServerKey_CallBack(remote.serverKey);
+        m_config->remoteServers()->removeRemoteServerInfoByKey(remote.serverKey);
+        module->removeRemoteServerDevMapByServerKey_CallBack(remote.serverKey);
         break;
     case server_updateData: {
         ZEL_LOG_INFO("recv server_updateData msg");
-        if (own)
-            break;
         // The archive carries no owner key on its devices; they are the sender's.
         for (auto &entry : record.m_devMap)
             entry.second.serverKey = remote.serverKey;
@@ -575,8 +589,6 @@ void HLHTNotifierTool::recv_remoteServerData_CallBack(const std::string &data,
     }
     case server_singlePortReconnectRequest: {
         ZEL_LOG_INFO("recv server_singlePortReconnectRequest msg");
-        if (own)
-            break;
         UdpDataInfo answer;
         answer.deviceKey = record.m_udpDataInfo.deviceKey;
         answer.requestResultType = -1;

@@ -20,6 +20,13 @@ bool RemoteServerInfoManager::addNewRemoteServerInfo(const INTER_ST::ZelServerIn
         return r.serverKey == info.serverKey;
     });
     if (found != m_records.end()) {
+        // A key stays with the server that announced it until its record expires or it
+        // goes offline; a server with several cards names each in its record.
+        if (found->receiveAddress != remoteIp && !INTER_ST::recordNamesAddress(*found, remoteIp)) {
+            ZEL_LOG_DEBUG("key [%s] is held by [%s]; announcement from [%s] dropped", info.serverKey.c_str(),
+                          found->receiveAddress.c_str(), remoteIp.c_str());
+            return false;
+        }
         *found = info;
         found->receiveAddress = remoteIp;
         ZEL_LOG_DEBUG("update...,addNewRemoteServerInfo::recvServerInfo:%s",
@@ -61,6 +68,19 @@ void RemoteServerInfoManager::removeRemoteServerInfoData(const INTER_ST::ZelServ
     }
     ZEL_LOG_INFO("erase removeRemoteServerInfoData remoteServerInfo.serverKey: %s", info.serverKey.c_str());
     m_records.erase(found);
+}
+
+bool RemoteServerInfoManager::removeRemoteServerInfoByKey(const std::string &serverKey)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = std::find_if(m_records.begin(), m_records.end(), [&serverKey](const INTER_ST::ZelServerInfo &r) {
+        return r.serverKey == serverKey;
+    });
+    if (found == m_records.end())
+        return false;
+    ZEL_LOG_INFO("erase remote server record of key: %s", serverKey.c_str());
+    m_records.erase(found);
+    return true;
 }
 
 void RemoteServerInfoManager::getRemoteServerInfoDataVec(std::vector<INTER_ST::ZelServerInfo> &out)

@@ -28,13 +28,18 @@ public:
     static RemoteServerInfoManager *instance();
 
     // Adds or replaces the record with the key of info and stores remoteIp as its
-    // receive address. False (nothing stored) when a new key finds the registry full.
+    // receive address. False (nothing stored) when a new key finds the registry full,
+    // or when the key is held by a record that names neither remoteIp nor has it as
+    // its receive address: a key belongs to the server that announced it until its
+    // record is removed (expired, or its server went offline).
     bool addNewRemoteServerInfo(const INTER_ST::ZelServerInfo &info, const std::string &remoteIp);
     // Exact key match; out is unchanged when nothing matches.
     bool findRemoteServerinfo(const std::string &serverKey, INTER_ST::ZelServerInfo &out);
     // Erases the first record equal to info in every field; a record refreshed since
     // info was copied stays.
     void removeRemoteServerInfoData(const INTER_ST::ZelServerInfo &info);
+    // Erases the record of the key (its server went offline); false when there is none.
+    bool removeRemoteServerInfoByKey(const std::string &serverKey);
     void getRemoteServerInfoDataVec(std::vector<INTER_ST::ZelServerInfo> &out);
     void clearAllRemoteServerInfo();
 

@@ -20,6 +20,7 @@
 class QTimer;
 class VYProxyClientHandler;
 class ServerConnection;
+struct CallResult;
 
 // The desktop side's road to the device-access servers: every request package goes out
 // through it as an RPC call, and every reply and device event comes back through its
@@ -160,6 +161,8 @@ private:
     // Completes a package that never went out: posted to its thread, so no slot runs
     // inside the Send* call.
     void postSendError(PackageBase *package);
+    // True when the call returned the server's refusal; the package is then completed as a send error.
+    bool refusedByServer(const CallResult &result, bool accepted, const char *name, PackageBase *package);
     void setError(int code);
     int callTimeout() const;
 

@@ -97,20 +97,33 @@ bool ZelServerMessageProxy::sendPackage(PackageBase *package, SendKind kind)
     m_proxyClientHandler->pushSendPackage(package);
     // From here on the package may be completed by its reply at any moment.
     const bool isFile = kind == SendKind::ReadFile || kind == SendKind::WriteFile;
+    bool accepted = true;
     const CallResult result = connection->call([&](rec::ProxyForServerClient &c) {
-        if (isFile)
-            c.send_ProtoDataFile_Request(file);
-        else
-            c.send_ProtoData_Request(data);
+        accepted = isFile ? c.send_ProtoDataFile_Request(file) : c.send_ProtoData_Request(data);
     });
     const std::string prefix = std::string(" [ZelServerMessageProxy] ") + name;
     logCallResult(prefix.c_str(), result, key);
+    if (refusedByServer(result, accepted, prefix.c_str(), package))
+        return false;
     if (result.outcome != CallOutcome::Failed)
         return true;
     setError(4002);
     if (m_proxyClientHandler->removePackage(package))
         postSendError(package);
     return false;
+}
+
+bool ZelServerMessageProxy::refusedByServer(const CallResult &result, bool accepted, const char *name,
+                                            PackageBase *package)
+{
+    // A server that answers false has refused the request and will never reply to it:
+    // the package ends now instead of at its deadline.
+    if (result.outcome != CallOutcome::Delivered || accepted)
+        return false;
+    qWarning() << name << "refused by the server, ProxyLabelNo:" << package->getSerialNum();
+    if (m_proxyClientHandler->removePackage(package))
+        postSendError(package);
+    return true;
 }
 
 bool ZelServerMessageProxy::SendRequestReadData(PackageRequestReadData *package)
@@ -294,10 +307,13 @@ bool ZelServerMessageProxy::SendRequestWriteIP(PackageRequestWriteIP *package)
     qInfo() << "[Send]    ProxyLabelNo:" << package->getSerialNum() << " connectionkey : " << key.c_str()
             << " ClientKey :" << clientKey().c_str() << " SendRequestWriteIP";
     m_proxyClientHandler->pushSendPackage(package);
+    bool accepted = true;
     const CallResult call = connection->call([&](rec::ProxyForServerClient &c) {
-        c.send_ModifyDeviceIp_Request(request);
+        accepted = c.send_ModifyDeviceIp_Request(request);
     });
     logCallResult(" [ZelServerMessageProxy] SendRequestWriteIP", call, key);
+    if (refusedByServer(call, accepted, " [ZelServerMessageProxy] SendRequestWriteIP", package))
+        return false;
     if (call.outcome != CallOutcome::Failed)
         return true;
     setError(4002);
@@ -342,10 +358,20 @@ bool ZelServerMessageProxy::SendCombinationRequest(PackageRequestCombination com
         package->setServerConnectionKey(QString::fromStdString(key));
         m_proxyClientHandler->pushSendPackage(package);
     }
+    bool accepted = true;
     const CallResult call = connection->call([&](rec::ProxyForServerClient &c) {
-        c.send_CombinationPackage_Request(request);
+        accepted = c.send_CombinationPackage_Request(request);
     });
     logCallResult(" [ZelServerMessageProxy] SendCombinationRequest", call, key);
+    if (call.outcome == CallOutcome::Delivered && !accepted) {
+        qWarning() << " [ZelServerMessageProxy] SendCombinationRequest refused by the server, connectionkey :"
+                   << key.c_str();
+        for (PackageBase *package : data) {
+            if (m_proxyClientHandler->removePackage(package))
+                postSendError(package);
+        }
+        return false;
+    }
     if (call.outcome != CallOutcome::Failed)
         return true;
     for (PackageBase *package : data) {

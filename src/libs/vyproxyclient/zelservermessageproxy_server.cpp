@@ -333,6 +333,9 @@ bool ZelServerMessageProxy::sendRegisterRequest(const std::string &connectionKey
     logCallResult(" [ZelServerMessageProxy] sendLoginRequest", call, connectionKey);
     if (call.outcome == CallOutcome::Failed) {
         setError(4002);
+        // For the local server this drops every connection and clears the connected
+        // flag, so the next login fails at once with 4001 until the server is started again.
+        disconnectFromServer(connectionKey, true);
         return false;
     }
     qInfo() << " [ZelServerMessageProxy] register send ok!!! ";
@@ -409,6 +412,7 @@ bool ZelServerMessageProxy::UnRegister()
         logCallResult(" [ZelServerMessageProxy] UnRegister", call, entry.first);
         if (call.outcome == CallOutcome::Failed) {
             setError(4002);
+            disconnectFromServer(localConnectionKey(), true);
             return false;
         }
     }

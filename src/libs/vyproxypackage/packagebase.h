@@ -168,6 +168,10 @@ public:
     // then 1 again.
     static std::atomic<quint64> SERIALNUM;
     static constexpr quint64 MaxSerialNum = 10000000;
+    // The most data bytes one read or write may carry: what one reply of the server can
+    // hold (its RPC string limit of 64 MiB less the reply record's own fields). Readers
+    // of the forms refuse longer lengths before building anything of that size.
+    static constexpr int MaxDataLength = 64 * 1024 * 1024 - 64 * 1024;
 
 signals:
     void BeginRequestEvent(void *sender, PackageBase *args);

@@ -74,7 +74,7 @@ void PackageRequestReadData::AppendDataToPackage(bool withRequestFields, QByteAr
     // A request usually holds no data and announces only the length it wants back;
     // data it does hold is written as exactly that many bytes so the form stays
     // readable.
-    if (!m_data.isEmpty() && length > 0) {
+    if (!m_data.isEmpty() && length > 0 && length <= MaxDataLength) {
         QByteArray bytes = m_data.left(length);
         bytes.append(QByteArray(length - bytes.size(), '\0'));
         out->append(bytes);
@@ -89,7 +89,7 @@ bool PackageRequestReadData::ParseDataFromPackage(bool withRequestFields, QByteA
         return false;
     PackageForms::ByteReader in(data, start + baseConsumed);
     int count = 0;
-    if (!in.takeInt(4, &count))
+    if (!in.takeInt(4, &count) || count > MaxDataLength)
         return false;
     QByteArray bytes;
     if (count >= 1 && !(withRequestFields && isReadingRequestForm() && in.remaining() == 0)) {
@@ -112,6 +112,13 @@ QString PackageRequestReadData::makePackageReply() const
         + QLatin1Char(',') + PackageForms::bytesField(m_data, length);
 }
 
+bool PackageRequestReadData::requestTextValid(const QStringList &fields) const
+{
+    return PackageRequestRead::requestTextValid(fields) && PackageForms::toInt(fields.at(16)) <= MaxDataLength;
+}
+
+// A reply holds the length asked and the bytes that came: all of them, or none for a
+// failed read, which reads back without data instead of with bytes made up.
 bool PackageRequestReadData::replyTextValid(const QStringList &fields) const
 {
     if (fields.size() < 21 || !PackageRequestRead::replyTextValid(fields))
@@ -120,7 +127,7 @@ bool PackageRequestReadData::replyTextValid(const QStringList &fields) const
     if (length == 0)
         return fields.at(20).isEmpty();
     QByteArray bytes;
-    return PackageForms::bytesFromField(fields.at(20), length, &bytes);
+    return PackageForms::bytesFromFieldOrNone(fields.at(20), length, &bytes);
 }
 
 void PackageRequestReadData::readReplyText(const QStringList &fields)
@@ -129,7 +136,7 @@ void PackageRequestReadData::readReplyText(const QStringList &fields)
     const int length = PackageForms::toInt(fields.at(19));
     QByteArray bytes;
     if (length > 0)
-        PackageForms::bytesFromField(fields.at(20), length, &bytes);
+        PackageForms::bytesFromFieldOrNone(fields.at(20), length, &bytes);
     m_data = bytes;
     setReplyDataLength(length);
 }

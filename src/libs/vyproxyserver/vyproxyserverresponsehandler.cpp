@@ -84,8 +84,9 @@ struct VYProxyServerResponseHandler::Private
 
     // Queues one callback to the client of `key`; without such a client nothing is
     // sent and only the closing lines are written.
-    void sendTo(const std::string& key, CallbackJob job)
+    void sendTo(const std::string& key, std::uint64_t label, CallbackJob job)
     {
+        job.label = static_cast<unsigned long long>(label);
         auto done = job.done;
         if (!state->enqueue(key, std::move(job)) && done)
             done();
@@ -194,6 +195,11 @@ bool VYProxyServerResponseHandler::createClient(const std::string& clientIp, std
     return d->state->createClient(clientIp, static_cast<std::uint16_t>(port), clientKey);
 }
 
+void VYProxyServerResponseHandler::setMaxTransferBytes(std::uint64_t bytes)
+{
+    d->state->setMaxTransferBytes(bytes);
+}
+
 void VYProxyServerResponseHandler::removeClient(const std::string& key)
 {
     d->state->removeClient(key);
@@ -248,6 +254,7 @@ void VYProxyServerResponseHandler::Private::broadcastDeviceReport(
         CallbackJob job;
         job.tag = "send_DeviceAutoReport_Response";
         job.call = [record](Client& client) { client.send_DeviceAutoReport_Response(*record); };
+        job.label = static_cast<unsigned long long>(message->proxyLabelNo);
         entry.second->enqueue(std::move(job));
     }
     ZEL_LOG_DEBUG("send DeviceAutoReport response to client proxy end....");
@@ -266,7 +273,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         auto record = std::make_shared<Rpc::ST_Register_Response>();
         makeRegisterResponse(msg, *record);
         logStart(LOGLEVEL_INFO, "send login response", msg->packagekey_, record->m_rspHeader);
-        sendTo(msg->packagekey_, {"send_Login_Response",
+        sendTo(msg->packagekey_, msg->proxyLabelNo, {"send_Login_Response",
                                   [record](Client& c) { c.send_Login_Response(*record); },
                                   [] { ZEL_LOG_DEBUG("send login response to client proxy end...."); }, false});
         return;
@@ -279,7 +286,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         makeUnregisterResponse(msg, *record);
         logStart(LOGLEVEL_INFO, "send Logout response", msg->packagekey_, record->m_rspHeader);
         // The client is removed once the reply has been sent, also when sending failed.
-        sendTo(msg->packagekey_, {"send_send_Logout_Response",
+        sendTo(msg->packagekey_, msg->proxyLabelNo, {"send_send_Logout_Response",
                                   [record](Client& c) { c.send_Logout_Response(*record); },
                                   [] { ZEL_LOG_DEBUG("send Logout response to client proxy end...."); }, true});
         return;
@@ -291,7 +298,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         auto record = std::make_shared<Rpc::ST_HandShake_Response>();
         makeHandShakeResponse(msg, *record);
         logStart(LOGLEVEL_INFO, "send HandShake response", msg->packagekey_, record->m_rspHeader);
-        sendTo(msg->packagekey_, {"send_HandShake_Response",
+        sendTo(msg->packagekey_, msg->proxyLabelNo, {"send_HandShake_Response",
                                   [record](Client& c) { c.send_HandShake_Response(*record); },
                                   [] { ZEL_LOG_DEBUG("send HandShake response to client proxy end...."); }, false});
         return;
@@ -305,7 +312,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         ZEL_LOG_DEBUG("send_serverConnectStatus_Response response to client proxy start.... clientKey [%s], "
                       "connectionKey [%s], serverVersion[%s] ",
                       record->m_clientKey.c_str(), record->m_connectionKey.c_str(), record->m_serverVersion.c_str());
-        sendTo(record->m_clientKey,
+        sendTo(record->m_clientKey, msg->proxyLabelNo,
                {"send_send_ServerConnectStatus_Response",
                 [record](Client& c) { c.send_ServerConnectStatus_Response(*record); },
                 [] { ZEL_LOG_DEBUG("send_serverConnectStatus_Response to client proxy end...."); }, false});
@@ -317,7 +324,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
             return wrongKind();
         auto record = std::make_shared<Rpc::ST_ReconnectAllDevicesBegin_Response>();
         makeReconnectAllDevicesBeginResponse(msg, *record);
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_Reconnect_AllDevicesBegin_Response",
                 [record](Client& c) { c.send_Reconnect_AllDevicesBegin_Response(*record); },
                 [] { ZEL_LOG_DEBUG("send_Reconnect_AllDevicesBegin_Response to client proxy end...."); }, false});
@@ -329,7 +336,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
             return wrongKind();
         auto record = std::make_shared<Rpc::ST_ReconnectAllDevicesComplete_Response>();
         makeReconnectAllDevicesCompleteResponse(msg, *record);
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_Reconnect_AllDevicesComplete_Response",
                 [record](Client& c) { c.send_Reconnect_AllDevicesComplete_Response(*record); },
                 [] { ZEL_LOG_DEBUG("send_Reconnect_AllDevicesComplete_Response  to client proxy end...."); },
@@ -342,7 +349,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
             return wrongKind();
         auto record = std::make_shared<Rpc::ST_ReconnectSingleDeviceBegin_Response>();
         makeReconnectSingleDeviceBeginResponse(msg, *record);
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_Reconnect_SingleDeviceBegin_Response",
                 [record](Client& c) { c.send_Reconnect_SingleDeviceBegin_Response(*record); },
                 [] { ZEL_LOG_DEBUG("send SingleDeviceBegin response to client proxy end...."); }, false});
@@ -354,7 +361,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
             return wrongKind();
         auto record = std::make_shared<Rpc::ST_ReconnectSingleDeviceComplete_Response>();
         makeReconnectSingleDeviceCompleteResponse(msg, *record);
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_Reconnect_SingleDeviceComplete_Response",
                 [record](Client& c) { c.send_Reconnect_SingleDeviceComplete_Response(*record); },
                 [] { ZEL_LOG_DEBUG("send SingleDeviceComplete response to client proxy end...."); }, false});
@@ -368,7 +375,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         makeAutoReportAllDevicesCompleteResponse(msg, *record);
         ZEL_LOG_DEBUG("Auto Report Client Key : %s ", msg->packagekey_.c_str());
         const int count = static_cast<int>(record->m_deviceDataList.m_list_deviceData.size());
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_AutoReportAllDevices_Response",
                 [record](Client& c) { c.send_AutoReportAllDevices_Response(*record); },
                 [count] {
@@ -384,7 +391,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         auto record = std::make_shared<Rpc::ST_ProtolDataDoing_Response>();
         makeProtolDataDoingResponse(msg, *record);
         const int label = record->m_rspHeader.m_label;
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_ProtoDataDoing_Response", [record](Client& c) { c.send_ProtoDataDoing_Response(*record); },
                 [label] {
                     ZEL_LOG_DEBUG("send ProtoDataDoing response to client proxy end....  ProxyLabelNo : %d ", label);
@@ -398,7 +405,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
             return wrongKind();
         auto record = std::make_shared<Rpc::ST_ProtolData_Response>();
         makeProtolDataResponse(*msg, *record);
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_ProtoData_Response", [record](Client& c) { c.send_ProtoData_Response(*record); },
                 [msg, label = record->m_rspHeader.m_label] {
                     ZEL_LOG_INFO("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : %d ", label);
@@ -416,7 +423,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         makeProtolDataFileDoingResponse(msg, *record);
         logStart(LOGLEVEL_DEBUG, "send ProtoDataFileDoing response", msg->packagekey_, record->m_rspHeader);
         const int label = record->m_rspHeader.m_label;
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_ProtoDataFileDoing_Response",
                 [record](Client& c) { c.send_ProtoDataFileDoing_Response(*record); },
                 [label] {
@@ -433,7 +440,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         auto record = std::make_shared<Rpc::ST_ProtolDataFile_Response>();
         makeProtolDataFileResponse(msg, *record);
         logStart(LOGLEVEL_DEBUG, "send ProtoDataFile response", msg->packagekey_, record->m_rspHeader);
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_ProtoDataFile_Response", [record](Client& c) { c.send_ProtoDataFile_Response(*record); },
                 [msg, label = record->m_rspHeader.m_label] {
                     ZEL_LOG_DEBUG("send ProtoDataFile response to client proxy end.... ProxyLabelNo : %d ", label);
@@ -450,7 +457,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         auto record = std::make_shared<Rpc::ST_ProtolDataStartOrEnd_Response>();
         makeProtolDataStartOrEndResponse(msg, *record);
         logStart(LOGLEVEL_INFO, "send SpecialProtoDataStarOrEnd response", msg->packagekey_, record->m_rspHeader);
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_SpecialProtoDataStarOrEnd_Response",
                 [record](Client& c) { c.send_SpecialProtoDataStarOrEnd_Response(*record); },
                 [] { ZEL_LOG_DEBUG("send_SpecialProtoDataStarOrEnd_Response to client proxy end...."); }, false});
@@ -463,7 +470,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         auto record = std::make_shared<Rpc::ST_ModifyDeviceIp_Response>();
         makeModifyDeviceIpResponse(msg, *record);
         logStart(LOGLEVEL_INFO, "send ModifyDeviceIp response", msg->packagekey_, record->m_rspHeader);
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_ModifyDeviceIp_Response", [record](Client& c) { c.send_ModifyDeviceIp_Response(*record); },
                 [msg] {
                     ZEL_LOG_DEBUG("send ModifyDeviceIp response to client proxy end....");
@@ -492,7 +499,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         Rpc::ST_Package_Response_Header shown;
         shown.m_label = static_cast<std::int32_t>(static_cast<std::uint32_t>(msg->proxyLabelNo));
         logStart(LOGLEVEL_INFO, "send PackageCombination response", msg->packagekey_, shown);
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_CombinationPackage_Response",
                 [record](Client& c) { c.send_CombinationPackage_Response(*record); },
                 [] { ZEL_LOG_DEBUG("send PackageCombination response to client proxy end...."); }, false});
@@ -505,7 +512,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         auto record = std::make_shared<Rpc::ST_MakeDeviceExclusive_Response>();
         makeDeviceExclusiveResponse(msg, *record);
         logStart(LOGLEVEL_DEBUG, "send_MakeDeviceExclusive_Response response", msg->packagekey_, record->m_rspHeader);
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_MakeDeviceExclusive_Response",
                 [record](Client& c) { c.send_MakeDeviceExclusive_Response(*record); },
                 [] { ZEL_LOG_DEBUG("send_MakeDeviceExclusive_Response to client proxy end...."); }, false});
@@ -519,7 +526,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         makeEnableLocalServerHLHTResponse(msg, *record);
         logStart(LOGLEVEL_DEBUG, "send_EnableLocalServerHLHT_Response response", msg->packagekey_,
                  record->m_rspHeader);
-        sendTo(msg->packagekey_,
+        sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_EnableLocalServerHLHT_Response",
                 [record](Client& c) { c.send_EnableLocalServerHLHT_Response(*record); },
                 [] { ZEL_LOG_DEBUG("send_EnableLocalServerHLHT_Response to client proxy end...."); }, false});

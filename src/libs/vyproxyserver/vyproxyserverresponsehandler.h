@@ -28,7 +28,8 @@ class IDispatcher;
 // under that key from another connection are refused; createClient connects back only
 // to the peer of the calling login connection; file requests are taken only from
 // loopback peers and for absolute canonical regular files; the exit request only from
-// a logged-in loopback client.
+// a logged-in loopback client. Data requests longer than one reply can carry, and file
+// requests beyond the transfer limit, are refused.
 //
 // Owned by the core through a shared pointer (and by the reply dispatcher it
 // observes). update, removeClient and getClientCount may be called from any thread;
@@ -59,6 +60,9 @@ public:
     void uninitServerProxy();
     // The bound port while listening, else 0.
     std::uint16_t getListenPort() const;
+
+    // The most bytes one file request may move ("MaxTransferBytes"; 1 GiB until set).
+    void setMaxTransferBytes(std::uint64_t bytes);
 
     bool createClient(const std::string& clientIp, std::size_t port, const std::string& clientKey);
     void removeClient(const std::string& key);

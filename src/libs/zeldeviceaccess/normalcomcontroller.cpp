@@ -226,14 +226,18 @@ void NormalComController::stopIo()
         d->ioThread.reset();
     }
     std::lock_guard<std::mutex> fdLock(d->fdMutex);
-    d->m_serial.cancel(ec);
-    if (ec)
-        ZEL_LOG_ERROR("linkPortDesc:%s - m_serial.cancel  has exception ,errMsg:%s\n", m_strLinkPortDesc.c_str(),
-                      ec.message().c_str());
-    d->m_serial.close(ec);
-    if (ec)
-        ZEL_LOG_ERROR("linkPortDesc:%s - m_serial.close  has exception ,errMsg:%s\n", m_strLinkPortDesc.c_str(),
-                      ec.message().c_str());
+    // A stop also runs before every open and again on destruction, when the port is
+    // already closed: cancelling a closed port only fails with a bad descriptor.
+    if (d->m_serial.is_open()) {
+        d->m_serial.cancel(ec);
+        if (ec)
+            ZEL_LOG_ERROR("linkPortDesc:%s - m_serial.cancel  has exception ,errMsg:%s\n", m_strLinkPortDesc.c_str(),
+                          ec.message().c_str());
+        d->m_serial.close(ec);
+        if (ec)
+            ZEL_LOG_ERROR("linkPortDesc:%s - m_serial.close  has exception ,errMsg:%s\n", m_strLinkPortDesc.c_str(),
+                          ec.message().c_str());
+    }
     // Drops the cancelled completions, which belong to the old generation.
     d->m_ios.restart();
     d->m_ios.poll();

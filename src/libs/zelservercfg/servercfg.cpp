@@ -35,6 +35,7 @@ const char *const kSharingSection = "InterConnect_InterWorkCFG";
 const char *const kSharingKey = "IsSharedDeviceInfo";
 constexpr uint64_t kLeastPollInterval = 3000;
 constexpr uint64_t kMaxPort = 65535;
+constexpr uint64_t kDefaultMaxTransferBytes = 1073741824;
 
 std::string trimmed(const std::string &text)
 {
@@ -367,6 +368,7 @@ bool ServerCfg::loadCfg(const char *path)
             m_strLoginUser = s.text("LoginUser");
             m_strLoginPasswordHash = s.text("LoginPasswordHash");
             m_strLoginPasswordSalt = s.text("LoginPasswordSalt");
+            m_nMaxTransferBytes = s.number("MaxTransferBytes", kDefaultMaxTransferBytes);
         }
         {
             SectionReader s(tree, headers, "LocalDeviceHeartBeatCFG", m_negativeKeys);

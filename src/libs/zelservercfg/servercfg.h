@@ -50,6 +50,8 @@ public:
     std::string getLoginUser() const { return m_strLoginUser; }
     std::string getLoginPasswordHash() const { return m_strLoginPasswordHash; }
     std::string getLoginPasswordSalt() const { return m_strLoginPasswordSalt; }
+    // The most bytes one file request of a client may move.
+    uint64_t getMaxTransferBytes() const { return m_nMaxTransferBytes; }
 
     bool isCheckDeviceConnection() const { return m_bIsConnectCheckAliveOn; }
     uint64_t getDevConnectCheckCount() const { return m_nTryCheckConnectCount; }
@@ -119,6 +121,7 @@ private:
     std::string m_strLoginUser;
     std::string m_strLoginPasswordHash;
     std::string m_strLoginPasswordSalt;
+    uint64_t m_nMaxTransferBytes = 1073741824;
 
     bool m_bIsConnectCheckAliveOn = true;
     uint64_t m_nTryCheckConnectCount = 3;

@@ -265,7 +265,7 @@ bool FakeZelServerProxy::accept(PackageBase *package, const QString &kind, bool 
         reply = refuse ? Reply::refused() : replyFor(*package);
         ticket = m_nextTicket++;
         m_pending.insert(ticket, Pending{package, reply});
-        hold = m_hold && !reply.refuse;
+        hold = (m_hold || reply.hold) && !reply.refuse;
         if (hold)
             m_held.append(ticket);
     }

@@ -39,7 +39,8 @@ namespace LumeoTest {
 // setData; a read-file package writes it to its file; without data a successful read
 // gets replyDataLength zero bytes), a delay and a refuse flag. refuseNextSends(n)
 // refuses the next n sends whatever the script says.
-// setHoldCompletions(true) keeps packages pending until releaseHeld() or a cancel.
+// setHoldCompletions(true) keeps packages pending until releaseHeld() or a cancel; a
+// Reply with hold set does so for itself alone.
 //
 // Equipment and events: setScriptedEquipment(list) is what ConnectController()
 // publishes: BeginConnectAllController (kind 15), the table replaced, then
@@ -69,6 +70,7 @@ public:
         std::optional<QByteArray> data;
         int delayMs = 0;
         bool refuse = false;
+        bool hold = false; // kept pending like setHoldCompletions(true), for this reply only
 
         static Reply success(const QByteArray &bytes = QByteArray());
         static Reply failure(OrinEnum::CommResults comm, OrinEnum::PackageResults pack,

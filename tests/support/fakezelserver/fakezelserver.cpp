@@ -301,6 +301,20 @@ public:
             out->getTransport()->flush();
             return true;
         }
+        case Fault::Refuse: {
+            // The reply of a method returning bool: field 0, false.
+            out->writeMessageBegin(name, apache::thrift::protocol::T_REPLY, seqid);
+            out->writeStructBegin("result");
+            out->writeFieldBegin("success", apache::thrift::protocol::T_BOOL, 0);
+            out->writeBool(false);
+            out->writeFieldEnd();
+            out->writeFieldStop();
+            out->writeStructEnd();
+            out->writeMessageEnd();
+            out->getTransport()->writeEnd();
+            out->getTransport()->flush();
+            return true;
+        }
         case Fault::ApplicationException: {
             TApplicationException x(TApplicationException::INTERNAL_ERROR, "scripted failure");
             out->writeMessageBegin(name, apache::thrift::protocol::T_EXCEPTION, seqid);

@@ -44,9 +44,10 @@ public:
     enum class LoginAnswer { Accept, Refuse, Silent };
     // How a call ends: answered at once, answered after `delayMs`, the connection closed
     // before the answer (end of file), reset (RST), garbage instead of the answer, an
-    // application exception answer, or the answer held back `delayMs` (past the
-    // client's receive time-out) and then written late.
-    enum class Fault { None, Delay, Close, Reset, Garbage, ApplicationException, Silent };
+    // application exception answer, the answer held back `delayMs` (past the
+    // client's receive time-out) and then written late, or refused: answered false
+    // without reaching the handler, as the real server refuses a request.
+    enum class Fault { None, Delay, Close, Reset, Garbage, ApplicationException, Silent, Refuse };
 
     using DataResponder = std::function<void(FakeZelServer &, const rec::ST_ProtolData_Request &)>;
     using FileResponder = std::function<void(FakeZelServer &, const rec::ST_ProtolDataFile_Request &)>;

@@ -1,5 +1,7 @@
 #include "requestengine.h"
 
+#include "builtinports.h"
+
 #include <algorithm>
 
 namespace devemu {
@@ -22,6 +24,7 @@ DeviceIdentity identityOfIndex(DeviceIdentity identity, std::uint8_t index)
 
 RequestEngine::RequestEngine(const DeviceConfig &config)
     : m_config(config)
+    , m_ports(builtinPorts())
 {
     if (m_config.cascadeCount == 0)
         m_config.cascadeCount = 1;
@@ -48,8 +51,7 @@ std::vector<std::uint8_t> RequestEngine::targetsOf(std::uint8_t destination) con
 {
     std::vector<std::uint8_t> targets;
     if (destination == kBroadcastDestination) {
-        for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i)
-            targets.push_back(i);
+        targets = m_group.broadcastTargets(m_config.cascadeCount);
     } else if (destination == kLocalDestination) {
         targets.push_back(0);
     } else if (destination < m_config.cascadeCount) {
@@ -66,6 +68,31 @@ std::size_t RequestEngine::maxDataLength(std::uint8_t cascadeIndex) const
     if (!id.maxPacketLengthValid)
         return kLeastMaxDataLength;
     return std::max<std::size_t>(kLeastMaxDataLength, id.maxPacketLength);
+}
+
+bool RequestEngine::visitPorts(const std::function<bool(RegisterPort &)> &visit)
+{
+    for (const auto &port : m_ports)
+        if (visit(*port))
+            return true;
+    return false;
+}
+
+Bytes RequestEngine::readRegister(const RegisterSpace &space, std::uint32_t address, std::size_t length)
+{
+    for (const auto &port : m_ports)
+        if (std::optional<Bytes> bytes = port->read(space, address, length))
+            return *bytes;
+    return m_memory.read(space, address, length);
+}
+
+void RequestEngine::writeRegister(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
+{
+    bool taken = false;
+    for (const auto &port : m_ports)
+        taken = port->write(space, address, data) || taken;
+    if (!taken)
+        m_memory.write(space, address, data);
 }
 
 Bytes RequestEngine::refusal(const frame::Head &head, std::uint8_t ack)
@@ -89,14 +116,14 @@ Bytes RequestEngine::answerStandard(const frame::Head &head, const Bytes &f, std
     if (head.code == frame::kCodeRead) {
         if (head.length > maxDataLength(target))
             return refusal(head, EmulatedDevice::kAckTooLong);
-        return frame::build(true, r, m_memory.read(space, head.address, head.length));
+        return frame::build(true, r, readRegister(space, head.address, head.length));
     }
     if (head.code == frame::kCodeWrite) {
         if (head.length > maxDataLength(target))
             return refusal(head, EmulatedDevice::kAckTooLong);
         stored.assign(f.begin() + frame::kHeadSize, f.begin() + frame::kHeadSize + head.length);
         for (std::uint8_t t : targets)
-            m_memory.write(RegisterSpace{t, head.deviceType, head.port, head.card}, head.address, stored);
+            writeRegister(RegisterSpace{t, head.deviceType, head.port, head.card}, head.address, stored);
         r.length = 0;
         return frame::build(true, r);
     }
@@ -120,7 +147,7 @@ Bytes RequestEngine::answerQuill(const frame::Head &head, const Bytes &f, std::u
     if (head.code == frame::kCodeRead) {
         const std::size_t overhead = frame::kExtendedHeadSize + extensionLength;
         registerBytes = head.length > overhead ? head.length - overhead : 0;
-        const Bytes read = m_memory.read(space, head.address, registerBytes);
+        const Bytes read = readRegister(space, head.address, registerBytes);
         data.insert(data.end(), read.begin(), read.end());
     } else {
         const std::size_t payload = frame::readLe16(&f[frame::kHeadSize]);
@@ -128,7 +155,7 @@ Bytes RequestEngine::answerQuill(const frame::Head &head, const Bytes &f, std::u
         const std::size_t skip = withExtension ? std::min<std::size_t>(extensionLength, payload) : 0;
         stored.assign(f.begin() + frame::kQuillHeadSize + skip, f.begin() + frame::kQuillHeadSize + payload);
         for (std::uint8_t t : targets)
-            m_memory.write(RegisterSpace{t, head.deviceType, head.port, head.card}, head.address, stored);
+            writeRegister(RegisterSpace{t, head.deviceType, head.port, head.card}, head.address, stored);
     }
     frame::writeLe16(data.data(), static_cast<std::uint16_t>(registerBytes));
     frame::Head r = head;
@@ -161,7 +188,15 @@ ReplyPlan RequestEngine::handleRequest(const Bytes &f)
 
     ReplyPlan plan;
     Bytes reply;
-    const std::vector<std::uint8_t> targets = targetsOf(head.destination);
+    std::vector<std::uint8_t> targets = targetsOf(head.destination);
+    const bool groupWrite = head.code == frame::kCodeWrite && head.destination == kBroadcastDestination
+        && head.address == GroupSelection::kRegister;
+    if (groupWrite) {
+        // The selection (or clearing) write itself reaches every device of the chain.
+        targets.clear();
+        for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i)
+            targets.push_back(i);
+    }
     const auto nak = std::find_if(faults.begin(), faults.end(),
                                   [](const Fault &x) { return x.kind == Fault::Kind::Nak; });
     if (targets.empty()) {
@@ -176,6 +211,8 @@ ReplyPlan RequestEngine::handleRequest(const Bytes &f)
     } else {
         reply = answerStandard(head, f, targets.front(), targets, record.registerData);
     }
+    if (groupWrite && nak == faults.end() && !targets.empty())
+        m_group.take(head.destination, head.address, record.registerData);
     m_requests.push_back(record);
 
     if (!reply.empty()) {

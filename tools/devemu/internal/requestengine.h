@@ -1,8 +1,12 @@
 #pragma once
 
 #include "emulateddevice.h"
+#include "groupselection.h"
+#include "registerport.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 
 namespace devemu {
 namespace internal {
@@ -32,6 +36,11 @@ public:
     const RegisterMemory &memory() const { return m_memory; }
     void setIdentity(std::uint8_t cascadeIndex, const DeviceIdentity &identity);
 
+    void addPort(std::shared_ptr<RegisterPort> port) { m_ports.push_back(std::move(port)); }
+    // Calls visit for each port until it returns true; true when one did.
+    bool visitPorts(const std::function<bool(RegisterPort &)> &visit);
+    const GroupSelection &groupSelection() const { return m_group; }
+
     void injectFault(std::uint64_t frameNumber, const Fault &fault) { m_faults.emplace(frameNumber, fault); }
     void clearFaults() { m_faults.clear(); }
 
@@ -47,11 +56,15 @@ private:
                          const std::vector<std::uint8_t> &targets, Bytes &stored);
     Bytes answerQuill(const frame::Head &head, const Bytes &frameBytes, std::uint8_t target,
                       const std::vector<std::uint8_t> &targets, Bytes &stored);
+    Bytes readRegister(const RegisterSpace &space, std::uint32_t address, std::size_t length);
+    void writeRegister(const RegisterSpace &space, std::uint32_t address, const Bytes &data);
     static Bytes refusal(const frame::Head &head, std::uint8_t ack);
 
     DeviceConfig m_config;
     std::vector<DeviceIdentity> m_identities;
     RegisterMemory m_memory;
+    std::vector<std::shared_ptr<RegisterPort>> m_ports;
+    GroupSelection m_group;
     std::multimap<std::uint64_t, Fault> m_faults;
     std::vector<ReceivedRequest> m_requests;
     std::vector<Bytes> m_acks;

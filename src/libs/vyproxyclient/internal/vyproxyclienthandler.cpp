@@ -537,6 +537,10 @@ bool VYProxyClientHandler::send_Logout_Response(const rec::ST_UnRegister_Respons
         return false;
     m_registered = pack.m_rspHeader.m_ackResult != 0;
     relay->CallBackNotifyUnRegisterEvent(this, NotifyRegisterEventArgs());
+    if (pack.m_strConnectionKey.empty()) {
+        qCritical() << " [VYProxyClientHandler] send_Logout_Response'sConnectionKey =empty";
+        return false;
+    }
     // The entry of the connection that answered; a key the server names is not trusted.
     relay->removeRegistedServer(key);
     return true;

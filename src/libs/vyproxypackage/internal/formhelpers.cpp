@@ -96,26 +96,45 @@ qint64 toLongLong(const QString &field)
 QString bytesField(const QByteArray &data, int length)
 {
     QString out;
-    for (int i = 0; i < length; ++i) {
+    const int count = qMin(length, data.size());
+    for (int i = 0; i < count; ++i) {
         if (i > 0)
             out += QLatin1Char('/');
-        out += QString::number(i < data.size() ? uchar(data.at(i)) : 0);
+        out += QString::number(uchar(data.at(i)));
     }
     return out;
 }
 
-bool bytesFromField(const QString &field, int length, QByteArray *out)
+namespace {
+
+bool bytesOfParts(const QString &field, int length, bool emptyIsNone, QByteArray *out)
 {
-    if (length < 0)
+    if (length < 0 || length > PackageBase::MaxDataLength)
         return false;
+    if (emptyIsNone && field.isEmpty()) {
+        out->clear();
+        return true;
+    }
     const QStringList parts = field.split(QLatin1Char('/'));
     if (parts.size() != length)
         return false;
-    QByteArray bytes(length, '\0');
-    for (int i = 0; i < length; ++i)
+    QByteArray bytes(parts.size(), '\0');
+    for (int i = 0; i < parts.size(); ++i)
         bytes[i] = char(toInt(parts.at(i)) & 0xFF);
     *out = bytes;
     return true;
+}
+
+} // namespace
+
+bool bytesFromField(const QString &field, int length, QByteArray *out)
+{
+    return bytesOfParts(field, length, false, out);
+}
+
+bool bytesFromFieldOrNone(const QString &field, int length, QByteArray *out)
+{
+    return bytesOfParts(field, length, true, out);
 }
 
 int partCountOf(qint64 length, int maxPartSize)

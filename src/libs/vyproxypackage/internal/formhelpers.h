@@ -40,11 +40,14 @@ QString unescapeKey(QString text);
 int toInt(const QString &field);
 uint toUInt(const QString &field);
 qint64 toLongLong(const QString &field);
-// The first `length` bytes as decimals joined by "/"; bytes the package does not
-// hold are written as 0.
+// The first `length` bytes as decimals joined by "/", as far as the package holds them:
+// a declared length never makes bytes up.
 QString bytesField(const QByteArray &data, int length);
-// Parts of a data bytes field, or false when they are not exactly `length`.
+// Parts of a data bytes field, or false when they are not exactly `length` or the
+// length is beyond PackageBase::MaxDataLength.
 bool bytesFromField(const QString &field, int length, QByteArray *out);
+// The same, but an empty field is no data at all whatever the length.
+bool bytesFromFieldOrNone(const QString &field, int length, QByteArray *out);
 // Number of parts of `length` bytes in parts of maxPartSize, rounded up.
 int partCountOf(qint64 length, int maxPartSize);
 

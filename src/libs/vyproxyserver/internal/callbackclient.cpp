@@ -72,11 +72,14 @@ bool CallbackClient::enqueue(CallbackJob job)
 {
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (m_stopping)
+        if (m_stopping) {
+            ZEL_LOG_WARN(" client %s is being removed; %s of label %llu dropped.", m_key.c_str(), job.tag.c_str(),
+                         job.label);
             return false;
+        }
         if (m_queue.size() >= MaxQueuedCalls) {
-            ZEL_LOG_ERROR(" client %s does not take its callbacks; %s dropped (%zu queued).", m_key.c_str(),
-                          job.tag.c_str(), m_queue.size());
+            ZEL_LOG_ERROR(" client %s does not take its callbacks; %s of label %llu dropped (%zu queued).",
+                          m_key.c_str(), job.tag.c_str(), job.label, m_queue.size());
             return false;
         }
         m_queue.push_back(std::move(job));

@@ -28,6 +28,8 @@ struct CallbackJob
     std::function<void()> done;
     // After this call (successful or not) the client is retired: the logout reply.
     bool retireAfter = false;
+    // The proxy label of the reply, for the log line of a dropped call.
+    unsigned long long label = 0;
 };
 
 // The way back to one desktop client: a connection to its callback service with its
@@ -52,7 +54,8 @@ public:
     CallbackClient& operator=(const CallbackClient&) = delete;
 
     void start();
-    // False when the client is stopping or its queue is full; the call is dropped.
+    // False when the client is stopping or its queue is full; the call is dropped and
+    // the drop logged with its label.
     bool enqueue(CallbackJob job);
     // Ends the worker after the call in progress, which is cut short by shutting the
     // socket down; queued calls are dropped. Returns at once.

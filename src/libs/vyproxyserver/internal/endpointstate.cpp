@@ -257,12 +257,22 @@ bool EndpointState::enqueue(const std::string& key, CallbackJob job)
     {
         std::lock_guard<std::mutex> lock(m_clientMutex);
         auto entry = m_ClientDec.find(key);
-        if (entry == m_ClientDec.end())
+        if (entry == m_ClientDec.end()) {
+            ZEL_LOG_WARN(" no callback client for key %s; %s of label %llu dropped.", key.c_str(), job.tag.c_str(),
+                         job.label);
             return false;
+        }
         client = entry->second;
     }
-    client->enqueue(std::move(job));
-    return true;
+    const bool retire = job.retireAfter;
+    if (client->enqueue(std::move(job)))
+        return true;
+    // A logout ends the client's registration even when its answer cannot be sent.
+    if (retire) {
+        retireClient(key, client.get());
+        sweepRetired();
+    }
+    return false;
 }
 
 std::vector<std::pair<std::string, std::shared_ptr<CallbackClient>>> EndpointState::clients() const

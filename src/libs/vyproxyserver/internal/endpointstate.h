@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@ class EndpointState : public std::enable_shared_from_this<EndpointState>
 {
 public:
     enum class KeyUse { Free, Own, Foreign };
+    static constexpr std::uint64_t DefaultMaxTransferBytes = 1073741824;
 
     EndpointState();
     ~EndpointState();
@@ -52,11 +54,16 @@ public:
     void removeClient(const std::string& key);
     // The client of `key` when it is still `client`: taken out and stopped.
     void retireClient(const std::string& key, const CallbackClient* client);
-    // False when the key has no callback client.
+    // False when the key has no callback client or it refused the call (each drop is
+    // logged); a refused logout answer still retires the client.
     bool enqueue(const std::string& key, CallbackJob job);
     // Every client, in key order.
     std::vector<std::pair<std::string, std::shared_ptr<CallbackClient>>> clients() const;
     int clientCount() const;
+
+    // The most bytes one file request may move.
+    void setMaxTransferBytes(std::uint64_t bytes) { m_maxTransferBytes = bytes; }
+    std::uint64_t maxTransferBytes() const { return m_maxTransferBytes; }
 
     // Stops and joins every callback client; later creations are refused.
     void shutdown();
@@ -79,6 +86,8 @@ private:
     std::map<std::string, std::shared_ptr<CallbackClient>> m_ClientDec;
     std::vector<std::shared_ptr<CallbackClient>> m_retired;
     bool m_shutDown = false;
+
+    std::atomic<std::uint64_t> m_maxTransferBytes{DefaultMaxTransferBytes};
 };
 
 } // namespace VY::Proxy::Server

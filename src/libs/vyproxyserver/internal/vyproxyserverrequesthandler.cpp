@@ -6,21 +6,52 @@
 
 #include "idispatcher.h"
 #include "requestmessages.h"
+#include "rpcprotocols.h"
 #include "zellog.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 
 using namespace VY::Proxy::Server;
 
 namespace {
 
-// A frame whose length is negative describes nothing a device could answer.
+// A frame whose length is negative describes nothing a device could answer; one longer
+// than a reply can carry would hold the device's port for its whole length and then
+// fail at the client anyway.
 bool frameLengthValid(const char* method, const Rpc::ST_ProtoData_ThirdGenerationComm& frame)
 {
-    if (frame.m_validDataLength >= 0)
+    if (frame.m_validDataLength < 0) {
+        ZEL_LOG_ERROR(" %s refused: negative data length %d.", method, frame.m_validDataLength);
+        return false;
+    }
+    if (frame.m_validDataLength > VY::Service::RpcMaxFrameDataLength) {
+        ZEL_LOG_ERROR(" %s refused: data length %d exceeds the %d bytes one reply can carry.", method,
+                      frame.m_validDataLength, VY::Service::RpcMaxFrameDataLength);
+        return false;
+    }
+    return true;
+}
+
+// A file request moves at most `limit` bytes: the length read into a file, or the size
+// of the file written from.
+bool transferSizeValid(const Rpc::ST_ProtolDataFile_Request& pack, bool readIntoFile, std::uint64_t limit)
+{
+    const auto declared = static_cast<std::uint64_t>(pack.m_hxcrd.m_validDataLength < 0 ? 0 : pack.m_hxcrd.m_validDataLength);
+    std::uint64_t size = declared;
+    if (!readIntoFile) {
+        std::error_code error;
+        const auto fileSize = std::filesystem::file_size(pack.m_strFilePath, error);
+        if (!error)
+            size = std::max<std::uint64_t>(size, fileSize);
+    }
+    if (size <= limit)
         return true;
-    ZEL_LOG_ERROR(" %s refused: negative data length %d.", method, frame.m_validDataLength);
+    ZEL_LOG_ERROR(" send_ProtoDataFile_Request refused: %llu bytes exceed the transfer limit of %llu bytes.",
+                  static_cast<unsigned long long>(size), static_cast<unsigned long long>(limit));
     return false;
 }
 
@@ -150,9 +181,12 @@ bool VYProxyServerRequestHandler::send_ProtoData_Request(const Rpc::ST_ProtolDat
 
 bool VYProxyServerRequestHandler::send_ProtoDataFile_Request(const Rpc::ST_ProtolDataFile_Request& pack)
 {
-    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey)
-        || !frameLengthValid(__func__, pack.m_hxcrd))
+    if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
         return false;
+    if (pack.m_hxcrd.m_validDataLength < 0) {
+        ZEL_LOG_ERROR(" %s refused: negative data length %d.", __func__, pack.m_hxcrd.m_validDataLength);
+        return false;
+    }
     // The server reads or writes the named file itself: only for a client on this
     // computer, and only a plain file named without detours.
     std::string peer;
@@ -168,6 +202,8 @@ bool VYProxyServerRequestHandler::send_ProtoDataFile_Request(const Rpc::ST_Proto
         ZEL_LOG_WARN(" send_ProtoDataFile_Request refused: %s.", reason.c_str());
         return false;
     }
+    if (!transferSizeValid(pack, readIntoFile, m_state->maxTransferBytes()))
+        return false;
     auto message = std::make_shared<INTER_ST::ProtolDataFile_Request>();
     makeProtoDataFileRequest(pack, message);
     pushRequestPackageToSendList(message);

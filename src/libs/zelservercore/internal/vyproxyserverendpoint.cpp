@@ -1,5 +1,6 @@
 #include "vyproxyserverendpoint.h"
 
+#include "servercfg.h"
 #include "vyproxyserverresponsehandler.h"
 
 IServerProxyEndpoint::~IServerProxyEndpoint() = default;
@@ -16,6 +17,7 @@ void VYProxyServerEndpoint::update(std::shared_ptr<INTER_ST::InterProtocolBase> 
 bool VYProxyServerEndpoint::initServerProxy(std::shared_ptr<VY::IDispatcher> dispatcher, std::size_t port,
                                             const std::string &listenAddress)
 {
+    m_handler->setMaxTransferBytes(ServerCfg::instance()->getMaxTransferBytes());
     return m_handler->initServerProxy(std::move(dispatcher), port, listenAddress);
 }
 

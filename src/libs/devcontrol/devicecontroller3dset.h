@@ -1,0 +1,37 @@
+#pragma once
+
+#include "devicecontrollerbase.h"
+
+#include <t3dinfo.h>
+
+// Data type 70: six 3D registers of a device (switch, source format, eye order,
+// right-eye positions; third emitter and signal delay on device type 4). A read runs
+// them one after another and stores the device's 3D record once, at the end; a write
+// sends the one setting its sub-command (13 to 18) names.
+// Lives as long as its control adapter; GUI thread only.
+class DEVCONTROL_EXPORT DeviceController3Dset : public DeviceControllerBase
+{
+    Q_OBJECT
+public:
+    DeviceController3Dset(IZelServerBaseProxy *proxy, double protocolVersion);
+
+    void readDeviceInfo(int subCmd) override;
+    void writeDeviceInfo(int subCmd) override;
+
+    // The bytes of the six registers in chain order (1, 1, 1, 4, 1 and 3 bytes).
+    static QByteArray settingBytes(const StateModel::t3DInfo &info, int step);
+    // A 3D record from the chain's replies, appended in chain order; settings whose
+    // reply is missing keep their defaults.
+    static StateModel::t3DInfo fromReplies(const QByteArray &replies, int steps);
+
+private slots:
+    void slot_CompletedOperDataForHW(void *sender, PackageBase *package);
+
+private:
+    void readStep(TampInfo *token, int step);
+    void writeStep(int step);
+    void storeChain(TampInfo *token, int steps);
+
+    QString m_readTags[6];
+    QString m_writeTags[6];
+};

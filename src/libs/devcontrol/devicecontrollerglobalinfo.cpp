@@ -1,0 +1,811 @@
+#include "devicecontrollerglobalinfo.h"
+
+#include "globalscenehelpers.h"
+
+#include <combinedevicedata.h>
+#include <devicebookmodel.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <orincurrencycommonforlumeo.h>
+#include <scenesdatamodel.h>
+
+#include <QHostAddress>
+
+using namespace GlobalScene;
+using StateModel::DeviceBaseInfo;
+
+namespace {
+
+constexpr int kTimeout = 40000;
+constexpr int kLongTimeout = 800000;
+constexpr unsigned int kDiscreteRegister = 0x13002000;
+const DeviceControllerBase::ResultKind kWriteKind{CommonType::SYSMDL_DATA_GLOBAL_INFO,
+                                                  CommonType::SYSMDL_OPERATE_WRITE, NotifyNone};
+const DeviceControllerBase::ResultKind kReadKind{CommonType::SYSMDL_DATA_GLOBAL_INFO,
+                                                 CommonType::SYSMDL_OPERATE_READ, NotifyNone};
+
+StateModel::DeviceBookModel *book()
+{
+    return StateModel::DeviceBookModel::getInstance();
+}
+
+// The first device of the selected group, for the heavy-load questions of device mode 2.
+bool selectedGroupSupportsHeavyLoad()
+{
+    StateModel::DeviceDataInfo *group = book()->getCurSelDevice();
+    if (!group || group->getDeviceData().isEmpty())
+        return false;
+    return book()->isSupportHeavyLoad(group->getDeviceData().firstKey());
+}
+
+QHostAddress octets(quint32 a, quint32 b, quint32 c, quint32 d)
+{
+    return QHostAddress(quint32((a << 24) | (b << 16) | (c << 8) | d));
+}
+
+QList<bool> flags3(quint32 byte)
+{
+    return {(byte & 0x1) != 0, (byte & 0x2) != 0, (byte & 0x4) != 0};
+}
+
+} // namespace
+
+DeviceControllerGlobalInfo::DeviceControllerGlobalInfo()
+    : DeviceControllerBase()
+{
+    m_readTag = QStringLiteral("Read_VideoControlCommunicationData");
+    m_writeTag = QStringLiteral("Set_VideoControlCommunicationData");
+    m_sceneSwitchTag = QStringLiteral("Set_VideoControlWriteSceneSwitch");
+    m_workModeTag = QStringLiteral("Set_VideoControlWriteWriteWorkMode");
+    m_clearPresetTag = QStringLiteral("Set_VideoControlClearPresetData");
+    m_savePresetTag = QStringLiteral("Set_VideoControlSavePresetData");
+    m_outputModelTag = QStringLiteral("Set_WriteSwitchOutputDulinkSingleLink");
+    m_deviceStatusWriteTag = QStringLiteral("Set_VideoDeviceStatusData");
+    m_deviceStatusReadTag = QStringLiteral("Read_VideoDeviceStatusData");
+}
+
+DeviceControllerGlobalInfo::DeviceControllerGlobalInfo(IZelServerBaseProxy *proxy, double protocolVersion)
+    : DeviceControllerBase(proxy, protocolVersion, true)
+{
+    m_readTag = QStringLiteral("Read_VideoControlCommunicationData");
+    m_writeTag = QStringLiteral("Set_VideoControlCommunicationData");
+    m_sceneSwitchTag = QStringLiteral("Set_VideoControlWriteSceneSwitch");
+    m_workModeTag = QStringLiteral("Set_VideoControlWriteWriteWorkMode");
+    m_clearPresetTag = QStringLiteral("Set_VideoControlClearPresetData");
+    m_savePresetTag = QStringLiteral("Set_VideoControlSavePresetData");
+    m_outputModelTag = QStringLiteral("Set_WriteSwitchOutputDulinkSingleLink");
+    m_deviceStatusWriteTag = QStringLiteral("Set_VideoDeviceStatusData");
+    m_deviceStatusReadTag = QStringLiteral("Read_VideoDeviceStatusData");
+}
+
+DeviceControllerGlobalInfo::~DeviceControllerGlobalInfo() = default;
+
+bool DeviceControllerGlobalInfo::isGroupCommand(int s)
+{
+    switch (s) {
+    case 1: case 2: case 3: case 4: case 9: case 11: case 12: case 13: case 15: case 16: case 17: case 18:
+    case 20: case 23: case 24: case 25: case 28: case 29: case 39: case 40:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DeviceControllerGlobalInfo::isDeviceOnlyCommand(int s)
+{
+    switch (s) {
+    case 8: case 19: case 21: case 22: case 34: case 35: case 36: case 38:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DeviceControllerGlobalInfo::isKnownCommand(int s)
+{
+    if (s < 1 || s > 47)
+        return false;
+    switch (s) {
+    case 14: case 26: case 27: case 31: case 32: case 33: case 37:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// ---- encoders -------------------------------------------------------------------
+
+void DeviceControllerGlobalInfo::videoControlTestPatternToBytes(int second, int first, QByteArray *out)
+{
+    *out = QByteArray(2, '\0');
+    (*out)[0] = char(second & 0xFF);
+    (*out)[1] = char(first & 0xFF);
+}
+
+void DeviceControllerGlobalInfo::videoControlTestSpeedToBytes(int v, QByteArray *out) { *out = byte1(v); }
+void DeviceControllerGlobalInfo::videoControlTestSpanToBytes(int v, QByteArray *out) { *out = byte1(v); }
+void DeviceControllerGlobalInfo::videoControlTestLightToBytes(int v, QByteArray *out) { *out = byte1(v); }
+
+void DeviceControllerGlobalInfo::VideoControlEffectToBytes(int v, QByteArray *out)
+{
+    *out = byte1(v);
+    qDebug() << "VideoControlEffectToBytes === " << QString::number(quint8(v & 0xFF), 16);
+}
+
+void DeviceControllerGlobalInfo::VideoControlSolidifyScenesToBytes(int v, QByteArray *out) { *out = byte1(v); }
+void DeviceControllerGlobalInfo::VideoControlRealOSDOpenToBytesA(int v, QByteArray *out) { *out = byte1(v); }
+void DeviceControllerGlobalInfo::VideoControlSwitchTimeToBytes(int v, QByteArray *out) { *out = le16(v); }
+
+void DeviceControllerGlobalInfo::VideoControlFollowSceneToBytes(QList<bool> flags, QByteArray *out)
+{
+    int v = 0;
+    for (int i = 0; i < flags.size() && i < 16; ++i)
+        if (flags.at(i))
+            v |= 1 << i;
+    *out = le16(v);
+}
+
+void DeviceControllerGlobalInfo::videoControlDeviceSpliceToBytes(int spliced, QString name, QByteArray *out)
+{
+    *out = QByteArray(65, '\0');
+    (*out)[0] = char(spliced ? 0xA8 : 0x00);
+    const QByteArray gb = OrinCurrencyCommonForLumeo::BU2G(name.toUtf8().constData());
+    const int n = qMin(gb.size(), 64);
+    for (int i = 0; i < n; ++i)
+        (*out)[1 + i] = gb.at(i);
+}
+
+void DeviceControllerGlobalInfo::VideoControlTakeLevelToBytes(int level, QByteArray *out)
+{
+    // Kept as given: 00, level, 01 (the device's use of the outer bytes is unknown).
+    *out = QByteArray(3, '\0');
+    (*out)[1] = char(level & 0xFF);
+    (*out)[2] = char(0x01);
+}
+
+// ---- values ---------------------------------------------------------------------
+
+DeviceControllerGlobalInfo::Values DeviceControllerGlobalInfo::valuesFor(const DeviceBaseInfo &device)
+{
+    Values v;
+    StateModel::DeviceControlData *control =
+        StateModel::DeviceControlDataModel::getInstance()->getItemDevBaseAndControlData(device);
+    if (control) {
+        control->getGlobalInfo(v.global);
+        control->getNetParamter(v.net);
+        v.currentScene = control->getCurrentScenesNo();
+        v.loadingScene = control->getILoadingScenesNo();
+    } else {
+        StateModel::TestPattern pattern;
+        pattern.number = 0;
+        pattern.kind = 3;
+        v.global.setTestModel(pattern);
+        v.global.setTestSpeed(0);
+        v.global.setTestSpace(0);
+        v.global.setTestLight(0);
+        v.global.setTakeLevel(0);
+        v.global.setDevWorkMode(0);
+        v.global.setPgmpvwStatus(51);
+        v.global.setChannelEffect(0);
+        v.global.setTakeEffect(0);
+        v.global.setChannelSwitchTime(0.0);
+        v.global.setBlackTime(0.0);
+        v.global.setIsOffOSD(0);
+        v.global.setDrawFrameEnable(false);
+        v.global.setDrawFrameValue(2);
+        v.net.setIsDhcp(false);
+    }
+    const auto &groups = book()->getDeviceBaseKeyDeviceDataInfo();
+    auto it = groups.constFind(device);
+    if (it != groups.constEnd() && it.value()) {
+        v.spliced = it.value()->getSplicetatus();
+        v.combineName = it.value()->getCombinDevName();
+    }
+    return v;
+}
+
+unsigned char DeviceControllerGlobalInfo::dest(const TampInfo *token) const
+{
+    return token->m_addrMode > 1 ? 255 : static_cast<unsigned char>(token->m_devInfo.getConnectID());
+}
+
+bool DeviceControllerGlobalInfo::writeOne(PackageRequestWriteData *p, TampInfo *token)
+{
+    // A null package fails its device through the base (posted); the batch flag follows.
+    if (!p)
+        m_isSuccess = false;
+    sendWriteRequest(p, token, &DeviceControllerGlobalInfo::slot_CompletedWritedata, kWriteKind);
+    return true;
+}
+
+void DeviceControllerGlobalInfo::failDevice(TampInfo *token, PackageBase *e, bool deleteToken)
+{
+    m_isSuccess = false;
+    on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_WRITE,
+                    &token->m_devInfo, e, -1);
+    if (deleteToken)
+        delete token;
+}
+
+// ---- write ----------------------------------------------------------------------
+
+void DeviceControllerGlobalInfo::writeDeviceInfo(int subCmd)
+{
+    qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfo:writeDeviceInfo " << subCmd;
+    const QList<DeviceBaseInfo> list = devDataList();
+
+    if (!isKnownCommand(subCmd)) {
+        // Nothing this controller can send: every device fails rather than hanging the batch.
+        for (const DeviceBaseInfo &device : list) {
+            m_isSuccess = false;
+            postFailure(device, kWriteKind);
+        }
+        return;
+    }
+
+    if (book()->getCurrentDevicesType() == 1 && list.size() >= 2 && isGroupCommand(subCmd)) {
+        // One selection per link of two or more devices; a lone device of a link is
+        // written directly. Each group carries its own link, so its command and its
+        // clear reach that link only.
+        const QMap<QString, QList<DeviceBaseInfo>> groups = devValidList(list);
+        m_isSpliceWrite = true;
+        for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
+            if (it.value().size() >= 2) {
+                sendDiscreteSelection(it.key(), it.value(), subCmd);
+                continue;
+            }
+            TampInfo *token = createToken(it.value().first());
+            token->m_addrMode = 1;
+            token->m_subCmd = subCmd;
+            if (!sendCommand(subCmd, token, valuesFor(token->m_devInfo), true))
+                failDevice(token, nullptr);
+        }
+        return;
+    }
+
+    for (const DeviceBaseInfo &device : list) {
+        TampInfo *token = createToken(device);
+        if (!sendCommand(subCmd, token, valuesFor(device), false))
+            failDevice(token, nullptr);
+    }
+}
+
+bool DeviceControllerGlobalInfo::sendDiscreteSelection(const QString &commPort, const QList<DeviceBaseInfo> &group,
+                                                       int subCmd)
+{
+    QByteArray payload;
+    payload.append(char(group.size() & 0xFF));
+    for (const DeviceBaseInfo &d : group)
+        payload.append(char(d.getConnectID()));
+    TampInfo *token = createToken(group.first());
+    token->m_subCmd = subCmd;
+    token->m_addrMode = 3;
+    PackageRequestWriteData *p = HXProtocolParser::Set_VideoControlData2RegisterAddr(
+        commPort, 255, 0, 0, kTimeout, m_discreteDataTag, false, payload, kDiscreteRegister);
+    if (!p)
+        m_isSuccess = false;
+    return sendWriteRequest(p, token, &DeviceControllerGlobalInfo::slot_CompletedDiscreteSelect, kWriteKind);
+}
+
+void DeviceControllerGlobalInfo::sendDiscreteClear(const TampInfo *done)
+{
+    writeClearDeviceInfo2Dev(done->m_devInfo.getCommPortName(), createToken(done->m_devInfo));
+}
+
+void DeviceControllerGlobalInfo::writeDiscreteDeviceInfo(int subCmd)
+{
+    // Groups are commanded from their own selection's completion (the token knows its
+    // link); nothing is left to do for the whole list here.
+    qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfo:writeDiscreteDeviceInfo " << subCmd;
+}
+
+void DeviceControllerGlobalInfo::slot_CompletedDiscreteSelect(void *, PackageBase *e)
+{
+    TampInfo *token = tokenOf(e);
+    if (!token) {
+        HXProtocolParser::DeletcPackage(e);
+        return;
+    }
+    if (dropIfStale(token, e))
+        return;
+    if (!e->isPackageSuccess()) {
+        // The group never heard the command: each of its devices fails.
+        failDevice(token, e);
+        HXProtocolParser::DeletcPackage(e);
+        return;
+    }
+    writeDiscreteDeviceInfo(token->m_subCmd);
+    if (!sendCommand(token->m_subCmd, token, valuesFor(token->m_devInfo), true)) {
+        sendDiscreteClear(token);
+        failDevice(token, e);
+    }
+    HXProtocolParser::DeletcPackage(e);
+}
+
+bool DeviceControllerGlobalInfo::sendCommand(int subCmd, TampInfo *token, const Values &v, bool discrete)
+{
+    const DeviceBaseInfo &dev = token->m_devInfo;
+    const QString port = dev.getCommPortName();
+    const unsigned char id = static_cast<unsigned char>(dev.getConnectID());
+    const unsigned char grp = dest(token);
+    const StateModel::GlobalInfo &g = v.global;
+    const QString &tag = m_writeTag;
+    QByteArray data;
+
+    switch (subCmd) {
+    case 1:
+        if (book()->isSupportXR(dev)) {
+            data = le16(g.getSyncOffset());
+            data.append(char(g.getIsEnableGenLock() ? 1 : 0));
+            data.append(char(g.getSeletedSource()));
+            return writeOne(HXProtocolParser::Set_VideoControlGenLockXRData(port, grp, kTimeout, tag, data), token);
+        }
+        data.append(char(g.getIsEnableGenLock() ? 1 : 0));
+        data.append(char(g.getSeletedSource()));
+        return writeOne(HXProtocolParser::Set_VideoControlSyncData(port, grp, kTimeout, tag, data), token);
+    case 2: {
+        const int mode = g.workMode();
+        VideoControlEffectToBytes(mode != 0 ? g.getTakeEffect() : g.getChannelEffect(), &data);
+        if (mode == 1)
+            return writeOne(HXProtocolParser::Set_VideoControlTakeEffectData(port, grp, kTimeout, tag, data), token);
+        return writeOne(HXProtocolParser::Set_VideoControlEffectData(port, grp, 0, 0, kTimeout, tag, false, data),
+                        token);
+    }
+    case 3:
+        return writeOne(HXProtocolParser::Set_VideoControlWorkModeData(port, grp, kTimeout,
+                                                                       discrete ? m_writeTag : m_workModeTag,
+                                                                       byte1(g.workMode())),
+                        token);
+    case 4:
+    case 23:
+    case 24: {
+        const int type = subCmd == 4 ? int(g.getTakeCmdType()) : (subCmd == 23 ? 0 : 2);
+        return writeOne(HXProtocolParser::Set_VideoControlTakeCmd(port, grp, kTimeout, tag, byte1(type)), token);
+    }
+    case 5:
+        return writeOne(HXProtocolParser::Set_SavaSencesData(port, id, 0, 0, kLongTimeout, tag, false, true), token);
+    case 6:
+    {
+        PackageRequestWriteData *p =
+            HXProtocolParser::Set_SavaSencesData(port, id, 0, 0, kLongTimeout, tag, false, false);
+        if (!p)
+            m_isSuccess = false;
+        sendWriteRequest(p, token, &DeviceControllerGlobalInfo::slot_saveCurrentSences, kWriteKind);
+        return true;
+    }
+    case 7:
+        return writeOne(HXProtocolParser::Set_CreateNewSencesData(port, id, 0, 0, kLongTimeout, tag, false), token);
+    case 8: {
+        if (book()->isProtocolBefore2_0(dev))
+            return writeOne(HXProtocolParser::Set_ClearCurrentSencesData(port, id, 0, 0, kLongTimeout, tag, false),
+                            token);
+        StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+        token->m_indexList = scenes->getClearPresetIdList();
+        token->m_index = 0;
+        token->m_subCmd = int(scenes->getESenceType());
+        token->auxFlag = true; // the clear chain
+        if (token->m_indexList.isEmpty())
+            return false;
+        return sendStep(token);
+    }
+    case 9: {
+        const int preset = v.loadingScene;
+        qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfo:setLoadingNumSencesFactory presetId "
+                 << preset;
+        if (g.getIPvwPgmEditStatus() == PRESET_EDIT_PGM)
+            return writeOne(
+                HXProtocolParser::Set_LoadingPGMEditSencesData(port, grp, 0, 0, kLongTimeout, tag, false, preset),
+                token);
+        return writeOne(HXProtocolParser::Set_LoadingSencesData(port, grp, 0, 0, kLongTimeout, tag, false, preset),
+                        token);
+    }
+    case 10:
+        return writeOne(HXProtocolParser::Set_DeleteSencesData(port, id, 0, 0, kLongTimeout, tag, false,
+                                                               StateModel::ScenesDataModel::getInstance()
+                                                                   ->getDeleteScenesNo()),
+                        token);
+    case 11:
+        token->m_indexList = StateModel::ScenesDataModel::getInstance()->getSaveAsPresetIdList();
+        token->m_index = 0;
+        token->auxValue = int(g.getIPvwPgmEditStatus());
+        token->auxFlag = false; // the save-as chain
+        if (token->m_indexList.isEmpty())
+            return false;
+        return sendStep(token);
+    case 12:
+        return writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(port, grp, 0, 0, kLongTimeout, tag, false),
+                        token);
+    case 13:
+        return writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(port, grp, 0, 0, kLongTimeout, tag, false,
+                                                                      byte1(g.getRecoverType())),
+                        token);
+    case 15:
+        videoControlTestPatternToBytes(g.getTestModel().kind, g.getTestModel().number, &data);
+        return writeOne(
+            HXProtocolParser::Set_VideoControlTestPatternData(port, grp, 0, 0, kLongTimeout, tag, false, data), token);
+    case 16:
+        videoControlTestSpeedToBytes(g.getTestSpeed(), &data);
+        return writeOne(HXProtocolParser::Set_VideoControlTestSpeedData(port, grp, 0, 0, kTimeout, tag, false, data),
+                        token);
+    case 17:
+        videoControlTestLightToBytes(g.getTestLight(), &data);
+        return writeOne(HXProtocolParser::Set_VideoControlTestLightData(port, grp, 0, 0, kTimeout, tag, false, data),
+                        token);
+    case 18:
+        videoControlTestSpanToBytes(g.getTestSpace(), &data);
+        return writeOne(HXProtocolParser::Set_VideoControlTestSpanData(port, grp, 0, 0, kTimeout, tag, false, data),
+                        token);
+    case 19:
+        return writeOne(HXProtocolParser::Set_VideoControlSwitchScenesData(port, id, 0, 0, kLongTimeout,
+                                                                           m_sceneSwitchTag, false, v.currentScene),
+                        token);
+    case 20:
+        VideoControlSwitchTimeToBytes(hundredths(g.getChannelSwitchTime()), &data);
+        if (book()->isProtocolBefore2_0(dev) || g.workMode() != 0)
+            return writeOne(
+                HXProtocolParser::Set_VideoControlSwitchTimeData(port, grp, 0, 0, kTimeout, tag, false, data), token);
+        return writeOne(HXProtocolParser::Set_VideoControlSpcingTimeData(port, grp, 0, 0, kTimeout, tag, false, data),
+                        token);
+    case 21:
+        VideoControlSolidifyScenesToBytes(v.currentScene, &data);
+        return writeOne(
+            HXProtocolParser::Set_VideoControlSolidifyScenesData(port, id, 0, 0, kTimeout, tag, false, data), token);
+    case 22:
+        VideoControlRealOSDOpenToBytesA(g.getIsOffOSD(), &data);
+        return writeOne(HXProtocolParser::Set_VideoControlSwitchOSDData(port, id, 0, 0, kTimeout, tag, false, data),
+                        token);
+    case 25:
+        VideoControlTakeLevelToBytes(g.getTakeLevel(), &data);
+        return writeOne(HXProtocolParser::Set_VideoControlTakeLevel(port, grp, 0, 0, kTimeout, tag, false, data),
+                        token);
+    case 28:
+        return writeOne(HXProtocolParser::Set_VideoControlSwapCmd(port, grp, kTimeout, tag, byte1(g.getSwapCmdData())),
+                        token);
+    case 29:
+        qDebug() << "setPgmPvwStatus value ==== " << g.getPgmpvwStatus();
+        return writeOne(HXProtocolParser::Set_VideoControlPgmPvwData(port, grp, 0, 0, kTimeout, tag, false,
+                                                                     byte1(g.getPgmpvwStatus())),
+                        token);
+    case 30:
+        // Completes like every other write, so its device gets a result and its token is freed.
+        return writeOne(HXProtocolParser::Set_VideoControlPvwPgmEditStatus(port, id, 0, 0, kLongTimeout, tag, false,
+                                                                           int(g.getIPvwPgmEditStatus())),
+                        token);
+    case 34:
+        return writeOne(HXProtocolParser::Set_DHCPsetValuesData(port, id, 0, 0, kTimeout, tag, false,
+                                                                byte1(v.net.getIsDhcp() ? 0xA8 : 0x00)),
+                        token);
+    case 35:
+        data.append(char(g.getDrawFrameEnable() ? 0xA8 : 0x00));
+        data.append(char(g.getDrawFrameValue() & 0xFF));
+        return writeOne(HXProtocolParser::Set_DrawFrameSetValuesData(port, id, 0, 0, kTimeout, tag, false, data),
+                        token);
+    case 36:
+        qDebug() << "setDeviceSpliceStatus isSplice ==== " << (v.spliced ? "true" : "false");
+        qDebug() << "setDeviceSpliceStatus SpliceName ==== " << v.combineName;
+        videoControlDeviceSpliceToBytes(v.spliced ? 1 : 0, v.combineName, &data);
+        return writeOne(HXProtocolParser::Set_VideoControlDeviceSpliceStatusAndNameData(port, id, 0, 0, kTimeout, tag,
+                                                                                        false, data),
+                        token);
+    case 38:
+        return writeOne(HXProtocolParser::Set_VideoControlOutputDulinkSignleLinkCmd(
+                            port, grp, kTimeout, m_outputModelTag, byte1(int(g.getEmOutputModel()))),
+                        token);
+    case 39:
+        return writeOne(
+            HXProtocolParser::Set_VideoControlPresetEffectData(port, grp, kTimeout, tag, byte1(g.getPresetEffect())),
+            token);
+    case 40:
+        return writeOne(HXProtocolParser::Set_VideoControlSwitchPresetTimeData(
+                            port, grp, 0, 0, kTimeout, tag, false, le16(hundredths(g.getPresetSwitchTime()))),
+                        token);
+    case 41:
+        return writeOne(HXProtocolParser::Set_VideoControlBlackTimeData(port, grp, 0, 0, kTimeout, tag, false,
+                                                                        le16(hundredths(g.getBlackTime()))),
+                        token);
+    case 42:
+        VideoControlFollowSceneToBytes(g.getFollowScene(), &data);
+        return writeOne(
+            HXProtocolParser::Set_VideoControlAUXLockSwitchData(port, grp, 0, 0, kTimeout, tag, false, data), token);
+    case 43:
+        VideoControlFollowSceneToBytes(g.getFollowScreenBlack(), &data);
+        return writeOne(
+            HXProtocolParser::Set_VideoControlAUXFollowScreenBlackData(port, grp, 0, 0, kTimeout, tag, false, data),
+            token);
+    case 44:
+        return writeOne(HXProtocolParser::Set_VideoControlOutputAudioSelectData(port, grp, 0, 0, kTimeout, tag, false,
+                                                                                byte1(g.getOutPutAudioSelect())),
+                        token);
+    case 45:
+        return writeOne(HXProtocolParser::Set_VideoControlOutputAudioVolumeData(port, grp, 0, 0, kTimeout, tag, false,
+                                                                                byte1(g.getOutputAudioVolume())),
+                        token);
+    case 46: {
+        const int mode = int(g.getDeviceModel());
+        int byte = 0x00;
+        if (mode == 1)
+            byte = 0x10;
+        else if (mode == 2 && selectedGroupSupportsHeavyLoad())
+            byte = 0x04; // kept as given; the block read recognises bit 0x20
+        qDebug() << "----------aa" << byte;
+        return writeOne(
+            HXProtocolParser::Set_VideoControlDeviceModeData(port, grp, 0, 0, kTimeout, tag, false, byte1(byte)),
+            token);
+    }
+    case 47:
+        return writeOne(HXProtocolParser::Set_VideoControlDeviceStatusData(port, grp, 0, 0, kTimeout,
+                                                                           m_deviceStatusWriteTag, false,
+                                                                           QByteArray(4, '\0')),
+                        token);
+    default:
+        return false;
+    }
+}
+
+bool DeviceControllerGlobalInfo::sendStep(TampInfo *token)
+{
+    const DeviceBaseInfo &dev = token->m_devInfo;
+    const QString port = dev.getCommPortName();
+    if (token->m_index < 0 || token->m_index >= token->m_indexList.size())
+        return false;
+    const int preset = token->m_indexList.at(token->m_index);
+    if (token->auxFlag) {
+        qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfo:setClearSencesFactory2_0 " << preset;
+        QByteArray data;
+        data.append(char(token->m_subCmd & 0xFF));
+        data.append(char(preset & 0xFF));
+        return writeOne(HXProtocolParser::Set_ClearSencesData(port, static_cast<unsigned char>(dev.getConnectID()), 0,
+                                                              0, kLongTimeout, m_clearPresetTag, false, data),
+                        token);
+    }
+    qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfo:setSaveAsNumSencesFactory presetId " << preset;
+    if (token->auxValue == PRESET_EDIT_PGM)
+        return writeOne(HXProtocolParser::Set_SavePGMEditAsOtherSencesData(port, dest(token), 0, 0, kLongTimeout,
+                                                                           m_savePresetTag, false, preset),
+                        token);
+    return writeOne(HXProtocolParser::Set_SaveAsOtherSencesData(port, dest(token), 0, 0, kLongTimeout,
+                                                                m_savePresetTag, false, preset),
+                    token);
+}
+
+// ---- write completions ----------------------------------------------------------
+
+void DeviceControllerGlobalInfo::finishWrite(TampInfo *token, PackageBase *e, bool withPackage, int notify)
+{
+    on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, true, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo,
+                    withPackage ? e : nullptr, notify);
+}
+
+void DeviceControllerGlobalInfo::slot_CompletedWritedata(void *, PackageBase *e)
+{
+    TampInfo *token = tokenOf(e);
+    const QString tag = e->getTag();
+    if (!token) {
+        HXProtocolParser::DeletcPackage(e);
+        return;
+    }
+    if (dropIfStale(token, e))
+        return;
+    if (!e->isPackageSuccess()) {
+        if (token->m_addrMode > 1)
+            sendDiscreteClear(token);
+        failDevice(token, e);
+        HXProtocolParser::DeletcPackage(e);
+        return;
+    }
+
+    if (book()->isProtocolBefore2_0(token->m_devInfo)) {
+        if (tag == m_sceneSwitchTag)
+            finishWrite(token, e, true, 0);
+        else
+            finishWrite(token, e, false, -1);
+    } else if (tag == m_clearPresetTag || tag == m_savePresetTag) {
+        ++token->m_index;
+        if (token->m_index < token->m_indexList.size()) {
+            if (!sendStep(token)) {
+                if (token->m_addrMode > 1)
+                    sendDiscreteClear(token);
+                failDevice(token, nullptr);
+            }
+            HXProtocolParser::DeletcPackage(e);
+            return;
+        }
+        finishWrite(token, e, true, tag == m_clearPresetTag ? 11 : 8);
+    } else if (tag == m_deviceStatusWriteTag) {
+        // The device's result comes with its status read.
+        if (!sendStatusRead(token->m_devInfo)) {
+            m_isSuccess = false;
+            on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_READ,
+                            &token->m_devInfo, nullptr, -1);
+        }
+    } else if (tag == m_outputModelTag) {
+        finishWrite(token, e, true, 2);
+    } else if (tag == m_sceneSwitchTag) {
+        finishWrite(token, e, true, 0);
+    } else if (tag == m_workModeTag) {
+        qDebug() << "DeviceControllerGlobalInfo::slot_CompletedWritedata switch workmode success";
+        finishWrite(token, e, true, 10);
+    } else {
+        finishWrite(token, e, false, -1);
+    }
+
+    if (token->m_addrMode > 1)
+        sendDiscreteClear(token);
+    delete token;
+    HXProtocolParser::DeletcPackage(e);
+}
+
+void DeviceControllerGlobalInfo::slot_saveCurrentSences(void *, PackageBase *e)
+{
+    TampInfo *token = tokenOf(e);
+    const QString tag = e->getTag();
+    if (dropIfStale(token, e))
+        return;
+    if (!token || tag != m_writeTag) {
+        delete token;
+        HXProtocolParser::DeletcPackage(e);
+        return;
+    }
+    if (!e->isPackageSuccess()) {
+        failDevice(token, e);
+        HXProtocolParser::DeletcPackage(e);
+        return;
+    }
+    // The device's one result follows the second step.
+    const DeviceBaseInfo &dev = token->m_devInfo;
+    if (!writeOne(HXProtocolParser::Set_SavaCurrentSencesData(dev.getCommPortName(),
+                                                              static_cast<unsigned char>(dev.getConnectID()), 0, 0,
+                                                              kLongTimeout, m_writeTag, false),
+                  token))
+        failDevice(token, nullptr);
+    HXProtocolParser::DeletcPackage(e);
+}
+
+void DeviceControllerGlobalInfo::slot_setNetConfigDHCPset(void *, PackageBase *) {}
+
+// ---- reads ----------------------------------------------------------------------
+
+void DeviceControllerGlobalInfo::readDeviceInfo(int)
+{
+    for (const DeviceBaseInfo &device : devDataList()) {
+        TampInfo *token = createToken(device);
+        PackageRequestReadData *p = HXProtocolParser::Read_VideoControlGlobalData(
+            device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), kTimeout, m_readTag);
+        if (!p)
+            m_isSuccess = false;
+        sendReadRequest(p, token, &DeviceControllerGlobalInfo::slot_CompletedReaddata, kReadKind);
+    }
+}
+
+bool DeviceControllerGlobalInfo::sendStatusRead(const DeviceBaseInfo &device)
+{
+    TampInfo *token = createToken(device);
+    PackageRequestReadData *p = HXProtocolParser::Read_VideoDeviceStatusData(
+        device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), kTimeout, m_deviceStatusReadTag);
+    if (!p)
+        m_isSuccess = false;
+    sendReadRequest(p, token, &DeviceControllerGlobalInfo::slot_CompletedReaddata, kReadKind);
+    return true;
+}
+
+bool DeviceControllerGlobalInfo::BytesToCommunication(StateModel::NetParamter *net, StateModel::GlobalInfo *info,
+                                                      QByteArray b, int &currentScene)
+{
+    info->setChannelEffect(s8(b, 1));
+    StateModel::TestPattern pattern;
+    pattern.kind = int(u8(b, 4) & 0x0F);
+    pattern.number = int(u8(b, 5));
+    info->setPgmpvwStatus(int(u8(b, 4)));
+    info->setTestModel(pattern);
+    net->setIP(octets(u8(b, 6), u8(b, 8), u8(b, 10), u8(b, 12)));
+    net->setMask(octets(u8(b, 14), u8(b, 16), u8(b, 18), u8(b, 20)));
+    net->setGateway(octets(u8(b, 22), u8(b, 23), u8(b, 24), u8(b, 25)));
+    net->setIsDhcp(u8(b, 26) == 0xA8);
+    info->setDrawFrameEnable(false);
+    info->setDrawFrameValue(int(u8(b, 28)));
+    info->setIsOffOSD(s8(b, 31));
+    currentScene = s8(b, 32);
+    info->setSyncOffset(int(u16(b, 40)));
+    info->setIsEnableGenLock(u8(b, 42) != 0);
+    info->setSeletedSource(static_cast<signed char>(s8(b, 43)));
+
+    info->setChannelSwitchTime(double(u16(b, 48)) / 100.0);
+    const quint32 mode = u8(b, 44);
+    const int workMode = mode == 1 ? 1 : 0;
+    info->setDevWorkMode(workMode);
+    int deviceMode = mode == 0x10 ? 1 : 0;
+    if (selectedGroupSupportsHeavyLoad() && (mode & 0x20))
+        deviceMode = 2; // kept as given; the write side sends 0x04 for this mode
+    info->setDeviceModel(DeviceMode(deviceMode));
+    if (workMode == 0)
+        info->setChannelSwitchTime(double(float(u16(b, 2)) / 100.0f));
+    info->setTakeLevel(int(u8(b, 46)));
+    if (workMode == 1)
+        info->setTakeEffect(s8(b, 47));
+    info->setBlackTime(double(float(u16(b, 51)) / 100.0f));
+    info->setTestLight(int(u8(b, 66)));
+    info->setTestSpace(int(u8(b, 67)));
+    info->setTestSpeed(int(u8(b, 68)));
+    info->setIPvwPgmEditStatus(u8(b, 80) == 1 ? PRESET_EDIT_PGM : PRESET_EDIT_PVW);
+    info->setEmOutputModel(em_OutputModel(u8(b, 81)));
+    info->setSwapCmdData(int(u8(b, 82)));
+    info->setDeviceSpliceStatus(u8(b, 83) == 0xA8);
+    QByteArray name = b.mid(84, 64);
+    const int zero = name.indexOf('\0');
+    if (zero >= 0)
+        name.truncate(zero);
+    info->setDeviceSpliceName(QString::fromUtf8(OrinCurrencyCommonForLumeo::BG2U(name.constData())));
+    info->setIsSupportFloatRate(u8(b, 149) == 0xA8);
+    info->setPresetEffect(s8(b, 150));
+    info->setPresetSwitchTime(double(float(u16(b, 151)) / 100.0f));
+    info->setFollowScene(flags3(u8(b, 153)));
+    info->setFollowScreenBlack(flags3(u8(b, 155)));
+    info->setOutPutAudioSelect(int(u8(b, 158)));
+    info->setOutputAudioVolume(int(u8(b, 159)));
+    return true;
+}
+
+void DeviceControllerGlobalInfo::slot_CompletedReaddata(void *, PackageBase *e)
+{
+    TampInfo *token = tokenOf(e);
+    const QString tag = e->getTag();
+    if (dropIfStale(token, e))
+        return;
+    if (!token || (tag != m_readTag && tag != m_deviceStatusReadTag)) {
+        delete token;
+        HXProtocolParser::DeletcPackage(e);
+        return;
+    }
+    auto fail = [&](PackageBase *withPackage) {
+        m_isSuccess = false;
+        on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_READ,
+                        &token->m_devInfo, withPackage, -1);
+        delete token;
+        HXProtocolParser::DeletcPackage(e);
+    };
+    if (!e->isPackageSuccess()) {
+        fail(e);
+        return;
+    }
+    auto *read = dynamic_cast<PackageRequestReadData *>(e);
+    QByteArray block;
+    StateModel::DeviceControlData *control =
+        StateModel::DeviceControlDataModel::getInstance()->getItemDevBaseAndControlData(token->m_devInfo);
+
+    if (tag == m_deviceStatusReadTag) {
+        if (!read || !HXProtocolParser::Parse_VideoDeviceStatusData(read, &block)) {
+            fail(nullptr);
+            return;
+        }
+        if (control) {
+            StateModel::GlobalInfo g;
+            control->getGlobalInfo(g);
+            g.setDeviceStatus(int(u8(block, 141)));
+            control->setGlobalInfo(g);
+        }
+    } else {
+        if (!read || !HXProtocolParser::Parse_VideoControlGlobalData(read, &block)) {
+            fail(nullptr);
+            return;
+        }
+        StateModel::GlobalInfo info;
+        StateModel::NetParamter net;
+        int scene = 0;
+        BytesToCommunication(&net, &info, block, scene);
+        if (book()->isSupportDeviceCombine(token->m_devInfo)) {
+            token->m_devInfo.setCombinDevName(info.getDeviceSpliceName());
+            token->m_devInfo.setDeviceSpliceStatus(info.getDeviceSpliceStatus());
+            book()->updateDeviceDataInfo(token->m_devInfo);
+        }
+        if (control) {
+            control->setGlobalInfo(info);
+            control->setNetParamter(net);
+            control->setCurrentScenesNo(scene);
+            control->setILoadingScenesNo(scene);
+        }
+    }
+    on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, true, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo,
+                    nullptr, -1);
+    delete token;
+    HXProtocolParser::DeletcPackage(e);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "devicecontrollerbase.h"
+
+#include <QString>
+
+namespace StateModel {
+class ImageQualityAdjustment;
+}
+
+// Reads (count, then records; the first record is used) and writes the image quality
+// of a device's output, kept in the PVW mosaic's output resolution record.
+class DEVCONTROL_EXPORT DeviceControllerOutputImgQuality : public DeviceControllerBase
+{
+    Q_OBJECT
+public:
+    static constexpr int RecordSize = 20;
+    // Records that fit between the count byte and the window records at 0x13050401.
+    static constexpr int MaxRecords = (0x13050401 - 0x13050201) / RecordSize;
+
+    DeviceControllerOutputImgQuality();
+    DeviceControllerOutputImgQuality(IZelServerBaseProxy *proxy, double protocolVersion);
+
+    void readDeviceInfo(int subCmd) override;
+    void writeDeviceInfo(int subCmd) override;
+
+    void readImageQualityAdjustmentData(TampInfo *token, int count);
+    static void imageQualityAdjustmentToBytes(StateModel::ImageQualityAdjustment adjustment, QByteArray *out);
+
+private slots:
+    void slot_CompletedReadOutputImageCount(void *sender, PackageBase *e);
+    void slot_CompletedOperDataForHW(void *sender, PackageBase *e);
+
+private:
+    void record(TampInfo *token, bool ok, CommonType::em_SYSMDL_OPERATE_TYPE op, PackageBase *e = nullptr);
+
+    QString m_countTag;
+    QString m_writeTag;
+    QString m_recordsTag;
+};

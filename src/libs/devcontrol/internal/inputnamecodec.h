@@ -1,0 +1,36 @@
+#pragma once
+
+#include "devcontrol_global.h"
+
+#include <inputinfo.h>
+#include <inputpropertydata.h>
+
+#include <QByteArray>
+
+namespace DevControlInternal {
+
+// The 128-byte records of the device's input-name table, in both layouts. Shared by
+// the name controllers and by the input-resolution reads, which decode the same table.
+struct DEVCONTROL_EXPORT InputNameCodec
+{
+    static constexpr int RecordSize = 128;
+    static constexpr quint8 EmptySlot = 0xFF;
+    // Name bytes that fit behind the length byte of each layout.
+    static constexpr int FirstFamilyNameRoom = RecordSize - 5;
+    static constexpr int WG41NameRoom = RecordSize - 2;
+
+    // [code, group, 0, 0, L, name...]; with gb2312 the name is GB2312 with its zero
+    // byte counted in L. A name too long for the record is cut on a character boundary
+    // so that L always equals the bytes sent.
+    static QByteArray encodeFirstFamily(const StateModel::InputInfo &input, bool gb2312);
+    // [type * 16 + number, L, UTF-8 name...], cut the same way.
+    static QByteArray encodeWG41(const StateModel::InputInfo &input);
+
+    static void decodeFirstFamily(StateModel::InputSourceNameData *out, const QByteArray &record, bool gb2312);
+    static void decodeWG41(StateModel::InputSourceNameData *out, const QByteArray &record);
+
+    // The longest prefix of name whose encoding (plus `extra` bytes) fits `room`.
+    static QByteArray encodeCut(const QString &name, bool gb2312, int room);
+};
+
+} // namespace DevControlInternal

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <inputsourcetype.h>
+
+namespace DevControlInternal {
+
+// The one-byte source code that names an input on the wire: type * 16 + number, with
+// types 16, 17 and 18 as 0x68, 0xE8 and 0xE0 plus the number.
+int sourceCode(EInputSourceType type, int number);
+// The inverse: number = code & 7; codes 0x60-0x6F are type 16 with bit 3 set, else 6;
+// codes 0xE0-0xEF type 17 with bit 3 set, else 14, and 14 number 1 is type 18.
+EInputSourceType splitSourceCode(int code, int *number);
+// A device's colour-gamut code as the input model keeps it (3 is written as 7, 4 as 9).
+int colorAreaFromDevice(int code);
+int colorAreaToDevice(int area);
+
+} // namespace DevControlInternal

@@ -1,0 +1,176 @@
+// The emulator's stream ports, file store and group selection, driven with the frames
+// a server's device link sends.
+
+#include "emulateddevice.h"
+#include "filestore.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace devemu;
+using devemutest::hex;
+using devemutest::TcpClient;
+
+namespace {
+
+class DevemuPorts : public ::testing::Test
+{
+protected:
+    void start(std::uint8_t cascade = 1)
+    {
+        DeviceConfig config;
+        config.cascadeCount = cascade;
+        config.nakAbsentDevices = true;
+        device = std::make_unique<EmulatedDevice>(config);
+        ASSERT_TRUE(device->startTcp(0));
+        client = std::make_unique<TcpClient>("127.0.0.1", device->tcpPort());
+        ASSERT_TRUE(client->connected());
+    }
+    // The data bytes of the reply to a read.
+    Bytes read(std::uint8_t destination, std::uint32_t address, std::uint16_t length)
+    {
+        EXPECT_TRUE(client->send(frame::readRequest(label++, destination, address, length)));
+        const Bytes reply = client->receive(20u + length);
+        if (reply.size() != 20u + length)
+            return {};
+        return Bytes(reply.begin() + 18, reply.end() - 2);
+    }
+    // The ACK byte of the reply to a write, or -1 without reply.
+    int write(std::uint8_t destination, std::uint32_t address, const Bytes &data)
+    {
+        EXPECT_TRUE(client->send(frame::writeRequest(label++, destination, address, data)));
+        const Bytes reply = client->receive(20, 1000);
+        return reply.size() == 20 ? reply[2] : -1;
+    }
+    Bytes memory(std::uint8_t index, std::uint32_t address, std::size_t length)
+    {
+        return device->readMemory(RegisterSpace{index, 0, 0, 0}, address, length);
+    }
+
+    std::unique_ptr<EmulatedDevice> device;
+    std::unique_ptr<TcpClient> client;
+    std::uint8_t label = 1;
+};
+
+Bytes header(std::uint8_t presentMark)
+{
+    Bytes h(FileStore::kHeaderSize, 0);
+    h[0] = 4;
+    h[6] = presentMark;
+    return h;
+}
+
+} // namespace
+
+TEST_F(DevemuPorts, FunctionFileIsServedInPartsFromOneRegisterAndRewound)
+{
+    start();
+    Bytes file(2500);
+    for (std::size_t i = 0; i < file.size(); ++i)
+        file[i] = static_cast<std::uint8_t>(i * 7);
+    device->setFunctionFile(0, file);
+
+    const Bytes info = read(0, 0x13700000, 128);
+    ASSERT_EQ(info.size(), 128u);
+    EXPECT_EQ(Bytes(info.begin(), info.begin() + 4), hex("C4 09 00 00"));
+    EXPECT_EQ(info[10], 0xA8);
+    const Bytes first = read(0, 0x13700080, 256);
+    const Bytes second = read(0, 0x13700080, 256);
+    EXPECT_EQ(first, Bytes(file.begin(), file.begin() + 256));
+    EXPECT_EQ(second, Bytes(file.begin() + 256, file.begin() + 512));
+    // Reading the information again starts the file over.
+    read(0, 0x13700000, 128);
+    EXPECT_EQ(read(0, 0x13700080, 256), first);
+
+    device->setFunctionFile(0, file, false, 0x10000);
+    const Bytes lying = read(0, 0x13700000, 128);
+    EXPECT_EQ(Bytes(lying.begin(), lying.begin() + 4), hex("00 00 01 00"));
+    EXPECT_EQ(lying[10], 0x00);
+}
+
+TEST_F(DevemuPorts, FileStoreKeepsFilesBySelectionAndListsThePresentOnes)
+{
+    start();
+    // Upload OSD picture 2: select, header, two data parts.
+    ASSERT_EQ(write(0, FileStore::kSelectRegister, hex("02 00")), 0);
+    ASSERT_EQ(write(0, FileStore::kDataRegister, header(0xA8)), 0);
+    ASSERT_EQ(write(0, FileStore::kDataRegister, hex("01 02")), 0);
+    ASSERT_EQ(write(0, FileStore::kDataRegister, hex("03 04")), 0);
+    // A logo, a background whose header says absent, and a mask.
+    write(0, FileStore::kSelectRegister, hex("05 03"));
+    write(0, FileStore::kDataRegister, header(0xA8));
+    write(0, FileStore::kSelectRegister, hex("07 04"));
+    write(0, FileStore::kDataRegister, header(0x00));
+    write(0, FileStore::kSelectRegister, hex("51 00"));
+    write(0, FileStore::kDataRegister, header(0xA8));
+
+    const std::optional<Bytes> stored = device->storedFile(0, 2, 0);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), 260u);
+    EXPECT_EQ(Bytes(stored->end() - 4, stored->end()), hex("01 02 03 04"));
+
+    EXPECT_EQ(read(0, FileStore::kOsdListRegister, 4), hex("01 02 00 00"));
+    EXPECT_EQ(read(0, FileStore::kLogoListRegister, 3), hex("01 05 00"));
+    EXPECT_EQ(read(0, FileStore::kBackgroundListRegister, 3), hex("00 00 00"));
+
+    // Read-back: selecting rewinds; the header, then the data.
+    write(0, FileStore::kSelectRegister, hex("02 00"));
+    EXPECT_EQ(read(0, FileStore::kDataRegister, 256), header(0xA8));
+    EXPECT_EQ(read(0, FileStore::kDataRegister, 6), hex("01 02 03 04 00 00"));
+    // A new upload to the same file replaces it.
+    write(0, FileStore::kSelectRegister, hex("02 00"));
+    write(0, FileStore::kDataRegister, header(0x00));
+    EXPECT_EQ(device->storedFile(0, 2, 0)->size(), 256u);
+    EXPECT_EQ(read(0, FileStore::kOsdListRegister, 4), hex("00 00 00 00"));
+}
+
+TEST_F(DevemuPorts, GroupSelectionLimitsBroadcastsUntilCleared)
+{
+    start(3);
+    // Select devices 0 and 2 of the chain: one reply.
+    ASSERT_EQ(write(0xFF, 0x13002000, hex("02 00 02")), 0);
+    EXPECT_EQ(device->groupSelection(), (std::vector<std::uint8_t>{0, 2}));
+    EXPECT_EQ(memory(1, 0x13002000, 3), hex("02 00 02")) << "every device takes the selection";
+
+    ASSERT_EQ(write(0xFF, 0x13020000, hex("AB")), 0);
+    EXPECT_EQ(memory(0, 0x13020000, 1), hex("AB"));
+    EXPECT_EQ(memory(1, 0x13020000, 1), hex("00"));
+    EXPECT_EQ(memory(2, 0x13020000, 1), hex("AB"));
+    EXPECT_EQ(client->receiveOnce(100).size(), 0u) << "one reply per broadcast";
+
+    ASSERT_EQ(write(0xFF, 0x13002000, hex("00")), 0);
+    EXPECT_FALSE(device->groupSelection());
+    ASSERT_EQ(write(0xFF, 0x13020000, hex("CD")), 0);
+    for (std::uint8_t i = 0; i < 3; ++i)
+        EXPECT_EQ(memory(i, 0x13020000, 1), hex("CD")) << int(i);
+    // Devices answer on their own destinations as before.
+    EXPECT_EQ(read(1, 0x13020000, 1), hex("CD"));
+}
+
+TEST_F(DevemuPorts, AnExtraStreamPortIsAddedBesideTheBuiltInOnes)
+{
+    start();
+    auto presets = std::make_shared<StreamPort>(0x13510000, 0x13500000);
+    device->addPort(presets);
+    write(0, 0x13510000, hex("03 00"));
+    write(0, 0x13500000, hex("11 22 33"));
+    write(0, 0x13510000, hex("03 00"));
+    EXPECT_EQ(read(0, 0x13500000, 2), hex("11 22"));
+    EXPECT_EQ(read(0, 0x13500000, 2), hex("33 00"));
+    bool seen = false;
+    device->withPort<StreamPort>([&](StreamPort &port) {
+        // The first StreamPort is the file store; look the preset port up by its address.
+        seen = port.selectorAddress() == FileStore::kSelectRegister;
+    });
+    EXPECT_TRUE(seen);
+    std::optional<Bytes> stored;
+    device->visitPorts([&](RegisterPort &port) {
+        if (&port != presets.get())
+            return false;
+        stored = presets->blob(RegisterSpace{0, 0, 0, 0}, hex("03 00"));
+        return true;
+    });
+    EXPECT_EQ(stored, hex("11 22 33"));
+}

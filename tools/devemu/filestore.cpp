@@ -1,0 +1,62 @@
+#include "filestore.h"
+
+#include <algorithm>
+
+namespace devemu {
+
+FileStore::FileStore()
+    : StreamPort(kSelectRegister, kDataRegister)
+{
+    setSelectorLength(2);
+}
+
+std::optional<Bytes> FileStore::read(const RegisterSpace &space, std::uint32_t address, std::size_t length)
+{
+    std::vector<std::uint8_t> listed;
+    if (address == kOsdListRegister)
+        listed = presentFiles(space, {0, 1}, false);
+    else if (address == kLogoListRegister)
+        listed = presentFiles(space, {3}, true);
+    else if (address == kBackgroundListRegister)
+        listed = presentFiles(space, {4}, true);
+    else
+        return StreamPort::read(space, address, length);
+    Bytes out(length, 0);
+    if (length == 0)
+        return out;
+    const std::size_t count = std::min(listed.size(), length - 1);
+    out[0] = static_cast<std::uint8_t>(count);
+    std::copy_n(listed.begin(), count, out.begin() + 1);
+    return out;
+}
+
+std::optional<Bytes> FileStore::file(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const
+{
+    return blob(space, Bytes{number, kind});
+}
+
+void FileStore::setFile(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind, const Bytes &headerAndData)
+{
+    setBlob(space, Bytes{number, kind}, headerAndData);
+}
+
+std::vector<std::uint8_t> FileStore::presentFiles(const RegisterSpace &space, const std::vector<std::uint8_t> &kinds,
+                                                  bool withMasks) const
+{
+    std::vector<std::uint8_t> numbers;
+    for (const auto &entry : blobs(space)) {
+        const Bytes &selector = entry.first;
+        const Bytes &content = entry.second;
+        if (selector.size() != 2 || std::find(kinds.begin(), kinds.end(), selector[1]) == kinds.end())
+            continue;
+        if (!withMasks && selector[1] == 0 && selector[0] >= kFirstMask)
+            continue;
+        if (content.size() > kPresentMarkOffset && content[kPresentMarkOffset] == kPresentMark)
+            numbers.push_back(selector[0]);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+} // namespace devemu

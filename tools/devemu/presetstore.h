@@ -1,0 +1,65 @@
+#pragma once
+
+#include "streamport.h"
+
+#include <map>
+#include <vector>
+
+namespace devemu {
+
+// The preset store of a 2.x device: a two-byte scene index [scene number, kind] written
+// to 0x13510000 selects a scene; its 256-byte header and then its body are read (or
+// written) at 0x13500000. The scene list [N, (number, kind) x N] at 0x13511000 follows
+// the stored scenes, padded with zeros to the length asked. A copy [00, from, 00, to]
+// at 0x13510106 copies one stored preset (kind 0) onto another.
+class DEVEMU_EXPORT PresetStore : public StreamPort
+{
+public:
+    static constexpr std::uint32_t kSelectRegister = 0x13510000;
+    static constexpr std::uint32_t kDataRegister = 0x13500000;
+    static constexpr std::uint32_t kListRegister = 0x13511000;
+    static constexpr std::uint32_t kCopyRegister = 0x13510106;
+
+    PresetStore();
+
+    std::optional<Bytes> read(const RegisterSpace &space, std::uint32_t address, std::size_t length) override;
+    bool write(const RegisterSpace &space, std::uint32_t address, const Bytes &data) override;
+
+    // A scene as stored (header and body).
+    std::optional<Bytes> scene(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const;
+    void setScene(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind, const Bytes &headerAndBody);
+};
+
+// The scenes of a 1.1 device, selected and read at one register, 0x13100020: a write
+// [n, 00, n, n >> 8] selects preset n and rewinds it, a read returns its next bytes
+// ([4 lead bytes + scene block], zero-padded); a write [n, 01, n, 00, 00, 00] clears
+// preset n. Which presets are in use is the state block at 0x13100000 (plain memory,
+// one byte per preset, 1 = in use), answered from the stored scenes for a read of its
+// 32 bytes; a clear takes the preset out.
+class DEVEMU_EXPORT SceneStore : public RegisterPort
+{
+public:
+    static constexpr std::uint32_t kSceneRegister = 0x13100020;
+    static constexpr std::uint32_t kStateRegister = 0x13100000;
+    static constexpr std::size_t kStateLength = 32;
+
+    std::optional<Bytes> read(const RegisterSpace &space, std::uint32_t address, std::size_t length) override;
+    bool write(const RegisterSpace &space, std::uint32_t address, const Bytes &data) override;
+
+    void setScene(const RegisterSpace &space, std::uint8_t number, const Bytes &leadAndBlock);
+    std::optional<Bytes> scene(const RegisterSpace &space, std::uint8_t number) const;
+    // Presets cleared so far, in order.
+    std::vector<std::uint8_t> cleared(const RegisterSpace &space) const;
+
+private:
+    struct State
+    {
+        std::map<std::uint8_t, Bytes> scenes;
+        int selected = -1;
+        std::size_t position = 0;
+        std::vector<std::uint8_t> cleared;
+    };
+    std::map<std::uint8_t, State> m_states; // by cascade index
+};
+
+} // namespace devemu
