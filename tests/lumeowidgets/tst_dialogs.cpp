@@ -88,6 +88,9 @@ TEST(CustomMessageBox, WidensByTheOverflowOrAddsLines)
     for (const Case &c : cases) {
         auto *box = new CustomMessageBox(nullptr, true);
         const QSize built = box->size();
+        EXPECT_EQ(built.width(), 400) << "built at its minimum width, not at 640";
+        EXPECT_GE(built.height(), 200);
+        EXPECT_LT(built.height(), 300);
         const QFontMetrics metrics(box->textLabel()->font());
         const int labelRight = box->textLabel()->x() + box->textLabel()->width();
         const QString text = WidgetTest::textOfWidth(metrics, labelRight + c.overflow);

@@ -46,10 +46,27 @@ int main(int argc, char **argv)
 {
     if (!listing(argc, argv) && !std::getenv(kChildMarker) && onPath("xvfb-run")) {
         setenv(kChildMarker, "1", 1);
+        // Under AddressSanitizer: the X keyboard library copies counted names with
+        // strndup, which the strict string check reports although it reads within bounds;
+        // and allocations the X and D-Bus libraries keep need the full (slow) unwinder to
+        // show the Qt frames that the leak suppressions name.
+        if (const char *asan = std::getenv("ASAN_OPTIONS")) {
+            std::string options = std::string(asan) + ":fast_unwind_on_malloc=0";
+            const std::string strict = "strict_string_checks=1";
+            const size_t at = options.find(strict);
+            if (at != std::string::npos)
+                options.replace(at, strict.size(), "strict_string_checks=0");
+            setenv("ASAN_OPTIONS", options.c_str(), 1);
+        }
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // Parallel tests each start a server: begin the search for a free display number
+        // at a number of our own, so two starts rarely race for the same one.
+        std::string firstDisplay = std::to_string(100 + getpid() % 5000);
         std::vector<char *> args;
         args.push_back(const_cast<char *>("xvfb-run"));
         args.push_back(const_cast<char *>("-a"));
+        args.push_back(const_cast<char *>("-n"));
+        args.push_back(firstDisplay.data());
         args.push_back(const_cast<char *>("-s"));
         args.push_back(const_cast<char *>(kScreens));
         for (int i = 0; i < argc; ++i)

@@ -142,6 +142,10 @@ void CustomMessageBox::createControls()
         setProperty("isMainBackground", true);
     }
 
+    // The built size: the minimum, or what the layout needs; not Qt's 640 x 480 default of
+    // a window never resized, from which every later growth is measured.
+    resize(minimumSize().expandedTo(main->minimumSize()));
+
     connect(m_okButton, &QPushButton::clicked, this, &CustomMessageBox::on_handleOkClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &CustomMessageBox::on_handleCancelClicked);
     connect(m_applyButton, &QPushButton::clicked, this, &CustomMessageBox::on_handleApplyClicked);

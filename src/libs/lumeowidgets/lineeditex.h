@@ -13,7 +13,7 @@ class LUMEOWIDGETS_EXPORT LineEditEx : public QLineEdit
 {
     Q_OBJECT
 public:
-    enum LineEditType { LineEdit_Normal = 0, LineEdit_Rename = 1 };
+    enum LineEditType : int { LineEdit_Normal = 0, LineEdit_Rename = 1 };
     static constexpr int kHintMs = 3000;
 
     LineEditEx(QWidget *parent, LineEditType type);

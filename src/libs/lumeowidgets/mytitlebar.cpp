@@ -118,7 +118,7 @@ void MyTitleBar::setTitleWidth(int width)
     setFixedWidth(width);
 }
 
-void MyTitleBar::setButtonType(int type)
+void MyTitleBar::setButtonType(TitleButtonType type)
 {
     m_buttonType = type;
     switch (type) {

@@ -30,7 +30,8 @@ class LUMEOWIDGETS_EXPORT MyTitleBar : public QWidget
 {
     Q_OBJECT
 public:
-    enum TitleButtonType { MIN_BUTTON = 0, MIN_MAX_BUTTON = 1, ONLY_CLOSE_BUTTON = 2 };
+    // Any other value is only stored.
+    enum TitleButtonType : int { MIN_BUTTON = 0, MIN_MAX_BUTTON = 1, ONLY_CLOSE_BUTTON = 2 };
     static constexpr int kHeight = 30;
     static constexpr int kRollMs = 200;
     static constexpr int kSnapMargin = 10;
@@ -44,7 +45,7 @@ public:
     void setWindowTitleIsMid(bool mid);
     void setWindowTitleFont(QFont &font);
     void setTitleWidth(int width);
-    void setButtonType(int type);
+    void setButtonType(TitleButtonType type);
     int buttonType() const { return m_buttonType; }
     void setBackgroundColor(int r, int g, int b);
     void setTitleRoll();

@@ -11,7 +11,8 @@ class LUMEOWIDGETS_EXPORT PushButtonEx : public QPushButton
 {
     Q_OBJECT
 public:
-    enum BtnType { Btn_Activated = 0, Btn_NoActivated = 1 };
+    // Any other value gives a text-only button.
+    enum BtnType : int { Btn_Activated = 0, Btn_NoActivated = 1 };
 
     PushButtonEx(QWidget *parent, BtnType type);
 

@@ -15,7 +15,7 @@ class LUMEOWIDGETS_EXPORT TableWidgetEx : public QTabWidget
 {
     Q_OBJECT
 public:
-    enum TableWidgetType { TableWidget_Normal = 0, TableWidget_AddTab = 1 };
+    enum TableWidgetType : int { TableWidget_Normal = 0, TableWidget_AddTab = 1 };
 
     TableWidgetEx(QWidget *parent, TableWidgetType type, QString title);
     ~TableWidgetEx() override;

@@ -15,7 +15,8 @@ class LUMEOWIDGETS_EXPORT ToolButtonCombine : public QToolButton
 {
     Q_OBJECT
 public:
-    enum ToolButtonCombineType { ImageInLeft = 0, ImageInRight = 1 };
+    // Any other value gives the plain form without labels.
+    enum ToolButtonCombineType : int { ImageInLeft = 0, ImageInRight = 1 };
     // Text widths until the owner sets its own (every owner sets both first).
     static constexpr int kDefaultMinTextWidth = 0;
     static constexpr int kDefaultMaxTextWidth = 200;

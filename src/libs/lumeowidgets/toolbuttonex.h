@@ -22,7 +22,8 @@ class LUMEOWIDGETS_EXPORT ToolButtonEx : public QToolButton
 {
     Q_OBJECT
 public:
-    enum ButtonType {
+    // Any int is a kind: values not listed are Normal_Button.
+    enum ButtonType : int {
         LeftToRight_Button = 0,
         TopToBottom_Button = 1,
         Cabinet_Button = 2,
