@@ -26,7 +26,9 @@ bool isSameKeyVersion(double a, double b)
 
 bool isSameFamilyVersion(double a, double b)
 {
-    return a - b > -0.0001 && a - b < 0.0001;
+    // The bounds are taken as doubles around the nominal version b: 1.0001 is outside
+    // 1.0's window although 1.0001 - 1.0 rounds below 0.0001.
+    return a > b - 0.0001 && a < b + 0.0001;
 }
 
 bool isSameIdentityVersion(double a, double b)

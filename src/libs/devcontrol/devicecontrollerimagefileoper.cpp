@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
 
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceBookModel;
@@ -64,7 +65,8 @@ public:
     int m_constMaxEachpackageLength = DeviceControllerImageFileOPer::WriteChunkLength;
     int readChunkLength = DeviceControllerImageFileOPer::ReadChunkLength;
     CommonType::em_SYSMDL_DATA_TYPE dataType;
-    bool captureRunning = false;
+    // The token of the capture under way; it clears itself on every path that ends it.
+    QPointer<TampInfo> capture;
 
     explicit DeviceControllerImageFileOPerPrivate(CommonType::em_SYSMDL_DATA_TYPE type) : dataType(type) {}
 };
@@ -780,20 +782,19 @@ void DeviceControllerImageFileOPer::onText(TampInfo *token, PackageBase *e)
 
 void DeviceControllerImageFileOPer::captureFailed(TampInfo *token, PackageBase *e)
 {
-    d->captureRunning = false;
     endChain(token, false, CommonType::SYSMDL_OPERATE_WRITE, e);
     emit ResultModel::getInstance()->signal_NoConnectFinish(false);
 }
 
 void DeviceControllerImageFileOPer::writeTakeSignalCapture(TampInfo *token)
 {
-    if (d->captureRunning || m_captureToken) {
+    if (d->capture || m_captureToken) {
         // One capture at a time: the device holds one pending frame.
         qDebug() << "DeviceControllerImageFileOPer: a capture is already under way";
         endChain(token, false, CommonType::SYSMDL_OPERATE_WRITE);
         return;
     }
-    d->captureRunning = true;
+    d->capture = token;
     const StateModel::InputInfo input = DeviceControlDataModel::getInstance()->getCaptureSelectSiganl();
     QByteArray payload(4, '\0');
     payload[0] = char(input.getName() == QLatin1String("PGM_Capture") ? 2 : 0);
@@ -862,7 +863,6 @@ void DeviceControllerImageFileOPer::readCaptureImageControlData(TampInfo *token)
 void DeviceControllerImageFileOPer::onCapturedHeader(TampInfo *token, PackageBase *e)
 {
     qDebug() << "d_func()->m_ReadCaptureImageControlInfo is successful";
-    d->captureRunning = false;
     QByteArray header;
     int length = 0;
     if (HXProtocolParser::Parse_VideoControlImageControlData(static_cast<PackageRequestReadData *>(e), &header,

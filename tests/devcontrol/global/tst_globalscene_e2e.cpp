@@ -7,6 +7,7 @@
 
 #include <devicecontrollerglobalinfo.h>
 #include <devicecontrollerpresetdata.h>
+#include <devicecontrollerscenedata.h>
 #include <presetstore.h>
 
 #include <gtest/gtest.h>
@@ -204,4 +205,51 @@ TEST_F(GlobalSceneEndToEnd, TwoPresetsComeFromTheStoreIntoTheScenesModel)
     EXPECT_EQ((*presets)[6].getScenesCondition(), 3);
     EXPECT_EQ((*presets)[6].getAudio().getOutPutAudioVolume(), 7);
     EXPECT_FALSE((*presets)[3].getIsAvailable());
+}
+
+TEST_F(GlobalSceneEndToEnd, SceneOfA11DeviceIsSelectedAndReadAtOneRegister)
+{
+    DeviceBaseInfo dev = devices[2];
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(dev, 16);
+    QByteArray reply(4 + 400, '\0'); // 4 lead bytes, then the block
+    reply[4] = char(1);
+    reply[5] = char(0x2C); // L = 300
+    reply[6] = char(0x01);
+    reply[4 + 16] = char(40);  // windows: none
+    reply[4 + 32] = char(250); // qualities: none
+    reply[4 + 36] = char(4);   // crops at 260: none, 3 signals
+    reply[4 + 37] = char(1);
+    reply[4 + 261] = char(3);
+    chain->withPort<devemu::SceneStore>([&](devemu::SceneStore &store) {
+        RegisterSpace space;
+        space.destination = 2;
+        store.setScene(space, 3, bytesOf(reply));
+    });
+    DeviceControllerSceneData controller(proxy(), 1.0);
+    DevControlTest::Reports reports;
+    controller.setDevDataList({dev});
+    controller.readDeviceInfo(0);
+    ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReportMs));
+    EXPECT_TRUE(reports.success(0));
+    auto *scene = StateModel::ScenesDataModel::getInstance()->getPVWDeviceScenesData(CommonType::DEVICEMODEL_NORMAL,
+                                                                                    dev, 3);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->getIsAvailable());
+    EXPECT_EQ(scene->getScenesCondition(), 1);
+    EXPECT_EQ(scene->getISourceCount(), 3);
+
+    // Clearing it takes it out of the device's state block.
+    StateModel::ScenesDataModel::getInstance()->setClearPresetIdList({3});
+    DevControlTest::Reports cleared;
+    controller.setDevDataList({dev});
+    controller.writeDeviceInfo(0);
+    ASSERT_TRUE(waitUntil([&] { return cleared.count() == 1; }, kReportMs));
+    EXPECT_TRUE(cleared.success(0));
+    bool gone = false;
+    chain->withPort<devemu::SceneStore>([&](devemu::SceneStore &store) {
+        RegisterSpace space;
+        space.destination = 2;
+        gone = !store.scene(space, 3).has_value();
+    });
+    EXPECT_TRUE(gone);
 }

@@ -14,6 +14,7 @@
 #include <resultmodel.h>
 
 #include <QFontMetrics>
+#include <atomic>
 #include <QSet>
 
 using namespace DevControlTest;
@@ -102,7 +103,18 @@ protected:
             << " completed " << fake.completedCount();
     }
 
+    // Counts the file-store requests that would let the register address advance.
+    void watchSelfIncrease()
+    {
+        fake.setResponder([this](const PackageBase &package) {
+            if (package.registerAddress() == DataRegister && package.getIsRegisterAddrSelfIncreasing())
+                ++selfIncreasing;
+            return images.respond(package);
+        });
+    }
+
     QObject context;
+    std::atomic<int> selfIncreasing{0};
     QList<QPair<int, double>> progress;
     QList<bool> finished;
 };
@@ -116,6 +128,7 @@ TEST_P(PictureTransfers, UploadGoldenOfFiveThousandBytes)
     StateModel::DeviceControlData *data = controlData(device);
     data->setOsdImageList({picture(2, bytes)});
     changeList(device, {{0, 2}});
+    watchSelfIncrease();
     DeviceControllerOsdImageFileOper controller(DevControl::serverProxy(), 2.0);
     Reports reports;
     controller.setDevDataList({device});
@@ -124,6 +137,7 @@ TEST_P(PictureTransfers, UploadGoldenOfFiveThousandBytes)
     EXPECT_TRUE(reports.success(0));
     ASSERT_EQ(reports.results(0).size(), 1);
     EXPECT_EQ(reports.results(0).first().dataType, 42);
+    EXPECT_EQ(selfIncreasing, 0);
 
     QList<QPair<quint32, int>> seen;
     for (const auto &w : images.writes())
@@ -370,6 +384,7 @@ TEST_P(PictureTransfers, ReadBackInChunksSkipsUnchangedAndRefusesWhatDoesNotMatc
     store.setFile(8, 0, headerOf(hostile));
     controlData(device)->setOsdImageList({picture(2, unchanged), picture(6, bytesOf(3))});
     changeList(device, {{3, 1}, {3, 2}, {3, 6}, {3, 8}});
+    watchSelfIncrease();
     DeviceControllerOsdImageFileOper controller(DevControl::serverProxy(), 2.0);
     Reports reports;
     controller.setDevDataList({device});
@@ -381,6 +396,7 @@ TEST_P(PictureTransfers, ReadBackInChunksSkipsUnchangedAndRefusesWhatDoesNotMatc
         reads.append(r.length);
     // Picture 1: header and 1024/1024/452; 2: header only; 6: header and 100; 8: header.
     EXPECT_EQ(reads, (QList<int>{256, 1024, 1024, 452, 256, 256, 100, 256}));
+    EXPECT_EQ(selfIncreasing, 0);
     EXPECT_EQ(controlData(device)->getOsdImageInfoById(1).imageByteData(), changed);
     EXPECT_EQ(controlData(device)->getOsdImageInfoById(2).imageByteData(), unchanged);
     EXPECT_EQ(controlData(device)->getOsdImageInfoById(6).imageByteData(), bytesOf(3));
@@ -444,6 +460,29 @@ TEST_P(PictureTransfers, CaptureWaitsForTheGuiAndASecondCaptureFails)
     // Without a waiting capture the go-ahead only reports that nothing came.
     emit StateModel::ResultModel::getInstance()->signal_CaptureWaitOver();
     EXPECT_EQ(finished, QList<bool>{true});
+}
+
+TEST_P(PictureTransfers, ACaptureOvertakenByANewOperationDoesNotBlockTheNext)
+{
+    const DeviceBaseInfo device = addDevice(QStringLiteral("p1"), 1);
+    images.setFault(0x13410200, RegisterImageResponder::Fault::Held, 1);
+    DeviceControllerBkgImageFileOPer controller(DevControl::serverProxy(), 2.0);
+    controller.setDevDataList({device});
+    controller.writeDeviceInfo(7);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return images.writesTo(0x13410200).size() == 1; }));
+    // A new operation starts before the device answered: the old reply is dropped.
+    Reports reports;
+    controller.setDevDataList({device});
+    fake.releaseHeld();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return TampInfo::liveCount() == liveTokensBefore; }));
+    controller.writeDeviceInfo(7);
+    ASSERT_TRUE(waitForReport(reports));
+    EXPECT_TRUE(reports.success(0));
+    EXPECT_EQ(images.writesTo(0x13410200).size(), 2);
+    EXPECT_EQ(images.writesTo(0x13410206).size(), 1);
+    // Leave nothing waiting.
+    emit StateModel::ResultModel::getInstance()->signal_CaptureWaitOver();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return finished.size() == 1; }));
 }
 
 TEST(TextPictures, RenderedAtLeast64AndCapped)
