@@ -221,6 +221,7 @@ TEST_F(LumeoE2E, StartsShowsTheDeviceOneCopyOnlyFollowsTheLanguageAndLeavesTheSe
     // The device's data is synchronised once its protocol version is known.
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("MainWindow::slot_syncDeviceDataCompleted")); }, 30000));
     EXPECT_FALSE(LumeoProcess::findProcessesByName(QStringLiteral("ZelServerMaster")).isEmpty());
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("pushed-data sync started")); }, 10000));
 
     // What the operator sees: the top bar, the device list at the left with its row
     // drawn, the centre, in the theme's colours; not one flat colour.

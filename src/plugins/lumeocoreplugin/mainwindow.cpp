@@ -12,6 +12,7 @@
 #include <dialog_processing.h>
 #include <globalinfo.h>
 #include <pluginmanager.h>
+#include <sync/syncdevdatathread.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -167,6 +168,8 @@ MainWindow::~MainWindow()
     }
     if (m_deviceList && !m_deviceList->parent())
         delete m_deviceList;
+    delete m_pushSync; // stops it first
+    m_pushSync = nullptr;
     delete m_fancyWidget;
     m_fancyWidget = nullptr;
     delete m_configure;
@@ -210,6 +213,17 @@ void MainWindow::restoreWindowState()
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
+}
+
+void MainWindow::aboutToShutdown()
+{
+    if (m_pushSync)
+        m_pushSync->stopSyncDevData();
+}
+
+bool MainWindow::isPushSyncRunning() const
+{
+    return m_pushSync && m_pushSync->isRunning();
 }
 
 void MainWindow::ChangeLanguage()
@@ -632,6 +646,11 @@ void MainWindow::slot_syncDeviceDataCompleted(bool ok)
                &MainWindow::slot_syncDeviceDataCompleted);
     stopProcessDialog();
     startCheckHWDataChanged();
+    if (!m_pushSync) {
+        m_pushSync = new DevController::SyncDevDataThreadController(this);
+        m_pushSync->startSyncDevData();
+        qInfo() << "pushed-data sync started";
+    }
     if (ok) {
         setStatusBarMsg(3, kGreen, true);
     } else {

@@ -19,6 +19,9 @@ class LumeoCorePlugin;
 #include <QListWidget>
 class QProcess;
 class QTimer;
+namespace DevController {
+class SyncDevDataThreadController;
+}
 
 namespace LumeoCore {
 class LumeoModeManager;
@@ -54,7 +57,8 @@ public:
     void extensionsInitialized();
     void delayedInitialize();
     void restoreWindowState();
-    void aboutToShutdown() {}
+    // Stops the pushed-data sync.
+    void aboutToShutdown();
     void ChangeLanguage();
 
     static QString statusText(int index);
@@ -75,6 +79,7 @@ public:
     void setRefreshDeviceTree(bool refresh) { m_refreshDeviceTree = refresh; }
     bool isSyncFinished() const { return m_syncFinished; }
     bool isChecking() const;
+    bool isPushSyncRunning() const;
     bool hasSyncQuestion();
 
     void syncProtocolVersionAndDevData();
@@ -142,7 +147,8 @@ private:
     QMutex m_boxMutex;
     Dialog_Processing *m_processDialog = nullptr;
     bool m_readingInputResolution = false;
-    bool m_pushSyncStarted = false;
+    // Applies what devices push; started when the first synchronisation ends.
+    DevController::SyncDevDataThreadController *m_pushSync = nullptr;
     QPointer<QListWidget> m_deviceList;
 };
 
