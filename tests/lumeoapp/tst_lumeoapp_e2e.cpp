@@ -270,6 +270,24 @@ TEST_F(LumeoE2E, WithoutAServerBundleTheWindowShowsTheVirtualDevices)
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
 }
 
+TEST_F(LumeoE2E, WithoutTheCorePluginTheStartFailsWithOneAndSaysSo)
+{
+    Installation inst(false);
+    ASSERT_TRUE(QFile::remove(inst.root() + "/Lumeo.app/Contents/PlugIns/Lumeo/liblumeocore.so"));
+    const QString probe = inst.appDir() + "/lumeo-runapp-probe";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROBE_PROGRAM), probe));
+    QProcess p;
+    p.setProcessEnvironment(inst.environment());
+    p.start(probe, QStringList());
+    ASSERT_TRUE(p.waitForFinished(kExitBoundMs));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(out.contains("box: ") && out.contains("cann't find core plugin!")) << out.toStdString();
+    EXPECT_TRUE(inst.log().contains("cann't find core plugin!"));
+    EXPECT_TRUE(windowId(kTitle).isEmpty());
+}
+
 int main(int argc, char **argv)
 {
     bool listing = false;
