@@ -288,6 +288,40 @@ TEST_F(LumeoE2E, WithoutTheCorePluginTheStartFailsWithOneAndSaysSo)
     EXPECT_TRUE(windowId(kTitle).isEmpty());
 }
 
+// A companion provider is running: Cancel ends the start with 0 and leaves it alone;
+// OK ends it and the start goes on.
+TEST_F(LumeoE2E, ARunningCompanionIsEndedOnlyWhenTheOperatorAgrees)
+{
+    Installation inst(false);
+    const QString probe = inst.appDir() + "/lumeo-runapp-probe";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROBE_PROGRAM), probe));
+    const QString companion = inst.root() + "/Corvane";
+    ASSERT_TRUE(QFile::copy("/bin/sleep", companion));
+    QProcess corvane;
+    corvane.start(companion, {"300"});
+    ASSERT_TRUE(corvane.waitForStarted(5000));
+
+    for (const char *button : {"Cancel", "OK"}) {
+        QProcessEnvironment env = inst.environment();
+        env.insert("LUMEO_PROBE_ANSWER", button);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(probe, QStringList());
+        ASSERT_TRUE(p.waitForFinished(kExitBoundMs)) << button;
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        EXPECT_EQ(p.exitCode(), 0) << button;
+        EXPECT_TRUE(out.contains("channel is occupied. acquire the channel exclusive permission")) << out.toStdString();
+        if (QByteArray(button) == "Cancel") {
+            EXPECT_FALSE(out.contains("\nrunning")) << "no plug-in may load after Cancel: " << out.toStdString();
+            EXPECT_EQ(corvane.state(), QProcess::Running);
+        } else {
+            EXPECT_TRUE(out.contains("running")) << out.toStdString();
+            EXPECT_TRUE(corvane.waitForFinished(10000));
+            EXPECT_FALSE(inst.log().contains("kill Corvane fail"));
+        }
+    }
+}
+
 int main(int argc, char **argv)
 {
     bool listing = false;
