@@ -119,9 +119,12 @@ stop() {
 }
 trap stop INT TERM
 
-while :; do
-  wait "$wrapper_pid" && status=0 || status=$?
-  kill -0 "$wrapper_pid" 2>/dev/null || break
+# From here on a failing step must not end the script before the server is asked to exit.
+set +e
+status=0
+while kill -0 "$wrapper_pid" 2>/dev/null; do
+  wait "$wrapper_pid"
+  status=$?
 done
 trap - INT TERM
 kill "$watcher_pid" 2>/dev/null || true
@@ -135,4 +138,6 @@ if [ -n "$emulator_pid" ]; then
   kill -TERM "$emulator_pid" 2>/dev/null || true
   wait "$emulator_pid" 2>/dev/null || true
 fi
+# Closed with Ctrl-C as asked: that is a normal end.
+[ "$stopping" = 1 ] && status=0
 exit "$status"
