@@ -106,7 +106,7 @@ bool isKnownLanguage(const QString &code)
     return known.contains(code);
 }
 
-QString getLanguageTypeFromConfig()
+QString readLanguageFile()
 {
     QByteArray content;
     QFile file(languageFilePath());
@@ -114,18 +114,24 @@ QString getLanguageTypeFromConfig()
         content = file.readAll();
         file.close();
     }
-    if (!content.isEmpty()) {
-        // The first line after "=", trimmed; anything but a known code is no choice.
-        const int zero = content.indexOf('\0');
-        QString text = QString::fromLatin1(zero >= 0 ? content.left(zero) : content);
-        text = text.section(QLatin1Char('\n'), 0, 0);
-        const int eq = text.indexOf(QLatin1Char('='));
-        if (eq >= 0)
-            text = text.mid(eq + 1);
-        text = text.trimmed();
-        if (isKnownLanguage(text))
-            return text;
-    }
+    if (content.isEmpty())
+        return {};
+    // The first line after "=", trimmed; anything but a known code is no choice.
+    const int zero = content.indexOf('\0');
+    QString text = QString::fromLatin1(zero >= 0 ? content.left(zero) : content);
+    text = text.section(QLatin1Char('\n'), 0, 0);
+    const int eq = text.indexOf(QLatin1Char('='));
+    if (eq >= 0)
+        text = text.mid(eq + 1);
+    text = text.trimmed();
+    return isKnownLanguage(text) ? text : QString();
+}
+
+QString getLanguageTypeFromConfig()
+{
+    const QString fromFile = readLanguageFile();
+    if (!fromFile.isEmpty())
+        return fromFile;
     const QStringList ui = QLocale::system().uiLanguages();
     const QString name = QLocale(ui.isEmpty() ? QString() : ui.first()).name();
     if (name == QLatin1String("zh_CN"))

@@ -19,6 +19,8 @@ void prepareUserSettings(QSettings *&settings, bool logPath);
 
 // The language file of the user's application-data folder, or else the system's.
 QString languageFilePath();
+// The language file's known code (first line after "=", trimmed), or empty.
+QString readLanguageFile();
 QString getLanguageTypeFromConfig();
 // The language codes a start may pick.
 bool isKnownLanguage(const QString &code);

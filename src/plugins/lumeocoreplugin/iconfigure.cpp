@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include <lumeowidgets.h>
+#include <startup.h>
 #include <pluginmanager.h>
 
 #include <QCoreApplication>
@@ -25,15 +26,6 @@ int g_pvwPgm = 51;
 bool g_taking = false;
 VersionInfo g_version;
 
-QString languageFilePath()
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!folder.contains(QLatin1String("Orin Field")))
-        folder.replace(QLatin1String("Lumeo"), QLatin1String("Orinfield"));
-    else
-        folder.remove(QLatin1String("/Lumeo"));
-    return folder + QStringLiteral("/Lumeo.ini");
-}
 } // namespace
 
 IConfigure::IConfigure(MainWindow *window)
@@ -120,11 +112,8 @@ void IConfigure::setOverrideLanguage(const QString &language)
 
 void IConfigure::getConfigLanguage(QByteArray &language)
 {
-    QFile file(languageFilePath());
-    if (file.open(QIODevice::ReadWrite)) {
-        language = file.readAll();
-        file.close();
-    }
+    // One reader of the language file for the start and the plug-ins.
+    language = LumeoStartup::readLanguageFile().toLatin1();
     if (language.isEmpty()) {
         const QStringList ui = QLocale::system().uiLanguages();
         const QString name = QLocale(ui.isEmpty() ? QString() : ui.first()).name();
