@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>LumeoCore::Internal::MainWindow</name>
+    <message>
+        <source> </source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>The device is offline!</source>
+        <translation>The device is offline!</translation>
+    </message>
+    <message>
+        <source>Reconnect Successful!</source>
+        <translation>Reconnect Successful!</translation>
+    </message>
+    <message>
+        <source>Refresh Data Successful!</source>
+        <translation>Refresh Data Successful!</translation>
+    </message>
+    <message>
+        <source>Device Update Successful!</source>
+        <translation>Device Update Successful!</translation>
+    </message>
+    <message>
+        <source>Set self-test Data Successful!</source>
+        <translation>Set self-test Data Successful!</translation>
+    </message>
+    <message>
+        <source>Set Network Data Successful!</source>
+        <translation>Set Network Data Successful!</translation>
+    </message>
+    <message>
+        <source>Connect device successful!</source>
+        <translation>Connect device successful!</translation>
+    </message>
+    <message>
+        <source>Reading input resolution data successful!</source>
+        <translation>Reading input resolution data successful!</translation>
+    </message>
+    <message>
+        <source>Reading input image-quality data successful!</source>
+        <translation>Reading input image-quality data successful!</translation>
+    </message>
+    <message>
+        <source>Reading hot-backup data successful!</source>
+        <translation>Reading hot-backup data successful!</translation>
+    </message>
+    <message>
+        <source>Reading output resolution data successful!</source>
+        <translation>Reading output resolution data successful!</translation>
+    </message>
+    <message>
+        <source>Start to send playing data!</source>
+        <translation>Start to send playing data!</translation>
+    </message>
+    <message>
+        <source>Set playing data successful!</source>
+        <translation>Set playing data successful!</translation>
+    </message>
+    <message>
+        <source>Swtich work mode successful!</source>
+        <translation>Swtich work mode successful!</translation>
+    </message>
+    <message>
+        <source>Set sync mode successful!</source>
+        <translation>Set sync mode successful!</translation>
+    </message>
+    <message>
+        <source>Turn on OSD successful!</source>
+        <translation>Turn on OSD successful!</translation>
+    </message>
+    <message>
+        <source>Turn off OSD successful!</source>
+        <translation>Turn off OSD successful!</translation>
+    </message>
+    <message>
+        <source>ReConnect Data fail!</source>
+        <translation>ReConnect Data fail!</translation>
+    </message>
+    <message>
+        <source>Refresh Data fail!</source>
+        <translation>Refresh Data fail!</translation>
+    </message>
+    <message>
+        <source>Reading outputresolution data fail!</source>
+        <translation>Reading outputresolution data fail!</translation>
+    </message>
+    <message>
+        <source>Reading inputresolution data fail!</source>
+        <translation>Reading inputresolution data fail!</translation>
+    </message>
+    <message>
+        <source>Reading input image-quality data fail!</source>
+        <translation>Reading input image-quality data fail!</translation>
+    </message>
+    <message>
+        <source>No device can be connected!</source>
+        <translation>No device can be connected!</translation>
+    </message>
+    <message>
+        <source>Start sync device data!</source>
+        <translation>Start sync device data!</translation>
+    </message>
+    <message>
+        <source>Turn on LOGO successful!</source>
+        <translation>Turn on LOGO successful!</translation>
+    </message>
+    <message>
+        <source>Turn off LOGO successful!</source>
+        <translation>Turn off LOGO successful!</translation>
+    </message>
+    <message>
+        <source>Turn on BKG successful!</source>
+        <translation>Turn on BKG successful!</translation>
+    </message>
+    <message>
+        <source>Turn off BKG successful!</source>
+        <translation>Turn off BKG successful!</translation>
+    </message>
+    <message>
+        <source>Copy Preset Successful!</source>
+        <translation>Copy Preset Successful!</translation>
+    </message>
+    <message>
+        <source>Copy Preset Fail!</source>
+        <translation>Copy Preset Fail!</translation>
+    </message>
+    <message>
+        <source>Reading BKG image data fail!</source>
+        <translation>Reading BKG image data fail!</translation>
+    </message>
+    <message>
+        <source>Device is offline!</source>
+        <translation>Device is offline!</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>sync data,please wait...</source>
+        <translation>sync data,please wait...</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>tips</translation>
+    </message>
+    <message>
+        <source>Whether to close the current project?</source>
+        <translation>Whether to close the current project?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>virtual</source>
+        <translation>virtual</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+</context>
+<context>
+    <name>CorePluginTranslate</name>
+    <message>
+        <source>tip</source>
+        <translation>tip</translation>
+    </message>
+    <message>
+        <source>Software and hardware data are not synchronized, please sync data!</source>
+        <translation>Software and hardware data are not synchronized, please sync data!</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+</context>
+<context>
+    <name>LumeoCorePlugin</name>
+    <message>
+        <source>No themes found in installation.</source>
+        <translation>No themes found in installation.</translation>
+    </message>
+</context>
+<context>
+    <name>Core::ThemeEntry</name>
+    <message>
+        <source>unnamed</source>
+        <translation>unnamed</translation>
+    </message>
+</context>
+<context>
+    <name>AppTranslate</name>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>channel is occupied. acquire the channel exclusive permission</source>
+        <translation>channel is occupied. acquire the channel exclusive permission</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>kill Corvane fail</source>
+        <translation>kill Corvane fail</translation>
+    </message>
+    <message>
+        <source>cann't find core plugin!</source>
+        <translation>cann't find core plugin!</translation>
+    </message>
+</context>
+</TS>

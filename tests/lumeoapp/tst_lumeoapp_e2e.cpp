@@ -1,0 +1,355 @@
+// The operator's view of the desktop program: the real Lumeo from a copy of the program
+// tree, the server it starts itself and an emulated device on a pseudo-terminal, all in
+// PID and network namespaces of their own, on an Xvfb display.
+
+#include <processtools.h>
+#include <qtwait.h>
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
+
+#include <unistd.h>
+
+namespace {
+
+const char kInside[] = "LUMEO_APP_E2E_INSIDE";
+const char kNoNamespace[] = "LUMEO_APP_E2E_NO_NAMESPACE";
+const QString kTitle = QStringLiteral("Lumeo V3.2.0");
+constexpr int kStartBoundMs = 90000;
+constexpr int kExitBoundMs = 30000;
+
+QString run(const QString &program, const QStringList &args, int *exitCode = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QString readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A copy of the program tree (hard links), with the demo's loopback, serial-only server
+// configuration, its own data, settings and temporary folders.
+class Installation
+{
+public:
+    explicit Installation(bool withServer)
+    {
+        m_root = QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/run-") + QString::number(::getpid()) + QLatin1Char('-')
+                 + QString::number(QDateTime::currentMSecsSinceEpoch());
+        QDir().mkpath(m_root);
+        for (const char *sub : {"serial", "data", "config", "tmp"})
+            QDir().mkpath(m_root + QLatin1Char('/') + QLatin1String(sub));
+        QFile::setPermissions(m_root + QStringLiteral("/tmp"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        int code = -1;
+        run(QStringLiteral("cp"), {QStringLiteral("-al"), QStringLiteral(LUMEO_TREE), m_root + QStringLiteral("/Lumeo.app")}, &code);
+        EXPECT_EQ(code, 0);
+        const QString serverDir = appDir() + QStringLiteral("/ZelServer");
+        if (!withServer) {
+            QDir(serverDir).removeRecursively();
+            return;
+        }
+        const QString ini = serverDir + QStringLiteral("/ZelServerMaster.app/Contents/MacOS/zelserver.ini");
+        QString text = readFile(ini);
+        const QList<QPair<QString, QString>> keys = {
+            {"ListenPort", "15200"},
+            {"ListenAddress", "127.0.0.1"},
+            {"SupportLinkMode", "2"},
+            {"SerialDeviceFolder", m_root + "/serial"},
+            {"SerialDeviceNamePattern", "tty.SLAB*"},
+            {"IsSharedDeviceInfo", "false"},
+            {"AutoReportAccepter", "false"}};
+        for (const auto &kv : keys)
+            text.replace(QRegularExpression(QStringLiteral("(?m)^") + kv.first + QStringLiteral("=.*$")), kv.first + QLatin1Char('=') + kv.second);
+        // The copy is a hard link: write a new file instead of changing the built one.
+        QFile::remove(ini);
+        QFile out(ini);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+    }
+    ~Installation()
+    {
+        if (!::testing::Test::HasFailure())
+            QDir(m_root).removeRecursively();
+    }
+
+    QString root() const { return m_root; }
+    QString appDir() const { return m_root + QStringLiteral("/Lumeo.app/Contents/MacOS"); }
+    QString lumeo() const { return appDir() + QStringLiteral("/Lumeo"); }
+    QString log() const { return readFile(m_root + QStringLiteral("/data/Orinfield/Lumeo/log/Lumeo.log")); }
+    QString userSettings() const { return readFile(m_root + QStringLiteral("/config/Orinfield/Lumeo.ini")); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_root + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root + QStringLiteral("/config"));
+        env.insert(QStringLiteral("TMPDIR"), m_root + QStringLiteral("/tmp"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root + QStringLiteral("/tmp"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the Xvfb display
+        return env;
+    }
+
+    // Lumeo with its standard input open, as from a terminal.
+    void start(QProcess &p, const QStringList &args = {}) const
+    {
+        p.setProcessEnvironment(environment());
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setStandardOutputFile(m_root + QStringLiteral("/lumeo-") + QString::number(++m_starts) + QStringLiteral(".out"));
+        p.start(lumeo(), args);
+        ASSERT_TRUE(p.waitForStarted(10000));
+    }
+
+private:
+    QString m_root;
+    mutable int m_starts = 0;
+};
+
+// The top-level window of that title: its X id, or empty.
+QString windowId(const QString &title)
+{
+    const QString tree = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    for (const QString &line : tree.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1Char('"') + title + QLatin1Char('"')))
+            return line.trimmed().section(QLatin1Char(' '), 0, 0);
+    }
+    return {};
+}
+
+QImage screenshot(const QString &path)
+{
+    run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+    return QImage(path);
+}
+
+int coloursIn(const QImage &image, const QRect &area)
+{
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+class Emulator
+{
+public:
+    explicit Emulator(const Installation &inst)
+    {
+        // A KovraKi with protocol 2.6: a model with a shipped capability file.
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral(DEVEMU_PROGRAM),
+                        {"--pty-dir", inst.root() + "/serial", "--pty-link", "tty.SLABe2e0", "--no-tcp",
+                         "--no-discovery", "--model-id", "0x6205", "--protocol-version", "0x0602"});
+        m_ready = LumeoTest::waitUntil([this] {
+            m_output += QString::fromLocal8Bit(m_process.readAll());
+            return m_output.contains(QStringLiteral("\nready")) || m_output.startsWith(QStringLiteral("ready"));
+        }, 20000);
+    }
+    ~Emulator()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    bool ready() const { return m_ready; }
+
+private:
+    QProcess m_process;
+    QString m_output;
+    bool m_ready = false;
+};
+
+void stopServer()
+{
+    int code = -1;
+    run(QStringLiteral(SERVERCTL_PROGRAM), {QStringLiteral("--port"), QStringLiteral("15200"), QStringLiteral("exit")}, &code);
+    LumeoTest::waitUntil([] { return LumeoProcess::findProcessesByName(QStringLiteral("ZelServerMaster")).isEmpty(); }, 15000);
+}
+
+class LumeoE2E : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsSet(kNoNamespace)) {
+            if (qEnvironmentVariableIsSet("CI"))
+                FAIL() << "no PID and network namespace and Xvfb could be made";
+            GTEST_SKIP() << "needs PID and network namespaces (unshare) and xvfb-run";
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(LumeoE2E, StartsShowsTheDeviceOneCopyOnlyFollowsTheLanguageAndLeavesTheServerRunning)
+{
+    Installation inst(true);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+
+    QProcess lumeo;
+    inst.start(lumeo);
+    // The window comes up, titled with the product and version, maximised.
+    QString id;
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !(id = windowId(kTitle)).isEmpty(); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
+    const QString state = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
+    EXPECT_TRUE(state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"))) << state.toStdString();
+    EXPECT_TRUE(state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"))) << state.toStdString();
+
+    // The emulated device, found by the server Lumeo started, is listed.
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("device list: 1 devices, 1 online")); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    EXPECT_TRUE(inst.log().contains(QStringLiteral("loadXmlConfig")));
+    EXPECT_FALSE(inst.log().contains(QStringLiteral("DeviceCapabilityCollection: skipped")));
+    // The device's data is synchronised once its protocol version is known.
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("MainWindow::slot_syncDeviceDataCompleted")); }, 30000));
+    EXPECT_FALSE(LumeoProcess::findProcessesByName(QStringLiteral("ZelServerMaster")).isEmpty());
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("pushed-data sync started")); }, 10000));
+
+    // What the operator sees: the top bar, the device list at the left with its row
+    // drawn, the centre, in the theme's colours; not one flat colour.
+    LumeoTest::waitUntil([] { return false; }, 1500); // let the list paint
+    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-screenshot.png"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(coloursIn(shot, QRect(0, 0, 1200, 780)), 8);
+    const QColor top = shot.pixelColor(600, 60);
+    const QColor left = shot.pixelColor(130, 500);
+    const QColor centre = shot.pixelColor(800, 400);
+    EXPECT_EQ(top, QColor(0x26, 0x29, 0x2f));
+    EXPECT_EQ(left, QColor(0x2d, 0x30, 0x38));
+    EXPECT_EQ(centre, QColor(0x1f, 0x21, 0x26));
+    EXPECT_GT(coloursIn(shot, QRect(2, 150, 200, 22)), 2) << "the device row has no text";
+
+    // A second copy hands over to the first and ends with 0; the first is unchanged.
+    QProcess second;
+    inst.start(second);
+    ASSERT_TRUE(second.waitForFinished(kExitBoundMs));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(lumeo.state(), QProcess::Running);
+    EXPECT_EQ(windowId(kTitle), id);
+
+    // "0" typed on the standard input: Chinese is stored as the override language.
+    lumeo.write("0\n");
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.userSettings().contains(QStringLiteral("OverrideLanguage=zh_CN")); }, 15000))
+        << inst.userSettings().toStdString();
+
+    // Lumeo ends; the server keeps running for the next start.
+    lumeo.terminate();
+    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+    EXPECT_FALSE(LumeoProcess::findProcessesByName(QStringLiteral("ZelServerMaster")).isEmpty());
+    stopServer();
+}
+
+TEST_F(LumeoE2E, WithoutAServerBundleTheWindowShowsTheVirtualDevices)
+{
+    Installation inst(false);
+    QProcess lumeo;
+    inst.start(lumeo, {QStringLiteral("1")});
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !windowId(kTitle).isEmpty(); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QRegularExpression(QStringLiteral("device list: [1-9][0-9]* devices, 0 online"))); }, 15000));
+    EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=en")));
+    lumeo.terminate();
+    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+}
+
+TEST_F(LumeoE2E, WithoutTheCorePluginTheStartFailsWithOneAndSaysSo)
+{
+    Installation inst(false);
+    ASSERT_TRUE(QFile::remove(inst.root() + "/Lumeo.app/Contents/PlugIns/Lumeo/liblumeocore.so"));
+    const QString probe = inst.appDir() + "/lumeo-runapp-probe";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROBE_PROGRAM), probe));
+    QProcess p;
+    p.setProcessEnvironment(inst.environment());
+    p.start(probe, QStringList());
+    ASSERT_TRUE(p.waitForFinished(kExitBoundMs));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(out.contains("box: ") && out.contains("cann't find core plugin!")) << out.toStdString();
+    EXPECT_TRUE(inst.log().contains("cann't find core plugin!"));
+    EXPECT_TRUE(windowId(kTitle).isEmpty());
+}
+
+// A companion provider is running: Cancel ends the start with 0 and leaves it alone;
+// OK ends it and the start goes on.
+TEST_F(LumeoE2E, ARunningCompanionIsEndedOnlyWhenTheOperatorAgrees)
+{
+    Installation inst(false);
+    const QString probe = inst.appDir() + "/lumeo-runapp-probe";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROBE_PROGRAM), probe));
+    const QString companion = inst.root() + "/Corvane";
+    ASSERT_TRUE(QFile::copy("/bin/sleep", companion));
+    QProcess corvane;
+    corvane.start(companion, {"300"});
+    ASSERT_TRUE(corvane.waitForStarted(5000));
+
+    for (const char *button : {"Cancel", "OK"}) {
+        QProcessEnvironment env = inst.environment();
+        env.insert("LUMEO_PROBE_ANSWER", button);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(probe, QStringList());
+        ASSERT_TRUE(p.waitForFinished(kExitBoundMs)) << button;
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        EXPECT_EQ(p.exitCode(), 0) << button;
+        EXPECT_TRUE(out.contains("channel is occupied. acquire the channel exclusive permission")) << out.toStdString();
+        if (QByteArray(button) == "Cancel") {
+            EXPECT_FALSE(out.contains("\nrunning")) << "no plug-in may load after Cancel: " << out.toStdString();
+            EXPECT_EQ(corvane.state(), QProcess::Running);
+        } else {
+            EXPECT_TRUE(out.contains("running")) << out.toStdString();
+            EXPECT_TRUE(corvane.waitForFinished(10000));
+            EXPECT_FALSE(inst.log().contains("kill Corvane fail"));
+        }
+    }
+}
+
+int main(int argc, char **argv)
+{
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        listing = listing || QByteArray(argv[i]).startsWith("--gtest_list_tests");
+    if (!listing && !qEnvironmentVariableIsSet(kInside) && !qEnvironmentVariableIsSet(kNoNamespace)) {
+        // Again, as pid 1 of a PID namespace with a network namespace of its own, on Xvfb.
+        qputenv(kInside, "1");
+        QStringList args = {"--pid", "--net", "--fork", "--mount-proc", "sh", "-c",
+                            "ip link set lo up && xvfb-run -a -s '-screen 0 1600x1000x24' \"$0\" \"$@\"",
+                            QString::fromLocal8Bit(argv[0])};
+        for (int i = 1; i < argc; ++i)
+            args << QString::fromLocal8Bit(argv[i]);
+        if (QProcess::execute(QStringLiteral("unshare"), {"--pid", "--net", "--fork", "--mount-proc", "true"}) == 0) {
+            std::vector<QByteArray> storage;
+            storage.push_back("unshare");
+            for (const QString &a : args)
+                storage.push_back(a.toLocal8Bit());
+            std::vector<char *> raw;
+            for (QByteArray &b : storage)
+                raw.push_back(b.data());
+            raw.push_back(nullptr);
+            ::execvp("unshare", raw.data());
+        }
+        qunsetenv(kInside);
+        qputenv(kNoNamespace, "1");
+    }
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
