@@ -14,6 +14,7 @@ namespace Bx {
 namespace Widgets {
 
 QColor FramelessDialog::m_defaultBackgroundColor = QColor(45, 46, 50);
+QColor FramelessDialog::m_defaultSpecialBackgroungColor = QColor(69, 69, 69);
 QColor FramelessDialog::m_defaultNormalBackgroungColor = QColor(56, 58, 63);
 
 FramelessDialog::FramelessDialog(QWidget *parent, Qt::WindowFlags flags)
