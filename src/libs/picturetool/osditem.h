@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picturecutdll.h"
+
 #include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QObject>
@@ -11,7 +13,7 @@ class VideoControlOSD;
 
 namespace PictureTool {
 
-class PictureCutDLL;
+
 
 // The picture kinds of the picture tool.
 enum OSD_TYPE { OSD = 0, TEXT = 1, LOGO = 3, BKG = 4 };

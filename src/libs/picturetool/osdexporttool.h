@@ -1,0 +1,137 @@
+#pragma once
+
+#include "picturetool_global.h"
+
+#include "framelessdialog.h"
+#include "osditem.h"
+
+#include <QList>
+#include <QPointer>
+#include <QSize>
+
+#include <bitset>
+
+class BxToolButton;
+class ComboBoxEx;
+class QFrame;
+class QGraphicsView;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QSpacerItem;
+class QVBoxLayout;
+class TableWidgetEx;
+
+namespace PictureTool {
+
+// The picture tool: a frameless modal window managing the pictures of one kind (OSD,
+// text, logo or background) of the selected devices, one page per picture number
+// (0..255; a page is titled with the kind's name and number + 1). Apply stores the
+// pages' pictures in every selected device's model and tells the OSD page; the dialog
+// never talks to a device. Owns its pages, scenes and items. GUI thread only.
+class PICTURETOOL_EXPORT OSDExportTool : public Bx::Widgets::FramelessDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kNumberCount = 256;
+    static constexpr int kDefaultLimit = 16;
+
+    OSDExportTool(OSD_TYPE type, QWidget *parent, bool isSupportImgEdit);
+    ~OSDExportTool() override;
+
+    OSD_TYPE toolType() const { return m_toolType; }
+    QString toolTypeName() const { return m_toolTypeName; }
+    void setImageToBytesType(int type) { m_imageToBytesType = type; }
+    int getImageToBytesType() const { return m_imageToBytesType; }
+    void setIsSupportOsdARGBimageText(bool on) { m_isSupportOsdARGBimageText = on; }
+    void setOSDtextScreenSize(QSize size) { m_osdTextScreenSize = size; }
+    QSize osdTextScreenSize() const { return m_osdTextScreenSize; }
+    void setSupportBkgCapture(bool on);
+    void setBKGisSupportPGMcapture(bool on) { m_isBkgSupportPgmCapture = on; }
+
+    void careateFirstTabwidget();
+    void clearAllData();
+    int getListLimitCount();
+    // The lowest free number; -1 when all 256 are in use.
+    int getValidTabIndex() const;
+    int getCurretTableImageIndex(int pos);
+    QSize getScreenSize();
+    bool isNumberUsed(int n) const { return n >= 0 && n < kNumberCount && m_imageIndexSet.test(size_t(n)); }
+
+    // Number and source (0 stored picture, 2 solid colour, -1 none) of the program bus's background.
+    int getPGMBkgUsedImageId();
+    int getPGMBkgUsedImageSource();
+
+    TableWidgetEx *tabWidget() const { return m_tabWidget; }
+    QGraphicsView *pageView(int pos) const;
+    BxToolButton *importButton() const { return m_btnImport; }
+    BxToolButton *exportButton() const { return m_btnExport; }
+    BxToolButton *pictureButton() const { return m_btnPicture; }
+    BxToolButton *textButton() const { return m_btnText; }
+    BxToolButton *createButton() const { return m_btnCreate; }
+    QPushButton *captureButton() const { return m_btnCapture; }
+    QFrame *propertyFrame() const { return m_propertyFrame; }
+    QPushButton *applyButton() const { return m_btnOk; }
+    QPushButton *cancelButton() const { return m_btnCancel; }
+
+signals:
+    void signal_readBackImageData(int kind, int number);
+    void signal_readBackAllImageData(int kind);
+    void signal_deleteCurrentImage(int kind, int usedImageChanged);
+    void signal_inputSignalCut();
+    void signal_beginReadImgeData();
+
+public slots:
+    void on_removeTable(int index);
+    void on_notifyAddTable(int index);
+    void on_currentTableChanged(int index);
+    void slot_splitesetZero();
+    void slot_createButten();
+    void on_testNum(int index);
+    void slot_OnCloseWindow();
+    void slot_getsendExportData();
+
+private:
+    void setNamebyType();
+    void setBaseUI();
+    void setExportToolType(OSD_TYPE type);
+    void updateControlVisable();
+    // A page: a view with its own scene, both owned by the dialog.
+    QGraphicsView *createPage();
+    QString pageTitle(int n) const { return m_toolTypeName + QString::number(n + 1); }
+    int kindCode() const;
+    BxToolButton *makeToolButton(const QString &caption, const QString &picture);
+
+    std::bitset<kNumberCount> m_imageIndexSet;
+    QHBoxLayout *m_mainLayout = nullptr;
+    QVBoxLayout *m_contentLayout = nullptr;
+    QHBoxLayout *m_toolBarLayout = nullptr;
+    BxToolButton *m_btnCreate = nullptr;
+    BxToolButton *m_btnImport = nullptr;
+    BxToolButton *m_btnExport = nullptr;
+    BxToolButton *m_btnPicture = nullptr;
+    BxToolButton *m_btnText = nullptr;
+    QLabel *m_captureSeparator = nullptr;
+    QPushButton *m_btnCapture = nullptr;
+    ComboBoxEx *m_viewSwitch = nullptr;
+    QLabel *m_captureLabel = nullptr;
+    QSpacerItem *m_toolBarSpacer = nullptr;
+    QLabel *m_toolBarLine = nullptr;
+    TableWidgetEx *m_tabWidget = nullptr;
+    OSD_TYPE m_toolType;
+    QString m_toolTypeName;
+    QWidget *m_uiParent = nullptr;
+    int m_usedImageId = -1;
+    int m_usedImageChanged = 0;
+    int m_imageToBytesType = 1;
+    QFrame *m_propertyFrame = nullptr;
+    QFrame *m_colorProbe = nullptr;
+    QLabel *m_colorProbeText = nullptr;
+    QLabel *m_colorProbeSwatch = nullptr;
+    bool m_isSupportImgEdit = false;
+    bool m_isBkgSupportPgmCapture = false;
+    QSize m_osdTextScreenSize{1920, 1080};
+    bool m_isSupportOsdARGBimageText = false;
+};
+
+} // namespace PictureTool
