@@ -204,3 +204,48 @@ TEST_F(ToolFixture, CancelEndsWithoutWritingAnything)
     EXPECT_TRUE(StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getOsdImageList().isEmpty());
     EXPECT_EQ(titles(tool), QStringList{"OSD1"});
 }
+
+#include "devicescenesdata.h"
+#include "scenesdatamodel.h"
+
+TEST_F(ToolFixture, TheProgramBackgroundCannotBeClosedOnlyInBackgroundDialogs)
+{
+    // The program bus shows stored background picture 3 (BKG4).
+    StateModel::ImageFileData stored;
+    stored.setImageIndex(3);
+    stored.setBIsAvailable(true);
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->setBkgImageList({stored});
+    StateModel::ImageControlData layer;
+    layer.setImageNo(3);
+    layer.setOsdSwitch(true);
+    layer.setImageSource(0);
+    StateModel::DeviceScenesData pgm;
+    pgm.setBkgControlDataList({layer});
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    scenes->addNormalPGMDeviceScenesData(device, pgm);
+    scenes->addSplicePGMDeviceScenesData(device, pgm);
+
+    OSDExportTool bkg(PictureTool::BKG, nullptr, false);
+    ASSERT_EQ(bkg.getPGMBkgUsedImageId(), 3);
+    for (int i = 0; i < 4; ++i)
+        bkg.on_notifyAddTable(0);
+    ASSERT_EQ(bkg.tabWidget()->tabText(3), "BKG4");
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("Yes"));
+        bkg.on_removeTable(3);
+        EXPECT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).contains("The picture is in use, no deletion is allowed."));
+    }
+    EXPECT_EQ(bkg.tabWidget()->tabText(3), "BKG4");
+    bkg.on_removeTable(2); // BKG3 is not the one in use
+    EXPECT_EQ(bkg.tabWidget()->count(), 4);
+
+    // Another kind's page of the same number is not the background.
+    OSDExportTool osd(PictureTool::OSD, nullptr, false);
+    for (int i = 0; i < 4; ++i)
+        osd.on_notifyAddTable(0);
+    osd.on_removeTable(3);
+    osd.on_removeTable(2);
+    EXPECT_EQ(titles(osd), (QStringList{"OSD1", "OSD2", "OSD5"}));
+    scenes->clearSceneData();
+}
