@@ -21,6 +21,11 @@ class QPushButton;
 class QSpacerItem;
 class QVBoxLayout;
 class TableWidgetEx;
+class VideoControlOSD;
+
+namespace StateModel {
+class DeviceBaseInfo;
+}
 
 namespace PictureTool {
 
@@ -81,7 +86,24 @@ signals:
     void signal_inputSignalCut();
     void signal_beginReadImgeData();
 
+public:
+    // True while the current page shows the program bus's background picture.
+    bool isCurrentPictureInUse();
+    int currentPageNumber();
+    QList<OSDItem *> currentItems() const;
+    PictureCutDLL *cutDialog() const { return m_cutDialog; }
+    void createPictureItem(QImage &picture);
+
 public slots:
+    void slot_addPictureButton();
+    void slot_pictureNeedCut(QImage img, QRect imgRect);
+    void slot_solidColorButton();
+    void slot_updateImgOfView(QImage img, QRect rect);
+    void slot_updateCutImgOfView(QImage img, QRect rect);
+    void slot_deleteItem();
+    void slot_getIsDisPlayImg(bool on);
+    void slot_readBackPicture(PictureTool::OSDItem *item);
+    void slot_readBackAllPicture();
     void on_removeTable(int index);
     void on_notifyAddTable(int index);
     void on_currentTableChanged(int index);
@@ -101,6 +123,14 @@ private:
     QString pageTitle(int n) const { return m_toolTypeName + QString::number(n + 1); }
     int kindCode() const;
     BxToolButton *makeToolButton(const QString &caption, const QString &picture);
+    // Device limits of the dialog's kind for the first selected device; false without one.
+    bool sizeLimits(StateModel::DeviceBaseInfo &device, int &maxW, int &maxH, int &minW, int &minH);
+    // The checks of a direct add; true when `picture` may be added unchanged.
+    bool fitsDirectly(const QImage &picture, bool &tooSmall);
+    void replacePageContent(OSDItem *item);
+    // Fills a record with the device bytes of `picture` in the dialog's byte layout.
+    void encodeInto(VideoControlOSD *record, QImage picture, int extraLength);
+    void markUsedImageChanged();
 
     std::bitset<kNumberCount> m_imageIndexSet;
     QHBoxLayout *m_mainLayout = nullptr;
@@ -124,6 +154,7 @@ private:
     int m_usedImageId = -1;
     int m_usedImageChanged = 0;
     int m_imageToBytesType = 1;
+    QPointer<PictureCutDLL> m_cutDialog;
     QFrame *m_propertyFrame = nullptr;
     QFrame *m_colorProbe = nullptr;
     QLabel *m_colorProbeText = nullptr;

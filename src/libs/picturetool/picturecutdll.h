@@ -59,6 +59,8 @@ public:
 
     QRect cutRect() const { return m_cutRect; }
     QSize minSize() const { return m_minSize; }
+    QSize applySize() const { return m_applySize; }
+    QSize maxSize() const { return m_maxSize; }
     bool isZoomMode() const { return m_isZoomMode; }
     bool isModeStripShown() const { return m_showModeStrip; }
     pictureedit *editor() const { return m_pictureEdit; }
