@@ -7,6 +7,8 @@
 #include "devicecontroldatamodel.h"
 #include "devicecontrollerimagefileoper.h"
 #include "devicecapability.h"
+#include "orincommontransform.h"
+#include "picturefolderfile.h"
 #include "devicescenesdata.h"
 #include "inputpropertydata.h"
 #include "scenesdatamodel.h"
@@ -220,6 +222,15 @@ void prepareTextPictures(QList<StateModel::ImageFileData> &list, StateModel::Dev
         entry.setImageFileLength(2 * text.size() + bytes.size());
         entry.setCheckCode(checkCode(bytes));
     }
+}
+
+QByteArray encodeFolderFile(StateModel::ImageFileData file)
+{
+    QByteArray header;
+    OrinCommonTransform::ImageControlDataToBytes(file, &header, file.imageType(), 0);
+    // The importer reads pixels from byte 256 on, whatever the header held.
+    header.resize(PictureFolderFile::kHeaderSize);
+    return header + file.imageByteData();
 }
 
 int applyToSelectedDevices(QList<StateModel::ImageFileData> list, int toolType)

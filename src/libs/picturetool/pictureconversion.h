@@ -48,6 +48,9 @@ QByteArray imageToByteArray(QImage *image, int *unused, int type);
 // Redraws the text pictures of `list` that differ from the device's present OSD list.
 void prepareTextPictures(QList<StateModel::ImageFileData> &list, StateModel::DeviceControlData *device);
 
+// A picture folder file: exactly 256 header bytes, then the picture's device bytes.
+QByteArray encodeFolderFile(StateModel::ImageFileData file);
+
 // Writes `list` as the list of kind `toolType` to every selected device that has control
 // data, then notifies once. Returns the number of devices written.
 int applyToSelectedDevices(QList<StateModel::ImageFileData> list, int toolType);
