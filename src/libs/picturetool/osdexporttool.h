@@ -5,6 +5,8 @@
 #include "framelessdialog.h"
 #include "osditem.h"
 
+#include "imagefiledata.h"
+
 #include <QList>
 #include <QPointer>
 #include <QSize>
@@ -21,6 +23,8 @@ class QPushButton;
 class QSpacerItem;
 class QVBoxLayout;
 class TableWidgetEx;
+class QGraphicsScene;
+class SourceData;
 class VideoControlOSD;
 
 namespace StateModel {
@@ -94,6 +98,23 @@ public:
     PictureCutDLL *cutDialog() const { return m_cutDialog; }
     void createPictureItem(QImage &picture);
 
+    // Pages from the device's list of the dialog's kind (all rebuilt, or refreshed in place).
+    void initImageListUI();
+    void createTabUIByImageFileData(QList<StateModel::ImageFileData> &list);
+    void initBKGImageListUI();
+    void updateImageListUI();
+    // One page per imported record; records that give no picture are deleted.
+    void createUIdata();
+    void createNewTabWidget(bool cut, const QByteArray &bytes, const QSize &size, int completionWidth,
+                            VideoControlOSD *record, SourceData *text, const QPointF &pos);
+    QList<VideoControlOSD *> &importedOsdList() { return m_importedOsdList; }
+    int getOsdUsedImageId();
+    int getLogoUsedImageId();
+    int getBkgUsedImageId();
+    int getTextUsedImageId();
+    int usedImageId() const { return m_usedImageId; }
+    int usedImageChanged() const { return m_usedImageChanged; }
+
 public slots:
     void slot_addPictureButton();
     void slot_pictureNeedCut(QImage img, QRect imgRect);
@@ -131,6 +152,14 @@ private:
     // Fills a record with the device bytes of `picture` in the dialog's byte layout.
     void encodeInto(VideoControlOSD *record, QImage picture, int extraLength);
     void markUsedImageChanged();
+    // The device's list of the dialog's kind; false without a selected device with control data.
+    bool deviceList(QList<StateModel::ImageFileData> &list);
+    QImage decodeDeviceBytes(const QByteArray &bytes, QSize size, int completionWidth) const;
+    void showDeviceRecord(OSDItem *item, StateModel::ImageFileData &file);
+    VideoControlOSD *recordFrom(const StateModel::ImageFileData &file) const;
+    void connectDevicePageItem(OSDItem *item, bool imported);
+    QGraphicsView *viewFor(QGraphicsScene *scene);
+    QGraphicsScene *newScene();
 
     std::bitset<kNumberCount> m_imageIndexSet;
     QHBoxLayout *m_mainLayout = nullptr;
@@ -163,6 +192,7 @@ private:
     bool m_isBkgSupportPgmCapture = false;
     QSize m_osdTextScreenSize{1920, 1080};
     bool m_isSupportOsdARGBimageText = false;
+    QList<VideoControlOSD *> m_importedOsdList;
 };
 
 } // namespace PictureTool
