@@ -164,7 +164,9 @@ void OSDExportTool::setBaseUI()
     connect(m_btnCreate, &QToolButton::clicked, this, &OSDExportTool::slot_createButten);
     m_btnCreate->hide();
     m_btnImport = makeToolButton(tr("Import"), ":/osdimage/res/osdimage/btn_toolbar_leadingin.png");
+    connect(m_btnImport, &QToolButton::clicked, this, &OSDExportTool::slot_inputButten);
     m_btnExport = makeToolButton(tr("Export"), ":/osdimage/res/osdimage/btn_toolbar_leadingout.png");
+    connect(m_btnExport, &QToolButton::clicked, this, &OSDExportTool::slot_outputButten);
     auto *hiddenLine = new QLabel(toolBar);
     hiddenLine->setFixedWidth(2);
     hiddenLine->setProperty("isLumeo", true);
@@ -172,6 +174,7 @@ void OSDExportTool::setBaseUI()
     m_toolBarLayout->addWidget(hiddenLine);
     hiddenLine->hide();
     m_btnPicture = makeToolButton(tr("Picture"), ":/osdimage/res/osdimage/btn_toolbar_image.png");
+    connect(m_btnPicture, &QToolButton::clicked, this, &OSDExportTool::slot_addPictureButton);
     m_btnText = makeToolButton(QString::fromUtf8("文字"), ":/osdimage/res/osdimage/btn_toolbar_text.png");
 
     m_captureSeparator = new QLabel(toolBar);
@@ -296,8 +299,10 @@ void OSDExportTool::updateControlVisable()
     if (!firstSelected(device))
         return;
     auto *book = StateModel::DeviceBookModel::getInstance();
-    m_btnImport->setVisible(book->isSupportPresetImport(device));
-    m_btnExport->setVisible(book->isSupportPresetExport(device));
+    // Folders exist for OSD and background pictures only.
+    const bool hasFolders = m_toolType == OSD || m_toolType == BKG;
+    m_btnImport->setVisible(hasFolders && book->isSupportPresetImport(device));
+    m_btnExport->setVisible(hasFolders && book->isSupportPresetExport(device));
 }
 
 void OSDExportTool::setSupportBkgCapture(bool on)

@@ -6,6 +6,7 @@
 #include "osditem.h"
 
 #include "imagefiledata.h"
+#include "resultmodel.h"
 
 #include <QList>
 #include <QPointer>
@@ -107,6 +108,9 @@ public:
     void createUIdata();
     void createNewTabWidget(bool cut, const QByteArray &bytes, const QSize &size, int completionWidth,
                             VideoControlOSD *record, SourceData *text, const QPointF &pos);
+    // Reads one folder file into a new record (owned by the caller); null when refused.
+    VideoControlOSD *parseImportBkgPic(QString path);
+    void loadBKGFiles(const QStringList &paths);
     QList<VideoControlOSD *> &importedOsdList() { return m_importedOsdList; }
     int getOsdUsedImageId();
     int getLogoUsedImageId();
@@ -125,6 +129,9 @@ public slots:
     void slot_getIsDisPlayImg(bool on);
     void slot_readBackPicture(PictureTool::OSDItem *item);
     void slot_readBackAllPicture();
+    void slot_outputButten();
+    void slot_inputButten();
+    void slot_OnCompleteSendOSDToHw(bool isSuccessfull, QList<StateModel::st_ResultData> result);
     void on_removeTable(int index);
     void on_notifyAddTable(int index);
     void on_currentTableChanged(int index);
@@ -193,6 +200,8 @@ private:
     QSize m_osdTextScreenSize{1920, 1080};
     bool m_isSupportOsdARGBimageText = false;
     QList<VideoControlOSD *> m_importedOsdList;
+    // An export asks the device for its missing pictures once, then writes what exists.
+    bool m_exportReadBackAsked = false;
 };
 
 } // namespace PictureTool

@@ -17,6 +17,11 @@ QString ToolChooser::openFileName(QWidget *parent, const QString &caption, const
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter, nullptr, QFileDialog::ReadOnly);
 }
 
+QString ToolChooser::existingDirectory(QWidget *parent, const QString &caption)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, QString(), QFileDialog::ShowDirsOnly);
+}
+
 QColor ToolChooser::color(QWidget *parent, const QColor &initial)
 {
     QColorDialog dialog(initial, parent);

@@ -17,6 +17,8 @@ public:
     virtual ~ToolChooser();
     // A null string when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &filter);
+    // A null string when cancelled.
+    virtual QString existingDirectory(QWidget *parent, const QString &caption);
     // An invalid colour when cancelled.
     virtual QColor color(QWidget *parent, const QColor &initial);
 
