@@ -101,6 +101,10 @@ OSDExportTool::OSDExportTool(OSD_TYPE type, QWidget *parent, bool isSupportImgEd
 
 OSDExportTool::~OSDExportTool()
 {
+    // The tab widget goes with the base's children and reports its pages leaving then:
+    // this object is no longer an OSDExportTool by that time.
+    if (m_tabWidget)
+        disconnect(m_tabWidget, nullptr, this, nullptr);
     // Scenes are children of the dialog and delete their items with them.
     DataMode::getInstance()->clearDataModel();
 }
