@@ -105,6 +105,7 @@ OSDExportTool::~OSDExportTool()
     // this object is no longer an OSDExportTool by that time.
     if (m_tabWidget)
         disconnect(m_tabWidget, nullptr, this, nullptr);
+    disconnect(m_viewSwitch, &ComboBoxEx::signal_clickedItem, this, &OSDExportTool::slot_changedViewCurrentIndexChanged);
     // Scenes are children of the dialog and delete their items with them.
     DataMode::getInstance()->clearDataModel();
 }
@@ -217,6 +218,8 @@ void OSDExportTool::setBaseUI()
     captureLayout->addLayout(labelRow);
     captureLayout->addStretch();
     m_toolBarLayout->addWidget(m_btnCapture);
+    connect(m_btnCapture, &QPushButton::clicked, this, &OSDExportTool::slot_btncaptureDisplay);
+    connect(m_viewSwitch, &ComboBoxEx::signal_clickedItem, this, &OSDExportTool::slot_changedViewCurrentIndexChanged);
     m_toolBarSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_toolBarLayout->addItem(m_toolBarSpacer);
 
@@ -290,6 +293,7 @@ void OSDExportTool::setExportToolType(OSD_TYPE type)
             m_colorProbe->hide();
         m_btnText->hide();
         FramelessDialog::setWindowTitle(tr("添加背景"));
+        initSignalMapDataLib();
         break;
     }
     m_propertyFrame->setVisible(m_isSupportImgEdit);

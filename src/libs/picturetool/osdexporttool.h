@@ -6,7 +6,10 @@
 #include "osditem.h"
 
 #include "imagefiledata.h"
+#include "inputinfo.h"
 #include "resultmodel.h"
+
+#include <QMap>
 
 #include <QList>
 #include <QPointer>
@@ -16,6 +19,7 @@
 
 class BxToolButton;
 class ComboBoxEx;
+class Dialog_Processing;
 class QFrame;
 class QGraphicsView;
 class QHBoxLayout;
@@ -111,6 +115,11 @@ public:
     // Reads one folder file into a new record (owned by the caller); null when refused.
     VideoControlOSD *parseImportBkgPic(QString path);
     void loadBKGFiles(const QStringList &paths);
+    void initSignalMapDataLib();
+    void setInputSignalList(const QList<StateModel::InputInfo> &list);
+    QMap<int, QString> getCaptureDataLib() const { return m_captureDataLib; }
+    QList<StateModel::InputInfo> getInputSignalList() const { return m_inputSignalList; }
+    ComboBoxEx *captureSourceList() const { return m_viewSwitch; }
     QList<VideoControlOSD *> &importedOsdList() { return m_importedOsdList; }
     int getOsdUsedImageId();
     int getLogoUsedImageId();
@@ -129,6 +138,11 @@ public slots:
     void slot_getIsDisPlayImg(bool on);
     void slot_readBackPicture(PictureTool::OSDItem *item);
     void slot_readBackAllPicture();
+    void slot_btncaptureDisplay();
+    void slot_btnChangedView();
+    void slot_changedViewCurrentIndexChanged(int index);
+    void slot_InputCutButton();
+    void slot_caputurnDialogPrecessHide();
     void slot_outputButten();
     void slot_inputButten();
     void slot_OnCompleteSendOSDToHw(bool isSuccessfull, QList<StateModel::st_ResultData> result);
@@ -202,6 +216,9 @@ private:
     QList<VideoControlOSD *> m_importedOsdList;
     // An export asks the device for its missing pictures once, then writes what exists.
     bool m_exportReadBackAsked = false;
+    QMap<int, QString> m_captureDataLib;
+    QList<StateModel::InputInfo> m_inputSignalList;
+    QPointer<Dialog_Processing> m_captureProgress;
 };
 
 } // namespace PictureTool
