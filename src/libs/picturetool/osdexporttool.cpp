@@ -5,6 +5,7 @@
 #include "pictureconversion.h"
 #include "videocontrolosd.h"
 
+#include "checkboxex.h"
 #include "comboboxex.h"
 #include "custommegbox.h"
 #include "devicebookmodel.h"
@@ -257,6 +258,11 @@ void OSDExportTool::setBaseUI()
     m_propertyFrame->setObjectName("pScrollFrame");
     m_propertyFrame->setFixedWidth(220);
     pagesRow->addWidget(m_propertyFrame);
+    initPropety();
+    m_fillColorCaption->hide();
+    m_fillColorSwatch->hide();
+    m_fillColorLine->hide();
+    m_keyEnableCheck->hide();
     m_contentLayout->addLayout(pagesRow, 1);
 
     m_mainLayout->addLayout(m_contentLayout);
@@ -445,6 +451,7 @@ void OSDExportTool::on_removeTable(int index)
         return;
     }
     m_tabWidget->removeTab(index);
+    m_unkeyedImages.remove(n - 1);
     if (n - 1 >= 0 && n - 1 < kNumberCount)
         m_imageIndexSet.reset(size_t(n - 1));
     if (m_tabWidget->count() == 0)
@@ -497,6 +504,7 @@ void OSDExportTool::clearAllData()
 {
     DataMode::getInstance()->clearDataModel();
     m_tabWidget->clear();
+    m_unkeyedImages.clear();
     m_imageIndexSet.reset();
     QTimer::singleShot(0, this, &OSDExportTool::slot_splitesetZero);
 }

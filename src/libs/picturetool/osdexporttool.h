@@ -18,7 +18,9 @@
 #include <bitset>
 
 class BxToolButton;
+class CheckBoxEx;
 class ComboBoxEx;
+class DoubleSlider;
 class Dialog_Processing;
 class QFrame;
 class QGraphicsView;
@@ -115,6 +117,15 @@ public:
     // Reads one folder file into a new record (owned by the caller); null when refused.
     VideoControlOSD *parseImportBkgPic(QString path);
     void loadBKGFiles(const QStringList &paths);
+    void initPropety();
+    void changePixPic(QImage &picture);
+    QColor keyColorLow() const { return m_keyColorLow; }
+    QColor keyColorHigh() const { return m_keyColorHigh; }
+    DoubleSlider *sliderRed() const { return m_sliderRed; }
+    DoubleSlider *sliderGreen() const { return m_sliderGreen; }
+    DoubleSlider *sliderBlue() const { return m_sliderBlue; }
+    QLabel *currentColorText() const { return m_currentColorText; }
+    bool hasUnkeyedPicture(int number) const { return m_unkeyedImages.contains(number); }
     void initSignalMapDataLib();
     void setInputSignalList(const QList<StateModel::InputInfo> &list);
     QMap<int, QString> getCaptureDataLib() const { return m_captureDataLib; }
@@ -138,6 +149,15 @@ public slots:
     void slot_getIsDisPlayImg(bool on);
     void slot_readBackPicture(PictureTool::OSDItem *item);
     void slot_readBackAllPicture();
+    void slot_setColorR(int x, int y);
+    void slot_setColorG(int x, int y);
+    void slot_setColorB(int x, int y);
+    void slot_applyDataForDataModel();
+    void slot_displayColorFormColorDialog();
+    void slot_Resetbutton();
+    void slot_setColorOfMouse(double x, double y, double PicX, double PicY);
+    void slot_mouseClicked();
+    void slot_updataAllslider();
     void slot_btncaptureDisplay();
     void slot_btnChangedView();
     void slot_changedViewCurrentIndexChanged(int index);
@@ -216,6 +236,30 @@ private:
     QList<VideoControlOSD *> m_importedOsdList;
     // An export asks the device for its missing pictures once, then writes what exists.
     bool m_exportReadBackAsked = false;
+    QLabel *m_propertyTitle = nullptr;
+    QLabel *m_currentColorCaption = nullptr;
+    QLabel *m_currentColorSwatch = nullptr;
+    QLabel *m_currentColorText = nullptr;
+    DoubleSlider *m_sliderRed = nullptr;
+    DoubleSlider *m_sliderGreen = nullptr;
+    DoubleSlider *m_sliderBlue = nullptr;
+    QLabel *m_labelRedMin = nullptr;
+    QLabel *m_labelGreenMin = nullptr;
+    QLabel *m_labelBlueMin = nullptr;
+    QLabel *m_labelRedMax = nullptr;
+    QLabel *m_labelGreenMax = nullptr;
+    QLabel *m_labelBlueMax = nullptr;
+    QColor m_keyColorLow{0, 0, 0, 255};
+    QColor m_keyColorHigh{255, 255, 255, 255};
+    QColor m_fillColor{0, 0, 0, 255};
+    QLabel *m_fillColorCaption = nullptr;
+    QLabel *m_fillColorSwatch = nullptr;
+    QLabel *m_fillColorLine = nullptr;
+    CheckBoxEx *m_keyEnableCheck = nullptr;
+    QPushButton *m_btnReset = nullptr;
+    // The unkeyed picture per picture number; dropped when the page's picture changes.
+    QMap<int, QImage> m_unkeyedImages;
+    bool m_colorPickPending = false;
     QMap<int, QString> m_captureDataLib;
     QList<StateModel::InputInfo> m_inputSignalList;
     QPointer<Dialog_Processing> m_captureProgress;

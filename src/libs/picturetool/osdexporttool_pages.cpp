@@ -156,6 +156,8 @@ void OSDExportTool::connectDevicePageItem(OSDItem *item, bool imported)
     connect(item, &OSDItem::signal_displayCutImg, this, &OSDExportTool::slot_getIsDisPlayImg);
     connect(item, &OSDItem::signal_readBackOsdInfo, this, &OSDExportTool::slot_readBackPicture);
     connect(item, &OSDItem::signal_readBackAllOsdInfo, this, &OSDExportTool::slot_readBackAllPicture);
+    connect(item, &OSDItem::signal_imgLocateOnIterm, this, &OSDExportTool::slot_setColorOfMouse);
+    connect(item, &OSDItem::signal_mouseClicked, this, &OSDExportTool::slot_mouseClicked);
 }
 
 QGraphicsScene *OSDExportTool::newScene()

@@ -190,6 +190,7 @@ void OSDExportTool::encodeInto(VideoControlOSD *record, QImage picture, int extr
 
 void OSDExportTool::replacePageContent(OSDItem *item)
 {
+    m_unkeyedImages.remove(currentPageNumber());
     auto *view = qobject_cast<QGraphicsView *>(m_tabWidget->currentWidget());
     if (!view || !view->scene()) {
         delete item;
@@ -226,6 +227,8 @@ void OSDExportTool::createPictureItem(QImage &picture)
     connect(item, &OSDItem::signal_displayCutImg, this, &OSDExportTool::slot_getIsDisPlayImg);
     connect(item, &OSDItem::signal_readBackOsdInfo, this, &OSDExportTool::slot_readBackPicture);
     connect(item, &OSDItem::signal_readBackAllOsdInfo, this, &OSDExportTool::slot_readBackAllPicture);
+    connect(item, &OSDItem::signal_imgLocateOnIterm, this, &OSDExportTool::slot_setColorOfMouse);
+    connect(item, &OSDItem::signal_mouseClicked, this, &OSDExportTool::slot_mouseClicked);
     replacePageContent(item);
 }
 
