@@ -1,6 +1,9 @@
 #include "osdexporttool.h"
 
 #include "bxtoolbutton.h"
+#include "config.h"
+#include "exporttextimage.h"
+#include "textpicturefactory.h"
 #include "datamode.h"
 #include "pictureconversion.h"
 #include "videocontrolosd.h"
@@ -107,6 +110,7 @@ OSDExportTool::~OSDExportTool()
     if (m_tabWidget)
         disconnect(m_tabWidget, nullptr, this, nullptr);
     disconnect(m_viewSwitch, &ComboBoxEx::signal_clickedItem, this, &OSDExportTool::slot_changedViewCurrentIndexChanged);
+    delete m_textFactory.data();
     // Scenes are children of the dialog and delete their items with them.
     DataMode::getInstance()->clearDataModel();
 }
@@ -182,6 +186,7 @@ void OSDExportTool::setBaseUI()
     m_btnPicture = makeToolButton(tr("Picture"), ":/osdimage/res/osdimage/btn_toolbar_image.png");
     connect(m_btnPicture, &QToolButton::clicked, this, &OSDExportTool::slot_addPictureButton);
     m_btnText = makeToolButton(QString::fromUtf8("文字"), ":/osdimage/res/osdimage/btn_toolbar_text.png");
+    connect(m_btnText, &QToolButton::clicked, this, &OSDExportTool::slot_textButten);
 
     m_captureSeparator = new QLabel(toolBar);
     m_captureSeparator->setFixedSize(2, 40);

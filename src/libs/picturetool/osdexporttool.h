@@ -16,9 +16,12 @@
 #include <QSize>
 
 #include <bitset>
+#include <memory>
 
 class BxToolButton;
 class CheckBoxEx;
+class Config;
+class TextPictureFactory;
 class ComboBoxEx;
 class DoubleSlider;
 class Dialog_Processing;
@@ -117,6 +120,8 @@ public:
     // Reads one folder file into a new record (owned by the caller); null when refused.
     VideoControlOSD *parseImportBkgPic(QString path);
     void loadBKGFiles(const QStringList &paths);
+    void createtextItem(QImage &picture, QColor color, QFont font, QString text);
+    TextPictureFactory *textFactory() const;
     void initPropety();
     void changePixPic(QImage &picture);
     QColor keyColorLow() const { return m_keyColorLow; }
@@ -149,6 +154,9 @@ public slots:
     void slot_getIsDisPlayImg(bool on);
     void slot_readBackPicture(PictureTool::OSDItem *item);
     void slot_readBackAllPicture();
+    void slot_textButten();
+    void slot_loadingText();
+    void on_exportTextImage(QImage *img, QColor color, QFont font, QString text);
     void slot_setColorR(int x, int y);
     void slot_setColorG(int x, int y);
     void slot_setColorB(int x, int y);
@@ -180,6 +188,8 @@ private:
     void setBaseUI();
     void setExportToolType(OSD_TYPE type);
     void updateControlVisable();
+    // Steps shared by "文字" and "Text Edit": a new editor with the OSD limits; false without a device.
+    bool openTextEditor(bool &newScheme);
     // A page: a view with its own scene, both owned by the dialog.
     QGraphicsView *createPage();
     QString pageTitle(int n) const { return m_toolTypeName + QString::number(n + 1); }
@@ -260,6 +270,9 @@ private:
     // The unkeyed picture per picture number; dropped when the page's picture changes.
     QMap<int, QImage> m_unkeyedImages;
     bool m_colorPickPending = false;
+    QPointer<TextPictureFactory> m_textFactory;
+    // The editor's settings; they must outlive the editor.
+    std::unique_ptr<Config> m_textConfig;
     QMap<int, QString> m_captureDataLib;
     QList<StateModel::InputInfo> m_inputSignalList;
     QPointer<Dialog_Processing> m_captureProgress;
