@@ -207,12 +207,11 @@ void OSDExportTool::createTabUIByImageFileData(QList<StateModel::ImageFileData> 
 {
     if (!m_tabWidget)
         return;
-    const int limit = getListLimitCount();
     for (StateModel::ImageFileData &file : list) {
         const int n = file.imageIndex();
-        // A device record outside 0..255, a second record of one number, or one past the
-        // limit would need a page no number can hold.
-        if (n < 0 || n >= kNumberCount || m_imageIndexSet.test(size_t(n)) || m_tabWidget->count() >= limit) {
+        // A device record outside 0..255 or a second record of one number would need a
+        // page no number can hold.
+        if (n < 0 || n >= kNumberCount || m_imageIndexSet.test(size_t(n))) {
             qWarning() << "picture record refused, number" << n;
             continue;
         }
