@@ -25,6 +25,7 @@ public:
 } // namespace
 
 QColor FramelessDialog::m_defaultBackgroundColor = QColor(45, 46, 50);
+QColor FramelessDialog::m_defaultSpecialBackgroungColor = QColor(69, 69, 69);
 QColor FramelessDialog::m_defaultNormalBackgroungColor = QColor(56, 58, 63);
 
 FramelessDialog::FramelessDialog(QWidget *parent, Qt::WindowFlags flags)

@@ -47,6 +47,7 @@ public:
 
     // Background of dialogs made from now on, and the alternative subclasses may adopt.
     static QColor m_defaultBackgroundColor;
+    static QColor m_defaultSpecialBackgroungColor;
     static QColor m_defaultNormalBackgroungColor;
 
 protected:

@@ -1,0 +1,227 @@
+#include "osdexporttool.h"
+
+#include "pictureconversion.h"
+#include "picturefolderfile.h"
+#include "toolchooser.h"
+#include "videocontrolosd.h"
+
+#include "custommegbox.h"
+#include "devicebookmodel.h"
+#include "devicecontroldata.h"
+#include "devicecontroldatamodel.h"
+#include "orincurrencycommonforlumeo.h"
+#include "resultmodel.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace PictureTool {
+
+namespace {
+
+constexpr int kOsdFilesType = 42;
+constexpr int kLogoFilesType = 44;
+constexpr int kBkgFilesType = 45;
+
+bool firstSelected(StateModel::DeviceBaseInfo &device)
+{
+    const auto devices = StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().values();
+    if (devices.isEmpty())
+        return false;
+    device = devices.first();
+    return true;
+}
+
+} // namespace
+
+void OSDExportTool::slot_outputButten()
+{
+    // Folders hold OSD or background pictures only; other kinds have no side.
+    if (m_toolType != OSD && m_toolType != BKG)
+        return;
+    const bool bkg = m_toolType == BKG;
+    StateModel::DeviceBaseInfo device;
+    if (!firstSelected(device))
+        return;
+    StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
+    StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (!data) {
+        qWarning() << "TooldeskSetWidget::slot_OnBtnPresetOut device is empty";
+        return;
+    }
+    const QList<StateModel::ImageFileData> list = bkg ? data->getBkgImageList() : data->getOsdImageList();
+    bool missing = false;
+    for (const StateModel::ImageFileData &file : list)
+        if (file.imageByteData().isEmpty()) {
+            missing = true;
+            break;
+        }
+    if (missing && device.getIsOnlineState() && !m_exportReadBackAsked) {
+        m_exportReadBackAsked = true;
+        auto *results = StateModel::ResultModel::getInstance();
+        disconnect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                   &OSDExportTool::slot_OnCompleteSendOSDToHw);
+        connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                &OSDExportTool::slot_OnCompleteSendOSDToHw);
+        slot_readBackAllPicture();
+        return;
+    }
+    m_exportReadBackAsked = false;
+
+    const QString directory = ToolChooser::instance()->existingDirectory(this, tr("Export file"));
+    if (directory.isEmpty())
+        return;
+    const QString folderName = PictureFolderFile::folderName(device.getDeviceName(), bkg);
+    if (folderName.isEmpty()) {
+        CustomMegBox::waringMessageBox(this, "Tips", bkg ? tr("BKG file export fail?") : tr("OSD file export fail?"),
+                                       "OK");
+        return;
+    }
+    const QString folder = QDir(directory).filePath(folderName);
+    if (QDir(folder).exists()) {
+        if (CustomMegBox::questionMessageBox(this, "Tips",
+                                             bkg ? tr("BKG Folder already exists, overwrite or not?")
+                                                 : tr("OSD Folder already exists, overwrite or not?"),
+                                             "OK", "Cancel")
+            != 1)
+            return;
+        OrinCurrencyCommonForLumeo::deleteAllFiles(folder);
+    } else if (!QDir().mkpath(folder)) {
+        CustomMegBox::waringMessageBox(this, "Tips", bkg ? tr("BKG file export fail?") : tr("OSD file export fail?"),
+                                       "OK");
+        return;
+    }
+    int written = 0;
+    for (const StateModel::ImageFileData &file : list) {
+        // Still missing after the read-back: nothing to write for that picture.
+        if (file.imageByteData().isEmpty())
+            continue;
+        QSaveFile out(QDir(folder).filePath(PictureFolderFile::fileName(file.imageIndex(), bkg)));
+        const QByteArray bytes = PictureConversion::encodeFolderFile(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+            qWarning() << "write bkg fail";
+            CustomMegBox::waringMessageBox(this, "Tips", bkg ? tr("BKG file export fail?") : tr("OSD file export fail?"),
+                                           "OK");
+            return;
+        }
+        ++written;
+    }
+    if (written > 0)
+        CustomMegBox::informationMessageBox(this, "Tips", bkg ? tr("Export BKG success.") : tr("Export OSD success."),
+                                            "OK");
+}
+
+void OSDExportTool::slot_OnCompleteSendOSDToHw(bool isSuccessfull, QList<StateModel::st_ResultData> result)
+{
+    Q_UNUSED(isSuccessfull);
+    for (const StateModel::st_ResultData &entry : result) {
+        if ((entry.dataType == kOsdFilesType || entry.dataType == kLogoFilesType || entry.dataType == kBkgFilesType)
+            && entry.operationType == 0) {
+            disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed,
+                       this, &OSDExportTool::slot_OnCompleteSendOSDToHw);
+            slot_outputButten();
+            return;
+        }
+    }
+}
+
+VideoControlOSD *OSDExportTool::parseImportBkgPic(QString path)
+{
+    StateModel::DeviceBaseInfo device;
+    if (!firstSelected(device) || path.isEmpty() || !QFileInfo(path).isFile())
+        return nullptr;
+    QFile file(path);
+    if (qint64(file.size()) > PictureFolderFile::kMaxFileBytes || !file.open(QIODevice::ReadOnly)) {
+        qWarning() << "picture file refused:" << path << "too large or unreadable";
+        return nullptr;
+    }
+    PictureFolderFile::Limits limits;
+    limits.listLimit = getListLimitCount();
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    int maxH = 0, minH = 0, maxW = 0, minW = 0;
+    if (m_toolType == BKG) {
+        book->getBkgImageMaxMinWidthHeight(device, maxH, minH, maxW, minW);
+        limits.maxPixel = book->getBkgImageMaxPixel(device);
+    } else {
+        book->getOsdImageMaxMinWidthHeight(device, maxH, minH, maxW, minW);
+        limits.maxPixel = book->getOsdImageMaxPixel(device);
+    }
+    limits.maxWidth = maxW;
+    limits.maxHeight = maxH;
+    QString why;
+    VideoControlOSD *record = PictureFolderFile::parse(file.readAll(), QFileInfo(path).baseName(), limits, &why);
+    if (!record)
+        qWarning() << "picture file refused:" << path << why;
+    return record;
+}
+
+void OSDExportTool::loadBKGFiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        VideoControlOSD *record = parseImportBkgPic(path);
+        if (!record)
+            continue;
+        bool duplicate = false;
+        for (VideoControlOSD *kept : m_importedOsdList)
+            duplicate = duplicate || kept->oSDNo() == record->oSDNo();
+        if (duplicate) {
+            qWarning() << "picture file refused:" << path << "second file of number" << record->oSDNo() + 1;
+            delete record;
+            continue;
+        }
+        m_importedOsdList << record;
+    }
+}
+
+void OSDExportTool::slot_inputButten()
+{
+    if (m_toolType != OSD && m_toolType != BKG)
+        return;
+    const bool bkg = m_toolType == BKG;
+    StateModel::DeviceBaseInfo device;
+    if (!firstSelected(device))
+        return;
+    if (!StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
+        qWarning() << "TooldeskSetWidget::slot_OnBtnPresetIn device is empty";
+        return;
+    }
+    if (bkg) {
+        const int p = getPGMBkgUsedImageId();
+        if (p != -1 && getPGMBkgUsedImageSource() != 2) {
+            CustomMegBox::waringMessageBox(this, "Tip", tr("The picture is in use, no replacement is allowed."), "Yes");
+            return;
+        }
+    }
+    const QString directory = ToolChooser::instance()->existingDirectory(this, tr("Import file"));
+    if (directory.isEmpty())
+        return;
+    const QDir dir(directory);
+    if (!PictureFolderFile::acceptsFolder(dir.dirName(), device.getDeviceName(), bkg)) {
+        CustomMegBox::waringMessageBox(this, "Tips", bkg ? tr("BKG file not found?") : tr("OSD file not found?"), "OK");
+        return;
+    }
+    const QString suffix = bkg ? tr("bkg") : tr("osd");
+    QStringList paths;
+    for (const QFileInfo &info : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+        if (info.suffix().compare(suffix, Qt::CaseInsensitive) == 0)
+            paths << info.absoluteFilePath();
+    if (paths.isEmpty()) {
+        CustomMegBox::waringMessageBox(this, "Tips", bkg ? tr("bkg file not found?") : tr("osd file not found?"), "OK");
+        return;
+    }
+    m_importedOsdList.clear();
+    loadBKGFiles(paths);
+    if (m_importedOsdList.isEmpty()) {
+        CustomMegBox::waringMessageBox(this, QString::fromUtf8("错误提示"),
+                                       tr("数据为空或者数据有误,此次导入无效!"), "OK");
+        return;
+    }
+    // The imported pages replace the dialog's; the devices learn of them only at Apply.
+    clearAllData();
+    createUIdata();
+}
+
+} // namespace PictureTool

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "imagefiledata.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+class SourceData;
+class VideoControlOSD;
+
+namespace StateModel {
+class DeviceControlData;
+}
+
+namespace PictureTool {
+
+// What Apply makes of the picture tool's pages: device picture records, the one-bit
+// text bitmaps of the new OSD scheme, and the lists written to every selected device.
+// GUI thread only (it reads the registry and scene models).
+namespace PictureConversion {
+
+// 0x5555 plus the unsigned byte sum: the rule shared with the read-back check.
+int checkCode(const QByteArray &bytes);
+
+// One bit per pixel, least significant bit first, rows top to bottom; 1 wherever the
+// pixel is anything but opaque white. ceil(w * h / 8) bytes.
+QByteArray packOneBit(const QImage &image);
+
+// The width of a text bitmap: completion plus text width, rounded up to a multiple of
+// 256, then held within the device's pixel budget and width. Limits of 0 or below are
+// absent; a height of 0 or below applies no pixel budget. Never below 256.
+int textBitmapWidth(int boundingWidth, int completionWidth, int height, int maxWidth, int maxPixel);
+
+// The stored picture type for a record on a dialog of kind `toolType`.
+int storedImageType(int toolType, int recordType, const SourceData *source);
+
+// The device record of one page's picture.
+StateModel::ImageFileData toImageFileData(const VideoControlOSD &record, const SourceData *source, int toolType);
+
+// Draws `text` on a white strip of `height` rows plus `completionWidth` blank columns
+// and packs it; empty without a selected device, its edit scene or the new scheme.
+QByteArray osdTextToByteArray(int *width, QString text, int height, int completionWidth);
+// The one-bit bitmap for type 1 when the first selected device uses the new scheme.
+QByteArray imageToByteArray(QImage *image, int *unused, int type);
+
+// Redraws the text pictures of `list` that differ from the device's present OSD list.
+void prepareTextPictures(QList<StateModel::ImageFileData> &list, StateModel::DeviceControlData *device);
+
+// A picture folder file: exactly 256 header bytes, then the picture's device bytes.
+QByteArray encodeFolderFile(StateModel::ImageFileData file);
+
+// Writes `list` as the list of kind `toolType` to every selected device that has control
+// data, then notifies once. Returns the number of devices written.
+int applyToSelectedDevices(QList<StateModel::ImageFileData> list, int toolType);
+
+} // namespace PictureConversion
+} // namespace PictureTool

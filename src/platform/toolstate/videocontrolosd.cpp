@@ -1,0 +1,3 @@
+#include "videocontrolosd.h"
+
+VideoControlOSD::~VideoControlOSD() = default;

@@ -1,0 +1,93 @@
+#include "doubleslider.h"
+#include "osdexporttool.h"
+#include "videocontrolosd.h"
+
+#include "../statemodel/statemodelfixture.h"
+
+#include "modalanswer.h"
+#include "tablewidgetex.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using PictureTool::OSDExportTool;
+
+namespace {
+
+// Left half red 5, right half red 200; green and blue 50.
+QImage twoReds()
+{
+    QImage image(20, 10, QImage::Format_ARGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            image.setPixelColor(x, y, QColor(x < 10 ? 5 : 200, 50, 50));
+    return image;
+}
+
+struct KeyFixture : ::testing::Test
+{
+    KeyFixture() { StateModelTest::resetModels(); }
+    PictureTool::OSDItem *item(OSDExportTool &tool) { return tool.currentItems().value(0); }
+};
+
+} // namespace
+
+TEST_F(KeyFixture, ARedRangeKeysEveryPixelWithThatRedAndResetRestoresThePicture)
+{
+    OSDExportTool tool(PictureTool::OSD, nullptr, true);
+    QImage picture = twoReds();
+    tool.createPictureItem(picture);
+    tool.sliderRed()->setMinValue(10);
+    const QImage keyed = item(tool)->getImage();
+    EXPECT_EQ(keyed.pixelColor(2, 2).alpha(), 255);
+    EXPECT_EQ(keyed.pixelColor(15, 2).alpha(), 0);
+    EXPECT_EQ(keyed.pixelColor(15, 2).red(), 200); // the colour stays, only alpha goes
+    VideoControlOSD *record = item(tool)->getvideoControlOSD();
+    EXPECT_EQ(record->imageValue().pixelColor(15, 2).alpha(), 0);
+    EXPECT_EQ(record->oSDFileLength(), record->image().size());
+
+    LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("OK"));
+    tool.slot_Resetbutton();
+    EXPECT_TRUE(answer.texts(0).contains(QString::fromUtf8("OSD1 已经复位成功。")));
+    EXPECT_EQ(item(tool)->getImage().pixelColor(15, 2).alpha(), 255);
+    EXPECT_EQ(tool.sliderRed()->minValue(), 0);
+    EXPECT_EQ(tool.keyColorHigh(), QColor(255, 255, 255, 255));
+}
+
+TEST_F(KeyFixture, APickKeysExactlyThatColourAndHoverAloneChangesNothing)
+{
+    OSDExportTool tool(PictureTool::OSD, nullptr, true);
+    QImage picture = twoReds();
+    picture.setPixelColor(3, 3, QColor(255, 0, 0));
+    tool.createPictureItem(picture);
+    tool.slot_setColorOfMouse(10, 10, 3, 3); // hover only
+    EXPECT_EQ(item(tool)->getImage().pixelColor(3, 3).alpha(), 255);
+    EXPECT_EQ(tool.keyColorLow(), QColor(0, 0, 0));
+
+    tool.slot_mouseClicked();
+    tool.slot_setColorOfMouse(10, 10, 3, 3);
+    EXPECT_EQ(tool.currentColorText()->text(), "(255,0,0)");
+    EXPECT_EQ(tool.sliderRed()->minValue(), 255);
+    EXPECT_EQ(tool.sliderGreen()->maxValue(), 0);
+    const QImage keyed = item(tool)->getImage();
+    EXPECT_EQ(keyed.pixelColor(3, 3).alpha(), 0);
+    EXPECT_EQ(keyed.pixelColor(4, 3).alpha(), 255);
+}
+
+TEST_F(KeyFixture, AReplacedPictureIsKeyedFromItselfNotFromTheOldOne)
+{
+    OSDExportTool tool(PictureTool::OSD, nullptr, true);
+    QImage first = twoReds();
+    tool.createPictureItem(first);
+    tool.sliderRed()->setMinValue(10);
+    ASSERT_TRUE(tool.hasUnkeyedPicture(0));
+
+    QImage second(30, 5, QImage::Format_ARGB32);
+    second.fill(QColor(100, 0, 0));
+    tool.createPictureItem(second);
+    EXPECT_FALSE(tool.hasUnkeyedPicture(0));
+    tool.sliderRed()->setMinValue(150); // 100 < 150: nothing keyed
+    EXPECT_EQ(item(tool)->getImage().size(), QSize(30, 5));
+    EXPECT_EQ(item(tool)->getImage().pixelColor(1, 1).alpha(), 255);
+}

@@ -1,0 +1,169 @@
+#include "osdexporttool.h"
+#include "toolchooser.h"
+
+#include "../statemodel/statemodelfixture.h"
+
+#include "devicebookmodel.h"
+#include "devicecontroldata.h"
+#include "devicecontroldatamodel.h"
+#include "modalanswer.h"
+#include "publicbase.h"
+#include "tablewidgetex.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using PictureTool::OSDExportTool;
+
+namespace {
+
+constexpr int kModel = 21170;
+
+struct FolderChooser : PictureTool::ToolChooser
+{
+    QString directory;
+    QString existingDirectory(QWidget *, const QString &) override { return directory; }
+};
+
+struct FolderFixture : ::testing::Test
+{
+    FolderFixture()
+    {
+        StateModelTest::resetModels({StateModelTest::Capability{
+            "2.0", kModel, "W2170", 2,
+            {{"OSDProperty",
+              {{"osdMaxNum", "16"}, {"ImageMaxWidth", "8192"}, {"ImageMaxHeight", "8192"}, {"ImageMinWidth", "64"},
+               {"ImageMinHeight", "32"}, {"ImageMaxPixel", "8847360"}}},
+             {"presetProperty", {{"IsSupportPresetImport", "true"}, {"IsSupportPresetExport", "true"}}}}}});
+        device = StateModelTest::device(kModel, "COM1");
+        device.setDeviceName("Hall");
+        StateModel::DeviceDataInfo group;
+        group.addDevice(device);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+        auto *controls = StateModel::DeviceControlDataModel::getInstance();
+        controls->clearDeviceControlData();
+        controls->addDevBaseAndControlData(device, StateModel::DeviceControlData());
+        PictureTool::ToolChooser::setInstance(&chooser);
+    }
+    ~FolderFixture() override
+    {
+        PictureTool::ToolChooser::setInstance(nullptr);
+        StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+    }
+    StateModel::DeviceControlData *data()
+    {
+        return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    }
+    static StateModel::ImageFileData stored(int n)
+    {
+        QImage image(64, 32, QImage::Format_ARGB32);
+        image.fill(QColor(n * 20, 100, 200));
+        int rowWidth = 0;
+        StateModel::ImageFileData f;
+        f.setImageIndex(n);
+        f.setImageSize(image.size());
+        f.setImageByteData(PublicBase::imageToByteArray(&image, &rowWidth));
+        f.setICompletionImageWidth(rowWidth);
+        f.setImageGrayRgb(1);
+        f.setBIsAvailable(true);
+        return f;
+    }
+    static QStringList titles(OSDExportTool &tool)
+    {
+        QStringList out;
+        for (int i = 0; i < tool.tabWidget()->count(); ++i)
+            out << tool.tabWidget()->tabText(i);
+        return out;
+    }
+
+    QTemporaryDir dir;
+    FolderChooser chooser;
+    StateModel::DeviceBaseInfo device;
+};
+
+} // namespace
+
+TEST_F(FolderFixture, ExportedListsImportAsTheSamePagesWithoutTouchingTheDevice)
+{
+    data()->setOsdImageList({stored(0), stored(2)});
+    const auto before = data()->getOsdImageList();
+    OSDExportTool tool(PictureTool::OSD, nullptr, false);
+    chooser.directory = dir.path();
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("OK"));
+        tool.slot_outputButten();
+        EXPECT_TRUE(answer.texts(0).contains("Export OSD success."));
+    }
+    const QDir folder(dir.filePath("Hall_OSD"));
+    EXPECT_EQ(folder.entryList(QDir::Files), (QStringList{"1.osd", "3.osd"}));
+    QFile first(folder.filePath("1.osd"));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.size(), 256 + 64 * 32 * 3);
+
+    // A second export asks before overwriting; Cancel keeps the folder.
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("Cancel"));
+        tool.slot_outputButten();
+        EXPECT_TRUE(answer.texts(0).contains("OSD Folder already exists, overwrite or not?"));
+    }
+
+    chooser.directory = folder.path();
+    tool.slot_inputButten();
+    EXPECT_EQ(titles(tool), (QStringList{"OSD1", "OSD3"}));
+    EXPECT_EQ(data()->getOsdImageList().size(), before.size());
+    EXPECT_EQ(data()->getOsdImageList().at(1).imageByteData(), before.at(1).imageByteData());
+}
+
+TEST_F(FolderFixture, ImportRefusesForeignFoldersAndFilesThatLie)
+{
+    OSDExportTool tool(PictureTool::OSD, nullptr, false);
+    QDir(dir.path()).mkpath("Other_OSD");
+    chooser.directory = dir.filePath("Other_OSD");
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("OK"));
+        tool.slot_inputButten();
+        EXPECT_TRUE(answer.texts(0).contains("OSD file not found?"));
+    }
+
+    QDir(dir.path()).mkpath("Hall_OSD");
+    QFile liar(dir.filePath("Hall_OSD/1.osd"));
+    ASSERT_TRUE(liar.open(QIODevice::WriteOnly));
+    QByteArray header(256, '\0');
+    header[0] = 44;
+    header[7] = 1;
+    for (int offset : {21, 25, 29}) {
+        header[offset] = char(0xFF);
+        header[offset + 1] = char(0xFF);
+    }
+    liar.write(header + QByteArray(44, '\0')); // 300 bytes claiming 65535 x 65535
+    liar.close();
+    chooser.directory = dir.filePath("Hall_OSD");
+    LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("OK"));
+    tool.slot_inputButten();
+    EXPECT_TRUE(answer.texts(0).contains(QString::fromUtf8("数据为空或者数据有误,此次导入无效!")));
+    EXPECT_EQ(titles(tool), QStringList{"OSD1"});
+}
+
+TEST_F(FolderFixture, ADeviceNameThatLeavesTheFolderIsRefused)
+{
+    StateModel::DeviceBaseInfo named = device;
+    named.setDeviceName("../escape");
+    StateModel::DeviceDataInfo group;
+    group.addDevice(named);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+    StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+    StateModel::DeviceControlData control;
+    control.setOsdImageList({stored(0)});
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(named, control);
+    OSDExportTool tool(PictureTool::OSD, nullptr, false);
+    chooser.directory = dir.filePath("inner");
+    QDir().mkpath(chooser.directory);
+    LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("OK"));
+    tool.slot_outputButten();
+    EXPECT_TRUE(answer.texts(0).contains("OSD file export fail?"));
+    EXPECT_FALSE(QDir(dir.path()).exists("escape_OSD"));
+}

@@ -1,0 +1,71 @@
+// The picture tool's window per kind on a real X server, saved into the build folder and
+// checked: not one flat colour, the tool bar drawn, the page's picture where it sits.
+#include "osdexporttool.h"
+#include "videocontrolosd.h"
+
+#include "tablewidgetex.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using PictureTool::OSDExportTool;
+
+namespace {
+
+int distinctColours(const QImage &image, const QRect &area)
+{
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); y += 3)
+        for (int x = area.left(); x <= area.right(); x += 3)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+} // namespace
+
+TEST(PictureToolScreenshots, EachKindShowsItsWindowToolBarAndPicture)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs xvfb-run";
+    QApplication::setFont(QFont("WenQuanYi Micro Hei", 10));
+    QDir().mkpath(LUMEO_SCREENSHOT_DIR);
+    const struct
+    {
+        PictureTool::OSD_TYPE kind;
+        const char *name;
+    } kinds[] = {{PictureTool::OSD, "osd"}, {PictureTool::TEXT, "text"}, {PictureTool::LOGO, "logo"},
+                 {PictureTool::BKG, "bkg"}};
+    for (const auto &k : kinds) {
+        OSDExportTool tool(k.kind, nullptr, k.kind == PictureTool::OSD);
+        if (k.kind == PictureTool::BKG)
+            tool.setSupportBkgCapture(true);
+        auto *item = new PictureTool::OSDItem(nullptr, k.kind);
+        QImage picture(160, 120, QImage::Format_ARGB32);
+        picture.fill(QColor(220, 30, 30));
+        item->setPixmap(QPixmap::fromImage(picture));
+        item->setImage(picture, true);
+        tool.pageView(0)->scene()->addItem(item);
+        tool.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+        QTest::qWait(50);
+        const QImage shot = tool.grab().toImage();
+        ASSERT_TRUE(shot.save(QString(LUMEO_SCREENSHOT_DIR) + "/picturetool_" + k.name + ".png"));
+
+        EXPECT_EQ(shot.size(), tool.size() * shot.devicePixelRatio());
+        EXPECT_GT(distinctColours(shot, shot.rect()), 8) << k.name;
+        // The tool bar (below the title bar) holds captions and buttons.
+        EXPECT_GT(distinctColours(shot, QRect(0, 40, shot.width(), 70)), 2) << k.name;
+        // The page shows the red picture at its top left corner, below the caption.
+        QGraphicsView *view = tool.pageView(0);
+        const QPoint inPicture = view->viewport()->mapTo(&tool, view->mapFromScene(QPointF(80, 90)));
+        EXPECT_EQ(shot.pixelColor(inPicture), QColor(220, 30, 30)) << k.name;
+        tool.hide();
+    }
+}
