@@ -1,32 +1,44 @@
 #!/usr/bin/env bash
-# Runs the server from a copy of the built program tree in run/.
+# Runs the desktop program Lumeo from a copy of the built program tree in run/; Lumeo
+# starts its server (ZelServerMaster) itself.
 #   demo.sh <build dir> 0   an emulated device on a pseudo-terminal and a zelserver.ini
 #                           that uses that serial port only, listening on 127.0.0.1:
 #                           nothing leaves this machine
 #   demo.sh <build dir> 1   the shipped zelserver.ini: the server looks for devices on
 #                           every network interface, USB and serial port of this computer
-# Ctrl-C asks the server to exit through lumeo-serverctl and waits for its exit code.
+# Lumeo shows on the user's display; without one it runs under Xvfb and a screenshot is
+# saved to run/screenshot.png once the device is shown. Ctrl-C closes Lumeo and asks the
+# server to exit through lumeo-serverctl.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:?usage: demo.sh <build dir> <real_network 0|1>}" && pwd)"
 real_network="${2:-0}"
-port="${LUMEO_DEMO_PORT:-15200}"
+port=15200  # the desktop's server port is fixed
 
 run="$root/run"
-server_dir="$run/Lumeo.app/Contents/MacOS/ZelServer/ZelServerMaster.app/Contents/MacOS"
+app_dir="$run/Lumeo.app/Contents/MacOS"
+server_dir="$app_dir/ZelServer/ZelServerMaster.app/Contents/MacOS"
 tools="$build/tools/bin"
 
+if [ -d "$run" ]; then
+  "$tools/lumeo-serverctl" --port "$port" exit >/dev/null 2>&1 || true
+fi
 rm -rf "$run"
-mkdir -p "$run/serial" "$run/data" "$run/tmp"
+mkdir -p "$run/serial" "$run/data" "$run/config" "$run/tmp"
 cp -a "$build/Lumeo.app" "$run/"
 ini="$server_dir/zelserver.ini"
-# Logs and crash dumps stay inside the run folder.
-export XDG_DATA_HOME="$run/data"
-log="$XDG_DATA_HOME/Orinfield/ZelServerMaster/log/ZelServerMaster.log"
+# Logs, settings, crash dumps and instance locks stay inside the run folder.
+export XDG_DATA_HOME="$run/data" XDG_CONFIG_HOME="$run/config" TMPDIR="$run/tmp"
+export XDG_RUNTIME_DIR="$run/tmp"
+chmod 700 "$run/tmp"
+server_log="$XDG_DATA_HOME/Orinfield/ZelServerMaster/log/ZelServerMaster.log"
+lumeo_log="$XDG_DATA_HOME/Orinfield/Lumeo/log/Lumeo.log"
 
 emulator_pid=""
 if [ "$real_network" = "0" ]; then
+  # A KovraKi with protocol 2.6: a model with a shipped capability file, offered in every language.
   setsid "$tools/lumeo-devemu" --pty-dir "$run/serial" --pty-link tty.SLABdemo0 --no-tcp --no-discovery \
+    --model-id 0x6205 --protocol-version 0x0602 \
     > "$run/devemu.out" 2>&1 &
   emulator_pid=$!
   for _ in $(seq 100); do
@@ -50,60 +62,77 @@ if [ "$real_network" = "0" ]; then
     -e 's|^AutoReportAccepter=.*|AutoReportAccepter=false|' \
     "$ini"
 else
-  port="$(sed -n 's/^ListenPort=//p' "$ini")"
   echo "demo: shipped configuration: the server searches every network interface of this computer"
 fi
 
-# Their own sessions keep Ctrl-C away from the server and the emulator: the server is
-# asked to exit instead.
-setsid "$server_dir/ZelServerMaster" &
-server_pid=$!
-echo "demo: ZelServerMaster (pid $server_pid) on 127.0.0.1:$port; log $log"
-echo "demo: press Ctrl-C to ask the server to exit"
-watcher_pid=""
-if [ "$real_network" = "0" ]; then
-  # Say so once the server has identified the emulated device.
-  (
-    for _ in $(seq 600); do
-      if grep -q "query cascade ok" "$log" 2>/dev/null; then
-        echo "demo: the server found the emulated device"
-        exit 0
-      fi
-      sleep 0.1
-    done
-  ) &
-  watcher_pid=$!
+# The program runs in a session of its own: Ctrl-C reaches only this script, which
+# closes the program and then asks the server to exit.
+headless=0
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  setsid "$app_dir/Lumeo" < /dev/null > "$run/lumeo.out" 2>&1 &
+else
+  headless=1
+  setsid xvfb-run -a -s "-screen 0 1920x1080x24" "$app_dir/Lumeo" < /dev/null > "$run/lumeo.out" 2>&1 &
 fi
+wrapper_pid=$!
+echo "demo: Lumeo started (log $lumeo_log); the server log is $server_log"
+echo "demo: press Ctrl-C to close Lumeo and ask the server to exit"
+
+lumeo_pid() {
+  for p in $(pgrep -s "$wrapper_pid" 2>/dev/null || true); do
+    [ "$(readlink "/proc/$p/exe" 2>/dev/null)" = "$app_dir/Lumeo" ] && { echo "$p"; return; }
+  done
+}
+
+(
+  for _ in $(seq 900); do
+    if grep -qE "device list: [0-9]+ devices, [1-9][0-9]* online" "$lumeo_log" 2>/dev/null; then
+      echo "demo: Lumeo shows the device"
+      if [ "$headless" = 1 ]; then
+        sleep 2   # let the list paint
+        display=""
+        pid="$(lumeo_pid)"
+        [ -n "$pid" ] && display="$(tr '\0' '\n' < "/proc/$pid/environ" | sed -n 's/^DISPLAY=//p')"
+        auth="$(tr '\0' '\n' < "/proc/$pid/environ" 2>/dev/null | sed -n 's/^XAUTHORITY=//p')"
+        if [ -n "$display" ] && DISPLAY="$display" XAUTHORITY="$auth" import -window root "$run/screenshot.png" 2>/dev/null; then
+          echo "demo: screenshot saved to $run/screenshot.png"
+        else
+          echo "demo: the screenshot could not be taken"
+        fi
+      fi
+      exit 0
+    fi
+    sleep 0.2
+  done
+  echo "demo: no device shown yet; see $lumeo_log"
+) &
+watcher_pid=$!
 
 stopping=0
 stop() {
   [ "$stopping" = 1 ] && return
   stopping=1
   echo
-  echo "demo: asking the server to exit"
-  if ! "$tools/lumeo-serverctl" --port "$port" exit; then
-    echo "demo: the exit request did not go through; ending the server with SIGTERM"
-    kill -TERM "$server_pid" 2>/dev/null || true
-  fi
+  echo "demo: closing Lumeo"
+  pid="$(lumeo_pid)"
+  [ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null || true
 }
 trap stop INT TERM
 
-status=0
 while :; do
-  wait "$server_pid" && status=0 || status=$?
-  # wait returns early (above 128) when a trapped signal arrives; the server may still run.
-  if ! kill -0 "$server_pid" 2>/dev/null; then
-    break
-  fi
+  wait "$wrapper_pid" && status=0 || status=$?
+  kill -0 "$wrapper_pid" 2>/dev/null || break
 done
 trap - INT TERM
-if [ -n "$watcher_pid" ]; then
-  kill "$watcher_pid" 2>/dev/null || true
-  wait "$watcher_pid" 2>/dev/null || true
+kill "$watcher_pid" 2>/dev/null || true
+wait "$watcher_pid" 2>/dev/null || true
+echo "demo: Lumeo ended (exit code $status); asking the server to exit"
+if ! "$tools/lumeo-serverctl" --port "$port" exit; then
+  pid="$(pgrep -x ZelServerMaster -u "$(id -u)" | head -1 || true)"
+  [ -n "$pid" ] && [ "$(readlink "/proc/$pid/exe")" = "$server_dir/ZelServerMaster" ] && kill -TERM "$pid" || true
 fi
 if [ -n "$emulator_pid" ]; then
   kill -TERM "$emulator_pid" 2>/dev/null || true
   wait "$emulator_pid" 2>/dev/null || true
 fi
-echo "demo: ZelServerMaster ended with exit code $status"
 exit "$status"

@@ -83,6 +83,9 @@ public:
     void setDevDataList(QList<StateModel::DeviceBaseInfo> list);
     QList<StateModel::DeviceBaseInfo> devDataList();
     bool isNeedRefreshWhenStart() const;
+    // The stop flag a picture transfer checks between its parts.
+    void setStopSendData(bool stop) { m_isStopRequested = stop; }
+    bool isStopSendData() const { return m_isStopRequested; }
 
     QMap<QString, QList<StateModel::DeviceBaseInfo>> devValidList(const QList<StateModel::DeviceBaseInfo> &list);
 

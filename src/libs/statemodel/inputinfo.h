@@ -87,6 +87,7 @@ public:
         SYSMDL_DATA_SCREEN = 19,
         SYSMDL_DATA_OUTPUT = 20,
         SYSMDL_DATA_PRESET_NAME = 23,
+        SYSMDL_DATA_SOURCE_CROP = 27,
         SYSMDL_DATA_WINDOW = 28,
         SYSMDL_DATA_WINDOW_EX_INFO = 29,
         SYSMDL_DATA_PRESET_TIME_TABLE = 30,
@@ -105,6 +106,7 @@ public:
         SYSMDL_DATA_OUTPUT_TIMING = 50,
         SYSMDL_DATA_SHAPE_IMAGE_FILE = 52,
         SYSMDL_DATA_TAKE_LEVEL = 53,
+        SYSMDL_DATA_PRESET_CONTROL = 54,
         SYSMDL_DATA_TRANSPARENCY = 56,
         SYSMDL_DATA_HW_STATE_2 = 57,
         SYSMDL_DATA_WINDOW_CLONE = 58,
@@ -113,6 +115,7 @@ public:
         SYSMDL_DATA_INPUT_COMBINE = 61,
         SYSMDL_DATA_MODEL_ID = 63,
         SYSMDL_DATA_FUNCTION_PROTOCOL = 64,
+        SYSMDL_DATA_PRESET_IMPORT = 65,
         SYSMDL_DATA_DIAGNOSTICS = 67,
         SYSMDL_DATA_THREE_D = 70,
         SYSMDL_DATA_MVR_MODE = 71
@@ -129,6 +132,25 @@ public:
     };
 
     enum em_SYSMDL_OPERATE_TYPE : int { SYSMDL_OPERATE_READ = 0, SYSMDL_OPERATE_WRITE = 1 };
+
+    // One command for the main controller: the data type picks the controller, the
+    // sub-command is handed to it unchanged. As one 64-bit word the data type is the
+    // low half and the sub-command the high half.
+    struct ST_CmdType
+    {
+        em_SYSMDL_DATA_TYPE masterCmd;
+        qint32 subCmd;
+
+        static ST_CmdType fromWord(quint64 word)
+        {
+            return ST_CmdType{static_cast<em_SYSMDL_DATA_TYPE>(static_cast<qint32>(word & 0xFFFFFFFFu)),
+                              static_cast<qint32>(static_cast<quint32>(word >> 32))};
+        }
+        quint64 toWord() const
+        {
+            return (quint64(quint32(subCmd)) << 32) | quint64(quint32(masterCmd));
+        }
+    };
     enum em_ProcessType : int { PROCESS_TYPE_DEFAULT = 0 };
 };
 

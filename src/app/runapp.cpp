@@ -1,0 +1,180 @@
+#include "runapp.h"
+
+#include "lumeocommon.h"
+#include "startup.h"
+
+#include <bxexceptionhandler.h>
+#include <custommegbox.h>
+#include <devicebookmodel.h>
+#include <dispatch/maincontroller.h>
+#include <pluginmanager.h>
+#include <pluginspec.h>
+#include <processutils.h>
+#include <qtsingleapplication.h>
+
+#include <QApplication>
+#include <QDebug>
+#include <QLocale>
+#include <QPixmap>
+#include <QSettings>
+#include <QSystemSemaphore>
+#include <QTextCodec>
+#include <QTranslator>
+
+// Translation context of the start-up's own texts.
+class AppTranslate : public QObject
+{
+    Q_OBJECT
+};
+
+namespace {
+
+const char kAppId[] = "Lumeo";
+const char kRaiseMessage[] = "raise_window_noop";
+const int kRaiseTimeoutMs = 5000;
+const char kPluginIid[] = "Orinfield.LumeoPlugin";
+const char kCorePlugin[] = "lumeocore";
+const char kCompanion[] = "Corvane";
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("AppTranslate", text);
+}
+
+QString getServerPath()
+{
+    return LumeoCommon::getApplicationPath() + QStringLiteral("/ZelServer/ZelServerMaster.app");
+}
+
+// The crash files carry the version, so it is read before the handler is installed
+// (the application object learns it only when the main window exists).
+QString configuredVersion(const QString &programDir)
+{
+    QSettings ini(programDir + QStringLiteral("/shared/config.ini"), QSettings::IniFormat);
+    return QStringLiteral("%1.%2.%3")
+        .arg(ini.value(QStringLiteral("/Lumeo/version_major")).toString(),
+             ini.value(QStringLiteral("/Lumeo/version_minor")).toString(),
+             ini.value(QStringLiteral("/Lumeo/version_release")).toString());
+}
+
+// False when the user declined: the start ends.
+bool settleCompanion(QSplashScreen &splash)
+{
+    QList<quint64> pids;
+    if (!Bx::Utils::ProcessUtils::checkProcessRunning(QString::fromLatin1(kCompanion), pids))
+        return true;
+    splash.hide();
+    const int answer = CustomMegBox::questionMessageBox(
+        nullptr, tr("Tips"), tr("channel is occupied. acquire the channel exclusive permission"), tr("OK"),
+        tr("Cancel"), QSize(650, 200), true);
+    if (answer != 1) {
+        qApp->quit();
+        return false;
+    }
+    bool failed = false;
+    for (quint64 pid : pids) {
+        if (!Bx::Utils::ProcessUtils::killProcess(pid)) {
+            qDebug() << "kill Corvane fail";
+            failed = true;
+        }
+    }
+    if (failed)
+        CustomMegBox::criticalMessageBox(nullptr, tr("Tips"), tr("kill Corvane fail"), tr("OK"));
+    return true;
+}
+
+} // namespace
+
+int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+    QSystemSemaphore semaphore(QtSingleApplication::getApplicationKey(QString::fromLatin1(kAppId)), 1,
+                               QSystemSemaphore::Open);
+    semaphore.acquire();
+    QtSingleApplication app(QString::fromLatin1(kAppId), argc, argv);
+    semaphore.release();
+
+    if (app.isRunning()) {
+        app.sendMessage(QString::fromLatin1(kRaiseMessage), kRaiseTimeoutMs);
+        return LumeoExit::Ok;
+    }
+    if (hooks.onApplication)
+        hooks.onApplication(app);
+
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    LumeoStartup::initSpdlogApp();
+
+    const QString programDir = LumeoCommon::getApplicationPath();
+    BxExceptionHandler crashHandler(BxExceptionHandler::getDumpDirDefault(QStringLiteral("Lumeo"), QStringLiteral("Orinfield")),
+                                    QString(), true, configuredVersion(programDir), QStringLiteral("Orinfield"),
+                                    &LumeoStartup::crashCallback);
+
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QPixmap pixmap(programDir + QStringLiteral("/loading/empty.png"));
+    CustonSplashScreen splash(pixmap);
+    app.processEvents();
+    splash.showMessage(LumeoStartup::splashMessage(programDir), Qt::AlignBottom, QColor(210, 210, 210, 255));
+    splash.show();
+
+    QStringList uiLanguages = QLocale::system().uiLanguages();
+    QSettings *userSettings = LumeoStartup::createUserSettings();
+    LumeoStartup::prepareUserSettings(userSettings, true);
+    const QString language = LumeoStartup::chooseLanguage(argc, argv, userSettings, uiLanguages);
+
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    SYSTEM_CONTROL::MainController::getInstance();
+    book->loadXmlConfig(programDir + QStringLiteral("/Devices"));
+    book->createVirtualDevice(language);
+
+    QTranslator translator;
+    LumeoStartup::loadTranslation(translator, uiLanguages, language,
+                                  programDir + QStringLiteral("/../Resources/translations"));
+
+    if (!settleCompanion(splash))
+        return LumeoExit::Ok;
+
+    book->setProxyServerPath(getServerPath());
+    book->initServer();
+
+    auto *systemSettings = new QSettings(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Orinfield"),
+                                         QStringLiteral("Lumeo"));
+    Bx::ExtensionSystem::PluginManager pluginManager;
+    pluginManager.setPluginIID(QString::fromLatin1(kPluginIid));
+    pluginManager.setGlobalSettings(systemSettings);
+    pluginManager.setSettings(userSettings);
+    pluginManager.setPluginPaths({programDir + QStringLiteral("/../PlugIns/Lumeo")});
+    const QList<Bx::ExtensionSystem::PluginSpec *> specs = pluginManager.plugins();
+    pluginManager.loadPlugins();
+
+    Bx::ExtensionSystem::PluginSpec *core = nullptr;
+    for (Bx::ExtensionSystem::PluginSpec *spec : specs) {
+        if (spec->name() == QLatin1String(kCorePlugin)) {
+            core = spec;
+            break;
+        }
+    }
+    if (!core || !core->plugin()) {
+        qCritical() << "cann't find core plugin!";
+        if (core)
+            qCritical() << core->errorString();
+        splash.close();
+        // A failed start is told to the user and to the caller.
+        CustomMegBox::criticalMessageBox(nullptr, tr("Tips"), tr("cann't find core plugin!"), tr("OK"));
+        LumeoStartup::shutdownLog();
+        return LumeoExit::NoCorePlugin;
+    }
+
+    book->reconnectDevice();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &pluginManager,
+                     &Bx::ExtensionSystem::PluginManager::shutdown);
+    splash.close();
+    if (hooks.beforeExec)
+        hooks.beforeExec(app);
+    const int code = app.exec();
+    LumeoStartup::shutdownLog();
+    return code;
+}
+
+#include "runapp.moc"

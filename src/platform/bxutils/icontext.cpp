@@ -1,0 +1,1 @@
+#include "icontext.h"

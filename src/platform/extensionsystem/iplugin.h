@@ -1,0 +1,51 @@
+#pragma once
+
+#include "extensionsystem_global.h"
+
+#include <QObject>
+#include <QStringList>
+
+class QTranslator;
+
+namespace Bx {
+namespace ExtensionSystem {
+
+class PluginManager;
+
+// Base of every plug-in object. The manager calls initialize, then (once every plug-in
+// is initialised) extensionsInitialized, then delayedInitialize once the event loop
+// runs, and aboutToShutdown at the end; objects handed to addAutoReleasedObject stay in
+// the pool until the manager's shutdown deletes them.
+class EXTENSIONSYSTEM_EXPORT IPlugin : public QObject
+{
+    Q_OBJECT
+public:
+    enum ShutdownFlag { SynchronousShutdown = 0, AsynchronousShutdown = 1 };
+
+    IPlugin();
+    ~IPlugin() override;
+
+    // False marks the plug-in as failed; errorString says why.
+    virtual bool initialize(const QStringList &arguments, QString *errorString) = 0;
+    virtual void extensionsInitialized() = 0;
+    virtual bool delayedInitialize() { return false; }
+    virtual ShutdownFlag aboutToShutdown() { return SynchronousShutdown; }
+    virtual QObject *remoteCommand(const QStringList &options, const QString &workingDirectory,
+                                   const QStringList &arguments);
+    virtual QList<QObject *> createTestObjects() const { return {}; }
+    virtual bool installTranslator(const QString &) { return false; }
+    // Loads "<path>/<name>_<language>.qm" and installs it in place of the translation
+    // this plug-in installed last; false (the old one kept) when it does not load.
+    virtual bool installTranslator(const QString &path, const QString &name, const QString &language);
+
+    // Into the manager's pool; deleted by the manager at shutdown.
+    void addAutoReleasedObject(QObject *object);
+
+private:
+    QTranslator *m_translator = nullptr;
+};
+
+} // namespace ExtensionSystem
+} // namespace Bx
+
+#define BxExtensionSystem_IPlugin_iid "Orinfield.LumeoPlugin"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "lumeocore_global.h"
+
+#include <clanguagetranslatewidget.h>
+
+#include <QColor>
+
+class QLayout;
+class QLabel;
+class QFrame;
+
+namespace LumeoCore {
+class ILumeoMode;
+}
+
+class FancyWidgetPrivate;
+
+// The main window's central widget: top (tool), left (navigation) and centre frames for
+// the plug-ins' mode widgets, and the status bar with its two labels.
+class LUMEOCORE_EXPORT FancyWidget : public CLanguageTranslateWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int TopFrameHeight = 148;
+    static constexpr int LeftFrameWidth = 274;
+
+    explicit FancyWidget(QWidget *parent = nullptr);
+    ~FancyWidget() override;
+
+    void addWidget(LumeoCore::ILumeoMode *mode);
+    void removeWidget(LumeoCore::ILumeoMode *mode);
+    void setStatusMsg(const QString &connectText, const QString &message, QColor colour);
+
+    // The interval after which both status labels are cleared; tests shorten it.
+    void setClearInterval(int ms);
+    QFrame *topFrame() const;
+    QFrame *leftFrame() const;
+    QFrame *centerFrame() const;
+    QLabel *messageLabel() const;
+    QLabel *connectLabel() const;
+
+public slots:
+    void clearStatusText();
+
+private:
+    FancyWidgetPrivate *d;
+};

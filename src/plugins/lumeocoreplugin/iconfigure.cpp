@@ -1,0 +1,266 @@
+#include "iconfigure.h"
+
+#include "mainwindow.h"
+
+#include <lumeowidgets.h>
+#include <pluginmanager.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMetaObject>
+#include <QStandardPaths>
+#include <QThread>
+
+using LumeoCore::Internal::MainWindow;
+
+namespace {
+IConfigure *g_instance = nullptr;
+MainWindow *g_window = nullptr;
+IConfigure::ControllerStat_Type g_controllerStat = IConfigure::CONTROLLER_IDLE;
+int g_pvwPgm = 51;
+bool g_taking = false;
+VersionInfo g_version;
+
+QString languageFilePath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!folder.contains(QLatin1String("Orin Field")))
+        folder.replace(QLatin1String("Lumeo"), QLatin1String("Orinfield"));
+    else
+        folder.remove(QLatin1String("/Lumeo"));
+    return folder + QStringLiteral("/Lumeo.ini");
+}
+} // namespace
+
+IConfigure::IConfigure(MainWindow *window)
+{
+    g_instance = this;
+    g_window = window;
+    if (window)
+        Lumeowidgets::getInstance()->setMainWindow(window);
+}
+
+IConfigure::~IConfigure()
+{
+    if (g_instance == this) {
+        g_instance = nullptr;
+        g_window = nullptr;
+    }
+}
+
+IConfigure *IConfigure::instance() { return g_instance; }
+MainWindow *IConfigure::mainWindow() { return g_window; }
+
+QString IConfigure::trPath()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/shared/translations"));
+}
+
+QString IConfigure::resourcePath()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath());
+}
+
+QString IConfigure::userResourcePath()
+{
+    QSettings *s = settings();
+    const QString base = s ? QFileInfo(s->fileName()).path() : QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString path = base + QDir::separator() + QStringLiteral("Lumeo");
+    if (!QFileInfo::exists(path + QLatin1Char('/')) && !QDir().mkpath(path))
+        qWarning() << "could not create" << path;
+    return path;
+}
+
+QSettings *IConfigure::settings()
+{
+    auto *manager = Bx::ExtensionSystem::PluginManager::instance();
+    return manager ? manager->settings() : nullptr;
+}
+
+QSettings *IConfigure::settings(QSettings::Scope scope)
+{
+    auto *manager = Bx::ExtensionSystem::PluginManager::instance();
+    if (!manager)
+        return nullptr;
+    return scope == QSettings::UserScope ? manager->settings() : manager->globalSettings();
+}
+
+QString IConfigure::overrideLanguage()
+{
+    QSettings *s = settings();
+    return s ? s->value(QLatin1String(Core::Constants::SETTING_OVERRIDELANGUAGE)).toString() : QString();
+}
+
+void IConfigure::setOverrideLanguage(const QString &language)
+{
+    // The user settings and the application belong to the GUI thread: a call from the
+    // language input thread is carried over there.
+    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [language]() { setOverrideLanguage(language); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    const QString current = overrideLanguage();
+    if (QSettings *s = settings()) {
+        if (!language.isEmpty())
+            s->setValue(QLatin1String(Core::Constants::SETTING_OVERRIDELANGUAGE), language);
+        else
+            s->remove(QLatin1String(Core::Constants::SETTING_OVERRIDELANGUAGE));
+    }
+    qDebug() << "IConfigure::setOverrideLanguage";
+    qDebug() << "strCurrentLanguage===========================" << current;
+    qDebug() << "locale===========================" << language;
+    if (current != language && g_instance)
+        emit g_instance->signal_ChangeLanguage();
+}
+
+void IConfigure::getConfigLanguage(QByteArray &language)
+{
+    QFile file(languageFilePath());
+    if (file.open(QIODevice::ReadWrite)) {
+        language = file.readAll();
+        file.close();
+    }
+    if (language.isEmpty()) {
+        const QStringList ui = QLocale::system().uiLanguages();
+        const QString name = QLocale(ui.isEmpty() ? QString() : ui.first()).name();
+        if (name == QLatin1String("zh_CN"))
+            language = "zh_CN";
+        else if (name == QLatin1String("en_US"))
+            language = "en";
+    }
+}
+
+QString IConfigure::getFontFamily()
+{
+    return overrideLanguage() == QLatin1String("zh_CN") ? QStringLiteral("PingFangSC-Regular")
+                                                       : QStringLiteral("Helvetica");
+}
+
+void IConfigure::readConfigureFile()
+{
+    QSettings ini(QCoreApplication::applicationDirPath() + QStringLiteral("/shared/config.ini"), QSettings::IniFormat);
+    auto read = [&ini](const char *key) { return ini.value(QLatin1String(key)).toString(); };
+    g_version.major = read("/Lumeo/version_major");
+    g_version.minor = read("/Lumeo/version_minor");
+    g_version.release = read("/Lumeo/version_release");
+    g_version.suffix = read("/Lumeo/version_suffix");
+    g_version.productCompany = read("/Lumeo/product_company");
+    g_version.productName = read("/Lumeo/product_name");
+    g_version.supportMail = read("/Lumeo/support_mail");
+    g_version.copyRight = read("/Lumeo/copyRight");
+}
+
+VersionInfo IConfigure::getProductInfo() { return g_version; }
+
+QString IConfigure::getTitleVersion()
+{
+    return g_version.major + QLatin1Char('.') + g_version.minor;
+}
+
+QString IConfigure::getApplicationVersion()
+{
+    return QStringLiteral("%1.%2.%3").arg(g_version.major, g_version.minor, g_version.release);
+}
+
+QString IConfigure::getCompleteVersion()
+{
+    if (g_version.suffix.isEmpty())
+        return getApplicationVersion();
+    return QStringLiteral("%1.%2").arg(getApplicationVersion(), g_version.suffix);
+}
+
+void IConfigure::showProcessDialog(QString text, bool showCancel)
+{
+    if (g_window)
+        g_window->showProcessDialog(text, showCancel);
+}
+
+void IConfigure::stopProcessDialog()
+{
+    if (g_window)
+        g_window->stopProcessDialog();
+}
+
+void IConfigure::setRefreshDeviceTree(bool refresh)
+{
+    if (g_window)
+        g_window->setRefreshDeviceTree(refresh);
+}
+
+bool IConfigure::getRefreshDeviceTree()
+{
+    return g_window ? g_window->getRefreshDeviceTree() : false;
+}
+
+void IConfigure::setStatusBarMsg(QString text, QColor colour)
+{
+    if (g_window)
+        g_window->setStatusBarMsg(text, colour);
+}
+
+void IConfigure::SetStatusBarMsg(QString text, int level)
+{
+    if (g_window)
+        g_window->setStatusBarMsg(text, static_cast<unsigned int>(level));
+}
+
+void IConfigure::SetStatusBarMsg(int index, QColor colour)
+{
+    if (g_window)
+        g_window->setStatusBarMsg(index, colour, true);
+}
+
+int IConfigure::showQuestionMessageBox(QString title, QString text, bool withThird, QString yes, QString no,
+                                       QString third)
+{
+    return g_window ? g_window->showQuestionMessageBox(title, text, withThird, yes, no, third) : NoWindowAnswer;
+}
+
+int IConfigure::showQuestionMessageBox(QString title, QString text, QString yes, QString no)
+{
+    return g_window ? g_window->showQuestionMessageBox(title, text, yes, no) : NoWindowAnswer;
+}
+
+int IConfigure::showInformationMessageBox(QString title, QString text, QString button)
+{
+    return g_window ? g_window->showInformationMessageBox(title, text, button) : NoWindowAnswer;
+}
+
+int IConfigure::showWaringMessageBox(QString title, QString text, QString button)
+{
+    return g_window ? g_window->showWaringMessageBox(title, text, button) : NoWindowAnswer;
+}
+
+int IConfigure::showCriticalMessageBox(QString title, QString text, QString button)
+{
+    return g_window ? g_window->showCriticalMessageBox(title, text, button) : NoWindowAnswer;
+}
+
+void IConfigure::changeCheckDeviceThreadStat(bool on)
+{
+    if (!g_window)
+        return;
+    if (on)
+        g_window->startCheckHWDataChanged();
+    else
+        g_window->stopCheckHWDAtaChangedTimer();
+}
+
+IConfigure::ControllerStat_Type IConfigure::getControllerStat() { return g_controllerStat; }
+void IConfigure::setControllerStat(ControllerStat_Type state) { g_controllerStat = state; }
+bool IConfigure::canReadDevChangedFlag() { return g_controllerStat == CONTROLLER_IDLE; }
+int IConfigure::getPvwPgmValue() { return g_pvwPgm; }
+void IConfigure::setPvwPgmValue(const int &value) { g_pvwPgm = value; }
+bool IConfigure::getIsTaking() { return g_taking; }
+void IConfigure::setIsTaking(bool taking) { g_taking = taking; }
+
+void IConfigure::setOsdBkgLogoSwitch(SwitchType type, SwitchState state)
+{
+    if (g_instance)
+        emit g_instance->signal_ChangeOsdBkgLogoSwitch(type, state);
+}

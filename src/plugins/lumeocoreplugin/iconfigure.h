@@ -1,0 +1,109 @@
+#pragma once
+
+#include "lumeocore_global.h"
+
+#include <resultmodel.h>
+
+#include <QColor>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+
+namespace LumeoCore {
+namespace Internal {
+class MainWindow;
+}
+} // namespace LumeoCore
+
+namespace Core {
+namespace Constants {
+inline const char SETTING_OVERRIDELANGUAGE[] = "General/OverrideLanguage";
+}
+} // namespace Core
+
+struct VersionInfo
+{
+    QString major;
+    QString minor;
+    QString release;
+    QString suffix;
+    QString productCompany;
+    QString productName;
+    QString supportMail;
+    QString copyRight;
+};
+
+// The plug-ins' way to the application: the main window's dialogs and status bar, the
+// program's folders, the override language, product and version texts, and a few
+// values shared between plug-ins. Made by the main window, or by a test without one.
+class LUMEOCORE_EXPORT IConfigure : public QObject
+{
+    Q_OBJECT
+public:
+    enum ControllerStat_Type : int { CONTROLLER_IDLE = 0 };
+    enum SwitchType : int {};
+    enum SwitchState : int {};
+    enum SOFRWARE_WAIT_TYPE : int {
+        WAIT_FACTORY_RESET = 0,
+        WAIT_BKG_SWITCH = 1,
+        WAIT_PRESET_SWITCH = 2,
+        WAIT_CAPTURE = 3,
+        WAIT_STATE_MODEL_SWITCH = 4
+    };
+    static constexpr int NoWindowAnswer = 255;
+    static constexpr int ModelIdStepMs = 150;
+
+    explicit IConfigure(LumeoCore::Internal::MainWindow *window);
+    ~IConfigure() override;
+
+    static IConfigure *instance();
+    static LumeoCore::Internal::MainWindow *mainWindow();
+
+    static QString trPath();
+    static QString resourcePath();
+    static QString userResourcePath();
+    static QSettings *settings();
+    static QSettings *settings(QSettings::Scope scope);
+    static QString overrideLanguage();
+    static void setOverrideLanguage(const QString &language);
+    static void getConfigLanguage(QByteArray &language);
+    static QString getFontFamily();
+
+    static void readConfigureFile();
+    static VersionInfo getProductInfo();
+    static QString getTitleVersion();
+    static QString getApplicationVersion();
+    static QString getCompleteVersion();
+
+    static void showProcessDialog(QString text, bool showCancel);
+    static void stopProcessDialog();
+    static void setRefreshDeviceTree(bool refresh);
+    static bool getRefreshDeviceTree();
+    static void setStatusBarMsg(QString text, QColor colour);
+    static void SetStatusBarMsg(QString text, int level);
+    static void SetStatusBarMsg(int index, QColor colour);
+    static int showQuestionMessageBox(QString title, QString text, bool withThird, QString yes, QString no,
+                                      QString third);
+    static int showQuestionMessageBox(QString title, QString text, QString yes, QString no);
+    static int showInformationMessageBox(QString title, QString text, QString button);
+    static int showWaringMessageBox(QString title, QString text, QString button);
+    static int showCriticalMessageBox(QString title, QString text, QString button);
+    static void changeCheckDeviceThreadStat(bool on);
+
+    static ControllerStat_Type getControllerStat();
+    static void setControllerStat(ControllerStat_Type state);
+    static bool canReadDevChangedFlag();
+    static int getPvwPgmValue();
+    static void setPvwPgmValue(const int &value);
+    static bool getIsTaking();
+    static void setIsTaking(bool taking);
+    static void setOsdBkgLogoSwitch(SwitchType type, SwitchState state);
+
+signals:
+    void signal_ChangeLanguage();
+    void signal_ChangeOsdBkgLogoSwitch(IConfigure::SwitchType ntype, IConfigure::SwitchState nstate);
+    void signal_setPgmStatus(int iPgmStatus);
+    void signal_setPgmBlankScreenStatus(bool);
+    void signal_effectIsFinish(bool bIsFinished);
+    void signal_refreshAllDeviceCompleted(bool isSuccessfull);
+};

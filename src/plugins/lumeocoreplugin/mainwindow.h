@@ -1,0 +1,150 @@
+#pragma once
+
+#include "lumeocore_global.h"
+
+#include <inputinfo.h>
+#include <resultmodel.h>
+
+#include <QColor>
+#include <QMainWindow>
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
+
+class CustomMegBox;
+class Dialog_Processing;
+class FancyWidget;
+class IConfigure;
+class LumeoCorePlugin;
+#include <QListWidget>
+class QProcess;
+class QTimer;
+
+namespace LumeoCore {
+class LumeoModeManager;
+}
+
+// Reads language choices from the standard input ("0" Chinese, anything else English)
+// and hands each to the GUI thread; ends at the end of the input.
+class LUMEOCORE_EXPORT setLanguagwThread : public QThread
+{
+    Q_OBJECT
+public:
+    using QThread::QThread;
+    static QString languageOf(const QString &line);
+
+protected:
+    void run() override;
+};
+
+namespace LumeoCore {
+namespace Internal {
+
+class LUMEOCORE_EXPORT MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int StatusTextCount = 32;
+    static constexpr int CheckIntervalMs = 5000;
+
+    MainWindow(LumeoCorePlugin *plugin, QWidget *parent);
+    ~MainWindow() override;
+
+    void initialize();
+    void extensionsInitialized();
+    void delayedInitialize();
+    void restoreWindowState();
+    void aboutToShutdown() {}
+    void ChangeLanguage();
+
+    static QString statusText(int index);
+    void setStatusBarMsg(int index, QColor colour, bool withConnection);
+    void setStatusBarMsg(QString text, QColor colour);
+    void setStatusBarMsg(QString text, unsigned int level);
+
+    void showProcessDialog(QString text, bool showCancel);
+    void stopProcessDialog();
+    int showQuestionMessageBox(QString title, QString text, bool withThird, QString yes, QString no, QString third);
+    int showQuestionMessageBox(QString title, QString text, QString yes, QString no);
+    int showInformationMessageBox(QString title, QString text, QString button);
+    int showWaringMessageBox(QString title, QString text, QString button);
+    int showCriticalMessageBox(QString title, QString text, QString button);
+
+    void raiseWindow();
+    bool getRefreshDeviceTree() const { return m_refreshDeviceTree; }
+    void setRefreshDeviceTree(bool refresh) { m_refreshDeviceTree = refresh; }
+    bool isSyncFinished() const { return m_syncFinished; }
+    bool isChecking() const;
+    bool hasSyncQuestion();
+
+    void syncProtocolVersionAndDevData();
+    void syncDevData();
+    void startCheckHWDataChanged();
+    void stopCheckHWDAtaChangedTimer();
+
+    FancyWidget *fancyWidget() const { return m_fancyWidget; }
+    Dialog_Processing *processDialog() const { return m_processDialog; }
+    QListWidget *deviceList() const { return m_deviceList; }
+    // Tests shorten the polling interval.
+    void setCheckInterval(int ms) { m_checkInterval = ms; }
+
+signals:
+    void signal_OnMainWindowSizeChanged();
+    void signal_refreshDeviceData();
+    void signal_readDeviceDataChangedFlagCompleted();
+    void signal_loadPreset(int persetNo);
+
+public slots:
+    void slot_SetDevConnectInfo(bool bIs, QString str, QString linkPortDescName);
+    void slot_SetMessageInfo(int iIndex, QColor qc);
+    void slot_sendRefreshDeviceDataMsg();
+    void activeMainWindow();
+    void inactiveMainWindow();
+    void slot_OnUpdateDeviceState(QList<StateModel::DeviceBaseInfo> &online,
+                                  QList<StateModel::DeviceBaseInfo> &offlineDevice);
+
+private slots:
+    void slot_checkDeviceChange();
+    void slot_refreshDeviceData(int resultType);
+    void slot_syncDeviceDataCompleted(bool ok);
+    void slot_ResultModel_Changed(bool isSuccessfull, QList<StateModel::st_ResultData> resultList);
+    void slot_syncDeviceData(QList<StateModel::DeviceBaseInfo> deviceList);
+    void slot_cancelProcessDialog();
+    void slot_syncProtocolVersionAndDevData(QList<StateModel::DeviceBaseInfo> deviceList);
+    void slot_readDeviceDataChangedFlagCompleted();
+    void slot_CompleteReadInputResolutionResult(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_readAllPic(bool finish);
+    void slot_setLanguageFromSVL();
+    void refreshDeviceList();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QString connectionText(bool withConnection) const;
+
+    bool m_devConnected = false;
+    QString m_portName;
+    QString m_linkPortDescName;
+    bool m_isActive = false;
+    bool m_syncFinished = false;
+    IConfigure *m_configure = nullptr;
+    bool m_readingAllPictures = false;
+    LumeoModeManager *m_modeManager = nullptr;
+    QProcess *m_languageProcess = nullptr;
+    bool m_refreshDeviceTree = true;
+    LumeoCorePlugin *m_plugin = nullptr;
+    FancyWidget *m_fancyWidget = nullptr;
+    QTimer *m_checkTimer = nullptr;
+    int m_checkInterval = CheckIntervalMs;
+    CustomMegBox *m_syncQuestionBox = nullptr;
+    QMutex m_boxMutex;
+    Dialog_Processing *m_processDialog = nullptr;
+    bool m_readingInputResolution = false;
+    bool m_pushSyncStarted = false;
+    QPointer<QListWidget> m_deviceList;
+};
+
+} // namespace Internal
+} // namespace LumeoCore
