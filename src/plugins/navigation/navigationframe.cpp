@@ -1,0 +1,258 @@
+#include "navigationframe.h"
+
+#include "navigationframemodel.h"
+#include "navigationwidgetmanager.h"
+
+#include <clanguagetranslateframe.h>
+#include <combinedevicedata.h>
+#include <devicebookmodel.h>
+#include <devicedrawer.h>
+#include <signaldrawer.h>
+
+#include <QDebug>
+#include <QDrag>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceBookModel;
+using StateModel::DeviceDataInfo;
+
+namespace Navigation {
+
+NavigationFrame::NavigationFrame(NavigationWidgetManager *manager) : CLanguageTranslateWidget(nullptr), m_pManager(manager)
+{
+    setProperty("isLumeo", true);
+    setProperty("isNoneBorder", true);
+}
+
+NavigationFrame::~NavigationFrame() = default;
+
+void NavigationFrame::initControls()
+{
+    m_pMainLayout = new QVBoxLayout(this);
+    m_pMainLayout->setMargin(0);
+    m_pMainLayout->setSpacing(12);
+    m_pMainLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTabFrame = new CLanguageTranslateFrame(this);
+    m_pTabLayout = new QHBoxLayout(m_pTabFrame);
+    m_pTabLayout->setMargin(0);
+    m_pTabLayout->setSpacing(0);
+    m_pTabLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTreeFrame = new CLanguageTranslateFrame(this);
+    m_pTreeLayout = new QHBoxLayout(m_pTreeFrame);
+    m_pTreeLayout->setMargin(0);
+    m_pTreeLayout->setSpacing(0);
+    m_pTreeLayout->setContentsMargins(0, 0, 0, 0);
+    m_pDeviceBtn = new QPushButton(m_pTabFrame);
+    m_pDeviceBtn->setObjectName(QStringLiteral("m_Btn_Dev"));
+    m_pDeviceBtn->setFixedSize(109, 32);
+    m_pSignalBtn = new QPushButton(m_pTabFrame);
+    m_pSignalBtn->setObjectName(QStringLiteral("m_Btn_Sig"));
+    m_pSignalBtn->setFixedSize(109, 32);
+
+    // The facades place their frames in the tree frame's layout.
+    m_pSignalDrawer = new SignalDrawer(m_pTreeFrame);
+    m_pSignalDrawer->initControls();
+    m_pSignalDrawer->setIsDrag(true);
+    m_pSignalDrawer->hide();
+    m_pDeviceDrawer = new DeviceDrawer(m_pTreeFrame);
+    m_pDeviceDrawer->initControls();
+    m_pDeviceDrawer->setIsDrag(true);
+    m_pTreeLayout->removeWidget(m_pSignalDrawer->signalDrawerFrameWidget());
+    m_pTreeLayout->removeWidget(m_pDeviceDrawer->deviceDrawerFrameWidget());
+    m_pTreeLayout->addWidget(m_pDeviceDrawer->deviceDrawerFrameWidget());
+    m_pTreeLayout->addWidget(m_pSignalDrawer->signalDrawerFrameWidget());
+
+    m_pTabLayout->addStretch();
+    m_pTabLayout->addWidget(m_pDeviceBtn);
+    m_pTabLayout->addWidget(m_pSignalBtn);
+    m_pTabLayout->addStretch();
+    m_pMainLayout->addSpacing(12);
+    m_pMainLayout->addWidget(m_pTabFrame);
+    m_pMainLayout->addWidget(m_pTreeFrame);
+
+    connect(m_pDeviceBtn, &QPushButton::clicked, this, &NavigationFrame::slot_OnDevicePushButtonClicked);
+    connect(m_pSignalBtn, &QPushButton::clicked, this, &NavigationFrame::slot_OnSignalPushButtonClicked);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnCurrentItemClicked, this,
+            &NavigationFrame::slot_OnDeviceDrawerItemClicked);
+
+    m_pModel = new NavigationFrameModel;
+    refreshTreeList();
+    m_pDeviceDrawer->setCurSelItem({0});
+    if (m_pManager)
+        m_pManager->sendNavigationItemChanged(0);
+    slot_OnSignalPushButtonClicked();
+    reTranslateUI();
+}
+
+void NavigationFrame::reTranslateUI()
+{
+    if (m_pDeviceBtn && m_pSignalBtn) {
+        m_pDeviceBtn->setText(tr("Device"));
+        m_pSignalBtn->setText(tr("Signal"));
+    }
+    if (m_pDeviceDrawer)
+        m_pDeviceDrawer->reTranslateUI();
+    if (m_pSignalDrawer)
+        m_pSignalDrawer->reTranslateUI();
+}
+
+void NavigationFrame::refreshTreeList()
+{
+    if (!m_pModel || !m_pDeviceDrawer)
+        return;
+    m_pModel->loadDeviceDataInfoFromDeviceControlDataModel();
+    QList<NavigationFrameModel::DevicePair> pairs = m_pModel->getDeviceDataInfoFromLocal();
+    m_pDeviceDrawer->clearTree();
+    m_pDeviceDrawer->updateTreeList(pairs);
+}
+
+void NavigationFrame::selectDeviceTreeFirstItem()
+{
+    if (m_pDeviceDrawer)
+        m_pDeviceDrawer->setCurSelItem({0});
+}
+
+void NavigationFrame::showTab(bool deviceTab)
+{
+    m_pDeviceDrawer->setDeviceDrawerFrameVisiable(deviceTab);
+    m_pSignalDrawer->setSignalDrawerFrameVisiable(!deviceTab);
+    m_pDeviceBtn->setProperty("isLumeo", true);
+    m_pDeviceBtn->setProperty("isDeviceClick", deviceTab);
+    m_pSignalBtn->setProperty("isLumeo", true);
+    m_pSignalBtn->setProperty("isSignalClick", !deviceTab);
+    for (QPushButton *button : {m_pDeviceBtn, m_pSignalBtn}) {
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
+    static QStyle *mac = QStyleFactory::create(QStringLiteral("macintosh"));
+    if (mac)
+        setStyle(mac);
+    if (m_pManager)
+        m_pManager->sendNavigationTabChanged(deviceTab ? 0 : 1);
+}
+
+void NavigationFrame::slot_OnDevicePushButtonClicked()
+{
+    showTab(true);
+}
+
+void NavigationFrame::slot_OnSignalPushButtonClicked()
+{
+    showTab(false);
+}
+
+bool NavigationFrame::getOneDeviceInfo(const QList<int> &path, bool &isGroup, DeviceDataInfo &group,
+                                       DeviceBaseInfo &device) const
+{
+    if (!m_pModel->isValidDeviceNodeIndex(path))
+        return false;
+    const QList<NavigationFrameModel::DevicePair> tree = m_pModel->getDeviceDataInfoFromLocal();
+    const NavigationFrameModel::DevicePair &pair = tree.at(path.at(0));
+    const st_NodeInfoDevice node = path.size() == 1 ? pair.first : pair.second.at(path.at(1));
+    if (path.size() == 1 && (node.iType == CombineRootItem || node.iType == OneControlOverRootItem)) {
+        // Group tokens are resolved against the registry's live groups.
+        auto *token = static_cast<DeviceDataInfo *>(node.pUserToken);
+        if (!DeviceBookModel::getInstance()->getAllCombineDevice().contains(token))
+            return false;
+        isGroup = true;
+        group = *token;
+        return true;
+    }
+    if (node.iType == DeviceRootItem) {
+        if (m_pModel->indexOfRecord(node.pUserToken) < 0)
+            return false;
+        device = *static_cast<DeviceBaseInfo *>(node.pUserToken);
+    }
+    return true;
+}
+
+QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> NavigationFrame::signalMapFor(bool isGroup, DeviceDataInfo &group,
+                                                                               const DeviceBaseInfo &device)
+{
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map;
+    if (!isGroup) {
+        DeviceBaseInfo copy = device;
+        int index = -1;
+        if (m_pModel->isContainsDeviceInfo(copy, index))
+            m_pModel->getDeviceSignalDataInfo(index, map);
+        return map;
+    }
+    // A group shows one root named after it holding every member's inputs.
+    st_NodeInfoSignal root;
+    root.strNodeName = QStringList{group.getCombinDevName()};
+    root.iType = 1;
+    QList<st_NodeInfoSignal> rows;
+    for (DeviceBaseInfo member : group.getDeviceData().keys()) {
+        int index = -1;
+        if (!m_pModel->isContainsDeviceInfo(member, index))
+            continue;
+        QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> one;
+        m_pModel->getDeviceSignalDataInfo(index, one);
+        for (auto it = one.cbegin(); it != one.cend(); ++it)
+            rows += it.value();
+    }
+    if (!rows.isEmpty())
+        map.insert(root, rows);
+    return map;
+}
+
+void NavigationFrame::slot_OnDeviceDrawerItemClicked(QList<int> lstIndex)
+{
+    if (!m_pModel || !m_pSignalDrawer || !m_pModel->isValidDeviceNodeIndex(lstIndex))
+        return;
+    bool isGroup = false;
+    DeviceDataInfo group;
+    DeviceBaseInfo device;
+    if (!getOneDeviceInfo(lstIndex, isGroup, group, device)) {
+        qDebug() << "getOneDeviceInfo() failed!";
+        return;
+    }
+    if (lstIndex.size() == 2) {
+        // A member selects its whole group.
+        isGroup = false;
+        if (!getOneDeviceInfo({lstIndex.at(0)}, isGroup, group, device) || !isGroup) {
+            qDebug() << "getOneDeviceInfo() failed!";
+            return;
+        }
+    }
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map = signalMapFor(isGroup, group, device);
+    if (map.isEmpty())
+        qDebug() << "getRootNodeSignalInfo() return is empty" << ", lstIndex:" << lstIndex
+                 << ", bIsCombine:" << (isGroup ? "true" : "false");
+    if (!isGroup && !map.isEmpty()) {
+        // The signal root carries the device item's name.
+        st_NodeInfoSignal root = map.firstKey();
+        const QList<st_NodeInfoSignal> rows = map.first();
+        root.strNodeName[0] = m_pModel->getDeviceRootItem(lstIndex.at(0)).second.strNodeName.value(0);
+        map.clear();
+        map.insert(root, rows);
+    }
+    QDrag::cancel();
+    m_pSignalDrawer->clearTree();
+    m_pSignalDrawer->updateTreeList(map);
+    m_pSignalDrawer->setIsShowChildItem(0, true);
+    m_pSignalDrawer->setCurSelItem({0, 0});
+
+    // A device without inputs is still selected and announced, so the tree never shows
+    // one device while the program acts on another.
+    DeviceBookModel *registry = DeviceBookModel::getInstance();
+    registry->setCurSelDevice(isGroup ? group : DeviceDataInfo(device));
+    if (!m_pManager)
+        return;
+    const QMap<DeviceBaseInfo, DeviceBaseInfo> members = registry->getCurSelDevice()->getDeviceData();
+    if (members.isEmpty()) {
+        qDebug() << "Error: lobalDevModel->getCurSelDevice().getDeviceData().isEmpty()";
+        return;
+    }
+    const DeviceBaseInfo first = members.firstKey();
+    m_pManager->sendDevConnectInfo(true, first.getCommPortName(), first.getLinkPortDescName());
+    m_pManager->sendNavigationCurDevChanged(0);
+    m_pManager->sendNavigationItemChanged(0);
+}
+
+} // namespace Navigation

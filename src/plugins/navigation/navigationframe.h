@@ -1,0 +1,81 @@
+#pragma once
+
+#include "navigation_global.h"
+
+#include <clanguagetranslatewidget.h>
+#include <devicedrawerdefine.h>
+#include <signaldrawerdefine.h>
+
+#include <inputinfo.h>
+
+#include <QMap>
+
+class CLanguageTranslateFrame;
+class DeviceDrawer;
+class NavigationFrameModel;
+class QHBoxLayout;
+class QPushButton;
+class QVBoxLayout;
+class SignalDrawer;
+
+namespace StateModel {
+class DeviceDataInfo;
+}
+
+namespace Navigation {
+
+class NavigationWidgetManager;
+
+// The left area: "Device" and "Signal" tabs over the device tree and the signal tree.
+// Selecting a device stores it in the device registry first and then announces it.
+class NAVIGATION_EXPORT NavigationFrame : public CLanguageTranslateWidget
+{
+    Q_OBJECT
+public:
+    explicit NavigationFrame(NavigationWidgetManager *manager);
+    ~NavigationFrame() override;
+
+    void initControls();
+    void reTranslateUI() override;
+    void isRefreshDeviceTreeUI(bool refresh) { m_bRefreshDeviceTreeUI = refresh; }
+    bool refreshDeviceTreeUI() const { return m_bRefreshDeviceTreeUI; }
+    void refreshTreeList();
+    void selectDeviceTreeFirstItem();
+
+    DeviceDrawer *deviceDrawer() const { return m_pDeviceDrawer; }
+    SignalDrawer *signalDrawer() const { return m_pSignalDrawer; }
+    NavigationFrameModel *model() const { return m_pModel; }
+    QPushButton *deviceButton() const { return m_pDeviceBtn; }
+    QPushButton *signalButton() const { return m_pSignalBtn; }
+
+signals:
+    void signal_refreshAllDeviceCompleted(bool isSuccessfull);
+
+public slots:
+    void slot_OnDevicePushButtonClicked();
+    void slot_OnSignalPushButtonClicked();
+    void slot_OnDeviceDrawerItemClicked(QList<int> lstIndex);
+
+private:
+    // Path -> the group or the device it names; false when it names nothing.
+    bool getOneDeviceInfo(const QList<int> &path, bool &isGroup, StateModel::DeviceDataInfo &group,
+                          StateModel::DeviceBaseInfo &device) const;
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> signalMapFor(bool isGroup, StateModel::DeviceDataInfo &group,
+                                                                   const StateModel::DeviceBaseInfo &device);
+    void showTab(bool deviceTab);
+
+    QVBoxLayout *m_pMainLayout = nullptr;
+    QHBoxLayout *m_pTabLayout = nullptr;
+    QHBoxLayout *m_pTreeLayout = nullptr;
+    CLanguageTranslateFrame *m_pTabFrame = nullptr;
+    CLanguageTranslateFrame *m_pTreeFrame = nullptr;
+    QPushButton *m_pDeviceBtn = nullptr;
+    QPushButton *m_pSignalBtn = nullptr;
+    DeviceDrawer *m_pDeviceDrawer = nullptr;
+    SignalDrawer *m_pSignalDrawer = nullptr;
+    NavigationWidgetManager *m_pManager = nullptr;
+    NavigationFrameModel *m_pModel = nullptr;
+    bool m_bRefreshDeviceTreeUI = true;
+};
+
+} // namespace Navigation

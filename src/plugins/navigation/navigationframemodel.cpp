@@ -1,0 +1,379 @@
+#include "navigationframemodel.h"
+
+#include <combinedevicedata.h>
+#include <devicebookmodel.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+
+#include <QDebug>
+#include <QSet>
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceBookModel;
+using StateModel::DeviceDataInfo;
+
+NavigationFrameModel::NavigationFrameModel()
+{
+    updateAllDatas();
+}
+
+NavigationFrameModel::~NavigationFrameModel() = default;
+
+void NavigationFrameModel::updateAllDatas()
+{
+    m_listDeviceBaseInfo.clear();
+    m_listInputProperty.clear();
+    m_pCurSelDevice = nullptr;
+    DeviceBookModel *registry = DeviceBookModel::getInstance();
+    if (!registry)
+        return;
+    for (DeviceBaseInfo device : registry->getAllDeviceBaseList()) {
+        m_listDeviceBaseInfo.push_back(std::make_unique<DeviceBaseInfo>(device));
+        addInputPropertyInfoOnTheDevice(device);
+    }
+}
+
+bool NavigationFrameModel::isContainsDeviceInfo(DeviceBaseInfo &device, int &index) const
+{
+    for (size_t i = 0; i < m_listDeviceBaseInfo.size(); ++i) {
+        if (*m_listDeviceBaseInfo[i] == device) {
+            index = int(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void NavigationFrameModel::addDeviceListDeviceInfo(DeviceBaseInfo device)
+{
+    m_listDeviceBaseInfo.push_back(std::make_unique<DeviceBaseInfo>(device));
+}
+
+void NavigationFrameModel::addInputPropertyInfoOnTheDevice(DeviceBaseInfo &device)
+{
+    QList<StateModel::InputPropertyData> inputs;
+    if (StateModel::DeviceControlDataModel *controls = StateModel::DeviceControlDataModel::getInstance())
+        if (StateModel::DeviceControlData *data = controls->findDeviceControlData(device))
+            data->getInputResolution(inputs);
+    m_listInputProperty.append(inputs);
+}
+
+DeviceBaseInfo *NavigationFrameModel::deviceRecord(int i) const
+{
+    return i >= 0 && i < int(m_listDeviceBaseInfo.size()) ? m_listDeviceBaseInfo[size_t(i)].get() : nullptr;
+}
+
+int NavigationFrameModel::findOrAdd(const DeviceBaseInfo &device)
+{
+    DeviceBaseInfo registered = device;
+    DeviceBookModel::getInstance()->getDeviceBaseInfo(registered);
+    int index = -1;
+    if (isContainsDeviceInfo(registered, index))
+        return index;
+    m_listDeviceBaseInfo.push_back(std::make_unique<DeviceBaseInfo>(registered));
+    addInputPropertyInfoOnTheDevice(registered);
+    return int(m_listDeviceBaseInfo.size()) - 1;
+}
+
+st_NodeInfoDevice NavigationFrameModel::deviceNode(int index, bool liveNames, bool groupMember) const
+{
+    DeviceBaseInfo *device = deviceRecord(index);
+    st_NodeInfoDevice node;
+    const QString name = device->getDeviceName();
+    const QString upper = (liveNames && name.isEmpty() && !groupMember)
+                              ? QString()
+                              : name + QStringLiteral("-") + QString::number(device->getDevIndex() + 1);
+    node.strNodeName = QStringList{upper, device->getLinkPortDescName()};
+    node.isOnline = device->getIsOnlineState();
+    node.cDeviceType = DeviceBookModel::getInstance()->getDeviceType() ? 1 : 0;
+    node.showOpBtn = (groupMember && liveNames) ? QList<bool>{false, true} : QList<bool>{false, !node.isOnline};
+    node.iType = groupMember ? CombineRootItem : DeviceRootItem;
+    node.pUserToken = device;
+    return node;
+}
+
+void NavigationFrameModel::build(bool live)
+{
+    DeviceBookModel *registry = DeviceBookModel::getInstance();
+    m_listDeviceRoot.clear();
+    m_listDeviceChild.clear();
+    if (!registry)
+        return;
+    for (DeviceDataInfo *group : registry->getAllCombineDevice()) {
+        st_NodeInfoDevice root;
+        root.strNodeName = QStringList{group->getCombinDevName()};
+        root.showOpBtn = {true, true};
+        root.iType = CombineRootItem;
+        root.pUserToken = group;
+        if (live)
+            qDebug() << "p_CombineDevs.count():" << group->getDeviceData().size();
+        QList<st_NodeInfoDevice> children;
+        for (const DeviceBaseInfo &member : group->getDeviceData().keys())
+            children.append(deviceNode(findOrAdd(member), live, true));
+        m_mapDeviceTree.insert(root, children);
+        m_listDeviceRoot.append(root);
+        m_listDeviceChild.append(children);
+    }
+    for (DeviceDataInfo *group : registry->getDeviceNonCombineDataInfoList()) {
+        // A group without members has nothing to show.
+        if (group->getDeviceData().isEmpty())
+            continue;
+        const st_NodeInfoDevice root = deviceNode(findOrAdd(group->getDeviceData().firstKey()), live, false);
+        m_mapDeviceTree.insert(root, {});
+        m_listDeviceRoot.append(root);
+        m_listDeviceChild.append(QList<st_NodeInfoDevice>());
+    }
+}
+
+void NavigationFrameModel::getDeviceDataInfo(QList<st_NodeInfoDevice> &roots, QList<QList<st_NodeInfoDevice>> &children)
+{
+    m_pCurSelDevice = nullptr;
+    build(true);
+    updateDeviceShowDelete();
+    roots = m_listDeviceRoot;
+    children = m_listDeviceChild;
+}
+
+void NavigationFrameModel::loadDeviceDataInfoFromDeviceControlDataModel()
+{
+    build(false);
+}
+
+void NavigationFrameModel::getDeviceDataInfo(QMap<st_NodeInfoDevice, QList<st_NodeInfoDevice>> &map)
+{
+    const QList<st_NodeInfoDevice> roots = m_listDeviceRoot;
+    const QList<QList<st_NodeInfoDevice>> children = m_listDeviceChild;
+    build(false);
+    m_listDeviceRoot = roots + m_listDeviceRoot;
+    m_listDeviceChild = children + m_listDeviceChild;
+    map = m_mapDeviceTree;
+}
+
+namespace {
+// Sets entry 1 of the flags; true when the list was written.
+bool setDeleteFlag(QList<bool> &flags, bool value)
+{
+    if (flags.isEmpty()) {
+        flags = {false, false};
+        return true;
+    }
+    if (flags.size() == 1) {
+        flags.append(value);
+        return true;
+    }
+    if (flags.at(1) == value)
+        return false;
+    flags[1] = value;
+    return true;
+}
+} // namespace
+
+bool NavigationFrameModel::updateDeviceShowDelete()
+{
+    bool written = false;
+    if (isHasOnlineDevices()) {
+        for (int i = 0; i < m_listDeviceRoot.size(); ++i) {
+            st_NodeInfoDevice &root = m_listDeviceRoot[i];
+            if (root.iType == DeviceRootItem) {
+                if (root.isOnline) {
+                    root.showOpBtn = {false, false};
+                    written = true;
+                } else {
+                    written = setDeleteFlag(root.showOpBtn, true) || written;
+                }
+            } else if (root.iType == CombineRootItem || root.iType == OneControlOverRootItem) {
+                for (st_NodeInfoDevice &child : m_listDeviceChild[i])
+                    child.showOpBtn = {false, true};
+            }
+        }
+        return written;
+    }
+    const bool value = getDeviceNodeCount() != 1;
+    for (int i = 0; i < m_listDeviceRoot.size(); ++i) {
+        st_NodeInfoDevice &root = m_listDeviceRoot[i];
+        if (root.iType == DeviceRootItem) {
+            written = setDeleteFlag(root.showOpBtn, value) || written;
+        } else if (root.iType == CombineRootItem) {
+            for (st_NodeInfoDevice &child : m_listDeviceChild[i])
+                if (child.iType == DeviceRootItem)
+                    written = setDeleteFlag(child.showOpBtn, value) || written;
+        }
+    }
+    return written;
+}
+
+bool NavigationFrameModel::isHasOnlineDevices() const
+{
+    for (int i = 0; i < m_listDeviceRoot.size(); ++i) {
+        if (m_listDeviceRoot.at(i).iType == DeviceRootItem && m_listDeviceRoot.at(i).isOnline)
+            return true;
+        for (const st_NodeInfoDevice &child : m_listDeviceChild.at(i))
+            if (child.isOnline)
+                return true;
+    }
+    return false;
+}
+
+int NavigationFrameModel::getDeviceNodeCount() const
+{
+    int count = 0;
+    bool hasCombine = false;
+    for (const st_NodeInfoDevice &root : m_listDeviceRoot)
+        hasCombine = hasCombine || root.iType == CombineRootItem;
+    for (int i = 0; i < m_listDeviceRoot.size(); ++i) {
+        if (m_listDeviceRoot.at(i).iType == DeviceRootItem)
+            ++count;
+        if (hasCombine)
+            for (const st_NodeInfoDevice &child : m_listDeviceChild.at(i))
+                if (child.iType == DeviceRootItem)
+                    ++count;
+    }
+    return count;
+}
+
+bool NavigationFrameModel::isValidDeviceNodeIndex(const QList<int> &path) const
+{
+    if (path.isEmpty() || path.size() > 2)
+        return false;
+    const int r = path.at(0);
+    if (r < 0 || r >= m_listDeviceRoot.size())
+        return false;
+    return path.size() == 1 || (path.at(1) >= 0 && path.at(1) < m_listDeviceChild.at(r).size());
+}
+
+bool NavigationFrameModel::isValidDeviceNodeIndex(int root) const
+{
+    return isValidDeviceNodeIndex(QList<int>{root});
+}
+
+int NavigationFrameModel::getDeviceTypeByIndexList(const QList<int> &path) const
+{
+    if (!isValidDeviceNodeIndex(path))
+        return 4;
+    if (path.size() == 2)
+        return 2;
+    switch (m_listDeviceRoot.at(path.at(0)).iType) {
+    case DeviceRootItem:
+        return 0;
+    case CombineRootItem:
+        return 1;
+    case OneControlOverRootItem:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+int NavigationFrameModel::getDeviceTypeByIndexList(int root) const
+{
+    return getDeviceTypeByIndexList(QList<int>{root});
+}
+
+QList<NavigationFrameModel::DevicePair> NavigationFrameModel::getDeviceDataInfoFromLocal() const
+{
+    QList<DevicePair> pairs;
+    for (int i = 0; i < m_listDeviceRoot.size(); ++i)
+        pairs.append({m_listDeviceRoot.at(i), m_listDeviceChild.at(i)});
+    return pairs;
+}
+
+void NavigationFrameModel::setDeviceDataInfoToLocal(const QList<DevicePair> &pairs)
+{
+    m_listDeviceRoot.clear();
+    m_listDeviceChild.clear();
+    for (const DevicePair &pair : pairs) {
+        m_listDeviceRoot.append(pair.first);
+        m_listDeviceChild.append(pair.second);
+    }
+}
+
+QPair<bool, st_NodeInfoDevice> NavigationFrameModel::getDeviceRootItem(int root) const
+{
+    if (root >= 0 && root < m_listDeviceRoot.size())
+        return {true, m_listDeviceRoot.at(root)};
+    return {false, st_NodeInfoDevice()};
+}
+
+QString NavigationFrameModel::getMyNumberText(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    if (text.endsWith(QLatin1String(".00")))
+        text.chop(3);
+    else if (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return text;
+}
+
+int NavigationFrameModel::indexOfRecord(const void *token) const
+{
+    for (size_t i = 0; i < m_listDeviceBaseInfo.size(); ++i)
+        if (m_listDeviceBaseInfo[i].get() == token)
+            return int(i);
+    return -1;
+}
+
+void NavigationFrameModel::getDeviceSignalDataInfo(int position, QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> &map)
+{
+    DeviceBaseInfo *record = deviceRecord(position);
+    if (!record)
+        return;
+    m_mapSignalTree.clear();
+    DeviceBaseInfo device = *record;
+    DeviceBookModel *registry = DeviceBookModel::getInstance();
+    registry->getDeviceBaseInfo(device);
+    StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (!data)
+        return;
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    bool dualLink = false;
+    for (const StateModel::InputPropertyData &input : qAsConst(inputs))
+        dualLink = dualLink || input.getInputInfo().getISingleDuilnk() != 0;
+    QSet<int> hiddenGroups;
+    if (dualLink)
+        for (const StateModel::InputPropertyData &input : qAsConst(inputs))
+            if (input.getInputInfo().getIsExternalSource())
+                hiddenGroups.insert(input.getInputInfo().getIsExternalAttributeGroupNo());
+    if (inputs.isEmpty())
+        return;
+    const QString deviceLine = device.getDeviceName() + QStringLiteral("-") + QString::number(device.getDevIndex() + 1);
+    st_NodeInfoSignal root;
+    root.strNodeName = QStringList{deviceLine};
+    root.showOpBtn = {false, false};
+    root.pUserToken = record;
+    const bool renameSupported = registry->isSupportInputSourceRename(device);
+    const bool by5 = registry->isDeviceBY5(device);
+    QList<st_NodeInfoSignal> rows;
+    for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+        const StateModel::InputInfo info = input.getInputInfo();
+        if (!by5 && (int(info.getInputSourceType()) == 255 || hiddenGroups.contains(info.getGroupNo())))
+            continue;
+        st_NodeInfoSignal row;
+        row.strNodeName = QStringList{info.getName()};
+        const bool active = device.getIsOnlineState() && int(info.getTimingState()) != 0;
+        const StateModel::EDIDData edid = input.getEDIDData();
+        const QSize size = edid.getActiveSize();
+        if (active && size.width() != 0 && size.height() != 0) {
+            QString format = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            if (int(info.getScanState()) != 0)
+                format += QLatin1Char('i');
+            if (int(info.getInputSourceType()) != 14)
+                format += QLatin1Char('@') + getMyNumberText(edid.getframerateCount() / 100.0) + QStringLiteral("Hz");
+            row.strNodeName.append(format);
+        }
+        row.strSourceName = deviceLine + QStringLiteral("-") + device.getLinkPortDescName();
+        row.pUserData = record;
+        row.isOnline = active;
+        row.showOpBtn = {renameSupported, false, false};
+        row.iType = int(info.getInputSourceType());
+        row.pUserToken = record;
+        row.iSignalGroupNo = info.getGroupNo();
+        row.eInputSourceType = info.getInputSourceType();
+        row.iInputSourceNo = info.getInputSourceNo();
+        rows.append(row);
+    }
+    m_listSignalRoot.append(root);
+    m_listSignalChild.append(rows);
+    m_mapSignalTree.insert(root, rows);
+    map.insert(root, rows);
+}
