@@ -1,0 +1,336 @@
+// The navigation plug-in in a pool of fake modes: the messages the operator's actions
+// send, in order, and the registry selection the receivers read while they handle them.
+#include "statemodelfixture.h"
+
+#include <devicedrawer.h>
+#include <navigationframe.h>
+#include <navigationframemodel.h>
+#include <navigationmsg.h>
+#include <navigationplugin.h>
+#include <navigationwidgetmanager.h>
+#include <signaldrawer.h>
+
+#include <devicecontroldata.h>
+#include <iconfigure.h>
+#include <ilumeomode.h>
+#include <pluginmanager.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+using namespace StateModelTest;
+using StateModel::DeviceBaseInfo;
+
+struct Heard {
+    int kind;
+    int subType;
+    int status;
+    QString selected; // first device of the registry selection during delivery
+};
+
+template<typename Base>
+class FakeMode : public Base
+{
+public:
+    explicit FakeMode(QList<Heard> *log, const char *name) : m_log(log), m_name(name) {}
+    void notifyMessage(PluginMsgBase *msg) override
+    {
+        Heard h{msg->kind, msg->subType, -1, QString()};
+        if (msg->kind == 0)
+            h.status = static_cast<NavigationTreeStatusChanged *>(msg)->status;
+        const auto members = StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData();
+        if (!members.isEmpty())
+            h.selected = members.firstKey().getCommPortName();
+        ++count;
+        if (m_log)
+            m_log->append(h);
+    }
+    int count = 0;
+
+private:
+    QList<Heard> *m_log;
+    const char *m_name;
+};
+
+QString text(const QList<Heard> &log)
+{
+    QStringList parts;
+    for (const Heard &h : log)
+        parts << (h.status >= 0 ? QStringLiteral("%1/%2(%3)").arg(h.kind).arg(h.subType).arg(h.status)
+                                : QStringLiteral("%1/%2").arg(h.kind).arg(h.subType));
+    return parts.join(' ');
+}
+
+StateModel::InputPropertyData hdmiInput(const QString &name)
+{
+    StateModel::InputInfo info;
+    info.setName(name);
+    info.setInputSourceType(EInputSourceType(1));
+    info.setTimingState(ESourceTimingState(1));
+    StateModel::EDIDData edid;
+    edid.setActiveSize(QSize(1920, 1080));
+    edid.setframerateCount(6000);
+    StateModel::InputPropertyData input;
+    input.setInputInfo(info);
+    input.setEDIDData(edid);
+    return input;
+}
+
+class Navigation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetModels({Capability{QStringLiteral("2.0"), 0x6204, QStringLiteral("ZW38"), 2,
+                                {{QString(), {{QStringLiteral("SupportDeviceCombine"), QStringLiteral("true")}}}}}});
+        StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+        configure = std::make_unique<IConfigure>(nullptr);
+        manager = std::make_unique<Bx::ExtensionSystem::PluginManager>();
+        core = new FakeMode<LumeoCore::ILumeoMode>(&log, "core");
+        centre = new FakeMode<LumeoCore::IStageDeskMode>(&centreLog, "centre");
+        tool = new FakeMode<LumeoCore::IToolMode>(&toolLog, "tool");
+        otherTree = new FakeMode<LumeoCore::IDeviceTreeMode>(nullptr, "tree");
+        for (QObject *mode : QList<QObject *>{core, centre, tool, otherTree})
+            manager->addAutoReleasedObject(mode);
+    }
+    void TearDown() override
+    {
+        plugin.reset();
+        manager.reset();
+        configure.reset();
+    }
+
+    void addDevice(const QString &port, const QString &name, int index)
+    {
+        DeviceBaseInfo d = device(0x6204, port);
+        d.setDeviceName(name);
+        d.setDevIndex(index);
+        d.setIsOnlineState(true);
+        StateModel::DeviceBookModel::getInstance()->addDevice(d);
+        StateModel::DeviceControlData data;
+        data.setInputResolution({hdmiInput(QStringLiteral("HDMI1")), hdmiInput(QStringLiteral("HDMI2"))});
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, data);
+    }
+
+    void start()
+    {
+        plugin = std::make_unique<::Navigation::NavigationPlugin>();
+        QString error;
+        ASSERT_TRUE(plugin->initialize({}, &error));
+        plugin->extensionsInitialized();
+        frame = plugin->widgetManager()->getWidget();
+    }
+
+    // The drawer of the device tree whose root names `port`.
+    int rootOf(const QString &port) const
+    {
+        for (int r = 0;; ++r) {
+            const auto node = frame->deviceDrawer()->getItemDeviceNode({r});
+            if (!node.first)
+                return -1;
+            if (node.second.strNodeName.value(1) == port)
+                return r;
+        }
+    }
+
+    std::unique_ptr<IConfigure> configure;
+    std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
+    std::unique_ptr<::Navigation::NavigationPlugin> plugin;
+    ::Navigation::NavigationFrame *frame = nullptr;
+    QList<Heard> log; // as the core mode heard them
+    QList<Heard> centreLog;
+    QList<Heard> toolLog;
+    FakeMode<LumeoCore::ILumeoMode> *core = nullptr;
+    FakeMode<LumeoCore::IStageDeskMode> *centre = nullptr;
+    FakeMode<LumeoCore::IToolMode> *tool = nullptr;
+    FakeMode<LumeoCore::IDeviceTreeMode> *otherTree = nullptr;
+};
+
+TEST(NavigationPluginFile, CarriesTheMetadataTheManagerLoadsBy)
+{
+    QPluginLoader loader(QStringLiteral(LUMEO_NAVIGATION_PLUGIN));
+    const QJsonObject meta = loader.metaData();
+    EXPECT_EQ(meta.value("IID").toString(), QStringLiteral("Orinfield.LumeoPlugin"));
+    EXPECT_EQ(meta.value("className").toString(), QStringLiteral("NavigationPlugin"));
+    const QJsonObject data = meta.value("MetaData").toObject();
+    EXPECT_EQ(data.value("Name").toString(), QStringLiteral("navigation"));
+    EXPECT_EQ(data.value("Version").toString(), QStringLiteral("3.2.0"));
+    EXPECT_EQ(data.value("Category").toString(), QStringLiteral("Lumeo"));
+    EXPECT_EQ(data.value("Description").toString(), QStringLiteral("The navigation plugin for the Lumeo."));
+    const QJsonObject dependency = data.value("Dependencies").toArray().at(0).toObject();
+    EXPECT_EQ(dependency.value("Name").toString(), QStringLiteral("lumeocore"));
+    EXPECT_EQ(dependency.value("Version").toString(), QStringLiteral("3.2.0"));
+}
+
+TEST_F(Navigation, StartingWithTwoDevicesSelectsTheFirstAndShowsTheSignalTab)
+{
+    addDevice("COM-A", "Alpha", 0);
+    addDevice("COM-B", "Beta", 1);
+    start();
+    EXPECT_EQ(text(log), QStringLiteral("11/0 8/0 0/0(0) 0/0(0) 0/1(1)"));
+    EXPECT_EQ(text(centreLog), text(log));
+    EXPECT_EQ(text(toolLog), text(log));
+    // Each of the three other modes heard every message once; the device-tree mode none.
+    EXPECT_EQ(core->count, 5);
+    EXPECT_EQ(centre->count, 5);
+    EXPECT_EQ(tool->count, 5);
+    EXPECT_EQ(otherTree->count, 0);
+    EXPECT_EQ(log.first().selected, QStringLiteral("COM-A"));
+
+    LumeoCore::IDeviceTreeMode *mode = plugin->mode();
+    EXPECT_EQ(mode->id().toString(), QStringLiteral("DeviceTree"));
+    ASSERT_EQ(mode->context().size(), 1);
+    EXPECT_EQ(mode->context().first().toString(), QStringLiteral("Lumeo.DeviceTree"));
+    EXPECT_EQ(mode->widget(), frame);
+    EXPECT_TRUE(manager->allObjects().contains(mode));
+    EXPECT_FALSE(frame->deviceDrawer()->deviceDrawerFrameWidget()->isVisibleTo(frame));
+    EXPECT_EQ(frame->deviceButton()->text(), QStringLiteral("Device"));
+    EXPECT_EQ(frame->signalButton()->text(), QStringLiteral("Signal"));
+}
+
+TEST_F(Navigation, StartingWithoutDevicesOnlyAnnouncesTheTreeAndTheTab)
+{
+    start();
+    QStringList seen;
+    for (const Heard &h : log)
+        if (h.kind == 0 || h.kind == 11 || h.kind == 8)
+            seen << QStringLiteral("%1/%2").arg(h.kind).arg(h.subType);
+    EXPECT_EQ(seen, (QStringList{"0/0", "0/1"}));
+    EXPECT_EQ(log.last().status, 1);
+}
+
+TEST_F(Navigation, ClickingADeviceStoresItBeforeAnnouncingIt)
+{
+    addDevice("COM-A", "Alpha", 0);
+    addDevice("COM-B", "Beta", 1);
+    start();
+    log.clear();
+    const int b = rootOf("COM-B");
+    ASSERT_GE(b, 0);
+    frame->deviceDrawer()->setCurSelItem({b});
+    EXPECT_EQ(text(log), QStringLiteral("11/0 8/0 0/0(0)"));
+    for (const Heard &h : log)
+        EXPECT_EQ(h.selected, QStringLiteral("COM-B"));
+    const auto root = frame->signalDrawer()->getItemSignalNode({0});
+    EXPECT_EQ(root.second.strNodeName.value(0), QStringLiteral("Beta-2"));
+    const auto row = frame->signalDrawer()->getItemSignalNode({0, 0});
+    ASSERT_TRUE(row.first);
+    EXPECT_EQ(row.second.strNodeName, (QStringList{"HDMI1", "1920x1080@60Hz"}));
+    EXPECT_TRUE(row.second.isOnline);
+}
+
+TEST_F(Navigation, ADeviceWithoutInputsIsStillSelectedAndAnnounced)
+{
+    addDevice("COM-A", "Alpha", 0);
+    DeviceBaseInfo bare = device(0x6204, "COM-Z");
+    bare.setDeviceName("Zed");
+    StateModel::DeviceBookModel::getInstance()->addDevice(bare);
+    start();
+    log.clear();
+    const int z = rootOf("COM-Z");
+    ASSERT_GE(z, 0);
+    frame->deviceDrawer()->setCurSelItem({z});
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.first().kind, 11);
+    EXPECT_EQ(log.first().selected, QStringLiteral("COM-Z"));
+    EXPECT_FALSE(frame->signalDrawer()->getItemSignalNode({0}).first);
+}
+
+TEST_F(Navigation, ToolMessagesSetTheRefreshSwitchAndTransitionsDisableTheFrame)
+{
+    start();
+    ToolDeskToNavigationMsg msg;
+    msg.subType = 1;
+    msg.isRefresh = false;
+    plugin->mode()->notifyMessage(&msg);
+    EXPECT_FALSE(frame->refreshDeviceTreeUI());
+    msg.subType = 0;
+    msg.isRefresh = true;
+    plugin->mode()->notifyMessage(&msg);
+    plugin->mode()->notifyMessage(nullptr);
+    EXPECT_FALSE(frame->refreshDeviceTreeUI());
+    msg.subType = 1;
+    plugin->mode()->notifyMessage(&msg);
+    EXPECT_TRUE(frame->refreshDeviceTreeUI());
+
+    emit configure->signal_effectIsFinish(true);
+    EXPECT_FALSE(frame->isEnabled());
+    emit configure->signal_effectIsFinish(false);
+    EXPECT_TRUE(frame->isEnabled());
+}
+
+TEST_F(Navigation, TabButtonsSwitchTheTreesAndSayWhichIsShown)
+{
+    start();
+    log.clear();
+    frame->deviceButton()->click();
+    EXPECT_TRUE(frame->deviceDrawer()->deviceDrawerFrameWidget()->isVisibleTo(frame));
+    EXPECT_FALSE(frame->signalDrawer()->signalDrawerFrameWidget()->isVisibleTo(frame));
+    EXPECT_TRUE(frame->deviceButton()->property("isDeviceClick").toBool());
+    frame->signalButton()->click();
+    EXPECT_TRUE(frame->signalDrawer()->signalDrawerFrameWidget()->isVisibleTo(frame));
+    EXPECT_EQ(text(log), QStringLiteral("0/1(0) 0/1(1)"));
+}
+
+TEST(NavigationModel, NumberTextsAndDeviceTreeOrder)
+{
+    const std::pair<double, const char *> numbers[] = {{60, "60"},   {59.94, "59.94"}, {50.5, "50.5"},
+                                                      {120, "120"}, {0, "0"},         {23.976, "23.98"}};
+    for (const auto &n : numbers)
+        EXPECT_EQ(NavigationFrameModel::getMyNumberText(n.first), QString::fromLatin1(n.second));
+
+    resetModels();
+    StateModel::DeviceBookModel *registry = StateModel::DeviceBookModel::getInstance();
+    DeviceBaseInfo a = device(0x6204, "COM-A");
+    a.setDeviceName("X");
+    a.setDevIndex(2);
+    DeviceBaseInfo b = device(0x6204, "COM-B");
+    DeviceBaseInfo c = device(0x6204, "COM-C");
+    for (const DeviceBaseInfo &d : {a, b, c})
+        registry->addDevice(d);
+    StateModel::DeviceDataInfo formed(b);
+    formed.addDevice(c);
+    formed.setCombinDevName(QStringLiteral("Stitching1"));
+    registry->addCombineDeviceData(formed);
+
+    NavigationFrameModel model;
+    QList<st_NodeInfoDevice> roots;
+    QList<QList<st_NodeInfoDevice>> children;
+    model.getDeviceDataInfo(roots, children);
+    ASSERT_EQ(roots.size(), 2);
+    EXPECT_EQ(roots.at(0).strNodeName, QStringList{"Stitching1"});
+    EXPECT_EQ(roots.at(0).iType, 1);
+    EXPECT_EQ(roots.at(0).showOpBtn, (QList<bool>{true, true}));
+    ASSERT_EQ(children.at(0).size(), 2);
+    EXPECT_EQ(children.at(0).at(0).showOpBtn, (QList<bool>{false, true}));
+    EXPECT_EQ(roots.at(1).strNodeName, (QStringList{"X-3", "COM-A"}));
+    // One offline single device and nothing online: nothing to delete.
+    EXPECT_EQ(roots.at(1).showOpBtn, (QList<bool>{false, false}));
+    const void *token = roots.at(1).pUserToken;
+    model.getDeviceDataInfo(roots, children);
+    EXPECT_EQ(roots.at(1).pUserToken, token);
+    EXPECT_EQ(model.deviceListSize(), 3);
+
+    EXPECT_EQ(model.getDeviceTypeByIndexList(QList<int>{0}), 1);
+    EXPECT_EQ(model.getDeviceTypeByIndexList(QList<int>{1}), 0);
+    EXPECT_EQ(model.getDeviceTypeByIndexList(QList<int>{0, 1}), 2);
+    EXPECT_EQ(model.getDeviceTypeByIndexList(QList<int>{0, 2}), 4);
+    EXPECT_EQ(model.getDeviceTypeByIndexList(QList<int>{0, 0, 0}), 4);
+    EXPECT_FALSE(model.getDeviceRootItem(-1).first);
+    EXPECT_EQ(model.getDeviceNodeCount(), 1);
+    const auto local = model.getDeviceDataInfoFromLocal();
+    model.setDeviceDataInfoToLocal(local);
+    EXPECT_EQ(model.getDeviceDataInfoFromLocal(), local);
+
+    // The start-up load names an unnamed device by its number.
+    model.loadDeviceDataInfoFromDeviceControlDataModel();
+    EXPECT_EQ(model.getDeviceRootItem(1).second.strNodeName.value(0), QStringLiteral("X-3"));
+}
+
+} // namespace
