@@ -334,3 +334,129 @@ TEST(NavigationModel, NumberTextsAndDeviceTreeOrder)
 }
 
 } // namespace
+
+namespace {
+
+class NavigationGroups : public Navigation
+{
+protected:
+    void SetUp() override
+    {
+        Navigation::SetUp();
+        NavigationFrameModel::setCombineWriter([this](const QList<DeviceBaseInfo> &devices) {
+            QStringList ports;
+            for (const DeviceBaseInfo &d : devices)
+                ports << d.getCommPortName();
+            writes << ports.join('+');
+        });
+    }
+    void TearDown() override
+    {
+        NavigationFrameModel::setCombineWriter({});
+        Navigation::TearDown();
+    }
+    QStringList tree() const
+    {
+        QStringList out;
+        for (const auto &pair : frame->model()->getDeviceDataInfoFromLocal()) {
+            QStringList members;
+            for (const st_NodeInfoDevice &m : pair.second)
+                members << m.strNodeName.value(1);
+            out << (pair.first.iType == DeviceRootItem ? pair.first.strNodeName.value(1)
+                                                       : pair.first.strNodeName.value(0) + "(" + members.join(',') + ")");
+        }
+        return out;
+    }
+    QStringList registryGroups() const
+    {
+        QStringList out;
+        for (StateModel::DeviceDataInfo *g : StateModel::DeviceBookModel::getInstance()->getAllCombineDevice()) {
+            QStringList members;
+            for (const DeviceBaseInfo &m : g->getDeviceData().keys())
+                members << m.getCommPortName();
+            out << g->getCombinDevName() + "(" + members.join(',') + ")";
+        }
+        return out;
+    }
+    QList<int> rootPath(const QString &port) const { return {rootOf(port)}; }
+    QStringList writes;
+};
+
+TEST_F(NavigationGroups, DroppingADeviceOnAnotherFormsAStitchingGroupWrittenToBoth)
+{
+    addDevice("COM-A", "Alpha", 0);
+    addDevice("COM-B", "Beta", 1);
+    start();
+    log.clear();
+    EXPECT_EQ(frame->model()->getDeviceNewRootItemName(CombineRootItem), QStringLiteral("Stitching1"));
+    emit frame->deviceDrawer()->signal_OnAddCombineItem("Stitching1", rootPath("COM-A"), rootPath("COM-B"),
+                                                        CombineRootItem);
+    EXPECT_EQ(registryGroups(), QStringList{"Stitching1(COM-A,COM-B)"});
+    EXPECT_EQ(writes, QStringList{"COM-A+COM-B"});
+    EXPECT_EQ(tree(), QStringList{"Stitching1(COM-A,COM-B)"});
+    // The drawer shows what the model holds, and the new group is selected and announced.
+    const auto root = frame->deviceDrawer()->getItemDeviceNode({0});
+    EXPECT_EQ(root.second.strNodeName, QStringList{"Stitching1"});
+    EXPECT_TRUE(frame->deviceDrawer()->getItemDeviceNode({0, 1}).first);
+    EXPECT_EQ(text(log), QStringLiteral("11/0 8/0 0/0(0) 0/2(0)"));
+    EXPECT_EQ(StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().size(), 2);
+    EXPECT_FALSE(frame->refreshDeviceTreeUI());
+    EXPECT_EQ(frame->model()->getDeviceNewRootItemName(OneControlOverRootItem), QStringLiteral("OneControlOver1"));
+    EXPECT_EQ(frame->model()->getDeviceNewRootItemName(CombineRootItem), QStringLiteral("Stitching2"));
+}
+
+TEST_F(NavigationGroups, AMemberDraggedToAnotherDeviceLeavesItsGroupFirst)
+{
+    addDevice("COM-A", "Alpha", 0);
+    addDevice("COM-B", "Beta", 1);
+    addDevice("COM-C", "Gamma", 2);
+    start();
+    emit frame->deviceDrawer()->signal_OnAddCombineItem("Stitching1", rootPath("COM-A"), rootPath("COM-B"),
+                                                        CombineRootItem);
+    ASSERT_EQ(tree(), (QStringList{"Stitching1(COM-A,COM-B)", "COM-C"}));
+    writes.clear();
+    emit frame->deviceDrawer()->signal_OnAddCombineItem("Stitching2", {0, 0}, rootPath("COM-C"), CombineRootItem);
+    // A left Stitching1 (written), which, left with one member, was broken up (written to
+    // B), then A and C were grouped (written to both).
+    EXPECT_EQ(writes, (QStringList{"COM-A", "COM-B", "COM-A+COM-C"}));
+    EXPECT_EQ(registryGroups(), QStringList{"Stitching2(COM-A,COM-C)"});
+    EXPECT_EQ(tree(), (QStringList{"Stitching2(COM-A,COM-C)", "COM-B"}));
+    const auto registry = StateModel::DeviceBookModel::getInstance();
+    DeviceBaseInfo b = device(0x6204, "COM-B");
+    EXPECT_FALSE(registry->getDeviceBaseKeyDeviceDataInfo().value(b)->getSplicetatus());
+}
+
+TEST_F(NavigationGroups, OneControlOverGroupsAreNeverWrittenAndKeepTheirKind)
+{
+    addDevice("COM-A", "Alpha", 0);
+    addDevice("COM-B", "Beta", 1);
+    start();
+    log.clear();
+    emit frame->deviceDrawer()->signal_OnAddCombineItem("OneControlOver1", rootPath("COM-A"), rootPath("COM-B"),
+                                                        OneControlOverRootItem);
+    EXPECT_TRUE(writes.isEmpty());
+    EXPECT_EQ(text(log), QStringLiteral("11/0 8/0 0/0(0)"));
+    QList<st_NodeInfoDevice> roots;
+    QList<QList<st_NodeInfoDevice>> children;
+    frame->model()->getDeviceDataInfo(roots, children);
+    ASSERT_EQ(roots.size(), 1);
+    EXPECT_EQ(roots.at(0).iType, OneControlOverRootItem);
+    frame->model()->deleteDeviceRootItem(0);
+    EXPECT_TRUE(writes.isEmpty());
+    EXPECT_TRUE(registryGroups().isEmpty());
+}
+
+TEST_F(NavigationGroups, ADropWithoutANameOrOntoItsOwnRootOnlyRedraws)
+{
+    addDevice("COM-A", "Alpha", 0);
+    addDevice("COM-B", "Beta", 1);
+    start();
+    emit frame->deviceDrawer()->signal_OnAddCombineItem(QString(), {0}, {1}, CombineRootItem);
+    emit frame->deviceDrawer()->signal_OnAddCombineItem("X", {1}, {1}, CombineRootItem);
+    EXPECT_TRUE(writes.isEmpty());
+    EXPECT_TRUE(registryGroups().isEmpty());
+    EXPECT_EQ(tree().size(), 2);
+    EXPECT_TRUE(frame->deviceDrawer()->getItemDeviceNode({1}).first);
+}
+
+} // namespace

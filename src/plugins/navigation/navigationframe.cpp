@@ -6,6 +6,7 @@
 #include <clanguagetranslateframe.h>
 #include <combinedevicedata.h>
 #include <devicebookmodel.h>
+#include <custommegbox.h>
 #include <devicedrawer.h>
 #include <signaldrawer.h>
 
@@ -79,6 +80,9 @@ void NavigationFrame::initControls()
     connect(m_pSignalBtn, &QPushButton::clicked, this, &NavigationFrame::slot_OnSignalPushButtonClicked);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnCurrentItemClicked, this,
             &NavigationFrame::slot_OnDeviceDrawerItemClicked);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnGetNewRootName, this, &NavigationFrame::slot_OnGetNewDeviceRootName);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnCompleteDragDeal, this, &NavigationFrame::slot_OnCompleteDragDear);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnAddCombineItem, this, &NavigationFrame::slot_OnAddCombinetItem);
 
     m_pModel = new NavigationFrameModel;
     refreshTreeList();
@@ -109,6 +113,56 @@ void NavigationFrame::refreshTreeList()
     QList<NavigationFrameModel::DevicePair> pairs = m_pModel->getDeviceDataInfoFromLocal();
     m_pDeviceDrawer->clearTree();
     m_pDeviceDrawer->updateTreeList(pairs);
+}
+
+void NavigationFrame::refreshTreeListFromLocal()
+{
+    if (!m_pModel || !m_pDeviceDrawer)
+        return;
+    QList<NavigationFrameModel::DevicePair> pairs = m_pModel->getDeviceDataInfoFromLocal();
+    QDrag::cancel();
+    m_pDeviceDrawer->clearTree();
+    m_pDeviceDrawer->updateTreeList(pairs);
+}
+
+void NavigationFrame::slot_OnGetNewDeviceRootName(DeviceTreeRootItemType itemType)
+{
+    if (m_pModel && m_pDeviceDrawer)
+        m_pDeviceDrawer->setDeviceRootName(m_pModel->getDeviceNewRootItemName(itemType));
+}
+
+void NavigationFrame::slot_OnAddCombinetItem(const QString &rootItemName, const QList<int> &srcIndex,
+                                             const QList<int> &dstIndex, DeviceTreeRootItemType itemType)
+{
+    if (!m_pModel || !m_pDeviceDrawer || srcIndex.isEmpty() || dstIndex.isEmpty())
+        return;
+    const bool refused = rootItemName.isEmpty() || srcIndex.at(0) == dstIndex.at(0);
+    const int root = refused ? -1 : m_pModel->addCombineItem(rootItemName, srcIndex, dstIndex, itemType);
+    qDebug() << "invoke updateDeviceStatus(rootItemIndex)";
+    // The tree list changed its drawers already; it is redrawn from the model, which
+    // may have refused, so the two never disagree.
+    QList<st_NodeInfoDevice> roots;
+    QList<QList<st_NodeInfoDevice>> children;
+    m_pModel->updateDeviceShowDelete(roots, children);
+    QList<NavigationFrameModel::DevicePair> pairs;
+    for (int i = 0; i < roots.size(); ++i)
+        pairs.append({roots.at(i), children.value(i)});
+    QDrag::cancel();
+    m_pDeviceDrawer->clearTree();
+    m_pDeviceDrawer->updateTreeList(pairs);
+    if (root < 0)
+        return;
+    m_pDeviceDrawer->setCurSelItem({root});
+    m_bRefreshDeviceTreeUI = false;
+    if (itemType == CombineRootItem && m_pManager)
+        m_pManager->sendNavigationCombine();
+}
+
+void NavigationFrame::slot_OnCompleteDragDear()
+{
+    if (DeviceBookModel::getInstance()->getCurrentDevicesType() != 2)
+        CustomMegBox::informationMessageBox(NavigationWidgetManager::getMainWindow(), tr("Tip"),
+                                            tr("Please open sync mode!"), tr("OK"));
 }
 
 void NavigationFrame::selectDeviceTreeFirstItem()

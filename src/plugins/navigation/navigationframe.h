@@ -40,6 +40,7 @@ public:
     void isRefreshDeviceTreeUI(bool refresh) { m_bRefreshDeviceTreeUI = refresh; }
     bool refreshDeviceTreeUI() const { return m_bRefreshDeviceTreeUI; }
     void refreshTreeList();
+    void refreshTreeListFromLocal();
     void selectDeviceTreeFirstItem();
 
     DeviceDrawer *deviceDrawer() const { return m_pDeviceDrawer; }
@@ -55,6 +56,10 @@ public slots:
     void slot_OnDevicePushButtonClicked();
     void slot_OnSignalPushButtonClicked();
     void slot_OnDeviceDrawerItemClicked(QList<int> lstIndex);
+    void slot_OnGetNewDeviceRootName(DeviceTreeRootItemType itemType);
+    void slot_OnAddCombinetItem(const QString &rootItemName, const QList<int> &srcIndex, const QList<int> &dstIndex,
+                                DeviceTreeRootItemType itemType);
+    void slot_OnCompleteDragDear();
 
 private:
     // Path -> the group or the device it names; false when it names nothing.

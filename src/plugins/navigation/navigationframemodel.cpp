@@ -4,6 +4,7 @@
 #include <devicebookmodel.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
+#include <dispatch/maincontroller.h>
 
 #include <QDebug>
 #include <QSet>
@@ -103,7 +104,7 @@ void NavigationFrameModel::build(bool live)
         st_NodeInfoDevice root;
         root.strNodeName = QStringList{group->getCombinDevName()};
         root.showOpBtn = {true, true};
-        root.iType = CombineRootItem;
+        root.iType = m_mapGroupKind.value(group->getCombinDevName(), CombineRootItem);
         root.pUserToken = group;
         if (live)
             qDebug() << "p_CombineDevs.count():" << group->getDeviceData().size();
@@ -376,4 +377,276 @@ void NavigationFrameModel::getDeviceSignalDataInfo(int position, QMap<st_NodeInf
     m_listSignalChild.append(rows);
     m_mapSignalTree.insert(root, rows);
     map.insert(root, rows);
+}
+
+namespace {
+NavigationFrameModel::CombineWriter g_combineWriter;
+
+void writeSplice(const QList<DeviceBaseInfo> &devices)
+{
+    if (g_combineWriter) {
+        g_combineWriter(devices);
+        return;
+    }
+    SYSTEM_CONTROL::MainController::DeviceCommandMap map;
+    for (const DeviceBaseInfo &device : devices)
+        map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(10), 36});
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void logDevice(const DeviceBaseInfo &device)
+{
+    qDebug() << "device:" << "deviceName:" << device.getDeviceName() << ";" << "ModelID:" << device.getDevModelID()
+             << ";" << "CommPortName:" << device.getCommPortName() << ";" << "LinkPortDescName:"
+             << device.getLinkPortDescName() << ";" << "ConnectID:" << int(device.getConnectID());
+}
+} // namespace
+
+void NavigationFrameModel::setCombineWriter(CombineWriter writer)
+{
+    g_combineWriter = std::move(writer);
+}
+
+void NavigationFrameModel::sendCombineChangedInfoToHardware(DeviceDataInfo &group)
+{
+    qDebug() << "currentCombinet..getCombinDevName():" << group.getCombinDevName();
+    qDebug() << "deviceMap.count:" << group.getDeviceData().size();
+    const QList<DeviceBaseInfo> members = group.getDeviceData().keys();
+    for (const DeviceBaseInfo &device : members)
+        logDevice(device);
+    writeSplice(members);
+}
+
+void NavigationFrameModel::sendCombineChangedInfoToHardware(DeviceBaseInfo &device)
+{
+    logDevice(device);
+    writeSplice({device});
+}
+
+DeviceDataInfo *NavigationFrameModel::groupOfRoot(int root) const
+{
+    if (root < 0 || root >= m_listDeviceRoot.size())
+        return nullptr;
+    auto *token = static_cast<DeviceDataInfo *>(m_listDeviceRoot.at(root).pUserToken);
+    if (!token)
+        return nullptr;
+    // Never follow a token the registry no longer lists.
+    const QList<DeviceDataInfo *> groups = DeviceBookModel::getInstance()->getAllCombineDevice();
+    return groups.contains(token) ? token : nullptr;
+}
+
+void NavigationFrameModel::getItemInfo(QList<int> path, st_NodeInfoDevice &node) const
+{
+    if (!isValidDeviceNodeIndex(path))
+        return;
+    node = path.size() == 1 ? m_listDeviceRoot.at(path.at(0)) : m_listDeviceChild.at(path.at(0)).at(path.at(1));
+}
+
+void NavigationFrameModel::getItemInfo(QList<int> path, DeviceBaseInfo &device) const
+{
+    if (!isValidDeviceNodeIndex(path))
+        return;
+    DeviceBookModel *registry = DeviceBookModel::getInstance();
+    if (path.size() == 1) {
+        const st_NodeInfoDevice &root = m_listDeviceRoot.at(path.at(0));
+        if (root.iType != DeviceRootItem || indexOfRecord(root.pUserToken) < 0)
+            return;
+        const DeviceBaseInfo &record = *static_cast<DeviceBaseInfo *>(root.pUserToken);
+        const auto &map = registry->getDeviceBaseKeyDeviceDataInfo();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            if (it.key() == record) {
+                device = it.key();
+                return;
+            }
+        return;
+    }
+    DeviceDataInfo *group = groupOfRoot(path.at(0));
+    const st_NodeInfoDevice &child = m_listDeviceChild.at(path.at(0)).at(path.at(1));
+    if (!group || indexOfRecord(child.pUserToken) < 0)
+        return;
+    const DeviceBaseInfo &record = *static_cast<DeviceBaseInfo *>(child.pUserToken);
+    for (const DeviceBaseInfo &member : group->getDeviceData().keys())
+        if (member == record) {
+            device = member;
+            return;
+        }
+}
+
+QString NavigationFrameModel::getDeviceNewRootItemName(DeviceTreeRootItemType kind) const
+{
+    QString stem;
+    if (kind == CombineRootItem)
+        stem = tr("Stitching");
+    else if (kind == OneControlOverRootItem)
+        stem = tr("OneControlOver");
+    else
+        return QString();
+    // Names are unique over both kinds: the registry finds groups by name.
+    QStringList taken;
+    for (DeviceDataInfo *group : DeviceBookModel::getInstance()->getAllCombineDevice())
+        taken << group->getCombinDevName();
+    for (const st_NodeInfoDevice &root : m_listDeviceRoot)
+        if (root.iType == CombineRootItem || root.iType == OneControlOverRootItem)
+            taken << root.strNodeName.value(0);
+    for (int n = 1;; ++n) {
+        const QString candidate = stem + QString::number(n);
+        if (!taken.contains(candidate))
+            return candidate;
+    }
+}
+
+void NavigationFrameModel::moveCombineDrawersToTop()
+{
+    QList<DevicePair> groups;
+    QList<DevicePair> singles;
+    for (const DevicePair &pair : getDeviceDataInfoFromLocal())
+        (pair.first.iType == DeviceRootItem ? singles : groups).append(pair);
+    setDeviceDataInfoToLocal(groups + singles);
+}
+
+void NavigationFrameModel::deleteDeviceItem(QList<int> path)
+{
+    if (path.size() == 2)
+        deleteDeviceSecondeItem(path.at(0), path.at(1));
+    else if (path.size() == 1)
+        deleteDeviceRootItem(path.at(0));
+}
+
+void NavigationFrameModel::deleteDeviceRootItem(int root)
+{
+    if (root < 0 || root >= m_listDeviceRoot.size())
+        return;
+    const st_NodeInfoDevice node = m_listDeviceRoot.at(root);
+    DeviceBookModel *registry = DeviceBookModel::getInstance();
+    if (node.iType == CombineRootItem || node.iType == OneControlOverRootItem) {
+        DeviceDataInfo *group = groupOfRoot(root);
+        if (!group)
+            return;
+        DeviceDataInfo copy = *group;
+        registry->setIsFirstCombine(StateModel::COMBINE_FLAG_DISSOLVING);
+        registry->deleteCombineDeviceData(copy);
+        m_mapGroupKind.remove(copy.getCombinDevName());
+        if (node.iType == CombineRootItem)
+            sendCombineChangedInfoToHardware(copy);
+        m_listDeviceRoot.removeAt(root);
+        m_listDeviceChild.removeAt(root);
+        return;
+    }
+    if (node.iType != DeviceRootItem || indexOfRecord(node.pUserToken) < 0)
+        return;
+    if (registry->getDeviceBaseKeyDeviceDataInfo().contains(*static_cast<DeviceBaseInfo *>(node.pUserToken))) {
+        m_listDeviceRoot.removeAt(root);
+        m_listDeviceChild.removeAt(root);
+    }
+}
+
+bool NavigationFrameModel::deleteDeviceSecondeItem(int root, int child)
+{
+    if (root < 0 || root >= m_listDeviceRoot.size() || root >= m_listDeviceChild.size())
+        return false;
+    const int kind = m_listDeviceRoot.at(root).iType;
+    if (kind != CombineRootItem && kind != OneControlOverRootItem)
+        return false;
+    DeviceDataInfo *group = groupOfRoot(root);
+    if (!group || child < 0 || child >= m_listDeviceChild.at(root).size())
+        return false;
+    const st_NodeInfoDevice node = m_listDeviceChild.at(root).at(child);
+    if (indexOfRecord(node.pUserToken) < 0)
+        return false;
+    const DeviceBaseInfo &record = *static_cast<DeviceBaseInfo *>(node.pUserToken);
+    for (DeviceBaseInfo member : group->getDeviceData().keys()) {
+        if (!(member == record))
+            continue;
+        m_listDeviceChild[root].removeAt(child);
+        DeviceBookModel::getInstance()->deleteCombineDeviceChild(member);
+        if (kind == CombineRootItem)
+            sendCombineChangedInfoToHardware(member);
+        return true;
+    }
+    return false;
+}
+
+int NavigationFrameModel::addCombineItem(const QString &rootItemName, const QList<int> &src, const QList<int> &dst,
+                                         DeviceTreeRootItemType kind)
+{
+    qDebug() << "enter, rootItemName:" << rootItemName << ", srcIndex:" << src << ", dstIndex:" << dst;
+    DeviceBaseInfo srcDevice;
+    DeviceBaseInfo dstDevice;
+    st_NodeInfoDevice srcNode;
+    st_NodeInfoDevice dstNode;
+    getItemInfo(src, srcDevice);
+    getItemInfo(src, srcNode);
+    getItemInfo(dst, dstDevice);
+    getItemInfo(dst, dstNode);
+    // Both must be devices the registry holds, else nothing changes at all.
+    if (!isValidDeviceNodeIndex(src) || dst.size() != 1 || !isValidDeviceNodeIndex(dst)
+        || srcDevice.getCommPortName().isEmpty() || dstDevice.getCommPortName().isEmpty())
+        return -1;
+    srcNode.showOpBtn = {false, true};
+    dstNode.showOpBtn = {false, true};
+    srcNode.iType = DeviceRootItem;
+    dstNode.iType = DeviceRootItem;
+
+    // A member first leaves its old group (written there); a group left with one member
+    // is broken up, its last member becoming a single device again.
+    const void *dstToken = dstNode.pUserToken;
+    if (src.size() == 2) {
+        const int oldRoot = src.at(0);
+        DeviceDataInfo *oldGroup = groupOfRoot(oldRoot);
+        const void *oldToken = oldGroup;
+        if (!deleteDeviceSecondeItem(oldRoot, src.at(1)))
+            return -1;
+        if (m_listDeviceChild.at(oldRoot).size() <= 1) {
+            QList<st_NodeInfoDevice> rest = m_listDeviceChild.at(oldRoot);
+            deleteDeviceRootItem(oldRoot);
+            for (st_NodeInfoDevice node : rest) {
+                node.showOpBtn = {false, !node.isOnline};
+                node.iType = DeviceRootItem;
+                m_listDeviceRoot.append(node);
+                m_listDeviceChild.append(QList<st_NodeInfoDevice>());
+            }
+        }
+        Q_UNUSED(oldToken)
+    } else {
+        m_listDeviceRoot.removeAt(src.at(0));
+        m_listDeviceChild.removeAt(src.at(0));
+    }
+    for (int r = 0; r < m_listDeviceRoot.size(); ++r) {
+        if (m_listDeviceRoot.at(r).iType == DeviceRootItem && m_listDeviceRoot.at(r).pUserToken == dstToken) {
+            m_listDeviceRoot.removeAt(r);
+            m_listDeviceChild.removeAt(r);
+            break;
+        }
+    }
+
+    DeviceDataInfo formed;
+    formed.addDevice(srcDevice);
+    formed.addDevice(dstDevice);
+    formed.setCombinDevName(rootItemName);
+    DeviceBookModel *registry = DeviceBookModel::getInstance();
+    registry->addCombineDeviceData(formed);
+    m_mapGroupKind.insert(rootItemName, kind);
+    if (kind == CombineRootItem)
+        sendCombineChangedInfoToHardware(formed);
+    st_NodeInfoDevice root;
+    root.strNodeName = QStringList{rootItemName};
+    root.showOpBtn = {true, true};
+    root.iType = kind;
+    root.pUserToken = registry->getCombineDeviceInfo(rootItemName);
+    m_listDeviceRoot.append(root);
+    m_listDeviceChild.append(QList<st_NodeInfoDevice>{srcNode, dstNode});
+    moveCombineDrawersToTop();
+    registry->setIsFirstCombine(StateModel::COMBINE_FLAG_COMBINED);
+    for (int r = 0; r < m_listDeviceRoot.size(); ++r)
+        if (m_listDeviceRoot.at(r).strNodeName.value(0) == rootItemName)
+            return r;
+    return m_listDeviceRoot.size();
+}
+
+void NavigationFrameModel::updateDeviceShowDelete(QList<st_NodeInfoDevice> &roots,
+                                                  QList<QList<st_NodeInfoDevice>> &children)
+{
+    updateDeviceShowDelete();
+    roots = m_listDeviceRoot;
+    children = m_listDeviceChild;
 }

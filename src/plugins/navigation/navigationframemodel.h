@@ -5,6 +5,7 @@
 #include <devicedrawerdefine.h>
 #include <signaldrawerdefine.h>
 
+#include <combinedevicedata.h>
 #include <inputinfo.h>
 #include <inputpropertydata.h>
 
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <QPair>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +52,29 @@ public:
     // Index in the device list of a node's device record, or -1.
     int indexOfRecord(const void *token) const;
 
+    // Group editing. Combine groups are written to their devices after the registry
+    // changed; one-control-over groups live only in the registry and the tree.
+    int addCombineItem(const QString &rootItemName, const QList<int> &src, const QList<int> &dst,
+                       DeviceTreeRootItemType kind);
+    void deleteDeviceItem(QList<int> path);
+    void deleteDeviceRootItem(int root);
+    // True when the member was taken out.
+    bool deleteDeviceSecondeItem(int root, int child);
+    QString getDeviceNewRootItemName(DeviceTreeRootItemType kind) const;
+    void moveCombineDrawersToTop();
+    void sendCombineChangedInfoToHardware(StateModel::DeviceDataInfo &group);
+    void sendCombineChangedInfoToHardware(StateModel::DeviceBaseInfo &device);
+    void getItemInfo(QList<int> path, StateModel::DeviceBaseInfo &device) const;
+    void getItemInfo(QList<int> path, st_NodeInfoDevice &node) const;
+    // The root nodes and their member lists after the show-delete pass.
+    void updateDeviceShowDelete(QList<st_NodeInfoDevice> &roots, QList<QList<st_NodeInfoDevice>> &children);
+    // The registry group a group root stands for, resolved against the live groups.
+    StateModel::DeviceDataInfo *groupOfRoot(int root) const;
+
+    // Where group writes go; by default the main controller. Tests record them.
+    using CombineWriter = std::function<void(const QList<StateModel::DeviceBaseInfo> &)>;
+    static void setCombineWriter(CombineWriter writer);
+
     // Whether any device node of the tree is online.
     bool isHasOnlineDevices() const;
 
@@ -77,4 +102,7 @@ private:
     QList<int> m_listChangedDeviceIndex;
     QList<int> m_listCurSelDeviceIndex;
     StateModel::DeviceBaseInfo *m_pCurSelDevice = nullptr;
+    // The kind of every group formed here, by name: the registry keeps no kind, and a
+    // rebuilt one-control-over group must not become a stitching group.
+    QMap<QString, int> m_mapGroupKind;
 };
