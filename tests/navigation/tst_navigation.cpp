@@ -460,3 +460,40 @@ TEST_F(NavigationGroups, ADropWithoutANameOrOntoItsOwnRootOnlyRedraws)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NavigationGroups, AMemberOfATwoDeviceGroupJoinsAnotherGroupAndItsOldGroupBreaksUp)
+{
+    for (const char *p : {"COM-A", "COM-B", "COM-C", "COM-D"})
+        addDevice(p, QString::fromLatin1(p).mid(4), 0);
+    start();
+    emit frame->deviceDrawer()->signal_OnAddCombineItem("Stitching1", rootPath("COM-A"), rootPath("COM-B"),
+                                                        CombineRootItem);
+    emit frame->deviceDrawer()->signal_OnAddCombineItem("Stitching2", rootPath("COM-C"), rootPath("COM-D"),
+                                                        CombineRootItem);
+    ASSERT_EQ(tree(), (QStringList{"Stitching1(COM-A,COM-B)", "Stitching2(COM-C,COM-D)"}));
+    writes.clear();
+    log.clear();
+    // Member A of G onto group H's root.
+    emit frame->deviceDrawer()->signal_OnAddSecondItems({0, 0}, {1}, CombineRootItem);
+    EXPECT_EQ(writes, (QStringList{"COM-A", "COM-B", "COM-A"}));
+    EXPECT_EQ(registryGroups(), QStringList{"Stitching2(COM-A,COM-C,COM-D)"});
+    EXPECT_EQ(tree(), (QStringList{"Stitching2(COM-C,COM-D,COM-A)", "COM-B"}));
+    // The edited group is stored and announced again, with its new member.
+    EXPECT_EQ(text(log), QStringLiteral("11/0 8/0 0/0(0) 0/2(0)"));
+    EXPECT_EQ(StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().size(), 3);
+}
+
+TEST_F(NavigationGroups, ARefusedJoinChangesNothing)
+{
+    addDevice("COM-A", "A", 0);
+    addDevice("COM-B", "B", 1);
+    start();
+    emit frame->deviceDrawer()->signal_OnAddSecondItems(rootPath("COM-A"), rootPath("COM-B"), CombineRootItem);
+    EXPECT_TRUE(writes.isEmpty());
+    EXPECT_EQ(tree().size(), 2);
+    EXPECT_TRUE(frame->deviceDrawer()->getItemDeviceNode({1}).first);
+}
+
+} // namespace

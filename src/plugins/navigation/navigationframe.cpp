@@ -83,6 +83,7 @@ void NavigationFrame::initControls()
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnGetNewRootName, this, &NavigationFrame::slot_OnGetNewDeviceRootName);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnCompleteDragDeal, this, &NavigationFrame::slot_OnCompleteDragDear);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnAddCombineItem, this, &NavigationFrame::slot_OnAddCombinetItem);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnAddSecondItems, this, &NavigationFrame::slot_OnDeviceAddSecondItem);
 
     m_pModel = new NavigationFrameModel;
     refreshTreeList();
@@ -139,8 +140,19 @@ void NavigationFrame::slot_OnAddCombinetItem(const QString &rootItemName, const 
     const bool refused = rootItemName.isEmpty() || srcIndex.at(0) == dstIndex.at(0);
     const int root = refused ? -1 : m_pModel->addCombineItem(rootItemName, srcIndex, dstIndex, itemType);
     qDebug() << "invoke updateDeviceStatus(rootItemIndex)";
+    redrawAndSelect(root);
+    if (root < 0)
+        return;
+    m_bRefreshDeviceTreeUI = false;
+    if (itemType == CombineRootItem && m_pManager)
+        m_pManager->sendNavigationCombine();
+}
+
+void NavigationFrame::redrawAndSelect(int root)
+{
     // The tree list changed its drawers already; it is redrawn from the model, which
-    // may have refused, so the two never disagree.
+    // may have refused, so the two never disagree. The rebuilt tree has no selected
+    // root, so selecting one stores and announces it again.
     QList<st_NodeInfoDevice> roots;
     QList<QList<st_NodeInfoDevice>> children;
     m_pModel->updateDeviceShowDelete(roots, children);
@@ -150,11 +162,17 @@ void NavigationFrame::slot_OnAddCombinetItem(const QString &rootItemName, const 
     QDrag::cancel();
     m_pDeviceDrawer->clearTree();
     m_pDeviceDrawer->updateTreeList(pairs);
-    if (root < 0)
+    if (root >= 0)
+        m_pDeviceDrawer->setCurSelItem({root});
+}
+
+void NavigationFrame::slot_OnDeviceAddSecondItem(QList<int> lstSrc, QList<int> lstDst, DeviceTreeRootItemType type)
+{
+    if (!m_pModel || !m_pDeviceDrawer)
         return;
-    m_pDeviceDrawer->setCurSelItem({root});
-    m_bRefreshDeviceTreeUI = false;
-    if (itemType == CombineRootItem && m_pManager)
+    const int root = m_pModel->addDeviceSecondItem(lstSrc, lstDst, type);
+    redrawAndSelect(root);
+    if (root >= 0 && m_pManager)
         m_pManager->sendNavigationCombine();
 }
 

@@ -60,6 +60,7 @@ public slots:
     void slot_OnAddCombinetItem(const QString &rootItemName, const QList<int> &srcIndex, const QList<int> &dstIndex,
                                 DeviceTreeRootItemType itemType);
     void slot_OnCompleteDragDear();
+    void slot_OnDeviceAddSecondItem(QList<int> lstSrc, QList<int> lstDst, DeviceTreeRootItemType type);
 
 private:
     // Path -> the group or the device it names; false when it names nothing.
@@ -68,6 +69,8 @@ private:
     QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> signalMapFor(bool isGroup, StateModel::DeviceDataInfo &group,
                                                                    const StateModel::DeviceBaseInfo &device);
     void showTab(bool deviceTab);
+    // Redraws the device tree from the model and selects (and announces) a root again.
+    void redrawAndSelect(int root);
 
     QVBoxLayout *m_pMainLayout = nullptr;
     QHBoxLayout *m_pTabLayout = nullptr;

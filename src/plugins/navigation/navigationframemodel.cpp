@@ -587,30 +587,9 @@ int NavigationFrameModel::addCombineItem(const QString &rootItemName, const QLis
     srcNode.iType = DeviceRootItem;
     dstNode.iType = DeviceRootItem;
 
-    // A member first leaves its old group (written there); a group left with one member
-    // is broken up, its last member becoming a single device again.
     const void *dstToken = dstNode.pUserToken;
-    if (src.size() == 2) {
-        const int oldRoot = src.at(0);
-        DeviceDataInfo *oldGroup = groupOfRoot(oldRoot);
-        const void *oldToken = oldGroup;
-        if (!deleteDeviceSecondeItem(oldRoot, src.at(1)))
-            return -1;
-        if (m_listDeviceChild.at(oldRoot).size() <= 1) {
-            QList<st_NodeInfoDevice> rest = m_listDeviceChild.at(oldRoot);
-            deleteDeviceRootItem(oldRoot);
-            for (st_NodeInfoDevice node : rest) {
-                node.showOpBtn = {false, !node.isOnline};
-                node.iType = DeviceRootItem;
-                m_listDeviceRoot.append(node);
-                m_listDeviceChild.append(QList<st_NodeInfoDevice>());
-            }
-        }
-        Q_UNUSED(oldToken)
-    } else {
-        m_listDeviceRoot.removeAt(src.at(0));
-        m_listDeviceChild.removeAt(src.at(0));
-    }
+    if (!takeOutSource(src))
+        return -1;
     for (int r = 0; r < m_listDeviceRoot.size(); ++r) {
         if (m_listDeviceRoot.at(r).iType == DeviceRootItem && m_listDeviceRoot.at(r).pUserToken == dstToken) {
             m_listDeviceRoot.removeAt(r);
@@ -649,4 +628,64 @@ void NavigationFrameModel::updateDeviceShowDelete(QList<st_NodeInfoDevice> &root
     updateDeviceShowDelete();
     roots = m_listDeviceRoot;
     children = m_listDeviceChild;
+}
+
+bool NavigationFrameModel::takeOutSource(const QList<int> &src)
+{
+    if (src.size() == 1) {
+        m_listDeviceRoot.removeAt(src.at(0));
+        m_listDeviceChild.removeAt(src.at(0));
+        return true;
+    }
+    // A member first leaves its old group (written there); a group left with one
+    // member is broken up, its last member becoming a single device again.
+    const int oldRoot = src.at(0);
+    if (!deleteDeviceSecondeItem(oldRoot, src.at(1)))
+        return false;
+    if (m_listDeviceChild.at(oldRoot).size() <= 1) {
+        const QList<st_NodeInfoDevice> rest = m_listDeviceChild.at(oldRoot);
+        deleteDeviceRootItem(oldRoot);
+        for (st_NodeInfoDevice node : rest) {
+            node.showOpBtn = {false, !node.isOnline};
+            node.iType = DeviceRootItem;
+            m_listDeviceRoot.append(node);
+            m_listDeviceChild.append(QList<st_NodeInfoDevice>());
+        }
+    }
+    return true;
+}
+
+int NavigationFrameModel::addDeviceSecondItem(QList<int> src, QList<int> dst, DeviceTreeRootItemType)
+{
+    DeviceBaseInfo device;
+    st_NodeInfoDevice node;
+    getItemInfo(src, device);
+    getItemInfo(src, node);
+    if (dst.size() != 1 || !isValidDeviceNodeIndex(dst) || !isValidDeviceNodeIndex(src)
+        || device.getCommPortName().isEmpty())
+        return -1;
+    DeviceDataInfo *group = groupOfRoot(dst.at(0));
+    // A join the registry cannot take is refused whole: the source stays where it was.
+    if (!group || (src.size() == 2 && src.at(0) == dst.at(0)))
+        return -1;
+    const QString name = group->getCombinDevName();
+    // The kind is the group root's, whatever node the item was dropped on.
+    const int kind = m_listDeviceRoot.at(dst.at(0)).iType;
+    if (!takeOutSource(src))
+        return -1;
+    DeviceBookModel *registry = DeviceBookModel::getInstance();
+    registry->addCombineDeviceData(name, device);
+    if (kind == CombineRootItem) {
+        registry->setIsFirstCombine(StateModel::COMBINE_FLAG_COMBINED);
+        sendCombineChangedInfoToHardware(device);
+    }
+    node.showOpBtn = {false, true};
+    node.iType = DeviceRootItem;
+    for (int r = 0; r < m_listDeviceRoot.size(); ++r) {
+        if (m_listDeviceRoot.at(r).pUserToken == group) {
+            m_listDeviceChild[r].append(node);
+            return r;
+        }
+    }
+    return -1;
 }

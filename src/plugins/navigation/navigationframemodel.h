@@ -56,6 +56,9 @@ public:
     // changed; one-control-over groups live only in the registry and the tree.
     int addCombineItem(const QString &rootItemName, const QList<int> &src, const QList<int> &dst,
                        DeviceTreeRootItemType kind);
+    // The item at src joins the group whose root is dst; the group's root index, or -1
+    // when nothing changed.
+    int addDeviceSecondItem(QList<int> src, QList<int> dst, DeviceTreeRootItemType kind);
     void deleteDeviceItem(QList<int> path);
     void deleteDeviceRootItem(int root);
     // True when the member was taken out.
@@ -90,6 +93,8 @@ private:
     int findOrAdd(const StateModel::DeviceBaseInfo &device);
     st_NodeInfoDevice deviceNode(int index, bool liveNames, bool groupMember) const;
     void build(bool live);
+    // Takes the dragged item out of the tree (and a member out of its group).
+    bool takeOutSource(const QList<int> &src);
 
     QMap<st_NodeInfoDevice, QList<st_NodeInfoDevice>> m_mapDeviceTree;
     QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> m_mapSignalTree;
