@@ -497,3 +497,59 @@ TEST_F(NavigationGroups, ARefusedJoinChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NavigationGroups, MovingAMemberOutOfATwoDeviceGroupBreaksItUp)
+{
+    addDevice("COM-A", "A", 0);
+    addDevice("COM-B", "B", 1);
+    start();
+    emit frame->deviceDrawer()->signal_OnAddCombineItem("Stitching1", rootPath("COM-A"), rootPath("COM-B"),
+                                                        CombineRootItem);
+    writes.clear();
+    log.clear();
+    emit frame->deviceDrawer()->signal_OnDeleteBtnClicked({0, 1});
+    // B left (written "not spliced"); A, left alone, was released too.
+    EXPECT_EQ(writes, (QStringList{"COM-B", "COM-A"}));
+    EXPECT_TRUE(registryGroups().isEmpty());
+    EXPECT_EQ(tree(), (QStringList{"COM-B", "COM-A"}));
+    EXPECT_EQ(text(log), QStringLiteral("11/0 8/0 0/0(0)"));
+    EXPECT_EQ(log.first().selected, QStringLiteral("COM-B"));
+}
+
+TEST_F(NavigationGroups, BreakingUpAGroupWithItsRootButtonWritesEveryMemberAndSaysSo)
+{
+    for (const char *p : {"COM-A", "COM-B", "COM-C"})
+        addDevice(p, QString::fromLatin1(p).mid(4), 0);
+    start();
+    emit frame->deviceDrawer()->signal_OnAddCombineItem("Stitching1", rootPath("COM-A"), rootPath("COM-B"),
+                                                        CombineRootItem);
+    emit frame->deviceDrawer()->signal_OnAddSecondItems(rootPath("COM-C"), {0}, CombineRootItem);
+    ASSERT_EQ(tree(), QStringList{"Stitching1(COM-A,COM-B,COM-C)"});
+    writes.clear();
+    log.clear();
+    emit frame->deviceDrawer()->signal_OnDeleteBtnClicked({0});
+    EXPECT_EQ(writes, QStringList{"COM-A+COM-B+COM-C"});
+    EXPECT_TRUE(registryGroups().isEmpty());
+    EXPECT_EQ(tree(), (QStringList{"COM-A", "COM-B", "COM-C"}));
+    EXPECT_EQ(text(log), QStringLiteral("8/1 0/3(0) 11/0 8/0 0/0(0)"));
+}
+
+TEST_F(NavigationGroups, RemovingAMemberDropsItFromTheTree)
+{
+    for (const char *p : {"COM-A", "COM-B", "COM-C"})
+        addDevice(p, QString::fromLatin1(p).mid(4), 0);
+    start();
+    emit frame->deviceDrawer()->signal_OnAddCombineItem("Stitching1", rootPath("COM-A"), rootPath("COM-B"),
+                                                        CombineRootItem);
+    emit frame->deviceDrawer()->signal_OnAddSecondItems(rootPath("COM-C"), {0}, CombineRootItem);
+    writes.clear();
+    emit frame->deviceDrawer()->signal_OnRemoveBtnClicked({0, 2});
+    EXPECT_EQ(writes, QStringList{"COM-C"});
+    EXPECT_EQ(tree(), QStringList{"Stitching1(COM-A,COM-B)"});
+    emit frame->deviceDrawer()->signal_OnRemoveBtnClicked({0});
+    EXPECT_EQ(tree(), QStringList{"Stitching1(COM-A,COM-B)"});
+}
+
+} // namespace

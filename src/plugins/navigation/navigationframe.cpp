@@ -84,6 +84,10 @@ void NavigationFrame::initControls()
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnCompleteDragDeal, this, &NavigationFrame::slot_OnCompleteDragDear);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnAddCombineItem, this, &NavigationFrame::slot_OnAddCombinetItem);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnAddSecondItems, this, &NavigationFrame::slot_OnDeviceAddSecondItem);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnDeleteBtnClicked, this,
+            &NavigationFrame::slot_OnDeviceDeleteBtnClicked);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnRemoveBtnClicked, this,
+            &NavigationFrame::slot_OnDeviceRemoveBtnClicked);
 
     m_pModel = new NavigationFrameModel;
     refreshTreeList();
@@ -174,6 +178,65 @@ void NavigationFrame::slot_OnDeviceAddSecondItem(QList<int> lstSrc, QList<int> l
     redrawAndSelect(root);
     if (root >= 0 && m_pManager)
         m_pManager->sendNavigationCombine();
+}
+
+void NavigationFrame::updateDeviceStatus()
+{
+    if (!m_pModel || !m_pDeviceDrawer)
+        return;
+    if (m_pModel->getDeviceNodeCount() != 0 || !m_pModel->getDeviceDataInfoFromLocal().isEmpty()) {
+        redrawAndSelect(0);
+        return;
+    }
+    redrawAndSelect(-1);
+    QDrag::cancel();
+    if (m_pSignalDrawer)
+        m_pSignalDrawer->clearTree();
+}
+
+void NavigationFrame::onBreakupCombineGroup(QList<int> lstIndex)
+{
+    if (!m_pModel || lstIndex.isEmpty())
+        return;
+    const int root = lstIndex.at(0);
+    const int count = m_pModel->getDeviceSecondItemsCountFromRoot(root);
+    for (int i = 0; i < count; ++i)
+        m_pModel->addDeviceRootItem({root, i});
+    m_pModel->deleteDeviceItem({root});
+}
+
+void NavigationFrame::slot_OnDeviceDeleteBtnClicked(QList<int> path)
+{
+    if (!m_pModel || !m_pDeviceDrawer)
+        return;
+    if (path.size() == 2) {
+        m_pModel->addDeviceRootItem(path);
+        m_pModel->deleteDeviceItem(path);
+        if (m_pModel->getDeviceSecondItemsCountFromRoot(path.at(0)) <= 1)
+            onBreakupCombineGroup({path.at(0)});
+    } else if (path.size() == 1) {
+        const int count = m_pModel->getDeviceSecondItemsCountFromRoot(path.at(0));
+        if (count < 1) {
+            m_pModel->deleteDeviceItem(path);
+        } else {
+            onBreakupCombineGroup(path);
+            if (m_pManager) {
+                m_pManager->sendNavigationCurDevChanged(1);
+                m_pManager->sendBreakOneControlOverMsg(0);
+            }
+        }
+    }
+    updateDeviceStatus();
+}
+
+void NavigationFrame::slot_OnDeviceRemoveBtnClicked(QList<int> path)
+{
+    if (!m_pModel || !m_pDeviceDrawer || path.size() != 2)
+        return;
+    m_pModel->deleteDeviceItem(path);
+    if (m_pModel->getDeviceSecondItemsCountFromRoot(path.at(0)) <= 1)
+        onBreakupCombineGroup({path.at(0)});
+    updateDeviceStatus();
 }
 
 void NavigationFrame::slot_OnCompleteDragDear()

@@ -60,6 +60,8 @@ public slots:
     void slot_OnAddCombinetItem(const QString &rootItemName, const QList<int> &srcIndex, const QList<int> &dstIndex,
                                 DeviceTreeRootItemType itemType);
     void slot_OnCompleteDragDear();
+    void slot_OnDeviceDeleteBtnClicked(QList<int> path);
+    void slot_OnDeviceRemoveBtnClicked(QList<int> path);
     void slot_OnDeviceAddSecondItem(QList<int> lstSrc, QList<int> lstDst, DeviceTreeRootItemType type);
 
 private:
@@ -71,6 +73,10 @@ private:
     void showTab(bool deviceTab);
     // Redraws the device tree from the model and selects (and announces) a root again.
     void redrawAndSelect(int root);
+    void onBreakupCombineGroup(QList<int> lstIndex);
+    // After a group edit: redraw, then store and announce the first root again (or
+    // empty the signal tree when no device is left).
+    void updateDeviceStatus();
 
     QVBoxLayout *m_pMainLayout = nullptr;
     QHBoxLayout *m_pTabLayout = nullptr;

@@ -534,7 +534,11 @@ void NavigationFrameModel::deleteDeviceRootItem(int root)
     }
     if (node.iType != DeviceRootItem || indexOfRecord(node.pUserToken) < 0)
         return;
-    if (registry->getDeviceBaseKeyDeviceDataInfo().contains(*static_cast<DeviceBaseInfo *>(node.pUserToken))) {
+    DeviceBaseInfo device = *static_cast<DeviceBaseInfo *>(node.pUserToken);
+    if (registry->getDeviceBaseKeyDeviceDataInfo().contains(device)) {
+        // An offline device leaves the registry too, else the next build brings it back.
+        if (!device.getIsOnlineState())
+            registry->deleteOffLineDevice(device);
         m_listDeviceRoot.removeAt(root);
         m_listDeviceChild.removeAt(root);
     }
@@ -688,4 +692,25 @@ int NavigationFrameModel::addDeviceSecondItem(QList<int> src, QList<int> dst, De
         }
     }
     return -1;
+}
+
+st_NodeInfoDevice NavigationFrameModel::addDeviceRootItem(QList<int> path)
+{
+    if (path.size() != 2 || !isValidDeviceNodeIndex(path))
+        return st_NodeInfoDevice();
+    st_NodeInfoDevice node = m_listDeviceChild.at(path.at(0)).at(path.at(1));
+    node.showOpBtn = {false, !node.isOnline};
+    node.iType = DeviceRootItem;
+    m_listDeviceRoot.append(node);
+    m_listDeviceChild.append(QList<st_NodeInfoDevice>());
+    if (indexOfRecord(node.pUserToken) >= 0)
+        DeviceBookModel::getInstance()->addDeviceData(*static_cast<DeviceBaseInfo *>(node.pUserToken));
+    return node;
+}
+
+int NavigationFrameModel::getDeviceSecondItemsCountFromRoot(int root)
+{
+    const int count = (root >= 0 && root < m_listDeviceChild.size()) ? m_listDeviceChild.at(root).size() : 0;
+    updateDeviceShowDelete();
+    return count;
 }

@@ -60,6 +60,10 @@ public:
     // when nothing changed.
     int addDeviceSecondItem(QList<int> src, QList<int> dst, DeviceTreeRootItemType kind);
     void deleteDeviceItem(QList<int> path);
+    // Appends a single-device root for the member at [r, c] (the member stays until the
+    // caller removes it); an empty node for any other path.
+    st_NodeInfoDevice addDeviceRootItem(QList<int> path);
+    int getDeviceSecondItemsCountFromRoot(int root);
     void deleteDeviceRootItem(int root);
     // True when the member was taken out.
     bool deleteDeviceSecondeItem(int root, int child);
