@@ -553,3 +553,53 @@ TEST_F(NavigationGroups, RemovingAMemberDropsItFromTheTree)
 }
 
 } // namespace
+
+#include <modalanswer.h>
+#include <renameframe.h>
+
+namespace {
+
+TEST_F(NavigationGroups, RenamingAGroupWritesTheNewNameAndRefusesTakenOrEmptyNames)
+{
+    for (const char *p : {"COM-A", "COM-B", "COM-C", "COM-D"})
+        addDevice(p, QString::fromLatin1(p).mid(4), 0);
+    start();
+    emit frame->deviceDrawer()->signal_OnAddCombineItem("Stitching1", rootPath("COM-A"), rootPath("COM-B"),
+                                                        CombineRootItem);
+    emit frame->deviceDrawer()->signal_OnAddCombineItem("OneControlOver1", rootPath("COM-C"), rootPath("COM-D"),
+                                                        OneControlOverRootItem);
+    writes.clear();
+    emit frame->deviceDrawer()->signal_OnEditBtnClicked({0});
+    RenameFrame *dialog = frame->deviceRenameFrame();
+    ASSERT_NE(dialog, nullptr);
+    for (const char *refused : {"OneControlOver1", "Stitching1"}) {
+        LumeoTest::ModalAnswer ok(LumeoTest::ModalAction::click(QStringLiteral("确定")));
+        emit dialog->signal_getRenamedName(QString::fromUtf8(refused));
+        EXPECT_TRUE(ok.texts(0).contains(QStringLiteral("该名称存在!"))) << refused;
+    }
+    {
+        LumeoTest::ModalAnswer ok(LumeoTest::ModalAction::click(QStringLiteral("确定")));
+        emit dialog->signal_getRenamedName(QStringLiteral("   "));
+        EXPECT_TRUE(ok.texts(0).contains(QStringLiteral("无效名称, 请重新输入")));
+    }
+    EXPECT_TRUE(writes.isEmpty());
+    log.clear();
+    emit dialog->signal_getRenamedName(QStringLiteral("Hall"));
+    EXPECT_EQ(writes, QStringList{"COM-A+COM-B"});
+    EXPECT_TRUE(registryGroups().contains("Hall(COM-A,COM-B)"));
+    EXPECT_EQ(frame->deviceDrawer()->getItemDeviceNode({0}).second.strNodeName, QStringList{"Hall"});
+    EXPECT_EQ(text(log), QStringLiteral("11/0 8/0 0/0(0)"));
+    // The one-control-over group keeps its kind under its new name and is not written.
+    writes.clear();
+    emit frame->deviceDrawer()->signal_OnEditBtnClicked({1});
+    emit frame->deviceRenameFrame()->signal_getRenamedName(QStringLiteral("Desk"));
+    EXPECT_TRUE(writes.isEmpty());
+    QList<st_NodeInfoDevice> roots;
+    QList<QList<st_NodeInfoDevice>> children;
+    frame->model()->getDeviceDataInfo(roots, children);
+    ASSERT_EQ(roots.size(), 2);
+    EXPECT_EQ(roots.at(1).strNodeName, QStringList{"Desk"});
+    EXPECT_EQ(roots.at(1).iType, OneControlOverRootItem);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <devicebookmodel.h>
 #include <custommegbox.h>
 #include <devicedrawer.h>
+#include <renameframe.h>
 #include <signaldrawer.h>
 
 #include <QDebug>
@@ -30,7 +31,10 @@ NavigationFrame::NavigationFrame(NavigationWidgetManager *manager) : CLanguageTr
     setProperty("isNoneBorder", true);
 }
 
-NavigationFrame::~NavigationFrame() = default;
+NavigationFrame::~NavigationFrame()
+{
+    delete m_pDeviceRenameFrame;
+}
 
 void NavigationFrame::initControls()
 {
@@ -84,6 +88,7 @@ void NavigationFrame::initControls()
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnCompleteDragDeal, this, &NavigationFrame::slot_OnCompleteDragDear);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnAddCombineItem, this, &NavigationFrame::slot_OnAddCombinetItem);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnAddSecondItems, this, &NavigationFrame::slot_OnDeviceAddSecondItem);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnEditBtnClicked, this, &NavigationFrame::slot_OnEditBtnClicked);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnDeleteBtnClicked, this,
             &NavigationFrame::slot_OnDeviceDeleteBtnClicked);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnRemoveBtnClicked, this,
@@ -237,6 +242,55 @@ void NavigationFrame::slot_OnDeviceRemoveBtnClicked(QList<int> path)
     if (m_pModel->getDeviceSecondItemsCountFromRoot(path.at(0)) <= 1)
         onBreakupCombineGroup({path.at(0)});
     updateDeviceStatus();
+}
+
+void NavigationFrame::slot_OnEditBtnClicked(QList<int> rootItemIndex)
+{
+    m_lstEditDeviceIndex = rootItemIndex;
+    if (rootItemIndex.isEmpty() || !m_pModel)
+        return;
+    const auto root = m_pModel->getDeviceRootItem(rootItemIndex.at(0));
+    if (!root.first)
+        return;
+    // One dialog at a time, bound to its group; an older one is never shown again.
+    delete m_pDeviceRenameFrame;
+    m_pDeviceRenameFrame = new RenameFrame(NavigationWidgetManager::getMainWindow(), tr("Rename"),
+                                           root.second.strNodeName.value(0));
+    m_pDeviceRenameFrame->setRenameQRegExpValidator(true);
+    m_pEditGroupToken = root.second.pUserToken;
+    connect(m_pDeviceRenameFrame, &RenameFrame::signal_getRenamedName, this,
+            &NavigationFrame::slot_ChangeCobineRootName);
+    m_pDeviceRenameFrame->show();
+}
+
+void NavigationFrame::slot_ChangeCobineRootName(QString newName)
+{
+    if (!m_pModel)
+        return;
+    QWidget *parent = NavigationWidgetManager::getMainWindow();
+    if (newName.trimmed().isEmpty()) {
+        CustomMegBox::informationMessageBox(parent, tr("提示"), tr("无效名称, 请重新输入"), tr("确定"));
+        return;
+    }
+    int root = -1;
+    const QList<NavigationFrameModel::DevicePair> tree = m_pModel->getDeviceDataInfoFromLocal();
+    for (int r = 0; r < tree.size() && m_pEditGroupToken; ++r)
+        if (tree.at(r).first.pUserToken == m_pEditGroupToken && tree.at(r).first.iType != DeviceRootItem)
+            root = r;
+    if (root < 0) {
+        // The group is gone: the dialog names nothing any more.
+        if (m_pDeviceRenameFrame)
+            m_pDeviceRenameFrame->CloseWidget();
+        return;
+    }
+    if (!m_pModel->modifyCombineRootItemName(root, newName)) {
+        CustomMegBox::informationMessageBox(parent, tr("提示"), tr("该名称存在!"), tr("确定"));
+        return;
+    }
+    m_lstEditDeviceIndex = {root};
+    if (m_pDeviceRenameFrame)
+        m_pDeviceRenameFrame->CloseWidget();
+    redrawAndSelect(root);
 }
 
 void NavigationFrame::slot_OnCompleteDragDear()

@@ -15,6 +15,7 @@ class DeviceDrawer;
 class NavigationFrameModel;
 class QHBoxLayout;
 class QPushButton;
+class RenameFrame;
 class QVBoxLayout;
 class SignalDrawer;
 
@@ -48,6 +49,7 @@ public:
     NavigationFrameModel *model() const { return m_pModel; }
     QPushButton *deviceButton() const { return m_pDeviceBtn; }
     QPushButton *signalButton() const { return m_pSignalBtn; }
+    RenameFrame *deviceRenameFrame() const { return m_pDeviceRenameFrame; }
 
 signals:
     void signal_refreshAllDeviceCompleted(bool isSuccessfull);
@@ -61,6 +63,8 @@ public slots:
                                 DeviceTreeRootItemType itemType);
     void slot_OnCompleteDragDear();
     void slot_OnDeviceDeleteBtnClicked(QList<int> path);
+    void slot_OnEditBtnClicked(QList<int> rootItemIndex);
+    void slot_ChangeCobineRootName(QString newName);
     void slot_OnDeviceRemoveBtnClicked(QList<int> path);
     void slot_OnDeviceAddSecondItem(QList<int> lstSrc, QList<int> lstDst, DeviceTreeRootItemType type);
 
@@ -90,6 +94,11 @@ private:
     NavigationWidgetManager *m_pManager = nullptr;
     NavigationFrameModel *m_pModel = nullptr;
     bool m_bRefreshDeviceTreeUI = true;
+    RenameFrame *m_pDeviceRenameFrame = nullptr;
+    QList<int> m_lstEditDeviceIndex;
+    // The group the open name dialog is for: the dialog acts on that group wherever
+    // its root is now, and on nothing once it is gone.
+    const void *m_pEditGroupToken = nullptr;
 };
 
 } // namespace Navigation

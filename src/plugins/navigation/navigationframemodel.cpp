@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QSet>
+#include <QTextCodec>
 
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceBookModel;
@@ -713,4 +714,41 @@ int NavigationFrameModel::getDeviceSecondItemsCountFromRoot(int root)
     const int count = (root >= 0 && root < m_listDeviceChild.size()) ? m_listDeviceChild.at(root).size() : 0;
     updateDeviceShowDelete();
     return count;
+}
+
+bool NavigationFrameModel::modifyCombineRootItemName(int root, const QString &name)
+{
+    if (root < 0 || root >= m_listDeviceRoot.size())
+        return false;
+    st_NodeInfoDevice &node = m_listDeviceRoot[root];
+    if (node.iType != CombineRootItem && node.iType != OneControlOverRootItem)
+        return false;
+    // Unique over both kinds (the registry finds groups by name), and a name the
+    // devices can store as GB2312 text of at most 64 bytes.
+    for (const st_NodeInfoDevice &other : qAsConst(m_listDeviceRoot))
+        if ((other.iType == CombineRootItem || other.iType == OneControlOverRootItem) && other.strNodeName.contains(name))
+            return false;
+    for (DeviceDataInfo *group : DeviceBookModel::getInstance()->getAllCombineDevice())
+        if (group->getCombinDevName() == name)
+            return false;
+    QTextCodec *gb2312 = QTextCodec::codecForName("GB2312");
+    if (name.isEmpty() || (gb2312 && (!gb2312->canEncode(name) || gb2312->fromUnicode(name).size() > 64)))
+        return false;
+    DeviceDataInfo *group = groupOfRoot(root);
+    if (!group)
+        return false;
+    const QString oldName = group->getCombinDevName();
+    group->setCombinDevName(name);
+    m_mapGroupKind.insert(name, m_mapGroupKind.take(oldName));
+    if (node.iType == OneControlOverRootItem) {
+        node.strNodeName[0] = name;
+        return true;
+    }
+    qDebug() << "strNodeName:" << node.strNodeName;
+    node.strNodeName[0] = name;
+    for (const st_NodeInfoDevice &child : qAsConst(m_listDeviceChild[root]))
+        if (indexOfRecord(child.pUserToken) >= 0)
+            static_cast<DeviceBaseInfo *>(child.pUserToken)->setCombinDevName(name);
+    sendCombineChangedInfoToHardware(*group);
+    return true;
 }

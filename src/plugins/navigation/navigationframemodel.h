@@ -64,6 +64,9 @@ public:
     // caller removes it); an empty node for any other path.
     st_NodeInfoDevice addDeviceRootItem(QList<int> path);
     int getDeviceSecondItemsCountFromRoot(int root);
+    // False for a taken name (over both kinds), a name the devices cannot hold, or a
+    // root that is no group.
+    bool modifyCombineRootItemName(int root, const QString &name);
     void deleteDeviceRootItem(int root);
     // True when the member was taken out.
     bool deleteDeviceSecondeItem(int root, int child);

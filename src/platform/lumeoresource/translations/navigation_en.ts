@@ -97,6 +97,26 @@
 <context>
     <name>Navigation::NavigationFrame</name>
     <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>无效名称, 请重新输入</source>
+        <translation>Invalid name, please enter it again</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>该名称存在!</source>
+        <translation>The name exists!</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
         <source>Device</source>
         <translation>Device</translation>
     </message>
