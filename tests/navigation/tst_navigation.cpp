@@ -14,6 +14,9 @@
 #include <iconfigure.h>
 #include <ilumeomode.h>
 #include <pluginmanager.h>
+#include <pluginspec.h>
+
+#include <QFileInfo>
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -166,6 +169,26 @@ TEST(NavigationPluginFile, CarriesTheMetadataTheManagerLoadsBy)
     const QJsonObject dependency = data.value("Dependencies").toArray().at(0).toObject();
     EXPECT_EQ(dependency.value("Name").toString(), QStringLiteral("lumeocore"));
     EXPECT_EQ(dependency.value("Version").toString(), QStringLiteral("3.2.0"));
+}
+
+TEST(NavigationPluginFile, TheShellsManagerAcceptsItBesideTheCore)
+{
+    Bx::ExtensionSystem::PluginManager manager;
+    manager.setPluginIID(QStringLiteral("Orinfield.LumeoPlugin"));
+    manager.setPluginPaths({QFileInfo(QStringLiteral(LUMEO_NAVIGATION_PLUGIN)).absolutePath()});
+    Bx::ExtensionSystem::PluginSpec *navigation = nullptr;
+    bool core = false;
+    for (Bx::ExtensionSystem::PluginSpec *spec : manager.plugins()) {
+        if (spec->name() == QLatin1String("navigation"))
+            navigation = spec;
+        core = core || spec->name() == QLatin1String("lumeocore");
+    }
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_TRUE(core);
+    EXPECT_FALSE(navigation->hasError()) << navigation->errorString().toStdString();
+    EXPECT_EQ(navigation->version(), QStringLiteral("3.2.0"));
+    EXPECT_EQ(navigation->category(), QStringLiteral("Lumeo"));
+    EXPECT_TRUE(navigation->dependencies().join(' ').contains(QStringLiteral("lumeocore")));
 }
 
 TEST_F(Navigation, StartingWithTwoDevicesSelectsTheFirstAndShowsTheSignalTab)
