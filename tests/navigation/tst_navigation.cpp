@@ -74,6 +74,7 @@ StateModel::InputPropertyData hdmiInput(const QString &name)
 {
     StateModel::InputInfo info;
     info.setName(name);
+    info.setInputSourceNo(name.right(1).toInt());
     info.setInputSourceType(EInputSourceType(1));
     info.setTimingState(ESourceTimingState(1));
     StateModel::EDIDData edid;
@@ -246,6 +247,12 @@ TEST_F(Navigation, ClickingADeviceStoresItBeforeAnnouncingIt)
     ASSERT_TRUE(row.first);
     EXPECT_EQ(row.second.strNodeName, (QStringList{"HDMI1", "1920x1080@60Hz"}));
     EXPECT_TRUE(row.second.isOnline);
+    // The first input is selected with it, in the control data the other plug-ins read.
+    auto *controls = StateModel::DeviceControlDataModel::getInstance();
+    EXPECT_EQ(controls->getCurSelSiganl().getName(), QStringLiteral("HDMI1"));
+    EXPECT_EQ(int(controls->getEmSigEffectiveType()), 0);
+    frame->signalDrawer()->setCurSelItem({0, 1});
+    EXPECT_EQ(controls->getCurSelSiganl().getName(), QStringLiteral("HDMI2"));
 }
 
 TEST_F(Navigation, ADeviceWithoutInputsIsStillSelectedAndAnnounced)

@@ -6,6 +6,8 @@
 #include <clanguagetranslateframe.h>
 #include <combinedevicedata.h>
 #include <devicebookmodel.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
 #include <custommegbox.h>
 #include <devicedrawer.h>
 #include <renameframe.h>
@@ -89,6 +91,8 @@ void NavigationFrame::initControls()
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnAddCombineItem, this, &NavigationFrame::slot_OnAddCombinetItem);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnAddSecondItems, this, &NavigationFrame::slot_OnDeviceAddSecondItem);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnEditBtnClicked, this, &NavigationFrame::slot_OnEditBtnClicked);
+    connect(m_pSignalDrawer, &SignalDrawer::signal_OnCurrentItemClicked, this,
+            &NavigationFrame::slot_OnSignalDrawerItemClicked);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnDeleteBtnClicked, this,
             &NavigationFrame::slot_OnDeviceDeleteBtnClicked);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnRemoveBtnClicked, this,
@@ -291,6 +295,37 @@ void NavigationFrame::slot_ChangeCobineRootName(QString newName)
     if (m_pDeviceRenameFrame)
         m_pDeviceRenameFrame->CloseWidget();
     redrawAndSelect(root);
+}
+
+void NavigationFrame::slot_OnSignalDrawerItemClicked(QList<int> lstIndex)
+{
+    if (!m_pModel || !m_pSignalDrawer || lstIndex.size() != 2)
+        return;
+    // The row is taken from what the signal tree shows, so the click acts on exactly
+    // that device's input.
+    const auto row = m_pSignalDrawer->getItemSignalNode(lstIndex);
+    const int index = m_pModel->indexOfRecord(row.second.pUserToken);
+    if (!row.first || index < 0)
+        return;
+    DeviceBaseInfo device = *m_pModel->deviceRecord(index);
+    DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
+    StateModel::DeviceControlDataModel *controls = StateModel::DeviceControlDataModel::getInstance();
+    StateModel::DeviceControlData *data = controls->findDeviceControlData(device);
+    if (!data)
+        return;
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+        StateModel::InputInfo info = input.getInputInfo();
+        if (info.getInputSourceNo() == row.second.iInputSourceNo
+            && int(info.getInputSourceType()) == int(row.second.eInputSourceType)
+            && info.getGroupNo() == row.second.iSignalGroupNo) {
+            controls->setSigCurSelDevice(device);
+            controls->setCurSelSiganl(info);
+            controls->setEmSigEffectiveType(CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
+            return;
+        }
+    }
 }
 
 void NavigationFrame::slot_OnCompleteDragDear()
