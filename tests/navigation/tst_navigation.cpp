@@ -633,3 +633,35 @@ TEST_F(NavigationGroups, RenamingAGroupWritesTheNewNameAndRefusesTakenOrEmptyNam
 }
 
 } // namespace
+
+#include <resultmodel.h>
+
+#include <QSignalSpy>
+
+namespace {
+
+TEST_F(Navigation, ACompletedRefreshForwardsItsOwnResultAndResetsTheSwitch)
+{
+    // Without a main window the core's own rebuild switch stays off, so only the
+    // forwarding and the navigation's switch are seen here.
+    addDevice("COM-A", "Alpha", 0);
+    start();
+    QSignalSpy forwarded(configure.get(), &IConfigure::signal_refreshAllDeviceCompleted);
+    ToolDeskToNavigationMsg off;
+    off.subType = 1;
+    off.isRefresh = false;
+    plugin->mode()->notifyMessage(&off);
+    ASSERT_FALSE(frame->refreshDeviceTreeUI());
+    emit StateModel::ResultModel::getInstance()->signal_refreshAllDeviceCompleted(false);
+    ASSERT_EQ(forwarded.count(), 1);
+    EXPECT_FALSE(forwarded.at(0).at(0).toBool());
+    EXPECT_TRUE(frame->refreshDeviceTreeUI());
+    emit StateModel::ResultModel::getInstance()->signal_refreshAllDeviceCompleted(true);
+    EXPECT_TRUE(forwarded.last().at(0).toBool());
+
+    log.clear();
+    emit frame->deviceDrawer()->signal_refreshDeviceData();
+    EXPECT_EQ(text(log), QStringLiteral("0/4(0)"));
+}
+
+} // namespace

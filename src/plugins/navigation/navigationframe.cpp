@@ -11,6 +11,10 @@
 #include <custommegbox.h>
 #include <devicedrawer.h>
 #include <renameframe.h>
+#include <resultmodel.h>
+#include <iconfigure.h>
+
+#include <QTime>
 #include <signaldrawer.h>
 
 #include <QDebug>
@@ -98,12 +102,20 @@ void NavigationFrame::initControls()
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnRemoveBtnClicked, this,
             &NavigationFrame::slot_OnDeviceRemoveBtnClicked);
 
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_refreshDeviceData, this, &NavigationFrame::slot_OnRefreshDeviceData);
+
     m_pModel = new NavigationFrameModel;
     refreshTreeList();
     m_pDeviceDrawer->setCurSelItem({0});
     if (m_pManager)
         m_pManager->sendNavigationItemChanged(0);
     slot_OnSignalPushButtonClicked();
+    if (StateModel::ResultModel *results = StateModel::ResultModel::getInstance())
+        connect(results, &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this,
+                &NavigationFrame::slot_UpdateControls);
+    if (IConfigure *configure = IConfigure::instance())
+        connect(this, &NavigationFrame::signal_refreshAllDeviceCompleted, configure,
+                &IConfigure::signal_refreshAllDeviceCompleted);
     reTranslateUI();
 }
 
@@ -326,6 +338,40 @@ void NavigationFrame::slot_OnSignalDrawerItemClicked(QList<int> lstIndex)
             return;
         }
     }
+}
+
+void NavigationFrame::slot_UpdateControls(bool isSuccessfull)
+{
+    DeviceBookModel::getInstance()->updateDeviceCombineInfo();
+    if (IConfigure::getRefreshDeviceTree() && m_bRefreshDeviceTreeUI && m_pModel && m_pDeviceDrawer) {
+        qDebug() << QTime::currentTime()
+                 << "{Lumeo::[NavigationFrame::slot_UpdateControls]}::Recieve device changed signal... ";
+        // A name dialog open on the old tree names nothing in the new one.
+        if (m_pDeviceRenameFrame)
+            m_pDeviceRenameFrame->CloseWidget();
+        m_pEditGroupToken = nullptr;
+        QList<st_NodeInfoDevice> roots;
+        QList<QList<st_NodeInfoDevice>> children;
+        m_pModel->getDeviceDataInfo(roots, children);
+        QList<NavigationFrameModel::DevicePair> pairs;
+        for (int i = 0; i < roots.size(); ++i)
+            pairs.append({roots.at(i), children.value(i)});
+        QDrag::cancel();
+        m_pDeviceDrawer->clearTree();
+        m_pDeviceDrawer->updateTreeList(pairs);
+        m_pDeviceDrawer->setCurSelItem({0});
+        slot_OnSignalPushButtonClicked();
+    }
+    m_bRefreshDeviceTreeUI = true;
+    IConfigure::setRefreshDeviceTree(true);
+    // The refresh's own result goes on, so a failed refresh is not reported as success.
+    emit signal_refreshAllDeviceCompleted(isSuccessfull);
+}
+
+void NavigationFrame::slot_OnRefreshDeviceData()
+{
+    if (m_pManager)
+        m_pManager->sendNavigationOpenMainWindow();
 }
 
 void NavigationFrame::slot_OnCompleteDragDear()

@@ -65,6 +65,8 @@ public slots:
     void slot_OnDeviceDeleteBtnClicked(QList<int> path);
     void slot_OnEditBtnClicked(QList<int> rootItemIndex);
     void slot_OnSignalDrawerItemClicked(QList<int> lstIndex);
+    void slot_UpdateControls(bool isSuccessfull);
+    void slot_OnRefreshDeviceData();
     void slot_ChangeCobineRootName(QString newName);
     void slot_OnDeviceRemoveBtnClicked(QList<int> path);
     void slot_OnDeviceAddSecondItem(QList<int> lstSrc, QList<int> lstDst, DeviceTreeRootItemType type);
