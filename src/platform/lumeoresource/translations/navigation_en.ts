@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>RootItem</name>
+    <message>
+        <source>Delete the current device!</source>
+        <translation>Delete the current device!</translation>
+    </message>
+    <message>
+        <source>Break up the current combine!</source>
+        <translation>Break up the current combine!</translation>
+    </message>
+    <message>
+        <source>Break up the current control group!</source>
+        <translation>Break up the current control group!</translation>
+    </message>
+    <message>
+        <source>Do you want to delete this offline device really?</source>
+        <translation>Do you want to delete this offline device really?</translation>
+    </message>
+    <message>
+        <source>Do you want to break up this combine?</source>
+        <translation>Do you want to break up this combine?</translation>
+    </message>
+    <message>
+        <source>Do you want to break up this multi control?</source>
+        <translation>Do you want to break up this multi control?</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>tips</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>SecondItem</name>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this device from the current stitching?</source>
+        <translation>Do you want to remove this device from the current stitching?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete this offline device really?</source>
+        <translation>Do you want to delete this offline device really?</translation>
+    </message>
+    <message>
+        <source>Move-out the device from the current combine!</source>
+        <translation>Move-out the device from the current combine!</translation>
+    </message>
+    <message>
+        <source>Delete the device from the tree list!</source>
+        <translation>Delete the device from the tree list!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TreeListFrame</name>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Only same type device support combine!</source>
+        <translation>Only same type device support combine!</translation>
+    </message>
+    <message>
+        <source>Not available in Bypass mode!</source>
+        <translation>Not available in Bypass mode!</translation>
+    </message>
+    <message>
+        <source>The current device is not support combine or not support One control over!</source>
+        <translation>The current device is not support combine or not support One control over!</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation::NavigationFrame</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>无效名称, 请重新输入</source>
+        <translation>Invalid name, please enter it again</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>该名称存在!</source>
+        <translation>The name exists!</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Please open sync mode!</source>
+        <translation>Please open sync mode!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationFrameModel</name>
+    <message>
+        <source>Stitching</source>
+        <translation>Stitching</translation>
+    </message>
+    <message>
+        <source>OneControlOver</source>
+        <translation>OneControlOver</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,528 @@
+#include "navigationframe.h"
+
+#include "navigationframemodel.h"
+#include "navigationwidgetmanager.h"
+
+#include <clanguagetranslateframe.h>
+#include <combinedevicedata.h>
+#include <devicebookmodel.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <custommegbox.h>
+#include <devicedrawer.h>
+#include <renameframe.h>
+#include <resultmodel.h>
+#include <iconfigure.h>
+
+#include <QTime>
+#include <signaldrawer.h>
+
+#include <QDebug>
+#include <QDrag>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceBookModel;
+using StateModel::DeviceDataInfo;
+
+namespace Navigation {
+
+NavigationFrame::NavigationFrame(NavigationWidgetManager *manager) : CLanguageTranslateWidget(nullptr), m_pManager(manager)
+{
+    setProperty("isLumeo", true);
+    setProperty("isNoneBorder", true);
+}
+
+NavigationFrame::~NavigationFrame()
+{
+    delete m_pDeviceRenameFrame;
+}
+
+void NavigationFrame::initControls()
+{
+    m_pMainLayout = new QVBoxLayout(this);
+    m_pMainLayout->setMargin(0);
+    m_pMainLayout->setSpacing(12);
+    m_pMainLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTabFrame = new CLanguageTranslateFrame(this);
+    m_pTabLayout = new QHBoxLayout(m_pTabFrame);
+    m_pTabLayout->setMargin(0);
+    m_pTabLayout->setSpacing(0);
+    m_pTabLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTreeFrame = new CLanguageTranslateFrame(this);
+    m_pTreeLayout = new QHBoxLayout(m_pTreeFrame);
+    m_pTreeLayout->setMargin(0);
+    m_pTreeLayout->setSpacing(0);
+    m_pTreeLayout->setContentsMargins(0, 0, 0, 0);
+    m_pDeviceBtn = new QPushButton(m_pTabFrame);
+    m_pDeviceBtn->setObjectName(QStringLiteral("m_Btn_Dev"));
+    m_pDeviceBtn->setFixedSize(109, 32);
+    m_pSignalBtn = new QPushButton(m_pTabFrame);
+    m_pSignalBtn->setObjectName(QStringLiteral("m_Btn_Sig"));
+    m_pSignalBtn->setFixedSize(109, 32);
+
+    // The facades place their frames in the tree frame's layout.
+    m_pSignalDrawer = new SignalDrawer(m_pTreeFrame);
+    m_pSignalDrawer->initControls();
+    m_pSignalDrawer->setIsDrag(true);
+    m_pSignalDrawer->hide();
+    m_pDeviceDrawer = new DeviceDrawer(m_pTreeFrame);
+    m_pDeviceDrawer->initControls();
+    m_pDeviceDrawer->setIsDrag(true);
+    m_pTreeLayout->removeWidget(m_pSignalDrawer->signalDrawerFrameWidget());
+    m_pTreeLayout->removeWidget(m_pDeviceDrawer->deviceDrawerFrameWidget());
+    m_pTreeLayout->addWidget(m_pDeviceDrawer->deviceDrawerFrameWidget());
+    m_pTreeLayout->addWidget(m_pSignalDrawer->signalDrawerFrameWidget());
+
+    m_pTabLayout->addStretch();
+    m_pTabLayout->addWidget(m_pDeviceBtn);
+    m_pTabLayout->addWidget(m_pSignalBtn);
+    m_pTabLayout->addStretch();
+    m_pMainLayout->addSpacing(12);
+    m_pMainLayout->addWidget(m_pTabFrame);
+    m_pMainLayout->addWidget(m_pTreeFrame);
+
+    connect(m_pDeviceBtn, &QPushButton::clicked, this, &NavigationFrame::slot_OnDevicePushButtonClicked);
+    connect(m_pSignalBtn, &QPushButton::clicked, this, &NavigationFrame::slot_OnSignalPushButtonClicked);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnCurrentItemClicked, this,
+            &NavigationFrame::slot_OnDeviceDrawerItemClicked);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnGetNewRootName, this, &NavigationFrame::slot_OnGetNewDeviceRootName);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnCompleteDragDeal, this, &NavigationFrame::slot_OnCompleteDragDear);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnAddCombineItem, this, &NavigationFrame::slot_OnAddCombinetItem);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnAddSecondItems, this, &NavigationFrame::slot_OnDeviceAddSecondItem);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnEditBtnClicked, this, &NavigationFrame::slot_OnEditBtnClicked);
+    connect(m_pSignalDrawer, &SignalDrawer::signal_OnCurrentItemClicked, this,
+            &NavigationFrame::slot_OnSignalDrawerItemClicked);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnDeleteBtnClicked, this,
+            &NavigationFrame::slot_OnDeviceDeleteBtnClicked);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnRemoveBtnClicked, this,
+            &NavigationFrame::slot_OnDeviceRemoveBtnClicked);
+
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_refreshDeviceData, this, &NavigationFrame::slot_OnRefreshDeviceData);
+
+    m_pModel = new NavigationFrameModel;
+    refreshTreeList();
+    m_pDeviceDrawer->setCurSelItem({0});
+    if (m_pManager)
+        m_pManager->sendNavigationItemChanged(0);
+    slot_OnSignalPushButtonClicked();
+    if (StateModel::ResultModel *results = StateModel::ResultModel::getInstance())
+        connect(results, &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this,
+                &NavigationFrame::slot_UpdateControls);
+    if (IConfigure *configure = IConfigure::instance())
+        connect(this, &NavigationFrame::signal_refreshAllDeviceCompleted, configure,
+                &IConfigure::signal_refreshAllDeviceCompleted);
+    reTranslateUI();
+}
+
+void NavigationFrame::reTranslateUI()
+{
+    if (m_pDeviceBtn && m_pSignalBtn) {
+        m_pDeviceBtn->setText(tr("Device"));
+        m_pSignalBtn->setText(tr("Signal"));
+    }
+    if (m_pDeviceDrawer)
+        m_pDeviceDrawer->reTranslateUI();
+    if (m_pSignalDrawer)
+        m_pSignalDrawer->reTranslateUI();
+}
+
+void NavigationFrame::refreshTreeList()
+{
+    if (!m_pModel || !m_pDeviceDrawer)
+        return;
+    m_pModel->loadDeviceDataInfoFromDeviceControlDataModel();
+    QList<NavigationFrameModel::DevicePair> pairs = m_pModel->getDeviceDataInfoFromLocal();
+    m_pDeviceDrawer->clearTree();
+    m_pDeviceDrawer->updateTreeList(pairs);
+}
+
+void NavigationFrame::refreshTreeListFromLocal()
+{
+    if (!m_pModel || !m_pDeviceDrawer)
+        return;
+    QList<NavigationFrameModel::DevicePair> pairs = m_pModel->getDeviceDataInfoFromLocal();
+    QDrag::cancel();
+    m_pDeviceDrawer->clearTree();
+    m_pDeviceDrawer->updateTreeList(pairs);
+}
+
+void NavigationFrame::slot_OnGetNewDeviceRootName(DeviceTreeRootItemType itemType)
+{
+    if (m_pModel && m_pDeviceDrawer)
+        m_pDeviceDrawer->setDeviceRootName(m_pModel->getDeviceNewRootItemName(itemType));
+}
+
+void NavigationFrame::slot_OnAddCombinetItem(const QString &rootItemName, const QList<int> &srcIndex,
+                                             const QList<int> &dstIndex, DeviceTreeRootItemType itemType)
+{
+    if (!m_pModel || !m_pDeviceDrawer || srcIndex.isEmpty() || dstIndex.isEmpty())
+        return;
+    const bool refused = rootItemName.isEmpty() || srcIndex.at(0) == dstIndex.at(0);
+    const int root = refused ? -1 : m_pModel->addCombineItem(rootItemName, srcIndex, dstIndex, itemType);
+    qDebug() << "invoke updateDeviceStatus(rootItemIndex)";
+    redrawAndSelect(root);
+    if (root < 0)
+        return;
+    m_bRefreshDeviceTreeUI = false;
+    if (itemType == CombineRootItem && m_pManager)
+        m_pManager->sendNavigationCombine();
+}
+
+void NavigationFrame::redrawAndSelect(int root)
+{
+    // The tree list changed its drawers already; it is redrawn from the model, which
+    // may have refused, so the two never disagree. The rebuilt tree has no selected
+    // root, so selecting one stores and announces it again.
+    QList<st_NodeInfoDevice> roots;
+    QList<QList<st_NodeInfoDevice>> children;
+    m_pModel->updateDeviceShowDelete(roots, children);
+    QList<NavigationFrameModel::DevicePair> pairs;
+    for (int i = 0; i < roots.size(); ++i)
+        pairs.append({roots.at(i), children.value(i)});
+    QDrag::cancel();
+    m_pDeviceDrawer->clearTree();
+    m_pDeviceDrawer->updateTreeList(pairs);
+    if (root >= 0)
+        m_pDeviceDrawer->setCurSelItem({root});
+}
+
+void NavigationFrame::slot_OnDeviceAddSecondItem(QList<int> lstSrc, QList<int> lstDst, DeviceTreeRootItemType type)
+{
+    if (!m_pModel || !m_pDeviceDrawer)
+        return;
+    const int root = m_pModel->addDeviceSecondItem(lstSrc, lstDst, type);
+    redrawAndSelect(root);
+    if (root >= 0 && m_pManager)
+        m_pManager->sendNavigationCombine();
+}
+
+void NavigationFrame::updateDeviceStatus()
+{
+    if (!m_pModel || !m_pDeviceDrawer)
+        return;
+    if (m_pModel->getDeviceNodeCount() != 0 || !m_pModel->getDeviceDataInfoFromLocal().isEmpty()) {
+        redrawAndSelect(0);
+        return;
+    }
+    redrawAndSelect(-1);
+    QDrag::cancel();
+    if (m_pSignalDrawer)
+        m_pSignalDrawer->clearTree();
+}
+
+void NavigationFrame::onBreakupCombineGroup(QList<int> lstIndex)
+{
+    if (!m_pModel || lstIndex.isEmpty())
+        return;
+    const int root = lstIndex.at(0);
+    const int count = m_pModel->getDeviceSecondItemsCountFromRoot(root);
+    for (int i = 0; i < count; ++i)
+        m_pModel->addDeviceRootItem({root, i});
+    m_pModel->deleteDeviceItem({root});
+}
+
+void NavigationFrame::slot_OnDeviceDeleteBtnClicked(QList<int> path)
+{
+    if (!m_pModel || !m_pDeviceDrawer)
+        return;
+    if (path.size() == 2) {
+        m_pModel->addDeviceRootItem(path);
+        m_pModel->deleteDeviceItem(path);
+        if (m_pModel->getDeviceSecondItemsCountFromRoot(path.at(0)) <= 1)
+            onBreakupCombineGroup({path.at(0)});
+    } else if (path.size() == 1) {
+        const int count = m_pModel->getDeviceSecondItemsCountFromRoot(path.at(0));
+        if (count < 1) {
+            m_pModel->deleteDeviceItem(path);
+        } else {
+            onBreakupCombineGroup(path);
+            if (m_pManager) {
+                m_pManager->sendNavigationCurDevChanged(1);
+                m_pManager->sendBreakOneControlOverMsg(0);
+            }
+        }
+    }
+    updateDeviceStatus();
+}
+
+void NavigationFrame::slot_OnDeviceRemoveBtnClicked(QList<int> path)
+{
+    if (!m_pModel || !m_pDeviceDrawer || path.size() != 2)
+        return;
+    m_pModel->deleteDeviceItem(path);
+    if (m_pModel->getDeviceSecondItemsCountFromRoot(path.at(0)) <= 1)
+        onBreakupCombineGroup({path.at(0)});
+    updateDeviceStatus();
+}
+
+void NavigationFrame::slot_OnEditBtnClicked(QList<int> rootItemIndex)
+{
+    m_lstEditDeviceIndex = rootItemIndex;
+    if (rootItemIndex.isEmpty() || !m_pModel)
+        return;
+    const auto root = m_pModel->getDeviceRootItem(rootItemIndex.at(0));
+    if (!root.first)
+        return;
+    // One dialog at a time, bound to its group; an older one is never shown again.
+    delete m_pDeviceRenameFrame;
+    m_pDeviceRenameFrame = new RenameFrame(NavigationWidgetManager::getMainWindow(), tr("Rename"),
+                                           root.second.strNodeName.value(0));
+    m_pDeviceRenameFrame->setRenameQRegExpValidator(true);
+    m_pEditGroupToken = root.second.pUserToken;
+    connect(m_pDeviceRenameFrame, &RenameFrame::signal_getRenamedName, this,
+            &NavigationFrame::slot_ChangeCobineRootName);
+    m_pDeviceRenameFrame->show();
+}
+
+void NavigationFrame::slot_ChangeCobineRootName(QString newName)
+{
+    if (!m_pModel)
+        return;
+    QWidget *parent = NavigationWidgetManager::getMainWindow();
+    if (newName.trimmed().isEmpty()) {
+        CustomMegBox::informationMessageBox(parent, tr("提示"), tr("无效名称, 请重新输入"), tr("确定"));
+        return;
+    }
+    int root = -1;
+    const QList<NavigationFrameModel::DevicePair> tree = m_pModel->getDeviceDataInfoFromLocal();
+    for (int r = 0; r < tree.size() && m_pEditGroupToken; ++r)
+        if (tree.at(r).first.pUserToken == m_pEditGroupToken && tree.at(r).first.iType != DeviceRootItem)
+            root = r;
+    if (root < 0) {
+        // The group is gone: the dialog names nothing any more.
+        if (m_pDeviceRenameFrame)
+            m_pDeviceRenameFrame->CloseWidget();
+        return;
+    }
+    if (!m_pModel->modifyCombineRootItemName(root, newName)) {
+        CustomMegBox::informationMessageBox(parent, tr("提示"), tr("该名称存在!"), tr("确定"));
+        return;
+    }
+    m_lstEditDeviceIndex = {root};
+    if (m_pDeviceRenameFrame)
+        m_pDeviceRenameFrame->CloseWidget();
+    redrawAndSelect(root);
+}
+
+void NavigationFrame::slot_OnSignalDrawerItemClicked(QList<int> lstIndex)
+{
+    if (!m_pModel || !m_pSignalDrawer || lstIndex.size() != 2)
+        return;
+    // The row is taken from what the signal tree shows, so the click acts on exactly
+    // that device's input.
+    const auto row = m_pSignalDrawer->getItemSignalNode(lstIndex);
+    const int index = m_pModel->indexOfRecord(row.second.pUserToken);
+    if (!row.first || index < 0)
+        return;
+    DeviceBaseInfo device = *m_pModel->deviceRecord(index);
+    DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
+    StateModel::DeviceControlDataModel *controls = StateModel::DeviceControlDataModel::getInstance();
+    StateModel::DeviceControlData *data = controls->findDeviceControlData(device);
+    if (!data)
+        return;
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+        StateModel::InputInfo info = input.getInputInfo();
+        if (info.getInputSourceNo() == row.second.iInputSourceNo
+            && int(info.getInputSourceType()) == int(row.second.eInputSourceType)
+            && info.getGroupNo() == row.second.iSignalGroupNo) {
+            controls->setSigCurSelDevice(device);
+            controls->setCurSelSiganl(info);
+            controls->setEmSigEffectiveType(CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
+            return;
+        }
+    }
+}
+
+void NavigationFrame::slot_UpdateControls(bool isSuccessfull)
+{
+    DeviceBookModel::getInstance()->updateDeviceCombineInfo();
+    if (IConfigure::getRefreshDeviceTree() && m_bRefreshDeviceTreeUI && m_pModel && m_pDeviceDrawer) {
+        qDebug() << QTime::currentTime()
+                 << "{Lumeo::[NavigationFrame::slot_UpdateControls]}::Recieve device changed signal... ";
+        // A name dialog open on the old tree names nothing in the new one.
+        if (m_pDeviceRenameFrame)
+            m_pDeviceRenameFrame->CloseWidget();
+        m_pEditGroupToken = nullptr;
+        QList<st_NodeInfoDevice> roots;
+        QList<QList<st_NodeInfoDevice>> children;
+        m_pModel->getDeviceDataInfo(roots, children);
+        QList<NavigationFrameModel::DevicePair> pairs;
+        for (int i = 0; i < roots.size(); ++i)
+            pairs.append({roots.at(i), children.value(i)});
+        QDrag::cancel();
+        m_pDeviceDrawer->clearTree();
+        m_pDeviceDrawer->updateTreeList(pairs);
+        m_pDeviceDrawer->setCurSelItem({0});
+        slot_OnSignalPushButtonClicked();
+    }
+    m_bRefreshDeviceTreeUI = true;
+    IConfigure::setRefreshDeviceTree(true);
+    // The refresh's own result goes on, so a failed refresh is not reported as success.
+    emit signal_refreshAllDeviceCompleted(isSuccessfull);
+}
+
+void NavigationFrame::slot_OnRefreshDeviceData()
+{
+    if (m_pManager)
+        m_pManager->sendNavigationOpenMainWindow();
+}
+
+void NavigationFrame::slot_OnCompleteDragDear()
+{
+    if (DeviceBookModel::getInstance()->getCurrentDevicesType() != 2)
+        CustomMegBox::informationMessageBox(NavigationWidgetManager::getMainWindow(), tr("Tip"),
+                                            tr("Please open sync mode!"), tr("OK"));
+}
+
+void NavigationFrame::selectDeviceTreeFirstItem()
+{
+    if (m_pDeviceDrawer)
+        m_pDeviceDrawer->setCurSelItem({0});
+}
+
+void NavigationFrame::showTab(bool deviceTab)
+{
+    m_pDeviceDrawer->setDeviceDrawerFrameVisiable(deviceTab);
+    m_pSignalDrawer->setSignalDrawerFrameVisiable(!deviceTab);
+    m_pDeviceBtn->setProperty("isLumeo", true);
+    m_pDeviceBtn->setProperty("isDeviceClick", deviceTab);
+    m_pSignalBtn->setProperty("isLumeo", true);
+    m_pSignalBtn->setProperty("isSignalClick", !deviceTab);
+    for (QPushButton *button : {m_pDeviceBtn, m_pSignalBtn}) {
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
+    static QStyle *mac = QStyleFactory::create(QStringLiteral("macintosh"));
+    if (mac)
+        setStyle(mac);
+    if (m_pManager)
+        m_pManager->sendNavigationTabChanged(deviceTab ? 0 : 1);
+}
+
+void NavigationFrame::slot_OnDevicePushButtonClicked()
+{
+    showTab(true);
+}
+
+void NavigationFrame::slot_OnSignalPushButtonClicked()
+{
+    showTab(false);
+}
+
+bool NavigationFrame::getOneDeviceInfo(const QList<int> &path, bool &isGroup, DeviceDataInfo &group,
+                                       DeviceBaseInfo &device) const
+{
+    if (!m_pModel->isValidDeviceNodeIndex(path))
+        return false;
+    const QList<NavigationFrameModel::DevicePair> tree = m_pModel->getDeviceDataInfoFromLocal();
+    const NavigationFrameModel::DevicePair &pair = tree.at(path.at(0));
+    const st_NodeInfoDevice node = path.size() == 1 ? pair.first : pair.second.at(path.at(1));
+    if (path.size() == 1 && (node.iType == CombineRootItem || node.iType == OneControlOverRootItem)) {
+        // Group tokens are resolved against the registry's live groups.
+        auto *token = static_cast<DeviceDataInfo *>(node.pUserToken);
+        if (!DeviceBookModel::getInstance()->getAllCombineDevice().contains(token))
+            return false;
+        isGroup = true;
+        group = *token;
+        return true;
+    }
+    if (node.iType == DeviceRootItem) {
+        if (m_pModel->indexOfRecord(node.pUserToken) < 0)
+            return false;
+        device = *static_cast<DeviceBaseInfo *>(node.pUserToken);
+    }
+    return true;
+}
+
+QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> NavigationFrame::signalMapFor(bool isGroup, DeviceDataInfo &group,
+                                                                               const DeviceBaseInfo &device)
+{
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map;
+    if (!isGroup) {
+        DeviceBaseInfo copy = device;
+        int index = -1;
+        if (m_pModel->isContainsDeviceInfo(copy, index))
+            m_pModel->getDeviceSignalDataInfo(index, map);
+        return map;
+    }
+    // A group shows one root named after it holding every member's inputs.
+    st_NodeInfoSignal root;
+    root.strNodeName = QStringList{group.getCombinDevName()};
+    root.iType = 1;
+    QList<st_NodeInfoSignal> rows;
+    for (DeviceBaseInfo member : group.getDeviceData().keys()) {
+        int index = -1;
+        if (!m_pModel->isContainsDeviceInfo(member, index))
+            continue;
+        QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> one;
+        m_pModel->getDeviceSignalDataInfo(index, one);
+        for (auto it = one.cbegin(); it != one.cend(); ++it)
+            rows += it.value();
+    }
+    if (!rows.isEmpty())
+        map.insert(root, rows);
+    return map;
+}
+
+void NavigationFrame::slot_OnDeviceDrawerItemClicked(QList<int> lstIndex)
+{
+    if (!m_pModel || !m_pSignalDrawer || !m_pModel->isValidDeviceNodeIndex(lstIndex))
+        return;
+    bool isGroup = false;
+    DeviceDataInfo group;
+    DeviceBaseInfo device;
+    if (!getOneDeviceInfo(lstIndex, isGroup, group, device)) {
+        qDebug() << "getOneDeviceInfo() failed!";
+        return;
+    }
+    if (lstIndex.size() == 2) {
+        // A member selects its whole group.
+        isGroup = false;
+        if (!getOneDeviceInfo({lstIndex.at(0)}, isGroup, group, device) || !isGroup) {
+            qDebug() << "getOneDeviceInfo() failed!";
+            return;
+        }
+    }
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map = signalMapFor(isGroup, group, device);
+    if (map.isEmpty())
+        qDebug() << "getRootNodeSignalInfo() return is empty" << ", lstIndex:" << lstIndex
+                 << ", bIsCombine:" << (isGroup ? "true" : "false");
+    if (!isGroup && !map.isEmpty()) {
+        // The signal root carries the device item's name.
+        st_NodeInfoSignal root = map.firstKey();
+        const QList<st_NodeInfoSignal> rows = map.first();
+        root.strNodeName[0] = m_pModel->getDeviceRootItem(lstIndex.at(0)).second.strNodeName.value(0);
+        map.clear();
+        map.insert(root, rows);
+    }
+    QDrag::cancel();
+    m_pSignalDrawer->clearTree();
+    m_pSignalDrawer->updateTreeList(map);
+    m_pSignalDrawer->setIsShowChildItem(0, true);
+    m_pSignalDrawer->setCurSelItem({0, 0});
+
+    // A device without inputs is still selected and announced, so the tree never shows
+    // one device while the program acts on another.
+    DeviceBookModel *registry = DeviceBookModel::getInstance();
+    registry->setCurSelDevice(isGroup ? group : DeviceDataInfo(device));
+    if (!m_pManager)
+        return;
+    const QMap<DeviceBaseInfo, DeviceBaseInfo> members = registry->getCurSelDevice()->getDeviceData();
+    if (members.isEmpty()) {
+        qDebug() << "Error: lobalDevModel->getCurSelDevice().getDeviceData().isEmpty()";
+        return;
+    }
+    const DeviceBaseInfo first = members.firstKey();
+    m_pManager->sendDevConnectInfo(true, first.getCommPortName(), first.getLinkPortDescName());
+    m_pManager->sendNavigationCurDevChanged(0);
+    m_pManager->sendNavigationItemChanged(0);
+}
+
+} // namespace Navigation

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "navigation_global.h"
+
+#include <clanguagetranslatewidget.h>
+#include <devicedrawerdefine.h>
+#include <signaldrawerdefine.h>
+
+#include <inputinfo.h>
+
+#include <QMap>
+
+class CLanguageTranslateFrame;
+class DeviceDrawer;
+class NavigationFrameModel;
+class QHBoxLayout;
+class QPushButton;
+class RenameFrame;
+class QVBoxLayout;
+class SignalDrawer;
+
+namespace StateModel {
+class DeviceDataInfo;
+}
+
+namespace Navigation {
+
+class NavigationWidgetManager;
+
+// The left area: "Device" and "Signal" tabs over the device tree and the signal tree.
+// Selecting a device stores it in the device registry first and then announces it.
+class NAVIGATION_EXPORT NavigationFrame : public CLanguageTranslateWidget
+{
+    Q_OBJECT
+public:
+    explicit NavigationFrame(NavigationWidgetManager *manager);
+    ~NavigationFrame() override;
+
+    void initControls();
+    void reTranslateUI() override;
+    void isRefreshDeviceTreeUI(bool refresh) { m_bRefreshDeviceTreeUI = refresh; }
+    bool refreshDeviceTreeUI() const { return m_bRefreshDeviceTreeUI; }
+    void refreshTreeList();
+    void refreshTreeListFromLocal();
+    void selectDeviceTreeFirstItem();
+
+    DeviceDrawer *deviceDrawer() const { return m_pDeviceDrawer; }
+    SignalDrawer *signalDrawer() const { return m_pSignalDrawer; }
+    NavigationFrameModel *model() const { return m_pModel; }
+    QPushButton *deviceButton() const { return m_pDeviceBtn; }
+    QPushButton *signalButton() const { return m_pSignalBtn; }
+    RenameFrame *deviceRenameFrame() const { return m_pDeviceRenameFrame; }
+
+signals:
+    void signal_refreshAllDeviceCompleted(bool isSuccessfull);
+
+public slots:
+    void slot_OnDevicePushButtonClicked();
+    void slot_OnSignalPushButtonClicked();
+    void slot_OnDeviceDrawerItemClicked(QList<int> lstIndex);
+    void slot_OnGetNewDeviceRootName(DeviceTreeRootItemType itemType);
+    void slot_OnAddCombinetItem(const QString &rootItemName, const QList<int> &srcIndex, const QList<int> &dstIndex,
+                                DeviceTreeRootItemType itemType);
+    void slot_OnCompleteDragDear();
+    void slot_OnDeviceDeleteBtnClicked(QList<int> path);
+    void slot_OnEditBtnClicked(QList<int> rootItemIndex);
+    void slot_OnSignalDrawerItemClicked(QList<int> lstIndex);
+    void slot_UpdateControls(bool isSuccessfull);
+    void slot_OnRefreshDeviceData();
+    void slot_ChangeCobineRootName(QString newName);
+    void slot_OnDeviceRemoveBtnClicked(QList<int> path);
+    void slot_OnDeviceAddSecondItem(QList<int> lstSrc, QList<int> lstDst, DeviceTreeRootItemType type);
+
+private:
+    // Path -> the group or the device it names; false when it names nothing.
+    bool getOneDeviceInfo(const QList<int> &path, bool &isGroup, StateModel::DeviceDataInfo &group,
+                          StateModel::DeviceBaseInfo &device) const;
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> signalMapFor(bool isGroup, StateModel::DeviceDataInfo &group,
+                                                                   const StateModel::DeviceBaseInfo &device);
+    void showTab(bool deviceTab);
+    // Redraws the device tree from the model and selects (and announces) a root again.
+    void redrawAndSelect(int root);
+    void onBreakupCombineGroup(QList<int> lstIndex);
+    // After a group edit: redraw, then store and announce the first root again (or
+    // empty the signal tree when no device is left).
+    void updateDeviceStatus();
+
+    QVBoxLayout *m_pMainLayout = nullptr;
+    QHBoxLayout *m_pTabLayout = nullptr;
+    QHBoxLayout *m_pTreeLayout = nullptr;
+    CLanguageTranslateFrame *m_pTabFrame = nullptr;
+    CLanguageTranslateFrame *m_pTreeFrame = nullptr;
+    QPushButton *m_pDeviceBtn = nullptr;
+    QPushButton *m_pSignalBtn = nullptr;
+    DeviceDrawer *m_pDeviceDrawer = nullptr;
+    SignalDrawer *m_pSignalDrawer = nullptr;
+    NavigationWidgetManager *m_pManager = nullptr;
+    NavigationFrameModel *m_pModel = nullptr;
+    bool m_bRefreshDeviceTreeUI = true;
+    RenameFrame *m_pDeviceRenameFrame = nullptr;
+    QList<int> m_lstEditDeviceIndex;
+    // The group the open name dialog is for: the dialog acts on that group wherever
+    // its root is now, and on nothing once it is gone.
+    const void *m_pEditGroupToken = nullptr;
+};
+
+} // namespace Navigation

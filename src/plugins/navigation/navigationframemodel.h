@@ -1,0 +1,120 @@
+#pragma once
+
+#include "navigation_global.h"
+
+#include <devicedrawerdefine.h>
+#include <signaldrawerdefine.h>
+
+#include <combinedevicedata.h>
+#include <inputinfo.h>
+#include <inputpropertydata.h>
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The model behind the navigation frame: the device tree built from the device
+// registry, the show-delete flags, index paths and the in-memory tree. Nodes point at
+// device records of a list that only grows and whose records never move.
+class NAVIGATION_EXPORT NavigationFrameModel : public QObject
+{
+    Q_OBJECT
+public:
+    using DevicePair = QPair<st_NodeInfoDevice, QList<st_NodeInfoDevice>>;
+
+    NavigationFrameModel();
+    ~NavigationFrameModel() override;
+
+    void updateAllDatas();
+    void getDeviceDataInfo(QList<st_NodeInfoDevice> &roots, QList<QList<st_NodeInfoDevice>> &children);
+    void loadDeviceDataInfoFromDeviceControlDataModel();
+    void getDeviceDataInfo(QMap<st_NodeInfoDevice, QList<st_NodeInfoDevice>> &map);
+    bool isContainsDeviceInfo(StateModel::DeviceBaseInfo &device, int &index) const;
+    void addDeviceListDeviceInfo(StateModel::DeviceBaseInfo device);
+    void addInputPropertyInfoOnTheDevice(StateModel::DeviceBaseInfo &device);
+    bool updateDeviceShowDelete();
+    int getDeviceNodeCount() const;
+    bool isValidDeviceNodeIndex(const QList<int> &path) const;
+    bool isValidDeviceNodeIndex(int root) const;
+    int getDeviceTypeByIndexList(const QList<int> &path) const;
+    int getDeviceTypeByIndexList(int root) const;
+    QList<DevicePair> getDeviceDataInfoFromLocal() const;
+    void setDeviceDataInfoToLocal(const QList<DevicePair> &pairs);
+    QPair<bool, st_NodeInfoDevice> getDeviceRootItem(int root) const;
+    // Signal tree of one device: its root and its input rows.
+    void getDeviceSignalDataInfo(int position, QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> &map);
+    static QString getMyNumberText(double value);
+    // Index in the device list of a node's device record, or -1.
+    int indexOfRecord(const void *token) const;
+
+    // Group editing. Combine groups are written to their devices after the registry
+    // changed; one-control-over groups live only in the registry and the tree.
+    int addCombineItem(const QString &rootItemName, const QList<int> &src, const QList<int> &dst,
+                       DeviceTreeRootItemType kind);
+    // The item at src joins the group whose root is dst; the group's root index, or -1
+    // when nothing changed.
+    int addDeviceSecondItem(QList<int> src, QList<int> dst, DeviceTreeRootItemType kind);
+    void deleteDeviceItem(QList<int> path);
+    // Appends a single-device root for the member at [r, c] (the member stays until the
+    // caller removes it); an empty node for any other path.
+    st_NodeInfoDevice addDeviceRootItem(QList<int> path);
+    int getDeviceSecondItemsCountFromRoot(int root);
+    // False for a taken name (over both kinds), a name the devices cannot hold, or a
+    // root that is no group.
+    bool modifyCombineRootItemName(int root, const QString &name);
+    void deleteDeviceRootItem(int root);
+    // True when the member was taken out.
+    bool deleteDeviceSecondeItem(int root, int child);
+    QString getDeviceNewRootItemName(DeviceTreeRootItemType kind) const;
+    void moveCombineDrawersToTop();
+    void sendCombineChangedInfoToHardware(StateModel::DeviceDataInfo &group);
+    void sendCombineChangedInfoToHardware(StateModel::DeviceBaseInfo &device);
+    void getItemInfo(QList<int> path, StateModel::DeviceBaseInfo &device) const;
+    void getItemInfo(QList<int> path, st_NodeInfoDevice &node) const;
+    // The root nodes and their member lists after the show-delete pass.
+    void updateDeviceShowDelete(QList<st_NodeInfoDevice> &roots, QList<QList<st_NodeInfoDevice>> &children);
+    // The registry group a group root stands for, resolved against the live groups.
+    StateModel::DeviceDataInfo *groupOfRoot(int root) const;
+
+    // Where group writes go; by default the main controller. Tests record them.
+    using CombineWriter = std::function<void(const QList<StateModel::DeviceBaseInfo> &)>;
+    static void setCombineWriter(CombineWriter writer);
+
+    // Whether any device node of the tree is online.
+    bool isHasOnlineDevices() const;
+
+    int deviceListSize() const { return int(m_listDeviceBaseInfo.size()); }
+    StateModel::DeviceBaseInfo *deviceRecord(int i) const;
+    QList<StateModel::InputPropertyData> inputProperties(int i) const { return m_listInputProperty.value(i); }
+
+signals:
+    void signal_ClearAllScenceData();
+
+private:
+    // Index in the device list of the registry's copy of `device`, added when new.
+    int findOrAdd(const StateModel::DeviceBaseInfo &device);
+    st_NodeInfoDevice deviceNode(int index, bool liveNames, bool groupMember) const;
+    void build(bool live);
+    // Takes the dragged item out of the tree (and a member out of its group).
+    bool takeOutSource(const QList<int> &src);
+
+    QMap<st_NodeInfoDevice, QList<st_NodeInfoDevice>> m_mapDeviceTree;
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> m_mapSignalTree;
+    std::vector<std::unique_ptr<StateModel::DeviceBaseInfo>> m_listDeviceBaseInfo;
+    QList<QList<StateModel::InputPropertyData>> m_listInputProperty;
+    QList<st_NodeInfoDevice> m_listDeviceRoot;
+    QList<QList<st_NodeInfoDevice>> m_listDeviceChild;
+    QList<st_NodeInfoSignal> m_listSignalRoot;
+    QList<QList<st_NodeInfoSignal>> m_listSignalChild;
+    QList<int> m_listChangedDeviceIndex;
+    QList<int> m_listCurSelDeviceIndex;
+    StateModel::DeviceBaseInfo *m_pCurSelDevice = nullptr;
+    // The kind of every group formed here, by name: the registry keeps no kind, and a
+    // rebuilt one-control-over group must not become a stitching group.
+    QMap<QString, int> m_mapGroupKind;
+};

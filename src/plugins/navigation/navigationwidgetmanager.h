@@ -1,0 +1,49 @@
+#pragma once
+
+#include "navigation_global.h"
+
+#include <clanguagetranslateframe.h>
+
+#include <QColor>
+
+#include "navigationmsg.h"
+
+namespace Navigation {
+
+class NavigationFrame;
+class NavigationPlugin;
+
+// Owns the navigation frame and turns its events into plug-in messages.
+class NAVIGATION_EXPORT NavigationWidgetManager : public CLanguageTranslateFrame
+{
+    Q_OBJECT
+public:
+    NavigationWidgetManager(NavigationPlugin *plugin, QWidget *parent);
+
+    NavigationFrame *getWidget() const { return m_pNavigationFrame; }
+    void initControls();
+    static QWidget *getMainWindow();
+    void msgpump_ChangeToSignal(ToolDeskToNavigationMsg) {}
+
+    void sendNavigationItemChanged(int status);
+    void sendNavigationTabChanged(int status);
+    void sendNavigationCombine();
+    void sendBreakOneControlOverMsg(int status);
+    void sendNavigationOpenMainWindow();
+    void sendTooldeskToSycnData();
+    void sendNavigationCurDevChanged(int type);
+    void sendDevConnectInfo(bool connected, QString portName, QString linkPortDescName);
+    void sendMessageInfo(int index, QColor colour);
+
+public slots:
+    void slot_effectIsFinish(bool bIsFinished);
+    void slot_IsRefreshDeviceTreeUI(bool isRefresh);
+
+private:
+    void sendTreeStatus(int subType, int status);
+
+    NavigationFrame *m_pNavigationFrame = nullptr;
+    NavigationPlugin *m_pPlugin = nullptr;
+};
+
+} // namespace Navigation
