@@ -49,11 +49,14 @@ int main(int argc, char **argv)
         execvp("xvfb-run", args.data());
         // No xvfb-run: offscreen, and the tests skip below.
         unsetenv(kChildMarker);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    if (!listing(argc, argv) && std::getenv(kChildMarker))
+    if (!std::getenv(kChildMarker))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    else if (!listing(argc, argv))
         e2e::isolateProcess(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    if (listing(argc, argv))
+        return RUN_ALL_TESTS();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
