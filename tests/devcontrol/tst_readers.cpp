@@ -259,6 +259,24 @@ TEST_P(ReaderTest, VersionReKeysOnlyOnAChangeAndARefusalFailsOnlyItsDevice)
     EXPECT_TRUE(map[3]);
 }
 
+TEST_P(ReaderTest, ADeviceListedWithItsVersionGetsItsControlsOnce)
+{
+    VersionProbe reader(&fake, 1.0);
+    auto *controls = StateModel::DeviceControlDataModel::getInstance();
+    controls->deleteDevBaseAndControlData(two);
+    images.setBytes(imageOf(two), 0x4, QByteArray::fromHex("0101")); // the version it is listed with
+    run(reader, {two});
+    EXPECT_TRUE(reader.applied.isEmpty()) << "no re-key for an unchanged version";
+    StateModel::DeviceControlData *data = controls->findDeviceControlData(two);
+    ASSERT_NE(data, nullptr) << "the refresh after the version read needs somewhere to store";
+
+    data->setCurrentScenesNo(7);
+    run(reader, {two});
+    ASSERT_NE(controls->findDeviceControlData(two), nullptr);
+    EXPECT_EQ(controls->findDeviceControlData(two)->getCurrentScenesNo(), 7) << "later reads keep what is stored";
+    controls->deleteDevBaseAndControlData(two);
+}
+
 TEST(DiagnosticsRows, TextIsCutIntoRowsAndFields)
 {
     using D = DeviceControllerDiagnostics;

@@ -3,6 +3,8 @@
 #include "controlversion.h"
 
 #include <devicebookmodel.h>
+#include <devicecontroldatamodel.h>
+#include <scenesdatamodel.h>
 #include <hxprotocolparser.h>
 
 #include <QDebug>
@@ -81,6 +83,14 @@ void DeviceControllerVersion::slot_CompletedReaddata(void *, PackageBase *e)
             applyProtocolVersion(token->m_devInfo, version);
             // The batch waits for the device as it was listed.
             markAnswered(listed);
+        } else if (version > 0
+                   && !StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(token->m_devInfo)) {
+            // A device listed with its version already right gets the scenes and controls a
+            // re-key would have set up, so the refresh that follows has somewhere to store.
+            StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+            StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(token->m_devInfo,
+                                                                               book->getPresetLimit(token->m_devInfo));
+            StateModel::DeviceControlDataModel::getInstance()->init(token->m_devInfo);
         } else if (version <= 0) {
             qDebug() << "DeviceControllerVersion::slot_CompletedReaddata version kept"
                      << token->m_devInfo.getProtolVersion();
