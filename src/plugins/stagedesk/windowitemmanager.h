@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPair>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 
@@ -55,6 +56,9 @@ public:
                        EInputSourceType type, StateModel::SourceCrop &crop);
     // The union of the device items' rectangles on the scene.
     QRectF getDeviceItemBoundingRect() const;
+    // The OSD layer limits of the selected signal device: least position and size, greatest
+    // position and size.
+    QPair<QRect, QRect> getOSDItemRange(Programming::IGraphicsItem *item);
 
     bool ishasBkgData(const StateModel::DeviceScenesData *data) const;
     int getDeviceWorkModeType(const StateModel::DeviceBaseInfo &device) const;
