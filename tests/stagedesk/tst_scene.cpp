@@ -7,6 +7,9 @@
 #include <outputmodel.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
+#include <windowmodel.h>
+
+#include <QSignalSpy>
 
 #include <combinedevicedata.h>
 #include <devicebookmodel.h>
@@ -328,6 +331,36 @@ TEST_F(SceneTest, AFrozenProgramShowsTheFrostAndACentredSnowflake)
     EXPECT_GT(corner.green(), corner.red()) << "turquoise frost";
     // The flake is 30 high: its centre differs from the frost beside it.
     EXPECT_NE(image.pixelColor(150, 45), image.pixelColor(100, 45));
+}
+
+TEST_F(SceneTest, RemovingAWindowReportsTheLocksAndWhetherTheCanvasStillHoldsData)
+{
+    GraphicsScene scene;
+    DeviceBaseInfo device = makeDevice(QStringLiteral("COM1"), kModel, 2.0);
+    auto *window = new WindowItem;
+    scene.addItem(window);
+    StateModel::StitchingWindow record;
+    window->setModel(new WindowModel(device, record, QStringLiteral("DVI1"), StateModel::InputPropertyData(),
+                                     StateModel::WindowImageQualityData()));
+    scene.getWindowItemManger()->addItem(65539, window);
+    QSignalSpy locks(scene.getWindowItemManger(), &WindowItemManager::signal_lockedWindowsChanged);
+    QSignalSpy empty(&scene, &GraphicsScene::signal_presetDataIsEmpty);
+
+    scene.delGraphicsItem(65539, nullptr);
+    EXPECT_EQ(locks.count(), 0);
+    scene.delGraphicsItem(65539, window);
+    EXPECT_EQ(locks.count(), 1);
+    ASSERT_EQ(empty.count(), 1) << "relayed from the window manager";
+    EXPECT_TRUE(empty.at(0).at(0).toBool()) << "the window is still listed: the canvas has data";
+    EXPECT_EQ(window->scene(), &scene) << "taking it out is the caller's work";
+
+    // A copy clone has no data of its own to report.
+    window->setWindowType(WindowItem::WINDOW_COPY);
+    scene.deleteWindowItem(window);
+    EXPECT_EQ(locks.count(), 2);
+    EXPECT_EQ(empty.count(), 1);
+    scene.delGraphicsItem(65543, window); // not a kind the scene deletes
+    EXPECT_EQ(locks.count(), 2);
 }
 
 class DeviceManagerTest : public SceneTest

@@ -250,6 +250,13 @@ void GraphicsScene::delGraphicsItem(int kind, Programming::IGraphicsItem *item)
         m_deviceManager->deleteDeviceItem(item);
     else if (kind == kOutputKind)
         m_deviceManager->deleteOutputItem(item);
+    else if (kind == 65539)
+        m_windowManager->deleteWindowItem(item);
+}
+
+void GraphicsScene::deleteWindowItem(Programming::IGraphicsItem *item)
+{
+    m_windowManager->deleteWindowItem(item);
 }
 
 void GraphicsScene::enableItemByType(int kind, bool interactive)

@@ -64,6 +64,7 @@ public:
     void deleteDeviceItem(Programming::IGraphicsItem *item);
     void addOuputItem(QGraphicsItem *parent);
     void deleteOutputItem(Programming::IGraphicsItem *item);
+    void deleteWindowItem(Programming::IGraphicsItem *item);
     void splittingOutput(int mode);
     void splittingDevice(int mode);
     QList<StateModel::DeviceBaseInfo> getCurrentDevices();

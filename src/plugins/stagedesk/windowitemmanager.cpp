@@ -246,3 +246,13 @@ QPair<QRect, QRect> WindowItemManager::getOSDItemRange(Programming::IGraphicsIte
     return {QRect(QPoint(0, 0), QPoint(osd->getImageMinWidth() - 1, osd->getImageMinHeight() - 1)),
             QRect(QPoint(maxW, y), QPoint(2 * maxW - 1, y + maxH - 1))};
 }
+
+void WindowItemManager::deleteWindowItem(Programming::IGraphicsItem *item)
+{
+    if (!item)
+        return;
+    auto *window = dynamic_cast<WindowItem *>(item);
+    if (window && window->getModel() && window->getWindowType() == 0)
+        getIsPresetEmptyAndSignal();
+    emit signal_lockedWindowsChanged();
+}

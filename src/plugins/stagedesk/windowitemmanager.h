@@ -66,6 +66,8 @@ public:
 
     // The has-data test: windows, OSD, LOGO or BKG layers (clones are not counted).
     void getIsPresetEmptyAndSignal();
+    // Prepares a window for removal; taking it out of the scene is the caller's work.
+    void deleteWindowItem(Programming::IGraphicsItem *item);
     bool getIsHasPresetData() const { return m_hasPresetData; }
 
     int getPresetIndex() const { return m_presetIndex; }
