@@ -363,6 +363,20 @@ TEST_F(SceneTest, RemovingAWindowReportsTheLocksAndWhetherTheCanvasStillHoldsDat
     EXPECT_EQ(locks.count(), 2);
 }
 
+TEST_F(SceneTest, RebuildingTheDevicesLeavesTheWindowsTheManagerStillHolds)
+{
+    GraphicsScene scene;
+    scene.setCurMode(1);
+    registerDevices(1);
+    scene.initData();
+    QMap<int, WindowItem *> items = addWindowSide(scene);
+    scene.refreshData();
+    EXPECT_EQ(items[65539]->scene(), &scene);
+    scene.setSceneStatus(1, true, false); // walks the window lists again
+    EXPECT_TRUE(items[65539]->isVisible());
+    EXPECT_EQ(scene.getDeviceItemManager()->getCurrentDeviceItem().size(), 1);
+}
+
 class DeviceManagerTest : public SceneTest
 {};
 

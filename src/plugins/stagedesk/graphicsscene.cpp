@@ -135,7 +135,8 @@ void GraphicsScene::refreshData()
 {
     clearShapeRectItems();
     m_deviceManager->clearDeviceItem();
-    clear();
+    // The window side stays: its items are still listed by the window manager, and
+    // clearing the scene under them would leave it holding freed items.
     m_deviceManager->refreshDevice();
     setSceneStatus(getSceneStatus(), true, false);
     update();
