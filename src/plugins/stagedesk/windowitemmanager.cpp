@@ -227,3 +227,32 @@ bool WindowItemManager::getSourceCrop(DeviceBaseInfo device, int windowNumber, i
     // The crop was created in the stored record, so it is read from there.
     return stored->getSourceCrop(windowNumber, group, number, type, crop);
 }
+
+QPair<QRect, QRect> WindowItemManager::getOSDItemRange(Programming::IGraphicsItem *item)
+{
+    if (!item)
+        return {QRect(), QRect()};
+    const QList<DeviceBaseInfo> devices = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (devices.isEmpty())
+        return {QRect(), QRect()};
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    DeviceCapability *capability = book->getDeviceXmlConfigInfo(devices.first());
+    Osdproperty *osd = capability ? capability->getOSDProperty() : nullptr;
+    if (!osd)
+        return {QRect(), QRect()};
+    const int maxW = osd->getImageMaxWidth(), maxH = osd->getImageMaxHeight();
+    const int y = book->isDeviceW3570(devices.first()) || book->isDeviceW2370m(devices.first()) ? osd->getImageMaxPosY()
+                                                                                                  : maxW;
+    return {QRect(QPoint(0, 0), QPoint(osd->getImageMinWidth() - 1, osd->getImageMinHeight() - 1)),
+            QRect(QPoint(maxW, y), QPoint(2 * maxW - 1, y + maxH - 1))};
+}
+
+void WindowItemManager::deleteWindowItem(Programming::IGraphicsItem *item)
+{
+    if (!item)
+        return;
+    auto *window = dynamic_cast<WindowItem *>(item);
+    if (window && window->getModel() && window->getWindowType() == 0)
+        getIsPresetEmptyAndSignal();
+    emit signal_lockedWindowsChanged();
+}

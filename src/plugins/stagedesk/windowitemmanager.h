@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPair>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 
@@ -55,6 +56,9 @@ public:
                        EInputSourceType type, StateModel::SourceCrop &crop);
     // The union of the device items' rectangles on the scene.
     QRectF getDeviceItemBoundingRect() const;
+    // The OSD layer limits of the selected signal device: least position and size, greatest
+    // position and size.
+    QPair<QRect, QRect> getOSDItemRange(Programming::IGraphicsItem *item);
 
     bool ishasBkgData(const StateModel::DeviceScenesData *data) const;
     int getDeviceWorkModeType(const StateModel::DeviceBaseInfo &device) const;
@@ -62,6 +66,8 @@ public:
 
     // The has-data test: windows, OSD, LOGO or BKG layers (clones are not counted).
     void getIsPresetEmptyAndSignal();
+    // Prepares a window for removal; taking it out of the scene is the caller's work.
+    void deleteWindowItem(Programming::IGraphicsItem *item);
     bool getIsHasPresetData() const { return m_hasPresetData; }
 
     int getPresetIndex() const { return m_presetIndex; }

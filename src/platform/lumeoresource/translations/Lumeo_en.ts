@@ -731,6 +731,61 @@
             <source>Pixel to Pixel</source>
             <translation>Pixel to Pixel</translation>
         </message>
+        <message>
+            <source>stretchUp</source>
+            <translation>stretchUp</translation>
+        </message>
+        <message>
+            <source>stretchDown</source>
+            <translation>stretchDown</translation>
+        </message>
+        <message>
+            <source>Unlock Layer</source>
+            <translation>Unlock Layer</translation>
+        </message>
+        <message>
+            <source>Lock Layer</source>
+            <translation>Lock Layer</translation>
+        </message>
+        <message>
+            <source>RemoveOSD</source>
+            <translation>RemoveOSD</translation>
+        </message>
+        <message>
+            <source>RemoveLOGO</source>
+            <translation>RemoveLOGO</translation>
+        </message>
+        <message>
+            <source>RemoveBKG</source>
+            <translation>RemoveBKG</translation>
+        </message>
+        <message>
+            <source>ReadBackOSDInfo</source>
+            <translation>ReadBackOSDInfo</translation>
+        </message>
+        <message>
+            <source>ReadBackLogoInfo</source>
+            <translation>ReadBackLogoInfo</translation>
+        </message>
+        <message>
+            <source>ReadBackBkgInfo</source>
+            <translation>ReadBackBkgInfo</translation>
+        </message>
+        <message>
+            <source>top</source>
+            <translation>top</translation>
+        </message>
+        <message>
+            <source>bottom</source>
+            <translation>bottom</translation>
+        </message>
+    </context>
+    <context>
+        <name>StageDeskTranslate</name>
+        <message>
+            <source>Lose device</source>
+            <translation>Lose device</translation>
+        </message>
     </context>
     <context>
         <name>FrmIpSettings</name>

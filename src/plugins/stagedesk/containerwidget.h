@@ -1,0 +1,100 @@
+#pragma once
+
+#include "stagedesk_global.h"
+
+#include <inputinfo.h>
+
+#include <QFrame>
+#include <QList>
+
+class GraphicsScene;
+class GraphicsView;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// One canvas of the centre area: a frame with the title bar ("PVW"/"PGM") and its
+// stretch button, the view with the zoom label in its corner, and the scene it owns.
+class STAGEDESK_EXPORT ContainerWidget : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // 0 single canvas, 1 PVW canvas, 2 PGM canvas.
+    enum Kind { SingleCanvas = 0, PvwCanvas = 1, PgmCanvas = 2 };
+    // The scene is never larger than this on a side, whatever the capability says.
+    static constexpr int kMaximumSceneSide = 1000000;
+    static constexpr int kMinimumSceneSide = 40000;
+
+    explicit ContainerWidget(int kind, QWidget *parent = nullptr);
+    ~ContainerWidget() override;
+
+    void initWidget();
+    void updateSceneSize();
+    bool getIsSupportPGMEdit();
+    void adjustWidgetStyle();
+    void isShowStretchUpDown(bool shown);
+    void isShowPgmView(bool shown);
+    void setScaleLabelText(const QString &text);
+    QString scaleLabelText() const;
+    bool zoomTofit();
+    double getViewScaleRatio() const;
+    double getScale() const;
+    void setSplitMode(signed char kind);
+    int getContainWidgetType() const { return m_kind; }
+    GraphicsScene *getScene() const { return m_scene; }
+    GraphicsView *getView() const { return m_view; }
+    QPushButton *stretchButton() const { return m_stretchButton; }
+    QFrame *titleBar() const { return m_titleBar; }
+    QLabel *titleLabel() const { return m_titleLabel; }
+    void updateScene();
+    void enableAllWindow(bool enable);
+    void setSceneEnableWhenTAKE(bool enable);
+
+    void setDeviceTreeActiveStatus(signed char status, bool allPresetsEmpty, bool pgmHidden);
+    void changedObject(StateModel::DeviceBaseInfo &device);
+    void deviceConnectStatusChanged(QList<StateModel::DeviceBaseInfo> &offline);
+    void refreshAddDeviceData(QList<StateModel::DeviceBaseInfo> &added);
+    void refreshDelDeviceData(QList<StateModel::DeviceBaseInfo> &removed);
+    void refreshAllDevice();
+    void refreshWindows();
+    QList<StateModel::DeviceBaseInfo> getCurrentDevices();
+    void refreshScreenForeground();
+    void clearDoUndoStack();
+    void takePresetData();
+    void switchPresetData();
+    void outputSplitModeChanged(int splitMode);
+
+    // The rounded-up side for a capability extent: the leading digit plus one, then zeros.
+    static int roundUpLeadingDigit(int value);
+
+signals:
+    void signals_EnablePVWWhenTAKE(bool enable);
+    void signals_EnablePVMWhenSliderTAKE(bool enable);
+    void signal_presetDataIsEmpty(bool empty);
+    void signal_IsShowSwapWindow(bool show);
+    void signal_IsShowPgm(bool shown);
+
+public slots:
+    void slot_Stretching();
+    void slot_recvViewScaleChanged(double scale);
+    void slot_calculateZoomSize();
+    void Slot_recvOtherViewScaleChanged(double level);
+    void slot_selectItemChanged();
+
+private:
+    void connectEditing();
+    void disconnectEditing();
+    static QString stretchStyle(const QString &image);
+
+    GraphicsView *m_view = nullptr;
+    GraphicsScene *m_scene = nullptr;
+    QVBoxLayout *m_mainLayout = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QPushButton *m_stretchButton = nullptr;
+    int m_kind = 0;
+    QLabel *m_scaleLabel = nullptr;
+    QGridLayout *m_viewArea = nullptr;
+    QFrame *m_titleBar = nullptr;
+};

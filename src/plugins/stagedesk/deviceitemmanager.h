@@ -1,0 +1,81 @@
+#pragma once
+
+#include "stagedesk_global.h"
+
+#include <iitemmanager.h>
+
+#include <inputinfo.h>
+#include <outputinfo.h>
+#include <outputmosaicinfo.h>
+
+#include <QList>
+#include <QRectF>
+#include <QSize>
+
+class DeviceItem;
+class OutputItem;
+
+// Keeps the device and output items of one canvas, keeps the stored output mosaics in
+// step when a device area is dragged or split, and sends the new layout. GUI thread only.
+class STAGEDESK_EXPORT DeviceItemManager : public Programming::IDeviceItemManager
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDeviceKind = 65537;
+    static constexpr int kOutputKind = 65538;
+
+    explicit DeviceItemManager(Programming::IGraphicsScene *scene, QObject *parent = nullptr);
+
+    QString getDeviceImage() override { return QStringLiteral(":/device/devicemac"); }
+    QString getDeviceLoseText() override;
+
+    DeviceItem *addDeviceItem();
+    OutputItem *addOuputItem(QGraphicsItem *parent);
+    void deleteDeviceItem(Programming::IGraphicsItem *item);
+    void deleteOutputItem(Programming::IGraphicsItem *item);
+    void clearDeviceItem();
+
+    Programming::IGraphicsItem *getDeviceItemByDeviceBase(StateModel::DeviceBaseInfo &device);
+    QGraphicsItem *getDeviceItemByDeviceBase(const StateModel::DeviceBaseInfo &device);
+    QList<QGraphicsItem *> getDeviceItemByDeviceBase(const QList<StateModel::DeviceBaseInfo> &devices);
+    QList<StateModel::DeviceBaseInfo> getCurrentDevices();
+    QList<Programming::IGraphicsItem *> getCurrentDeviceItem();
+    QList<StateModel::DeviceBaseInfo> getCurrentDeviceBaseList() const;
+    QRectF getMaxRectRange();
+    void changedDevice(StateModel::DeviceBaseInfo &device);
+    void setSelectedEnableItemByType(int kind, bool enable);
+
+    void initDeviceData();
+    void refreshDevice();
+    void takeDeviceItem();
+    void refreshAddDeviceData(QList<StateModel::DeviceBaseInfo> &added);
+    void refreshDelDeviceData(QList<StateModel::DeviceBaseInfo> &removed);
+    Programming::IGraphicsItem *loadOneDeviceData(StateModel::DeviceBaseInfo &device, int index);
+    Programming::IGraphicsItem *addDeviceByIndex(Programming::IGraphicsItem *item, int index);
+    void loadOneDeviceOuput(Programming::IGraphicsItem *item, StateModel::DeviceBaseInfo &device);
+    void loadOuput(Programming::IGraphicsItem *item, StateModel::OutputMosaicInfo &mosaic);
+    void switchOutputData();
+    void refreshDeviceSize(Programming::IGraphicsItem *item, QSize size);
+    void refreshDeviceSize(Programming::IGraphicsItem *item, QList<StateModel::OutputInfo> &outputs);
+    void splittingDevice(int mode);
+    void splittingOutput(Programming::IGraphicsItem *item, int mode);
+    void splittingOutput(StateModel::DeviceBaseInfo &device, int mode);
+    void splittingOutput(int mode);
+    void outputSplitModeChanged(int mode);
+    void outputSplitModeChangedNoSend(int mode);
+    void deviceConnectStatusChanged(QList<StateModel::DeviceBaseInfo> &offline);
+    void takeOutputData();
+
+    int getDeviceSplitMode() const { return m_deviceSplitMode; }
+    QString outputName(const StateModel::DeviceBaseInfo &device, const StateModel::OutputMosaicInfo &mosaic,
+                       int k) const;
+
+public slots:
+    void slot_deviceRectChanged(Programming::IGraphicsItem *item);
+    void slot_outputRectChanged(Programming::IGraphicsItem *) {}
+    void slot_changedDevice(QList<StateModel::DeviceBaseInfo> &devices);
+
+private:
+    int m_deviceSplitMode = 0x00020002;
+};

@@ -1,0 +1,460 @@
+#include "graphicsscene.h"
+
+#include "deviceitem.h"
+#include "deviceitemmanager.h"
+#include "windowitemmanager.h"
+
+#include <combinedevicedata.h>
+#include <devicebookmodel.h>
+#include <devicecapability.h>
+#include <capabilityproperties.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <globalinfo.h>
+
+#include <QImage>
+#include <QPainter>
+
+using StateModel::DeviceBaseInfo;
+
+namespace {
+
+int g_pvwPgmValue = GraphicsScene::PvwPgmNormal;
+
+// The window-side kinds in the order they are shown.
+constexpr int kWindowSideKinds[] = {65539, 65540, 65544, 65543, 65545, 65546};
+
+DeviceCapability *capabilityOf(const QList<DeviceBaseInfo> &devices)
+{
+    return devices.isEmpty() ? nullptr
+                             : StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(devices.first());
+}
+
+} // namespace
+
+void GraphicsScene::setPvwPgmValue(int value)
+{
+    g_pvwPgmValue = value;
+}
+
+int GraphicsScene::pvwPgmValue()
+{
+    return g_pvwPgmValue;
+}
+
+GraphicsScene::GraphicsScene(QObject *parent)
+    : Programming::IGraphicsScene(parent)
+{
+    m_deviceManager = new DeviceItemManager(this);
+    m_windowManager = new WindowItemManager(this);
+    connect(m_windowManager, &WindowItemManager::signal_presetDataIsEmpty, this,
+            &GraphicsScene::signal_presetDataIsEmpty);
+    connect(m_windowManager, &WindowItemManager::signal_isShowWindowSwap, this,
+            &GraphicsScene::signal_IsShowSwapWindow);
+}
+
+GraphicsScene::~GraphicsScene()
+{
+    disconnect(m_windowManager, nullptr, this, nullptr);
+    delete m_windowManager;
+    m_windowManager = nullptr;
+    delete m_deviceManager;
+    m_deviceManager = nullptr;
+}
+
+void GraphicsScene::showWindowKinds()
+{
+    for (int kind : kWindowSideKinds)
+        showItemByType(kind, true);
+}
+
+void GraphicsScene::enableWindowKinds(bool normal, bool rest)
+{
+    enableItemByType(65539, normal);
+    enableItemByType(65540, rest);
+    enableItemByType(kLogoKind, rest);
+    // Background layers are placed from their own page, never on the canvas.
+    enableItemByType(kBkgKind, false);
+    enableItemByType(kCopyCloneKind, rest);
+    enableItemByType(kMirrorCloneKind, rest);
+}
+
+void GraphicsScene::setSceneStatus(signed char status, bool allPresetsEmpty, bool pgmHidden)
+{
+    Programming::IGraphicsScene::setSceneStatus(status);
+    m_pvwAndPresetEmpty = true;
+    m_pgmHidden = pgmHidden;
+    if (status == 0) {
+        setAcceptDrog(false);
+        enableItemByType(kDeviceKind, true);
+        enableItemByType(kOutputKind, true);
+        for (int kind : kWindowSideKinds) {
+            showItemByType(kind, false);
+            enableItemByType(kind, false);
+        }
+        const int n = getCurrentDevices().size();
+        if (n == 1 || (n >= 2 && (!allPresetsEmpty || m_windowManager->getIsHasPresetData()))) {
+            m_pvwAndPresetEmpty = false;
+            enableItemByType(kOutputKind, false);
+            m_deviceManager->setSelectedEnableItemByType(kDeviceKind, false);
+        }
+    } else if (status == 1) {
+        setAcceptDrog(true);
+        enableItemByType(kDeviceKind, false);
+        enableItemByType(kOutputKind, false);
+        showWindowKinds();
+        // A frozen PGM with its container folded away leaves the PVW canvas on air.
+        const bool onAir = g_pvwPgmValue == PvwPgmFrozen && pgmHidden;
+        if (onAir)
+            setAcceptDrog(false);
+        enableWindowKinds(!onAir, true);
+    } else if (status == 2 && !getIsSupportPGMEdit()) {
+        setAcceptDrog(false);
+        enableItemByType(kDeviceKind, false);
+        enableItemByType(kOutputKind, false);
+        showWindowKinds();
+        enableWindowKinds(false, false);
+    } else {
+        setAcceptDrog(true);
+        enableItemByType(kDeviceKind, false);
+        enableItemByType(kOutputKind, false);
+        showWindowKinds();
+        enableWindowKinds(true, true);
+    }
+    update();
+}
+
+void GraphicsScene::initData()
+{
+    m_deviceManager->initDeviceData();
+    setSceneStatus(getSceneStatus(), true, false);
+    update();
+}
+
+void GraphicsScene::refreshData()
+{
+    clearShapeRectItems();
+    m_deviceManager->clearDeviceItem();
+    // The window side stays: its items are still listed by the window manager, and
+    // clearing the scene under them would leave it holding freed items.
+    m_deviceManager->refreshDevice();
+    setSceneStatus(getSceneStatus(), true, false);
+    update();
+}
+
+void GraphicsScene::refreshWindows()
+{
+    update();
+}
+
+void GraphicsScene::changedSelected(DeviceBaseInfo &device)
+{
+    if (getSceneStatus() == 0)
+        m_deviceManager->changedDevice(device);
+}
+
+bool GraphicsScene::isSupportAnyPosWindow()
+{
+    DeviceCapability *capability = capabilityOf(getCurrentDevices());
+    return capability && capability->getWindowProperty() && capability->getWindowProperty()->getAnyPositionWindow();
+}
+
+bool GraphicsScene::isSupportPGMEdit()
+{
+    DeviceCapability *capability = capabilityOf(getCurrentDevices());
+    return capability && capability->getPresetProperty() && capability->getPresetProperty()->getIsSupportPgmEdit();
+}
+
+bool GraphicsScene::isSupportSplittingPGMEdit()
+{
+    DeviceCapability *capability = capabilityOf(getCurrentDevices());
+    return capability && capability->getPresetProperty() &&
+           capability->getPresetProperty()->getIsSupportSplittingPgmEdit();
+}
+
+int GraphicsScene::getWorkModel()
+{
+    const auto &devices = StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData();
+    if (devices.isEmpty())
+        return 1;
+    StateModel::DeviceControlData *control =
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!control)
+        return 1;
+    StateModel::GlobalInfo global;
+    control->getGlobalInfo(global);
+    return int(global.getWorkMode());
+}
+
+bool GraphicsScene::getIsSupportPGMEdit()
+{
+    const int w = getWorkModel();
+    const signed char m = getCurMode();
+    bool a;
+    if (w == 1)
+        a = isSupportSplittingPGMEdit();
+    else if (w != 0)
+        a = true;
+    else
+        a = m == 2 ? isSupportPGMEdit() : true;
+    if (w == 0 && getSceneStatus() == 0 && m == 2)
+        a = true;
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    const auto &devices = book->getCurSelDevice()->getDeviceData();
+    if (!devices.isEmpty() && book->isDeviceBY5(devices.first())) {
+        StateModel::DeviceControlData *control =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+        if (control) {
+            StateModel::GlobalInfo global;
+            control->getGlobalInfo(global);
+            a = a && global.getIPvwPgmEditStatus() == PRESET_EDIT_PGM;
+        }
+    }
+    if (g_pvwPgmValue == PvwPgmFrozen && m_pgmHidden)
+        return false;
+    return m != 2 ? true : a;
+}
+
+Programming::IItemManager *GraphicsScene::getItemManager(int kind)
+{
+    if (kind != 0)
+        return m_windowManager;
+    return m_deviceManager;
+}
+
+QGraphicsItem *GraphicsScene::addGraphicsItem(int kind, QGraphicsItem *)
+{
+    switch (kind) {
+    case kDeviceKind:
+        return m_deviceManager->addDeviceItem();
+    case kOutputKind:
+        return m_deviceManager->addOuputItem(nullptr);
+    default:
+        // Windows, OSD layers and pasted copies are opened by the layer editor.
+        return nullptr;
+    }
+}
+
+QGraphicsItem *GraphicsScene::addGraphicsItem(int, QPointF, QSizeF, QGraphicsItem *)
+{
+    return nullptr;
+}
+
+QGraphicsItem *GraphicsScene::addGraphicsItem(int, QPointF, QRectF, QGraphicsItem *)
+{
+    return nullptr;
+}
+
+void GraphicsScene::delGraphicsItem(int kind, Programming::IGraphicsItem *item)
+{
+    if (kind == kDeviceKind)
+        m_deviceManager->deleteDeviceItem(item);
+    else if (kind == kOutputKind)
+        m_deviceManager->deleteOutputItem(item);
+    else if (kind == 65539)
+        m_windowManager->deleteWindowItem(item);
+}
+
+void GraphicsScene::deleteWindowItem(Programming::IGraphicsItem *item)
+{
+    m_windowManager->deleteWindowItem(item);
+}
+
+void GraphicsScene::enableItemByType(int kind, bool interactive)
+{
+    if (kind == kDeviceKind || kind == kOutputKind)
+        m_deviceManager->enableItemByType(kind, interactive);
+    else if (kind == 65539 || kind == 65540 || (kind >= kLogoKind && kind <= kMirrorCloneKind))
+        m_windowManager->enableItemByType(kind, interactive);
+}
+
+void GraphicsScene::showItemByType(int kind, bool visible)
+{
+    if (kind == kDeviceKind || kind == kOutputKind)
+        m_deviceManager->showItemByType(kind, visible);
+    else if (kind == 65539 || kind == 65540 || (kind >= kLogoKind && kind <= kMirrorCloneKind))
+        m_windowManager->showItemByType(kind, visible);
+}
+
+void GraphicsScene::addDeviceItem()
+{
+    m_deviceManager->addDeviceItem();
+}
+
+void GraphicsScene::deleteDeviceItem(Programming::IGraphicsItem *item)
+{
+    m_deviceManager->deleteDeviceItem(item);
+}
+
+void GraphicsScene::addOuputItem(QGraphicsItem *)
+{
+    m_deviceManager->addOuputItem(nullptr);
+}
+
+void GraphicsScene::deleteOutputItem(Programming::IGraphicsItem *item)
+{
+    m_deviceManager->deleteOutputItem(item);
+}
+
+void GraphicsScene::splittingOutput(int mode)
+{
+    m_deviceManager->splittingOutput(mode);
+}
+
+void GraphicsScene::splittingDevice(int mode)
+{
+    m_deviceManager->splittingDevice(mode);
+}
+
+QList<DeviceBaseInfo> GraphicsScene::getCurrentDevices()
+{
+    return m_deviceManager ? m_deviceManager->getCurrentDevices() : QList<DeviceBaseInfo>();
+}
+
+QList<QGraphicsItem *> GraphicsScene::getDeviceItemByDeviceBase(const QList<DeviceBaseInfo> &devices)
+{
+    return m_deviceManager->getDeviceItemByDeviceBase(devices);
+}
+
+QGraphicsItem *GraphicsScene::getDeviceItemByDeviceBase(const DeviceBaseInfo &device)
+{
+    return m_deviceManager->getDeviceItemByDeviceBase(device);
+}
+
+void GraphicsScene::deviceConnectStatusChanged(QList<DeviceBaseInfo> &offline)
+{
+    m_deviceManager->deviceConnectStatusChanged(offline);
+}
+
+void GraphicsScene::outputSplitModeChanged(int splitMode)
+{
+    if (getCurMode() == 2)
+        m_deviceManager->outputSplitModeChangedNoSend(splitMode);
+    else
+        m_deviceManager->outputSplitModeChanged(splitMode);
+}
+
+void GraphicsScene::takePresetData()
+{
+    m_deviceManager->takeOutputData();
+}
+
+void GraphicsScene::switchPresetData()
+{
+    m_deviceManager->switchOutputData();
+}
+
+void GraphicsScene::refreshAddDeviceData(QList<DeviceBaseInfo> &added)
+{
+    m_deviceManager->refreshAddDeviceData(added);
+    setSceneStatus(getSceneStatus(), true, false);
+}
+
+void GraphicsScene::refreshDelDeviceData(QList<DeviceBaseInfo> &removed)
+{
+    m_deviceManager->refreshDelDeviceData(removed);
+}
+
+void GraphicsScene::clearDoUndoStack()
+{
+    m_windowManager->clearDoUndoStack();
+}
+
+QRectF GraphicsScene::getDeviceItemBoundingRect()
+{
+    QRectF bounds;
+    for (Programming::IGraphicsItem *item : m_deviceManager->getItemListByType(kDeviceKind))
+        bounds |= QRectF(item->pos(), QSizeF(item->getwidth(), item->getheight()));
+    return bounds;
+}
+
+QList<QRectF> GraphicsScene::getCollidingListWithDevice(Programming::IGraphicsItem *item)
+{
+    QList<QRectF> list;
+    if (!item)
+        return list;
+    const QRectF rect(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
+    for (Programming::IGraphicsItem *device : m_deviceManager->getItemListByType(kDeviceKind))
+        list.append(rect.intersected(QRectF(device->scenePos(), QSizeF(device->getwidth(), device->getheight()))));
+    return list;
+}
+
+double GraphicsScene::scale() const
+{
+    return m_scaleSource ? m_scaleSource() : 1.0;
+}
+
+void GraphicsScene::refreshScreenForeground()
+{
+    m_screenAreas.clear();
+    for (const DeviceBaseInfo &device : getCurrentDevices()) {
+        StateModel::DeviceControlData *control =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!control)
+            continue;
+        for (const QList<QPolygonF> &screen : control->getScreenData())
+            m_screenAreas.append(screen);
+    }
+    update();
+}
+
+void GraphicsScene::drawBackground(QPainter *painter, const QRectF &)
+{
+    painter->save();
+    painter->fillRect(sceneRect(), QBrush(m_backColor, Qt::SolidPattern));
+    QPen pen(m_lineColor);
+    pen.setWidth(0);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    const int s = qMax(1, m_moveStep);
+    const int w = getSceneWidth(), h = getSceneHeight();
+    for (int k = -((w / s) / 2); k <= (w / s) / 2 - 1; ++k)
+        painter->drawLine(QLineF(k * s, -h / 2.0, k * s, h / 2.0));
+    for (int k = -((h / s) / 2); k <= (h / s) / 2 - 1; ++k)
+        painter->drawLine(QLineF(-w / 2.0, k * s, w / 2.0, k * s));
+    painter->restore();
+}
+
+void GraphicsScene::drawForeground(QPainter *painter, const QRectF &)
+{
+    if (!m_screenAreas.isEmpty()) {
+        const QRectF r = m_deviceManager->getMaxRectRange();
+        QPolygonF mask;
+        mask << r.topLeft() << r.bottomLeft() << r.bottomRight() << r.topRight();
+        for (const QPolygonF &area : m_screenAreas)
+            mask = mask.subtracted(area);
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(QColor(149, 149, 149, 200), Qt::SolidPattern));
+        painter->drawPolygon(mask, Qt::OddEvenFill);
+        painter->restore();
+    }
+    const signed char m = getCurMode();
+    if (!(m == 2 || (m == 0 && getWorkModel() == 0)))
+        return;
+    const QList<QGraphicsItem *> devices = getDeviceItemByDeviceBase(getCurrentDevices());
+    if (g_pvwPgmValue == PvwPgmFrozen) {
+        const QImage background(getFreezeBackgroundImage());
+        const QImage snow(getFreezeSnowImage());
+        for (QGraphicsItem *item : devices) {
+            auto *device = static_cast<Programming::IGraphicsItem *>(item);
+            const QRectF rect(device->pos(), QSizeF(device->getwidth(), device->getheight()));
+            painter->drawImage(rect, background);
+            if (snow.isNull())
+                continue;
+            const QImage flake = snow.scaledToHeight(int(qMin(rect.width(), rect.height()) / 3), Qt::FastTransformation);
+            painter->drawImage(QPointF(rect.x() + (rect.width() - flake.width()) * 0.5,
+                                       rect.y() + (rect.height() - flake.height()) * 0.5),
+                               flake);
+        }
+    } else if (g_pvwPgmValue == PvwPgmBlanked) {
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
+        for (QGraphicsItem *item : devices) {
+            auto *device = static_cast<Programming::IGraphicsItem *>(item);
+            painter->drawRect(QRectF(device->pos(), QSizeF(device->getwidth(), device->getheight())));
+        }
+        painter->restore();
+    }
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "stagedesk_global.h"
+
+#include <igraphicsscene.h>
+#include <inputinfo.h>
+
+#include <QColor>
+#include <QList>
+#include <QPolygonF>
+
+#include <functional>
+
+class DeviceItemManager;
+class WindowItemManager;
+
+// The editing canvas behind one view of the centre area (PVW, PGM or the single
+// canvas). It owns the device and window item managers, decides from the status the
+// centre panel hands down which item kinds are shown and editable, and draws the grid,
+// the grey mask outside the LED screens and the frozen or blank PGM output. GUI thread.
+class STAGEDESK_EXPORT GraphicsScene : public Programming::IGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kLogoKind = 65543;
+    static constexpr int kBkgKind = 65544;
+    static constexpr int kCopyCloneKind = 65545;
+    static constexpr int kMirrorCloneKind = 65546;
+
+    // The application-wide PVW/PGM state: 3 normal, 4 PGM frozen, 5 PGM blanked.
+    enum PvwPgmValue { PvwPgmNormal = 3, PvwPgmFrozen = 4, PvwPgmBlanked = 5 };
+    static void setPvwPgmValue(int value);
+    static int pvwPgmValue();
+
+    explicit GraphicsScene(QObject *parent = nullptr);
+    ~GraphicsScene() override;
+
+    // pgmHidden: true while the PGM container is folded away, so the PVW canvas is
+    // the one on air.
+    void setSceneStatus(signed char status, bool allPresetsEmpty = false, bool pgmHidden = false) override;
+    void initData() override;
+    void refreshData() override;
+    void refreshWindows() override;
+    void changedSelected(StateModel::DeviceBaseInfo &device);
+    bool isSupportAnyPosWindow() override;
+    bool isSupportPGMEdit() override;
+    bool isSupportSplittingPGMEdit() override;
+    int getWorkModel() override;
+    bool getIsSupportPGMEdit() override;
+    bool isPVWAndPresetEmpty() const { return m_pvwAndPresetEmpty; }
+    Programming::IItemManager *getItemManager(int kind) override;
+    DeviceItemManager *getDeviceItemManager() const { return m_deviceManager; }
+    WindowItemManager *getWindowItemManger() const { return m_windowManager; }
+
+    QGraphicsItem *addGraphicsItem(int kind, QGraphicsItem *parent) override;
+    QGraphicsItem *addGraphicsItem(int kind, QPointF pos, QSizeF size, QGraphicsItem *parent) override;
+    QGraphicsItem *addGraphicsItem(int kind, QPointF pos, QRectF rect, QGraphicsItem *parent) override;
+    void delGraphicsItem(int kind, Programming::IGraphicsItem *item) override;
+    void enableItemByType(int kind, bool interactive) override;
+    void showItemByType(int kind, bool visible) override;
+
+    void addDeviceItem();
+    void deleteDeviceItem(Programming::IGraphicsItem *item);
+    void addOuputItem(QGraphicsItem *parent);
+    void deleteOutputItem(Programming::IGraphicsItem *item);
+    void deleteWindowItem(Programming::IGraphicsItem *item);
+    void splittingOutput(int mode);
+    void splittingDevice(int mode);
+    QList<StateModel::DeviceBaseInfo> getCurrentDevices();
+    QList<QGraphicsItem *> getDeviceItemByDeviceBase(const QList<StateModel::DeviceBaseInfo> &devices);
+    QGraphicsItem *getDeviceItemByDeviceBase(const StateModel::DeviceBaseInfo &device);
+    void deviceConnectStatusChanged(QList<StateModel::DeviceBaseInfo> &offline);
+    void outputSplitModeChanged(int splitMode);
+    void takePresetData();
+    void switchPresetData();
+    void refreshAddDeviceData(QList<StateModel::DeviceBaseInfo> &added);
+    void refreshDelDeviceData(QList<StateModel::DeviceBaseInfo> &removed);
+    void clearDoUndoStack();
+
+    QRectF getDeviceItemBoundingRect();
+    QList<QRectF> getCollidingListWithDevice(Programming::IGraphicsItem *item);
+    double scale() const;
+
+    QColor getBackColor() const { return m_backColor; }
+    void setBackColor(const QColor &colour) { m_backColor = colour; }
+    QColor getLineColor() const { return m_lineColor; }
+    void setLineColor(const QColor &colour) { m_lineColor = colour; }
+    int getNMoveStep() const { return m_moveStep; }
+    void setNMoveStep(const int &step) { m_moveStep = step; }
+    static QString getFreezeBackgroundImage() { return QStringLiteral(":/toolwidget/freezebackgroundmac"); }
+    static QString getFreezeSnowImage() { return QStringLiteral(":/toolwidget/freezesnowmac"); }
+    void refreshScreenForeground();
+    QList<QPolygonF> screenAreas() const { return m_screenAreas; }
+
+    // The zoom of the frame that shows this scene; 1 until one is set.
+    void setScaleSource(std::function<double()> source) { m_scaleSource = std::move(source); }
+
+signals:
+    void signal_presetDataIsEmpty(bool empty);
+    void signal_IsShowSwapWindow(bool show);
+    void signals_EnablePVWWhenTAKE(bool enable);
+    void signals_EnablePVMWhenSliderTAKE(bool enable);
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    void showWindowKinds();
+    void enableWindowKinds(bool normal, bool rest);
+
+    DeviceItemManager *m_deviceManager = nullptr;
+    WindowItemManager *m_windowManager = nullptr;
+    int m_moveStep = 32;
+    QColor m_backColor = QColor(91, 96, 106);
+    QColor m_lineColor = QColor(100, 106, 116);
+    QList<QPolygonF> m_screenAreas;
+    bool m_pvwAndPresetEmpty = true;
+    bool m_pgmHidden = false;
+    std::function<double()> m_scaleSource;
+};
