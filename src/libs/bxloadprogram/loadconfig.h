@@ -3,6 +3,7 @@
 #include "bxloadprogram_global.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 
@@ -229,3 +230,7 @@ BXLOADPROGRAM_EXPORT TZDEFINE::enum_ProgramType getUpdataType(const QString &lab
 BXLOADPROGRAM_EXPORT TZDEFINE::enum_DeviceType getUpdataDeviceType(const QString &text);
 
 } // namespace Bx
+
+Q_DECLARE_METATYPE(Bx::TZDEFINE::ST_DATAPROCESS)
+Q_DECLARE_METATYPE(Bx::TZDEFINE::en_load_Error_type)
+Q_DECLARE_METATYPE(Bx::TZDEFINE::en_DispersedOperType)

@@ -183,7 +183,3 @@ BXLOADPROGRAM_EXPORT IupdatCommand *createStepCommand(const QString &cmdName, bo
 
 } // namespace NLoad
 } // namespace Bx
-
-Q_DECLARE_METATYPE(Bx::TZDEFINE::ST_DATAPROCESS)
-Q_DECLARE_METATYPE(Bx::TZDEFINE::en_load_Error_type)
-Q_DECLARE_METATYPE(Bx::TZDEFINE::en_DispersedOperType)
