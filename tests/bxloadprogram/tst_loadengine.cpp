@@ -1,6 +1,7 @@
 #include "cryptrc2.h"
 #include "fakezelserverproxy.h"
 #include "loadprogramaccessor.h"
+#include "nloadprogram.h"
 #include "qtwait.h"
 #include "registerimageresponder.h"
 
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -260,4 +262,98 @@ TEST_F(Engine, CascadeParametersAreWrittenAndClearedAtTheirRegister)
     EXPECT_EQ(writes[0].data, QByteArray::fromHex("020305"));
     EXPECT_EQ(writes[1].data, QByteArray(1, '\0'));
     EXPECT_EQ(writes[1].key.destination, 255);
+}
+
+namespace {
+
+// The system page's calling order for a cascade subset: parameters, load, clear.
+struct SubsetHarness
+{
+    Bx::Load::NLoadprogram facade;
+    QList<bool> results;
+    QList<QPair<int, bool>> cascade;
+    bool finished = false;
+
+    SubsetHarness(FakeZelServerProxy &fake, const QString &folder, const QList<int> &connectIds) : facade(&fake)
+    {
+        QList<load_DeviceBase> devices;
+        QByteArray bytes(1, char(connectIds.size()));
+        for (int id : connectIds) {
+            load_DeviceBase d = device(id);
+            d.portIndex = quint8(id);
+            d.scanerIndex = -1;
+            devices << d;
+            bytes.append(char(id));
+        }
+        QList<enum_ProgramType> types{en_FPGA};
+        QObject::connect(&facade, &Bx::Load::NLoadprogram::signal_upDataResult, [this](bool r) {
+            results << r;
+            facade.clearPartialCascadeUpdatePara("COM3");
+        });
+        QObject::connect(&facade, &Bx::Load::NLoadprogram::signal_WritePartialCascadeParaCompleted,
+                         [this](QString, en_DispersedOperType type, bool ok) {
+                             cascade << qMakePair(int(type), ok);
+                             if (type == en_DispersedSet && ok) {
+                                 if (!facade.execUpdate()) {
+                                     results << false;
+                                     facade.clearPartialCascadeUpdatePara("COM3");
+                                 }
+                             } else if (type == en_DispersedSet) {
+                                 results << false;
+                                 facade.clearPartialCascadeUpdatePara("COM3");
+                             } else {
+                                 finished = true;
+                             }
+                         });
+        facade.setUpdataPara(folder, devices, types);
+        facade.setPartialCascadeUpdatePara("COM3", bytes);
+    }
+};
+
+} // namespace
+
+TEST_F(Engine, ACascadeSubsetLoadsOnlyThoseDevicesAndClearsItsParametersAfterwards)
+{
+    pkg.write("UpgradeConfig.xml", Config);
+    pkg.program("FPGA.bin", pattern(700, 8));
+    for (bool nak : {false, true}) {
+        fake.clearSent();
+        image.clearRecords();
+        image.clearFaults();
+        if (nak)
+            image.setFault(DataAddr + 512, RegisterImageResponder::Fault::AckError, 1);
+        SubsetHarness page(fake, pkg.dir.path(), {1, 3});
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return page.finished; }, 20000)) << nak;
+        EXPECT_EQ(page.results, QList<bool>{!nak});
+        const auto params = image.writesTo(0x13002000);
+        ASSERT_EQ(params.size(), 2) << nak;
+        EXPECT_EQ(params[0].data, QByteArray::fromHex("020103"));
+        EXPECT_EQ(params[1].data, QByteArray(1, '\0'));
+        QSet<int> loaded;
+        for (const auto &w : image.writes())
+            if (w.address == DataAddr)
+                loaded.insert(w.key.destination);
+        EXPECT_EQ(loaded, nak ? QSet<int>{1} : QSet<int>({1, 3})) << nak;
+        EXPECT_TRUE(pkg.workingCopies().isEmpty() || nak);
+    }
+}
+
+TEST_F(Engine, StoppingARunningLoadReportsOneFailure)
+{
+    pkg.write("UpgradeConfig.xml", Config);
+    pkg.program("FPGA.bin", pattern(700, 8));
+    image.setFault(DataAddr, RegisterImageResponder::Fault::Held, 1);
+    Bx::Load::NLoadprogram facade(&fake);
+    QList<bool> res;
+    QObject::connect(&facade, &Bx::Load::NLoadprogram::signal_upDataResult, [&](bool r) { res << r; });
+    facade.setUpdataDevList({device(1)});
+    QList<enum_ProgramType> types{en_FPGA};
+    ASSERT_TRUE(facade.update(pkg.dir.path(), types));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return fake.pendingCount() == 1; }));
+    QMetaObject::invokeMethod(&facade, "slot_exitLoad");
+    EXPECT_EQ(res, QList<bool>{false});
+    fake.releaseHeld();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return trace().endsWith("SpecialEnd"); }));
+    LumeoTest::waitUntil([&] { return fake.pendingCount() == 0; }, 1000);
+    EXPECT_EQ(res, QList<bool>{false});
 }
