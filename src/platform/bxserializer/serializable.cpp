@@ -50,6 +50,11 @@ void Serializable::deserializeInternal(const QVariantMap &map, Attribute)
         if (it == map.constEnd() || !p.isWritable())
             continue;
         QVariant v = *it;
+        if (p.userType() == QMetaType::QVariant) {
+            // Embedded records and lists unpack the value themselves.
+            p.writeOnGadget(this, v);
+            continue;
+        }
         // Values of another JSON type than the field's are left at the field's value.
         if (v.isValid() && !v.isNull() && v.canConvert(p.userType()) && v.convert(p.userType()))
             p.writeOnGadget(this, v);
