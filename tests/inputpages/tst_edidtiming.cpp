@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -112,3 +115,33 @@ TEST(EdidTiming, ShippedStyleBlocksPassEdidDecode)
     EXPECT_TRUE(text.contains("148.500")) << qPrintable(text);
     EXPECT_TRUE(text.contains("EDID conformity: PASS")) << qPrintable(text);
 }
+
+#ifdef LUMEO_EDID_TEMPLATE_DIR
+TEST(EdidTiming, EveryShippedTemplateIsAConformingEdidNamedByItsTiming)
+{
+    const QDir dir(QStringLiteral(LUMEO_EDID_TEMPLATE_DIR));
+    const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 10);
+    const QString tool = QStandardPaths::findExecutable("edid-decode");
+    QStringList names;
+    for (const QFileInfo &file : files) {
+        SCOPED_TRACE(file.fileName().toStdString());
+        QFile f(file.absoluteFilePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(bytes.size(), kBlockSize);
+        EXPECT_TRUE(checksumsValid(bytes));
+        names << timingText(bytes);
+        if (tool.isEmpty())
+            continue;
+        QProcess p;
+        p.start(tool, {"--check", file.absoluteFilePath()});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        EXPECT_TRUE(text.contains("EDID conformity: PASS")) << qPrintable(text);
+    }
+    EXPECT_TRUE(names.contains("1920 x 1080 @60Hz"));
+    EXPECT_TRUE(names.contains("1920 x 1080 @50Hz"));
+    EXPECT_TRUE(names.contains("3840 x 2160 @30Hz"));
+}
+#endif
