@@ -732,4 +732,31 @@
             <translation>Pixel to Pixel</translation>
         </message>
     </context>
+    <context>
+        <name>SourceSys</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Source:</source>
+            <translation>Source:</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Sync Mode</source>
+            <translation>Sync Mode</translation>
+        </message>
+        <message>
+            <source>Phase Offset</source>
+            <translation>Phase Offset</translation>
+        </message>
+    </context>
 </TS>
