@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStandardItemModel>
+#include <QTranslator>
 
 using namespace StateModelTest;
 
@@ -143,4 +145,33 @@ TEST(SourceSys, DeviceCodesSelectRowsAndDeviceModeDisablesInputs)
     EXPECT_EQ(SourceSys::framePeriodUs(0), 41666);
     EXPECT_EQ(SourceSys::framePeriodUs(-5), 41666);
     EXPECT_EQ(SourceSys::framePeriodUs(6000), 16666);
+}
+
+namespace {
+
+class PrefixTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("SourceSys") ? QStringLiteral("T:") + QLatin1String(source)
+                                                                    : QString();
+    }
+};
+
+} // namespace
+
+TEST(SourceSys, LanguageChangeRetranslatesEveryCaption)
+{
+    selectDevice();
+    SourceSys dialog(nullptr);
+    PrefixTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(dialog.windowTitle(), "T:Sync Mode");
+    EXPECT_EQ(dialog.enableCheck()->text(), "T:Enable");
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(dialog.windowTitle(), "Sync Mode");
 }
