@@ -759,4 +759,27 @@
             <translation>Phase Offset</translation>
         </message>
     </context>
+    <context>
+        <name>CustomSourceGroup</name>
+        <message>
+            <source>Frame</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>备份通道</source>
+            <translation>Backup Channel</translation>
+        </message>
+        <message>
+            <source>Channel </source>
+            <translation>Channel </translation>
+        </message>
+        <message>
+            <source>Nothing</source>
+            <translation>Nothing</translation>
+        </message>
+    </context>
 </TS>
