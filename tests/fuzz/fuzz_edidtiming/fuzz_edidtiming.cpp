@@ -42,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             table.emplace(text, 0);
     }
     CmpByKeyInt less;
-    for (auto a = table.begin(), b = std::next(a); a != table.end() && b != table.end(); ++a, ++b)
-        if (less(b->first, a->first))
+    if (table.empty())
+        return 0;
+    for (auto a = table.begin(), b = std::next(a); b != table.end(); ++a, ++b)
+        if (less(b->first, a->first) || !less(a->first, b->first))
             __builtin_trap();
     return 0;
 }
