@@ -782,4 +782,19 @@
             <translation>Nothing</translation>
         </message>
     </context>
+    <context>
+        <name>AOIWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Reback</source>
+            <translation>Reback</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cut</translation>
+        </message>
+    </context>
 </TS>
