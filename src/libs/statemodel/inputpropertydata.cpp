@@ -20,7 +20,8 @@ bool InputSourceXMLInfo::operator==(const InputSourceXMLInfo &o) const
            && maxHeightResolution == o.maxHeightResolution && DLminWidthResolution == o.DLminWidthResolution
            && DLminHeightResolution == o.DLminHeightResolution && DLmaxWidthResolution == o.DLmaxWidthResolution
            && DLmaxHeightResolution == o.DLmaxHeightResolution && widthStep == o.widthStep
-           && heightStep == o.heightStep && dlWidthStep == o.dlWidthStep && dlheightStep == o.dlheightStep;
+           && heightStep == o.heightStep && dlWidthStep == o.dlWidthStep && dlheightStep == o.dlheightStep
+           && strCustomRate == o.strCustomRate && totalPoints == o.totalPoints;
 }
 
 namespace StateModel {

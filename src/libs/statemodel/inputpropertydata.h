@@ -59,6 +59,11 @@ struct STATEMODEL_EXPORT InputSourceXMLInfo
     int dlWidthStep = 1;
     int dlheightStep = 1;
 
+    // The input description's custom refresh rates ("|"-separated hertz texts) and
+    // total-pixel limit, read by the input resolution page.
+    QString strCustomRate;
+    int totalPoints = 0;
+
     // Compares every field but value9 and the last two of value5..value8.
     bool operator==(const InputSourceXMLInfo &o) const;
     bool operator!=(const InputSourceXMLInfo &o) const { return !(*this == o); }

@@ -5,14 +5,23 @@
 
 namespace {
 
-bool splitResolution(const QByteArray &text, int &width, int &height)
+// "width*height", with a trailing "i" for an interlaced timing; both numbers must
+// read as integers, or the text is no resolution.
+bool splitResolution(const QByteArray &text, int &width, int &height, bool *interlaced = nullptr)
 {
-    const QList<QByteArray> parts = text.split('*');
+    QByteArray body = text;
+    const bool isInterlaced = body.endsWith('i');
+    if (isInterlaced)
+        body.chop(1);
+    const QList<QByteArray> parts = body.split('*');
     if (parts.size() != 2)
         return false;
-    width = QString::fromLatin1(parts.at(0)).toInt();
-    height = QString::fromLatin1(parts.at(1)).toInt();
-    return true;
+    bool okW = false, okH = false;
+    width = QString::fromLatin1(parts.at(0)).trimmed().toInt(&okW);
+    height = QString::fromLatin1(parts.at(1)).trimmed().toInt(&okH);
+    if (interlaced)
+        *interlaced = isInterlaced;
+    return okW && okH;
 }
 
 } // namespace
@@ -20,9 +29,14 @@ bool splitResolution(const QByteArray &text, int &width, int &height)
 bool CmpByKeyInt::operator()(const QByteArray &a, const QByteArray &b) const
 {
     int aw = 0, ah = 0, bw = 0, bh = 0;
-    if (!splitResolution(a, aw, ah) || !splitResolution(b, bw, bh))
+    bool ai = false, bi = false;
+    if (!splitResolution(a, aw, ah, &ai) || !splitResolution(b, bw, bh, &bi))
         return false;
-    return aw != bw ? aw < bw : ah < bh;
+    if (aw != bw)
+        return aw < bw;
+    if (ah != bh)
+        return ah < bh;
+    return !ai && bi; // progressive first at equal size
 }
 
 bool CmpByKeyInt::isWellFormed(const QByteArray &text)

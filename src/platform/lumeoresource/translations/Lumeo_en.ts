@@ -1378,4 +1378,69 @@
             <translation>Yes</translation>
         </message>
     </context>
+    <context>
+        <name>SourceSys</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Source:</source>
+            <translation>Source:</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Sync Mode</source>
+            <translation>Sync Mode</translation>
+        </message>
+        <message>
+            <source>Phase Offset</source>
+            <translation>Phase Offset</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomSourceGroup</name>
+        <message>
+            <source>Frame</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>备份通道</source>
+            <translation>Backup Channel</translation>
+        </message>
+        <message>
+            <source>Channel </source>
+            <translation>Channel </translation>
+        </message>
+        <message>
+            <source>Nothing</source>
+            <translation>Nothing</translation>
+        </message>
+    </context>
+    <context>
+        <name>AOIWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Reback</source>
+            <translation>Reback</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cut</translation>
+        </message>
+    </context>
 </TS>
