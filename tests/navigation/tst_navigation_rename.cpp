@@ -254,3 +254,83 @@ TEST_F(InputRename, EmptyOrSpacedNamesAreRefusedAndAnOldDialogIsNeverShownAgain)
     EXPECT_TRUE(first.isNull()) << "the older dialog is gone";
     EXPECT_TRUE(world().images.writesTo(NameTable).isEmpty());
 }
+
+namespace {
+
+// What a controller does when the device reports new input states: the control data
+// changes, then the result model tells its listeners.
+void deviceReports(const DeviceBaseInfo &device, const QString &secondName, int secondTiming)
+{
+    StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    inputs[1] = hdmiInput(secondName, 2, secondTiming);
+    data->setInputResolution(inputs);
+}
+
+QList<StateModel::st_ResultData> batch(int dataType, const DeviceBaseInfo &device)
+{
+    StateModel::st_ResultData r;
+    r.dataType = dataType;
+    r.success = true;
+    r.device = device;
+    return {r};
+}
+
+} // namespace
+
+TEST_F(InputRename, OnlyASuccessfulInputResultRefreshesTheSignalRows)
+{
+    addDevice(QStringLiteral("COM7"));
+    start();
+    const QString rootName = frame->signalDrawer()->getItemSignalNode({0}).second.strNodeName.value(0);
+    StateModel::ResultModel *results = StateModel::ResultModel::getInstance();
+    auto second = [&] { return frame->signalDrawer()->getItemSignalNode({0, 1}).second; };
+
+    deviceReports(device, QStringLiteral("Cam"), 0);
+    emit results->signal_ResultModel_Changed(false, batch(14, device));
+    emit results->signal_ResultModel_Changed(true, batch(5, device));
+    EXPECT_EQ(second().strNodeName.value(0), QStringLiteral("HDMI2")) << "a failure or another kind of data";
+
+    const int kinds[] = {8, 13, 14};
+    for (int kind : kinds) {
+        SCOPED_TRACE(kind);
+        deviceReports(device, QStringLiteral("Cam%1").arg(kind), kind == 14 ? 0 : 1);
+        emit results->signal_ResultModel_Changed(true, batch(kind, device));
+        EXPECT_EQ(second().strNodeName.value(0), QStringLiteral("Cam%1").arg(kind));
+        EXPECT_EQ(second().isOnline, kind != 14);
+        EXPECT_EQ(frame->signalDrawer()->getItemSignalNode({0}).second.strNodeName.value(0), rootName);
+        EXPECT_FALSE(frame->signalDrawer()->getItemSignalNode({1}).first) << "still one root";
+    }
+
+    // Data the device pushed by itself.
+    deviceReports(device, QStringLiteral("Pushed"), 1);
+    emit results->signal_autoSyncModelData_Changed(13, 0);
+    EXPECT_EQ(second().strNodeName.value(0), QStringLiteral("Pushed"));
+    deviceReports(device, QStringLiteral("Ignored"), 1);
+    emit results->signal_autoSyncModelData_Changed(5, 0);
+    EXPECT_EQ(second().strNodeName.value(0), QStringLiteral("Pushed"));
+}
+
+TEST_F(InputRename, WhileANameWriteIsPendingResultsDoNotRefreshTheRows)
+{
+    addDevice(QStringLiteral("COM7"));
+    start();
+    frame->setRenameTimeoutMs(300);
+    world().images.setFault(NameTable, RegisterImageResponder::Fault::Held);
+    clickEdit();
+    ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
+    enterName(QStringLiteral("Stage"));
+    ASSERT_TRUE(frame->isRenamePending());
+
+    deviceReports(device, QStringLiteral("Cam"), 1);
+    emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(true, batch(14, device));
+    EXPECT_EQ(frame->signalDrawer()->getItemSignalNode({0, 1}).second.strNodeName.value(0), QStringLiteral("HDMI2"));
+    EXPECT_TRUE(frame->isRenamePending()) << "only a name result ends the write";
+
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return answer.allAnswered(); }));
+    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Rename Fail!")));
+    emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(true, batch(14, device));
+    EXPECT_EQ(frame->signalDrawer()->getItemSignalNode({0, 1}).second.strNodeName.value(0), QStringLiteral("Cam"))
+        << "refreshes resume once the write has ended";
+}

@@ -117,9 +117,14 @@ void NavigationFrame::initControls()
     if (m_pManager)
         m_pManager->sendNavigationItemChanged(0);
     slot_OnSignalPushButtonClicked();
-    if (StateModel::ResultModel *results = StateModel::ResultModel::getInstance())
+    if (StateModel::ResultModel *results = StateModel::ResultModel::getInstance()) {
         connect(results, &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this,
                 &NavigationFrame::slot_UpdateControls);
+        connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                &NavigationFrame::slot_OnSignalStateChanged);
+        connect(results, qOverload<int, int>(&StateModel::ResultModel::signal_autoSyncModelData_Changed), this,
+                &NavigationFrame::slot_OnAutoSignalStateChanged);
+    }
     if (IConfigure *configure = IConfigure::instance())
         connect(this, &NavigationFrame::signal_refreshAllDeviceCompleted, configure,
                 &IConfigure::signal_refreshAllDeviceCompleted);
@@ -517,6 +522,100 @@ void NavigationFrame::slot_OnRenameSignalChanged(bool isSuccessfull, QList<State
         finishRename(isSuccessfull);
 }
 
+bool NavigationFrame::isSignalStateChanged(const QList<StateModel::st_ResultData> &result)
+{
+    for (const StateModel::st_ResultData &r : result)
+        if (r.dataType == 8 || r.dataType == 13 || r.dataType == 14)
+            return true;
+    return false;
+}
+
+void NavigationFrame::slot_OnSignalStateChanged(bool isSuccessfull, QList<StateModel::st_ResultData> result)
+{
+    // While a name write is pending its answer belongs to the rename alone.
+    if (!isSuccessfull || m_bRenamePending || !isSignalStateChanged(result))
+        return;
+    DeviceDataInfo *selection = DeviceBookModel::getInstance()->getCurSelDevice();
+    const auto members = selection->getDeviceData();
+    if (members.size() >= 2) {
+        DeviceDataInfo group = *selection;
+        updateSignalStateForCombineDevice(group);
+    } else if (members.size() == 1) {
+        DeviceBaseInfo device = members.firstKey();
+        updateSignalStateForNonCombineDevice(device);
+    }
+}
+
+void NavigationFrame::slot_OnAutoSignalStateChanged(int changeDataType, int)
+{
+    qDebug() << "[Lumeo]NavigationFrame::slot_OnAutoSignalStateChanged";
+    if (changeDataType != 8 && changeDataType != 13 && changeDataType != 14)
+        return;
+    const auto members = DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData();
+    if (members.isEmpty())
+        return;
+    DeviceBaseInfo device = members.firstKey();
+    updateSignalStateForNonCombineDevice(device);
+}
+
+void NavigationFrame::updateSignalStateForNonCombineDevice(DeviceBaseInfo &device)
+{
+    if (!m_pModel || !m_pSignalDrawer)
+        return;
+    DeviceDataInfo none;
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map = signalMapFor(false, none, device);
+    qDebug() << "signalInfo.count:" << map.size();
+    if (map.isEmpty())
+        return;
+    // The root keeps the name the tree gave it (the device item's name).
+    const auto shown = m_pSignalDrawer->getItemSignalNode({0});
+    if (map.size() == 1 && shown.first && shown.second.pUserToken == map.firstKey().pUserToken) {
+        st_NodeInfoSignal root = map.firstKey();
+        const QList<st_NodeInfoSignal> rows = map.first();
+        root.strNodeName = shown.second.strNodeName;
+        map.clear();
+        map.insert(root, rows);
+    }
+    QDrag::cancel();
+    m_pSignalDrawer->deleteRootItem(0);
+    int i = 0;
+    for (auto it = map.begin(); it != map.end(); ++it, ++i) {
+        st_NodeInfoSignal root = it.key();
+        const auto row = m_pSignalDrawer->getItemSignalNode({i});
+        if (!row.first) {
+            m_pSignalDrawer->addRootItem(root, it.value());
+            break;
+        }
+        if (!(row.second == root))
+            m_pSignalDrawer->modifyItemData({i}, root);
+        for (int j = 0; j < it.value().size(); ++j) {
+            st_NodeInfoSignal child = it.value().at(j);
+            const auto existing = m_pSignalDrawer->getItemSignalNode({i, j});
+            if (!existing.first)
+                m_pSignalDrawer->addChildItem({i, j}, {child});
+            else if (!(existing.second == child))
+                m_pSignalDrawer->modifyItemData({i, j}, child);
+        }
+    }
+    m_pSignalDrawer->setIsShowChildItem(0, true);
+}
+
+void NavigationFrame::updateSignalStateForCombineDevice(DeviceDataInfo &group)
+{
+    if (!m_pModel || !m_pSignalDrawer || group.getDeviceData().isEmpty())
+        return;
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map = signalMapFor(true, group, DeviceBaseInfo());
+    qDebug() << "signalInfo.count:" << map.size();
+    if (map.isEmpty())
+        return;
+    QDrag::cancel();
+    m_pSignalDrawer->deleteRootItem(0);
+    m_pSignalDrawer->clearTree();
+    m_pSignalDrawer->updateTreeList(map);
+    m_pSignalDrawer->setIsShowChildItem(0, true);
+    m_pSignalDrawer->setCurSelItem({0, 0});
+}
+
 void NavigationFrame::finishRename(bool success)
 {
     if (!m_bRenamePending)
@@ -700,6 +799,8 @@ void NavigationFrame::slot_OnDeviceDrawerItemClicked(QList<int> lstIndex)
         map.clear();
         map.insert(root, rows);
     }
+    // The rows change under an open input dialog: it would name whatever sits there now.
+    closeSignalRenameFrame();
     QDrag::cancel();
     m_pSignalDrawer->clearTree();
     m_pSignalDrawer->updateTreeList(map);

@@ -82,6 +82,15 @@ public slots:
     void slot_OnSignalEditbtnClicked(QList<int> lstIndex);
     void slot_OnCompleteSettingChildItem(QString str);
     void slot_OnRenameSignalChanged(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_OnSignalStateChanged(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_OnAutoSignalStateChanged(int changeDataType, int subType);
+
+public:
+    static bool isSignalStateChanged(const QList<StateModel::st_ResultData> &result);
+    // Merges the device's current inputs into the signal tree's rows.
+    void updateSignalStateForNonCombineDevice(StateModel::DeviceBaseInfo &device);
+    // Rebuilds the signal tree of a selected group, its first input current.
+    void updateSignalStateForCombineDevice(StateModel::DeviceDataInfo &group);
 
 private:
     // Path -> the group or the device it names; false when it names nothing.
