@@ -85,6 +85,10 @@ protected:
     }
     void TearDown() override
     {
+        // A write the device never answered completes now, while the controllers live.
+        world().images.clearFaults();
+        world().fake.releaseHeld();
+        LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; });
         plugin.reset();
         manager.reset();
         configure.reset();
