@@ -131,17 +131,23 @@ endfunction()
 # A GoogleTest executable whose tests CTest discovers one by one. The default main
 # creates a QCoreApplication (a QApplication with GUI); OWN_MAIN supplies its own.
 # Tests run headless. Under the ThreadSanitizer build only tests labelled `threads`
-# are declared.
+# are built and registered.
 function(lumeo_add_test name)
   cmake_parse_arguments(ARG "GUI;OWN_MAIN" "TIMEOUT"
     "SOURCES;LINK;LABELS;RESOURCE_LOCK;ENVIRONMENT" ${ARGN})
+  # The ThreadSanitizer build runs only threaded tests: the others are still declared
+  # (so calls on their targets after this one work) but neither built nor registered.
+  set(declared_only OFF)
   if(LUMEO_SANITIZE STREQUAL "thread" AND NOT "threads" IN_LIST ARG_LABELS)
-    return()
+    set(declared_only ON)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT ${LUMEO_DEFAULT_TEST_TIMEOUT})
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  if(declared_only)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
   _lumeo_common_target_setup(${name})
   target_compile_options(${name} PRIVATE ${LUMEO_WARNING_FLAGS})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock Qt5::Core Qt5::Test)
@@ -151,6 +157,10 @@ function(lumeo_add_test name)
     else()
       target_link_libraries(${name} PRIVATE lumeo_test_main)
     endif()
+  endif()
+
+  if(declared_only)
+    return()
   endif()
 
   set(props TIMEOUT ${ARG_TIMEOUT})
