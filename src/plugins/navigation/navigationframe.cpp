@@ -13,6 +13,7 @@
 #include <renameframe.h>
 #include <resultmodel.h>
 #include <iconfigure.h>
+#include <dispatch/maincontroller.h>
 
 #include <QTime>
 #include <signaldrawer.h>
@@ -35,11 +36,16 @@ NavigationFrame::NavigationFrame(NavigationWidgetManager *manager) : CLanguageTr
 {
     setProperty("isLumeo", true);
     setProperty("isNoneBorder", true);
+    // A write the device never answers must not keep the rename pending for good.
+    m_renameTimeout.setSingleShot(true);
+    m_renameTimeout.setInterval(DefaultRenameTimeoutMs);
+    connect(&m_renameTimeout, &QTimer::timeout, this, [this] { finishRename(false); });
 }
 
 NavigationFrame::~NavigationFrame()
 {
     delete m_pDeviceRenameFrame;
+    delete m_pSignalRenameFrame.data();
 }
 
 void NavigationFrame::initControls()
@@ -97,6 +103,7 @@ void NavigationFrame::initControls()
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnEditBtnClicked, this, &NavigationFrame::slot_OnEditBtnClicked);
     connect(m_pSignalDrawer, &SignalDrawer::signal_OnCurrentItemClicked, this,
             &NavigationFrame::slot_OnSignalDrawerItemClicked);
+    connect(m_pSignalDrawer, &SignalDrawer::signal_OnEditBtnClicked, this, &NavigationFrame::slot_OnSignalEditbtnClicked);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnDeleteBtnClicked, this,
             &NavigationFrame::slot_OnDeviceDeleteBtnClicked);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnRemoveBtnClicked, this,
@@ -110,9 +117,14 @@ void NavigationFrame::initControls()
     if (m_pManager)
         m_pManager->sendNavigationItemChanged(0);
     slot_OnSignalPushButtonClicked();
-    if (StateModel::ResultModel *results = StateModel::ResultModel::getInstance())
+    if (StateModel::ResultModel *results = StateModel::ResultModel::getInstance()) {
         connect(results, &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this,
                 &NavigationFrame::slot_UpdateControls);
+        connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                &NavigationFrame::slot_OnSignalStateChanged);
+        connect(results, qOverload<int, int>(&StateModel::ResultModel::signal_autoSyncModelData_Changed), this,
+                &NavigationFrame::slot_OnAutoSignalStateChanged);
+    }
     if (IConfigure *configure = IConfigure::instance())
         connect(this, &NavigationFrame::signal_refreshAllDeviceCompleted, configure,
                 &IConfigure::signal_refreshAllDeviceCompleted);
@@ -309,35 +321,320 @@ void NavigationFrame::slot_ChangeCobineRootName(QString newName)
     redrawAndSelect(root);
 }
 
-void NavigationFrame::slot_OnSignalDrawerItemClicked(QList<int> lstIndex)
+bool NavigationFrame::resolveSignalRow(const QList<int> &path, DeviceBaseInfo &device,
+                                       StateModel::InputPropertyData &input) const
 {
-    if (!m_pModel || !m_pSignalDrawer || lstIndex.size() != 2)
-        return;
-    // The row is taken from what the signal tree shows, so the click acts on exactly
+    if (!m_pModel || !m_pSignalDrawer || path.size() != 2)
+        return false;
+    // The row is taken from what the signal tree shows, so the action is on exactly
     // that device's input.
-    const auto row = m_pSignalDrawer->getItemSignalNode(lstIndex);
+    const auto row = m_pSignalDrawer->getItemSignalNode(path);
     const int index = m_pModel->indexOfRecord(row.second.pUserToken);
     if (!row.first || index < 0)
-        return;
-    DeviceBaseInfo device = *m_pModel->deviceRecord(index);
+        return false;
+    device = *m_pModel->deviceRecord(index);
     DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
-    StateModel::DeviceControlDataModel *controls = StateModel::DeviceControlDataModel::getInstance();
-    StateModel::DeviceControlData *data = controls->findDeviceControlData(device);
+    StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
     if (!data)
-        return;
+        return false;
     QList<StateModel::InputPropertyData> inputs;
     data->getInputResolution(inputs);
-    for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
-        StateModel::InputInfo info = input.getInputInfo();
+    for (const StateModel::InputPropertyData &candidate : qAsConst(inputs)) {
+        const StateModel::InputInfo info = candidate.getInputInfo();
         if (info.getInputSourceNo() == row.second.iInputSourceNo
             && int(info.getInputSourceType()) == int(row.second.eInputSourceType)
             && info.getGroupNo() == row.second.iSignalGroupNo) {
-            controls->setSigCurSelDevice(device);
-            controls->setCurSelSiganl(info);
-            controls->setEmSigEffectiveType(CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
-            return;
+            input = candidate;
+            return true;
         }
     }
+    return false;
+}
+
+void NavigationFrame::slot_OnSignalDrawerItemClicked(QList<int> lstIndex)
+{
+    DeviceBaseInfo device;
+    StateModel::InputPropertyData input;
+    if (!resolveSignalRow(lstIndex, device, input))
+        return;
+    StateModel::DeviceControlDataModel *controls = StateModel::DeviceControlDataModel::getInstance();
+    controls->setSigCurSelDevice(device);
+    StateModel::InputInfo info = input.getInputInfo();
+    controls->setCurSelSiganl(info);
+    controls->setEmSigEffectiveType(CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
+}
+
+RenameFrame *NavigationFrame::signalRenameFrame() const
+{
+    return m_pSignalRenameFrame.data();
+}
+
+void NavigationFrame::closeSignalRenameFrame()
+{
+    if (!m_pSignalRenameFrame)
+        return;
+    disconnect(m_pSignalRenameFrame, &RenameFrame::signal_getRenamedName, this,
+               &NavigationFrame::slot_OnCompleteSettingChildItem);
+    m_pSignalRenameFrame->CloseWidget();
+    m_pSignalRenameFrame->deleteLater();
+    m_pSignalRenameFrame = nullptr;
+}
+
+void NavigationFrame::slot_OnSignalEditbtnClicked(QList<int> lstIndex)
+{
+    qDebug() << "[Lumeo]NavigationFrame::slot_OnSignalEditbtnClicked" << lstIndex;
+    QWidget *parent = NavigationWidgetManager::getMainWindow();
+    // An older dialog is never shown again: each edit gets its own, bound to its input.
+    closeSignalRenameFrame();
+    if (m_bRenamePending)
+        return;
+    DeviceBaseInfo device;
+    StateModel::InputPropertyData input;
+    if (!resolveSignalRow(lstIndex, device, input))
+        return;
+    if (!device.getIsOnlineState() || device.getIsVirtualDevice()) {
+        CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("Device is offline, cannont run this operation!"),
+                                            tr("OK"));
+        return;
+    }
+    if (int(input.getInputInfo().getTimingState()) != 1) {
+        CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("signal is offline, can not run this operation!"),
+                                            tr("OK"));
+        return;
+    }
+    const auto selected = DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData();
+    if (selected.isEmpty())
+        return;
+    m_editSignalDevice = device;
+    m_editSignalInput = input;
+    m_lstEditSignalIndex = lstIndex;
+    m_pSignalRenameFrame = new RenameFrame(parent ? parent : static_cast<QWidget *>(this), tr("Rename"),
+                                           input.getInputInfo().getName());
+    m_pSignalRenameFrame->setRenameQRegExpValidator(
+        DeviceBookModel::getInstance()->isSupportChineseChar(selected.firstKey()));
+    connect(m_pSignalRenameFrame, &RenameFrame::signal_getRenamedName, this,
+            &NavigationFrame::slot_OnCompleteSettingChildItem);
+    m_pSignalRenameFrame->showNormal();
+}
+
+bool NavigationFrame::setInputName(const DeviceBaseInfo &device, const StateModel::InputPropertyData &input,
+                                   const QString &name)
+{
+    StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (!data)
+        return false;
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    const StateModel::InputInfo wanted = input.getInputInfo();
+    for (StateModel::InputPropertyData &entry : inputs) {
+        StateModel::InputInfo info = entry.getInputInfo();
+        if (info.getInputSourceNo() == wanted.getInputSourceNo()
+            && info.getInputSourceType() == wanted.getInputSourceType() && info.getGroupNo() == wanted.getGroupNo()) {
+            info.setName(name);
+            entry.setInputInfo(info);
+            data->setInputResolution(inputs);
+            data->setCurrenSourcePropety(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+void NavigationFrame::showRenamedRow(const QString &name)
+{
+    if (!m_pSignalDrawer)
+        return;
+    auto row = m_pSignalDrawer->getItemSignalNode(m_lstEditSignalIndex);
+    if (!row.first || row.second.iInputSourceNo != m_editSignalInput.getInputInfo().getInputSourceNo()
+        || int(row.second.eInputSourceType) != int(m_editSignalInput.getInputInfo().getInputSourceType()))
+        return;
+    if (row.second.strNodeName.isEmpty())
+        row.second.strNodeName.append(name);
+    else
+        row.second.strNodeName[0] = name;
+    m_pSignalDrawer->modifyItemData(m_lstEditSignalIndex, row.second);
+}
+
+void NavigationFrame::slot_OnCompleteSettingChildItem(QString str)
+{
+    QWidget *parent = NavigationWidgetManager::getMainWindow();
+    if (str.isEmpty() || str.contains(QLatin1Char(' '))) {
+        CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("It is empty!"), tr("OK"));
+        return;
+    }
+    if (!m_pModel || !m_pSignalDrawer || m_bRenamePending)
+        return;
+    // The dialog acts on the input it was opened for, wherever its row is now.
+    StateModel::DeviceControlData *data =
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(m_editSignalDevice);
+    QList<StateModel::InputPropertyData> inputs;
+    if (data)
+        data->getInputResolution(inputs);
+    bool found = false;
+    bool exists = false;
+    const StateModel::InputInfo wanted = m_editSignalInput.getInputInfo();
+    for (const StateModel::InputPropertyData &entry : qAsConst(inputs)) {
+        const StateModel::InputInfo info = entry.getInputInfo();
+        if (info.getName() == str)
+            exists = true;
+        if (info.getInputSourceNo() == wanted.getInputSourceNo()
+            && info.getInputSourceType() == wanted.getInputSourceType() && info.getGroupNo() == wanted.getGroupNo()) {
+            found = true;
+            m_strOldSignalName = info.getName();
+        }
+    }
+    if (!found) {
+        CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("Rename Fail!"), tr("OK"));
+        return;
+    }
+    if (exists) {
+        CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("It is already exist!"), tr("OK"));
+        return;
+    }
+    setInputName(m_editSignalDevice, m_editSignalInput, str);
+    closeSignalRenameFrame();
+    // The device's answer (a name result) ends the write; until then results do not
+    // refresh the signal states.
+    m_bRenamePending = true;
+    if (StateModel::ResultModel *results = StateModel::ResultModel::getInstance())
+        connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                &NavigationFrame::slot_OnRenameSignalChanged, Qt::UniqueConnection);
+    showRenamedRow(str);
+    SYSTEM_CONTROL::MainController::DeviceCommandMap command;
+    command.insert(m_editSignalDevice, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_NAME, int(0xFFFFFFFF)});
+    if (!SYSTEM_CONTROL::MainController::getInstance()->write(command)) {
+        finishRename(false);
+        return;
+    }
+    m_renameTimeout.start();
+}
+
+void NavigationFrame::slot_OnRenameSignalChanged(bool isSuccessfull, QList<StateModel::st_ResultData> result)
+{
+    if (!m_bRenamePending)
+        return;
+    bool answered = false;
+    for (const StateModel::st_ResultData &r : qAsConst(result))
+        if (r.dataType == int(CommonType::SYSMDL_DATA_INPUT_NAME) && !(r.device < m_editSignalDevice)
+            && !(m_editSignalDevice < r.device))
+            answered = true;
+    if (answered)
+        finishRename(isSuccessfull);
+}
+
+bool NavigationFrame::isSignalStateChanged(const QList<StateModel::st_ResultData> &result)
+{
+    for (const StateModel::st_ResultData &r : result)
+        if (r.dataType == 8 || r.dataType == 13 || r.dataType == 14)
+            return true;
+    return false;
+}
+
+void NavigationFrame::slot_OnSignalStateChanged(bool isSuccessfull, QList<StateModel::st_ResultData> result)
+{
+    // While a name write is pending its answer belongs to the rename alone.
+    if (!isSuccessfull || m_bRenamePending || !isSignalStateChanged(result))
+        return;
+    DeviceDataInfo *selection = DeviceBookModel::getInstance()->getCurSelDevice();
+    const auto members = selection->getDeviceData();
+    if (members.size() >= 2) {
+        DeviceDataInfo group = *selection;
+        updateSignalStateForCombineDevice(group);
+    } else if (members.size() == 1) {
+        DeviceBaseInfo device = members.firstKey();
+        updateSignalStateForNonCombineDevice(device);
+    }
+}
+
+void NavigationFrame::slot_OnAutoSignalStateChanged(int changeDataType, int)
+{
+    qDebug() << "[Lumeo]NavigationFrame::slot_OnAutoSignalStateChanged";
+    if (changeDataType != 8 && changeDataType != 13 && changeDataType != 14)
+        return;
+    const auto members = DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData();
+    if (members.isEmpty())
+        return;
+    DeviceBaseInfo device = members.firstKey();
+    updateSignalStateForNonCombineDevice(device);
+}
+
+void NavigationFrame::updateSignalStateForNonCombineDevice(DeviceBaseInfo &device)
+{
+    if (!m_pModel || !m_pSignalDrawer)
+        return;
+    DeviceDataInfo none;
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map = signalMapFor(false, none, device);
+    qDebug() << "signalInfo.count:" << map.size();
+    if (map.isEmpty())
+        return;
+    // The root keeps the name the tree gave it (the device item's name).
+    const auto shown = m_pSignalDrawer->getItemSignalNode({0});
+    if (map.size() == 1 && shown.first && shown.second.pUserToken == map.firstKey().pUserToken) {
+        st_NodeInfoSignal root = map.firstKey();
+        const QList<st_NodeInfoSignal> rows = map.first();
+        root.strNodeName = shown.second.strNodeName;
+        map.clear();
+        map.insert(root, rows);
+    }
+    QDrag::cancel();
+    m_pSignalDrawer->deleteRootItem(0);
+    int i = 0;
+    for (auto it = map.begin(); it != map.end(); ++it, ++i) {
+        st_NodeInfoSignal root = it.key();
+        const auto row = m_pSignalDrawer->getItemSignalNode({i});
+        if (!row.first) {
+            m_pSignalDrawer->addRootItem(root, it.value());
+            break;
+        }
+        if (!(row.second == root))
+            m_pSignalDrawer->modifyItemData({i}, root);
+        for (int j = 0; j < it.value().size(); ++j) {
+            st_NodeInfoSignal child = it.value().at(j);
+            const auto existing = m_pSignalDrawer->getItemSignalNode({i, j});
+            if (!existing.first)
+                m_pSignalDrawer->addChildItem({i, j}, {child});
+            else if (!(existing.second == child))
+                m_pSignalDrawer->modifyItemData({i, j}, child);
+        }
+    }
+    m_pSignalDrawer->setIsShowChildItem(0, true);
+}
+
+void NavigationFrame::updateSignalStateForCombineDevice(DeviceDataInfo &group)
+{
+    if (!m_pModel || !m_pSignalDrawer || group.getDeviceData().isEmpty())
+        return;
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map = signalMapFor(true, group, DeviceBaseInfo());
+    qDebug() << "signalInfo.count:" << map.size();
+    if (map.isEmpty())
+        return;
+    QDrag::cancel();
+    m_pSignalDrawer->deleteRootItem(0);
+    m_pSignalDrawer->clearTree();
+    m_pSignalDrawer->updateTreeList(map);
+    m_pSignalDrawer->setIsShowChildItem(0, true);
+    m_pSignalDrawer->setCurSelItem({0, 0});
+}
+
+void NavigationFrame::finishRename(bool success)
+{
+    if (!m_bRenamePending)
+        return;
+    m_bRenamePending = false;
+    m_renameTimeout.stop();
+    if (StateModel::ResultModel *results = StateModel::ResultModel::getInstance())
+        disconnect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                   &NavigationFrame::slot_OnRenameSignalChanged);
+    QWidget *parent = NavigationWidgetManager::getMainWindow();
+    if (success) {
+        CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("Rename Successful!"), tr("OK"));
+        slot_OnSignalDrawerItemClicked(m_lstEditSignalIndex);
+        return;
+    }
+    // The device does not have the new name: neither may the program.
+    setInputName(m_editSignalDevice, m_editSignalInput, m_strOldSignalName);
+    showRenamedRow(m_strOldSignalName);
+    CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("Rename Fail!"), tr("OK"));
 }
 
 void NavigationFrame::slot_UpdateControls(bool isSuccessfull)
@@ -502,6 +799,8 @@ void NavigationFrame::slot_OnDeviceDrawerItemClicked(QList<int> lstIndex)
         map.clear();
         map.insert(root, rows);
     }
+    // The rows change under an open input dialog: it would name whatever sits there now.
+    closeSignalRenameFrame();
     QDrag::cancel();
     m_pSignalDrawer->clearTree();
     m_pSignalDrawer->updateTreeList(map);

@@ -7,8 +7,12 @@
 #include <signaldrawerdefine.h>
 
 #include <inputinfo.h>
+#include <inputpropertydata.h>
+#include <resultmodel.h>
 
 #include <QMap>
+#include <QPointer>
+#include <QTimer>
 
 class CLanguageTranslateFrame;
 class DeviceDrawer;
@@ -50,6 +54,11 @@ public:
     QPushButton *deviceButton() const { return m_pDeviceBtn; }
     QPushButton *signalButton() const { return m_pSignalBtn; }
     RenameFrame *deviceRenameFrame() const { return m_pDeviceRenameFrame; }
+    RenameFrame *signalRenameFrame() const;
+    bool isRenamePending() const { return m_bRenamePending; }
+    // How long an input-name write may wait for the device's answer.
+    static constexpr int DefaultRenameTimeoutMs = 5000;
+    void setRenameTimeoutMs(int ms) { m_renameTimeout.setInterval(ms); }
 
 signals:
     void signal_refreshAllDeviceCompleted(bool isSuccessfull);
@@ -70,6 +79,18 @@ public slots:
     void slot_ChangeCobineRootName(QString newName);
     void slot_OnDeviceRemoveBtnClicked(QList<int> path);
     void slot_OnDeviceAddSecondItem(QList<int> lstSrc, QList<int> lstDst, DeviceTreeRootItemType type);
+    void slot_OnSignalEditbtnClicked(QList<int> lstIndex);
+    void slot_OnCompleteSettingChildItem(QString str);
+    void slot_OnRenameSignalChanged(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_OnSignalStateChanged(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_OnAutoSignalStateChanged(int changeDataType, int subType);
+
+public:
+    static bool isSignalStateChanged(const QList<StateModel::st_ResultData> &result);
+    // Merges the device's current inputs into the signal tree's rows.
+    void updateSignalStateForNonCombineDevice(StateModel::DeviceBaseInfo &device);
+    // Rebuilds the signal tree of a selected group, its first input current.
+    void updateSignalStateForCombineDevice(StateModel::DeviceDataInfo &group);
 
 private:
     // Path -> the group or the device it names; false when it names nothing.
@@ -84,6 +105,19 @@ private:
     // After a group edit: redraw, then store and announce the first root again (or
     // empty the signal tree when no device is left).
     void updateDeviceStatus();
+
+    // The input a signal-tree row shows: its device (refreshed from the registry) and
+    // the input in that device's control data.
+    bool resolveSignalRow(const QList<int> &path, StateModel::DeviceBaseInfo &device,
+                          StateModel::InputPropertyData &input) const;
+    // Gives the input (type, number, group as in `input`) the name in the control data
+    // and makes it the current source; false when the device or input is gone.
+    static bool setInputName(const StateModel::DeviceBaseInfo &device, const StateModel::InputPropertyData &input,
+                             const QString &name);
+    void showRenamedRow(const QString &name);
+    // Ends a pending input-name write; a failure puts the old name back.
+    void finishRename(bool success);
+    void closeSignalRenameFrame();
 
     QVBoxLayout *m_pMainLayout = nullptr;
     QHBoxLayout *m_pTabLayout = nullptr;
@@ -102,6 +136,14 @@ private:
     // The group the open name dialog is for: the dialog acts on that group wherever
     // its root is now, and on nothing once it is gone.
     const void *m_pEditGroupToken = nullptr;
+    // The input the open name dialog (or the pending write) is for.
+    QPointer<RenameFrame> m_pSignalRenameFrame;
+    StateModel::DeviceBaseInfo m_editSignalDevice;
+    StateModel::InputPropertyData m_editSignalInput;
+    QList<int> m_lstEditSignalIndex;
+    QString m_strOldSignalName;
+    bool m_bRenamePending = false;
+    QTimer m_renameTimeout;
 };
 
 } // namespace Navigation
