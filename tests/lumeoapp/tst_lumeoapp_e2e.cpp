@@ -103,6 +103,13 @@ public:
         env.insert(QStringLiteral("TMPDIR"), m_root + QStringLiteral("/tmp"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root + QStringLiteral("/tmp"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the Xvfb display
+        // Under AddressSanitizer the X and D-Bus libraries' allocations need the slow
+        // unwinder to meet the Qt and system suppressions, and libxkbcommon trips the
+        // strict string check; the same relaxation the other X tests give their children.
+        QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        asan.replace(QStringLiteral("strict_string_checks=1"), QStringLiteral("strict_string_checks=0"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   asan + (asan.isEmpty() ? QString() : QStringLiteral(":")) + QStringLiteral("fast_unwind_on_malloc=0"));
         return env;
     }
 
