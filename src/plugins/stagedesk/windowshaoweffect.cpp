@@ -104,6 +104,12 @@ QPropertyAnimation *EffectBase::animate(const QByteArray &property, const QVaria
     return animation;
 }
 
+void EffectBase::runToEnd(QPropertyAnimation *animation)
+{
+    connect(animation, &QAbstractAnimation::finished, this, &EffectBase::effectFinished);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
 // ---------------------------------------------------------------- fade
 
 FadeEffect::FadeEffect(Model::ScreenswitchEffect::TimeLine timeline, int duration, bool levelDriven, QObject *)
@@ -136,9 +142,7 @@ void FadeEffect::init(Model::ScreenswitchEffect::TimeLine timeline, int duration
 {
     if (m_levelDriven)
         return;
-    auto *animation = animate("Opacity", 1.0, 0.0, timeline, duration);
-    connect(animation, &QAbstractAnimation::finished, this, &EffectBase::effectFinished);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    runToEnd(animate("Opacity", 1.0, 0.0, timeline, duration));
 }
 
 void FadeEffect::draw(QPainter *painter)
@@ -194,9 +198,7 @@ void LinearEaseEffect::sourceChanged(QGraphicsEffect::ChangeFlags flags)
 {
     if (!isAttachOnly(flags))
         return;
-    auto *animation = animate("Line", getStartLine(), getEndLine(), m_timeline, m_duration);
-    connect(animation, &QAbstractAnimation::finished, this, &EffectBase::effectFinished);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    runToEnd(animate("Line", getStartLine(), getEndLine(), m_timeline, m_duration));
 }
 
 void LinearEaseEffect::draw(QPainter *painter)
@@ -265,9 +267,7 @@ void RatioEaseEffect::sourceChanged(QGraphicsEffect::ChangeFlags flags)
         return;
     m_inColor = getInColor();
     m_outColor = getOutColor();
-    auto *animation = animate("Radial", getStartRadio(), getEndRadio(), m_timeline, m_duration);
-    connect(animation, &QAbstractAnimation::finished, this, &EffectBase::effectFinished);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    runToEnd(animate("Radial", getStartRadio(), getEndRadio(), m_timeline, m_duration));
 }
 
 void RatioEaseEffect::draw(QPainter *painter)
@@ -372,9 +372,8 @@ void SlideEffect::sourceChanged(QGraphicsEffect::ChangeFlags flags)
         return;
     auto *point = animate("drawPt", getStartPt(), getEndPt(), m_timeline, m_duration);
     auto *rect = animate("rect", getStartRect(), getEndRect(), m_timeline, m_duration);
-    connect(rect, &QAbstractAnimation::finished, this, &EffectBase::effectFinished);
     point->start(QAbstractAnimation::DeleteWhenStopped);
-    rect->start(QAbstractAnimation::DeleteWhenStopped);
+    runToEnd(rect);
 }
 
 void SlideEffect::draw(QPainter *painter)
@@ -477,9 +476,8 @@ void SplitEaseEffect::sourceChanged(QGraphicsEffect::ChangeFlags flags)
     m_rect2 = getRect2();
     auto *second = animate("Line2", getStartLine2(), getEndLine2(), m_timeline, m_duration);
     auto *first = animate("Line1", getStartLine1(), getEndLine1(), m_timeline, m_duration);
-    connect(first, &QAbstractAnimation::finished, this, &EffectBase::effectFinished);
     second->start(QAbstractAnimation::DeleteWhenStopped);
-    first->start(QAbstractAnimation::DeleteWhenStopped);
+    runToEnd(first);
 }
 
 void SplitEaseEffect::draw(QPainter *painter)
@@ -534,9 +532,7 @@ void RectangleEaseEffect::sourceChanged(QGraphicsEffect::ChangeFlags flags)
 {
     if (!isAttachOnly(flags))
         return;
-    auto *animation = animate("rect", getStartRect(), getEndRect(), m_timeline, m_duration);
-    connect(animation, &QAbstractAnimation::finished, this, &EffectBase::effectFinished);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    runToEnd(animate("rect", getStartRect(), getEndRect(), m_timeline, m_duration));
 }
 
 void RectangleEaseEffect::draw(QPainter *painter)
@@ -615,9 +611,9 @@ void ZoomEffect::sourceChanged(QGraphicsEffect::ChangeFlags flags)
     for (int n = 1; n <= 4; ++n)
         animations[n - 1] = animate(QByteArray("rect") + QByteArray::number(n), getStartRect(n), getEndRect(n),
                                     m_timeline, m_duration);
-    connect(animations[0], &QAbstractAnimation::finished, this, &EffectBase::effectFinished);
-    for (auto *animation : animations)
-        animation->start(QAbstractAnimation::DeleteWhenStopped);
+    runToEnd(animations[0]);
+    for (int n = 1; n < 4; ++n)
+        animations[n]->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void ZoomEffect::draw(QPainter *painter)
@@ -677,9 +673,7 @@ void DiamondEaseEffect::sourceChanged(QGraphicsEffect::ChangeFlags flags)
 {
     if (!isAttachOnly(flags))
         return;
-    auto *animation = animate("rect", getStartRect(), getEndRect(), m_timeline, m_duration);
-    connect(animation, &QAbstractAnimation::finished, this, &EffectBase::effectFinished);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    runToEnd(animate("rect", getStartRect(), getEndRect(), m_timeline, m_duration));
 }
 
 void DiamondEaseEffect::draw(QPainter *painter)

@@ -83,9 +83,11 @@ signals:
     void effectFinished();
 
 protected:
-    // Starts one property animation from start to end; the caller connects the main one.
+    // One property animation from start to end, not started.
     QPropertyAnimation *animate(const QByteArray &property, const QVariant &start, const QVariant &end,
                                 Model::ScreenswitchEffect::TimeLine timeline, int duration);
+    // Starts the effect's main animation; its end is the effect's end, and it deletes itself.
+    void runToEnd(QPropertyAnimation *animation);
     static bool isAttachOnly(QGraphicsEffect::ChangeFlags flags) { return flags == QGraphicsEffect::SourceAttached; }
 };
 
