@@ -1,9 +1,11 @@
 #include "devicecontroller3dset.h"
+#include "internal/inputsourcecodes.h"
 
 #include <devicecontroldatamodel.h>
 #include <hxprotocolparser.h>
 
 using namespace StateModel;
+using DevControlInternal::controlOf;
 
 namespace {
 constexpr auto DataType = CommonType::SYSMDL_DATA_THREE_D;
@@ -19,10 +21,6 @@ constexpr int DelayFactor = 125;
 // has: their failure leaves the read as good as the earlier steps made it.
 constexpr int FirstOptionalStep = 4;
 
-DeviceControlData *controlOf(const DeviceBaseInfo &device)
-{
-    return DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-}
 
 using ReadBuilder = PackageRequestReadData *(*)(QString, unsigned char, unsigned char, unsigned short, int, QString);
 using WriteBuilder = PackageRequestWriteData *(*)(QString, unsigned char, unsigned char, unsigned short, int, QString,

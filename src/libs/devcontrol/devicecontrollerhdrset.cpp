@@ -7,6 +7,7 @@
 #include <hxprotocolparser.h>
 
 using namespace StateModel;
+using DevControlInternal::controlOf;
 
 namespace {
 constexpr auto DataType = CommonType::SYSMDL_DATA_HDR;
@@ -17,10 +18,6 @@ constexpr int NewReadTimeout = 10000;
 constexpr quint8 HdrOn = 0x58;
 constexpr int SetOffsets[] = {16, 48, 80};
 
-DeviceControlData *controlOf(const DeviceBaseInfo &device)
-{
-    return DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-}
 
 void put16(QByteArray &b, int at, int v)
 {

@@ -9,6 +9,7 @@
 #include <QDebug>
 
 using namespace StateModel;
+using DevControlInternal::controlOf;
 
 namespace {
 constexpr auto DataType = CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY;
@@ -16,10 +17,6 @@ constexpr auto Read = CommonType::SYSMDL_OPERATE_READ;
 constexpr auto Write = CommonType::SYSMDL_OPERATE_WRITE;
 constexpr int Timeout = 40000;
 
-DeviceControlData *controlOf(const DeviceBaseInfo &device)
-{
-    return DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-}
 
 bool sameInput(const InputSourceImageQuality &a, const InputSourceImageQuality &b)
 {

@@ -15,6 +15,8 @@
 using DevControlInternal::InputEdidFiles;
 using DevControlInternal::InputNameCodec;
 using namespace StateModel;
+using DevControlInternal::controlOf;
+using DevControlInternal::dest;
 
 namespace {
 
@@ -31,12 +33,7 @@ constexpr int SubExport = 2;
 constexpr int SubImport = 3;
 constexpr int SubReset = 4;
 
-DeviceControlData *controlOf(const DeviceBaseInfo &device)
-{
-    return DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-}
 
-quint8 dest(const DeviceBaseInfo &d) { return quint8(d.getConnectID()); }
 
 int sourceCodeOf(const InputInfo &info)
 {

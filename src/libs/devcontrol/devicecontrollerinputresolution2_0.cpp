@@ -16,6 +16,8 @@
 using DevControlInternal::InputEdidFiles;
 using DevControlInternal::InputNameCodec;
 using namespace StateModel;
+using DevControlInternal::controlOf;
+using DevControlInternal::dest;
 
 namespace {
 
@@ -37,10 +39,6 @@ constexpr int SubReset = 4;
 constexpr int SubOperation = 12;
 
 DeviceBookModel *book() { return DeviceBookModel::getInstance(); }
-DeviceControlData *controlOf(const DeviceBaseInfo &device)
-{
-    return DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-}
 
 bool isThirdFlagModel(const DeviceBaseInfo &d)
 {
@@ -81,7 +79,6 @@ bool isOperationDataModel(const DeviceBaseInfo &d)
            || b->isDeviceW3570(d) || b->isDeviceW2370m(d) || b->isSupportNewHDRsetting(d);
 }
 
-quint8 dest(const DeviceBaseInfo &d) { return quint8(d.getConnectID()); }
 
 int sourceCodeOf(const InputInfo &info)
 {

@@ -15,6 +15,8 @@
 
 using DevControlInternal::InputEdidFiles;
 using namespace StateModel;
+using DevControlInternal::controlOf;
+using DevControlInternal::dest;
 
 namespace {
 
@@ -29,12 +31,7 @@ constexpr int NotifyReset = 22;
 constexpr int SubImport = 3;
 constexpr int SubReset = 4;
 
-DeviceControlData *controlOf(const DeviceBaseInfo &device)
-{
-    return DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-}
 
-quint8 dest(const DeviceBaseInfo &d) { return quint8(d.getConnectID()); }
 
 int findInputByCode(const QList<InputPropertyData> &inputs, int index)
 {

@@ -16,6 +16,8 @@
 
 using DevControlInternal::InputEdidFiles;
 using namespace StateModel;
+using DevControlInternal::controlOf;
+using DevControlInternal::dest;
 
 namespace {
 
@@ -28,12 +30,7 @@ constexpr int NotifyExport = 20;
 constexpr int NotifyImport = 21;
 constexpr int NotifyReset = 22;
 
-DeviceControlData *controlOf(const DeviceBaseInfo &device)
-{
-    return DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-}
 
-quint8 dest(const DeviceBaseInfo &d) { return quint8(d.getConnectID()); }
 
 bool sameCode(const InputInfo &info, int index)
 {

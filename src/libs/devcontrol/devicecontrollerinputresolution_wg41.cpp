@@ -15,6 +15,8 @@
 using DevControlInternal::InputEdidFiles;
 using DevControlInternal::InputNameCodec;
 using namespace StateModel;
+using DevControlInternal::controlOf;
+using DevControlInternal::dest;
 
 namespace {
 constexpr auto DataType = CommonType::SYSMDL_DATA_INPUT_RESOLUTION;
@@ -24,11 +26,6 @@ constexpr int LongTimeout = 40000;
 constexpr int ShortTimeout = 10000;
 constexpr int RecordSize = 32;
 
-DeviceControlData *controlOf(const DeviceBaseInfo &device)
-{
-    return DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-}
-quint8 dest(const DeviceBaseInfo &d) { return quint8(d.getConnectID()); }
 } // namespace
 
 DeviceControllerInputResolutionWG41::DeviceControllerInputResolutionWG41()

@@ -8,6 +8,7 @@
 #include <scenesdatamodel.h>
 
 using namespace StateModel;
+using DevControlInternal::controlOf;
 
 namespace {
 constexpr auto DataType = CommonType::SYSMDL_DATA_INPUT_COMBINE;
@@ -15,10 +16,6 @@ constexpr auto Read = CommonType::SYSMDL_OPERATE_READ;
 constexpr auto Write = CommonType::SYSMDL_OPERATE_WRITE;
 constexpr int Timeout = 40000;
 
-DeviceControlData *controlOf(const DeviceBaseInfo &device)
-{
-    return DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-}
 } // namespace
 
 DeviceControllerInputSourceCombine::DeviceControllerInputSourceCombine(IZelServerBaseProxy *proxy,

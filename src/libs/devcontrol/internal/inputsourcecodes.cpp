@@ -1,5 +1,7 @@
 #include "inputsourcecodes.h"
 
+#include <devicecontroldatamodel.h>
+
 namespace DevControlInternal {
 
 int sourceCode(EInputSourceType type, int number)
@@ -34,6 +36,16 @@ int colorAreaFromDevice(int code)
 int colorAreaToDevice(int area)
 {
     return area == 3 ? 7 : area == 4 ? 9 : area;
+}
+
+StateModel::DeviceControlData *controlOf(const StateModel::DeviceBaseInfo &device)
+{
+    return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+}
+
+quint8 dest(const StateModel::DeviceBaseInfo &device)
+{
+    return quint8(device.getConnectID());
 }
 
 } // namespace DevControlInternal

@@ -2,6 +2,13 @@
 
 #include <inputsourcetype.h>
 
+#include <QtGlobal>
+
+namespace StateModel {
+class DeviceBaseInfo;
+class DeviceControlData;
+} // namespace StateModel
+
 namespace DevControlInternal {
 
 // The one-byte source code that names an input on the wire: type * 16 + number, with
@@ -13,5 +20,10 @@ EInputSourceType splitSourceCode(int code, int *number);
 // A device's colour-gamut code as the input model keeps it (3 is written as 7, 4 as 9).
 int colorAreaFromDevice(int code);
 int colorAreaToDevice(int area);
+
+// The device's control data in the control data model, or null.
+StateModel::DeviceControlData *controlOf(const StateModel::DeviceBaseInfo &device);
+// The destination byte of a request to the device.
+quint8 dest(const StateModel::DeviceBaseInfo &device);
 
 } // namespace DevControlInternal
