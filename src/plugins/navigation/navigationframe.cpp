@@ -110,8 +110,17 @@ void NavigationFrame::initControls()
             &NavigationFrame::slot_OnDeviceRemoveBtnClicked);
 
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_refreshDeviceData, this, &NavigationFrame::slot_OnRefreshDeviceData);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnDeleteItem, this, &NavigationFrame::slot_OnDeviceDeleteItem);
+    connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnAddRootItem, this, &NavigationFrame::slot_OnDeviceAddRootItem);
+    connect(m_pSignalDrawer, &SignalDrawer::signal_OnCaptureBtnClicked, this, &NavigationFrame::slot_OnCaptureBtnClicked);
+    // The signal tree's drop flow (new root name, add root, add children, delete) is
+    // built but not connected: no drag of the signal tree ever completes.
 
     m_pModel = new NavigationFrameModel;
+    m_pModel->setParent(this);
+    connect(m_pModel, &NavigationFrameModel::signal_ClearAllScenceData, this, &NavigationFrame::slot_ClearAllScenceData);
+    connect(DeviceBookModel::getInstance(), &DeviceBookModel::signal_deviceConnectStatusChanged, this,
+            &NavigationFrame::slot_OnUpdateDeviceState);
     refreshTreeList();
     m_pDeviceDrawer->setCurSelItem({0});
     if (m_pManager)
@@ -234,7 +243,7 @@ void NavigationFrame::onBreakupCombineGroup(QList<int> lstIndex)
     const int root = lstIndex.at(0);
     const int count = m_pModel->getDeviceSecondItemsCountFromRoot(root);
     for (int i = 0; i < count; ++i)
-        m_pModel->addDeviceRootItem({root, i});
+        m_pModel->addDeviceRootItem(QList<int>{root, i});
     m_pModel->deleteDeviceItem({root});
 }
 
@@ -353,15 +362,142 @@ bool NavigationFrame::resolveSignalRow(const QList<int> &path, DeviceBaseInfo &d
 
 void NavigationFrame::slot_OnSignalDrawerItemClicked(QList<int> lstIndex)
 {
-    DeviceBaseInfo device;
-    StateModel::InputPropertyData input;
-    if (!resolveSignalRow(lstIndex, device, input))
+    if (!m_pModel)
         return;
+    bool combined = false;
+    DeviceBaseInfo device;
+    StateModel::CombineSourceData combine;
+    StateModel::InputPropertyData input;
+    m_pModel->getSignalDataInfo(lstIndex, combined, device, combine, input);
     StateModel::DeviceControlDataModel *controls = StateModel::DeviceControlDataModel::getInstance();
+    if (combined) {
+        if (lstIndex.size() == 2) {
+            controls->setCurSelSrcCombine(combine);
+            controls->setSigCurSelDevice(device);
+            StateModel::InputInfo info = input.getInputInfo();
+            controls->setCurSelSiganl(info);
+            controls->setEmSigEffectiveType(CommonType::SYSMDL_COMBINE_EFFECTIVE_INPUT_IN_COMBINE);
+        } else if (lstIndex.size() == 1) {
+            controls->setCurSelSrcCombine(combine);
+            controls->setEmSigEffectiveType(CommonType::SYSMDL_COMBINE_EFFECTIVE_COMBINE);
+        }
+        return;
+    }
+    // A row that names no input of a listed device selects nothing.
+    DeviceBaseInfo rowDevice;
+    StateModel::InputPropertyData rowInput;
+    if (!resolveSignalRow(lstIndex, rowDevice, rowInput))
+        return;
     controls->setSigCurSelDevice(device);
     StateModel::InputInfo info = input.getInputInfo();
     controls->setCurSelSiganl(info);
-    controls->setEmSigEffectiveType(CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
+    controls->setEmSigEffectiveType(CommonType::SYSMDL_COMBINE_EFFECTIVE_INPUT);
+}
+
+void NavigationFrame::slot_OnGetNewSignalRootName()
+{
+    if (m_pModel && m_pSignalDrawer)
+        m_pSignalDrawer->setSignalRootName(m_pModel->getSignalNewRootItemName());
+}
+
+void NavigationFrame::slot_OnSignalAddRootItem(QString str)
+{
+    if (m_pModel)
+        m_pModel->addSignalRootItem(str);
+}
+
+void NavigationFrame::slot_OnSignalAddSecondItem(QList<int> lstSrc, QList<int> lstDst)
+{
+    if (m_pModel)
+        m_pModel->addSignalSecondItem(lstSrc, lstDst);
+}
+
+void NavigationFrame::slot_OnSignalDeleteItem(QList<int> lstIndex)
+{
+    if (m_pModel)
+        m_pModel->deleteSignalItem(lstIndex);
+}
+
+void NavigationFrame::slot_OnCaptureBtnClicked(QList<int> lstIndex)
+{
+    if (!m_pModel)
+        return;
+    bool combined = false;
+    DeviceBaseInfo device;
+    StateModel::CombineSourceData combine;
+    StateModel::InputPropertyData input;
+    m_pModel->getSignalDataInfo(lstIndex, combined, device, combine, input);
+}
+
+void NavigationFrame::slot_ClearAllScenceData()
+{
+    if (m_pManager)
+        m_pManager->sendNavigationCombine();
+}
+
+void NavigationFrame::slot_OnDeviceDeleteItem(QList<int> lstIndex)
+{
+    if (!m_pModel)
+        return;
+    m_pModel->deleteDeviceItem(lstIndex);
+    updateDeviceStatus();
+}
+
+void NavigationFrame::slot_OnDeviceAddRootItem(QString str)
+{
+    if (!m_pModel)
+        return;
+    m_pModel->addDeviceRootItem(str);
+    updateDeviceStatus();
+}
+
+bool NavigationFrame::isCombineDeviceRootItem(int root)
+{
+    return m_pModel && m_pModel->getDeviceSecondItemsCountFromRoot(root) > 0;
+}
+
+bool NavigationFrame::isInvalidCombineGroup(int root)
+{
+    return !m_pModel || m_pModel->getDeviceSecondItemsCountFromRoot(root) < 2;
+}
+
+void NavigationFrame::slot_OnUpdateDeviceState(QList<DeviceBaseInfo> &onlineDev, QList<DeviceBaseInfo> &offlineDev)
+{
+    if (!m_pModel || !m_pDeviceDrawer)
+        return;
+    const int n = m_pModel->updateDeviceInfo(onlineDev, offlineDev);
+    for (int i = 0; i < n; ++i) {
+        QList<int> path;
+        st_NodeInfoDevice node;
+        m_pModel->getOneDeviceInfo(i, path, node);
+        if (path.isEmpty())
+            continue;
+        m_pDeviceDrawer->modifyItemData(path, node);
+        if (node.iType != DeviceRootItem || m_pModel->indexOfRecord(node.pUserToken) < 0)
+            continue;
+        DeviceBaseInfo device = *static_cast<DeviceBaseInfo *>(node.pUserToken);
+        if (!device.getIsOnlineState())
+            updateSignalStateForNonCombineDevice(device);
+    }
+}
+
+QList<int> NavigationFrame::pathOfEditedInput() const
+{
+    if (!m_pModel)
+        return {};
+    const StateModel::InputInfo wanted = m_editSignalInput.getInputInfo();
+    const QList<QList<st_NodeInfoSignal>> &children = m_pModel->signalChildren();
+    for (int r = 0; r < children.size(); ++r) {
+        for (int c = 0; c < children.at(r).size(); ++c) {
+            const st_NodeInfoSignal &row = children.at(r).at(c);
+            const DeviceBaseInfo *record = m_pModel->deviceRecord(m_pModel->indexOfRecord(row.pUserToken));
+            if (record && *record == m_editSignalDevice && row.iInputSourceNo == wanted.getInputSourceNo()
+                && int(row.eInputSourceType) == int(wanted.getInputSourceType())
+                && row.iSignalGroupNo == wanted.getGroupNo())
+                return {r, c};
+        }
+    }
+    return {};
 }
 
 RenameFrame *NavigationFrame::signalRenameFrame() const
@@ -388,9 +524,15 @@ void NavigationFrame::slot_OnSignalEditbtnClicked(QList<int> lstIndex)
     closeSignalRenameFrame();
     if (m_bRenamePending)
         return;
+    if (!m_pModel)
+        return;
+    bool combined = false;
     DeviceBaseInfo device;
+    StateModel::CombineSourceData combine;
     StateModel::InputPropertyData input;
-    if (!resolveSignalRow(lstIndex, device, input))
+    m_pModel->getSignalDataInfo(lstIndex, combined, device, combine, input);
+    // A combined input has no name on the devices to change.
+    if (combined || !resolveSignalRow(lstIndex, device, input))
         return;
     if (!device.getIsOnlineState() || device.getIsVirtualDevice()) {
         CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("Device is offline, cannont run this operation!"),
@@ -465,25 +607,16 @@ void NavigationFrame::slot_OnCompleteSettingChildItem(QString str)
     if (!m_pModel || !m_pSignalDrawer || m_bRenamePending)
         return;
     // The dialog acts on the input it was opened for, wherever its row is now.
-    StateModel::DeviceControlData *data =
-        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(m_editSignalDevice);
-    QList<StateModel::InputPropertyData> inputs;
-    if (data)
-        data->getInputResolution(inputs);
-    bool found = false;
+    const QList<int> path = pathOfEditedInput();
+    StateModel::InputPropertyData current;
     bool exists = false;
-    const StateModel::InputInfo wanted = m_editSignalInput.getInputInfo();
-    for (const StateModel::InputPropertyData &entry : qAsConst(inputs)) {
-        const StateModel::InputInfo info = entry.getInputInfo();
-        if (info.getName() == str)
-            exists = true;
-        if (info.getInputSourceNo() == wanted.getInputSourceNo()
-            && info.getInputSourceType() == wanted.getInputSourceType() && info.getGroupNo() == wanted.getGroupNo()) {
-            found = true;
-            m_strOldSignalName = info.getName();
-        }
+    st_NodeInfoSignal node;
+    if (path.isEmpty() || !resolveSignalRow(path, m_editSignalDevice, current)) {
+        CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("Rename Fail!"), tr("OK"));
+        return;
     }
-    if (!found) {
+    const QString oldName = current.getInputInfo().getName();
+    if (!m_pModel->renameSignalItem(path, str, exists, node)) {
         CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("Rename Fail!"), tr("OK"));
         return;
     }
@@ -491,7 +624,8 @@ void NavigationFrame::slot_OnCompleteSettingChildItem(QString str)
         CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("It is already exist!"), tr("OK"));
         return;
     }
-    setInputName(m_editSignalDevice, m_editSignalInput, str);
+    m_strOldSignalName = oldName;
+    m_lstEditSignalIndex = path;
     closeSignalRenameFrame();
     // The device's answer (a name result) ends the write; until then results do not
     // refresh the signal states.
@@ -499,7 +633,7 @@ void NavigationFrame::slot_OnCompleteSettingChildItem(QString str)
     if (StateModel::ResultModel *results = StateModel::ResultModel::getInstance())
         connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
                 &NavigationFrame::slot_OnRenameSignalChanged, Qt::UniqueConnection);
-    showRenamedRow(str);
+    m_pSignalDrawer->modifyItemData(path, node);
     SYSTEM_CONTROL::MainController::DeviceCommandMap command;
     command.insert(m_editSignalDevice, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_NAME, int(0xFFFFFFFF)});
     if (!SYSTEM_CONTROL::MainController::getInstance()->write(command)) {
@@ -562,8 +696,7 @@ void NavigationFrame::updateSignalStateForNonCombineDevice(DeviceBaseInfo &devic
 {
     if (!m_pModel || !m_pSignalDrawer)
         return;
-    DeviceDataInfo none;
-    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map = signalMapFor(false, none, device);
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map = getSignalInfoByDevice(device);
     qDebug() << "signalInfo.count:" << map.size();
     if (map.isEmpty())
         return;
@@ -597,6 +730,7 @@ void NavigationFrame::updateSignalStateForNonCombineDevice(DeviceBaseInfo &devic
                 m_pSignalDrawer->modifyItemData({i, j}, child);
         }
     }
+    syncShownSignalTree();
     m_pSignalDrawer->setIsShowChildItem(0, true);
 }
 
@@ -604,14 +738,18 @@ void NavigationFrame::updateSignalStateForCombineDevice(DeviceDataInfo &group)
 {
     if (!m_pModel || !m_pSignalDrawer || group.getDeviceData().isEmpty())
         return;
-    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map = signalMapFor(true, group, DeviceBaseInfo());
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map = getSignalInfoByDevice(group.getDeviceData().firstKey());
     qDebug() << "signalInfo.count:" << map.size();
     if (map.isEmpty())
         return;
+    const auto pair = makeCombineRootNodeGroupOfSignalTree(group.getCombinDevName(), map);
+    map.clear();
+    map.insert(pair.first, pair.second);
     QDrag::cancel();
     m_pSignalDrawer->deleteRootItem(0);
     m_pSignalDrawer->clearTree();
     m_pSignalDrawer->updateTreeList(map);
+    syncShownSignalTree();
     m_pSignalDrawer->setIsShowChildItem(0, true);
     m_pSignalDrawer->setCurSelItem({0, 0});
 }
@@ -632,8 +770,15 @@ void NavigationFrame::finishRename(bool success)
         return;
     }
     // The device does not have the new name: neither may the program.
-    setInputName(m_editSignalDevice, m_editSignalInput, m_strOldSignalName);
-    showRenamedRow(m_strOldSignalName);
+    const QList<int> path = pathOfEditedInput();
+    bool exists = false;
+    st_NodeInfoSignal node;
+    if (!path.isEmpty() && m_pModel && m_pModel->renameSignalItem(path, m_strOldSignalName, exists, node) && !exists) {
+        m_pSignalDrawer->modifyItemData(path, node);
+    } else {
+        setInputName(m_editSignalDevice, m_editSignalInput, m_strOldSignalName);
+        showRenamedRow(m_strOldSignalName);
+    }
     CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("Rename Fail!"), tr("OK"));
 }
 
@@ -716,55 +861,86 @@ void NavigationFrame::slot_OnSignalPushButtonClicked()
 bool NavigationFrame::getOneDeviceInfo(const QList<int> &path, bool &isGroup, DeviceDataInfo &group,
                                        DeviceBaseInfo &device) const
 {
-    if (!m_pModel->isValidDeviceNodeIndex(path))
-        return false;
-    const QList<NavigationFrameModel::DevicePair> tree = m_pModel->getDeviceDataInfoFromLocal();
-    const NavigationFrameModel::DevicePair &pair = tree.at(path.at(0));
-    const st_NodeInfoDevice node = path.size() == 1 ? pair.first : pair.second.at(path.at(1));
-    if (path.size() == 1 && (node.iType == CombineRootItem || node.iType == OneControlOverRootItem)) {
-        // Group tokens are resolved against the registry's live groups.
-        auto *token = static_cast<DeviceDataInfo *>(node.pUserToken);
-        if (!DeviceBookModel::getInstance()->getAllCombineDevice().contains(token))
-            return false;
-        isGroup = true;
-        group = *token;
-        return true;
-    }
-    if (node.iType == DeviceRootItem) {
-        if (m_pModel->indexOfRecord(node.pUserToken) < 0)
-            return false;
-        device = *static_cast<DeviceBaseInfo *>(node.pUserToken);
-    }
-    return true;
+    return m_pModel->isValidDeviceNodeIndex(path) && m_pModel->getOneDeviceInfo(path, isGroup, group, device);
 }
 
-QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> NavigationFrame::signalMapFor(bool isGroup, DeviceDataInfo &group,
-                                                                               const DeviceBaseInfo &device)
+QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> NavigationFrame::getRootNodeSignalInfo(int rootIndex)
 {
     QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map;
-    if (!isGroup) {
-        DeviceBaseInfo copy = device;
-        int index = -1;
-        if (m_pModel->isContainsDeviceInfo(copy, index))
-            m_pModel->getDeviceSignalDataInfo(index, map);
-        return map;
-    }
-    // A group shows one root named after it holding every member's inputs.
-    st_NodeInfoSignal root;
-    root.strNodeName = QStringList{group.getCombinDevName()};
+    if (m_pModel)
+        m_pModel->getSignalDataInfo({rootIndex}, map);
+    return map;
+}
+
+QPair<st_NodeInfoSignal, QList<st_NodeInfoSignal>>
+NavigationFrame::makeCombineRootNodeGroupOfSignalTree(const QString &name,
+                                                      QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> &signalInfo)
+{
+    if (signalInfo.isEmpty())
+        return {};
+    st_NodeInfoSignal root = signalInfo.firstKey();
+    QList<st_NodeInfoSignal> inputs = signalInfo.first();
+    root.strNodeName = QStringList{name};
+    // The token names a combined input only when the first entry is one; a device
+    // record behind a group root would be taken for a combined input.
+    if (root.iType != 1)
+        root.pUserToken = nullptr;
     root.iType = 1;
-    QList<st_NodeInfoSignal> rows;
-    for (DeviceBaseInfo member : group.getDeviceData().keys()) {
-        int index = -1;
-        if (!m_pModel->isContainsDeviceInfo(member, index))
-            continue;
-        QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> one;
-        m_pModel->getDeviceSignalDataInfo(index, one);
-        for (auto it = one.cbegin(); it != one.cend(); ++it)
-            rows += it.value();
+    // An input of the group is online only where the input of that name is online
+    // on every member.
+    QMap<QString, bool> online;
+    for (auto it = signalInfo.cbegin(); it != signalInfo.cend(); ++it) {
+        for (const st_NodeInfoSignal &child : it.value()) {
+            const QString key = child.strNodeName.value(0);
+            online[key] = online.value(key, true) && child.isOnline;
+        }
     }
-    if (!rows.isEmpty())
-        map.insert(root, rows);
+    for (st_NodeInfoSignal &input : inputs)
+        input.isOnline = online.value(input.strNodeName.value(0), false);
+    return {root, inputs};
+}
+
+void NavigationFrame::showSignalTree(const QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> &map)
+{
+    // The rows change under an open input dialog: it would name whatever sits there now.
+    closeSignalRenameFrame();
+    QDrag::cancel();
+    m_pSignalDrawer->clearTree();
+    m_pSignalDrawer->updateTreeList(map);
+    syncShownSignalTree();
+    m_pSignalDrawer->setIsShowChildItem(0, true);
+    m_pSignalDrawer->setCurSelItem({0, 0});
+}
+
+void NavigationFrame::syncShownSignalTree()
+{
+    if (!m_pModel || !m_pSignalDrawer)
+        return;
+    // Paths the signal drawer reports resolve against exactly the rows it shows.
+    QList<st_NodeInfoSignal> roots;
+    QList<QList<st_NodeInfoSignal>> children;
+    for (int i = 0;; ++i) {
+        const auto root = m_pSignalDrawer->getItemSignalNode({i});
+        if (!root.first)
+            break;
+        roots.append(root.second);
+        QList<st_NodeInfoSignal> rows;
+        for (int j = 0;; ++j) {
+            const auto row = m_pSignalDrawer->getItemSignalNode({i, j});
+            if (!row.first)
+                break;
+            rows.append(row.second);
+        }
+        children.append(rows);
+    }
+    m_pModel->setShownSignalTree(roots, children);
+}
+
+QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> NavigationFrame::getSignalInfoByDevice(const DeviceBaseInfo &device)
+{
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map;
+    if (m_pModel)
+        m_pModel->updateSignalInfoByDevice(device, map);
     return map;
 }
 
@@ -780,6 +956,7 @@ void NavigationFrame::slot_OnDeviceDrawerItemClicked(QList<int> lstIndex)
         return;
     }
     if (lstIndex.size() == 2) {
+        m_pModel->setCurSelDeviceInfo(device);
         // A member selects its whole group.
         isGroup = false;
         if (!getOneDeviceInfo({lstIndex.at(0)}, isGroup, group, device) || !isGroup) {
@@ -787,7 +964,9 @@ void NavigationFrame::slot_OnDeviceDrawerItemClicked(QList<int> lstIndex)
             return;
         }
     }
-    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map = signalMapFor(isGroup, group, device);
+    if (!isGroup)
+        m_pModel->setCurSelDeviceInfo(device);
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map = getRootNodeSignalInfo(lstIndex.at(0));
     if (map.isEmpty())
         qDebug() << "getRootNodeSignalInfo() return is empty" << ", lstIndex:" << lstIndex
                  << ", bIsCombine:" << (isGroup ? "true" : "false");
@@ -798,14 +977,12 @@ void NavigationFrame::slot_OnDeviceDrawerItemClicked(QList<int> lstIndex)
         root.strNodeName[0] = m_pModel->getDeviceRootItem(lstIndex.at(0)).second.strNodeName.value(0);
         map.clear();
         map.insert(root, rows);
+    } else if (isGroup && !map.isEmpty()) {
+        const auto pair = makeCombineRootNodeGroupOfSignalTree(group.getCombinDevName(), map);
+        map.clear();
+        map.insert(pair.first, pair.second);
     }
-    // The rows change under an open input dialog: it would name whatever sits there now.
-    closeSignalRenameFrame();
-    QDrag::cancel();
-    m_pSignalDrawer->clearTree();
-    m_pSignalDrawer->updateTreeList(map);
-    m_pSignalDrawer->setIsShowChildItem(0, true);
-    m_pSignalDrawer->setCurSelItem({0, 0});
+    showSignalTree(map);
 
     // A device without inputs is still selected and announced, so the tree never shows
     // one device while the program acts on another.

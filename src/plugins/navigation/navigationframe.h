@@ -84,9 +84,27 @@ public slots:
     void slot_OnRenameSignalChanged(bool isSuccessfull, QList<StateModel::st_ResultData> result);
     void slot_OnSignalStateChanged(bool isSuccessfull, QList<StateModel::st_ResultData> result);
     void slot_OnAutoSignalStateChanged(int changeDataType, int subType);
+    void slot_OnUpdateDeviceState(QList<StateModel::DeviceBaseInfo> &onlineDev,
+                                  QList<StateModel::DeviceBaseInfo> &offlineDev);
+    void slot_OnDeviceDeleteItem(QList<int> lstIndex);
+    void slot_OnDeviceAddRootItem(QString str);
+    void slot_OnGetNewSignalRootName();
+    void slot_OnSignalAddRootItem(QString str);
+    void slot_OnSignalAddSecondItem(QList<int> lstSrc, QList<int> lstDst);
+    void slot_OnSignalDeleteItem(QList<int> lstIndex);
+    void slot_OnCaptureBtnClicked(QList<int> lstIndex);
+    void slot_ClearAllScenceData();
 
 public:
     static bool isSignalStateChanged(const QList<StateModel::st_ResultData> &result);
+    bool isCombineDeviceRootItem(int root);
+    bool isInvalidCombineGroup(int root);
+    // The single group root of a group's signal tree: the first entry's inputs, each
+    // online only where every member's input of that name is online.
+    static QPair<st_NodeInfoSignal, QList<st_NodeInfoSignal>>
+    makeCombineRootNodeGroupOfSignalTree(const QString &name, QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> &signalInfo);
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> getRootNodeSignalInfo(int rootIndex);
+    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> getSignalInfoByDevice(const StateModel::DeviceBaseInfo &device);
     // Merges the device's current inputs into the signal tree's rows.
     void updateSignalStateForNonCombineDevice(StateModel::DeviceBaseInfo &device);
     // Rebuilds the signal tree of a selected group, its first input current.
@@ -96,8 +114,11 @@ private:
     // Path -> the group or the device it names; false when it names nothing.
     bool getOneDeviceInfo(const QList<int> &path, bool &isGroup, StateModel::DeviceDataInfo &group,
                           StateModel::DeviceBaseInfo &device) const;
-    QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> signalMapFor(bool isGroup, StateModel::DeviceDataInfo &group,
-                                                                   const StateModel::DeviceBaseInfo &device);
+    void showSignalTree(const QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> &map);
+    // Hands the model the rows the signal drawer shows.
+    void syncShownSignalTree();
+    // Where the input the name dialog is bound to sits in the signal tree now.
+    QList<int> pathOfEditedInput() const;
     void showTab(bool deviceTab);
     // Redraws the device tree from the model and selects (and announces) a root again.
     void redrawAndSelect(int root);

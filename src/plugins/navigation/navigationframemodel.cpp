@@ -350,34 +350,45 @@ void NavigationFrameModel::getDeviceSignalDataInfo(int position, QMap<st_NodeInf
         const StateModel::InputInfo info = input.getInputInfo();
         if (!by5 && (int(info.getInputSourceType()) == 255 || hiddenGroups.contains(info.getGroupNo())))
             continue;
-        st_NodeInfoSignal row;
-        row.strNodeName = QStringList{info.getName()};
-        const bool active = device.getIsOnlineState() && int(info.getTimingState()) != 0;
-        const StateModel::EDIDData edid = input.getEDIDData();
-        const QSize size = edid.getActiveSize();
-        if (active && size.width() != 0 && size.height() != 0) {
-            QString format = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-            if (int(info.getScanState()) != 0)
-                format += QLatin1Char('i');
-            if (int(info.getInputSourceType()) != 14)
-                format += QLatin1Char('@') + getMyNumberText(edid.getframerateCount() / 100.0) + QStringLiteral("Hz");
-            row.strNodeName.append(format);
-        }
-        row.strSourceName = deviceLine + QStringLiteral("-") + device.getLinkPortDescName();
-        row.pUserData = record;
-        row.isOnline = active;
-        row.showOpBtn = {renameSupported, false, false};
-        row.iType = int(info.getInputSourceType());
-        row.pUserToken = record;
-        row.iSignalGroupNo = info.getGroupNo();
-        row.eInputSourceType = info.getInputSourceType();
-        row.iInputSourceNo = info.getInputSourceNo();
-        rows.append(row);
+        rows.append(inputRow(device, record, input, renameSupported));
     }
     m_listSignalRoot.append(root);
     m_listSignalChild.append(rows);
     m_mapSignalTree.insert(root, rows);
     map.insert(root, rows);
+}
+
+st_NodeInfoSignal NavigationFrameModel::inputRow(const DeviceBaseInfo &device, DeviceBaseInfo *record,
+                                                const StateModel::InputPropertyData &input, bool renameSupported) const
+{
+    const StateModel::InputInfo info = input.getInputInfo();
+    const QString deviceLine = device.getDeviceName() + QStringLiteral("-") + QString::number(device.getDevIndex() + 1);
+    st_NodeInfoSignal row;
+    row.strNodeName = QStringList{info.getName()};
+    const bool active = device.getIsOnlineState() && int(info.getTimingState()) != 0;
+    const StateModel::EDIDData edid = input.getEDIDData();
+    const QSize size = edid.getActiveSize();
+    if (active && size.width() != 0 && size.height() != 0) {
+        QString format = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        if (int(info.getScanState()) != 0)
+            format += QLatin1Char('i');
+        if (int(info.getInputSourceType()) != 14) {
+            format += QLatin1Char('@') + getMyNumberText(edid.getframerateCount() / 100.0) + QStringLiteral("Hz");
+            qDebug() << "strChild:" << format << ", ediddData.getframerateCount:" << edid.getframerateCount()
+                     << ", fCheckValue:" << 0 << ", static_cast<double>:" << edid.getframerateCount() / 100.0;
+        }
+        row.strNodeName.append(format);
+    }
+    row.strSourceName = deviceLine + QStringLiteral("-") + device.getLinkPortDescName();
+    row.pUserData = record;
+    row.isOnline = active;
+    row.showOpBtn = {renameSupported, false, false};
+    row.iType = int(info.getInputSourceType());
+    row.pUserToken = record;
+    row.iSignalGroupNo = info.getGroupNo();
+    row.eInputSourceType = info.getInputSourceType();
+    row.iInputSourceNo = info.getInputSourceNo();
+    return row;
 }
 
 namespace {

@@ -46,8 +46,51 @@ public:
     QList<DevicePair> getDeviceDataInfoFromLocal() const;
     void setDeviceDataInfoToLocal(const QList<DevicePair> &pairs);
     QPair<bool, st_NodeInfoDevice> getDeviceRootItem(int root) const;
+    using SignalMap = QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>>;
     // Signal tree of one device: its root and its input rows.
-    void getDeviceSignalDataInfo(int position, QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> &map);
+    void getDeviceSignalDataInfo(int position, SignalMap &map);
+    // Signal tree of the device-tree node at `path`: a device's entry, or for a group
+    // its combined input (when one spans a member) and every member's entry.
+    void getSignalDataInfo(QList<int> path, SignalMap &map);
+    // The entry of combined input q of the control data: its members' rows.
+    void getCombineSignalInfo(int q, SignalMap &map);
+    static bool getInputPropertyInfoOnInputInfo(const StateModel::InputInfo &input,
+                                                const QList<StateModel::InputPropertyData> &list, int &index);
+    // Refreshes the device's cached inputs, then the signal tree of the current
+    // selection; whether the device has control data.
+    bool updateSignalInfoByDevice(const StateModel::DeviceBaseInfo &device, SignalMap &map);
+    // What a signal-tree row stands for: combined input (when `combined`), device, input.
+    void getSignalDataInfo(QList<int> path, bool &combined, StateModel::DeviceBaseInfo &device,
+                           StateModel::CombineSourceData &combine, StateModel::InputPropertyData &input);
+    bool getSignalDataInfo(StateModel::DeviceBaseInfo &device, int child, StateModel::InputPropertyData &input,
+                           int root);
+    // The live combined input a signal root's token names, or null.
+    StateModel::CombineSourceData *combineOfToken(const void *token) const;
+    void addSignalRootItem(QString name);
+    void addSignalSecondItem(QList<int> source, QList<int> target);
+    QString getSignalNewRootItemName() const;
+    void deleteSignalItem(QList<int> path);
+    void deleteSignalRootItem(int root);
+    void deleteSignalScondeItem(int root, int child);
+    int getSignalSecondItemsCountFromRoot(int root) const;
+    // False when the input cannot take the name; `exists` when an input of the device
+    // already has it (the edited one included).
+    bool renameSignalItem(QList<int> path, QString name, bool &exists, st_NodeInfoSignal &node);
+    // The signal tree as the drawer shows it: paths resolve against exactly these rows.
+    void setShownSignalTree(const QList<st_NodeInfoSignal> &roots, const QList<QList<st_NodeInfoSignal>> &children);
+    const QList<st_NodeInfoSignal> &signalRoots() const { return m_listSignalRoot; }
+    const QList<QList<st_NodeInfoSignal>> &signalChildren() const { return m_listSignalChild; }
+
+    // Selection and online state.
+    bool getOneDeviceInfo(QList<int> path, bool &isGroup, StateModel::DeviceDataInfo &group,
+                          StateModel::DeviceBaseInfo &device);
+    void setCurSelDeviceInfo(StateModel::DeviceBaseInfo &device);
+    StateModel::DeviceBaseInfo getCurSelDeviceInfo() const;
+    QList<int> curSelDeviceIndex() const { return m_listCurSelDeviceIndex; }
+    // Applies a connect-status report; the number of devices whose state changed.
+    int updateDeviceInfo(QList<StateModel::DeviceBaseInfo> &online, QList<StateModel::DeviceBaseInfo> &offline);
+    // Updates and hands out the tree node of changed device k.
+    void getOneDeviceInfo(int k, QList<int> &path, st_NodeInfoDevice &node);
     static QString getMyNumberText(double value);
     // Index in the device list of a node's device record, or -1.
     int indexOfRecord(const void *token) const;
@@ -63,6 +106,9 @@ public:
     // Appends a single-device root for the member at [r, c] (the member stays until the
     // caller removes it); an empty node for any other path.
     st_NodeInfoDevice addDeviceRootItem(QList<int> path);
+    // Appends an empty combine root of that name (nothing is written for a group
+    // without members).
+    void addDeviceRootItem(QString name);
     int getDeviceSecondItemsCountFromRoot(int root);
     // False for a taken name (over both kinds), a name the devices cannot hold, or a
     // root that is no group.
@@ -98,6 +144,11 @@ signals:
 private:
     // Index in the device list of the registry's copy of `device`, added when new.
     int findOrAdd(const StateModel::DeviceBaseInfo &device);
+    static void setButtonFlag(QList<bool> &flags, bool value);
+    // The control data's combined input whose members include `device`, last match.
+    int combineIndexOfDevice(const StateModel::DeviceBaseInfo &device) const;
+    st_NodeInfoSignal inputRow(const StateModel::DeviceBaseInfo &device, StateModel::DeviceBaseInfo *record,
+                               const StateModel::InputPropertyData &input, bool renameSupported) const;
     st_NodeInfoDevice deviceNode(int index, bool liveNames, bool groupMember) const;
     void build(bool live);
     // Takes the dragged item out of the tree (and a member out of its group).
