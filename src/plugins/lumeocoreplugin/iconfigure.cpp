@@ -1,6 +1,12 @@
 #include "iconfigure.h"
 
 #include "mainwindow.h"
+#include "shellcontrol.h"
+
+#include <capabilityproperties.h>
+#include <devicebook.h>
+#include <devicebookmodel.h>
+#include <devicecapability.h>
 
 #include <lumeowidgets.h>
 #include <startup.h>
@@ -14,7 +20,9 @@
 #include <QLocale>
 #include <QMetaObject>
 #include <QStandardPaths>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 using LumeoCore::Internal::MainWindow;
 
@@ -252,4 +260,119 @@ void IConfigure::setOsdBkgLogoSwitch(SwitchType type, SwitchState state)
 {
     if (g_instance)
         emit g_instance->signal_ChangeOsdBkgLogoSwitch(type, state);
+}
+
+void IConfigure::refreshPlaySceneTimer()
+{
+    if (g_window)
+        g_window->checkPlayScene();
+}
+
+void IConfigure::syncDevData()
+{
+    if (!g_window)
+        return;
+    const QList<StateModel::DeviceBaseInfo> devices =
+        StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().values();
+    if (!devices.isEmpty())
+        g_window->syncCurrentDevData(devices);
+}
+
+QPair<int, int> IConfigure::modelIdWaitTimes(const StateModel::DeviceBaseInfo &device, SOFRWARE_WAIT_TYPE type)
+{
+    DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+    SystemProperty *system = capability ? capability->getSystemProperty() : nullptr;
+    if (!system)
+        return {-1, -1};
+    switch (type) {
+    case WAIT_FACTORY_RESET:
+        return {system->getFactoryResetInitialWaitTime(), system->getFactoryResetTimeOut()};
+    case WAIT_BKG_SWITCH:
+        return {system->getBKGSwitchInitialWaitTime(), system->getBKGSwitchTimeOut()};
+    case WAIT_PRESET_SWITCH:
+        return {system->getPresetSwitchInitialWaitTime(), system->getPresetSwitchTimeOut()};
+    case WAIT_CAPTURE:
+        return {system->getCaptureInitialWaitTime(), system->getCaptureTimeOut()};
+    case WAIT_STATE_MODEL_SWITCH:
+        return {system->getStateModelSwitchInitialWaitTime(), system->getStateModelSwitchTimeOut()};
+    }
+    return {0, 0};
+}
+
+bool IConfigure::startReadModleId(SOFRWARE_WAIT_TYPE type)
+{
+    // The wait runs the event loop: a second wait started from inside it is refused.
+    if (m_waitingForModelId)
+        return false;
+    m_needReadModleId = true;
+    const QList<StateModel::DeviceBaseInfo> devices =
+        StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().values();
+    if (devices.isEmpty())
+        return false;
+    const QPair<int, int> times = modelIdWaitTimes(devices.first(), type);
+    if (times.first < 0)
+        return false;
+    const int initialWait = times.first;
+    const int timeOut = times.second;
+    m_waitingForModelId = true;
+    m_readModleIdIsSuccess = false;
+    // Every selected device must answer; each has at most one read in flight.
+    m_modelIdPending = devices;
+    QList<StateModel::DeviceBaseInfo> toSend = devices;
+    StateModel::ResultModel *results = StateModel::ResultModel::getInstance();
+    connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+            &IConfigure::slot_CompleteReadModleIdResult, Qt::UniqueConnection);
+    int elapsed = 0;
+    auto step = [&elapsed] {
+        QEventLoop loop;
+        QTimer::singleShot(ModelIdStepMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        elapsed += ModelIdStepMs;
+    };
+    do {
+        step();
+    } while (elapsed < initialWait);
+    for (;;) {
+        qDebug() << "init wait time === " << elapsed;
+        if (elapsed > timeOut || m_readModleIdIsSuccess || m_modelIdPending.isEmpty())
+            break;
+        if (m_needReadModleId) {
+            LumeoCore::ShellControl::DeviceCommandMap map;
+            for (const StateModel::DeviceBaseInfo &device : qAsConst(m_modelIdPending))
+                map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(63), 0});
+            m_needReadModleId = false;
+            // A refused read is tried again on the next step.
+            if (!LumeoCore::ShellControl::instance()->read(map))
+                m_needReadModleId = true;
+        }
+        step();
+    }
+    disconnect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+               &IConfigure::slot_CompleteReadModleIdResult);
+    const bool answered = m_readModleIdIsSuccess || m_modelIdPending.isEmpty();
+    m_readModleIdIsSuccess = false;
+    m_needReadModleId = false;
+    m_modelIdPending.clear();
+    m_waitingForModelId = false;
+    return answered;
+}
+
+void IConfigure::slot_CompleteReadModleIdResult(bool, QList<StateModel::st_ResultData> result)
+{
+    for (const StateModel::st_ResultData &r : qAsConst(result)) {
+        if (r.dataType != 63)
+            continue;
+        if (r.success)
+            m_modelIdPending.removeAll(r.device);
+        else
+            m_needReadModleId = true; // sent again on the next step
+    }
+}
+
+void IConfigure::slot_NoConnectFinish(bool isSuccess)
+{
+    disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_NoConnectFinish, this,
+               &IConfigure::slot_NoConnectFinish);
+    qDebug() << "IConfigure::slot_NoConnectFinish is === " << (isSuccess ? "true" : "false");
+    DeviceBook::getInstance()->setServerSignalSlotConnect(true);
 }

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPair>
 #include <QSettings>
 #include <QString>
 
@@ -89,6 +90,22 @@ public:
     static int showWaringMessageBox(QString title, QString text, QString button);
     static int showCriticalMessageBox(QString title, QString text, QString button);
     static void changeCheckDeviceThreadStat(bool on);
+    static void refreshPlaySceneTimer();
+    // Synchronises the devices of the current selection.
+    static void syncDevData();
+
+    // Waits, after an operation that restarts or reloads the selected devices, until
+    // every one of them answers the model-id read again (one read in flight per
+    // device); false without a selection or capability, when another wait is running,
+    // or when not every device answered before the time-out.
+    bool startReadModleId(SOFRWARE_WAIT_TYPE type);
+    void setReadModleIdIsSuccess(bool success) { m_readModleIdIsSuccess = success; }
+    // The time-out and initial wait of a wait type, from the device's capability.
+    static QPair<int, int> modelIdWaitTimes(const StateModel::DeviceBaseInfo &device, SOFRWARE_WAIT_TYPE type);
+
+public slots:
+    void slot_CompleteReadModleIdResult(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_NoConnectFinish(bool isSuccess);
 
     static ControllerStat_Type getControllerStat();
     static void setControllerStat(ControllerStat_Type state);
@@ -106,4 +123,10 @@ signals:
     void signal_setPgmBlankScreenStatus(bool);
     void signal_effectIsFinish(bool bIsFinished);
     void signal_refreshAllDeviceCompleted(bool isSuccessfull);
+
+private:
+    bool m_readModleIdIsSuccess = false;
+    bool m_needReadModleId = true;
+    bool m_waitingForModelId = false;
+    QList<StateModel::DeviceBaseInfo> m_modelIdPending;
 };

@@ -653,6 +653,7 @@ void MainWindow::slot_syncDeviceDataCompleted(bool ok)
     }
     if (ok) {
         setStatusBarMsg(3, kGreen, true);
+        checkPlayScene();
     } else {
         qDebug() << "MainWindow::slot_syncDeviceDataCompleted sync data fail";
         setStatusBarMsg(19, Qt::red, true);
@@ -683,8 +684,13 @@ void MainWindow::slot_ResultModel_Changed(bool isSuccessfull, QList<StateModel::
             } else if (type == 7 && r.notifyType == 9) {
                 IConfigure::stopProcessDialog();
                 setStatusBarMsg(r.success ? 29 : 30, colour, true);
+            } else if (type == 65) {
+                // A preset import ended: the selected group is synchronised again.
+                const DeviceList devices = book()->getCurSelDevice()->getDeviceData().values();
+                if (devices.isEmpty())
+                    return;
+                syncCurrentDevData(devices);
             }
-            // 65 (current-group sync) belongs to the playback and preset side, not built here.
         } else if (op == 0) {
             if (type == 11 || type == 57) {
                 flagRead = flagRead || isSuccessfull;

@@ -10,6 +10,9 @@
 #include <QMutex>
 #include <QPointer>
 #include <QThread>
+#include <QTime>
+
+#include <functional>
 
 class CustomMegBox;
 class Dialog_Processing;
@@ -19,6 +22,9 @@ class LumeoCorePlugin;
 #include <QListWidget>
 class QProcess;
 class QTimer;
+namespace StateModel {
+class PlayTimeOfScenes;
+}
 namespace DevController {
 class SyncDevDataThreadController;
 }
@@ -84,6 +90,20 @@ public:
 
     void syncProtocolVersionAndDevData();
     void syncDevData();
+    void syncCurrentDevData(QList<StateModel::DeviceBaseInfo> devices);
+    void syncCurrentDevData();
+
+    // Timed preset playback: the selected group's table in "playsettings.ini" and one
+    // timer for the next due preset.
+    void checkPlayScene();
+    void openPlaySceneTimer(QList<StateModel::PlayTimeOfScenes> entries);
+    QTimer *playSceneTimer() const { return m_playSceneTimer; }
+    int playSceneNo() const { return m_playSceneNo; }
+    static QString playSettingsPath();
+    // Tests put the table elsewhere and set the time of day.
+    static void setPlaySettingsPath(const QString &path);
+    using Clock = std::function<QTime()>;
+    static void setPlaybackClock(Clock clock);
     void startCheckHWDataChanged();
     void stopCheckHWDAtaChangedTimer();
 
@@ -103,6 +123,7 @@ public slots:
     void slot_SetDevConnectInfo(bool bIs, QString str, QString linkPortDescName);
     void slot_SetMessageInfo(int iIndex, QColor qc);
     void slot_sendRefreshDeviceDataMsg();
+    void slot_loadPreset();
     void activeMainWindow();
     void inactiveMainWindow();
     void slot_OnUpdateDeviceState(QList<StateModel::DeviceBaseInfo> &online,
@@ -150,6 +171,8 @@ private:
     // Applies what devices push; started when the first synchronisation ends.
     DevController::SyncDevDataThreadController *m_pushSync = nullptr;
     QPointer<QListWidget> m_deviceList;
+    int m_playSceneNo = 0;
+    QTimer *m_playSceneTimer = nullptr;
 };
 
 } // namespace Internal
