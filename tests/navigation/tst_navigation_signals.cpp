@@ -369,6 +369,8 @@ TEST_F(SignalTree, AMemberGoingOfflineIsPatchedInPlaceAndAnOfflineSelectionRefre
     EXPECT_FALSE(charlie.isOnline);
     EXPECT_TRUE(charlie.showOpBtn.value(1)) << "Alpha is online, so offline Charlie can be deleted";
     EXPECT_EQ(names(shownRows(0)), (QStringList{"HDMI1-", "HDMI2-"})) << "the selected device's inputs went offline";
+    EXPECT_EQ(frame->model()->signalRoots().size(), 1);
+    EXPECT_EQ(names(frame->model()->signalChildren().value(0)), names(shownRows(0))) << "paths still resolve to these rows";
 }
 
 TEST_F(SignalTree, TheDeviceTreeDeletesAnOfflineDeviceAndAddsAnEmptyGroupRoot)

@@ -939,8 +939,11 @@ void NavigationFrame::syncShownSignalTree()
 QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> NavigationFrame::getSignalInfoByDevice(const DeviceBaseInfo &device)
 {
     QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> map;
-    if (m_pModel)
-        m_pModel->updateSignalInfoByDevice(device, map);
+    if (!m_pModel)
+        return map;
+    m_pModel->updateSignalInfoByDevice(device, map);
+    // The model rebuilt its lists for the map; until the drawer changes they stay its rows.
+    syncShownSignalTree();
     return map;
 }
 
