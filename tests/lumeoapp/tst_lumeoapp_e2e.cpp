@@ -157,13 +157,15 @@ int coloursIn(const QImage &image, const QRect &area)
 class Emulator
 {
 public:
-    explicit Emulator(const Installation &inst)
+    explicit Emulator(const Installation &inst, bool commands = false)
     {
         // A KovraKi with protocol 2.6: a model with a shipped capability file.
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral(DEVEMU_PROGRAM),
-                        {"--pty-dir", inst.root() + "/serial", "--pty-link", "tty.SLABe2e0", "--no-tcp",
-                         "--no-discovery", "--model-id", "0x6205", "--protocol-version", "0x0602"});
+        QStringList args{"--pty-dir", inst.root() + "/serial", "--pty-link", "tty.SLABe2e0", "--no-tcp",
+                         "--no-discovery", "--model-id", "0x6205", "--protocol-version", "0x0602"};
+        if (commands)
+            args << "--commands";
+        m_process.start(QStringLiteral(DEVEMU_PROGRAM), args);
         m_ready = LumeoTest::waitUntil([this] {
             m_output += QString::fromLocal8Bit(m_process.readAll());
             return m_output.contains(QStringLiteral("\nready")) || m_output.startsWith(QStringLiteral("ready"));
@@ -176,6 +178,16 @@ public:
             m_process.kill();
     }
     bool ready() const { return m_ready; }
+    // What the device's front panel does to its registers.
+    bool poke(const QString &address, const QString &hex)
+    {
+        m_output.clear();
+        m_process.write(QStringLiteral("poke %1 %2\n").arg(address, hex).toLatin1());
+        return LumeoTest::waitUntil([this] {
+            m_output += QString::fromLocal8Bit(m_process.readAll());
+            return m_output.contains(QStringLiteral("poked"));
+        }, 10000);
+    }
 
 private:
     QProcess m_process;
@@ -262,6 +274,45 @@ TEST_F(LumeoE2E, StartsShowsTheDeviceOneCopyOnlyFollowsTheLanguageAndLeavesTheSe
     lumeo.terminate();
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
     EXPECT_FALSE(LumeoProcess::findProcessesByName(QStringLiteral("ZelServerMaster")).isEmpty());
+    stopServer();
+}
+
+// A preset changed on the device's front panel: the device's change flags tell Lumeo at
+// its next poll, the operator is asked to synchronise and, agreeing, gets a sync.
+TEST_F(LumeoE2E, APresetChangedOnTheDeviceLeadsToTheSyncQuestionThenASync)
+{
+    Installation inst(true);
+    Emulator emulator(inst, true);
+    ASSERT_TRUE(emulator.ready());
+    const QString probe = inst.appDir() + "/lumeo-runapp-probe";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROBE_PROGRAM), probe));
+    QProcessEnvironment env = inst.environment();
+    env.insert("LUMEO_PROBE_STAY", "ok");
+    QProcess lumeo;
+    lumeo.setProcessEnvironment(env);
+    lumeo.setProcessChannelMode(QProcess::MergedChannels);
+    lumeo.start(probe, QStringList());
+    ASSERT_TRUE(lumeo.waitForStarted(10000));
+    QString out;
+    auto output = [&] { return out += QString::fromLocal8Bit(lumeo.readAll()); };
+    const QString synced = QStringLiteral("MainWindow::slot_syncDeviceDataCompleted");
+    // The first sync ends; polling runs from then on.
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(synced); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    EXPECT_FALSE(output().contains("question: "));
+
+    // The front panel loads another preset: more than the inputs changed.
+    ASSERT_TRUE(emulator.poke("13001004", "01000001000000000000"));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return output().contains("question: "); }, 30000)) << out.toStdString();
+    EXPECT_TRUE(out.contains("Software and hardware data are not synchronized, please sync data!")) << out.toStdString();
+    ASSERT_TRUE(emulator.poke("13001004", "00000000000000000000"));
+    // The probe pressed "ok": the devices are synchronised again.
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().count(synced) >= 2; }, kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    EXPECT_EQ(out.count("question: "), 1) << out.toStdString();
+
+    lumeo.terminate();
+    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
     stopServer();
 }
 

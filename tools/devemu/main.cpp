@@ -14,7 +14,10 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -37,7 +40,10 @@ const char kUsage[] =
     "  --sn HEX16              serial number of the first sending card (16 hex digits)\n"
     "  --mac HEX12             MAC address (12 hex digits)\n"
     "  --cascade N             devices in the chain (1 to 129)\n"
-    "  --nak-absent            refuse requests for absent devices instead of staying silent\n";
+    "  --nak-absent            refuse requests for absent devices instead of staying silent\n"
+    "  --commands              read commands on standard input, one a line:\n"
+    "                          poke ADDR HEX  writes the bytes at register ADDR (hex) of the first\n"
+    "                          device, as its front panel would; answers \"poked\"\n";
 
 std::optional<unsigned long> number(const char *text, unsigned long max)
 {
@@ -84,6 +90,7 @@ int main(int argc, char **argv)
     bool tcp = true;
     bool discovery = true;
     bool pty = false;
+    bool commands = false;
     std::string ptyDir;
     std::string ptyLink;
 
@@ -158,6 +165,8 @@ int main(int argc, char **argv)
             if (!take(129, v) || v == 0)
                 return fail("--cascade needs 1 to 129");
             config.cascadeCount = static_cast<std::uint8_t>(v);
+        } else if (arg == "--commands") {
+            commands = true;
         } else if (arg == "--nak-absent") {
             config.nakAbsentDevices = true;
         } else {
@@ -196,6 +205,32 @@ int main(int argc, char **argv)
         std::cout << "discovery-port " << device.discoveryPort() << "\n";
     }
     std::cout << "ready" << std::endl;
+    if (commands) {
+        // Ends with the input; the process ends on the stop signals as before.
+        std::thread([&device] {
+            std::string line;
+            while (std::getline(std::cin, line)) {
+                std::istringstream in(line);
+                std::string verb, address, hex;
+                in >> verb >> address >> hex;
+                devemu::Bytes bytes;
+                bool ok = verb == "poke" && !address.empty() && hex.size() % 2 == 0;
+                for (std::size_t i = 0; ok && i < hex.size(); i += 2) {
+                    const int hi = std::isxdigit(static_cast<unsigned char>(hex[i])) ? std::stoi(hex.substr(i, 1), nullptr, 16) : -1;
+                    const int lo = std::isxdigit(static_cast<unsigned char>(hex[i + 1])) ? std::stoi(hex.substr(i + 1, 1), nullptr, 16) : -1;
+                    ok = hi >= 0 && lo >= 0;
+                    bytes.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+                }
+                const std::optional<unsigned long> at = ok ? number(("0x" + address).c_str(), 0xFFFFFFFFul) : std::nullopt;
+                if (!at) {
+                    std::cout << "error: poke ADDR HEX" << std::endl;
+                    continue;
+                }
+                device.writeMemory(devemu::RegisterSpace{0, 0, 0, 0}, static_cast<std::uint32_t>(*at), bytes);
+                std::cout << "poked" << std::endl;
+            }
+        }).detach();
+    }
 
     int signal = 0;
     sigwait(&stopSignals, &signal);
