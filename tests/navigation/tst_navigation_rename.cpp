@@ -3,7 +3,9 @@
 // answer (or its absence) deciding what the operator is told and which name stays.
 #include "statemodelfixture.h"
 
+#include <devicedrawer.h>
 #include <navigationframe.h>
+#include <navigationframemodel.h>
 #include <navigationplugin.h>
 #include <navigationwidgetmanager.h>
 #include <signaldrawer.h>
@@ -337,4 +339,26 @@ TEST_F(InputRename, WhileANameWriteIsPendingResultsDoNotRefreshTheRows)
     emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(true, batch(14, device));
     EXPECT_EQ(frame->signalDrawer()->getItemSignalNode({0, 1}).second.strNodeName.value(0), QStringLiteral("Cam"))
         << "refreshes resume once the write has ended";
+}
+
+TEST_F(InputRename, VirtualDevicesFormGroupsWithoutWritingAnything)
+{
+    for (const char *port : {"COM7", "COM8"})
+        addDevice(QString::fromLatin1(port), true);
+    start();
+    QList<int> roots;
+    for (int r = 0; frame->deviceDrawer()->getItemDeviceNode({r}).first; ++r)
+        roots << r;
+    ASSERT_EQ(roots.size(), 2);
+    emit frame->deviceDrawer()->signal_OnAddCombineItem(QStringLiteral("Stitching1"), {roots.at(0)}, {roots.at(1)},
+                                                        CombineRootItem);
+    const auto tree = frame->model()->getDeviceDataInfoFromLocal();
+    ASSERT_EQ(tree.size(), 1);
+    EXPECT_EQ(tree.first().first.strNodeName, QStringList{"Stitching1"});
+    EXPECT_EQ(tree.first().second.size(), 2);
+    EXPECT_NE(StateModel::DeviceBookModel::getInstance()->getCombineDeviceInfo(QStringLiteral("Stitching1")), nullptr);
+    // The group is selected; the signal tree shows it.
+    EXPECT_EQ(frame->signalDrawer()->getItemSignalNode({0}).second.strNodeName, QStringList{"Stitching1"});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(world().images.writes().isEmpty()) << "virtual devices are never written";
 }
