@@ -195,6 +195,9 @@ TEST_F(Polling, OneQuestionAtATimeAndItsAnswerDecidesAboutTheSync)
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return refreshes.count() >= 1; }, 30000));
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return window->isChecking(); }));
     EXPECT_EQ(refreshes.count(), 1);
+    // The refresh ran (and failed on the images' empty inputs): it was not refused, so the
+    // refused path does not set the device-tree flag again behind the refresh's end.
+    EXPECT_FALSE(window->getRefreshDeviceTree());
     EXPECT_FALSE(window->hasSyncQuestion());
     StateModel::HWDataChangeInfo info;
     StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(0))->getHWDataChangeInfo(info);

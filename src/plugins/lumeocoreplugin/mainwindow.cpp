@@ -627,7 +627,11 @@ void MainWindow::slot_syncDeviceData(QList<StateModel::DeviceBaseInfo> deviceLis
     connect(results, &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this,
             &MainWindow::slot_syncDeviceDataCompleted);
     setStatusBarMsg(24, kGreen, true);
+    const int completions = m_syncCompletions;
     if (ShellControl::instance()->refreshDeviceData(deviceList))
+        return;
+    // A refresh that failed has already reported its end; it was not refused.
+    if (m_syncCompletions != completions)
         return;
     m_refreshDeviceTree = true;
     m_syncFinished = true;
@@ -641,6 +645,7 @@ void MainWindow::slot_syncDeviceData(QList<StateModel::DeviceBaseInfo> deviceLis
 void MainWindow::slot_syncDeviceDataCompleted(bool ok)
 {
     qDebug() << "MainWindow::slot_syncDeviceDataCompleted";
+    ++m_syncCompletions;
     m_syncFinished = true;
     disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this,
                &MainWindow::slot_syncDeviceDataCompleted);

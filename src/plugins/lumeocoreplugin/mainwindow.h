@@ -171,6 +171,7 @@ private:
     // Applies what devices push; started when the first synchronisation ends.
     DevController::SyncDevDataThreadController *m_pushSync = nullptr;
     QPointer<QListWidget> m_deviceList;
+    int m_syncCompletions = 0;
     int m_playSceneNo = 0;
     QTimer *m_playSceneTimer = nullptr;
 };
