@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -314,6 +315,41 @@ TEST_F(LumeoE2E, APresetChangedOnTheDeviceLeadsToTheSyncQuestionThenASync)
     lumeo.terminate();
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
     stopServer();
+}
+
+// Lumeo crashes: the crash layer leaves the dump and the seven-line text file, which names
+// the program's version, and the crash goes on to end the process by its signal.
+TEST_F(LumeoE2E, ACrashLeavesTheDumpAndTheTextFileWithTheVersion)
+{
+    Installation inst(false);
+    QProcess lumeo;
+    QProcessEnvironment env = inst.environment();
+    // Under AddressSanitizer the fault is left to the crash layer.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS"))
+                                                   + QStringLiteral(":allow_user_segv_handler=1:handle_segv=0"));
+    lumeo.setProcessEnvironment(env);
+    lumeo.setProcessChannelMode(QProcess::MergedChannels);
+    lumeo.start(inst.lumeo(), QStringList());
+    ASSERT_TRUE(lumeo.waitForStarted(10000));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !windowId(kTitle).isEmpty(); }, kStartBoundMs));
+    ::kill(pid_t(lumeo.processId()), SIGSEGV);
+    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+    EXPECT_EQ(lumeo.exitStatus(), QProcess::CrashExit);
+
+    const QDir dumps(inst.root() + QStringLiteral("/data/Orinfield/Lumeo/dump"));
+    const QStringList dmp = dumps.entryList({QStringLiteral("*.dmp")}, QDir::Files);
+    const QStringList txt = dumps.entryList({QStringLiteral("*.txt")}, QDir::Files);
+    ASSERT_EQ(dmp.size(), 1) << dumps.path().toStdString();
+    ASSERT_EQ(txt.size(), 1);
+    EXPECT_EQ(QFileInfo(txt.first()).completeBaseName(), QFileInfo(dmp.first()).completeBaseName());
+    const QStringList lines = readFile(dumps.filePath(txt.first())).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 8) << "seven lines, each ending in a line feed";
+    EXPECT_EQ(lines.at(0), dumps.filePath(dmp.first()));
+    EXPECT_EQ(lines.at(1), QStringLiteral("Orinfield"));
+    EXPECT_EQ(lines.at(2), QStringLiteral("Lumeo"));
+    EXPECT_EQ(lines.at(3), QStringLiteral("3.2.0")) << "the version is read before the handler is installed";
+    EXPECT_TRUE(lines.at(5).startsWith(QStringLiteral("StartTime:")));
+    EXPECT_TRUE(lines.at(6).startsWith(QStringLiteral("CurrentTime:")));
 }
 
 TEST_F(LumeoE2E, WithoutAServerBundleTheWindowShowsTheVirtualDevices)
