@@ -12,6 +12,7 @@
 UpgradePackageDownLoadder::UpgradePackageDownLoadder(QObject *parent)
     : QObject(parent)
 {
+    qRegisterMetaType<DownLoadResult>("DownLoadResult");
     QString path = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     if (!path.endsWith('/'))
         path += '/';

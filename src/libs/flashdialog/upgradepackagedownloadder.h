@@ -3,6 +3,7 @@
 #include "flashdialog_global.h"
 #include "servicespackage.h"
 
+#include <QMetaType>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,7 @@ class AppUpgradeManager;
 }
 
 enum DownLoadResult { DOWNLOAD_RUNNING = 0, DOWNLOAD_SUCCESS = 1, DOWNLOAD_INVALID = 3 };
+Q_DECLARE_METATYPE(DownLoadResult)
 
 // Fetches a firmware package for the online update: the description from the update
 // service, the package into the user's private download folder (checked against the
