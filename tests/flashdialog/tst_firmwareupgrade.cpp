@@ -19,6 +19,9 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -275,6 +278,81 @@ TEST_F(Upgrade, WrongPackagesAndMissingChoicesAreTold)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&dialog, &escape);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(Upgrade, AnOnlinePackageIsDownloadedCheckedAndLoadedOnlyAfterTheOperatorAgrees)
+{
+    LumeoTest::ScriptedHttpServer service;
+    ASSERT_TRUE(service.listen());
+    const QString base = QString("http://127.0.0.1:%1").arg(service.port());
+    StateModelTest::resetModels({StateModelTest::Capability{
+        "2.0", kPartial, "W2204", 2, {{"UpgradeProperty", {{"HardWareUpdatePackageDescUrl", base + "/fw.json"}}}}}});
+    QByteArray zip;
+    {
+        QuaZip archive(tmp.filePath("p.zip"));
+        ASSERT_TRUE(archive.open(QuaZip::mdCreate));
+        QuaZipFile out(&archive);
+        QuaZipNewInfo info("FW/UpgradeConfig.xml");
+        info.externalAttr = quint32(0100644) << 16;
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly, info));
+        out.write("<DataPackage/>");
+        out.close();
+        archive.close();
+        QFile f(tmp.filePath("p.zip"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        zip = f.readAll();
+    }
+    auto describe = [&](const QByteArray &md5) {
+        service.setAnswer("/fw.json", {200, QString(R"({"productType":"FW","productVersion":"2.1.0","md5":"%1",
+            "size":"%2","downloadAddress":"%3/FW.V2.zip","upgradeDescription":{"en":"notes","jp":"notes"}})")
+                                                .arg(QString(md5))
+                                                .arg(zip.size())
+                                                .arg(base)
+                                                .toUtf8()});
+    };
+    describe(QCryptographicHash::hash(zip, QCryptographicHash::Md5).toHex());
+    service.setAnswer("/FW.V2.zip", {200, zip});
+
+    FrimWare_Upgrade dialog(nullptr, "Firmware", false);
+    dialog.setAllDeviceInfo({entry("COM1")});
+    fillTable(dialog, kPartial);
+    dialog.onlineChoice()->setChecked(true);
+    QStringList asked;
+    QObject::connect(&dialog, &FrimWare_Upgrade::signal_GetModelIDVersion_FromFile, &dialog,
+                     [&](const QString &folder, const QString &) {
+                         asked << folder;
+                         dialog.setModelIdAndVersion(folder, kPartial, "2.1.0", {"FPGA"});
+                     });
+    QSignalSpy update(&dialog, &FrimWare_Upgrade::signal_OnUpdateButtonClicked);
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("OK"));
+        dialog.updateButton()->click();
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).join(' ').contains("2.1.0"));
+    }
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(QFile::exists(QDir(asked.first()).filePath("UpgradeConfig.xml")));
+    // The label elides what does not fit and then carries the whole text as its tool tip.
+    EXPECT_TRUE((dialog.versionLabel()->text() + dialog.versionLabel()->toolTip()).contains("2.1.0 FW"));
+    ASSERT_EQ(update.count(), 1);
+    EXPECT_EQ(update.at(0).at(1).toStringList(), QStringList{"FPGA"});
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("OK"));
+        dialog.notifyUpdateEnd(true, "done");
+    }
+    EXPECT_FALSE(QFileInfo::exists(asked.first())); // the download is cleared after the run
+
+    // A package that does not match its description is never unpacked nor offered.
+    describe(QByteArray(32, 'b'));
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("OK"));
+        dialog.updateButton()->click();
+        ASSERT_EQ(answer.answeredCount(), 1);
+        EXPECT_TRUE(answer.texts(0).join(' ').contains("download failed!"));
+    }
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(update.count(), 1);
+    EXPECT_FALSE(dialog.isUpdating());
 }
 
 TEST(UpgradeLabels, ItemLabelsBecomeLoaderProgramTypes)

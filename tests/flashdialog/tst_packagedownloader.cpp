@@ -112,7 +112,7 @@ TEST_F(Online, FailuresAreToldAndLeaveNothingToLoad)
         {"no address", QString(), good, {}, "not support to download!", 0},
         {"unknown description", QString("http://127.0.0.1:%1/none.json").arg(server.port()), good, {},
          "get upgrade package info from the web error!", 0},
-        {"wrong MD5", url(), good, QByteArray(32, 'a'), "download failed!", 1},
+        {"wrong MD5", url(), good, QByteArray(32, 'a'), "download failed!", 0},
         {"not an archive", url(), "plain text", {}, nullptr, 1},
     };
     for (const auto &c : cases) {
@@ -129,7 +129,9 @@ TEST_F(Online, FailuresAreToldAndLeaveNothingToLoad)
         } else {
             EXPECT_EQ(end.count(), 0) << c.what;
         }
-        if (c.endReports) {
+        if (!c.endReports) {
+            EXPECT_TRUE(status.isEmpty() || status.last().at(1).value<DownLoadResult>() == DOWNLOAD_RUNNING) << c.what;
+        } else {
             ASSERT_FALSE(status.isEmpty()) << c.what;
             EXPECT_EQ(status.last().at(1).value<DownLoadResult>(), DOWNLOAD_INVALID) << c.what;
             EXPECT_TRUE(status.last().at(2).toString().isEmpty()) << c.what;

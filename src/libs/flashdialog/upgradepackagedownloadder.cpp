@@ -120,7 +120,11 @@ bool UpgradePackageDownLoadder::check_downloadFileVaild(const QString &filePath,
     qDebug() << "downLoadFileFullPath:" << filePath << "extractPath:" << folder;
     if (file.fileName().section('.', 0, 0).isEmpty() || !extractPackageArchive(filePath, folder))
         return false;
+    // The folder the loader will read: "Config.xml" itself, else the name it takes
+    // ("UpgradeConfig.xml" and the like).
     configFolder = FindFile(folder, "Config.xml");
+    if (configFolder.isEmpty())
+        configFolder = FindConfigFolder(folder);
     return true;
 }
 
@@ -138,10 +142,9 @@ void UpgradePackageDownLoadder::slot_downLoadStatusChanged(qint64 bytesReceived,
     }
     // The end report comes for failed transfers too; only a checked package is unpacked.
     const QString packageFile = m_manager ? m_manager->packageFile() : QString();
-    if (packageFile.isEmpty()) {
-        emit signal_downLoadStatusChanged(percent, DOWNLOAD_INVALID, QString());
-        return;
-    }
+    if (packageFile.isEmpty())
+        return; // the transfer failed: startDownLoad tells it once
+
     QString folder;
     const bool valid = check_downloadFileVaild(packageFile, folder);
     QString notes;
