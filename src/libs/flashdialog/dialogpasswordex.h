@@ -12,7 +12,8 @@ class LineEditEx;
 class QLabel;
 class QPushButton;
 
-enum EPasswordType { ePasswordNormal = 0, ePasswordAdvanced = 1, ePasswordTypeError = 2 };
+// On int: callers may hand any value, and every other one accepts nothing.
+enum EPasswordType : int { ePasswordNormal = 0, ePasswordAdvanced = 1, ePasswordTypeError = 2 };
 
 // Asks for an access code before hidden options are shown. Only a code of the type's
 // list (the access-code settings), entered and confirmed, makes isOk() true. The entry
