@@ -127,4 +127,30 @@ TEST_P(LoadEndToEnd, TheProgramArrivesInTheDeviceAsThePlainFile)
     EXPECT_TRUE(QDir(pkg.path()).entryList({"*_dn"}, QDir::Files).isEmpty());
 }
 
+TEST_P(LoadEndToEnd, ANakedChunkFailsTheLoadOnceAndStopsTheData)
+{
+    const QByteArray plain = pattern(4096, 11);
+    writePackage(plain);
+    LoadProgramAccessor engine(client->get());
+    QList<bool> results;
+    QObject::connect(&engine, &LoadProgramAccessor::signal_upDataResult, [&](bool r) { results << r; });
+    load_DeviceBase device;
+    device.commPortName = key;
+    device.devModelID = 0x6204;
+    engine.setUpdataDevList({device});
+    // The third frame from now on is refused by the device.
+    const std::uint64_t next = chain->requestCount() + 3;
+    chain->injectFault(next, devemu::Fault::nak());
+    ASSERT_EQ(engine.update(pkg.path()), 4);
+    ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }, kLoadMs));
+    EXPECT_EQ(results, QList<bool>{false});
+    // No data chunk follows the refused one.
+    int dataAfter = 0;
+    for (const auto &r : chain->requests())
+        if (r.number > next && r.head.address >= DataAddr && r.head.address < DataAddr + quint32(plain.size()))
+            ++dataAfter;
+    EXPECT_EQ(dataAfter, 0);
+    EXPECT_TRUE(QDir(pkg.path()).entryList({"*_dn"}, QDir::Files).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(LinkMaximum, LoadEndToEnd, ::testing::Values(256, 512));
