@@ -98,7 +98,7 @@ AppUpgradeManager::AppUpgradeManager(const QString &appFolder, const QString &de
     : m_appFolder(appFolder)
     , m_localDescriptionPath(localDescriptionPath)
 {
-    QRandomGenerator tag(quint32(QDateTime::currentSecsSinceEpoch()));
+    QRandomGenerator tag{quint32(QDateTime::currentSecsSinceEpoch())};
     m_descriptionUrl = QStringLiteral("%0?tag=%1").arg(descriptionUrl).arg(tag.generate() & 0x7fffffff);
     qDebug() << "the CDN url is:" << m_descriptionUrl;
 }

@@ -7,6 +7,14 @@
 
 #include <QCoreApplication>
 
+// Qt 5.15's JSON parser loses the first value of a key that appears twice (measured: the
+// process grows with every such document); as in the tests' suppressions, leaks inside Qt
+// itself are not this target's findings.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libQt5Core.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication *app = new QCoreApplication(*argc, *argv); // lives for the run
