@@ -29,6 +29,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
@@ -353,6 +354,22 @@ TEST_F(Upgrade, AnOnlinePackageIsDownloadedCheckedAndLoadedOnlyAfterTheOperatorA
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(update.count(), 1);
     EXPECT_FALSE(dialog.isUpdating());
+}
+
+TEST_F(Upgrade, TheEnglishCatalogueGivesTheKeysTheirTexts)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(LUMEO_TRANSLATIONS_DIR "/Lumeo_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    FrimWare_Upgrade dialog(nullptr, "Firmware", false);
+    fillTable(dialog, kPartial);
+    EXPECT_EQ(cell(dialog, 0, 1), "  Device remarks");
+    EXPECT_EQ(dialog.updateButton()->text(), "Update");
+    EXPECT_EQ(dialog.advancedButton()->text(), "Advanced");
+    EXPECT_EQ(QCoreApplication::translate("DialogPasswordEx", "Please input the password!"),
+              "Please input the password!");
+    EXPECT_EQ(QCoreApplication::translate("UpgradePackageDownLoadder", "download failed!"), "download failed!");
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST(UpgradeLabels, ItemLabelsBecomeLoaderProgramTypes)
