@@ -6,6 +6,7 @@
 #include "devicebookmodel.h"
 #include "devicecontroldata.h"
 #include "devicecontroldatamodel.h"
+#include "modalanswer.h"
 #include "scenesdatamodel.h"
 #include "tablewidgetex.h"
 
@@ -76,4 +77,55 @@ TEST(PictureToolCapture, WithoutASignalOnlyNoSignalIsShownAndNothingIsAsked)
     EXPECT_EQ(tool.captureSourceList()->getItemText(0), "NoSignal");
     emit tool.captureSourceList()->signal_clickedItem(0);
     EXPECT_EQ(cut.count(), 0);
+}
+
+TEST(PictureToolCapture, ACaptureOntoTheProgramBackgroundIsRefused)
+{
+    StateModelTest::resetModels(
+        {StateModelTest::Capability{"2.0", 21170, "W2170", 2, {{"BkgProperty", {{"ListMaxNum", "16"}}}}}});
+    const StateModel::DeviceBaseInfo device = StateModelTest::device(21170, "COM1");
+    StateModel::DeviceDataInfo group;
+    group.addDevice(device);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+    auto *controls = StateModel::DeviceControlDataModel::getInstance();
+    controls->clearDeviceControlData();
+    controls->addDevBaseAndControlData(device, StateModel::DeviceControlData());
+    // The program bus shows stored background 1 (page BKG2).
+    StateModel::ImageFileData stored;
+    stored.setImageIndex(1);
+    stored.setBIsAvailable(true);
+    controls->findDeviceControlData(device)->setBkgImageList({stored});
+    StateModel::ImageControlData layer;
+    layer.setImageNo(1);
+    layer.setOsdSwitch(true);
+    layer.setImageSource(0);
+    StateModel::DeviceScenesData pgm;
+    pgm.setBkgControlDataList({layer});
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    scenes->addNormalPGMDeviceScenesData(device, pgm);
+    scenes->addSplicePGMDeviceScenesData(device, pgm);
+    scenes->setSendFileCurrentIndex(-1);
+
+    OSDExportTool tool(PictureTool::BKG, nullptr, false);
+    tool.on_notifyAddTable(0);
+    tool.setInputSignalList({input("HDMI1", INPUT_HDMI, 1)});
+    QSignalSpy cut(&tool, &OSDExportTool::signal_inputSignalCut);
+    tool.tabWidget()->setCurrentIndex(1);
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("Yes"));
+        emit tool.captureSourceList()->signal_clickedItem(0);
+        EXPECT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).contains("The picture is in use, no replacement is allowed."));
+    }
+    EXPECT_EQ(cut.count(), 0);
+    EXPECT_EQ(scenes->getSendFileCurrentIndex(), -1);
+
+    tool.tabWidget()->setCurrentIndex(0); // BKG1 is free
+    emit tool.captureSourceList()->signal_clickedItem(0);
+    EXPECT_EQ(cut.count(), 1);
+    EXPECT_EQ(scenes->getSendFileCurrentIndex(), 0);
+
+    scenes->clearSceneData();
+    controls->clearDeviceControlData();
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
 }

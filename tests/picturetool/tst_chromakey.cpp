@@ -7,6 +7,8 @@
 #include "modalanswer.h"
 #include "tablewidgetex.h"
 
+#include <QFrame>
+#include <QGraphicsView>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -90,4 +92,49 @@ TEST_F(KeyFixture, AReplacedPictureIsKeyedFromItselfNotFromTheOldOne)
     tool.sliderRed()->setMinValue(150); // 100 < 150: nothing keyed
     EXPECT_EQ(item(tool)->getImage().size(), QSize(30, 5));
     EXPECT_EQ(item(tool)->getImage().pixelColor(1, 1).alpha(), 255);
+}
+
+TEST_F(KeyFixture, TheColourProbeFollowsTheMouseOverThePictureOnly)
+{
+    OSDExportTool tool(PictureTool::OSD, nullptr, true);
+    tool.resize(850, 620);
+    tool.show();
+    QImage picture = twoReds(); // 20 x 10
+    tool.createPictureItem(picture);
+    PictureTool::OSDItem *picked = item(tool);
+    QFrame *probe = tool.colorProbe();
+    ASSERT_NE(probe, nullptr);
+    ASSERT_TRUE(probe->isHidden());
+    ASSERT_GT(tool.pageView(0)->width(), 40);
+
+    emit picked->signal_itemHoverEnter(QPointF(3, 3));
+    EXPECT_FALSE(probe->isHidden());
+    // Leaving towards a point still on the picture keeps it; past the picture's edge it goes.
+    emit picked->signal_itemHoverLeave(QPointF(19.7, 9.5));
+    EXPECT_FALSE(probe->isHidden());
+    emit picked->signal_itemHoverLeave(QPointF(20.2, 5));
+    EXPECT_TRUE(probe->isHidden());
+    emit picked->signal_itemHoverEnter(QPointF(3, 3));
+    emit picked->signal_itemHoverLeave(QPointF(-1, 5));
+    EXPECT_TRUE(probe->isHidden());
+}
+
+TEST_F(KeyFixture, BackgroundsAndToolsWithoutKeyingShowNoProbe)
+{
+    struct Case
+    {
+        PictureTool::OSD_TYPE kind;
+        bool keying;
+    } cases[] = {{PictureTool::BKG, true}, {PictureTool::OSD, false}, {PictureTool::LOGO, false}};
+    for (const Case &c : cases) {
+        OSDExportTool tool(c.kind, nullptr, c.keying);
+        QImage picture = twoReds();
+        tool.createPictureItem(picture);
+        emit item(tool)->signal_itemHoverEnter(QPointF(3, 3));
+        EXPECT_TRUE(tool.colorProbe()->isHidden()) << c.kind;
+        tool.slot_itemHoverLeave(QPointF(3, 3));
+        if (!c.keying) {
+            EXPECT_TRUE(tool.colorProbe()->isHidden()) << c.kind;
+        }
+    }
 }

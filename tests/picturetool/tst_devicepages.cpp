@@ -1,4 +1,6 @@
 #include "osdexporttool.h"
+#include "datamode.h"
+#include "inputpropertydata.h"
 #include "videocontrolosd.h"
 
 #include "../statemodel/statemodelfixture.h"
@@ -12,6 +14,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -164,4 +167,91 @@ TEST_F(PagesFixture, ImportedRecordsWithoutAPictureFreeTheirNumber)
     EXPECT_FALSE(tool.isNumberUsed(6));
     // Device lists are untouched until Apply.
     EXPECT_TRUE(data()->getOsdImageList().isEmpty());
+}
+
+TEST_F(PagesFixture, ReplacingThePictureInUseIsMarkedForTheOsdPage)
+{
+    // The edited scene shows OSD picture 2 (page OSD3).
+    data()->setOsdImageList({stored(0), stored(2)});
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    scenes->initSceneDataByXMLData(device, 1);
+    StateModel::ImageControlData layer;
+    layer.setImageNo(2);
+    const auto mode = StateModel::DeviceControlDataModel::getInstance()->getDeviceSplitMode(device);
+    scenes->getEditPresetDataPtr(mode, device, PRESET_EDIT_PVW)->setOsdControlDataList({layer});
+
+    OSDExportTool tool(PictureTool::OSD, nullptr, false);
+    tool.initImageListUI();
+    ASSERT_EQ(tool.usedImageId(), 2);
+    QImage picture(100, 80, QImage::Format_ARGB32);
+    picture.fill(Qt::darkCyan);
+
+    tool.tabWidget()->setCurrentIndex(0); // OSD1 is not in use
+    tool.createPictureItem(picture);
+    EXPECT_EQ(tool.usedImageChanged(), 0);
+    tool.tabWidget()->setCurrentIndex(1);
+    tool.createtextItem(picture, Qt::white, QFont(), "Hello");
+    EXPECT_EQ(tool.usedImageChanged(), 0); // a text picture is no replacement
+    tool.createPictureItem(picture);
+    EXPECT_EQ(tool.usedImageChanged(), 2);
+
+    QSignalSpy deleted(&tool, &OSDExportTool::signal_deleteCurrentImage);
+    tool.slot_getsendExportData();
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(deleted.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(tool.usedImageChanged(), 0);
+    scenes->clearSceneData();
+}
+
+TEST_F(PagesFixture, TheStoreReceivesEveryPagesRecordsAndTextSourcesInTabOrder)
+{
+    OSDExportTool tool(PictureTool::OSD, nullptr, false);
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    tool.createtextItem(picture, Qt::white, QFont(), "Hello");
+    tool.on_notifyAddTable(0);
+    tool.createPictureItem(picture);
+    tool.getDataBeforeOutput();
+    const QList<VideoControlOSD *> records = DataMode::getInstance()->osdInfos();
+    const QList<SourceData *> sources = DataMode::getInstance()->sourcedatList();
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records.at(0), itemAt(tool, 0)->getvideoControlOSD());
+    EXPECT_EQ(records.at(1)->oSDNo(), 1);
+    ASSERT_EQ(sources.size(), 2);
+    ASSERT_NE(sources.at(0), nullptr);
+    EXPECT_EQ(sources.at(0)->getContent(), "Hello");
+    EXPECT_EQ(sources.at(1), nullptr);
+
+    QList<bool> isPicture{false};
+    OSDExportTool::getQlistIsImge(sources, isPicture);
+    EXPECT_EQ(isPicture, (QList<bool>{false, false, true})); // appended after what was there
+
+    tool.clearAllData();
+    EXPECT_TRUE(DataMode::getInstance()->osdInfos().isEmpty());
+}
+
+TEST_F(PagesFixture, DeviceBytesBecomeAnItemOnTheCurrentPageWithoutANewNumber)
+{
+    OSDExportTool tool(PictureTool::OSD, nullptr, false);
+    const StateModel::ImageFileData file = stored(7, Qt::magenta);
+    auto *record = new VideoControlOSD;
+    record->setOSDNo(7);
+    record->setCutImageSize(QRect(0, 0, 16, 8));
+    auto *text = new SourceData;
+    tool.createIMGonUI(true, file.imageByteData(), file.imageSize(), file.iCompletionImageWidth(), record, text,
+                       QPointF(30, 40));
+    EXPECT_EQ(titles(tool), QStringList{"OSD1"});
+    EXPECT_FALSE(tool.isNumberUsed(7));
+    PictureTool::OSDItem *item = itemAt(tool, 0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->pos(), QPointF(30, 40));
+    EXPECT_EQ(item->getvideoControlOSD(), record);
+    EXPECT_EQ(item->getsourceData(), text);
+    EXPECT_EQ(item->getImage().pixelColor(3, 3), QColor(Qt::magenta));
+    EXPECT_EQ(item->getImageCutted().size(), QSize(16, 8));
+
+    // Bytes that give no picture make nothing; the record stays the caller's.
+    VideoControlOSD kept;
+    tool.createIMGonUI(false, QByteArray(), QSize(10, 10), 10, &kept, nullptr, QPointF());
+    EXPECT_EQ(tool.pageView(0)->scene()->items().size(), 1);
 }

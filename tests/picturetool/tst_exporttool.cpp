@@ -14,7 +14,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPushButton>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -248,4 +250,33 @@ TEST_F(ToolFixture, TheProgramBackgroundCannotBeClosedOnlyInBackgroundDialogs)
     osd.on_removeTable(2);
     EXPECT_EQ(titles(osd), (QStringList{"OSD1", "OSD2", "OSD5"}));
     scenes->clearSceneData();
+}
+
+TEST(PictureToolLooks, TheToolsStyleSheetPicturesAndEnglishTextsAreShipped)
+{
+    StateModelTest::resetModels();
+    OSDExportTool tool(PictureTool::OSD, nullptr, true);
+    EXPECT_TRUE(tool.styleSheet().contains("#OSDExportTool"));
+    EXPECT_TRUE(tool.styleSheet().contains("background: rgb(69,69,69)"));
+    for (const char *name : {"new", "leadingin", "leadingout", "image", "text"}) {
+        const QImage icon(QString(":/osdimage/res/osdimage/btn_toolbar_%1.png").arg(name));
+        EXPECT_FALSE(icon.isNull()) << name;
+    }
+    for (const QString &icon : tool.getCaptureDataLib())
+        EXPECT_FALSE(QImage(icon).isNull()) << icon.toStdString();
+
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(LUMEO_TRANSLATIONS_DIR "/Lumeo_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    OSDExportTool background(PictureTool::BKG, nullptr, false);
+    EXPECT_EQ(background.windowTitle(), "Add Background");
+    PictureTool::OSDItem item(nullptr, PictureTool::OSD);
+    QImage picture(1920, 1080, QImage::Format_ARGB32);
+    picture.fill(Qt::gray);
+    item.setImage(picture, true);
+    EXPECT_TRUE(item.sizeCaption().startsWith("Picture size")) << item.sizeCaption().toStdString();
+    EXPECT_EQ(QCoreApplication::translate("PictureTool::PictureCutDLL", "宽度:"), "Width:");
+    EXPECT_EQ(QCoreApplication::translate("PictureTool::OSDExportTool", "限制数量为%1，不能再添加。"),
+              "The limit is %1, no more can be added.");
+    QCoreApplication::removeTranslator(&english);
 }

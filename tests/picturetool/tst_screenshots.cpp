@@ -1,6 +1,7 @@
 // The picture tool's window per kind on a real X server, saved into the build folder and
 // checked: not one flat colour, the tool bar drawn, the page's picture where it sits.
 #include "osdexporttool.h"
+#include "bxtoolbutton.h"
 #include "videocontrolosd.h"
 
 #include "tablewidgetex.h"
@@ -66,6 +67,14 @@ TEST(PictureToolScreenshots, EachKindShowsItsWindowToolBarAndPicture)
         QGraphicsView *view = tool.pageView(0);
         const QPoint inPicture = view->viewport()->mapTo(&tool, view->mapFromScene(QPointF(80, 90)));
         EXPECT_EQ(shot.pixelColor(inPicture), QColor(220, 30, 30)) << k.name;
+        // The Picture button shows its light drawn icon on the dark tool bar.
+        QWidget *button = tool.pictureButton();
+        const QRect icon(button->mapTo(&tool, QPoint(0, 0)), button->size());
+        int light = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x)
+                light += qGray(shot.pixel(x, y)) > 180 ? 1 : 0;
+        EXPECT_GT(light, 20) << k.name;
         tool.hide();
     }
 }

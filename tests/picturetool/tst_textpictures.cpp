@@ -8,6 +8,7 @@
 #include "devicecontroldatamodel.h"
 #include "exporttextimage.h"
 #include "inputpropertydata.h"
+#include "publicbase.h"
 #include "textpicturefactory.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,27 @@ TEST_F(TextFixture, TheEditorsPictureBecomesATextPictureStoredAsType1)
     // A null picture from the editor adds nothing.
     emit tool.textFactory()->signal_exportTextImage(nullptr, Qt::black, font, "x");
     EXPECT_EQ(tool.currentItems().first(), items.first());
+}
+
+TEST_F(TextFixture, ATextPictureReadFromTheDeviceOpensTheEditorForTextEdit)
+{
+    QImage image(64, 32, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    int rowWidth = 0;
+    StateModel::ImageFileData stored;
+    stored.setImageIndex(0);
+    stored.setImageType(1);
+    stored.setImageSize(image.size());
+    stored.setImageByteData(PublicBase::imageToByteArray(&image, &rowWidth));
+    stored.setICompletionImageWidth(rowWidth);
+    stored.setBIsAvailable(true);
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->setTextImageList({stored});
+    OSDExportTool tool(PictureTool::TEXT, nullptr, false);
+    tool.initImageListUI();
+    ASSERT_EQ(tool.currentItems().size(), 1);
+    ASSERT_EQ(tool.textFactory(), nullptr);
+    emit tool.currentItems().first()->signal_editTextInfo();
+    EXPECT_NE(tool.textFactory(), nullptr);
 }
 
 TEST(PictureToolText, WithoutADeviceNoEditorOpens)

@@ -455,6 +455,11 @@ void LoadProgramAccessor::finish(bool result, int errType)
     if (!m_isUpdating)
         return; // one result per load
     m_isUpdating = false;
+    // The deciphered working copy never outlives the load, whatever its end.
+    if (!m_workFilePath.isEmpty()) {
+        QFile::remove(m_workFilePath);
+        m_workFilePath.clear();
+    }
     if (result) {
         qDebug() << "LoadProgramAccessor::startUpdateStep signal_upDataResult true";
     } else {

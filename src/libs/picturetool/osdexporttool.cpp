@@ -575,4 +575,27 @@ void OSDExportTool::slot_getsendExportData()
     hide();
 }
 
+void OSDExportTool::getDataBeforeOutput()
+{
+    QList<VideoControlOSD *> records;
+    QList<SourceData *> sources;
+    for (int pos = 0; pos < m_tabWidget->count(); ++pos) {
+        QGraphicsView *view = pageView(pos);
+        qDebug() << "当前序号: " << pos;
+        qDebug() << ".保存的indexof是多少" << m_tabWidget->indexOf(view);
+        if (!view || !view->scene())
+            continue;
+        for (QGraphicsItem *item : view->scene()->items(Qt::DescendingOrder)) {
+            auto *osd = dynamic_cast<OSDItem *>(item);
+            if (!osd || !osd->getvideoControlOSD())
+                continue;
+            records << osd->getvideoControlOSD();
+            sources << osd->getsourceData();
+        }
+    }
+    // The store only points at the items' own records; clearAllData and the destructor empty it.
+    DataMode::getInstance()->setOSDInfos(records);
+    DataMode::getInstance()->setSourcedatList(sources);
+}
+
 } // namespace PictureTool

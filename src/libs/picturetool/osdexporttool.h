@@ -11,6 +11,7 @@
 
 #include <QMap>
 
+#include <QFrame>
 #include <QList>
 #include <QPointer>
 #include <QSize>
@@ -25,7 +26,6 @@ class TextPictureFactory;
 class ComboBoxEx;
 class DoubleSlider;
 class Dialog_Processing;
-class QFrame;
 class QGraphicsView;
 class QHBoxLayout;
 class QLabel;
@@ -143,6 +143,15 @@ public:
     int getTextUsedImageId();
     int usedImageId() const { return m_usedImageId; }
     int usedImageChanged() const { return m_usedImageChanged; }
+    QFrame *colorProbe() const { return m_colorProbe; }
+    // Hands the records and text sources of every page, in tab order, to the tool data store.
+    void getDataBeforeOutput();
+    // Appends, per entry, false for a text source and true for a picture (null entry).
+    static void getQlistIsImge(const QList<SourceData *> &list, QList<bool> &out);
+    // An item from device bytes on the current page; no page and no number are taken. The item
+    // owns `record` and `text`; when no item is made they stay the caller's.
+    void createIMGonUI(bool cut, const QByteArray &bytes, const QSize &size, int completionWidth,
+                       VideoControlOSD *record, SourceData *text, const QPointF &pos);
 
 public slots:
     void slot_addPictureButton();
@@ -165,6 +174,8 @@ public slots:
     void slot_Resetbutton();
     void slot_setColorOfMouse(double x, double y, double PicX, double PicY);
     void slot_mouseClicked();
+    void slot_itemHoverEnter(QPointF pos);
+    void slot_itemHoverLeave(QPointF pos);
     void slot_updataAllslider();
     void slot_btncaptureDisplay();
     void slot_btnChangedView();
@@ -209,6 +220,7 @@ private:
     void showDeviceRecord(OSDItem *item, StateModel::ImageFileData &file);
     VideoControlOSD *recordFrom(const StateModel::ImageFileData &file) const;
     void connectDevicePageItem(OSDItem *item, bool imported);
+    void connectHover(OSDItem *item);
     QGraphicsView *viewFor(QGraphicsScene *scene);
     QGraphicsScene *newScene();
 
@@ -236,7 +248,8 @@ private:
     int m_imageToBytesType = 1;
     QPointer<PictureCutDLL> m_cutDialog;
     QFrame *m_propertyFrame = nullptr;
-    QFrame *m_colorProbe = nullptr;
+    // A child of the first page's view; the page may go before the dialog.
+    QPointer<QFrame> m_colorProbe;
     QLabel *m_colorProbeText = nullptr;
     QLabel *m_colorProbeSwatch = nullptr;
     bool m_isSupportImgEdit = false;

@@ -350,6 +350,40 @@ void OSDExportTool::slot_mouseClicked()
     m_colorPickPending = m_isSupportImgEdit && (m_toolType == OSD || m_toolType == LOGO);
 }
 
+void OSDExportTool::slot_itemHoverEnter(QPointF)
+{
+    if (!m_colorProbe)
+        return;
+    if (!m_isSupportImgEdit || m_toolType == BKG)
+        m_colorProbe->hide();
+    else if (m_colorProbe->isHidden())
+        m_colorProbe->show();
+}
+
+void OSDExportTool::slot_itemHoverLeave(QPointF pos)
+{
+    if (!m_colorProbe)
+        return;
+    if (!m_isSupportImgEdit) {
+        m_colorProbe->hide();
+        return;
+    }
+    // The item reports leaving also when the mouse only crosses into the view's scroll bars.
+    const QPoint p(int(pos.x()), int(pos.y()));
+    QGraphicsView *view = pageView(m_tabWidget->currentIndex());
+    const QRect visible = view ? QRect(0, 0, view->width() - 13, view->height() - 13) : QRect();
+    for (OSDItem *item : currentItems()) {
+        const QImage image = item->getImage();
+        const bool inside = QRect(0, 0, image.width(), image.height()).contains(p) && visible.contains(p);
+        if (inside) {
+            if (m_colorProbe->isHidden())
+                m_colorProbe->show();
+        } else {
+            m_colorProbe->hide();
+        }
+    }
+}
+
 void OSDExportTool::slot_updataAllslider()
 {
     for (int pos = 0; pos < m_tabWidget->count(); ++pos)

@@ -156,8 +156,16 @@ void OSDExportTool::connectDevicePageItem(OSDItem *item, bool imported)
     connect(item, &OSDItem::signal_displayCutImg, this, &OSDExportTool::slot_getIsDisPlayImg);
     connect(item, &OSDItem::signal_readBackOsdInfo, this, &OSDExportTool::slot_readBackPicture);
     connect(item, &OSDItem::signal_readBackAllOsdInfo, this, &OSDExportTool::slot_readBackAllPicture);
+    connect(item, &OSDItem::signal_editTextInfo, this, &OSDExportTool::slot_loadingText);
     connect(item, &OSDItem::signal_imgLocateOnIterm, this, &OSDExportTool::slot_setColorOfMouse);
+    connectHover(item);
     connect(item, &OSDItem::signal_mouseClicked, this, &OSDExportTool::slot_mouseClicked);
+}
+
+void OSDExportTool::connectHover(OSDItem *item)
+{
+    connect(item, &OSDItem::signal_itemHoverLeave, this, &OSDExportTool::slot_itemHoverLeave);
+    connect(item, &OSDItem::signal_itemHoverEnter, this, &OSDExportTool::slot_itemHoverEnter);
 }
 
 QGraphicsScene *OSDExportTool::newScene()
@@ -377,6 +385,33 @@ void OSDExportTool::createNewTabWidget(bool cut, const QByteArray &bytes, const 
     const int at = m_tabWidget->addTab(view, pageTitle(n));
     m_tabWidget->setCurrentIndex(at);
     qDebug() << "建立第N次UI界面操作:" << m_tabWidget->currentIndex();
+}
+
+void OSDExportTool::createIMGonUI(bool cut, const QByteArray &bytes, const QSize &size, int completionWidth,
+                                  VideoControlOSD *record, SourceData *text, const QPointF &pos)
+{
+    QGraphicsView *view = m_tabWidget ? pageView(m_tabWidget->currentIndex()) : nullptr;
+    const QImage image = decodeDeviceBytes(bytes, size, completionWidth);
+    if (image.isNull() || !view || !view->scene())
+        return;
+    auto *item = new OSDItem(nullptr, m_toolType);
+    item->setUIParent(m_uiParent);
+    item->setFlag(QGraphicsItem::ItemIsMovable);
+    if (cut) {
+        item->setImage(image.copy(), true);
+        const QRect cutRect = record ? record->CutImageSize() : QRect();
+        item->setImageCutted(cutRect.isValid() ? image.copy(cutRect) : image);
+        item->setPixmap(QPixmap::fromImage(item->getBCutImage() ? item->getImageCutted() : image));
+    } else {
+        item->setPixmap(QPixmap::fromImage(image));
+        item->setHasImage(true);
+    }
+    connectDevicePageItem(item, false);
+    item->setPos(pos);
+    view->scene()->addItem(item);
+    item->setVideoControlOSD(record);
+    item->setSourceData(text);
+    qDebug() << "建立第一次UI界面操作:" << m_tabWidget->currentIndex();
 }
 
 } // namespace PictureTool

@@ -228,6 +228,7 @@ void OSDExportTool::createPictureItem(QImage &picture)
     connect(item, &OSDItem::signal_readBackOsdInfo, this, &OSDExportTool::slot_readBackPicture);
     connect(item, &OSDItem::signal_readBackAllOsdInfo, this, &OSDExportTool::slot_readBackAllPicture);
     connect(item, &OSDItem::signal_imgLocateOnIterm, this, &OSDExportTool::slot_setColorOfMouse);
+    connectHover(item);
     connect(item, &OSDItem::signal_mouseClicked, this, &OSDExportTool::slot_mouseClicked);
     replacePageContent(item);
 }
@@ -346,6 +347,12 @@ void OSDExportTool::slot_readBackPicture(OSDItem *item)
 void OSDExportTool::slot_readBackAllPicture()
 {
     emit signal_readBackAllImageData(kindCode());
+}
+
+void OSDExportTool::getQlistIsImge(const QList<SourceData *> &list, QList<bool> &out)
+{
+    for (SourceData *source : list)
+        out.append(source == nullptr);
 }
 
 } // namespace PictureTool

@@ -16,6 +16,8 @@ QByteArray reason(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     default: return "Status";
@@ -122,11 +124,14 @@ void ScriptedHttpServer::onReadyRead(QTcpSocket *socket)
 void ScriptedHttpServer::answer(QTcpSocket *socket, const Request &request)
 {
     Answer a;
-    QList<Answer> &queued = m_queued[request.path];
+    QByteArray key = request.path;
+    if (m_queued.value(key).isEmpty() && !m_answers.contains(key) && key.contains('?'))
+        key = key.left(key.indexOf('?'));
+    QList<Answer> &queued = m_queued[key];
     if (!queued.isEmpty())
         a = queued.takeFirst();
-    else if (m_answers.contains(request.path))
-        a = m_answers.value(request.path);
+    else if (m_answers.contains(key))
+        a = m_answers.value(key);
     else
         a.status = 404;
     if (a.silent)
@@ -141,11 +146,23 @@ void ScriptedHttpServer::answer(QTcpSocket *socket, const Request &request)
         }
         QByteArray response = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + reason(a.status) + "\r\n";
         response += "Content-Type: application/octet-stream\r\n";
-        response += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
-        response += "Connection: close\r\n\r\n";
-        response += a.body;
+        for (const auto &h : a.headers)
+            response += h.first + ": " + h.second + "\r\n";
+        if (a.chunkBytes > 0) {
+            response += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+            for (int at = 0; at < a.body.size(); at += a.chunkBytes) {
+                const QByteArray chunk = a.body.mid(at, a.chunkBytes);
+                response += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+            }
+            response += "0\r\n\r\n";
+        } else {
+            response += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
+            response += "Connection: close\r\n\r\n";
+            response += a.stallAfter >= 0 ? a.body.left(a.stallAfter) : a.body;
+        }
         guard->write(response);
-        guard->disconnectFromHost();
+        if (a.stallAfter < 0)
+            guard->disconnectFromHost();
     };
     if (a.delayMs > 0)
         QTimer::singleShot(a.delayMs, socket, send);

@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QString>
 
+#include <utility>
+
 class QTcpServer;
 class QTcpSocket;
 
@@ -22,11 +24,18 @@ class ScriptedHttpServer : public QObject
 public:
     struct Answer
     {
+        Answer(int status = 200, QByteArray body = {}, int delayMs = 0, bool reset = false, bool silent = false)
+            : status(status), body(std::move(body)), delayMs(delayMs), reset(reset), silent(silent)
+        {
+        }
         int status = 200;
         QByteArray body;
         int delayMs = 0;      // before the answer is written
         bool reset = false;   // the connection is reset instead of answered
         bool silent = false;  // never answered (the client's time-out ends it)
+        QList<QPair<QByteArray, QByteArray>> headers; // extra headers ("Location" of a redirect)
+        int chunkBytes = 0;   // > 0: the body goes in chunked transfer encoding, chunks of this size
+        int stallAfter = -1;  // >= 0: only this many body bytes are sent, then the connection stays open
     };
     struct Request
     {
@@ -44,7 +53,8 @@ public:
     bool listen();
     quint16 port() const;
 
-    // The answer of every request to this path ("/getlogfile"); unknown paths get 404.
+    // The answer of every request to this path ("/getlogfile"); unknown paths get 404. A
+    // path scripted without a query also answers requests that carry one.
     void setAnswer(const QByteArray &path, const Answer &answer);
     // Answers for the next requests to this path, taken in order before the standing one.
     void queueAnswer(const QByteArray &path, const Answer &answer);

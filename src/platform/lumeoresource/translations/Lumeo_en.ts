@@ -1443,4 +1443,462 @@
             <translation>Cut</translation>
         </message>
     </context>
+    <context>
+        <name>PictureTool::OSDExportTool</name>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Picture</translation>
+        </message>
+        <message>
+            <source>添加OSD</source>
+            <translation>Add OSD</translation>
+        </message>
+        <message>
+            <source>添加Text</source>
+            <translation>Add Text</translation>
+        </message>
+        <message>
+            <source>添加LOGO</source>
+            <translation>Add LOGO</translation>
+        </message>
+        <message>
+            <source>添加背景</source>
+            <translation>Add Background</translation>
+        </message>
+        <message>
+            <source>是否要清空当前所有OSD数据?</source>
+            <translation>Clear all current OSD data?</translation>
+        </message>
+        <message>
+            <source>限制数量为%1，不能再添加。</source>
+            <translation>The limit is %1, no more can be added.</translation>
+        </message>
+        <message>
+            <source>The picture is in use, no deletion is allowed.</source>
+            <translation>The picture is in use, no deletion is allowed.</translation>
+        </message>
+        <message>
+            <source>The picture is in use, no replacement is allowed.</source>
+            <translation>The picture is in use, no replacement is allowed.</translation>
+        </message>
+        <message>
+            <source>NoSignal</source>
+            <translation>NoSignal</translation>
+        </message>
+        <message>
+            <source>Please waite...</source>
+            <translation>Please waite...</translation>
+        </message>
+        <message>
+            <source>属性</source>
+            <translation>Property</translation>
+        </message>
+        <message>
+            <source>当前色</source>
+            <translation>Current Color</translation>
+        </message>
+        <message>
+            <source>扣色范围调整</source>
+            <translation>Keying Range</translation>
+        </message>
+        <message>
+            <source>填充色</source>
+            <translation>Fill Color</translation>
+        </message>
+        <message>
+            <source>扣色启用</source>
+            <translation>Enable Keying</translation>
+        </message>
+        <message>
+            <source>重置</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source> 已经复位成功。</source>
+            <translation> has been reset successfully.</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Open File</translation>
+        </message>
+        <message>
+            <source>Images (*.bmp *.png *.jpg *.jpeg)</source>
+            <translation>Images (*.bmp *.png *.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>OSDImage</source>
+            <translation>OSDImage</translation>
+        </message>
+        <message>
+            <source>Image falied to load!</source>
+            <translation>Image falied to load!</translation>
+        </message>
+        <message>
+            <source>The image size is smaller than the minimum %1 size (%2 x %3).</source>
+            <translation>The image size is smaller than the minimum %1 size (%2 x %3).</translation>
+        </message>
+        <message>
+            <source>The cut picture does not fit the device's %1 size.</source>
+            <translation>The cut picture does not fit the device's %1 size.</translation>
+        </message>
+        <message>
+            <source>TextEdit</source>
+            <translation>TextEdit</translation>
+        </message>
+        <message>
+            <source>Export file</source>
+            <translation>Export file</translation>
+        </message>
+        <message>
+            <source>Import file</source>
+            <translation>Import file</translation>
+        </message>
+        <message>
+            <source>osd</source>
+            <translation>osd</translation>
+        </message>
+        <message>
+            <source>bkg</source>
+            <translation>bkg</translation>
+        </message>
+        <message>
+            <source>OSD Folder already exists, overwrite or not?</source>
+            <translation>OSD Folder already exists, overwrite or not?</translation>
+        </message>
+        <message>
+            <source>BKG Folder already exists, overwrite or not?</source>
+            <translation>BKG Folder already exists, overwrite or not?</translation>
+        </message>
+        <message>
+            <source>Export OSD success.</source>
+            <translation>Export OSD success.</translation>
+        </message>
+        <message>
+            <source>Export BKG success.</source>
+            <translation>Export BKG success.</translation>
+        </message>
+        <message>
+            <source>OSD file export fail?</source>
+            <translation>OSD file export fail?</translation>
+        </message>
+        <message>
+            <source>BKG file export fail?</source>
+            <translation>BKG file export fail?</translation>
+        </message>
+        <message>
+            <source>OSD file not found?</source>
+            <translation>OSD file not found?</translation>
+        </message>
+        <message>
+            <source>BKG file not found?</source>
+            <translation>BKG file not found?</translation>
+        </message>
+        <message>
+            <source>osd file not found?</source>
+            <translation>osd file not found?</translation>
+        </message>
+        <message>
+            <source>bkg file not found?</source>
+            <translation>bkg file not found?</translation>
+        </message>
+        <message>
+            <source>数据为空或者数据有误,此次导入无效!</source>
+            <translation>The data is empty or invalid, nothing was imported!</translation>
+        </message>
+    </context>
+    <context>
+        <name>PictureTool::OSDItem</name>
+        <message>
+            <source>Crop</source>
+            <translation>Crop</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Read Back</source>
+            <translation>Read Back</translation>
+        </message>
+        <message>
+            <source>Read Back All</source>
+            <translation>Read Back All</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Text Edit</translation>
+        </message>
+        <message>
+            <source>OSDImage</source>
+            <translation>OSDImage</translation>
+        </message>
+        <message>
+            <source>图片大小</source>
+            <translation>Picture size</translation>
+        </message>
+    </context>
+    <context>
+        <name>PictureTool::PictureCutDLL</name>
+        <message>
+            <source>Frame</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cut</translation>
+        </message>
+        <message>
+            <source>Auto-Zoom</source>
+            <translation>Auto-Zoom</translation>
+        </message>
+        <message>
+            <source>Auto Zoom</source>
+            <translation>Auto Zoom</translation>
+        </message>
+        <message>
+            <source>起始位置X:</source>
+            <translation>Start-X:</translation>
+        </message>
+        <message>
+            <source>Start-Y:</source>
+            <translation>Start-Y:</translation>
+        </message>
+        <message>
+            <source>宽度:</source>
+            <translation>Width:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Height:</translation>
+        </message>
+        <message>
+            <source>Keep the original proportions</source>
+            <translation>Keep the original proportions</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>FrimWare_Upgrade</name>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Font</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>ImageDataTail</source>
+            <translation>ImageDataTail</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>Version:</source>
+            <translation>Version:</translation>
+        </message>
+        <message>
+            <source>It is not match between file and device，and can not update！</source>
+            <translation>It is not match between file and device，and can not update！</translation>
+        </message>
+        <message>
+            <source>Note: The device does not support firmware update via USB drive.</source>
+            <translation>Note: The device does not support firmware update via USB drive.</translation>
+        </message>
+        <message>
+            <source>Please select a cascade device！</source>
+            <translation>Please select a cascade device！</translation>
+        </message>
+        <message>
+            <source>Please select a path to update the device！</source>
+            <translation>Please select a path to update the device！</translation>
+        </message>
+        <message>
+            <source>Update cancelled</source>
+            <translation>Update cancelled</translation>
+        </message>
+        <message>
+            <source>Update the device with version %1?</source>
+            <translation>Update the device with version %1?</translation>
+        </message>
+        <message>
+            <source>download completed</source>
+            <translation>download completed</translation>
+        </message>
+        <message>
+            <source>download failed</source>
+            <translation>download failed</translation>
+        </message>
+        <message>
+            <source>download...</source>
+            <translation>download...</translation>
+        </message>
+        <message>
+            <source>no device, please connect device!</source>
+            <translation>no device, please connect device!</translation>
+        </message>
+        <message>
+            <source>advanced</source>
+            <translation>Advanced</translation>
+        </message>
+        <message>
+            <source>allselect</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>cascadeList</source>
+            <translation>Cascaded devices</translation>
+        </message>
+        <message>
+            <source>curselect_linkport</source>
+            <translation>Current link port:</translation>
+        </message>
+        <message>
+            <source>devName</source>
+            <translation>Device name</translation>
+        </message>
+        <message>
+            <source>devRemarks</source>
+            <translation>Device remarks</translation>
+        </message>
+        <message>
+            <source>devVersion</source>
+            <translation>Device version</translation>
+        </message>
+        <message>
+            <source>devcount</source>
+            <translation>Devices:</translation>
+        </message>
+        <message>
+            <source>exit</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>filepath</source>
+            <translation>File path</translation>
+        </message>
+        <message>
+            <source>local_update</source>
+            <translation>Local update</translation>
+        </message>
+        <message>
+            <source>online_update</source>
+            <translation>Online update</translation>
+        </message>
+        <message>
+            <source>programupdate</source>
+            <translation>Program update</translation>
+        </message>
+        <message>
+            <source>reconnect</source>
+            <translation>Reconnect</translation>
+        </message>
+        <message>
+            <source>update</source>
+            <translation>Update</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogPasswordEx</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Password error, please repeat!</source>
+            <translation>Password error, please repeat!</translation>
+        </message>
+        <message>
+            <source>Password's type error!</source>
+            <translation>Password's type error!</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <source>Please input the password!</source>
+            <translation>Please input the password!</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpgradePackageDownLoadder</name>
+        <message>
+            <source>download failed!</source>
+            <translation>download failed!</translation>
+        </message>
+        <message>
+            <source>get upgrade package info from the web error!</source>
+            <translation>get upgrade package info from the web error!</translation>
+        </message>
+        <message>
+            <source>not support to download!</source>
+            <translation>not support to download!</translation>
+        </message>
+    </context>
 </TS>

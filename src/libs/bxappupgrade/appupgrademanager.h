@@ -1,0 +1,93 @@
+#pragma once
+
+#include "bxappupgrade_global.h"
+#include "servicespackage.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QVector>
+
+#include <functional>
+
+class QNetworkReply;
+
+namespace AppUpgrade {
+
+// True for an absolute http or https address with a host; nothing else is fetched.
+BXAPPUPGRADE_EXPORT bool isFetchableUrl(const QUrl &url);
+
+// Makes `path` (with its parents) and checks that it is a real folder of this user that
+// nobody else can enter (mode 0700 is set). False when it is not, so nothing is written there.
+BXAPPUPGRADE_EXPORT bool ensurePrivateFolder(const QString &path);
+
+// Client of the update service: the package description query, the whole package and
+// the single files of a package. Every transfer blocks its caller in a nested event
+// loop of its own; the caller's thread keeps handling events (a cancel among them).
+// A transfer keeps a file only when the answer was 200 (after redirects that never go
+// from https to http) and the bytes match the described size and MD5; otherwise the
+// partial file is removed. GUI thread only; one transfer at a time.
+class BXAPPUPGRADE_EXPORT AppUpgradeManager : public QObject
+{
+    Q_OBJECT
+public:
+    enum Result {
+        Success = 0,
+        FolderOrFileNotWritable = 1,
+        InactivityLimit = 3,
+        ReplyError = 4,          // network, HTTP status or an abort through signal_cancel_download
+        DoesNotMatchDescription = 5, // size or MD5 differ from the description, or it names neither
+    };
+    static constexpr int kQueryTimeoutMs = 10000;
+    static constexpr qint64 kMaxDescriptionBytes = 1024 * 1024;
+    static constexpr qint64 kMaxPackageBytes = 4LL * 1024 * 1024 * 1024;
+
+    AppUpgradeManager(const QString &appFolder, const QString &descriptionUrl, const QString &localDescriptionPath);
+    ~AppUpgradeManager() override;
+
+    // True only when a 200 answer came in time and names an http(s) download address;
+    // otherwise `package` and the download address stay as they were.
+    bool checkAppVersionStatus(AppUpgrade::ServicesPackage &package);
+    bool comparePackageDifference(const AppUpgrade::ServicesPackage &first, const AppUpgrade::ServicesPackage &second,
+                                  QVector<AppUpgrade::AnnexesDescItem> &out);
+    bool loadLocalFile(AppUpgrade::ServicesPackage &package);
+    void downLoadFile(const QVector<AppUpgrade::AnnexesDescItem> &files);
+    // False when the file was not fetched whole and matching its entry.
+    bool downLoadMethod(const AppUpgrade::AnnexesDescItem &file, unsigned char totalFileCount,
+                        unsigned char currentFileIndex);
+    int downLoadFullPackage(const QString &folder, const int &inactivityLimitMs);
+    void moveFile(const AppUpgrade::ServicesPackage &package, unsigned char);
+
+    QString descriptionUrl() const { return m_descriptionUrl; }
+    QString packageAddress() const { return m_packageAddress; }
+    // The package file of the last whole-package download; empty before.
+    QString packageFile() const { return m_packageFile; }
+    void setQueryTimeoutMs(int ms) { m_queryTimeoutMs = ms; }
+    static QString updateFolder();
+
+signals:
+    void downLoadStatusChanged(qint64 bytesReceived, qint64 bytesTotal, unsigned char totalFileCount,
+                               unsigned char currentFileIndex, const bool &allComplete, const QString &path);
+    void signal_cancel_download();
+
+private:
+    // Streams `url` into "<target>.part" and renames it to `target` only when the answer
+    // was 200 and the bytes match `size` and `md5Hex`; the partial file never stays.
+    int fetchInto(const QUrl &url, const QString &target, const QString &size, const QString &md5Hex,
+                  int inactivityLimitMs, bool cancellable, const std::function<void(qint64, qint64)> &progress);
+
+    QString m_appFolder;
+    QString m_packageAddress;
+    QString m_descriptionUrl;
+    QString m_localDescriptionPath;
+    bool m_downloaded = false;
+    QTimer m_inactivityTimer;
+    // Size and MD5 of the whole package from the last successful query.
+    QString m_packageSize;
+    QString m_packageMd5;
+    QString m_packageFile;
+    int m_queryTimeoutMs = kQueryTimeoutMs;
+};
+
+} // namespace AppUpgrade

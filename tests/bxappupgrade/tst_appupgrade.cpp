@@ -1,0 +1,359 @@
+// The update service client against the scripted HTTP server on 127.0.0.1.
+#include "appupgradefiledownloader.h"
+#include "appupgrademanager.h"
+#include "appversioninfo.h"
+
+#include "qtwait.h"
+#include "scriptedhttpserver.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace AppUpgrade;
+using LumeoTest::ScriptedHttpServer;
+
+namespace {
+
+QByteArray md5Hex(const QByteArray &data) { return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex(); }
+
+QByteArray packageBytes(int size)
+{
+    QByteArray out(size, '\0');
+    for (int i = 0; i < size; ++i)
+        out[i] = char((i * 7 + 3) & 0xFF);
+    return out;
+}
+
+// The update service: a description naming the package, and the package.
+struct Service : ::testing::Test
+{
+    Service()
+    {
+        // Downloads land in this test's own temporary folder.
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        EXPECT_TRUE(server.listen());
+        package = packageBytes(200000);
+    }
+    ~Service() override { qunsetenv("TMPDIR"); }
+
+    QString base() const { return QString("http://127.0.0.1:%1").arg(server.port()); }
+    QByteArray description(const QString &address, const QByteArray &md5, qint64 size) const
+    {
+        return QString(R"({"productType":"FW","productModel":"X7","productVersion":"2.0.1","md5":"%1","size":"%2",
+            "downloadAddress":"%3","upgradeDescription":{"zh":"z","en":"e","jp":"j"},
+            "annexesDescription":{"version":"1","filelist":[
+                {"FileName":"a.bin","FilePath":"fpga","FileMD5":"%4","FileSize":"3"}]}})")
+            .arg(QString(md5))
+            .arg(size)
+            .arg(address, QString(md5Hex("abc")))
+            .toUtf8();
+    }
+    void serve(const QByteArray &desc, ScriptedHttpServer::Answer pkg = {})
+    {
+        server.setAnswer("/desc.json", {200, desc});
+        if (pkg.body.isEmpty() && pkg.status == 200)
+            pkg.body = package;
+        server.setAnswer("/pkg/FW.V2.zip", pkg);
+    }
+    void serveGood(ScriptedHttpServer::Answer pkg = {})
+    {
+        serve(description(base() + "/pkg/FW.V2.zip", md5Hex(package), package.size()), pkg);
+    }
+
+    QTemporaryDir tmp;
+    QTemporaryDir out;
+    ScriptedHttpServer server;
+    QByteArray package;
+};
+
+ScriptedHttpServer::Answer chunked(int bytes)
+{
+    ScriptedHttpServer::Answer a;
+    a.chunkBytes = bytes;
+    return a;
+}
+
+ScriptedHttpServer::Answer stalling(int after)
+{
+    ScriptedHttpServer::Answer a;
+    a.stallAfter = after;
+    return a;
+}
+
+ScriptedHttpServer::Answer redirect(const QByteArray &to)
+{
+    ScriptedHttpServer::Answer a(302);
+    a.headers = {{"Location", to}};
+    return a;
+}
+
+QStringList leftIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+} // namespace
+
+TEST(VersionRecords, VersionPagesAndChecksReadFromTheServicesJson)
+{
+    Bx::Serialize::JsonSerializer json;
+    json.setAttribute(32);
+    AppVersionInfoData page;
+    page.Data.resize(5);
+    page.Data[0].VersionName = "stale";
+    ASSERT_TRUE(json.load(QByteArray(R"({"PageSize":20,"State":1,"DataCount":2,"Data":[
+        {"VersionName":"2.1","AppVersionID":"v21","Description":"d","Files":[
+            {"FileName":"app.bin","FileUrl":"./files/app.bin","Platform":"linux","CorrelationApps":["Lumeo","Zel"]}]},
+        {"VersionName":"2.0","Files":[]}]})"),
+                          &page, QString()));
+    EXPECT_EQ(page.PageSize, 20);
+    EXPECT_EQ(page.State, 1);
+    EXPECT_EQ(page.DataCount, 2);
+    ASSERT_EQ(page.Data.size(), 2); // two entries into five: two stay
+    EXPECT_EQ(page.Data[0].VersionName, "2.1");
+    ASSERT_EQ(page.Data[0].Files.size(), 1);
+    EXPECT_EQ(page.Data[0].Files[0].CorrelationApps, (QStringList{"Lumeo", "Zel"}));
+    EXPECT_TRUE(page.Data[1].Files.isEmpty());
+
+    // A clone is separate; a copy has no parent and equal content.
+    std::unique_ptr<Bx::Serialize::Serializable> clone(page.clone());
+    static_cast<AppVersionInfoData *>(clone.get())->Data[0].VersionName = "changed";
+    EXPECT_EQ(page.Data[0].VersionName, "2.1");
+    EXPECT_STREQ(page.Data[0].Files[0].metaObject()->className(), "AppUpgrade::AppVersionFileInfo");
+
+    CheckMultipleAppVersionPackage check;
+    ASSERT_TRUE(json.load(QByteArray(R"({"Data":[{"AppKey":"lumeo","HasUpdate":true},{"AppKey":"zel"}]})"), &check,
+                          QString()));
+    ASSERT_EQ(check.Data.size(), 2);
+    EXPECT_TRUE(check.Data[0].HasUpdate);
+    EXPECT_FALSE(check.Data[1].HasUpdate);
+    ASSERT_TRUE(json.load(QByteArray(R"({"Data":[]})"), &check, QString()));
+    EXPECT_TRUE(check.Data.isEmpty());
+    CheckSingleAppVersion single;
+    ASSERT_TRUE(json.load(QByteArray(R"({"Data":true})"), &single, QString()));
+    EXPECT_TRUE(single.Data);
+}
+
+TEST_F(Service, TheDescriptionQueryFillsThePackageOnlyFromAGoodAnswer)
+{
+    serveGood();
+    AppUpgradeManager manager(QString(), base() + "/desc.json", QString());
+    EXPECT_TRUE(manager.descriptionUrl().startsWith(base() + "/desc.json?tag="));
+    ServicesPackage pkg;
+    ASSERT_TRUE(manager.checkAppVersionStatus(pkg));
+    EXPECT_EQ(pkg.productVersion, "2.0.1");
+    EXPECT_EQ(manager.packageAddress(), base() + "/pkg/FW.V2.zip");
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(server.requests().first().path.startsWith("/desc.json?tag="));
+
+    const struct
+    {
+        const char *what;
+        ScriptedHttpServer::Answer answer;
+    } refused[] = {
+        {"server error", {500, description(base() + "/x.zip", md5Hex("x"), 1)}},
+        {"not JSON", {200, "<html>busy</html>"}},
+        {"no download address", {200, R"({"productVersion":"9"})"}},
+        {"a local file as download address", {200, description("file:///etc/passwd", md5Hex("x"), 1)}},
+        {"too slow", {200, description(base() + "/x.zip", md5Hex("x"), 1), 2000}},
+    };
+    for (const auto &r : refused) {
+        server.queueAnswer("/desc.json", r.answer);
+        AppUpgradeManager other(QString(), base() + "/desc.json", QString());
+        other.setQueryTimeoutMs(500);
+        ServicesPackage kept = pkg;
+        EXPECT_FALSE(other.checkAppVersionStatus(kept)) << r.what;
+        EXPECT_EQ(kept.productVersion, "2.0.1") << r.what;
+        EXPECT_TRUE(other.packageAddress().isEmpty()) << r.what;
+    }
+
+    // A redirect is followed to the answer.
+    server.queueAnswer("/desc.json", redirect("/moved.json"));
+    server.setAnswer("/moved.json", {200, description(base() + "/pkg/FW.V2.zip", md5Hex(package), package.size())});
+    AppUpgradeManager moved(QString(), base() + "/desc.json", QString());
+    ServicesPackage fresh;
+    EXPECT_TRUE(moved.checkAppVersionStatus(fresh));
+    EXPECT_EQ(fresh.productModel, "X7");
+}
+
+TEST_F(Service, TheWholePackageIsKeptOnlyWhenItMatchesItsDescription)
+{
+    struct Case
+    {
+        const char *what;
+        ScriptedHttpServer::Answer answer;
+        QByteArray md5;
+        int result;
+    };
+    const QByteArray good = md5Hex(package);
+    const Case cases[] = {
+        {"plain", {}, good, AppUpgradeManager::Success},
+        {"chunked", chunked(4096), good, AppUpgradeManager::Success},
+        {"wrong MD5", {}, md5Hex("other"), AppUpgradeManager::DoesNotMatchDescription},
+        {"no MD5", {}, "", AppUpgradeManager::DoesNotMatchDescription},
+        {"shorter than described", {200, packageBytes(1000)}, good, AppUpgradeManager::DoesNotMatchDescription},
+        {"longer than described", {200, packageBytes(300000)}, good, AppUpgradeManager::DoesNotMatchDescription},
+        {"not found", {404, "<html>no</html>"}, good, AppUpgradeManager::ReplyError},
+        {"reset", {200, {}, 0, true}, good, AppUpgradeManager::ReplyError},
+    };
+    for (const Case &c : cases) {
+        serve(description(base() + "/pkg/FW.V2.zip", c.md5, package.size()), c.answer);
+        AppUpgradeManager manager(QString(), base() + "/desc.json", QString());
+        ServicesPackage pkg;
+        ASSERT_TRUE(manager.checkAppVersionStatus(pkg)) << c.what;
+        QSignalSpy status(&manager, &AppUpgradeManager::downLoadStatusChanged);
+        const QString folder = out.filePath(c.what);
+        EXPECT_EQ(manager.downLoadFullPackage(folder, 0), c.result) << c.what;
+        ASSERT_GE(status.count(), 1) << c.what;
+        EXPECT_TRUE(status.last().at(4).toBool()) << c.what; // the end is always reported
+        if (c.result == AppUpgradeManager::Success) {
+            EXPECT_GT(status.count(), 1) << c.what;
+            QFile file(QDir(folder).filePath("FW.V2.zip"));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.what;
+            EXPECT_EQ(file.readAll(), package) << c.what;
+            EXPECT_EQ(manager.packageFile(), file.fileName());
+            EXPECT_EQ(leftIn(folder), QStringList{"FW.V2.zip"}) << c.what;
+        } else {
+            EXPECT_EQ(leftIn(folder), QStringList()) << c.what; // nothing partial stays
+            EXPECT_TRUE(manager.packageFile().isEmpty());
+        }
+    }
+}
+
+TEST_F(Service, AStallAfterProgressEndsAtTheLimitAndACancelAbortsTheTransfer)
+{
+    serveGood(stalling(50000));
+    {
+        AppUpgradeManager manager(QString(), base() + "/desc.json", QString());
+        ServicesPackage pkg;
+        ASSERT_TRUE(manager.checkAppVersionStatus(pkg));
+        EXPECT_EQ(manager.downLoadFullPackage(out.path(), 300), AppUpgradeManager::InactivityLimit);
+        EXPECT_EQ(leftIn(out.path()), QStringList());
+    }
+    AppUpgradeManager manager(QString(), base() + "/desc.json", QString());
+    ServicesPackage pkg;
+    ASSERT_TRUE(manager.checkAppVersionStatus(pkg));
+    int ends = 0;
+    QObject::connect(&manager, &AppUpgradeManager::downLoadStatusChanged, &manager,
+                     [&](qint64 received, qint64, unsigned char, unsigned char, const bool &complete, const QString &) {
+                         if (complete)
+                             ++ends;
+                         else if (received > 0)
+                             emit manager.signal_cancel_download();
+                     });
+    EXPECT_EQ(manager.downLoadFullPackage(out.path(), 0), AppUpgradeManager::ReplyError);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(leftIn(out.path()), QStringList());
+
+    // An address ending in "/" names no file: nothing is asked.
+    serve(description(base() + "/pkg/", md5Hex(package), package.size()));
+    AppUpgradeManager slash(QString(), base() + "/desc.json", QString());
+    ASSERT_TRUE(slash.checkAppVersionStatus(pkg));
+    const int before = server.requests().size();
+    QSignalSpy status(&slash, &AppUpgradeManager::downLoadStatusChanged);
+    EXPECT_EQ(slash.downLoadFullPackage(out.path(), 0), AppUpgradeManager::FolderOrFileNotWritable);
+    EXPECT_EQ(status.count(), 0);
+    EXPECT_EQ(server.requests().size(), before);
+}
+
+TEST_F(Service, FilesOfAPackageAreComparedFetchedAndCheckedOneByOne)
+{
+    auto entry = [](const char *name, const char *path, const QByteArray &md5, const char *size = "3") {
+        AnnexesDescItem e;
+        e.FileName = name;
+        e.FilePath = path;
+        e.FileMD5 = md5;
+        e.FileSize = size;
+        return e;
+    };
+    ServicesPackage first, second;
+    first.annexesDescription.filelist = {entry("a.bin", "fpga", "11"), entry("gone.bin", "", "22")};
+    second.annexesDescription.filelist = {entry("a.bin", "fpga", "99"), entry("a.bin", "fpga", "11"),
+                                          entry("b.bin", "", "33"), entry("b.bin", "", "33")};
+    AppUpgradeManager manager(QString(), base() + "/desc.json", out.filePath("local.json"));
+    QVector<AnnexesDescItem> diff{entry("kept", "", "00")};
+    ASSERT_TRUE(manager.comparePackageDifference(first, second, diff));
+    ASSERT_EQ(diff.size(), 3);
+    EXPECT_EQ(diff[1].FileMD5, "33"); // by key order: MD5 first
+    EXPECT_EQ(diff[2].FileMD5, "99");
+    EXPECT_FALSE(manager.comparePackageDifference(ServicesPackage(), second, diff));
+    EXPECT_EQ(diff.size(), 3);
+
+    serveGood();
+    ServicesPackage pkg;
+    ASSERT_TRUE(manager.checkAppVersionStatus(pkg));
+    server.setAnswer("/pkg/FW.V2.zip/a.bin", {200, "abc"});
+    server.setAnswer("/pkg/FW.V2.zip/bad.bin", {200, "abd"});
+    QSignalSpy status(&manager, &AppUpgradeManager::downLoadStatusChanged);
+    manager.moveFile(pkg, 0); // before any download: nothing written
+    EXPECT_FALSE(QFile::exists(out.filePath("local.json")));
+    manager.downLoadFile({entry("a.bin", "fpga", md5Hex("abc")), entry("bad.bin", "fpga", md5Hex("abc")),
+                          entry("../x.bin", "", md5Hex("abc")), entry("y.bin", "../..", md5Hex("abc"))});
+    const QString folder = AppUpgradeManager::updateFolder();
+    EXPECT_EQ(leftIn(folder + "fpga"), QStringList{"a.bin"});
+    EXPECT_FALSE(QFile::exists(tmp.filePath("x.bin")));
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+    ASSERT_GE(status.count(), 1);
+    EXPECT_EQ(status.last().at(2).toInt(), 4);
+    EXPECT_TRUE(status.last().at(4).toBool());
+    manager.moveFile(pkg, 0);
+    ServicesPackage back;
+    EXPECT_TRUE(manager.loadLocalFile(back));
+    EXPECT_EQ(back.productVersion, "2.0.1");
+}
+
+TEST_F(Service, OneVersionFileIsFetchedAndAlwaysEndsWithFinished)
+{
+    server.setAnswer("/files/app.bin", {200, "payload"});
+    AppVersionFileInfo info;
+    info.FileName = "app.bin";
+    info.FileUrl = "./files/app.bin";
+    {
+        AppUpgradeFileDownLoader downloader(info);
+        downloader.setBaseAddress(base() + "/");
+        EXPECT_EQ(downloader.getFileFullUrl(), base() + "/files/app.bin");
+        EXPECT_EQ(downloader.getFileFullUrl(), base() + "/files/app.bin"); // asking twice takes nothing more off
+        QDir().mkpath(AppUpgradeManager::updateFolder());
+        QFile old(downloader.targetPath());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older and much longer file");
+        old.close();
+        QSignalSpy finished(&downloader, &AppUpgradeFileDownLoader::finished);
+        downloader.beginDownLoad();
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return finished.count() == 1; }, 10000));
+        EXPECT_TRUE(downloader.succeeded());
+        QFile file(downloader.targetPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "payload");
+    }
+    const struct
+    {
+        const char *name, *url;
+        bool requested;
+    } failing[] = {{"missing.bin", "./files/missing.bin", true}, {"../up.bin", "./files/app.bin", false},
+                   {"..", "./files/app.bin", false}, {"sub/a.bin", "./files/app.bin", false}};
+    for (const auto &f : failing) {
+        info.FileName = f.name;
+        info.FileUrl = f.url;
+        AppUpgradeFileDownLoader downloader(info);
+        downloader.setBaseAddress(base() + "/");
+        const int before = server.requests().size();
+        QSignalSpy finished(&downloader, &AppUpgradeFileDownLoader::finished);
+        downloader.beginDownLoad();
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return finished.count() == 1; }, 10000)) << f.name;
+        EXPECT_FALSE(downloader.succeeded()) << f.name;
+        EXPECT_EQ(server.requests().size() - before, f.requested ? 1 : 0) << f.name;
+    }
+    EXPECT_EQ(leftIn(AppUpgradeManager::updateFolder()), QStringList{"app.bin"});
+    EXPECT_FALSE(QFile::exists(tmp.filePath("up.bin")));
+
+    info.FileUrl = "x";
+    AppUpgradeFileDownLoader shortUrl(info);
+    shortUrl.setBaseAddress("http://127.0.0.1:1/");
+    EXPECT_EQ(shortUrl.getFileFullUrl(), "http://127.0.0.1:1/");
+}
