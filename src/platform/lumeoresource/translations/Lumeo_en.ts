@@ -1443,4 +1443,170 @@
             <translation>Cut</translation>
         </message>
     </context>
+    <context>
+        <name>HDRsetting</name>
+        <message>
+            <source>close</source>
+            <translation>close</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>Dynamic Range Conversion</source>
+            <translation>Dynamic Range Conversion</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatic</translation>
+        </message>
+        <message>
+            <source>Shadow Preferred</source>
+            <translation>Shadow Preferred</translation>
+        </message>
+        <message>
+            <source>Highlight Preferred</source>
+            <translation>Highlight Preferred</translation>
+        </message>
+        <message>
+            <source>Color Gamut</source>
+            <translation>Color Gamut</translation>
+        </message>
+        <message>
+            <source>AUTO</source>
+            <translation>AUTO</translation>
+        </message>
+        <message>
+            <source>Gamma Coefficient</source>
+            <translation>Gamma Coefficient</translation>
+        </message>
+        <message>
+            <source>PQ Mode</source>
+            <translation>PQ Mode</translation>
+        </message>
+        <message>
+            <source>ST2086(Linear Mapping)</source>
+            <translation>ST2086(Linear Mapping)</translation>
+        </message>
+        <message>
+            <source>MAX CLL</source>
+            <translation>MAX CLL</translation>
+        </message>
+        <message>
+            <source>Peak Screen Brightness</source>
+            <translation>Peak Screen Brightness</translation>
+        </message>
+        <message>
+            <source>Ambilight Compensation</source>
+            <translation>Ambilight Compensation</translation>
+        </message>
+        <message>
+            <source>Shadow Compensation</source>
+            <translation>Shadow Compensation</translation>
+        </message>
+        <message>
+            <source>Highlight Suppression</source>
+            <translation>Highlight Suppression</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>Screen Light</source>
+            <translation>Screen Light</translation>
+        </message>
+        <message>
+            <source>Ambient Light</source>
+            <translation>Ambient Light</translation>
+        </message>
+        <message>
+            <source>Highlight</source>
+            <translation>Highlight</translation>
+        </message>
+        <message>
+            <source>LowAsh</source>
+            <translation>LowAsh</translation>
+        </message>
+        <message>
+            <source>Tip: Only HDR10 video source is supported.</source>
+            <translation>Tip: Only HDR10 video source is supported.</translation>
+        </message>
+    </context>
+    <context>
+        <name>t3DSetting</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>SourceType</source>
+            <translation>SourceType</translation>
+        </message>
+        <message>
+            <source>LeftRight</source>
+            <translation>LeftRight</translation>
+        </message>
+        <message>
+            <source>TopBottom</source>
+            <translation>TopBottom</translation>
+        </message>
+        <message>
+            <source>FrontBack</source>
+            <translation>FrontBack</translation>
+        </message>
+        <message>
+            <source>EyeFirst</source>
+            <translation>EyeFirst</translation>
+        </message>
+        <message>
+            <source>LeftEye</source>
+            <translation>LeftEye</translation>
+        </message>
+        <message>
+            <source>RightEye</source>
+            <translation>RightEye</translation>
+        </message>
+        <message>
+            <source>rightEye Position</source>
+            <translation>rightEye Position</translation>
+        </message>
+        <message>
+            <source>signal Delay Time(us)</source>
+            <translation>signal Delay Time(us)</translation>
+        </message>
+        <message>
+            <source>SwitchThirdEmitter</source>
+            <translation>SwitchThirdEmitter</translation>
+        </message>
+        <message>
+            <source>After open 3D, Device ouput bandwitch will decrease, please attention screen line type and only mainWindow has 3D effect!</source>
+            <translation>After open 3D, Device ouput bandwitch will decrease, please attention screen line type and only mainWindow has 3D effect!</translation>
+        </message>
+        <message>
+            <source>Tips:After open 3D, Device ouput bandwitch will decrease, please attention screen line type and only mainWindow has 3D effect!</source>
+            <translation>Tips:After open 3D, Device ouput bandwitch will decrease, please attention screen line type and only mainWindow has 3D effect!</translation>
+        </message>
+    </context>
 </TS>
