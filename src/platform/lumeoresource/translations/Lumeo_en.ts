@@ -1609,4 +1609,75 @@
             <translation>Tips:After open 3D, Device ouput bandwitch will decrease, please attention screen line type and only mainWindow has 3D effect!</translation>
         </message>
     </context>
+    <context>
+        <name>InputAdvancedSetting</name>
+        <message>
+            <source>AUTO</source>
+            <translation>AUTO</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>Signal Information</translation>
+        </message>
+        <message>
+            <source>ColorArea</source>
+            <translation>ColorArea</translation>
+        </message>
+        <message>
+            <source>BitDepth</source>
+            <translation>BitDepth</translation>
+        </message>
+        <message>
+            <source>DynamicRange</source>
+            <translation>DynamicRange</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>Colorspace/Sampling</source>
+            <translation>Colorspace/Sampling</translation>
+        </message>
+        <message>
+            <source>Limited to Full</source>
+            <translation>Limited to Full</translation>
+        </message>
+        <message>
+            <source>HDCP</source>
+            <translation>HDCP</translation>
+        </message>
+        <message>
+            <source>InputAudioSet</source>
+            <translation>InputAudioSet</translation>
+        </message>
+        <message>
+            <source>MAX CLL</source>
+            <translation>MAX CLL</translation>
+        </message>
+        <message>
+            <source>Null</source>
+            <translation>Null</translation>
+        </message>
+        <message>
+            <source>Accompany</source>
+            <translation>Accompany</translation>
+        </message>
+        <message>
+            <source>Audio In</source>
+            <translation>Audio In</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>MAX CLL Re(Nit)</source>
+            <translation>MAX CLL Re(Nit)</translation>
+        </message>
+    </context>
 </TS>
