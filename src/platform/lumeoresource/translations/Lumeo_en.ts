@@ -1751,4 +1751,39 @@
             <translation>No</translation>
         </message>
     </context>
+    <context>
+        <name>FrmInputBackup</name>
+        <message>
+            <source>Frame</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
+            <source>HotBackup</source>
+            <translation>HotBackup</translation>
+        </message>
+        <message>
+            <source>Enable Backup</source>
+            <translation>Enable Backup</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>  exhotback</source>
+            <translation>  exhotback</translation>
+        </message>
+        <message>
+            <source>close</source>
+            <translation>close</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+    </context>
 </TS>
