@@ -51,6 +51,7 @@ public:
     CheckBoxEx *emitterCheck() const { return m_checkEmitter; }
     QLabel *tipLabel() const { return m_labelTip; }
     QPushButton *closeButton() const { return m_btnOk; }
+    QPushButton *cancelButton() const { return m_btnCancel; }
 
 signals:
     void signal_OnSend3DValue(StateModel::t3DInfo record, NOTIFY_TYPE kind);

@@ -1,0 +1,159 @@
+// The hot-backup page filled from what an emulated WF900 holds, read through the real
+// relay client and server, drawn on a real X server, and the operator's change written
+// back into the device's register image.
+#include "backend.h"
+#include "comboboxex.h"
+#include "checkboxex.h"
+#include "devcontroltestsupport.h"
+#include "frminputbackup.h"
+#include "lumeoresource.h"
+#include "statemodelfixture.h"
+#include "widgettestsupport.h"
+
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <devicecontrollerinputsourcebackup.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+using namespace e2e;
+using devemu::EmulatedDevice;
+using devemu::RegisterSpace;
+using StateModel::DeviceBaseInfo;
+
+namespace {
+
+constexpr std::uint16_t kWF900 = 0x620C;
+constexpr std::uint32_t kBackupTable = 0x13120000;
+constexpr int kDiscoveryMs = 30000;
+constexpr int kReplyMs = 60000;
+
+StateModel::InputPropertyData in(int type, int no, int group, const QString &name)
+{
+    StateModel::InputPropertyData p;
+    p.setInputInfo(StateModel::InputInfo(EInputSourceType(type), no, "A", group, EScanState(0), ESourceTimingState(1),
+                                         name));
+    return p;
+}
+
+class HotBackupEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        E2E_REQUIRE_ISOLATION();
+        StateModelTest::resetModels({StateModelTest::Capability{"2.4", kWF900, "WF900", 2, {}}});
+        ASSERT_TRUE(bundle.isValid());
+        devemu::DeviceConfig config;
+        config.identity = identity(0);
+        config.identity.modelId = kWF900;
+        config.identity.protocolVersion = 0x0402;
+        config.nakAbsentDevices = true;
+        chain = std::make_unique<EmulatedDevice>(config);
+        ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
+        key = deviceKey(config.identity);
+        bundle.writeIni();
+        server = startServer(bundle);
+        ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
+        client = std::make_unique<Client>(bundle.listenPort());
+        ASSERT_TRUE(client->connect(serverApp(bundle)));
+        ASSERT_TRUE(client->waitForDevices({key}, kDiscoveryMs));
+        device = DevControlTest::makeDevice(key, 0, kWF900, 2.4);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(device));
+        // The inputs come from the input controllers' own read; here they are given.
+        StateModel::DeviceControlData control;
+        control.setInputResolution({in(16, 0, 0, "DVI1"), in(16, 1, 1, "DVI2"), in(6, 0, 2, "HDMI1"),
+                                    in(6, 1, 3, "HDMI2"), in(14, 0, 4, "MOSAIC")});
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, control);
+    }
+    void TearDown() override
+    {
+        StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+        client.reset();
+        if (chain)
+            chain->stop();
+        bundle.stopAll();
+        EXPECT_EQ(sanitizerReports(bundle), QStringList());
+        if (HasFailure())
+            printLogTail(bundle);
+    }
+    StateModel::DeviceControlData *data() const
+    {
+        return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    }
+
+    serverbundle::ServerBundle bundle;
+    std::unique_ptr<EmulatedDevice> chain;
+    QString key;
+    QProcess *server = nullptr;
+    std::unique_ptr<Client> client;
+    DeviceBaseInfo device;
+};
+
+} // namespace
+
+TEST_F(HotBackupEndToEnd, TheDevicesPairsAreShownAndTheOperatorsBackupIsWrittenBack)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    // Hot backup on, three groups as source codes: DVI(HDMI1.4)-1 without backup,
+    // HDMI1.4-1 backed up by HDMI1.4-2, the DVI mosaic without backup.
+    QByteArray table(16, '\0');
+    table[0] = char(0x5B);
+    table[1] = 3;
+    table += QByteArray::fromHex("6800ff00" "62026303" "e404ff00");
+    chain->writeMemory(RegisterSpace{}, kBackupTable, bytesOf(table.leftJustified(4096, '\0', true)));
+
+    DeviceControllerInputsourcebackup controller(client->get(), 2.4);
+    {
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.readDeviceInfo(0);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+
+    FrmInputBackup page(nullptr, true);
+    StateModel::InputSourceBackupInfo written;
+    QObject::connect(&page, &FrmInputBackup::ConfigInputSourceBackupEvent,
+                     [&written](StateModel::InputSourceBackupInfo r) { written = r; });
+    page.setBackupType(false);
+    page.updateControlsVisiable();
+    page.setSignalList();
+    page.setBackupInfo(data()->getInputSourceBackupInfo());
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    EXPECT_TRUE(page.enableCheck()->isChecked());
+    EXPECT_EQ(page.mainHDMI()->currentText(), "HDMI1");
+    EXPECT_EQ(page.backupHDMI()->currentText(), "HDMI2");
+    EXPECT_EQ(page.backupDVI()->currentIndex(), 0);
+    WidgetTest::checkScreenshot(&page, "e2e_hot_backup_page",
+                                QList<QWidget *>{page.enableCheck(), page.mainHDMI(), page.backupHDMI(),
+                                                 page.backupDVI(), page.resetButton()});
+
+    // The operator gives DVI1 its partner and applies; the settings page stores and writes.
+    page.backupDVI()->setCurrentIndex(1);
+
+    page.slot_OnApplyButtonClicked(true);
+    ASSERT_EQ(written.getBackupList().size(), 3);
+    data()->setInputSourceBackupInfo(written);
+    {
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.writeDeviceInfo(0);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+    // The table is written to every port and card of the device.
+    RegisterSpace everyPort;
+    everyPort.port = 0xFF;
+    everyPort.card = 0xFFFF;
+    const QByteArray stored = arrayOf(chain->readMemory(everyPort, kBackupTable, 28));
+    EXPECT_EQ(stored.left(2).toHex(), "5b03");
+    EXPECT_EQ(stored.mid(16).toHex(), "68006901" "62026303" "e404ff00");
+}
