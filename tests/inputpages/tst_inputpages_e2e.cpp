@@ -1,17 +1,21 @@
-// The hot-backup page filled from what an emulated WF900 holds, read through the real
-// relay client and server, drawn on a real X server, and the operator's change written
-// back into the device's register image.
+// The hot-backup page and the HDR dialog filled from what an emulated device holds, read
+// through the real relay client and server, drawn on a real X server, and the operator's
+// change written back into the device's register image.
 #include "backend.h"
 #include "comboboxex.h"
 #include "checkboxex.h"
 #include "devcontroltestsupport.h"
 #include "frminputbackup.h"
+#include "hdrsetting.h"
+#include "sliderex.h"
+#include "sliderwithspinwidget.h"
 #include "lumeoresource.h"
 #include "statemodelfixture.h"
 #include "widgettestsupport.h"
 
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
+#include <devicecontrollerhdrset.h>
 #include <devicecontrollerinputsourcebackup.h>
 
 #include <gtest/gtest.h>
@@ -29,6 +33,7 @@ namespace {
 
 constexpr std::uint16_t kWF900 = 0x620C;
 constexpr std::uint32_t kBackupTable = 0x13120000;
+constexpr std::uint32_t kHdrBlock = 0x1305F000;
 constexpr int kDiscoveryMs = 30000;
 constexpr int kReplyMs = 60000;
 
@@ -40,13 +45,16 @@ StateModel::InputPropertyData in(int type, int no, int group, const QString &nam
     return p;
 }
 
-class HotBackupEndToEnd : public ::testing::Test
+class InputPagesEndToEnd : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         E2E_REQUIRE_ISOLATION();
-        StateModelTest::resetModels({StateModelTest::Capability{"2.4", kWF900, "WF900", 2, {}}});
+        StateModelTest::resetModels({StateModelTest::Capability{
+            "2.4", kWF900, "WF900", 2,
+            {{"outputProperty", {{"SupportNewHDRsetting", "1"}}},
+             {"sendProperty", {{"IsSupportShadowPreferred", "0"}}}}}});
         ASSERT_TRUE(bundle.isValid());
         devemu::DeviceConfig config;
         config.identity = identity(0);
@@ -97,7 +105,7 @@ protected:
 
 } // namespace
 
-TEST_F(HotBackupEndToEnd, TheDevicesPairsAreShownAndTheOperatorsBackupIsWrittenBack)
+TEST_F(InputPagesEndToEnd, TheDevicesPairsAreShownAndTheOperatorsBackupIsWrittenBack)
 {
     LumeoResource::applyApplicationStyleSheet(qApp);
     // Hot backup on, three groups as source codes: DVI(HDMI1.4)-1 without backup,
@@ -156,4 +164,71 @@ TEST_F(HotBackupEndToEnd, TheDevicesPairsAreShownAndTheOperatorsBackupIsWrittenB
     const QByteArray stored = arrayOf(chain->readMemory(everyPort, kBackupTable, 28));
     EXPECT_EQ(stored.left(2).toHex(), "5b03");
     EXPECT_EQ(stored.mid(16).toHex(), "68006901" "62026303" "e404ff00");
+}
+
+TEST_F(InputPagesEndToEnd, TheHdrDialogMovesFromHighlightToAutomaticWithThePeakTheDeviceHolds)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    // Conversion "Highlight Preferred"; the automatic set holds a peak of 8000 nits, the
+    // highlight set 3000; gamma 2.20 in both (hundredths, little-endian).
+    QByteArray block(256, '\0');
+    block[0] = 3;
+    auto put16 = [&block](int at, int v) {
+        block[at] = char(v & 0xFF);
+        block[at + 1] = char(v >> 8);
+    };
+    for (int set : {16, 80})
+        put16(set + 1, 220);
+    put16(16 + 4, 8000);
+    put16(16 + 8, 150);
+    put16(80 + 4, 3000);
+    put16(80 + 8, 60);
+    chain->writeMemory(RegisterSpace{}, kHdrBlock, bytesOf(block));
+
+    DeviceControllerHDRset controller(client->get(), 2.4);
+    {
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.readDeviceInfo(0);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+    ASSERT_EQ(int(data()->getHdrInfo().getDynamicRange()), 3);
+
+    HDRsetting dialog(nullptr, "HDR", StateModel::DeviceBookModel::getInstance()->isSupportNewHDRsetting(device));
+    StateModel::hdrInfo sent;
+    int emissions = 0;
+    QObject::connect(&dialog, &HDRsetting::signal_OnSendHDRValue, [&](StateModel::hdrInfo r) {
+        sent = r;
+        ++emissions;
+    });
+    dialog.setInputMAXCLL(1000);
+    dialog.setNewHdrData(data()->getHdrInfo());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.modeCombo()->currentText(), "Highlight Preferred");
+    EXPECT_EQ(dialog.screenSlider()->getSpinBoxValue(), 3000);
+
+    dialog.modeCombo()->setCurrentIndex(1); // "Automatic"
+    EXPECT_EQ(dialog.screenSlider()->getSpinBoxValue(), 8000);
+    EXPECT_EQ(dialog.screenSlider()->getColorSlider()->value(), 8000);
+    WidgetTest::checkScreenshot(&dialog, "e2e_hdr_dialog",
+                                QList<QWidget *>{dialog.modeCombo(), dialog.screenSlider(), dialog.envSlider(),
+                                                 dialog.okButton()});
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    ASSERT_EQ(emissions, 1);
+    EXPECT_EQ(sent.getAutoPara().screenValue, 8000);
+
+    data()->setHdrInfo(sent);
+    {
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.writeDeviceInfo(0);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+    const QByteArray stored = arrayOf(chain->readMemory(RegisterSpace{}, kHdrBlock, 32));
+    EXPECT_EQ(int(quint8(stored.at(0))), 1);
+    EXPECT_EQ(stored.mid(16 + 4, 2).toHex(), "401f");
+    EXPECT_EQ(stored.mid(16 + 8, 2).toHex(), "9600");
 }
