@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 using namespace StateModelTest;
 
@@ -273,4 +274,40 @@ TEST(FrmInputBackup, WithoutASelectedDeviceNothingIsTaken)
     EXPECT_EQ(page.mainDVI()->count(), 0);
     QTest::mouseClick(page.resetButton(), Qt::LeftButton); // combos empty: only the switch
     EXPECT_TRUE(page.BackupInfo().getBackupList().isEmpty());
+}
+
+namespace {
+
+class PrefixTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("FrmInputBackup") ? QStringLiteral("T:") + QLatin1String(source)
+                                                                         : QString();
+    }
+};
+
+} // namespace
+
+TEST(FrmInputBackup, LanguageChangeNamesTheNoBackupEntryButNoRealInput)
+{
+    selectDevice(kWF900, kWF900Inputs);
+    FrmInputBackup fixed(nullptr, true);
+    load(fixed, false, record({}));
+    selectDevice(kZW38, {in(1, 0, 0, "A"), in(1, 1, 1, "B")});
+    FrmInputBackup free(nullptr, true);
+    load(free, true, record({}));
+    EXPECT_EQ(fixed.backupDVI()->itemText(0), "N/A"); // until the first language change
+
+    PrefixTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(fixed.backupDVI()->itemText(0), "T:close");
+    EXPECT_EQ(fixed.enableCheck()->text(), "T:Enable Backup");
+    EXPECT_EQ(fixed.windowTitle(), "T:Frame"); // the form's own title comes last
+    EXPECT_EQ(free.backupDVI()->itemText(0), "A");
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
