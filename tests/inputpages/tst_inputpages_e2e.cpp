@@ -7,6 +7,8 @@
 #include "devcontroltestsupport.h"
 #include "frminputbackup.h"
 #include "hdrsetting.h"
+#include "radiobuttonex.h"
+#include "t3dsetting.h"
 #include "sliderex.h"
 #include "sliderwithspinwidget.h"
 #include "lumeoresource.h"
@@ -15,6 +17,7 @@
 
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
+#include <devicecontroller3dset.h>
 #include <devicecontrollerhdrset.h>
 #include <devicecontrollerinputsourcebackup.h>
 
@@ -231,4 +234,59 @@ TEST_F(InputPagesEndToEnd, TheHdrDialogMovesFromHighlightToAutomaticWithThePeakT
     EXPECT_EQ(int(quint8(stored.at(0))), 1);
     EXPECT_EQ(stored.mid(16 + 4, 2).toHex(), "401f");
     EXPECT_EQ(stored.mid(16 + 8, 2).toHex(), "9600");
+}
+
+TEST_F(InputPagesEndToEnd, The3dDialogShowsTheDevicesSettingsAndEachClickIsWrittenAsItsKind)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    // 3D on, top-bottom, right eye first, right-eye positions 1000 (left-right) and 600
+    // (top-bottom); the emitter registers hold a 7000 us delay (units of 1/125 us).
+    chain->writeMemory(RegisterSpace{}, 0x02000039, {0xA8});
+    chain->writeMemory(RegisterSpace{}, 0x02000042, {0x08});
+    chain->writeMemory(RegisterSpace{}, 0x02000041, {0x32});
+    chain->writeMemory(RegisterSpace{}, 0x02000089, {0xE8, 0x03, 0x58, 0x02});
+    RegisterSpace emitter;
+    emitter.deviceType = 4;
+    chain->writeMemory(emitter, 0x02000002, {0xF8, 0x59, 0x0D});
+
+    DeviceController3Dset controller(client->get(), 2.4);
+    {
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.readDeviceInfo(0);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+
+    t3DSetting dialog(nullptr, "3D");
+    QList<QPair<StateModel::t3DInfo, NOTIFY_TYPE>> sent;
+    QObject::connect(&dialog, &t3DSetting::signal_OnSend3DValue,
+                     [&sent](StateModel::t3DInfo r, NOTIFY_TYPE kind) { sent << qMakePair(r, kind); });
+    dialog.setReadBackData(data()->get3DInfo());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(dialog.enableCheck()->isChecked());
+    EXPECT_TRUE(dialog.topBottomButton()->isChecked());
+    EXPECT_TRUE(dialog.rightEyeButton()->isChecked());
+    EXPECT_EQ(dialog.positionSlider()->getSpinBoxValue(), 600);
+    EXPECT_EQ(dialog.delaySlider()->getSpinBoxValue(), 7000);
+    WidgetTest::checkScreenshot(&dialog, "e2e_t3d_dialog",
+                                QList<QWidget *>{dialog.enableCheck(), dialog.topBottomButton(),
+                                                 dialog.positionSlider(), dialog.delaySlider()});
+
+    // Left-right: the position (kind 16) and then the format (kind 14), each written as sent.
+    QTest::mouseClick(dialog.leftRightButton(), Qt::LeftButton);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].second, 16);
+    EXPECT_EQ(sent[1].second, 14);
+    for (const auto &change : sent) {
+        data()->set3DInfo(change.first);
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.writeDeviceInfo(change.second);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+    EXPECT_EQ(arrayOf(chain->readMemory(RegisterSpace{}, 0x02000042, 1)).toHex(), "28");
+    EXPECT_EQ(arrayOf(chain->readMemory(RegisterSpace{}, 0x02000089, 4)).toHex(), "e8035802");
 }
