@@ -220,4 +220,10 @@ TEST(ImageQualityFrame, SourceListKeepsItsSelectionAcrossRefills)
     page->setSourceIsOnlineStatus({1, 0, 1});
     page->updateSourceData({"X", "Y", "Z"});
     EXPECT_EQ(page->sourceCombo()->currentIndex(), 2); // the last chosen source
+
+    // A list emptied under the page names no source; the refill comes back to the last one.
+    page->sourceCombo()->clear();
+    EXPECT_EQ(page->getMainModel()->getCurIndex(), 2);
+    page->updateSourceData({"X", "Y", "Z"});
+    EXPECT_EQ(page->sourceCombo()->currentIndex(), 2);
 }

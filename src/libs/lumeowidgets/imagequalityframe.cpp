@@ -505,7 +505,8 @@ void ImageQualityFrame::slot_OnSetGamaValue(double value)
 
 void ImageQualityFrame::slot_OnCurrentIndexChanged(int index)
 {
-    if (index >= m_comboSource->count() || !m_model)
+    // A cleared list reports -1: that names no source.
+    if (index < 0 || index >= m_comboSource->count() || !m_model)
         return;
     m_model->setCurIndex(index);
     m_lastSourceIndex = index;
