@@ -1786,4 +1786,103 @@
             <translation>Reset</translation>
         </message>
     </context>
+    <context>
+        <name>InputSetZW38</name>
+        <message>
+            <source>Output</source>
+            <translation>Output</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>DVI Input Model</source>
+            <translation>DVI Input Model</translation>
+        </message>
+        <message>
+            <source>SignalLink</source>
+            <translation>SignalLink</translation>
+        </message>
+        <message>
+            <source>DualLink</source>
+            <translation>DualLink</translation>
+        </message>
+        <message>
+            <source>Input Resolution Set</source>
+            <translation>Input Resolution Set</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>Self Defined</source>
+            <translation>Self Defined</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>Refresh rate</source>
+            <translation>Refresh rate</translation>
+        </message>
+        <message>
+            <source>Unit splicing size</source>
+            <translation>Unit splicing size</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Height</translation>
+        </message>
+        <message>
+            <source>Combine Model</source>
+            <translation>Combine Model</translation>
+        </message>
+        <message>
+            <source>DVI Combine</source>
+            <translation>DVI Combine</translation>
+        </message>
+        <message>
+            <source>EDID Import/Export</source>
+            <translation>EDID Import/Export</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>Excess bandwidth!</source>
+            <translation>Excess bandwidth!</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Less than minimum bandwidth!</source>
+            <translation>Less than minimum bandwidth!</translation>
+        </message>
+    </context>
 </TS>
