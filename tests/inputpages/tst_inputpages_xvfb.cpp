@@ -11,6 +11,10 @@
 #include "radiobuttonex.h"
 #include "sliderwithspinwidgetfloat.h"
 #include "t3dsetting.h"
+#include "inputsetzw38.h"
+#include "customcanvasframe.h"
+#include "ctooldesksetbutton.h"
+#include <QScrollArea>
 #include "lumeoresource.h"
 #include "sliderwithspinwidget.h"
 #include "sourcesys.h"
@@ -170,4 +174,29 @@ TEST(InputPagesOnScreen, TheHotBackupPageShowsItsFreeChoiceRows)
     WidgetTest::checkScreenshot(&page, "hot_backup_page",
                                 QList<QWidget *>{page.enableCheck(), page.mainHDMI(), page.backupHDMI(),
                                                  page.mainForth(), page.resetButton()});
+}
+
+TEST(InputPagesOnScreen, TheZw38PageShowsItsMosaicSection)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    selectVirtualDevice(0x6204,
+                        {{"DVIMOSICInput",
+                          {{"Number", "1"}, {"InputType", "14"}, {"IsSupportResolutionRefix", "1"},
+                           {"ResolutionRefresRate", "1920*1080@60/50|3840*1080@60"}, {"MaxBandwidth", "600000000"},
+                           {"DefaultPresetResolution", "3840*1080@60"}, {"minWidthResolution", "800"},
+                           {"minHeightResolution", "600"}, {"maxWidthResolution", "8192"},
+                           {"maxHeightResolution", "4096"}, {"IsSupportDualDVI", "1"},
+                           {"DVIMOSCIACSLUnitMaxWidth", "4096"}, {"DVIMOSCIACSLUnitMaxHeight", "2160"}}}},
+                        {inputOf(0, 0, 0, "DVI1"), inputOf(0, 1, 1, "DVI2"), inputOf(0, 2, 2, "DVI3"),
+                         inputOf(0, 3, 3, "DVI4"), inputOf(14, 0, 4, "DVI MOSAIC")});
+    InputSetZW38 page(nullptr);
+    page.setFixedWidth(508);
+    page.setInputResoulutionData();
+    page.resize(508, 900);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_FALSE(page.m_pScroller->isHidden());
+    WidgetTest::checkScreenshot(&page, "zw38_input_page",
+                                QList<QWidget *>{page.comboBox_Signal, page.comboBox_Resolution, page.m_canvas,
+                                                 page.button_Splice1x2, page.m_unitWidth});
 }
