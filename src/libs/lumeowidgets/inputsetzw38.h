@@ -172,6 +172,7 @@ private:
     ComboBoxEx *combo(int width);
     void setSlider(SliderWithSpinWidget *slider, int value);
     void setRange(SliderWithSpinWidget *slider, int min, int max);
+    void changeTo(SliderWithSpinWidget *slider, int value);
     void showPreset(bool preset);
     void setCombineImages(const QString &image);
     void scaleCanvas(int totalWidth, int totalHeight);
