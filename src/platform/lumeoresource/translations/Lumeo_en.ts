@@ -1885,4 +1885,175 @@
             <translation>Less than minimum bandwidth!</translation>
         </message>
     </context>
+    <context>
+        <name>InputResolutionFrame</name>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>This resolution is not supported for the device!</source>
+            <translation>This resolution is not supported for the device!</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Horizontal Total-Width:</source>
+            <translation>Horizontal Total-Width:</translation>
+        </message>
+        <message>
+            <source>Horizontal Head:</source>
+            <translation>Horizontal Head:</translation>
+        </message>
+        <message>
+            <source>Horizontal Width:</source>
+            <translation>Horizontal Width:</translation>
+        </message>
+        <message>
+            <source>Horizontal Sync:</source>
+            <translation>Horizontal Sync:</translation>
+        </message>
+        <message>
+            <source>Horizontal Sync-Polarity:</source>
+            <translation>Horizontal Sync-Polarity:</translation>
+        </message>
+        <message>
+            <source>Vertical Total-Height:</source>
+            <translation>Vertical Total-Height:</translation>
+        </message>
+        <message>
+            <source>Vertical Head:</source>
+            <translation>Vertical Head:</translation>
+        </message>
+        <message>
+            <source>Vertical Height:</source>
+            <translation>Vertical Height:</translation>
+        </message>
+        <message>
+            <source>Vertical Sync:</source>
+            <translation>Vertical Sync:</translation>
+        </message>
+        <message>
+            <source>Vertical Sync-Polarity:</source>
+            <translation>Vertical Sync-Polarity:</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Height</translation>
+        </message>
+        <message>
+            <source>Refresh rate</source>
+            <translation>Refresh rate</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Advance</source>
+            <translation>Advance</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>Self Defined</source>
+            <translation>Self Defined</translation>
+        </message>
+        <message>
+            <source>Current Template:</source>
+            <translation>Current Template:</translation>
+        </message>
+        <message>
+            <source>Your Template:</source>
+            <translation>Your Template:</translation>
+        </message>
+        <message>
+            <source>SingleLink</source>
+            <translation>SingleLink</translation>
+        </message>
+        <message>
+            <source>DualLink</source>
+            <translation>DualLink</translation>
+        </message>
+        <message>
+            <source>Input Model</source>
+            <translation>Input Model</translation>
+        </message>
+        <message>
+            <source>Unit splicing size</source>
+            <translation>Unit splicing size</translation>
+        </message>
+        <message>
+            <source>Combine Model</source>
+            <translation>Combine Model</translation>
+        </message>
+        <message>
+            <source>Combine source select</source>
+            <translation>Combine source select</translation>
+        </message>
+        <message>
+            <source>EDID Import/Export</source>
+            <translation>EDID Import/Export</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Open File</translation>
+        </message>
+        <message>
+            <source>File (*.edid)</source>
+            <translation>File (*.edid)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Excess bandwidth!</source>
+            <translation>Excess bandwidth!</translation>
+        </message>
+        <message>
+            <source>Less than minimum bandwidth!</source>
+            <translation>Less than minimum bandwidth!</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Exceeding hardware resource limits!</source>
+            <translation>Exceeding hardware resource limits!</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Output</translation>
+        </message>
+    </context>
 </TS>
