@@ -12,6 +12,8 @@
 #include "sliderwithspinwidgetfloat.h"
 #include "t3dsetting.h"
 #include "inputsetzw38.h"
+#include "inputresolutionframe.h"
+#include "inputresolutionmodel.h"
 #include "customcanvasframe.h"
 #include "ctooldesksetbutton.h"
 #include <QScrollArea>
@@ -199,4 +201,30 @@ TEST(InputPagesOnScreen, TheZw38PageShowsItsMosaicSection)
     WidgetTest::checkScreenshot(&page, "zw38_input_page",
                                 QList<QWidget *>{page.comboBox_Signal, page.comboBox_Resolution, page.m_canvas,
                                                  page.button_Splice1x2, page.m_unitWidth});
+}
+
+TEST(InputPagesOnScreen, TheResolutionPageShowsTheChosenInputsPreset)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    selectVirtualDevice(0x7024,
+                        {{"inputProperty", {{"IsSupportEDIDExportImport", "1"}}},
+                         {"DVIInput",
+                          {{"Number", "1"}, {"InputType", "0"}, {"IsSupportResolutionRefix", "1"},
+                           {"ResolutionRefresRate", "1920*1080@60/50|1280*720@60"}, {"MaxBandwidth", "165000000"},
+                           {"DefaultPresetResolution", "1920*1080@60"}, {"minWidthResolution", "800"},
+                           {"minHeightResolution", "600"}, {"maxWidthResolution", "1920"},
+                           {"maxHeightResolution", "1200"}, {"CustomRefresRate", "60|50"}}}},
+                        {inputOf(0, 0, 0, "DVI1")});
+    InputResolutionFrame page(nullptr);
+    auto *model = new InputResolutionModel;
+    page.setInputResolutionadModel(model);
+    page.Init();
+    model->setCurrentSelectedIndex(StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().first());
+    page.resize(520, 760);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(page.comboBox_Resolution->currentText(), "1920*1080");
+    WidgetTest::checkScreenshot(&page, "input_resolution_page",
+                                QList<QWidget *>{page.label_Screen, page.comboBox_Signal, page.comboBox_Resolution,
+                                                 page.comboBox_PresetRate, page.radioButton_preset});
 }
