@@ -1901,4 +1901,617 @@
             <translation>not support to download!</translation>
         </message>
     </context>
+    <context>
+        <name>HDRsetting</name>
+        <message>
+            <source>close</source>
+            <translation>close</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>Dynamic Range Conversion</source>
+            <translation>Dynamic Range Conversion</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatic</translation>
+        </message>
+        <message>
+            <source>Shadow Preferred</source>
+            <translation>Shadow Preferred</translation>
+        </message>
+        <message>
+            <source>Highlight Preferred</source>
+            <translation>Highlight Preferred</translation>
+        </message>
+        <message>
+            <source>Color Gamut</source>
+            <translation>Color Gamut</translation>
+        </message>
+        <message>
+            <source>AUTO</source>
+            <translation>AUTO</translation>
+        </message>
+        <message>
+            <source>Gamma Coefficient</source>
+            <translation>Gamma Coefficient</translation>
+        </message>
+        <message>
+            <source>PQ Mode</source>
+            <translation>PQ Mode</translation>
+        </message>
+        <message>
+            <source>ST2086(Linear Mapping)</source>
+            <translation>ST2086(Linear Mapping)</translation>
+        </message>
+        <message>
+            <source>MAX CLL</source>
+            <translation>MAX CLL</translation>
+        </message>
+        <message>
+            <source>Peak Screen Brightness</source>
+            <translation>Peak Screen Brightness</translation>
+        </message>
+        <message>
+            <source>Ambilight Compensation</source>
+            <translation>Ambilight Compensation</translation>
+        </message>
+        <message>
+            <source>Shadow Compensation</source>
+            <translation>Shadow Compensation</translation>
+        </message>
+        <message>
+            <source>Highlight Suppression</source>
+            <translation>Highlight Suppression</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>Screen Light</source>
+            <translation>Screen Light</translation>
+        </message>
+        <message>
+            <source>Ambient Light</source>
+            <translation>Ambient Light</translation>
+        </message>
+        <message>
+            <source>Highlight</source>
+            <translation>Highlight</translation>
+        </message>
+        <message>
+            <source>LowAsh</source>
+            <translation>LowAsh</translation>
+        </message>
+        <message>
+            <source>Tip: Only HDR10 video source is supported.</source>
+            <translation>Tip: Only HDR10 video source is supported.</translation>
+        </message>
+    </context>
+    <context>
+        <name>t3DSetting</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>SourceType</source>
+            <translation>SourceType</translation>
+        </message>
+        <message>
+            <source>LeftRight</source>
+            <translation>LeftRight</translation>
+        </message>
+        <message>
+            <source>TopBottom</source>
+            <translation>TopBottom</translation>
+        </message>
+        <message>
+            <source>FrontBack</source>
+            <translation>FrontBack</translation>
+        </message>
+        <message>
+            <source>EyeFirst</source>
+            <translation>EyeFirst</translation>
+        </message>
+        <message>
+            <source>LeftEye</source>
+            <translation>LeftEye</translation>
+        </message>
+        <message>
+            <source>RightEye</source>
+            <translation>RightEye</translation>
+        </message>
+        <message>
+            <source>rightEye Position</source>
+            <translation>rightEye Position</translation>
+        </message>
+        <message>
+            <source>signal Delay Time(us)</source>
+            <translation>signal Delay Time(us)</translation>
+        </message>
+        <message>
+            <source>SwitchThirdEmitter</source>
+            <translation>SwitchThirdEmitter</translation>
+        </message>
+        <message>
+            <source>After open 3D, Device ouput bandwitch will decrease, please attention screen line type and only mainWindow has 3D effect!</source>
+            <translation>After open 3D, Device ouput bandwitch will decrease, please attention screen line type and only mainWindow has 3D effect!</translation>
+        </message>
+        <message>
+            <source>Tips:After open 3D, Device ouput bandwitch will decrease, please attention screen line type and only mainWindow has 3D effect!</source>
+            <translation>Tips:After open 3D, Device ouput bandwitch will decrease, please attention screen line type and only mainWindow has 3D effect!</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputAdvancedSetting</name>
+        <message>
+            <source>AUTO</source>
+            <translation>AUTO</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>Signal Information</translation>
+        </message>
+        <message>
+            <source>ColorArea</source>
+            <translation>ColorArea</translation>
+        </message>
+        <message>
+            <source>BitDepth</source>
+            <translation>BitDepth</translation>
+        </message>
+        <message>
+            <source>DynamicRange</source>
+            <translation>DynamicRange</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>Colorspace/Sampling</source>
+            <translation>Colorspace/Sampling</translation>
+        </message>
+        <message>
+            <source>Limited to Full</source>
+            <translation>Limited to Full</translation>
+        </message>
+        <message>
+            <source>HDCP</source>
+            <translation>HDCP</translation>
+        </message>
+        <message>
+            <source>InputAudioSet</source>
+            <translation>InputAudioSet</translation>
+        </message>
+        <message>
+            <source>MAX CLL</source>
+            <translation>MAX CLL</translation>
+        </message>
+        <message>
+            <source>Null</source>
+            <translation>Null</translation>
+        </message>
+        <message>
+            <source>Accompany</source>
+            <translation>Accompany</translation>
+        </message>
+        <message>
+            <source>Audio In</source>
+            <translation>Audio In</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>MAX CLL Re(Nit)</source>
+            <translation>MAX CLL Re(Nit)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImageQualityFrame</name>
+        <message>
+            <source>ALL</source>
+            <translation>ALL</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>Contrast</translation>
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation>Bright</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>G</source>
+            <translation>G</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>Hue</source>
+            <translation>Hue</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>Gamma</source>
+            <translation>Gamma</translation>
+        </message>
+        <message>
+            <source>Reback</source>
+            <translation>Reback</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>All data will be default, are you sure to continue?</source>
+            <translation>All data will be default, are you sure to continue?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>FrmInputBackup</name>
+        <message>
+            <source>Frame</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
+            <source>HotBackup</source>
+            <translation>HotBackup</translation>
+        </message>
+        <message>
+            <source>Enable Backup</source>
+            <translation>Enable Backup</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>  exhotback</source>
+            <translation>  exhotback</translation>
+        </message>
+        <message>
+            <source>close</source>
+            <translation>close</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputSetZW38</name>
+        <message>
+            <source>Output</source>
+            <translation>Output</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>DVI Input Model</source>
+            <translation>DVI Input Model</translation>
+        </message>
+        <message>
+            <source>SignalLink</source>
+            <translation>SignalLink</translation>
+        </message>
+        <message>
+            <source>DualLink</source>
+            <translation>DualLink</translation>
+        </message>
+        <message>
+            <source>Input Resolution Set</source>
+            <translation>Input Resolution Set</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>Self Defined</source>
+            <translation>Self Defined</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>Refresh rate</source>
+            <translation>Refresh rate</translation>
+        </message>
+        <message>
+            <source>Unit splicing size</source>
+            <translation>Unit splicing size</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Height</translation>
+        </message>
+        <message>
+            <source>Combine Model</source>
+            <translation>Combine Model</translation>
+        </message>
+        <message>
+            <source>DVI Combine</source>
+            <translation>DVI Combine</translation>
+        </message>
+        <message>
+            <source>EDID Import/Export</source>
+            <translation>EDID Import/Export</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>Excess bandwidth!</source>
+            <translation>Excess bandwidth!</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Less than minimum bandwidth!</source>
+            <translation>Less than minimum bandwidth!</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputResolutionFrame</name>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>This resolution is not supported for the device!</source>
+            <translation>This resolution is not supported for the device!</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Horizontal Total-Width:</source>
+            <translation>Horizontal Total-Width:</translation>
+        </message>
+        <message>
+            <source>Horizontal Head:</source>
+            <translation>Horizontal Head:</translation>
+        </message>
+        <message>
+            <source>Horizontal Width:</source>
+            <translation>Horizontal Width:</translation>
+        </message>
+        <message>
+            <source>Horizontal Sync:</source>
+            <translation>Horizontal Sync:</translation>
+        </message>
+        <message>
+            <source>Horizontal Sync-Polarity:</source>
+            <translation>Horizontal Sync-Polarity:</translation>
+        </message>
+        <message>
+            <source>Vertical Total-Height:</source>
+            <translation>Vertical Total-Height:</translation>
+        </message>
+        <message>
+            <source>Vertical Head:</source>
+            <translation>Vertical Head:</translation>
+        </message>
+        <message>
+            <source>Vertical Height:</source>
+            <translation>Vertical Height:</translation>
+        </message>
+        <message>
+            <source>Vertical Sync:</source>
+            <translation>Vertical Sync:</translation>
+        </message>
+        <message>
+            <source>Vertical Sync-Polarity:</source>
+            <translation>Vertical Sync-Polarity:</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Height</translation>
+        </message>
+        <message>
+            <source>Refresh rate</source>
+            <translation>Refresh rate</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Advance</source>
+            <translation>Advance</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>Self Defined</source>
+            <translation>Self Defined</translation>
+        </message>
+        <message>
+            <source>Current Template:</source>
+            <translation>Current Template:</translation>
+        </message>
+        <message>
+            <source>Your Template:</source>
+            <translation>Your Template:</translation>
+        </message>
+        <message>
+            <source>SingleLink</source>
+            <translation>SingleLink</translation>
+        </message>
+        <message>
+            <source>DualLink</source>
+            <translation>DualLink</translation>
+        </message>
+        <message>
+            <source>Input Model</source>
+            <translation>Input Model</translation>
+        </message>
+        <message>
+            <source>Unit splicing size</source>
+            <translation>Unit splicing size</translation>
+        </message>
+        <message>
+            <source>Combine Model</source>
+            <translation>Combine Model</translation>
+        </message>
+        <message>
+            <source>Combine source select</source>
+            <translation>Combine source select</translation>
+        </message>
+        <message>
+            <source>EDID Import/Export</source>
+            <translation>EDID Import/Export</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Open File</translation>
+        </message>
+        <message>
+            <source>File (*.edid)</source>
+            <translation>File (*.edid)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Excess bandwidth!</source>
+            <translation>Excess bandwidth!</translation>
+        </message>
+        <message>
+            <source>Less than minimum bandwidth!</source>
+            <translation>Less than minimum bandwidth!</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Exceeding hardware resource limits!</source>
+            <translation>Exceeding hardware resource limits!</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Output</translation>
+        </message>
+    </context>
 </TS>

@@ -1,0 +1,292 @@
+// The hot-backup page and the HDR dialog filled from what an emulated device holds, read
+// through the real relay client and server, drawn on a real X server, and the operator's
+// change written back into the device's register image.
+#include "backend.h"
+#include "comboboxex.h"
+#include "checkboxex.h"
+#include "devcontroltestsupport.h"
+#include "frminputbackup.h"
+#include "hdrsetting.h"
+#include "radiobuttonex.h"
+#include "t3dsetting.h"
+#include "sliderex.h"
+#include "sliderwithspinwidget.h"
+#include "lumeoresource.h"
+#include "statemodelfixture.h"
+#include "widgettestsupport.h"
+
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <devicecontroller3dset.h>
+#include <devicecontrollerhdrset.h>
+#include <devicecontrollerinputsourcebackup.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+using namespace e2e;
+using devemu::EmulatedDevice;
+using devemu::RegisterSpace;
+using StateModel::DeviceBaseInfo;
+
+namespace {
+
+constexpr std::uint16_t kWF900 = 0x620C;
+constexpr std::uint32_t kBackupTable = 0x13120000;
+constexpr std::uint32_t kHdrBlock = 0x1305F000;
+constexpr int kDiscoveryMs = 30000;
+constexpr int kReplyMs = 60000;
+
+StateModel::InputPropertyData in(int type, int no, int group, const QString &name)
+{
+    StateModel::InputPropertyData p;
+    p.setInputInfo(StateModel::InputInfo(EInputSourceType(type), no, "A", group, EScanState(0), ESourceTimingState(1),
+                                         name));
+    return p;
+}
+
+class InputPagesEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        E2E_REQUIRE_ISOLATION();
+        StateModelTest::resetModels({StateModelTest::Capability{
+            "2.4", kWF900, "WF900", 2,
+            {{"outputProperty", {{"SupportNewHDRsetting", "1"}}},
+             {"sendProperty", {{"IsSupportShadowPreferred", "0"}}}}}});
+        ASSERT_TRUE(bundle.isValid());
+        devemu::DeviceConfig config;
+        config.identity = identity(0);
+        config.identity.modelId = kWF900;
+        config.identity.protocolVersion = 0x0402;
+        config.nakAbsentDevices = true;
+        chain = std::make_unique<EmulatedDevice>(config);
+        ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
+        key = deviceKey(config.identity);
+        bundle.writeIni();
+        server = startServer(bundle);
+        ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
+        client = std::make_unique<Client>(bundle.listenPort());
+        ASSERT_TRUE(client->connect(serverApp(bundle)));
+        ASSERT_TRUE(client->waitForDevices({key}, kDiscoveryMs));
+        device = DevControlTest::makeDevice(key, 0, kWF900, 2.4);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(device));
+        // The inputs come from the input controllers' own read; here they are given.
+        StateModel::DeviceControlData control;
+        control.setInputResolution({in(16, 0, 0, "DVI1"), in(16, 1, 1, "DVI2"), in(6, 0, 2, "HDMI1"),
+                                    in(6, 1, 3, "HDMI2"), in(14, 0, 4, "MOSAIC")});
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, control);
+    }
+    void TearDown() override
+    {
+        StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+        client.reset();
+        if (chain)
+            chain->stop();
+        bundle.stopAll();
+        EXPECT_EQ(sanitizerReports(bundle), QStringList());
+        if (HasFailure())
+            printLogTail(bundle);
+    }
+    StateModel::DeviceControlData *data() const
+    {
+        return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    }
+
+    serverbundle::ServerBundle bundle;
+    std::unique_ptr<EmulatedDevice> chain;
+    QString key;
+    QProcess *server = nullptr;
+    std::unique_ptr<Client> client;
+    DeviceBaseInfo device;
+};
+
+} // namespace
+
+TEST_F(InputPagesEndToEnd, TheDevicesPairsAreShownAndTheOperatorsBackupIsWrittenBack)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    // Hot backup on, three groups as source codes: DVI(HDMI1.4)-1 without backup,
+    // HDMI1.4-1 backed up by HDMI1.4-2, the DVI mosaic without backup.
+    QByteArray table(16, '\0');
+    table[0] = char(0x5B);
+    table[1] = 3;
+    table += QByteArray::fromHex("6800ff00" "62026303" "e404ff00");
+    chain->writeMemory(RegisterSpace{}, kBackupTable, bytesOf(table.leftJustified(4096, '\0', true)));
+
+    DeviceControllerInputsourcebackup controller(client->get(), 2.4);
+    {
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.readDeviceInfo(0);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+
+    FrmInputBackup page(nullptr, true);
+    StateModel::InputSourceBackupInfo written;
+    QObject::connect(&page, &FrmInputBackup::ConfigInputSourceBackupEvent,
+                     [&written](StateModel::InputSourceBackupInfo r) { written = r; });
+    page.setBackupType(false);
+    page.updateControlsVisiable();
+    page.setSignalList();
+    page.setBackupInfo(data()->getInputSourceBackupInfo());
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    EXPECT_TRUE(page.enableCheck()->isChecked());
+    EXPECT_EQ(page.mainHDMI()->currentText(), "HDMI1");
+    EXPECT_EQ(page.backupHDMI()->currentText(), "HDMI2");
+    EXPECT_EQ(page.backupDVI()->currentIndex(), 0);
+    WidgetTest::checkScreenshot(&page, "e2e_hot_backup_page",
+                                QList<QWidget *>{page.enableCheck(), page.mainHDMI(), page.backupHDMI(),
+                                                 page.backupDVI(), page.resetButton()});
+
+    // The operator gives DVI1 its partner and applies; the settings page stores and writes.
+    page.backupDVI()->setCurrentIndex(1);
+
+    page.slot_OnApplyButtonClicked(true);
+    ASSERT_EQ(written.getBackupList().size(), 3);
+    data()->setInputSourceBackupInfo(written);
+    {
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.writeDeviceInfo(0);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+    // The table is written to every port and card of the device.
+    RegisterSpace everyPort;
+    everyPort.port = 0xFF;
+    everyPort.card = 0xFFFF;
+    const QByteArray stored = arrayOf(chain->readMemory(everyPort, kBackupTable, 28));
+    EXPECT_EQ(stored.left(2).toHex(), "5b03");
+    EXPECT_EQ(stored.mid(16).toHex(), "68006901" "62026303" "e404ff00");
+}
+
+TEST_F(InputPagesEndToEnd, TheHdrDialogMovesFromHighlightToAutomaticWithThePeakTheDeviceHolds)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    // Conversion "Highlight Preferred"; the automatic set holds a peak of 8000 nits, the
+    // highlight set 3000; gamma 2.20 in both (hundredths, little-endian).
+    QByteArray block(256, '\0');
+    block[0] = 3;
+    auto put16 = [&block](int at, int v) {
+        block[at] = char(v & 0xFF);
+        block[at + 1] = char(v >> 8);
+    };
+    for (int set : {16, 80})
+        put16(set + 1, 220);
+    put16(16 + 4, 8000);
+    put16(16 + 8, 150);
+    put16(80 + 4, 3000);
+    put16(80 + 8, 60);
+    chain->writeMemory(RegisterSpace{}, kHdrBlock, bytesOf(block));
+
+    DeviceControllerHDRset controller(client->get(), 2.4);
+    {
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.readDeviceInfo(0);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+    ASSERT_EQ(int(data()->getHdrInfo().getDynamicRange()), 3);
+
+    HDRsetting dialog(nullptr, "HDR", StateModel::DeviceBookModel::getInstance()->isSupportNewHDRsetting(device));
+    StateModel::hdrInfo sent;
+    int emissions = 0;
+    QObject::connect(&dialog, &HDRsetting::signal_OnSendHDRValue, [&](StateModel::hdrInfo r) {
+        sent = r;
+        ++emissions;
+    });
+    dialog.setInputMAXCLL(1000);
+    dialog.setNewHdrData(data()->getHdrInfo());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.modeCombo()->currentText(), "Highlight Preferred");
+    EXPECT_EQ(dialog.screenSlider()->getSpinBoxValue(), 3000);
+
+    dialog.modeCombo()->setCurrentIndex(1); // "Automatic"
+    EXPECT_EQ(dialog.screenSlider()->getSpinBoxValue(), 8000);
+    EXPECT_EQ(dialog.screenSlider()->getColorSlider()->value(), 8000);
+    WidgetTest::checkScreenshot(&dialog, "e2e_hdr_dialog",
+                                QList<QWidget *>{dialog.modeCombo(), dialog.screenSlider(), dialog.envSlider(),
+                                                 dialog.okButton()});
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    ASSERT_EQ(emissions, 1);
+    EXPECT_EQ(sent.getAutoPara().screenValue, 8000);
+
+    data()->setHdrInfo(sent);
+    {
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.writeDeviceInfo(0);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+    const QByteArray stored = arrayOf(chain->readMemory(RegisterSpace{}, kHdrBlock, 32));
+    EXPECT_EQ(int(quint8(stored.at(0))), 1);
+    EXPECT_EQ(stored.mid(16 + 4, 2).toHex(), "401f");
+    EXPECT_EQ(stored.mid(16 + 8, 2).toHex(), "9600");
+}
+
+TEST_F(InputPagesEndToEnd, The3dDialogShowsTheDevicesSettingsAndEachClickIsWrittenAsItsKind)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    // 3D on, top-bottom, right eye first, right-eye positions 1000 (left-right) and 600
+    // (top-bottom); the emitter registers hold a 7000 us delay (units of 1/125 us).
+    chain->writeMemory(RegisterSpace{}, 0x02000039, {0xA8});
+    chain->writeMemory(RegisterSpace{}, 0x02000042, {0x08});
+    chain->writeMemory(RegisterSpace{}, 0x02000041, {0x32});
+    chain->writeMemory(RegisterSpace{}, 0x02000089, {0xE8, 0x03, 0x58, 0x02});
+    RegisterSpace emitter;
+    emitter.deviceType = 4;
+    chain->writeMemory(emitter, 0x02000002, {0xF8, 0x59, 0x0D});
+
+    DeviceController3Dset controller(client->get(), 2.4);
+    {
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.readDeviceInfo(0);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+
+    t3DSetting dialog(nullptr, "3D");
+    QList<QPair<StateModel::t3DInfo, NOTIFY_TYPE>> sent;
+    QObject::connect(&dialog, &t3DSetting::signal_OnSend3DValue,
+                     [&sent](StateModel::t3DInfo r, NOTIFY_TYPE kind) { sent << qMakePair(r, kind); });
+    dialog.setReadBackData(data()->get3DInfo());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(dialog.enableCheck()->isChecked());
+    EXPECT_TRUE(dialog.topBottomButton()->isChecked());
+    EXPECT_TRUE(dialog.rightEyeButton()->isChecked());
+    EXPECT_EQ(dialog.positionSlider()->getSpinBoxValue(), 600);
+    EXPECT_EQ(dialog.delaySlider()->getSpinBoxValue(), 7000);
+    WidgetTest::checkScreenshot(&dialog, "e2e_t3d_dialog",
+                                QList<QWidget *>{dialog.enableCheck(), dialog.topBottomButton(),
+                                                 dialog.positionSlider(), dialog.delaySlider()});
+
+    // Left-right: the position (kind 16) and then the format (kind 14), each written as sent.
+    QTest::mouseClick(dialog.leftRightButton(), Qt::LeftButton);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].second, 16);
+    EXPECT_EQ(sent[1].second, 14);
+    for (const auto &change : sent) {
+        data()->set3DInfo(change.first);
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.writeDeviceInfo(change.second);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+    EXPECT_EQ(arrayOf(chain->readMemory(RegisterSpace{}, 0x02000042, 1)).toHex(), "28");
+    EXPECT_EQ(arrayOf(chain->readMemory(RegisterSpace{}, 0x02000089, 4)).toHex(), "e8035802");
+}

@@ -1,0 +1,259 @@
+#include "inputresolutionframe.h"
+#include "comboboxex.h"
+#include "ctooldesksetbutton.h"
+#include "edidtiming.h"
+#include "inputresolutionmodel.h"
+#include "lineeditex.h"
+#include "modalanswer.h"
+#include "outputresolutionmodel.h"
+#include "pushbuttonex.h"
+#include "radiobuttonex.h"
+#include "sliderex.h"
+#include "sliderwithspinwidget.h"
+#include "spinboxex.h"
+#include "statemodelfixture.h"
+
+#include <devicecontroldata.h>
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace StateModelTest;
+
+namespace {
+
+constexpr int kModel = 0x7031;
+
+QList<QPair<QString, QString>> dviInput(int bandwidth)
+{
+    return {{"Number", "2"},
+            {"Type", "0"},
+            {"InputType", "0"},
+            {"ResolutionRefresRate", "1920*1080@60/50|1280*720@60|1920*1080i@60"},
+            {"DefaultPresetResolution", "1920*1080@60"},
+            {"MaxBandwidth", QString::number(bandwidth)},
+            {"IsSupportResolutionRefix", "1"},
+            {"minWidthResolution", "800"},
+            {"minHeightResolution", "600"},
+            {"maxWidthResolution", "3840"},
+            {"maxHeightResolution", "2160"},
+            {"CustomRefresRate", "60|50|30|120"},
+            {"widthStep", "8"},
+            {"heightStep", "1"}};
+}
+
+StateModel::InputPropertyData input(int no, int group, const QString &name, QSize active, int rate,
+                                    const QString &edidName = QString())
+{
+    StateModel::InputInfo info(EInputSourceType(0), no, QStringLiteral("A"), group, EScanState(0),
+                               ESourceTimingState(1), name);
+    StateModel::EDIDData edid;
+    edid.setActiveSize(active);
+    edid.setframerateCount(rate);
+    edid.setFilename(edidName);
+    edid.setEdidAviable(!edidName.isEmpty());
+    StateModel::InputPropertyData p;
+    p.setInputInfo(info);
+    p.setEDIDData(edid);
+    return p;
+}
+
+StateModel::DeviceBaseInfo selectDevice(int bandwidth = 165000000)
+{
+    resetModels({Capability{"2.0", kModel, "ResTest", 2,
+                            {{"inputProperty", {{"IsSupportEDIDExportImport", "1"}}},
+                             {"DVIInput", dviInput(bandwidth)}}}});
+    const StateModel::DeviceBaseInfo dev = device(kModel, "res");
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
+    StateModel::DeviceControlData data;
+    data.setInputResolution({input(0, 0, "DVI1", QSize(1920, 1080), 6000, "monitor.dat"),
+                             input(1, 1, "DVI2", QSize(1920, 1080), 5994)});
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+    return dev;
+}
+
+StateModel::DeviceControlData *controlOf(const StateModel::DeviceBaseInfo &dev)
+{
+    return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev);
+}
+
+// The settings page's order: model attached, Init, then the device selected.
+struct Page
+{
+    InputResolutionFrame page{nullptr};
+    InputResolutionModel *model = new InputResolutionModel;
+    explicit Page(const StateModel::DeviceBaseInfo &dev)
+    {
+        qRegisterMetaType<InputResourceStruct>();
+        page.setInputResolutionadModel(model);
+        page.Init();
+        model->setCurrentSelectedIndex(dev);
+    }
+};
+
+QStringList itemsOf(ComboBoxEx *c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+} // namespace
+
+TEST(InputResolutionFrame, TheChosenInputShowsItsPresetAndAppliesOnce)
+{
+    const StateModel::DeviceBaseInfo dev = selectDevice();
+    LumeoTest::ModalAnswer guard(LumeoTest::ModalAction::look(), 200);
+    Page p(dev);
+    EXPECT_EQ(guard.answeredCount(), 0) << guard.texts(0).join('|').toStdString();
+    EXPECT_EQ(itemsOf(p.page.comboBox_Signal), (QStringList{"DVI1", "DVI2"}));
+    EXPECT_EQ(p.page.comboBox_Signal->currentText(), "DVI1");
+    EXPECT_EQ(itemsOf(p.page.comboBox_Resolution), (QStringList{"1280*720", "1920*1080", "1920*1080i"}));
+    EXPECT_EQ(p.page.comboBox_Resolution->currentText(), "1920*1080"); // scan state 0: not the interlaced one
+    EXPECT_EQ(p.page.comboBox_PresetRate->currentText(), "60");
+    EXPECT_TRUE(p.page.radioButton_preset->isChecked());
+    EXPECT_FALSE(p.page.frame_Preset->isHidden());
+    EXPECT_FALSE(p.page.frame_Edid->isHidden());
+    EXPECT_EQ(p.page.lineEdit_EdidFilePath->text(), "monitor.dat");
+
+    QSignalSpy sent(&p.page, &InputResolutionFrame::sendparam);
+    QSignalSpy changed(p.model, &InputResolutionModel::signal_ValueChanged);
+    p.page.comboBox_PresetRate->setCurrentIndex(1); // 50 Hz
+    p.page.on_pushButton_apply_clicked(true);
+    ASSERT_EQ(sent.count(), 1);
+    const InputResourceStruct record = sent.at(0).at(0).value<InputResourceStruct>();
+    EXPECT_EQ(record.m_activeWidth, 1920);
+    EXPECT_EQ(record.m_frameRate, 5000);
+    EXPECT_EQ(record.m_operType, 0);
+    EXPECT_EQ(changed.count(), 1);
+    QList<StateModel::InputPropertyData> inputs;
+    controlOf(dev)->getInputResolution(inputs);
+    EXPECT_EQ(inputs.at(0).getEDIDData().getframerateCount(), 5000);
+    EXPECT_EQ(inputs.at(0).getEDIDData().getFilename(), "monitor.dat");
+}
+
+TEST(InputResolutionFrame, AFractionalRateTurnsTheInputSelfDefined)
+{
+    const StateModel::DeviceBaseInfo dev = selectDevice();
+    Page p(dev);
+    p.page.comboBox_Signal->setCurrentIndex(1); // DVI2 at 59.94 Hz: no preset rate of that value
+    EXPECT_TRUE(p.page.radioButton_custom->isChecked());
+    EXPECT_FALSE(p.page.frame_Custom->isHidden());
+    EXPECT_EQ(p.page.spinBox_Width->value(), 1920);
+    EXPECT_EQ(p.page.spinBox_Height->value(), 1080);
+}
+
+TEST(InputResolutionFrame, SelfDefinedWidthRoundsToTheStepAndTheRulesConverge)
+{
+    const StateModel::DeviceBaseInfo dev = selectDevice();
+    Page p(dev);
+    p.page.radioButton_custom->click();
+    p.page.resetRuleDepth();
+    p.page.spinBox_Width->setValue(1921);
+    EXPECT_EQ(p.page.spinBox_Width->value(), 1920);
+    EXPECT_EQ(p.model->getInputResolutionWidth(), 1920);
+    EXPECT_LE(p.page.maxRuleDepth(), 6);
+
+    // A bandwidth of 0 gives no width at all; the rules still end.
+    const StateModel::DeviceBaseInfo starved = selectDevice(0);
+    Page q(starved);
+    q.page.radioButton_custom->click();
+    q.page.resetRuleDepth();
+    q.page.spinBox_Width->setValue(3000);
+    q.page.spinBox_Height->setValue(2000);
+    EXPECT_LE(q.page.maxRuleDepth(), 16);
+    EXPECT_GE(q.page.spinBox_Height->value(), 600);
+}
+
+TEST(InputResolutionFrame, ARateAboveTheBandwidthIsRefusedAndTheLastOneComesBack)
+{
+    const StateModel::DeviceBaseInfo dev = selectDevice();
+    Page p(dev);
+    p.page.radioButton_custom->click();
+    p.page.comboBox_CustomRate->setCurrentIndex(1); // 50 Hz fits 165 MHz at 1920 x 1080
+    ASSERT_EQ(p.page.customHzIndex(), 1);
+    LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("Ok")));
+    p.page.comboBox_CustomRate->setCurrentIndex(3); // 120 Hz does not
+    EXPECT_TRUE(answer.allAnswered());
+    EXPECT_TRUE(answer.texts(0).contains("Excess bandwidth!"));
+    EXPECT_TRUE(answer.texts(0).contains("Ok"));
+    EXPECT_EQ(p.page.comboBox_CustomRate->currentText(), "50");
+    EXPECT_EQ(p.model->getHzValue(), 5000);
+}
+
+TEST(InputResolutionFrame, AnUntouched5994TemplateKeepsItsClockOnApply)
+{
+    const StateModel::DeviceBaseInfo dev = selectDevice();
+    Page p(dev);
+    const QByteArray edid = EdidTiming::makeBaseBlock(EdidTiming::makeTiming(1920, 1080, 2200, 1125, 5994));
+    ASSERT_EQ(EdidTiming::decode(edid).pixelClock10kHz, 14835);
+    p.model->setEDIDValue(edid);
+    p.page.UpdataUIEDID();
+    EXPECT_EQ(p.page.lineEdit_HTotal->text(), "2200");
+    EXPECT_EQ(p.model->getEDIDResourceStruct().m_frameRate, 60);
+    p.page.radioButton_EDID->setChecked(true);
+    p.page.on_radioButton_EDID_clicked();
+    QSignalSpy sent(&p.page, &InputResolutionFrame::sendparam);
+    p.page.on_pushButton_apply_clicked(true);
+    ASSERT_EQ(sent.count(), 1);
+    const InputResourceStruct record = sent.at(0).at(0).value<InputResourceStruct>();
+    EXPECT_EQ(record.m_operType, 1);
+    EXPECT_EQ(EdidTiming::decode(record.m_EDIDData).pixelClock10kHz, 14835);
+    EXPECT_TRUE(EdidTiming::checksumsValid(record.m_EDIDData));
+
+    // An edited total is built from the whole-hertz rate: 2200 x 1125 x 60.
+    p.page.lineEdit_HTotal->setText("2200");
+    p.page.lineEdit_HSync->setText("40");
+    p.page.on_pushButton_apply_clicked(true);
+    ASSERT_EQ(sent.count(), 2);
+    const QByteArray built = sent.at(1).at(0).value<InputResourceStruct>().m_EDIDData;
+    EXPECT_EQ(quint8(built.at(54)), 0x02);
+    EXPECT_EQ(quint8(built.at(55)), 0x3A);
+}
+
+TEST(InputResolutionFrame, ImportNeedsTheFileTheOperatorChose)
+{
+    const StateModel::DeviceBaseInfo dev = selectDevice();
+    Page p(dev);
+    p.page.lineEdit_EdidFilePath->setText("a.dat");
+    EXPECT_FALSE(p.page.pushButton_edidImport->isEnabled());
+    StateModel::InputPropertyData record = controlOf(dev)->getCurrenSourcePropety();
+    StateModel::EDIDData edid = record.getEDIDData();
+    edid.setImportPath("/tmp/edids");
+    edid.setFilename("a.dat");
+    record.setEDIDData(edid);
+    controlOf(dev)->setCurrenSourcePropety(record);
+    p.page.lineEdit_EdidFilePath->setText("a.da");
+    p.page.lineEdit_EdidFilePath->setText("a.dat");
+    EXPECT_TRUE(p.page.pushButton_edidImport->isEnabled());
+    QSignalSpy import(&p.page, &InputResolutionFrame::signal_edidImportBtnClicked);
+    p.page.pushButton_edidImport->click();
+    EXPECT_EQ(import.count(), 1);
+    EXPECT_EQ(controlOf(dev)->getCurrenSourcePropety().getEDIDData().getImportPath(), "/tmp/edids");
+}
+
+TEST(InputResolutionFrame, TheMosaicSectionLaysOutItsTwoUnits)
+{
+    resetModels();
+    InputResolutionFrame page(nullptr);
+    page.setInputResolutionadModel(new InputResolutionModel);
+    page.Init();
+    EXPECT_EQ(page.spliceModel(), 0);
+    EXPECT_EQ(page.outputList().size(), 2);
+    EXPECT_EQ(page.m_canvas->size(), QSize(335, 94));
+    page.button_SpliceModel1->click();
+    EXPECT_EQ(page.canvasRows(), 2);
+    EXPECT_EQ(page.outputList().at(1).startY(), 1080);
+    EXPECT_EQ(page.m_canvas->size(), QSize(88, 100));
+    page.slot_IutputCustomCanvasWH(128, 1080);
+    page.button_SpliceModel0->click();
+    page.slot_IutputCustomCanvasWH(128, 1080);
+    EXPECT_EQ(page.m_canvas->size(), QSize(124, 100));
+    page.setSpliceModel(2);
+    EXPECT_EQ(page.spliceModel(), 2);
+    EXPECT_EQ(page.canvasColumns(), 2);
+}
