@@ -22,6 +22,8 @@
 #include <netparamter.h>
 #include <scenesdatamodel.h>
 
+#include <QAction>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
@@ -792,6 +794,112 @@ TEST_F(LayerEditing, WholeCanvasOperations)
     // Twice the first PGM output, 1920 x 1080 by default.
     EXPECT_EQ(storedWindow(scene, device, 0).getSize(), QSize(3840, 2160));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList entryTexts(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts.append(action->menu() ? action->menu()->title() : action->text());
+    return texts;
+}
+
+QAction *entry(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+TEST_F(LayerEditing, TheMenuFollowsTheWindowsStateAndItsLockToggles)
+{
+    capabilities({{kGeneric, {}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    WindowItem *window = drop(scene);
+    ASSERT_NE(window, nullptr);
+    std::unique_ptr<QMenu> menu(window->buildContextMenu());
+    EXPECT_EQ(entryTexts(menu.get()), (QStringList{"SourceSwitch", "top", "bottom", "up", "down", "locked",
+                                                   "CloseCurrentWindow", "CloseAllWindow"}));
+    entry(menu.get(), "locked")->trigger();
+    EXPECT_TRUE(window->getLocked());
+    EXPECT_TRUE(storedWindow(scene, device, 0).getSwitch());
+    menu.reset(window->buildContextMenu());
+    EXPECT_EQ(entryTexts(menu.get()), QStringList{"unlocked"});
+    entry(menu.get(), "unlocked")->trigger();
+    EXPECT_FALSE(window->getLocked());
+    scene.undo(true); // the unlock step
+    EXPECT_TRUE(window->getLocked());
+
+    scene.undo(true);
+    window->windowModel()->getStitchWindowInfo()->setBkgEnable(WindowItem::kBackgroundWindow);
+    menu.reset(window->buildContextMenu());
+    EXPECT_EQ(entryTexts(menu.get()), (QStringList{"SourceSwitch", "locked", "CloseCurrentWindow", "CloseAllWindow"}));
+}
+
+TEST_F(LayerEditing, ASourceChosenInTheMenuIsSentAndSourcesTheDeviceCannotTakeAreGreyed)
+{
+    capabilities({{kBY5, {}}});
+    const QSize hd(1920, 1080);
+    const auto dp12a = inputRecord(8, 1, 1, hd, 1, QStringLiteral("DP1"));
+    const auto dp12b = inputRecord(8, 2, 1, hd, 1, QStringLiteral("DP2"));
+    const auto hdmi = inputRecord(3, 3, 1, hd, 1, QStringLiteral("HDMI3"));
+    const auto dvi = inputRecord(3, 4, 1, hd, 1, QStringLiteral("DVI4"));
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kBY5, {dp12a, dp12b, hdmi, dvi});
+    select({device});
+    GraphicsScene scene;
+    choose(dp12a);
+    ASSERT_NE(drop(scene), nullptr);
+    choose(hdmi);
+    WindowItem *window = drop(scene, QPointF(100, 100));
+    ASSERT_NE(window, nullptr);
+    sink.calls.clear();
+
+    std::unique_ptr<QMenu> menu(window->buildContextMenu());
+    QMenu *sources = menu->actions().first()->menu();
+    ASSERT_NE(sources, nullptr);
+    EXPECT_EQ(entryTexts(sources), (QStringList{"DP1", "DP2", "HDMI3", "DVI4"}));
+    EXPECT_FALSE(entry(sources, "DP1")->isEnabled()); // one DP1.2 window is open already
+    EXPECT_FALSE(entry(sources, "DP2")->isEnabled());
+    EXPECT_TRUE(entry(sources, "HDMI3")->isChecked());
+    EXPECT_TRUE(entry(sources, "DVI4")->isEnabled());
+    EXPECT_FALSE(entry(sources, "DVI4")->isChecked());
+
+    entry(sources, "DVI4")->trigger();
+    EXPECT_EQ(window->windowModel()->getInputPropertyData(device).getInputInfo().getInputSourceNo(), 4);
+    EXPECT_EQ(storedWindow(scene, device, 1).getInputSourceNo(), 4);
+    EXPECT_EQ(writes(), QStringList{"(28, 4)"});
+}
+
+TEST_F(LayerEditing, SwitchingToAndFromAnAClassSourceMovesTheDoubleWeightOnce)
+{
+    capabilities({{kGeneric, {{"IsNeedRestrictAInputWindows", "true"}}}});
+    const StateModel::InputPropertyData plain = plainInput();
+    const StateModel::InputPropertyData aClass = inputRecord(3, 2, 0, QSize(1920, 1080), 1, QStringLiteral("HDMI2"));
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {plain, aClass});
+    select({device});
+    choose(plain);
+    GraphicsScene scene;
+    WindowItem *window = drop(scene);
+    ASSERT_NE(window, nullptr);
+    WindowItemManager *manager = scene.getWindowItemManger();
+    EXPECT_EQ(manager->getWindowItemCount(device), 1);
+
+    std::unique_ptr<QMenu> menu(window->buildContextMenu());
+    entry(menu->actions().first()->menu(), "HDMI2")->trigger();
+    EXPECT_EQ(manager->getWindowItemCount(device), 2);
+    menu.reset(window->buildContextMenu());
+    entry(menu->actions().first()->menu(), "HDMI2")->trigger(); // the same source again: no change
+    EXPECT_EQ(manager->getWindowItemCount(device), 2);
+    entry(menu->actions().first()->menu(), "DVI1")->trigger();
+    EXPECT_EQ(manager->getWindowItemCount(device), 1);
+    // Closing takes the plain weight off; the count stays at 0 at worst.
+    emit window->signal_closeItem(window);
+    EXPECT_EQ(manager->getWindowItemCount(device), 0);
 }
 
 } // namespace
