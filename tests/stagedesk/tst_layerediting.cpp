@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QUndoStack>
 
 using namespace StageDeskTest;
@@ -900,6 +902,44 @@ TEST_F(LayerEditing, SwitchingToAndFromAnAClassSourceMovesTheDoubleWeightOnce)
     // Closing takes the plain weight off; the count stays at 0 at worst.
     emit window->signal_closeItem(window);
     EXPECT_EQ(manager->getWindowItemCount(device), 0);
+}
+
+TEST_F(LayerEditing, AHoveredWindowShowsItsButtonIconsAndALockedOneItsUnlockIconOnly)
+{
+    capabilities({{kGeneric, {}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    WindowItem *window = drop(scene);
+    ASSERT_NE(window, nullptr);
+    window->setSize(QSizeF(300, 200), false);
+    const auto paintHovered = [window]() {
+        QImage image(300, 200, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        option.state = QStyle::State_MouseOver;
+        window->paint(&painter, &option, nullptr);
+        return image;
+    };
+    const auto lightPixels = [](const QImage &image, QRectF r) {
+        int n = 0;
+        for (int y = int(r.top()); y < int(r.bottom()); ++y)
+            for (int x = int(r.left()); x < int(r.right()); ++x)
+                if (qGray(image.pixel(x, y)) > 200)
+                    ++n;
+        return n;
+    };
+    const QImage open = paintHovered();
+    EXPECT_GT(lightPixels(open, window->closeWindowRect()), 5);
+    EXPECT_GT(lightPixels(open, window->lockWindowRect()), 5);
+    const QRectF lockAt = window->lockWindowRect();
+    window->setLocked(true);
+    const QImage locked = paintHovered();
+    EXPECT_GT(lightPixels(locked, window->closeWindowRect()), 5); // the unlock icon
+    EXPECT_EQ(lightPixels(locked, lockAt), 0);
 }
 
 } // namespace
