@@ -7,6 +7,7 @@
 #include <deviceitem.h>
 #include <deviceitemmanager.h>
 #include <graphicsscene.h>
+#include <outputresolutionchanged.h>
 #include <outputmodel.h>
 #include <undocommands.h>
 #include <windowitem.h>
@@ -20,6 +21,8 @@
 #include <devicescenesdata.h>
 #include <globalinfo.h>
 #include <netparamter.h>
+#include <outputinfo.h>
+#include <outputmosaicinfo.h>
 #include <scenesdatamodel.h>
 
 #include <QAction>
@@ -940,6 +943,54 @@ TEST_F(LayerEditing, AHoveredWindowShowsItsButtonIconsAndALockedOneItsUnlockIcon
     const QImage locked = paintHovered();
     EXPECT_GT(lightPixels(locked, window->closeWindowRect()), 5); // the unlock icon
     EXPECT_EQ(lightPixels(locked, lockAt), 0);
+}
+
+void giveOutputs(const DeviceBaseInfo &device, QList<QRect> outputs)
+{
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    StateModel::OutputMosaicInfo mosaic;
+    QList<StateModel::OutputInfo> list;
+    for (const QRect &r : outputs)
+        list.append(StateModel::OutputInfo(r.topLeft(), r.size(), StateModel::InputInfo()));
+    mosaic.setOutputInfoList(list);
+    mosaic.setRow(1);
+    mosaic.setColumn(outputs.size());
+    control->setOutputMosaicInfo(mosaic);
+}
+
+TEST_F(LayerEditing, AnOutputResolutionChangeResizesTheOutputsAndRelaysTheLayers)
+{
+    capabilities({{kGeneric, {{"windowCountOfClone", "1"}}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    giveOutputs(device, {QRect(0, 0, 1920, 1080)});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    scene.initData();
+    auto *deviceItem = dynamic_cast<Programming::IGraphicsItem *>(scene.getDeviceItemByDeviceBase(device));
+    ASSERT_NE(deviceItem, nullptr);
+    WindowItem *window = drop(scene);
+    ASSERT_NE(window, nullptr);
+    scene.getWindowItemManger()->setCloneStartXSource([](WindowItem *, double &x) {
+        x = 2000;
+        return true;
+    });
+    window->setCloneWindowType(0);
+    ASSERT_TRUE(window->getCloneWindowEnable());
+
+    giveOutputs(device, {QRect(0, 0, 1280, 720)});
+    OutputResolutionChanged change;
+    scene.outputResolutionChanged(change, 0);
+    QList<QSizeF> sizes;
+    for (QGraphicsItem *child : deviceItem->childItems())
+        if (child->type() == 65538)
+            sizes.append(QSizeF(static_cast<Programming::IGraphicsItem *>(child)->getwidth(),
+                                static_cast<Programming::IGraphicsItem *>(child)->getheight()));
+    EXPECT_EQ(sizes, QList<QSizeF>{QSizeF(1280, 720)});
+    EXPECT_EQ(QSizeF(deviceItem->getwidth(), deviceItem->getheight()), QSizeF(1280, 720));
+    EXPECT_FALSE(window->getCloneWindowEnable()); // re-laid out: the clone is closed
+    EXPECT_TRUE(scene.getWindowItemManger()->getItemListByType(65545).empty());
 }
 
 } // namespace
