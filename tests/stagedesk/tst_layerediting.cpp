@@ -993,4 +993,29 @@ TEST_F(LayerEditing, AnOutputResolutionChangeResizesTheOutputsAndRelaysTheLayers
     EXPECT_TRUE(scene.getWindowItemManger()->getItemListByType(65545).empty());
 }
 
+TEST_F(LayerEditing, ClosingAWindowHidesItsShadowAndTellsTheDevicesFirst)
+{
+    capabilities({{kGeneric, {}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    WindowItem *window = drop(scene);
+    ASSERT_NE(window, nullptr);
+    window->setIsShowShadow(true, false);
+    ASSERT_NE(window->graphicsEffect(), nullptr);
+    sink.calls.clear();
+    std::unique_ptr<QMenu> menu(window->buildContextMenu());
+    entry(menu.get(), "CloseCurrentWindow")->trigger();
+    EXPECT_EQ(window->graphicsEffect(), nullptr);
+    EXPECT_FALSE(window->getIsShowShadow());
+    EXPECT_EQ(writes(), (QStringList{"(29, 8)", "(28, 0)"}));
+    EXPECT_FALSE(storedWindow(scene, device, 0).getSwitch());
+    // Undo brings the window back without its shadow.
+    scene.undo(true);
+    EXPECT_EQ(window->scene(), &scene);
+    EXPECT_EQ(window->graphicsEffect(), nullptr);
+}
+
 } // namespace

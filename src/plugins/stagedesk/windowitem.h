@@ -165,6 +165,8 @@ public:
     void alignOtherItems() override;
     QRect getBeforeRect() const { return m_beforeRect; }
     void setBeforeRect(QRect rect) { m_beforeRect = rect; }
+    void setIsShowShadow(bool show, bool notify);
+    bool getIsShowShadow() const;
     void resetShapeType();
     void setShapeImage(int shapeId);
     QImage getWindowShapeImage() const { return m_shapeImage; }
@@ -284,6 +286,7 @@ private:
     QList<QGraphicsItem *> m_alignLineItems;
     QRect m_beforeRect;
     QImage m_shapeImage;
+    WindowShaowEffect *m_shadowEffect = nullptr;
     WindowItem *target();
 };
 
