@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPair>
+#include <QPointer>
 #include <QPolygonF>
 #include <QRect>
 #include <QVector>
@@ -279,7 +280,7 @@ private:
     bool m_buttonArmed = false;
     bool m_bChangedSize = true;
     WINDOW_TYPE m_windowType = WINDOW_NORMAL;
-    WindowItem *m_mainWinItem = nullptr;
+    QPointer<WindowItem> m_mainWinItem;
     bool m_bFullScreenRefresh = false;
     bool m_bPTPRefresh = false;
     bool m_bIsHandel = false;
