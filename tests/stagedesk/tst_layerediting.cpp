@@ -718,9 +718,11 @@ TEST_F(LayerEditing, ACopyCloneLiesJustUnderItsWindowFollowsItAndGoesWithIt)
     EXPECT_EQ(boxes(), QStringList{"The maximum number of clone windows has been reached!"});
     EXPECT_TRUE(sink.calls.isEmpty());
 
-    // Closing the window closes its clone.
+    // Closing the window closes its clone: one step each.
     sink.calls.clear();
+    const int steps = manager->undoStack()->count();
     emit window->signal_closeItem(window);
+    EXPECT_EQ(manager->undoStack()->count(), steps + 2);
     EXPECT_TRUE(manager->getItemListByType(65545).empty());
     EXPECT_EQ(window->scene(), nullptr);
     EXPECT_EQ(clone->scene(), nullptr);
