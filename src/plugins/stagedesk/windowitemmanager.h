@@ -229,6 +229,8 @@ public slots:
     void slot_windowFlipChanged(Programming::IGraphicsItem *item);
     void slot_AddCloneWindow(WindowItem *main);
     void slot_winSwitchSourceTypeWindowCountReduce(StateModel::DeviceBaseInfo device, bool increase);
+    void slot_cutValueChange(Programming::IGraphicsItem *item);
+    void slot_cutBkgValueChange(Programming::IGraphicsItem *item);
     void updateSourceCropData(Programming::IGraphicsItem *item);
 
 private:
