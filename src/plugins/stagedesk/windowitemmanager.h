@@ -4,21 +4,32 @@
 
 #include <iitemmanager.h>
 #include <inputinfo.h>
+#include <resultmodel.h>
 
+#include <QFont>
 #include <QImage>
+#include <QList>
 #include <QMap>
 #include <QPair>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
 
+#include <functional>
+
+class OSDItem;
+class QGraphicsItem;
 class QTimer;
 class QUndoStack;
 
 namespace StateModel {
 class DeviceScenesData;
 class SourceCrop;
+class ImageControlData;
+class ImageFileData;
+class StitchingWindow;
 }
 
 // The window side of one canvas: windows, clones and the OSD, LOGO and BKG layers,
@@ -89,6 +100,83 @@ public:
     QUndoStack *undoStack() const { return m_undoStack; }
     void clearDoUndoStack();
 
+    // Scene sync: presets, pictures, OSD/LOGO/BKG layers and the PVW lists
+    static QByteArray colourPictureBytes(const QImage &picture, int *completionWidth);
+    static QByteArray oneBitPictureBytes(const QImage &picture);
+    // The width a text picture gets: measured width plus the layer width, rounded up to
+    // 256, held within the pixel budget and the greatest layer width; never below 256.
+    static int textPictureWidth(int measured, int height, int budget, int maxWidth);
+    // Renders text in black on a white picture of `height` rows; *width is set to the
+    // picture width. Null for a height below 1.
+    static QImage renderTextPicture(const QString &text, const QFont &font, int textSize, double rowDistance,
+                                    int height, int modelWidth, int budget, int maxWidth, int *width);
+    QByteArray imageToByteArray(QImage *picture, int *completionWidth, int conversionType);
+    QByteArray osdTextToByteArray(Programming::IGraphicsItem *item, int *width);
+    int getOSDItemTotalPixels();
+    void removeOsdItem(int itemType, Programming::IGraphicsItem *item);
+    void clearOneDeviceOsdData(StateModel::DeviceBaseInfo device, int preset);
+    void clearOneDeviceLogodData(StateModel::DeviceBaseInfo device, int presetIndex);
+    void clearOneDeviceBkgData(StateModel::DeviceBaseInfo device, int presetIndex);
+
+    void changePreset(int presetIndex, bool send, bool keepItems);
+    void clearPreset(int presetIndex);
+    void clearPreset();
+    void clearOneDeviceWindowData(StateModel::DeviceBaseInfo device, int presetIndex);
+    void clearAllPreset();
+    void renamePreset(int presetIndex, QString name);
+    StateModel::DeviceScenesData *getDevicePresetDataById(StateModel::DeviceBaseInfo &device, int presetIndex);
+    void clearAllPresetData();
+    void clearSceneData();
+    void clearAllPresetItem();
+    void clearEditingArea();
+    void sendSavePresetDataMsg(const QList<StateModel::DeviceBaseInfo> &devices, bool window, bool completion);
+
+    // Rebuilds of one layer family from the scene data of the preset on show; the
+    // refresh forms forget the old items without deleting them (a take's old group
+    // still shows them). The PVW lists are fresh items built from the PVW scene data.
+    void refreshWindow();
+    void changeDevice();
+    void initWindowData();
+    void refreshWindowData();
+    void initOneDeviceWindowData(StateModel::DeviceBaseInfo device);
+    void InitOneWindowData(StateModel::DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                           StateModel::DeviceScenesData &scene);
+    void InitOneCombineWindowData(StateModel::DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                  StateModel::DeviceScenesData &scene, int deviceIndex, int deviceCount);
+    void updateWindowItem();
+    int getDeviceMode(const StateModel::DeviceBaseInfo &device) const;
+    void initOsdData();
+    void refreshOSDData();
+    void initLogoData();
+    void initBGData();
+    void refreshLogoData();
+    void refreshBKGData();
+    OSDItem *createOSDItem(int osdIndex, int itemType, QGraphicsItem *parent);
+    void initOneOsdData(StateModel::DeviceBaseInfo device);
+    void initOneOsdData2_0(StateModel::DeviceBaseInfo device);
+    void initOneDeviceLogoData(StateModel::DeviceBaseInfo &device);
+    void initOneDeviceBGData(StateModel::DeviceBaseInfo &device);
+    ItemList createOneDeviceOSDData(StateModel::DeviceBaseInfo device);
+    ItemList createOneDeviceOSDData2_0(StateModel::DeviceBaseInfo device);
+    ItemList createOneDeviceLogoData(StateModel::DeviceBaseInfo &device);
+    ItemList createOneDeviceBKGata(StateModel::DeviceBaseInfo &device);
+    ItemList getPVWOsdItemList();
+    ItemList getPVWLogoItemList();
+    ItemList getPVWBkgItemList();
+    void deleteOSDItem(Programming::IGraphicsItem *item, bool send);
+    void deleteOSDItem2_0(Programming::IGraphicsItem *item, bool send);
+    void closeLogo();
+    void closeBG();
+    bool IsOpenOsdBkgLogoSwitch(int itemType);
+    // Reports (switch type 0 OSD / 1 BKG / 2 LOGO, on) per device to the shell.
+    using SwitchReporter = std::function<void(int switchType, bool on, const StateModel::DeviceBaseInfo &device)>;
+    static void setSwitchReporter(SwitchReporter reporter);
+    void refreshLogoBkgOsdSwitchStatus();
+    static bool correctBKGControlDataPriority(StateModel::DeviceBaseInfo &device, StateModel::ImageControlData &record);
+    // The picture a layer's picture record shows; null when it has none or its bytes do
+    // not fit its size. Text pictures of the new scheme are drawn from their text.
+    static QImage layerPicture(const StateModel::ImageFileData &file, const StateModel::DeviceBaseInfo &device);
+
 signals:
     void signal_presetDataIsEmpty(bool bIsEmpty);
     void signal_lockedWindowsChanged();
@@ -110,6 +198,16 @@ signals:
 public slots:
     void slot_setosdLastSize(QSize size, QPointF pos);
     void slot_sendOsdPara(bool send) { m_sendOsdPara = send; }
+
+    // Scene sync: completions and layer item slots
+    void slot_ComplteteWriteSwitchSignal(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_osdRectChanged(Programming::IGraphicsItem *item);
+    void slot_osdRectChanged2_0(Programming::IGraphicsItem *item);
+    void slot_osdItemPriorityChanged(Programming::IGraphicsItem *item);
+    void slot_osdItemLockChanged(bool locked);
+    void slot_readBackOsdInfo(OSDItem *item);
+    void slot_CompleteSendTextResult(bool ok, QList<StateModel::st_ResultData> results);
+    void slot_osdTextDataChanged(bool ok, QList<StateModel::st_ResultData> results);
 
 private:
     int m_presetIndex = -1;
@@ -134,4 +232,18 @@ private:
     bool m_cutBackground = false;
     bool m_textOsdPending = false;
     Programming::IGraphicsItem *m_textOsdSending = nullptr;
+
+    // Scene sync
+    StateModel::DeviceScenesData *presetSceneData(StateModel::DeviceBaseInfo &device, int presetIndex);
+    void removeAllItems();
+    void placeLayerItem(Programming::IGraphicsItem *item, const StateModel::DeviceBaseInfo &device);
+    QGraphicsItem *deviceItemOf(const StateModel::DeviceBaseInfo &device) const;
+    QMetaObject::Connection m_writeSwitchConnection;
+    // Set while layers are built from scene data: their stacking must not be sent back.
+    bool m_buildingLayers = false;
+    bool m_restoringOsdRect = false;
+    bool m_textPictureDirty = false;
+    QPointer<OSDItem> m_pendingTextItem;
+    QMetaObject::Connection m_sendTextConnection;
+    QMetaObject::Connection m_textDataConnection;
 };

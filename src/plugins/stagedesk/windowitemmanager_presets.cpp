@@ -1,0 +1,235 @@
+// Presets on the canvas: switching, clearing, renaming and the window-write completion.
+#include "windowitemmanager.h"
+#include "windowitemmanager_p.h"
+
+#include "sendwritemsgtocontroller.h"
+#include "windowitem.h"
+
+#include <devicebook.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <devicescenesdata.h>
+#include <scenesdatamodel.h>
+
+#include <igraphicsscene.h>
+
+#include <QUndoStack>
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceScenesData;
+using namespace WindowItemManagerSync;
+
+namespace {
+
+CommonType::ST_CmdType cmd(CommonType::em_SYSMDL_DATA_TYPE type, int sub)
+{
+    return CommonType::ST_CmdType{type, sub};
+}
+
+constexpr int kWindowKinds[] = {WindowItemManager::kWindowKind, WindowItemManager::kOsdKind,
+                                WindowItemManager::kLogoKind,   WindowItemManager::kBkgKind,
+                                WindowItemManager::kCopyCloneKind, WindowItemManager::kMirrorCloneKind};
+
+} // namespace
+
+DeviceScenesData *WindowItemManager::presetSceneData(DeviceBaseInfo &device, int presetIndex)
+{
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    // Second-generation devices edit the preset on show in one edit copy: a preset that
+    // is not on show is reached through its stored record, or the shown one would be hit.
+    if (presetIndex != m_presetIndex && !StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(device))
+        return getDevicePresetDataById(device, presetIndex);
+    return getCurDeviceSceneData(device, presetIndex, mode);
+}
+
+void WindowItemManager::removeAllItems()
+{
+    for (int kind : kWindowKinds)
+        hideItemByType(kind);
+}
+
+void WindowItemManager::changePreset(int presetIndex, bool send, bool keepItems)
+{
+    if (presetIndex == m_presetIndex)
+        return;
+    m_copyWindow = nullptr;
+    m_windowCount.clear();
+    m_undoStack->clear();
+    emit signal_updateUndoStatus(false, false);
+    m_presetIndex = presetIndex;
+
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    DeviceBaseInfo first = devices.first();
+    if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(first))
+        control->setCurrentScenesNo(presetIndex);
+    const bool sent =
+        send && SendWriteMsgToController::sendWriteMsgToController(first, cmd(CommonType::SYSMDL_DATA_GLOBAL_INFO, 19));
+    if (sent && DeviceBook::IsConnectHW())
+        emit signal_startSendDataProcess(false);
+    m_hasPresetData = false;
+    if (!keepItems) {
+        initWindowData();
+        initOsdData();
+        initLogoData();
+        initBGData();
+    }
+    emit signal_lockedWindowsChanged();
+}
+
+void WindowItemManager::clearPreset(int presetIndex)
+{
+    StateModel::ScenesDataModel::getInstance()->setClearPresetId(presetIndex);
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    for (const DeviceBaseInfo &device : devices) {
+        clearOneDeviceWindowData(device, presetIndex);
+        clearOneDeviceOsdData(device, presetIndex);
+        clearOneDeviceLogodData(device, presetIndex);
+        clearOneDeviceBkgData(device, presetIndex);
+    }
+    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_PRESET, 0));
+    if (presetIndex == m_presetIndex)
+        m_hasPresetData = false;
+}
+
+void WindowItemManager::clearPreset()
+{
+    clearPreset(m_presetIndex);
+}
+
+void WindowItemManager::clearOneDeviceWindowData(DeviceBaseInfo device, int presetIndex)
+{
+    DeviceScenesData *scene = presetSceneData(device, presetIndex);
+    if (!scene)
+        return;
+    scene->clearWindowsList();
+    if (presetIndex != m_presetIndex)
+        return;
+    m_windowCount[device] = 0;
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
+        // Clones close with their window item (setCloneWindowType(3)) once clones exist.
+        if (item->scene())
+            item->scene()->removeItem(item);
+    }
+    m_copyWindow = nullptr;
+    hideItemByType(kWindowKind);
+    m_undoStack->clear();
+    emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
+    emit signal_isShowWindowSwap(false);
+}
+
+void WindowItemManager::clearAllPreset()
+{
+    m_hasPresetData = false;
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    // The devices erase the presets of the clear list: it must name the preset emptied here.
+    StateModel::ScenesDataModel::getInstance()->setClearPresetId(m_presetIndex);
+    for (const DeviceBaseInfo &device : devices) {
+        clearOneDeviceWindowData(device, m_presetIndex);
+        clearOneDeviceOsdData(device, m_presetIndex);
+        clearOneDeviceLogodData(device, m_presetIndex);
+        clearOneDeviceBkgData(device, m_presetIndex);
+    }
+    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_PRESET, 0));
+}
+
+void WindowItemManager::renamePreset(int presetIndex, QString name)
+{
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    for (DeviceBaseInfo device : devices) {
+        if (DeviceScenesData *scene = getDevicePresetDataById(device, presetIndex)) {
+            scene->getRenameScenes().setScenesNo(presetIndex);
+            scene->getRenameScenes().setRename(name);
+        }
+    }
+    StateModel::ScenesDataModel::getInstance()->setIRenamePresetNo(presetIndex);
+    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_PRESET_NAME, 0));
+}
+
+DeviceScenesData *WindowItemManager::getDevicePresetDataById(DeviceBaseInfo &device, int presetIndex)
+{
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    const CommonType::em_DEVICEMODEL split = control ? control->getDeviceSplitMode() : CommonType::DEVICEMODEL_NORMAL;
+    return StateModel::ScenesDataModel::getInstance()->getPVWDeviceScenesData(split, device, presetIndex);
+}
+
+void WindowItemManager::clearAllPresetData()
+{
+    for (const DeviceBaseInfo &device : currentGroup())
+        StateModel::ScenesDataModel::getInstance()->clearAllPresetData(device);
+    removeAllItems();
+    m_windowCount.clear();
+    m_copyWindow = nullptr;
+    m_undoStack->clear();
+    emit signal_updateUndoStatus(false, false);
+    m_hasPresetData = false;
+    emit signal_isShowWindowSwap(false);
+}
+
+void WindowItemManager::clearSceneData()
+{
+    if (getScene())
+        getScene()->clearSelection();
+    removeAllItems();
+    m_windowCount.clear();
+    m_copyWindow = nullptr;
+    m_hasPresetData = false;
+    emit signal_isShowWindowSwap(false);
+}
+
+void WindowItemManager::clearAllPresetItem()
+{
+    removeAllItems();
+    m_windowCount.clear();
+    m_copyWindow = nullptr;
+    m_undoStack->clear();
+    emit signal_updateUndoStatus(false, false);
+    m_hasPresetData = false;
+    emit signal_isShowWindowSwap(false);
+}
+
+void WindowItemManager::clearEditingArea()
+{
+    m_copyWindow = nullptr;
+    m_windowCount.clear();
+    removeAllItems();
+    getIsPresetEmptyAndSignal();
+    m_undoStack->clear();
+    emit signal_updateUndoStatus(false, false);
+    emit signal_isShowWindowSwap(false);
+}
+
+void WindowItemManager::sendSavePresetDataMsg(const QList<DeviceBaseInfo> &devices, bool window, bool completion)
+{
+    const auto type = window ? CommonType::SYSMDL_DATA_WINDOW : CommonType::SYSMDL_DATA_OSD;
+    if (completion && !m_writeSwitchConnection)
+        m_writeSwitchConnection =
+            connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                    &WindowItemManager::slot_ComplteteWriteSwitchSignal);
+    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(type, completion ? 0x1000 : 0));
+}
+
+void WindowItemManager::slot_ComplteteWriteSwitchSignal(bool, QList<StateModel::st_ResultData> result)
+{
+    // Serves the first window write (data type 28) that reports back, whatever its outcome.
+    bool awaited = false;
+    for (const StateModel::st_ResultData &entry : result) {
+        if (entry.dataType == CommonType::SYSMDL_DATA_WINDOW && entry.operationType == 1) {
+            awaited = true;
+            break;
+        }
+    }
+    if (!awaited)
+        return;
+    disconnect(m_writeSwitchConnection);
+    m_writeSwitchConnection = {};
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    if (book->isDeviceBY5(devices.first()) && book->isProtocol3_0(devices.first()))
+        SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_MVR_PARAS, 4));
+}
