@@ -130,6 +130,15 @@ public:
     void clearAllPresetItem();
     void clearEditingArea();
     void sendSavePresetDataMsg(const QList<StateModel::DeviceBaseInfo> &devices, bool window, bool completion);
+    void takePresetData();
+    void copyPvw2Pgm();
+    void switchPresetData();
+    void takeWindowItem();
+    void SwitchWindowSource(bool unused);
+    // Whether a take is running (the shell's answer); none means no take.
+    static void setIsTakingQuery(std::function<bool()> query);
+    // The wait after a scene switch before the input resolutions are read.
+    static constexpr int kSceneSwitchSettleMs = 15000;
 
     // Rebuilds of one layer family from the scene data of the preset on show; the
     // refresh forms forget the old items without deleting them (a take's old group
@@ -160,6 +169,7 @@ public:
     ItemList createOneDeviceOSDData2_0(StateModel::DeviceBaseInfo device);
     ItemList createOneDeviceLogoData(StateModel::DeviceBaseInfo &device);
     ItemList createOneDeviceBKGata(StateModel::DeviceBaseInfo &device);
+    ItemList getPVWWindowItemList();
     ItemList getPVWOsdItemList();
     ItemList getPVWLogoItemList();
     ItemList getPVWBkgItemList();
@@ -208,6 +218,10 @@ public slots:
     void slot_readBackOsdInfo(OSDItem *item);
     void slot_CompleteSendTextResult(bool ok, QList<StateModel::st_ResultData> results);
     void slot_osdTextDataChanged(bool ok, QList<StateModel::st_ResultData> results);
+    void slot_SwitchSourceCompleteInputResult(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_SwitchSceneCompleteResult(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_CompleteWrtieTakeColor(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_CompleteReadTakeColor(bool isSuccessfull, QList<StateModel::st_ResultData> result);
 
 private:
     int m_presetIndex = -1;
@@ -243,6 +257,7 @@ private:
     bool m_buildingLayers = false;
     bool m_restoringOsdRect = false;
     bool m_textPictureDirty = false;
+    bool m_sceneSwitchWaiting = false;
     QPointer<OSDItem> m_pendingTextItem;
     QMetaObject::Connection m_sendTextConnection;
     QMetaObject::Connection m_textDataConnection;

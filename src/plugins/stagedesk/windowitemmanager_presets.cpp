@@ -13,6 +13,8 @@
 
 #include <igraphicsscene.h>
 
+#include <QPointer>
+#include <QTimer>
 #include <QUndoStack>
 
 using StateModel::DeviceBaseInfo;
@@ -232,4 +234,216 @@ void WindowItemManager::slot_ComplteteWriteSwitchSignal(bool, QList<StateModel::
     auto *book = StateModel::DeviceBookModel::getInstance();
     if (book->isDeviceBY5(devices.first()) && book->isProtocol3_0(devices.first()))
         SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_MVR_PARAS, 4));
+}
+
+// ---- Take and switch -------------------------------------------------------------------
+
+namespace {
+
+std::function<bool()> &takingQuery()
+{
+    static std::function<bool()> query;
+    return query;
+}
+
+bool isTaking()
+{
+    return takingQuery() && takingQuery()();
+}
+
+CommonType::em_DEVICEMODEL splitOf(const DeviceBaseInfo &device)
+{
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    return control ? control->getDeviceSplitMode() : CommonType::DEVICEMODEL_NORMAL;
+}
+
+} // namespace
+
+void WindowItemManager::setIsTakingQuery(std::function<bool()> query)
+{
+    takingQuery() = std::move(query);
+}
+
+void WindowItemManager::takePresetData()
+{
+    QList<DeviceBaseInfo> devices = currentGroup();
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    if (devices.size() >= 2 && isTaking())
+        scenes->takePVWTOPGMPriority(devices);
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo &device : devices)
+        scenes->takePresetData(splitOf(device), device, getCurDeviceSceneData(device, m_presetIndex, mode));
+}
+
+void WindowItemManager::copyPvw2Pgm()
+{
+    QList<DeviceBaseInfo> devices = currentGroup();
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    for (DeviceBaseInfo &device : devices)
+        scenes->takePresetData(splitOf(device), device, getCurDeviceSceneData(device, m_presetIndex, 1));
+}
+
+void WindowItemManager::switchPresetData()
+{
+    QList<DeviceBaseInfo> devices = currentGroup();
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    if (devices.size() >= 2 && isTaking())
+        scenes->switchPVWTOPGMPriority(devices);
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo &device : devices)
+        scenes->switchPresetData(splitOf(device), device, getCurDeviceSceneData(device, m_presetIndex, mode));
+    refreshWindow();
+}
+
+void WindowItemManager::takeWindowItem()
+{
+    m_layerPicture = QImage();
+    m_copyWindow = nullptr;
+    m_windowCount.clear();
+    m_undoStack->clear();
+    emit signal_updateUndoStatus(false, false);
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
+        m_presetIndex = control->getCurrentScenesNo();
+    refreshWindowData();
+    refreshOSDData();
+    refreshLogoData();
+    refreshBKGData();
+    getIsPresetEmptyAndSignal();
+}
+
+void WindowItemManager::SwitchWindowSource(bool)
+{
+    const QList<DeviceBaseInfo> devices = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (devices.isEmpty())
+        return;
+    DeviceBaseInfo first = devices.first();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    DeviceScenesData *stored = getCurDeviceSceneData(first, m_presetIndex, mode);
+    if (!stored)
+        return;
+    const DeviceScenesData copy = *stored;
+    if (!copy.getIsAvailable() && mode != 2)
+        return;
+    QList<StateModel::StitchingWindow> windows;
+    copy.getWindowsList(windows);
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (!control)
+        return;
+    QList<StateModel::InputPropertyData> inputs;
+    control->getInputResolution(inputs);
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    if (!book->isDeviceZW38(first) && !book->isDevice4KQuarn(first) && !book->isDeviceKovraKi(first))
+        return;
+    QMap<int, StateModel::InputInfo> byGroup;
+    QMap<int, StateModel::InputInfo> byExternalGroup;
+    bool dual = false;
+    for (StateModel::InputPropertyData &input : inputs) {
+        StateModel::InputInfo info = input.getInputInfo();
+        byGroup.insert(info.getGroupNo(), info);
+        dual = dual || info.getISingleDuilnk() != 0;
+    }
+    if (dual) {
+        for (StateModel::InputPropertyData &input : inputs) {
+            StateModel::InputInfo info = input.getInputInfo();
+            if (info.getIsExternalSource())
+                byExternalGroup.insert(info.getIsExternalAttributeGroupNo(), info);
+        }
+    }
+    const auto rebind = [](StateModel::StitchingWindow &window, const StateModel::InputInfo &info) {
+        window.setHardGroupNo(info.getGroupNo());
+        window.setInputSourceType(info.getInputSourceType());
+        window.setInputSourceNo(info.getInputSourceNo());
+    };
+    for (StateModel::StitchingWindow &window : windows) {
+        if (byExternalGroup.contains(window.getHardGroupNo()))
+            rebind(window, byExternalGroup.value(window.getHardGroupNo()));
+        if (byGroup.contains(window.getHardGroupNo()))
+            rebind(window, byGroup.value(window.getHardGroupNo()));
+    }
+    stored->setWindowsList(windows);
+}
+
+void WindowItemManager::slot_SwitchSourceCompleteInputResult(bool, QList<StateModel::st_ResultData> result)
+{
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    for (const StateModel::st_ResultData &entry : result) {
+        if (entry.dataType != CommonType::SYSMDL_DATA_INPUT_RESOLUTION)
+            continue;
+        disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                   &WindowItemManager::slot_SwitchSourceCompleteInputResult);
+        SendWriteMsgToController::sendReadMsgToController(devices, cmd(CommonType::SYSMDL_DATA_PRESET, 7));
+        return;
+    }
+}
+
+void WindowItemManager::slot_SwitchSceneCompleteResult(bool, QList<StateModel::st_ResultData> result)
+{
+    if (currentGroup().isEmpty())
+        return;
+    for (const StateModel::st_ResultData &entry : result) {
+        if (entry.dataType != CommonType::SYSMDL_DATA_GLOBAL_INFO || entry.notifyType != 0)
+            continue;
+        disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                   &WindowItemManager::slot_SwitchSceneCompleteResult);
+        // The devices need time to settle on the new scene before their inputs are read:
+        // one guarded timer instead of a nested event loop, started at most once.
+        if (m_sceneSwitchWaiting)
+            return;
+        m_sceneSwitchWaiting = true;
+        QPointer<WindowItemManager> self(this);
+        QTimer::singleShot(kSceneSwitchSettleMs, this, [self]() {
+            if (!self)
+                return;
+            self->m_sceneSwitchWaiting = false;
+            const QList<DeviceBaseInfo> devices = currentGroup();
+            if (!devices.isEmpty())
+                SendWriteMsgToController::sendReadMsgToController(devices,
+                                                                  cmd(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 0));
+        });
+        return;
+    }
+}
+
+void WindowItemManager::slot_CompleteWrtieTakeColor(bool, QList<StateModel::st_ResultData> result)
+{
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    for (const StateModel::st_ResultData &entry : result) {
+        if (entry.dataType != CommonType::SYSMDL_DATA_WINDOW_EX_INFO)
+            continue;
+        auto *results = StateModel::ResultModel::getInstance();
+        disconnect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                   &WindowItemManager::slot_CompleteWrtieTakeColor);
+        connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                &WindowItemManager::slot_CompleteReadTakeColor, Qt::UniqueConnection);
+        SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_MVR_PARAS, 4));
+        SendWriteMsgToController::sendReadMsgToController(devices, cmd(CommonType::SYSMDL_DATA_WINDOW_EX_INFO, 8));
+        return;
+    }
+}
+
+void WindowItemManager::slot_CompleteReadTakeColor(bool, QList<StateModel::st_ResultData> result)
+{
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    for (const StateModel::st_ResultData &entry : result) {
+        if (entry.dataType != CommonType::SYSMDL_DATA_WINDOW_EX_INFO)
+            continue;
+        disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                   &WindowItemManager::slot_CompleteReadTakeColor);
+        DeviceBaseInfo first = devices.first();
+        const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+        if (getCurDeviceSceneData(first, m_presetIndex, mode)) {
+            // Copying the matting values into the window models is the cut helpers' work.
+            emit signal_updateCutUI();
+            return;
+        }
+    }
 }

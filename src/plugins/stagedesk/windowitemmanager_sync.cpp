@@ -114,3 +114,8 @@ void WindowItemManager::InitOneCombineWindowData(DeviceBaseInfo &, StateModel::S
                                                  int, int)
 {
 }
+
+Programming::IItemManager::ItemList WindowItemManager::getPVWWindowItemList()
+{
+    return {};
+}
