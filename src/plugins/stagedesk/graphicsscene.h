@@ -15,6 +15,7 @@
 #include <functional>
 
 class DeviceItemManager;
+class WindowItem;
 class WindowItemManager;
 
 // The editing canvas behind one view of the centre area (PVW, PGM or the single
@@ -127,6 +128,18 @@ public:
     void clearAllPresetItem();
     void clearEditingArea();
     void refreshLogoBkgOsdSwitchStatus();
+    // Layer editing
+    WindowItem *addWindowItem();
+    WindowItem *addWindowItem(QPointF pos, QRectF bounds);
+    WindowItem *addWindowItem(QPointF pos, QSizeF size);
+    bool IsHasPresetData();
+    void undo(bool undo);
+    void openMainAndClosePIP(bool open, bool setMainSize);
+    void refreshWindowPriority();
+    void flybackAllWindows();
+    void swapWindows();
+    void refresDeviceRectList();
+    void updateAllItem();
 
 signals:
     void signal_presetDataIsEmpty(bool empty);
