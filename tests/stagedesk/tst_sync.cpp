@@ -244,21 +244,23 @@ TEST_F(SyncTest, RenamingStoresTheNameWhereThePresetExistsAndTellsEveryDevice)
     EXPECT_EQ(pairOf(sink.calls[0].devices.first()), Key(23, 0));
 }
 
-TEST_F(SyncTest, EmptyingTheCanvasKeepsUndoOnlyForTheSplitModeChange)
+TEST_F(SyncTest, EmptyingTheCanvasLeavesNoUndoStepNamingAFreedItem)
 {
     group(1);
-    for (bool withUndo : {true, false}) {
+    for (bool splitModeChange : {true, false}) {
         addLayer<WindowItem>(WindowItemManager::kWindowKind);
         addLayer<OSDItem>(WindowItemManager::kLogoKind);
         manager()->undoStack()->push(new QUndoCommand(QStringLiteral("move")));
-        if (withUndo)
+        QSignalSpy undo(manager(), &WindowItemManager::signal_updateUndoStatus);
+        if (splitModeChange)
             manager()->clearSceneData();
         else
             manager()->clearAllPresetItem();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(scene.items().isEmpty());
-        EXPECT_EQ(manager()->undoStack()->canUndo(), withUndo);
-        manager()->undoStack()->clear();
+        EXPECT_FALSE(manager()->undoStack()->canUndo()) << splitModeChange;
+        ASSERT_FALSE(undo.isEmpty());
+        EXPECT_EQ(undo.last(), (QList<QVariant>{false, false}));
     }
     EXPECT_TRUE(sink.calls.isEmpty());
 }

@@ -160,6 +160,11 @@ public:
                                   StateModel::DeviceScenesData &scene, int deviceIndex, int deviceCount);
     void updateWindowItem();
     int getDeviceMode(const StateModel::DeviceBaseInfo &device) const;
+    void clearSelectItem();
+    void initSelectItem();
+    ItemList createOneDeviceWindowData(StateModel::DeviceBaseInfo device);
+    WindowItem *createOneWindowData(StateModel::DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                    StateModel::DeviceScenesData &record);
     void initOsdData();
     void refreshOSDData();
     void initLogoData();
@@ -368,8 +373,26 @@ private:
     // Scene sync
     StateModel::DeviceScenesData *presetSceneData(StateModel::DeviceBaseInfo &device, int presetIndex);
     void removeAllItems();
+    void closeClones();
     void placeLayerItem(Programming::IGraphicsItem *item, const StateModel::DeviceBaseInfo &device);
     QGraphicsItem *deviceItemOf(const StateModel::DeviceBaseInfo &device) const;
+    // How one stored window becomes an item: its id, stacking, and which of the
+    // rebuild's extra rules apply.
+    struct WindowBuild
+    {
+        int itemIndex = 0;
+        int priority = 0;
+        bool combined = false;
+        bool clonePriority = false;
+        bool listed = true;
+        bool inputCutMinimum = true;
+        bool outputCheck = true;
+    };
+    WindowItem *buildWindowItem(StateModel::DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                StateModel::DeviceScenesData &scene, const WindowBuild &build);
+    WindowItem *findWindowItem(const std::function<bool(const StateModel::StitchingWindow &)> &match);
+    bool joinWindowItem(WindowItem *item, StateModel::DeviceBaseInfo &device, const StateModel::StitchingWindow &window);
+    static bool takingNow();
     QMetaObject::Connection m_writeSwitchConnection;
     // Set while layers are built from scene data: their stacking must not be sent back.
     bool m_buildingLayers = false;

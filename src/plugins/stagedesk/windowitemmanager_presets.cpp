@@ -44,6 +44,15 @@ DeviceScenesData *WindowItemManager::presetSceneData(DeviceBaseInfo &device, int
     return getCurDeviceSceneData(device, presetIndex, mode);
 }
 
+void WindowItemManager::closeClones()
+{
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
+        auto *window = static_cast<WindowItem *>(item);
+        if (window->getCloneWindowEnable())
+            window->setCloneWindowType(3);
+    }
+}
+
 void WindowItemManager::removeAllItems()
 {
     for (int kind : kWindowKinds)
@@ -109,14 +118,17 @@ void WindowItemManager::clearOneDeviceWindowData(DeviceBaseInfo device, int pres
     if (presetIndex != m_presetIndex)
         return;
     m_windowCount[device] = 0;
+    // Undo steps name the items about to go: they go first.
+    m_undoStack->clear();
     for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
-        // Clones close with their window item (setCloneWindowType(3)) once clones exist.
+        auto *window = static_cast<WindowItem *>(item);
+        if (window->getCloneWindowEnable())
+            window->setCloneWindowType(3);
         if (item->scene())
             item->scene()->removeItem(item);
     }
     m_copyWindow = nullptr;
     hideItemByType(kWindowKind);
-    m_undoStack->clear();
     emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
     emit signal_isShowWindowSwap(false);
 }
@@ -160,12 +172,13 @@ DeviceScenesData *WindowItemManager::getDevicePresetDataById(DeviceBaseInfo &dev
 
 void WindowItemManager::clearAllPresetData()
 {
+    closeClones();
     for (const DeviceBaseInfo &device : currentGroup())
         StateModel::ScenesDataModel::getInstance()->clearAllPresetData(device);
+    m_undoStack->clear();
     removeAllItems();
     m_windowCount.clear();
     m_copyWindow = nullptr;
-    m_undoStack->clear();
     emit signal_updateUndoStatus(false, false);
     m_hasPresetData = false;
     emit signal_isShowWindowSwap(false);
@@ -175,6 +188,8 @@ void WindowItemManager::clearSceneData()
 {
     if (getScene())
         getScene()->clearSelection();
+    // Undo steps would bring back items deleted here: they go with them.
+    dropUndoSteps();
     removeAllItems();
     m_windowCount.clear();
     m_copyWindow = nullptr;
@@ -184,10 +199,10 @@ void WindowItemManager::clearSceneData()
 
 void WindowItemManager::clearAllPresetItem()
 {
+    m_undoStack->clear();
     removeAllItems();
     m_windowCount.clear();
     m_copyWindow = nullptr;
-    m_undoStack->clear();
     emit signal_updateUndoStatus(false, false);
     m_hasPresetData = false;
     emit signal_isShowWindowSwap(false);
@@ -197,9 +212,10 @@ void WindowItemManager::clearEditingArea()
 {
     m_copyWindow = nullptr;
     m_windowCount.clear();
+    closeClones();
+    m_undoStack->clear();
     removeAllItems();
     getIsPresetEmptyAndSignal();
-    m_undoStack->clear();
     emit signal_updateUndoStatus(false, false);
     emit signal_isShowWindowSwap(false);
 }
@@ -262,6 +278,11 @@ CommonType::em_DEVICEMODEL splitOf(const DeviceBaseInfo &device)
 void WindowItemManager::setIsTakingQuery(std::function<bool()> query)
 {
     takingQuery() = std::move(query);
+}
+
+bool WindowItemManager::takingNow()
+{
+    return isTaking();
 }
 
 void WindowItemManager::takePresetData()

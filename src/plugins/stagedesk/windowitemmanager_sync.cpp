@@ -4,12 +4,23 @@
 
 #include "windowitem.h"
 
+#include "graphicsscene.h"
+#include "osditem.h"
+#include "windowmodel.h"
+
+#include <capabilityproperties.h>
+#include <devicecapability.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
+#include <scenesdatamodel.h>
 #include <igraphicsscene.h>
 
 #include <QDebug>
+#include <QSet>
+
+#include <memory>
+#include <QGraphicsScene>
 #include <QUndoStack>
 
 using StateModel::DeviceBaseInfo;
@@ -84,8 +95,13 @@ void WindowItemManager::refreshWindow()
     initOsdData();
     initLogoData();
     initBGData();
+    if (auto *scene = dynamic_cast<GraphicsScene *>(getScene())) {
+        if (scene->getCurMode() != 2 || scene->getIsSupportPGMEdit())
+            initSelectItem();
+    }
     getIsPresetEmptyAndSignal();
     emit signal_lockedWindowsChanged();
+    updateZW38WindowStatus();
 }
 
 void WindowItemManager::changeDevice()
@@ -109,13 +125,379 @@ int WindowItemManager::getDeviceMode(const DeviceBaseInfo &device) const
     return control ? int(control->getDeviceSplitMode()) : int(CommonType::DEVICEMODEL_NORMAL);
 }
 
-void WindowItemManager::InitOneWindowData(DeviceBaseInfo &, StateModel::StitchingWindow &, DeviceScenesData &) {}
-void WindowItemManager::InitOneCombineWindowData(DeviceBaseInfo &, StateModel::StitchingWindow &, DeviceScenesData &,
-                                                 int, int)
+
+namespace {
+
+constexpr int kBackgroundWindowMarker = 168;
+constexpr double kBackgroundWindowZ = 2.9;
+
+bool supportsInputCutMinimum(const DeviceBaseInfo &device)
 {
+    DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+    return capability && capability->getWindowProperty()
+           && capability->getWindowProperty()->getIsSupportInputCutWindowMinWidth();
+}
+
+StateModel::InputInfo inputOf(const StateModel::StitchingWindow &window)
+{
+    StateModel::InputInfo input;
+    input.setGroupNo(window.getHardGroupNo());
+    input.setInputSourceNo(window.getInputSourceNo());
+    input.setInputSourceType(window.getInputSourceType());
+    return input;
+}
+
+bool sameSourceAndGeometry(const StateModel::StitchingWindow &a, const StateModel::StitchingWindow &b)
+{
+    return a.getInputSourceNo() == b.getInputSourceNo() && a.getInputSourceType() == b.getInputSourceType()
+           && a.getHardGroupNo() == b.getHardGroupNo() && a.getLocation() == b.getLocation()
+           && a.getSize() == b.getSize();
+}
+
+} // namespace
+
+WindowItem *WindowItemManager::findWindowItem(const std::function<bool(const StateModel::StitchingWindow &)> &match)
+{
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
+        auto *model = dynamic_cast<WindowModel *>(item->getModel());
+        if (model && match(*model->getStitchWindowInfo()))
+            return static_cast<WindowItem *>(item);
+    }
+    return nullptr;
+}
+
+bool WindowItemManager::joinWindowItem(WindowItem *item, DeviceBaseInfo &device,
+                                       const StateModel::StitchingWindow &window)
+{
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    if (!getCurDeviceSceneData(device, m_presetIndex, mode))
+        return false;
+    StateModel::InputInfo input = inputOf(window);
+    const StateModel::InputPropertyData record =
+        StateModel::DeviceControlDataModel::getInstance()->InputPropertyDataByInput(device, input);
+    static_cast<WindowModel *>(item->getModel())->addDeviceBaseInput(device, record);
+    addWindowItemCount(device, record.getInputInfo().bIsASignal());
+    QList<QGraphicsItem *> devices = item->getDeviceItemList();
+    if (QGraphicsItem *deviceItem = deviceItemOf(device))
+        devices.append(deviceItem);
+    item->setDeviceItemList(devices);
+    if (isSupportAnyPositionWindow())
+        item->updateValidReginPoly();
+    return true;
+}
+
+WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                               DeviceScenesData &scene, const WindowBuild &build)
+{
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (!control)
+        return nullptr;
+    QList<StateModel::InputPropertyData> inputs;
+    control->getInputResolution(inputs);
+    StateModel::InputPropertyData input;
+    bool found = false;
+    for (const StateModel::InputPropertyData &each : inputs) {
+        const StateModel::InputInfo info = each.getInputInfo();
+        if (info.getInputSourceNo() == window.getInputSourceNo() && info.getInputSourceType() == window.getInputSourceType()
+            && info.getGroupNo() == window.getHardGroupNo()) {
+            input = each;
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return nullptr;
+    auto model = std::make_unique<WindowModel>(device, window, input.getInputInfo().getName(), input,
+                                               scene.getWindowsQualityByWindowNo(window.getWindowNum()));
+    if (build.combined)
+        model->addDeviceWindowNum(device, window.getWindowNum());
+
+    StateModel::SourceCrop crop;
+    const int n = window.getWindowNum();
+    if (scene.getSourceCrop(n, window.getHardGroupNo(), window.getInputSourceNo(), window.getInputSourceType(), crop)) {
+        model->setSourceCrop(&crop);
+    } else {
+        const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+        DeviceScenesData *stored = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (!stored)
+            return nullptr;
+        StateModel::InputInfo info = inputOf(window);
+        stored->initWindowSourceCrop(n, inputs, info, control->getDeviceWorkModeType());
+        // The crop is made in the stored record, so it is read from there.
+        if (stored->getSourceCrop(n, window.getHardGroupNo(), window.getInputSourceNo(), window.getInputSourceType(),
+                                  crop))
+            model->setSourceCrop(&crop);
+    }
+    if (scene.getWindowCloneEnable(n)) {
+        if (build.clonePriority)
+            model->setPriority(window.getWindowPriority());
+        StateModel::WindowCloneInfo clone = scene.getWindowCloneInfo(n);
+        model->setWindowCloneInfo(&clone);
+    } else {
+        model->setWindowCloneInfo(nullptr);
+    }
+
+    WindowItem *item = createWindowItem(build.itemIndex);
+    QGraphicsItem *deviceItem = deviceItemOf(device);
+    if (deviceItem)
+        item->setDeviceItemList(deviceItem);
+    if (m_anyPosition || !deviceItem) {
+        if (getScene())
+            getScene()->addItem(item);
+    } else {
+        item->setParentItem(deviceItem);
+    }
+
+    QSize size = window.getSize();
+    if (build.inputCutMinimum && supportsInputCutMinimum(device)) {
+        int w = 0, h = 0;
+        if (model->getCutOpen() && model->getSourceCrop()) {
+            w = model->getSourceCrop()->getCropWidth();
+            h = model->getSourceCrop()->getCropHeight();
+        } else {
+            const StateModel::EDIDData edid = input.getEDIDData();
+            w = edid.getActiveWidth();
+            h = edid.getActiveHeight();
+        }
+        if (size.width() <= w / 64)
+            size.setWidth(w / 64 + 1);
+        if (size.height() <= h / 64)
+            size.setHeight(h / 64 + 1);
+    }
+    item->setText(model->getText());
+    item->setSize(size, false);
+    item->setPos(window.getLocation());
+    item->setPriorityNum(build.priority);
+    item->setZValue(item->getDefaultPriority() + build.priority * item->getPriortyStep());
+    if (build.listed)
+        addItem(kWindowKind, item);
+    WindowModel *owned = model.release();
+    item->setModel(owned);
+    if (build.combined)
+        item->setWindowIndex(build.itemIndex);
+
+    if (build.outputCheck && !m_anyPosition && !item->updateSizeWithChangeOutputResolution()) {
+        delWindowItemByUndo(item);
+        return nullptr;
+    }
+    if (window.getIsShapedWindowEnable())
+        item->setShapeImage(window.getShapedWindowID());
+    // Showing the stored shadow waits for the window item's shadow setter.
+    if (scene.getWindowCloneEnable(n))
+        item->addCloneWindow();
+    if (window.getBkgEnable() == kBackgroundWindowMarker) {
+        owned->saveCurrentInfo();
+        item->disableChangePriority(true);
+        if (auto *d = dynamic_cast<Programming::IGraphicsItem *>(deviceItem)) {
+            item->setPos(d->pos());
+            item->setSize(QSizeF(d->getwidth(), d->getheight()), false);
+        }
+        item->setZValue(kBackgroundWindowZ);
+    }
+    if (isSupportAnyPositionWindow())
+        item->updateValidReginPoly();
+    item->update();
+    addWindowItemCount(device, input.getInputInfo().bIsASignal());
+    return item;
+}
+
+void WindowItemManager::InitOneWindowData(DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                          DeviceScenesData &scene)
+{
+    if (!window.getSwitch()) {
+        qDebug() << "[lumeo]::WindowItemManager:InitOneWindowData window closed";
+        return;
+    }
+    if (window.getBkgEnable() == kBackgroundWindowMarker && ishasBkgData(&scene))
+        return;
+    WindowItem *same = findWindowItem([&](const StateModel::StitchingWindow &w) {
+        return w.getWindowNum() == window.getWindowNum() && sameSourceAndGeometry(w, window);
+    });
+    if (same) {
+        joinWindowItem(same, device, window);
+        return;
+    }
+    WindowBuild build;
+    build.itemIndex = window.getWindowNum();
+    build.priority = window.getWindowPriority();
+    buildWindowItem(device, window, scene, build);
+}
+
+void WindowItemManager::InitOneCombineWindowData(DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                                 DeviceScenesData &scene, int deviceIndex, int deviceCount)
+{
+    if (!window.getSwitch()) {
+        qDebug() << "[lumeo]::WindowItemManager:InitOneCombineWindowData window closed";
+        return;
+    }
+    if (window.getBkgEnable() == kBackgroundWindowMarker && ishasBkgData(&scene))
+        return;
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    QMap<int, int> priorities;
+    if (quint8(mode) == 2)
+        priorities = scenes->getPGMDeviceItemPriority(device);
+    else if (quint8(mode) <= 1)
+        priorities = scenes->getPVWDeviceItemPriority(device);
+    const int priority = takingNow() ? priorities.value(window.getWindowNum(), 0)
+                                     : (window.getWindowPriority() - 1) * deviceCount + deviceIndex + 1;
+
+    WindowItem *same = findWindowItem([&](const StateModel::StitchingWindow &w) {
+        return sameSourceAndGeometry(w, window);
+    });
+    if (same) {
+        if (!joinWindowItem(same, device, window))
+            return;
+        static_cast<WindowModel *>(same->getModel())->addDeviceWindowNum(device, window.getWindowNum());
+        same->setPriorityNum(priority);
+        same->setZValue(same->getDefaultPriority() + priority * same->getPriortyStep());
+        return;
+    }
+    const QList<DeviceBaseInfo> selection = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (selection.isEmpty() || !StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+        return;
+    int combined = scene.getWindowPresetNum(window.getWindowNum());
+    if (combined == -1) {
+        const ItemList windows = getItemListByType(kWindowKind);
+        DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+        const int limit = capability && capability->getWindowProperty() ? capability->getWindowProperty()->getWindowCount()
+                                                                        : 6;
+        if (int(windows.size()) >= selection.size() * limit)
+            return;
+        QSet<int> used;
+        for (Programming::IGraphicsItem *each : windows)
+            used.insert(each->getItemId());
+        combined = 0;
+        while (used.contains(combined))
+            ++combined;
+        scene.addWindowPresetNum(window.getWindowNum(), combined);
+    }
+    qDebug() << "[lumeo]::WindowItemManager:InitOneCombineWindowData create window";
+    WindowBuild build;
+    build.itemIndex = combined;
+    build.priority = priority;
+    build.combined = true;
+    build.clonePriority = scene.getWindowCloneEnable(window.getWindowNum());
+    buildWindowItem(device, window, scene, build);
+}
+
+// ---- Selection and the PVW list ---------------------------------------------------------
+
+void WindowItemManager::clearSelectItem()
+{
+    if (getScene())
+        getScene()->clearSelection();
+}
+
+void WindowItemManager::initSelectItem()
+{
+    clearSelectItem();
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    const int id = scenes->getHighLightselectItermId();
+    const unsigned kind = unsigned(scenes->getHighLightselectItermType());
+    const ItemList windows = getItemListByType(kWindowKind);
+    const ItemList osd = getItemListByType(kOsdKind);
+    const ItemList logos = getItemListByType(kLogoKind);
+    const auto select = [](Programming::IGraphicsItem *item) {
+        if (item)
+            item->setSelected(true);
+    };
+    const auto pick = [](const ItemList &list, const std::function<bool(Programming::IGraphicsItem *)> &match) {
+        for (Programming::IGraphicsItem *item : list)
+            if (match(item))
+                return item;
+        return list.empty() ? static_cast<Programming::IGraphicsItem *>(nullptr) : list.front();
+    };
+    if (kind == 16 && !windows.empty()) {
+        select(pick(windows, [id](Programming::IGraphicsItem *i) {
+            return i->type() == kWindowKind && static_cast<WindowItem *>(i)->getWindowIndex() == id;
+        }));
+        return;
+    }
+    if (kind < 2 && !osd.empty()) {
+        select(pick(osd, [id](Programming::IGraphicsItem *i) { return static_cast<OSDItem *>(i)->getOsdIndex() == id; }));
+        return;
+    }
+    if (kind == 3 && !logos.empty()) {
+        select(pick(logos, [id](Programming::IGraphicsItem *i) {
+            return i->type() == kOsdKind && static_cast<OSDItem *>(i)->getOsdIndex() == id;
+        }));
+        return;
+    }
+    const auto first = [](const ItemList &list) { return list.empty() ? nullptr : list.front(); };
+    if (kind == 16)
+        select(osd.empty() ? first(logos) : first(osd));
+    else if (kind < 2)
+        select(windows.empty() ? first(logos) : first(windows));
+    else if (kind == 3)
+        select(windows.empty() ? first(osd) : first(windows));
 }
 
 Programming::IItemManager::ItemList WindowItemManager::getPVWWindowItemList()
 {
-    return {};
+    ItemList all;
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return all;
+    if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
+        m_presetIndex = control->getCurrentScenesNo();
+    for (const DeviceBaseInfo &device : devices) {
+        ItemList one = createOneDeviceWindowData(device);
+        all.splice(all.end(), one);
+    }
+    return all;
+}
+
+Programming::IItemManager::ItemList WindowItemManager::createOneDeviceWindowData(DeviceBaseInfo device)
+{
+    ItemList built;
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    const CommonType::em_DEVICEMODEL split = control ? control->getDeviceSplitMode() : CommonType::DEVICEMODEL_NORMAL;
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    DeviceScenesData *record = StateModel::DeviceBookModel::getInstance()->isProtocol1_1(device)
+                                   ? scenes->getCurrentPVWPresetDataPtr(split, device)
+                                   : scenes->getEditPresetDataPtr(split, device, PRESET_EDIT_PVW);
+    if (!record)
+        return built;
+    QList<StateModel::StitchingWindow> windows;
+    record->getWindowsList(windows);
+    for (StateModel::StitchingWindow &window : windows) {
+        qDebug() << "[lumeo]::WindowItemManager:initOneDeviceWindowData window id" << window.getWindowNum();
+        if (WindowItem *item = createOneWindowData(device, window, *record))
+            built.push_back(item);
+    }
+    return built;
+}
+
+WindowItem *WindowItemManager::createOneWindowData(DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                                   DeviceScenesData &record)
+{
+    if (!window.getSwitch()) {
+        qDebug() << "[lumeo]::WindowItemManager:InitOneWindowData window closed";
+        return nullptr;
+    }
+    if (window.getBkgEnable() == kBackgroundWindowMarker && ishasBkgData(&record))
+        return nullptr;
+    if (window.getSignalGroupNo() > 0) {
+        qDebug() << "[lumeo]::WindowItemManager:InitOneWindowData window combined";
+        const int group = window.getSignalGroupNo();
+        WindowItem *same =
+            findWindowItem([group](const StateModel::StitchingWindow &w) { return w.getSignalGroupNo() == group; });
+        if (same) {
+            if (joinWindowItem(same, device, window))
+                same->setText(StateModel::DeviceControlDataModel::getInstance()->getCombineSourceName(group));
+            return nullptr;
+        }
+    }
+    if (record.getWindowCloneEnable(window.getWindowNum()))
+        qDebug() << "[lumeo]::createOneWindowData window num:" << window.getWindowNum()
+                 << record.getWindowCloneInfo(window.getWindowNum()).cloneType();
+    qDebug() << "[lumeo]::WindowItemManager:InitOneWindowData create window";
+    WindowBuild build;
+    build.itemIndex = window.getWindowNum();
+    build.priority = window.getWindowPriority();
+    build.listed = false;
+    build.inputCutMinimum = false;
+    build.outputCheck = false;
+    return buildWindowItem(device, window, record, build);
 }
