@@ -29,7 +29,7 @@ using StateModel::DeviceBaseInfo;
 
 namespace {
 
-constexpr int kModel = 25110;
+constexpr int kModel = 25300; // no family with its own rules
 constexpr int kBY5 = 0x710D;
 
 QList<StateModel::StitchingWindow> windows(int n)

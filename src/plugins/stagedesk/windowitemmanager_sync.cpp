@@ -265,14 +265,16 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
             size.setHeight(h / 64 + 1);
     }
     item->setText(model->getText());
+    // The item's size lives in its model: the model comes first, so the minimum above
+    // reaches the item and the stored record keeps its own size.
+    WindowModel *owned = model.release();
+    item->setModel(owned);
     item->setSize(size, false);
     item->setPos(window.getLocation());
     item->setPriorityNum(build.priority);
     item->setZValue(item->getDefaultPriority() + build.priority * item->getPriortyStep());
     if (build.listed)
         addItem(kWindowKind, item);
-    WindowModel *owned = model.release();
-    item->setModel(owned);
     if (build.combined)
         item->setWindowIndex(build.itemIndex);
 
