@@ -26,6 +26,8 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace StageDeskTest;
 using StateModel::DeviceBaseInfo;
 
@@ -251,4 +253,120 @@ TEST_F(RebuildTest, FirstGenerationLayersAreBuiltAndStackedWithoutWritingBack)
     EXPECT_TRUE(second->hasImage());
     EXPECT_EQ(second->getImageOriginal().pixel(0, 0), qRgb(0x40, 0x40, 0x40));
     EXPECT_TRUE(sink.calls.isEmpty()) << "stacking while building sends no 17/2";
+}
+
+// ---- Spliced write-back -------------------------------------------------------------------
+
+class WriteBackTest : public RebuildTest
+{
+protected:
+    // Device A at x 0 with window 0, device B at x 1920 with windows numbered as given.
+    void SetUp() override
+    {
+        RebuildTest::SetUp();
+        QList<StateModel::StitchingWindow> onB;
+        int priority = 0;
+        for (int n : bNumbers())
+            onB.append(storedWindow(n, QRect(1920 + 10 + 50 * n, 700, 40, 40), priority++));
+        group = devices({{storedWindow(0, QRect(100, 100, 400, 300), 5)}, onB});
+        manager()->refreshWindow();
+        manager()->deviceRects().clear();
+        manager()->deviceRects().insert(group[0], QRectF(0, 0, 1920, 1080));
+        manager()->deviceRects().insert(group[1], QRectF(1920, 0, 1920, 1080));
+        for (WindowItem *item : windowItems())
+            if (item->pos() == QPointF(100, 100))
+                moving = item;
+        ASSERT_NE(moving, nullptr);
+    }
+    virtual QList<int> bNumbers() const { return {0, 1, 3}; }
+    // Drags the window to x and runs both checks as a move does; their result.
+    bool moveTo(double x)
+    {
+        const QPointF old = moving->pos();
+        const QSize oldSize(int(moving->getwidth()), int(moving->getheight()));
+        moving->setPos(x, old.y());
+        static_cast<WindowModel *>(moving->getModel())->setPos(moving->pos());
+        bool changed = false;
+        const bool ok = manager()->updateSplicingWF900Window(moving, old, oldSize, changed)
+                        && manager()->updateSplicingDeviceScenceData(moving, old, oldSize, changed);
+        lastChanged = changed;
+        return ok;
+    }
+    // Window counts equal the windows that each device's items hold.
+    void expectCountsMatchTheWindows()
+    {
+        for (const DeviceBaseInfo &d : group) {
+            int held = 0;
+            for (WindowItem *item : windowItems())
+                held += static_cast<WindowModel *>(item->getModel())->getDeviceBaseList().contains(d) ? 1 : 0;
+            EXPECT_EQ(manager()->getWindowItemCount(d), held) << d.getCommPortName().toStdString();
+        }
+    }
+    QList<StateModel::StitchingWindow> openOn(const DeviceBaseInfo &d)
+    {
+        return stored(d)->getValidWindowsList();
+    }
+
+    QList<DeviceBaseInfo> group;
+    WindowItem *moving = nullptr;
+    bool lastChanged = false;
+};
+
+TEST_F(WriteBackTest, OverlappingBByOnePixelEntersItWhileTouchingItDoesNot)
+{
+    expectCountsMatchTheWindows();
+    ASSERT_TRUE(moveTo(1920 - 400));
+    EXPECT_FALSE(lastChanged) << "edge to edge is not inside B";
+    EXPECT_EQ(openOn(group[1]).size(), 3);
+
+    ASSERT_TRUE(moveTo(1920 - 400 + 1));
+    EXPECT_TRUE(lastChanged);
+    EXPECT_EQ(openOn(group[1]).size(), 4);
+    EXPECT_EQ(openOn(group[0]).size(), 1) << "A keeps its record";
+    EXPECT_TRUE(sink.calls.isEmpty()) << "nothing left, nothing sent here";
+    expectCountsMatchTheWindows();
+}
+
+TEST_F(WriteBackTest, AWindowMovedFromAToBLeavesAAndTakesBsFirstFreeNumber)
+{
+    ASSERT_TRUE(moveTo(2400));
+    auto *model = static_cast<WindowModel *>(moving->getModel());
+    EXPECT_EQ(model->getDeviceBaseList(), QList<DeviceBaseInfo>{group[1]});
+    EXPECT_EQ(model->getDeviceWindowNum(group[1]), 2) << "0, 1 and 3 are in use";
+    EXPECT_EQ(model->getDeviceWindowNum(group[0]), -1);
+    EXPECT_TRUE(openOn(group[0]).isEmpty()) << "A's record is switched off";
+    bool found = false;
+    for (const StateModel::StitchingWindow &w : openOn(group[1]))
+        found = found || w.getWindowNum() == 2;
+    EXPECT_TRUE(found);
+    ASSERT_EQ(sink.calls.size(), 1);
+    EXPECT_EQ(sink.calls[0].devices.keys(), QList<DeviceBaseInfo>{group[0]});
+    EXPECT_EQ(int(sink.calls[0].devices.first().masterCmd), 28);
+    EXPECT_EQ(sink.calls[0].devices.first().subCmd, 0);
+    expectCountsMatchTheWindows();
+
+    // B's windows are numbered by the stacking of their items, the moved one included.
+    QList<int> priorities;
+    for (const StateModel::StitchingWindow &w : openOn(group[1]))
+        priorities.append(w.getWindowPriority());
+    std::sort(priorities.begin(), priorities.end());
+    EXPECT_EQ(priorities, (QList<int>{0, 1, 2, 3}));
+}
+
+class WriteBackAtLimitTest : public WriteBackTest
+{
+protected:
+    QList<int> bNumbers() const override { return {0, 1, 2, 3}; }
+};
+
+TEST_F(WriteBackAtLimitTest, ADeviceAtItsLimitRefusesTheWholeMove)
+{
+    const QPointF before = moving->pos();
+    EXPECT_FALSE(moveTo(2400));
+    EXPECT_EQ(moving->pos(), before);
+    EXPECT_EQ(static_cast<WindowModel *>(moving->getModel())->getDeviceBaseList(), QList<DeviceBaseInfo>{group[0]});
+    EXPECT_EQ(openOn(group[1]).size(), 4);
+    EXPECT_EQ(openOn(group[0]).size(), 1);
+    EXPECT_TRUE(sink.calls.isEmpty());
+    expectCountsMatchTheWindows();
 }

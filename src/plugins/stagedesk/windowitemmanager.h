@@ -161,6 +161,12 @@ public:
     void updateWindowItem();
     int getDeviceMode(const StateModel::DeviceBaseInfo &device) const;
     void clearSelectItem();
+    QList<StateModel::DeviceBaseInfo> getIntersectDeviceList(QPointF pos, QSizeF size, bool unused);
+    // Run after a window of a spliced group moved, before the move is recorded: false
+    // puts the window back and changes nothing.
+    bool updateSplicingWF900Window(Programming::IGraphicsItem *item, QPointF oldPos, QSize oldSize, bool &changed);
+    bool updateSplicingDeviceScenceData(Programming::IGraphicsItem *item, QPointF oldPos, QSize oldSize,
+                                        bool &changed);
     void initSelectItem();
     ItemList createOneDeviceWindowData(StateModel::DeviceBaseInfo device);
     WindowItem *createOneWindowData(StateModel::DeviceBaseInfo &device, StateModel::StitchingWindow &window,

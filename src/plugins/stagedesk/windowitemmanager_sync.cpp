@@ -2,6 +2,7 @@
 #include "windowitemmanager.h"
 #include "windowitemmanager_p.h"
 
+#include "sendwritemsgtocontroller.h"
 #include "windowitem.h"
 
 #include "graphicsscene.h"
@@ -502,4 +503,208 @@ WindowItem *WindowItemManager::createOneWindowData(DeviceBaseInfo &device, State
     build.inputCutMinimum = false;
     build.outputCheck = false;
     return buildWindowItem(device, window, record, build);
+}
+
+// ---- Spliced-window write-back ------------------------------------------------------------
+
+namespace {
+
+int windowLimitOf(const DeviceBaseInfo &device)
+{
+    DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+    return capability && capability->getWindowProperty() ? capability->getWindowProperty()->getWindowCount() : 6;
+}
+
+// The smallest number from 0 below `limit` that `used` lacks; the limit when all are taken.
+int smallestFree(const QSet<int> &used, int limit)
+{
+    for (int n = 0; n < limit; ++n)
+        if (!used.contains(n))
+            return n;
+    return limit;
+}
+
+} // namespace
+
+QList<DeviceBaseInfo> WindowItemManager::getIntersectDeviceList(QPointF pos, QSizeF size, bool)
+{
+    QList<DeviceBaseInfo> devices;
+    if (size.width() <= 0 || size.height() <= 0)
+        return devices;
+    const QRectF window(pos, size);
+    for (auto it = m_deviceRects.cbegin(); it != m_deviceRects.cend(); ++it) {
+        const QRectF overlap = it.value() & window;
+        if (overlap.width() > 0 && overlap.height() > 0)
+            devices.append(it.key());
+    }
+    return devices;
+}
+
+bool WindowItemManager::updateSplicingWF900Window(Programming::IGraphicsItem *item, QPointF oldPos, QSize oldSize,
+                                                  bool &changed)
+{
+    auto *model = item ? dynamic_cast<WindowModel *>(item->getModel()) : nullptr;
+    if (!model)
+        return false;
+    const QList<DeviceBaseInfo> group = currentGroup();
+    if (group.isEmpty())
+        return false;
+    changed = false;
+    if (group.size() == 1)
+        return true;
+    const QList<DeviceBaseInfo> held = model->getDeviceBaseList();
+    if (held.isEmpty())
+        return true;
+    const StateModel::InputPropertyData input = model->getInputPropertyData(held.first());
+    const bool isA = input.getInputInfo().bIsASignal();
+    const QList<DeviceBaseInfo> covered =
+        getValidDeviceList(group, item->pos(), QSizeF(item->getwidth(), item->getheight()), isA);
+    if (covered == held)
+        return true;
+    for (DeviceBaseInfo device : covered) {
+        if (held.contains(device))
+            continue;
+        if (!canOpenWindowWF900(device, input.getInputInfo(), false)) {
+            item->setPos(oldPos);
+            model->setPos(oldPos);
+            item->setWidth(oldSize.width());
+            item->setHeight(oldSize.height());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WindowItemManager::updateSplicingDeviceScenceData(Programming::IGraphicsItem *item, QPointF oldPos, QSize oldSize,
+                                                       bool &changed)
+{
+    auto *model = item ? dynamic_cast<WindowModel *>(item->getModel()) : nullptr;
+    if (!model)
+        return false;
+    const QList<DeviceBaseInfo> group = currentGroup();
+    if (group.isEmpty())
+        return false;
+    changed = false;
+    if (group.size() == 1)
+        return true;
+    const QList<DeviceBaseInfo> held = model->getDeviceBaseList();
+    const StateModel::InputPropertyData input =
+        held.isEmpty() ? StateModel::InputPropertyData() : model->getInputPropertyData(held.first());
+    const bool isA = input.getInputInfo().bIsASignal();
+    const StateModel::WindowImageQualityData quality = *model->getWindowImageQualityData();
+    for (const DeviceBaseInfo &device : held)
+        delWindowItemCount(device, isA);
+    const QList<DeviceBaseInfo> covered =
+        getValidDeviceList(group, item->pos(), QSizeF(item->getwidth(), item->getheight()), isA);
+
+    QList<DeviceBaseInfo> stay, left, entered;
+    for (const DeviceBaseInfo &device : covered)
+        if (held.contains(device))
+            stay.append(device);
+    if (covered != held && !held.isEmpty()) {
+        for (const DeviceBaseInfo &device : held)
+            if (!stay.contains(device))
+                left.append(device);
+        for (const DeviceBaseInfo &device : covered)
+            if (!stay.contains(device))
+                entered.append(device);
+    }
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    // A device already at its window limit refuses the window as a whole, before
+    // anything is changed.
+    bool refused = covered.isEmpty();
+    for (DeviceBaseInfo device : entered) {
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (scene && scene->getValidWindowsList().size() >= windowLimitOf(device))
+            refused = true;
+    }
+    if (refused) {
+        item->setPos(oldPos);
+        model->setPos(oldPos);
+        item->setWidth(oldSize.width());
+        item->setHeight(oldSize.height());
+        for (const DeviceBaseInfo &device : held)
+            addWindowItemCount(device, isA);
+        return false;
+    }
+
+    const int combined = model->getStitchWindowInfo()->getWindowNum();
+    for (DeviceBaseInfo device : left) {
+        model->removeDeviceBaseInput(device);
+        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode)) {
+            scene->removeWindowPresetNum(combined);
+            StateModel::StitchingWindow own = *model->getStitchWindowInfo();
+            own.setWindowNum(model->getDeviceWindowNum(device));
+            scene->removeStitchWindow(own);
+            scene->removeWindowCloneInfo(own.getWindowNum());
+            model->delDeviceWindowNum(device);
+        }
+    }
+    if (!left.isEmpty())
+        SendWriteMsgToController::sendWriteMsgToController(
+            left, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_WINDOW, 0});
+    for (const DeviceBaseInfo &device : stay)
+        addWindowItemCount(device, isA);
+
+    for (DeviceBaseInfo device : entered) {
+        changed = true;
+        model->addDeviceBaseInput(device, input);
+        addWindowItemCount(device, isA);
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (!scene)
+            continue;
+        QSet<int> numbers, priorities;
+        for (const StateModel::StitchingWindow &open : scene->getValidWindowsList()) {
+            numbers.insert(open.getWindowNum());
+            priorities.insert(open.getWindowPriority());
+        }
+        const int limit = windowLimitOf(device);
+        const int n = smallestFree(numbers, limit);
+        const int p = smallestFree(priorities, limit);
+        model->addDeviceWindowNum(device, n);
+        scene->addWindowPresetNum(n, combined);
+        StateModel::StitchingWindow own = *model->getStitchWindowInfo();
+        const StateModel::InputInfo info = input.getInputInfo();
+        own.setWindowNum(n);
+        own.setWindowPriorityProperty(p);
+        own.setInputSourceType(info.getInputSourceType());
+        own.setInputSourceNo(info.getInputSourceNo());
+        own.setHardGroupNo(info.getGroupNo());
+        own.setSwitch(true);
+        scene->addStitchWindowInfo(own);
+        StateModel::WindowImageQualityData ownQuality = quality;
+        ownQuality.setWindowsNo(n);
+        scene->addStitchWindowQualityInfo(ownQuality);
+        scene->setIsAvailable(true);
+    }
+
+    if (!entered.isEmpty()) {
+        QMap<DeviceBaseInfo, QMap<double, int>> order;
+        for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
+            auto *m = dynamic_cast<WindowModel *>(each->getModel());
+            if (!m)
+                continue;
+            for (const DeviceBaseInfo &device : m->getDeviceBaseList())
+                order[device].insert(each->zValue(), m->getDeviceWindowNum(device));
+        }
+        for (DeviceBaseInfo device : entered) {
+            DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+            const QList<int> ranks = order.value(device).values();
+            if (!scene || ranks.isEmpty())
+                continue;
+            QList<StateModel::StitchingWindow> windows;
+            scene->getWindowsList(windows);
+            for (StateModel::StitchingWindow &window : windows) {
+                const int k = ranks.indexOf(window.getWindowNum());
+                bool store = k < 0;
+                if (k >= 0 && window.getWindowPriority() != k) {
+                    window.setWindowPriorityProperty(k);
+                    store = true;
+                }
+                if (store)
+                    scene->addStitchWindowInfo(window);
+            }
+        }
+    }
+    return true;
 }
