@@ -25,6 +25,8 @@
 #include <stitchingwindow.h>
 
 #include <QSignalSpy>
+#include <QUndoCommand>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -369,4 +371,38 @@ TEST_F(WriteBackAtLimitTest, ADeviceAtItsLimitRefusesTheWholeMove)
     EXPECT_EQ(openOn(group[0]).size(), 1);
     EXPECT_TRUE(sink.calls.isEmpty());
     expectCountsMatchTheWindows();
+}
+
+TEST_F(WriteBackTest, ADeviceLeavingTakesItsItemsWithItAndFreesTheCountsTheyUsed)
+{
+    // The moved window now spans both devices.
+    ASSERT_TRUE(moveTo(1920 - 200));
+    auto *model = static_cast<WindowModel *>(moving->getModel());
+    ASSERT_EQ(model->getDeviceBaseList().size(), 2);
+    StateModel::ImageControlData layer;
+    StateModel::ImageFileData none;
+    auto *logoOnB = new OSDItem;
+    logoOnB->setModel(new OSDModel(group[1], layer, none, 1));
+    canvas.addItem(logoOnB);
+    manager()->addItem(WindowItemManager::kLogoKind, logoOnB);
+    auto *osdOnA = new OSDItem;
+    osdOnA->setModel(new OSDModel(group[0], layer, none, 0));
+    canvas.addItem(osdOnA);
+    manager()->addItem(WindowItemManager::kOsdKind, osdOnA);
+    manager()->setCopyWindowItem(moving);
+    manager()->undoStack()->push(new QUndoCommand(QStringLiteral("move")));
+    const int onB = manager()->getWindowItemCount(group[1]);
+
+    QList<DeviceBaseInfo> gone{group[0]};
+    canvas.refreshDelDeviceData(gone);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    for (WindowItem *item : windowItems())
+        EXPECT_FALSE(static_cast<WindowModel *>(item->getModel())->getDeviceBaseList().contains(group[0]));
+    EXPECT_EQ(windowItems().size(), 3) << "B's own windows stay";
+    EXPECT_EQ(manager()->getWindowItemCount(group[1]), onB - 1);
+    EXPECT_TRUE(manager()->getItemListByType(WindowItemManager::kOsdKind).empty());
+    EXPECT_EQ(manager()->getItemListByType(WindowItemManager::kLogoKind).size(), 1u);
+    EXPECT_EQ(manager()->getCopyWindowItem(), nullptr);
+    EXPECT_FALSE(manager()->undoStack()->canUndo());
 }

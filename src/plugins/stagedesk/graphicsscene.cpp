@@ -360,11 +360,13 @@ void GraphicsScene::switchPresetData()
 void GraphicsScene::refreshAddDeviceData(QList<DeviceBaseInfo> &added)
 {
     m_deviceManager->refreshAddDeviceData(added);
+    m_windowManager->refreshAddDeviceData(added);
     setSceneStatus(getSceneStatus(), true, false);
 }
 
 void GraphicsScene::refreshDelDeviceData(QList<DeviceBaseInfo> &removed)
 {
+    m_windowManager->refreshDelDeviceData(removed);
     m_deviceManager->refreshDelDeviceData(removed);
 }
 

@@ -128,6 +128,7 @@ public:
     void clearAllPresetItem();
     void clearEditingArea();
     void refreshLogoBkgOsdSwitchStatus();
+    void updataInputResolution();
     // Layer editing
     WindowItem *addWindowItem();
     WindowItem *addWindowItem(QPointF pos, QRectF bounds);

@@ -463,3 +463,8 @@ void GraphicsScene::refreshLogoBkgOsdSwitchStatus()
 {
     m_windowManager->refreshLogoBkgOsdSwitchStatus();
 }
+
+void GraphicsScene::updataInputResolution()
+{
+    m_windowManager->updataInputResolution();
+}

@@ -161,6 +161,12 @@ public:
     void updateWindowItem();
     int getDeviceMode(const StateModel::DeviceBaseInfo &device) const;
     void clearSelectItem();
+    static bool isListIntersected(const QList<StateModel::DeviceBaseInfo> &a, const QList<StateModel::DeviceBaseInfo> &b);
+    void refreshAddDeviceData(QList<StateModel::DeviceBaseInfo> &devList);
+    void refreshDelDeviceData(QList<StateModel::DeviceBaseInfo> &devList);
+    bool isByPass();
+    void updataInputResolution();
+    void changeOutputResolution();
     QList<StateModel::DeviceBaseInfo> getIntersectDeviceList(QPointF pos, QSizeF size, bool unused);
     // Run after a window of a spliced group moved, before the move is recorded: false
     // puts the window back and changes nothing.

@@ -7,6 +7,7 @@
 
 #include "graphicsscene.h"
 #include "osditem.h"
+#include "osdmodel.h"
 #include "windowmodel.h"
 
 #include <capabilityproperties.h>
@@ -14,6 +15,8 @@
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
+#include <edidata.h>
+#include <globalinfo.h>
 #include <scenesdatamodel.h>
 #include <igraphicsscene.h>
 
@@ -707,4 +710,155 @@ bool WindowItemManager::updateSplicingDeviceScenceData(Programming::IGraphicsIte
         }
     }
     return true;
+}
+
+// ---- Devices joining and leaving, resolution changes -----------------------------------------
+
+bool WindowItemManager::isListIntersected(const QList<DeviceBaseInfo> &a, const QList<DeviceBaseInfo> &b)
+{
+    for (const DeviceBaseInfo &device : a)
+        if (b.contains(device))
+            return true;
+    return false;
+}
+
+void WindowItemManager::refreshAddDeviceData(QList<DeviceBaseInfo> &devList)
+{
+    if (!devList.isEmpty()) {
+        if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devList.first()))
+            m_presetIndex = control->getCurrentScenesNo();
+    }
+    for (DeviceBaseInfo device : devList) {
+        initOneDeviceWindowData(device);
+        if (StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(device))
+            initOneOsdData(device);
+        else
+            initOneOsdData2_0(device);
+        initOneDeviceLogoData(device);
+        initOneDeviceBGData(device);
+    }
+    initSelectItem();
+    getIsPresetEmptyAndSignal();
+}
+
+void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
+{
+    QList<WindowItem *> leaving;
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
+        auto *model = dynamic_cast<WindowModel *>(item->getModel());
+        if (model && isListIntersected(model->getDeviceBaseList(), devList))
+            leaving.append(static_cast<WindowItem *>(item));
+    }
+    // Undo steps may name the windows that go; so do the window counts of the devices
+    // that stay, which the departed windows no longer use.
+    if (!leaving.isEmpty())
+        dropUndoSteps();
+    for (WindowItem *item : leaving) {
+        auto *model = static_cast<WindowModel *>(item->getModel());
+        for (const DeviceBaseInfo &device : model->getDeviceBaseList())
+            delWindowItemCount(device, model->getInputPropertyData(device).getInputInfo().bIsASignal());
+        if (m_copyWindow == item)
+            m_copyWindow = nullptr;
+        deleteWindowItem(item);
+        if (item->scene())
+            item->scene()->removeItem(item);
+        deleteItem(kWindowKind, item);
+        item->setModel(nullptr);
+        item->deleteLater();
+    }
+    for (int kind : {kOsdKind, kLogoKind, kBkgKind}) {
+        for (Programming::IGraphicsItem *item : getItemListByType(kind)) {
+            auto *model = dynamic_cast<OSDModel *>(item->getModel());
+            if (model && isListIntersected(*model->getDeviceBase(), devList))
+                removeOsdItem(kind, item);
+        }
+    }
+}
+
+bool WindowItemManager::isByPass()
+{
+    const QList<DeviceBaseInfo> devices = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (devices.isEmpty())
+        return false;
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!control)
+        return false;
+    StateModel::GlobalInfo global;
+    control->getGlobalInfo(global);
+    return int(global.getDeviceModel()) == 1;
+}
+
+void WindowItemManager::updataInputResolution()
+{
+    const bool bypass = isByPass();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
+        auto *item = static_cast<WindowItem *>(each);
+        emit item->signal_connectinputSolutionChanged(item);
+        auto *model = dynamic_cast<WindowModel *>(item->getModel());
+        if (model) {
+            WindowModel::InputMap fresh;
+            const WindowModel::InputMap held = *model->getInputInfoMap();
+            for (auto it = held.cbegin(); it != held.cend(); ++it) {
+                DeviceBaseInfo device = it.key();
+                StateModel::InputInfo info = it.value().getInputInfo();
+                const StateModel::InputPropertyData record =
+                    StateModel::DeviceControlDataModel::getInstance()->InputPropertyDataByInput(device, info);
+                fresh.insert(device, record);
+                model->setStrSignalName(record.getInputInfo().getName());
+                if (bypass) {
+                    const StateModel::EDIDData edid = record.getEDIDData();
+                    model->setWidth(edid.getActiveWidth() < 1 ? 1920 : edid.getActiveWidth());
+                    model->setHeigth(edid.getActiveHeight() < 1 ? 1080 : edid.getActiveHeight());
+                }
+            }
+            model->setInputInfoMap(fresh);
+        }
+        emit item->signal_InputSolutionModelchange(item);
+        if (!model)
+            continue;
+        // A window without devices or records is passed over; the windows after it
+        // still follow the new inputs.
+        const StateModel::StitchingWindow own = *model->getStitchWindowInfo();
+        for (DeviceBaseInfo device : model->getDeviceBaseList()) {
+            DeviceScenesData *record = getCurDeviceSceneData(device, m_presetIndex, mode);
+            if (!record)
+                continue;
+            record->setFrmInputSourceCrop(own.getWindowNum(), const_cast<StateModel::SourceCrop *>(model->getSourceCrop()));
+            QList<StateModel::StitchingWindow> windows;
+            record->getWindowsList(windows);
+            for (const StateModel::StitchingWindow &stored : windows) {
+                if (stored.getInputSourceNo() == own.getInputSourceNo() && stored.getSize() == own.getSize()
+                    && stored.getInputSourceType() == own.getInputSourceType()
+                    && stored.getLocation() == own.getLocation()) {
+                    StateModel::StitchingWindow copy = own;
+                    copy.setWindowNum(stored.getWindowNum());
+                    record->addStitchWindowInfo(copy);
+                    break;
+                }
+            }
+        }
+        item->update();
+    }
+}
+
+void WindowItemManager::changeOutputResolution()
+{
+    // Removals below go around the undo stack: its steps must not outlive the items.
+    dropUndoSteps();
+    for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
+        auto *item = static_cast<WindowItem *>(each);
+        if (item->getCloneWindowEnable())
+            item->setCloneWindowType(3);
+        if (!item->updateSizeWithChangeOutputResolution())
+            delWindowItemByUndo(item);
+    }
+    for (Programming::IGraphicsItem *each : getItemListByType(kOsdKind)) {
+        auto *item = static_cast<OSDItem *>(each);
+        if (!item->updateSizeWithChangeOutputResolution())
+            deleteOSDItem(item, true);
+    }
+    m_copyWindow = nullptr;
+    m_undoStack->clear();
+    emit signal_updateUndoStatus(false, false);
 }
