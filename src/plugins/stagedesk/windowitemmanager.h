@@ -205,6 +205,13 @@ public:
     using SwitchReporter = std::function<void(int switchType, bool on, const StateModel::DeviceBaseInfo &device)>;
     static void setSwitchReporter(SwitchReporter reporter);
     void refreshLogoBkgOsdSwitchStatus();
+    void setWindow4Bkg(WindowItem *item);
+    void resetWindow4Bkg(WindowItem *item);
+    void resetWindow4Bkg();
+    // False (after telling the operator to close a window) when the first device has no
+    // room for the background window.
+    bool openBkgWindow_kovra(QList<StateModel::DeviceBaseInfo> devices);
+    void closeBkgWindow_kovra(StateModel::DeviceBaseInfo &device);
     static bool correctBKGControlDataPriority(StateModel::DeviceBaseInfo &device, StateModel::ImageControlData &record);
     // The picture a layer's picture record shows; null when it has none or its bytes do
     // not fit its size. Text pictures of the new scheme are drawn from their text.
@@ -385,6 +392,7 @@ private:
     // Scene sync
     StateModel::DeviceScenesData *presetSceneData(StateModel::DeviceBaseInfo &device, int presetIndex);
     void removeAllItems();
+    void markBackgroundWindow(WindowItem *item, int marker);
     void closeClones();
     void placeLayerItem(Programming::IGraphicsItem *item, const StateModel::DeviceBaseInfo &device);
     QGraphicsItem *deviceItemOf(const StateModel::DeviceBaseInfo &device) const;

@@ -4,6 +4,13 @@
 
 #include "osditem.h"
 #include "osdmodel.h"
+#include "sendwritemsgtocontroller.h"
+#include "windowitem.h"
+#include "windowmodel.h"
+
+#include <capabilityproperties.h>
+#include <devicecapability.h>
+#include <stitchingwindow.h>
 
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
@@ -12,6 +19,7 @@
 #include <igraphicsscene.h>
 #include <scenesdatamodel.h>
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 
 using StateModel::DeviceBaseInfo;
@@ -373,4 +381,173 @@ void WindowItemManager::refreshLogoBkgOsdSwitchStatus()
             control->setGlobalInfo(global);
         }
     }
+}
+
+// ---- Background windows ------------------------------------------------------------------
+
+namespace {
+
+constexpr int kBackgroundWindowMarker = 168;
+constexpr double kBackgroundWindowZ = 2.9;
+
+CommonType::ST_CmdType windowKey(int sub)
+{
+    return CommonType::ST_CmdType{CommonType::SYSMDL_DATA_WINDOW, sub};
+}
+
+int windowLimitOf(const DeviceBaseInfo &device)
+{
+    DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+    return capability && capability->getWindowProperty() ? capability->getWindowProperty()->getWindowCount() : 6;
+}
+
+} // namespace
+
+void WindowItemManager::markBackgroundWindow(WindowItem *item, int marker)
+{
+    auto *model = static_cast<WindowModel *>(item->getModel());
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    // Each device keeps a spliced window under its own number: every device's record
+    // is marked, under that number.
+    for (DeviceBaseInfo device : model->getDeviceBaseList()) {
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (!scene)
+            continue;
+        const int own = model->getDeviceWindowNum(device) >= 0 ? model->getDeviceWindowNum(device)
+                                                                : item->getWindowIndex();
+        QList<StateModel::StitchingWindow> windows;
+        scene->getWindowsList(windows);
+        for (StateModel::StitchingWindow &window : windows)
+            if (window.getWindowNum() == own)
+                window.setBkgEnable(marker);
+        scene->setWindowsList(windows);
+        scene->setWindowImageQualityNo(own);
+    }
+    SendWriteMsgToController::sendWriteMsgToController(model->getDeviceBaseList(), windowKey(2));
+}
+
+void WindowItemManager::setWindow4Bkg(WindowItem *item)
+{
+    auto *model = item ? dynamic_cast<WindowModel *>(item->getModel()) : nullptr;
+    if (!model)
+        return;
+    model->saveCurrentInfo();
+    const QList<QGraphicsItem *> devices = item->getDeviceItemList();
+    if (devices.isEmpty())
+        return;
+    // The cover rectangle is the least corner with the largest device size, not the
+    // union: the devices rely on this size for the background window.
+    double x = 0, y = 0, w = 0, h = 0;
+    bool first = true;
+    for (QGraphicsItem *each : devices) {
+        auto *device = dynamic_cast<Programming::IGraphicsItem *>(each);
+        if (!device)
+            continue;
+        x = first ? device->pos().x() : qMin(x, device->pos().x());
+        y = first ? device->pos().y() : qMin(y, device->pos().y());
+        w = qMax(w, device->getwidth());
+        h = qMax(h, device->getheight());
+        first = false;
+    }
+    item->disableChangePriority(true);
+    item->setPos(x, y);
+    item->setWidth(w);
+    item->setHeight(h);
+    item->setZValue(kBackgroundWindowZ);
+    item->update();
+    model->getStitchWindowInfo()->setBkgEnable(kBackgroundWindowMarker);
+    markBackgroundWindow(item, kBackgroundWindowMarker);
+}
+
+void WindowItemManager::resetWindow4Bkg(WindowItem *item)
+{
+    auto *model = item ? dynamic_cast<WindowModel *>(item->getModel()) : nullptr;
+    if (!model)
+        return;
+    model->restoreCurrentInfo();
+    item->disableChangePriority(false);
+    model->getStitchWindowInfo()->setBkgEnable(0);
+    item->setPos(model->getPos());
+    item->setZValue(item->getDefaultPriority() + model->getStitchWindowInfo()->getWindowPriority() * item->getPriortyStep());
+    item->update();
+    markBackgroundWindow(item, 0);
+}
+
+void WindowItemManager::resetWindow4Bkg()
+{
+    for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
+        auto *model = dynamic_cast<WindowModel *>(each->getModel());
+        if (model && model->getStitchWindowInfo()->getBkgEnable() == kBackgroundWindowMarker)
+            resetWindow4Bkg(static_cast<WindowItem *>(each));
+    }
+}
+
+bool WindowItemManager::openBkgWindow_kovra(QList<DeviceBaseInfo> devices)
+{
+    if (devices.isEmpty())
+        return false;
+    DeviceBaseInfo first = devices.first();
+    const int limit = windowLimitOf(first);
+    if (canCreateWindow(first, false) != 0 || limit < 1) {
+        showInformation(QCoreApplication::translate("WindowItemManager", "close one window first！"));
+        return false;
+    }
+    resetWindow4Bkg();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    DeviceScenesData *scene = getCurDeviceSceneData(first, m_presetIndex, mode);
+    if (!scene)
+        return false;
+    QList<StateModel::StitchingWindow> windows;
+    scene->getWindowsList(windows);
+    int chosen = -1;
+    for (int n = limit - 1; n >= 0 && chosen < 0; --n) {
+        for (int i = windows.size() - 1; i >= 0; --i) {
+            if (windows[i].getWindowNum() != n)
+                continue;
+            if (!windows[i].getSwitch()) {
+                windows[i].setSwitch(true);
+                windows[i].setBkgEnable(kBackgroundWindowMarker);
+                chosen = n;
+            }
+            break;
+        }
+    }
+    if (chosen >= 0) {
+        scene->setWindowsList(windows);
+    } else {
+        // A new record, unless the number is taken by an open window already.
+        chosen = limit - 1;
+        StateModel::StitchingWindow window;
+        window.setWindowNum(chosen);
+        window.setSwitch(true);
+        window.setBkgEnable(kBackgroundWindowMarker);
+        scene->addStitchWindowInfo(window);
+    }
+    addWindowItemCount(first, false);
+    scene->setWindowImageQualityNo(chosen);
+    SendWriteMsgToController::sendWriteMsgToController(devices, windowKey(2));
+    return true;
+}
+
+void WindowItemManager::closeBkgWindow_kovra(DeviceBaseInfo &device)
+{
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+    int number = 0;
+    if (scene) {
+        QList<StateModel::StitchingWindow> windows;
+        scene->getWindowsList(windows);
+        for (StateModel::StitchingWindow &window : windows) {
+            if (window.getBkgEnable() == kBackgroundWindowMarker && window.getSwitch()) {
+                window.setBkgEnable(0);
+                window.setSwitch(false);
+                number = window.getWindowNum();
+                delWindowItemCount(device, false);
+                break;
+            }
+        }
+        scene->setWindowsList(windows);
+        scene->setWindowImageQualityNo(number);
+    }
+    SendWriteMsgToController::sendWriteMsgToController(device, windowKey(16));
 }

@@ -408,9 +408,16 @@ void WindowItemManager::deleteOSDItem2_0(Programming::IGraphicsItem *item, bool 
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;
     ImageControlData record = model->getImageData();
     record.setOsdSwitch(false);
-    for (DeviceBaseInfo device : devices)
-        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode))
-            storeLayerRecord(scene, type, record);
+    const bool picture = static_cast<OSDItem *>(item)->getBkgIsImage();
+    for (DeviceBaseInfo device : devices) {
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (!scene)
+            continue;
+        // A Kovra device shows its background picture through a window, which goes too.
+        if (type == Programming::OSD_TYPE_BKG && picture && StateModel::DeviceBookModel::getInstance()->isDeviceKovra(device))
+            closeBkgWindow_kovra(device);
+        storeLayerRecord(scene, type, record);
+    }
     removeOsdItem(list, item);
     getIsPresetEmptyAndSignal();
     if (send)
