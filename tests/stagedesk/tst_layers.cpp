@@ -19,6 +19,7 @@
 #include <scenesdatamodel.h>
 
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace StageDeskTest;
 using StateModel::DeviceBaseInfo;
@@ -225,4 +226,83 @@ TEST_F(LayerTest, DeletingOneOfTwoFirstGenerationLayersLeavesTheDevicesOsdOn)
     EXPECT_EQ(int(sink.calls[0].devices.first().masterCmd), 10);
     EXPECT_EQ(sink.calls[0].devices.first().subCmd, 22);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(LayerTest, ASecondFirstGenerationPictureReplacesTheLayerAndIsSent)
+{
+    DeviceBaseInfo d = selectDevice(QStringLiteral("1.0"), 1.0);
+    QImage first(40, 20, QImage::Format_ARGB32);
+    first.fill(Qt::red);
+    QImage second(32, 16, QImage::Format_ARGB32);
+    second.fill(Qt::blue);
+    QSignalSpy progress(manager(), &WindowItemManager::signal_startSendOsdData);
+
+    OSDItem *item = manager()->addOSDImageItem(first, 0, SourceData());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->scene(), &canvas);
+    EXPECT_GT(item->zValue(), 3.1) << "above the window band";
+    EXPECT_EQ(manager()->addOSDImageItem(second, 0, SourceData()), item);
+
+    EXPECT_EQ(manager()->getItemListByType(WindowItemManager::kOsdKind).size(), 1u);
+    ASSERT_EQ(sink.calls.size(), 2);
+    for (const RecordingSink::Call &call : sink.calls) {
+        EXPECT_EQ(int(call.devices.first().masterCmd), 17);
+        EXPECT_EQ(call.devices.first().subCmd, 3);
+    }
+    EXPECT_EQ(progress.count(), 2);
+    QList<StateModel::OSD> kept;
+    sceneOf(d)->getOSDInfoList(kept);
+    ASSERT_EQ(kept.size(), 1) << "one layer on a first-generation device";
+    EXPECT_EQ(kept[0].getSize(), QSize(32, 16));
+    EXPECT_EQ(kept[0].getImage().size(), 32 * 16 * 3);
+    EXPECT_EQ(kept[0].getOSDFileLength(), 48 + 32 * 16 * 3);
+    EXPECT_EQ(item->getImageOriginal().size(), QSize(32, 16)) << "an offline device completes at once";
+}
+
+TEST_F(LayerTest, ASecondGenerationPictureAddsItsLayerRecordAndKeepsOthers)
+{
+    DeviceBaseInfo d = selectDevice(QStringLiteral("2.0"), 2.0);
+    StateModel::ImageFileData picture;
+    picture.setImageIndex(9);
+    picture.setImageType(0);
+    picture.setBIsAvailable(true);
+    picture.setImageSize(QSize(64, 32));
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->setOsdImageList({picture});
+    StateModel::ImageControlData text;
+    text.setOsdNo(4);
+    sceneOf(d)->setOsdControlDataList({text});
+    OSDChanged msg;
+    msg.msgType = OSDChanged::Picture;
+    msg.image = QImage(64, 32, QImage::Format_ARGB32);
+    msg.image.fill(Qt::green);
+    msg.position = QPointF(100, 50);
+    msg.imageNo = 9;
+
+    manager()->addOsdInfo(msg);
+
+    const Programming::IItemManager::ItemList osd = manager()->getItemListByType(WindowItemManager::kOsdKind);
+    ASSERT_EQ(osd.size(), 1u);
+    EXPECT_EQ(osd.front()->pos(), QPointF(100, 50));
+    const QList<StateModel::ImageControlData> records = sceneOf(d)->getOsdControlDataList();
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[1].imageNo(), 9);
+    EXPECT_TRUE(records[1].osdSwitch());
+    EXPECT_EQ(records[1].startPos(), QPoint(100, 50));
+    ASSERT_EQ(sink.calls.size(), 1);
+    EXPECT_EQ(int(sink.calls[0].devices.first().masterCmd), 46);
+    EXPECT_EQ(sink.calls[0].devices.first().subCmd, 0);
+}
+
+TEST_F(LayerTest, ASecondGenerationTextMessageMakesTheCaptionTimerOnceAndOtherMessagesDropIt)
+{
+    selectDevice(QStringLiteral("2.0"), 2.0);
+    OSDChanged text;
+    text.msgType = OSDChanged::Text;
+    manager()->addOsdInfo(text);
+    manager()->addOsdInfo(text);
+    EXPECT_EQ(manager()->findChildren<QTimer *>().size(), 1);
+    OSDChanged reread;
+    reread.msgType = OSDChanged::RereadLogos;
+    manager()->addOsdInfo(reread);
+    EXPECT_TRUE(manager()->findChildren<QTimer *>().isEmpty());
 }

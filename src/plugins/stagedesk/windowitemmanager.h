@@ -5,6 +5,7 @@
 #include <iitemmanager.h>
 #include <inputinfo.h>
 #include <resultmodel.h>
+#include "osdchanged.h"
 #include <inputpropertydata.h>
 
 #include <QFont>
@@ -25,6 +26,7 @@
 #include <functional>
 
 class OSDItem;
+class SourceData;
 class QGraphicsItem;
 class QTimer;
 class QUndoStack;
@@ -197,6 +199,28 @@ public:
     ItemList getPVWLogoItemList();
     ItemList getPVWBkgItemList();
     void deleteOSDItem(Programming::IGraphicsItem *item, bool send);
+    // OSD messages and the layers they add
+    void addOsdInfo(OSDChanged msg);
+    void closeOsd();
+    void openOsd();
+    void addOsdPic(OSDChanged &msg);
+    void addOsdText(OSDChanged &msg);
+    OSDItem *addOSDImageItem(QImage &picture, signed char osdType, SourceData data);
+    OSDItem *addOSDImageItem(OSDChanged &msg, signed char osdType);
+    Programming::IGraphicsItem *changeOsdImage(QImage &picture, signed char osdType, SourceData data);
+    Programming::IGraphicsItem *replaceOsdImage(Programming::IGraphicsItem *item, OSDChanged &msg, signed char osdType);
+    void writeOsdImageCompleted(bool ok);
+    void readBackOsdImageCompleted(int dataType);
+    void readBackOsdImageCompleted();
+    void cancelSendOsdData(bool clear);
+    void addOsdPic2_0(OSDChanged &msg);
+    void addOsdText2_0(OSDChanged &msg);
+    void addLogo2_0(OSDChanged &msg);
+    Programming::IGraphicsItem *replaceOsdImage2_0(Programming::IGraphicsItem *item, OSDChanged &msg, signed char osdType);
+    void writeOsdImageCompleted2_0(bool ok);
+    void readBackOsdImageCompleted2_0();
+    void readBackLogoImageCompleted();
+    void readBackBkgImageCompleted();
     void deleteOSDItem2_0(Programming::IGraphicsItem *item, bool send);
     void closeLogo();
     void closeBG();
@@ -331,6 +355,10 @@ public slots:
     void slot_readBackOsdInfo(OSDItem *item);
     void slot_CompleteSendTextResult(bool ok, QList<StateModel::st_ResultData> results);
     void slot_osdTextDataChanged(bool ok, QList<StateModel::st_ResultData> results);
+    void slot_closeAllOsdItem(int family);
+    void slot_OnExportTextImage(QImage *picture, QColor textColor, QFont font, QString text);
+    // A layer or picture write on an online device completes on its own result entry.
+    void slot_CompleteLayerWrite(bool ok, QList<StateModel::st_ResultData> results);
     void slot_SwitchSourceCompleteInputResult(bool isSuccessfull, QList<StateModel::st_ResultData> result);
     void slot_SwitchSceneCompleteResult(bool isSuccessfull, QList<StateModel::st_ResultData> result);
     void slot_CompleteWrtieTakeColor(bool isSuccessfull, QList<StateModel::st_ResultData> result);
@@ -418,6 +446,10 @@ private:
     bool m_buildingLayers = false;
     bool m_restoringOsdRect = false;
     bool m_textPictureDirty = false;
+    void awaitLayerWrite(int dataType, bool sent, const QList<StateModel::DeviceBaseInfo> &devices);
+    QMetaObject::Connection m_layerWriteConnection;
+    int m_layerWriteType = 0;
+    QTimer *m_textTimer = nullptr;
     bool m_sceneSwitchWaiting = false;
     QPointer<OSDItem> m_pendingTextItem;
     QMetaObject::Connection m_sendTextConnection;

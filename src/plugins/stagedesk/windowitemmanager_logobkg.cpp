@@ -551,3 +551,77 @@ void WindowItemManager::closeBkgWindow_kovra(DeviceBaseInfo &device)
     }
     SendWriteMsgToController::sendWriteMsgToController(device, windowKey(16));
 }
+
+// ---- Read-back completions ---------------------------------------------------------------
+
+void WindowItemManager::readBackLogoImageCompleted()
+{
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (Programming::IGraphicsItem *each : getItemListByType(kLogoKind)) {
+        auto *item = static_cast<OSDItem *>(each);
+        auto *model = dynamic_cast<OSDModel *>(item->getModel());
+        if (!model || model->getDeviceBase()->isEmpty())
+            continue;
+        DeviceBaseInfo device = model->getDeviceBase()->first();
+        auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        DeviceScenesData *scene = control ? getCurDeviceSceneData(device, m_presetIndex, mode) : nullptr;
+        if (!scene || scene->getLogoControlDataList().isEmpty())
+            continue;
+        // Each logo takes the picture of its own layer.
+        StateModel::ImageControlData record = scene->getLogoControlDataList().first();
+        for (const StateModel::ImageControlData &each : scene->getLogoControlDataList())
+            if (each.osdNo() == model->getOsdNo())
+                record = each;
+        const StateModel::ImageFileData file = control->getLogoImageInfoById(record.imageNo());
+        if (!file.bIsAvailable())
+            continue;
+        const QSize size = record.cropSwitch() ? QSize(record.cropWidth(), record.cropHeight()) : file.imageSize();
+        item->setWidth(size.width());
+        item->setHeight(size.height());
+        QImage picture = layerPicture(file, device);
+        if (picture.isNull())
+            continue;
+        item->setImage(picture);
+        m_layerPicture = picture;
+        m_layerPictureKind = item->getOsdType();
+        if (record.cropSwitch())
+            item->setCutImage(picture.copy(record.cropArea()), record.cropArea());
+        model->getImageFileData()->setImageByteData(file.imageByteData());
+        if (isSupportAnyPositionWindow())
+            item->updateValidReginPoly();
+        item->update();
+    }
+}
+
+void WindowItemManager::readBackBkgImageCompleted()
+{
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (Programming::IGraphicsItem *each : getItemListByType(kBkgKind)) {
+        auto *item = static_cast<OSDItem *>(each);
+        auto *model = dynamic_cast<OSDModel *>(item->getModel());
+        if (!model || model->getDeviceBase()->isEmpty())
+            continue;
+        DeviceBaseInfo device = model->getDeviceBase()->first();
+        auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        DeviceScenesData *scene = control ? getCurDeviceSceneData(device, m_presetIndex, mode) : nullptr;
+        if (!scene || scene->getBkgControlDataList().isEmpty())
+            continue;
+        StateModel::ImageControlData record = scene->getBkgControlDataList().first();
+        for (const StateModel::ImageControlData &each : scene->getBkgControlDataList())
+            if (each.osdNo() == model->getOsdNo())
+                record = each;
+        if (record.imageSource() == 2)
+            continue;
+        const StateModel::ImageFileData file = control->getBkgImageInfoById(record.imageNo());
+        if (!file.bIsAvailable())
+            continue;
+        QImage picture = layerPicture(file, device);
+        if (picture.isNull())
+            continue;
+        item->setImage(picture);
+        m_layerPicture = picture;
+        m_layerPictureKind = item->getOsdType();
+        model->getImageFileData()->setImageByteData(file.imageByteData());
+        item->update();
+    }
+}

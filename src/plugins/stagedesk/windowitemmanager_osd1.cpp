@@ -8,6 +8,8 @@
 #include "graphicsscene.h"
 #include "sendwritemsgtocontroller.h"
 
+#include <devicebook.h>
+
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
@@ -19,6 +21,7 @@
 #include <QDebug>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTimer>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -569,4 +572,516 @@ void WindowItemManager::slot_readBackOsdInfo(OSDItem *item)
     if (SendWriteMsgToController::sendReadMsgToController(
             devices, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(dataType), 1}))
         emit signal_startSendOsdData(false, dataType);
+}
+
+// ---- OSD messages ------------------------------------------------------------------------
+
+void WindowItemManager::addOsdInfo(OSDChanged msg)
+{
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    m_layerPicture = QImage();
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    const DeviceBaseInfo first = devices.first();
+    if (book->isProtocolBefore2_0(first)) {
+        if (!book->isProtocol1_1(first) && !book->isProtocol1_0(first)) {
+            qDebug() << "WindowItemManager::addOsdInfo device not support!";
+        } else if (msg.msgType == OSDChanged::Text) {
+            // The first generation's text editor belongs to the centre panel's widget;
+            // its picture arrives through slot_OnExportTextImage.
+        } else if (msg.msgType == OSDChanged::Picture) {
+            if (!addOSDImageItem(msg.image, 0, SourceData()))
+                return;
+        } else if (msg.msgType == OSDChanged::OsdOff) {
+            for (Programming::IGraphicsItem *item : getItemListByType(kOsdKind))
+                removeOsdItem(kOsdKind, item);
+            emit signal_lockedWindowsChanged();
+        } else if (msg.msgType == OSDChanged::OsdOn) {
+            initOsdData();
+            emit signal_lockedWindowsChanged();
+        } else {
+            qDebug() << "WindowItemManager::addOsdInfo(OSDChanged osdInfo) invalid type!";
+        }
+        getIsPresetEmptyAndSignal();
+        return;
+    }
+    if (msg.msgType != OSDChanged::Text && m_textTimer) {
+        m_textTimer->stop();
+        delete m_textTimer;
+        m_textTimer = nullptr;
+    } else if (msg.msgType == OSDChanged::Text && !m_textTimer) {
+        m_textTimer = new QTimer(this);
+    }
+    switch (msg.msgType) {
+    case OSDChanged::Text:
+        addOsdText2_0(msg);
+        break;
+    case OSDChanged::Picture:
+        addOsdPic2_0(msg);
+        break;
+    case OSDChanged::Logo:
+        addLogo2_0(msg);
+        break;
+    case OSDChanged::CloseLogos:
+        slot_closeAllOsdItem(3);
+        break;
+    case OSDChanged::CloseOsds:
+        slot_closeAllOsdItem(0);
+        break;
+    case OSDChanged::CloseBackgrounds:
+        slot_closeAllOsdItem(4);
+        break;
+    case OSDChanged::RereadOsds:
+        initOsdData();
+        break;
+    case OSDChanged::RereadLogos:
+        initLogoData();
+        break;
+    case OSDChanged::RereadBackgrounds:
+        initBGData();
+        break;
+    default:
+        break;
+    }
+    getIsPresetEmptyAndSignal();
+}
+
+void WindowItemManager::slot_OnExportTextImage(QImage *picture, QColor textColor, QFont font, QString text)
+{
+    if (!picture)
+        return;
+    SourceData data;
+    data.setTextColor(textColor);
+    data.setTextFont(font);
+    data.setContent(text);
+    if (addOSDImageItem(*picture, 1, data))
+        emit signal_changeOsdSwitch();
+}
+
+void WindowItemManager::slot_closeAllOsdItem(int family)
+{
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    if (StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(devices.first())) {
+        OSDChanged off;
+        off.msgType = OSDChanged::OsdOff;
+        addOsdInfo(off);
+        emit signal_closeOsd();
+        return;
+    }
+    const int list = family == 3 ? kLogoKind : family == 4 ? kBkgKind : kOsdKind;
+    for (Programming::IGraphicsItem *item : getItemListByType(list))
+        deleteOSDItem(item, true);
+    getIsPresetEmptyAndSignal();
+    emit signal_lockedWindowsChanged();
+}
+
+void WindowItemManager::closeOsd()
+{
+    for (Programming::IGraphicsItem *item : getItemListByType(kOsdKind)) {
+        const Programming::OSD_TYPE type = static_cast<OSDItem *>(item)->getOsdType();
+        if (type != Programming::OSD_TYPE_PICTURE && type != Programming::OSD_TYPE_TEXT)
+            continue;
+        removeOsdItem(kOsdKind, item);
+        if (type == Programming::OSD_TYPE_TEXT && m_textTimer) {
+            m_textTimer->stop();
+            delete m_textTimer;
+            m_textTimer = nullptr;
+        }
+    }
+    getIsPresetEmptyAndSignal();
+}
+
+void WindowItemManager::openOsd()
+{
+    initOsdData();
+}
+
+void WindowItemManager::addOsdPic(OSDChanged &msg)
+{
+    addOSDImageItem(msg, 0);
+}
+
+void WindowItemManager::addOsdText(OSDChanged &msg)
+{
+    addOSDImageItem(msg, 1);
+}
+
+// ---- First-generation pictures -------------------------------------------------------------
+
+void WindowItemManager::awaitLayerWrite(int dataType, bool sent, const QList<DeviceBaseInfo> &devices)
+{
+    // Offline or virtual groups keep the edit on the canvas; an online device's write
+    // counts once its own result arrives, and a write that could not go out failed.
+    const bool local = devices.isEmpty() || !devices.first().getIsOnlineState() || devices.first().getIsVirtualDevice();
+    const auto complete = [this, dataType](bool ok) {
+        if (dataType == CommonType::SYSMDL_DATA_OSD)
+            writeOsdImageCompleted(ok);
+        else
+            writeOsdImageCompleted2_0(ok);
+    };
+    if (local) {
+        complete(true);
+        return;
+    }
+    if (!sent) {
+        complete(false);
+        return;
+    }
+    m_layerWriteType = dataType;
+    if (!m_layerWriteConnection)
+        m_layerWriteConnection = connect(StateModel::ResultModel::getInstance(),
+                                         &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                                         &WindowItemManager::slot_CompleteLayerWrite);
+}
+
+void WindowItemManager::slot_CompleteLayerWrite(bool ok, QList<StateModel::st_ResultData> results)
+{
+    for (const StateModel::st_ResultData &entry : results) {
+        if (entry.dataType != m_layerWriteType || entry.operationType != 1)
+            continue;
+        disconnect(m_layerWriteConnection);
+        m_layerWriteConnection = {};
+        const bool success = ok && entry.success;
+        if (m_layerWriteType == CommonType::SYSMDL_DATA_OSD)
+            writeOsdImageCompleted(success);
+        else
+            writeOsdImageCompleted2_0(success);
+        return;
+    }
+}
+
+namespace {
+
+// The record of a first-generation picture or text layer, picture bytes included.
+void fillPictureRecord(StateModel::OSD &record, WindowItemManager *manager, QImage &picture, signed char osdType,
+                       int priority, bool cut, QRect cutRect)
+{
+    int completion = 0;
+    const QByteArray bytes = manager->imageToByteArray(&picture, &completion, osdType);
+    record.setImage(bytes);
+    record.setPriority(float(priority));
+    record.setIsAvailable(true);
+    record.setSize(picture.size());
+    record.setState(osdType);
+    record.setCompletionImageWidth(osdType == 1 && bytes.size() != picture.width() * picture.height() * 3 ? 0
+                                                                                                       : completion);
+    if (!bytes.isEmpty()) {
+        record.setOSDFileLength(48 + bytes.size());
+        record.setOSDNo(0);
+        record.setPriority(1.0f);
+        record.setIsCanEnableCut(cut);
+        record.setCutSize(cut ? cutRect : QRect(0, 0, picture.width(), picture.height()));
+    }
+}
+
+} // namespace
+
+OSDItem *WindowItemManager::addOSDImageItem(QImage &picture, signed char osdType, SourceData data)
+{
+    if (!getItemListByType(kOsdKind).empty())
+        return static_cast<OSDItem *>(changeOsdImage(picture, osdType, data));
+    m_layerPicture = picture;
+    QList<DeviceBaseInfo> devices = currentGroup();
+    OSDItem *item = createOSDItem(0, kOsdKind, nullptr);
+    item->setOsdType(Programming::OSD_TYPE(osdType));
+    item->setImage(picture);
+    addItem(kOsdKind, item);
+    item->setPriorityNum(1);
+    if (!devices.isEmpty())
+        placeLayerItem(item, devices.first());
+    else if (getScene())
+        getScene()->addItem(item);
+    StateModel::OSD record;
+    record.setOSDNo(0);
+    record.setLocation(item->pos().toPoint());
+    record.setCutImageSize(osdType != 1);
+    if (osdType == 1) {
+        record.setSourceData(data);
+        const QColor c = data.getTextColor();
+        record.setRed(255 - c.red());
+        record.setGreen(255 - c.green());
+        record.setBlue(255 - c.blue());
+    }
+    fillPictureRecord(record, this, picture, osdType, item->getPriorityNum(), false, QRect());
+    auto *model = new OSDModel(devices, record);
+    model->setHeigth(picture.height());
+    model->setWidth(picture.width());
+    item->setModel(model);
+    if (osdType == 1 && !devices.isEmpty() && isThisDevIsSupportNewOSD(devices.first())) {
+        model->setWidth(1920);
+        model->setHeigth(300);
+        int width = 0;
+        model->getOsdInfo()->setImage(osdTextToByteArray(item, &width));
+        model->getOsdInfo()->setSize(QSize(1920, 300));
+    }
+    if (isSupportAnyPositionWindow())
+        item->updateValidReginPoly();
+    StateModel::OSD stored = *model->getOsdInfo();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : devices) {
+        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode)) {
+            scene->addOsdInfo(stored);
+            scene->setIsAvailable(true);
+        }
+    }
+    if (SendWriteMsgToController::sendWriteMsgToController(devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OSD, 3}))
+        emit signal_startSendOsdData(true, CommonType::SYSMDL_DATA_OSD);
+    getIsPresetEmptyAndSignal();
+    emit signal_lockedWindowsChanged();
+    return item;
+}
+
+Programming::IGraphicsItem *WindowItemManager::changeOsdImage(QImage &picture, signed char osdType, SourceData data)
+{
+    const ItemList items = getItemListByType(kOsdKind);
+    if (items.empty() || items.front()->type() != kOsdKind)
+        return nullptr;
+    auto *item = static_cast<OSDItem *>(items.front());
+    auto *model = dynamic_cast<OSDModel *>(item->getModel());
+    if (!model)
+        return item;
+    m_layerPicture = picture;
+    StateModel::OSD record;
+    record.setOSDNo(model->getOsdNo());
+    record.setLocation(item->pos().toPoint());
+    record.setCutImageSize(osdType != 1);
+    if (osdType == 1) {
+        record.setSourceData(data);
+        const QColor c = data.getTextColor();
+        record.setRed(255 - c.red());
+        record.setGreen(255 - c.green());
+        record.setBlue(255 - c.blue());
+    }
+    const QList<DeviceBaseInfo> devices = *model->getDeviceBase();
+    const bool newText = osdType == 1 && !devices.isEmpty() && isThisDevIsSupportNewOSD(devices.first());
+    fillPictureRecord(record, this, picture, osdType, item->getPriorityNum(), false, QRect());
+    if (newText) {
+        int width = 0;
+        record.setImage(osdTextToByteArray(item, &width));
+    }
+    model->setOsdInfo(record);
+    if (isSupportAnyPositionWindow())
+        item->updateValidReginPoly();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : devices)
+        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode))
+            scene->setOSDInfoList({record});
+    const bool sent =
+        SendWriteMsgToController::sendWriteMsgToController(devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OSD, 3});
+    getIsPresetEmptyAndSignal();
+    if (sent)
+        emit signal_startSendOsdData(true, CommonType::SYSMDL_DATA_OSD);
+    awaitLayerWrite(CommonType::SYSMDL_DATA_OSD, sent, devices);
+    return item;
+}
+
+OSDItem *WindowItemManager::addOSDImageItem(OSDChanged &msg, signed char osdType)
+{
+    if (!getItemListByType(kOsdKind).empty())
+        return static_cast<OSDItem *>(replaceOsdImage(getItemListByType(kOsdKind).front(), msg, osdType));
+    QList<DeviceBaseInfo> devices = currentGroup();
+    OSDItem *item = createOSDItem(0, kOsdKind, nullptr);
+    addItem(kOsdKind, item);
+    m_layerPicture = msg.image;
+    item->setOsdType(Programming::OSD_TYPE(osdType));
+    item->setImage(msg.image);
+    if (!devices.isEmpty())
+        placeLayerItem(item, devices.first());
+    else if (getScene())
+        getScene()->addItem(item);
+    item->setPos(msg.position);
+    if (msg.hasCutRect) {
+        item->setWidth(msg.cutRect.width());
+        item->setHeight(msg.cutRect.height());
+    }
+    StateModel::OSD record;
+    record.setOSDNo(0);
+    record.setLocation(item->pos().toPoint());
+    record.setCutImageSize(osdType != 1);
+    if (osdType == 1) {
+        SourceData data;
+        data.setTextColor(msg.textColor);
+        data.setTextFont(msg.font);
+        data.setContent(msg.text);
+        record.setSourceData(data);
+        record.setRed(255 - msg.textColor.red());
+        record.setGreen(255 - msg.textColor.green());
+        record.setBlue(255 - msg.textColor.blue());
+    }
+    fillPictureRecord(record, this, msg.image, osdType, item->getPriorityNum(), msg.hasCutRect, msg.cutRect);
+    auto *model = new OSDModel(devices, record);
+    model->setHeigth(msg.image.height());
+    model->setWidth(msg.image.width());
+    item->setModel(model);
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : devices) {
+        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode)) {
+            scene->addOsdInfo(record);
+            scene->setIsAvailable(true);
+        }
+    }
+    if (isSupportAnyPositionWindow())
+        item->updateValidReginPoly();
+    const bool sent =
+        SendWriteMsgToController::sendWriteMsgToController(devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OSD, 3});
+    if (sent)
+        emit signal_startSendOsdData(true, CommonType::SYSMDL_DATA_OSD);
+    awaitLayerWrite(CommonType::SYSMDL_DATA_OSD, sent, devices);
+    return item;
+}
+
+Programming::IGraphicsItem *WindowItemManager::replaceOsdImage(Programming::IGraphicsItem *item, OSDChanged &msg,
+                                                                signed char osdType)
+{
+    auto *model = item ? dynamic_cast<OSDModel *>(item->getModel()) : nullptr;
+    if (!model)
+        return item;
+    m_layerPicture = msg.image;
+    StateModel::OSD record;
+    record.setOSDNo(model->getOsdNo());
+    QPoint at = msg.position.toPoint();
+    if (auto *parent = dynamic_cast<Programming::IGraphicsItem *>(item->parentItem())) {
+        // A wide picture is pulled back inside its device, never to the left of it.
+        const int w = msg.image.width(), h = msg.image.height();
+        bool moved = false;
+        if (at.x() + w > parent->getwidth()) {
+            at.setX(qMax(0, int(parent->getwidth()) - w));
+            moved = true;
+        }
+        if (at.y() + h > parent->getheight()) {
+            at.setY(qMax(0, int(parent->getheight()) - h));
+            moved = true;
+        }
+        if (moved)
+            item->setPos(at);
+    }
+    record.setLocation(at);
+    record.setCutImageSize(osdType != 1);
+    if (osdType == 1) {
+        SourceData data;
+        data.setTextColor(msg.textColor);
+        data.setTextFont(msg.font);
+        data.setContent(msg.text);
+        record.setSourceData(data);
+        record.setRed(255 - msg.textColor.red());
+        record.setGreen(255 - msg.textColor.green());
+        record.setBlue(255 - msg.textColor.blue());
+    }
+    fillPictureRecord(record, this, msg.image, osdType, item->getPriorityNum(), msg.hasCutRect, msg.cutRect);
+    const QList<DeviceBaseInfo> devices = *model->getDeviceBase();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : devices)
+        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode))
+            scene->setOSDInfoList({record});
+    const bool sent =
+        SendWriteMsgToController::sendWriteMsgToController(devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OSD, 3});
+    if (sent)
+        emit signal_startSendOsdData(true, CommonType::SYSMDL_DATA_OSD);
+    awaitLayerWrite(CommonType::SYSMDL_DATA_OSD, sent, devices);
+    return item;
+}
+
+void WindowItemManager::writeOsdImageCompleted(bool ok)
+{
+    const ItemList items = getItemListByType(kOsdKind);
+    if (items.empty())
+        return;
+    auto *item = static_cast<OSDItem *>(items.front());
+    auto *model = dynamic_cast<OSDModel *>(item->getModel());
+    if (!model)
+        return;
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    const QList<DeviceBaseInfo> devices = *model->getDeviceBase();
+    if (!ok && DeviceBook::IsConnectHW()) {
+        // The devices keep what they had: so do the scene data.
+        for (DeviceBaseInfo device : devices)
+            if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode))
+                scene->setOSDInfoList({*model->getOsdInfo()});
+        return;
+    }
+    for (DeviceBaseInfo device : devices) {
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        QList<StateModel::OSD> records;
+        if (scene)
+            scene->getOSDInfoList(records);
+        if (records.isEmpty())
+            continue;
+        StateModel::OSD record = records.first();
+        model->setOsdInfo(record);
+        item->setOsdType(Programming::OSD_TYPE(record.getState()));
+        item->setImage(m_layerPicture);
+        item->setPos(record.getLocation());
+        if (record.getIsCanEnableCut()) {
+            item->setCutImage(m_layerPicture.copy(record.getCutSize()), record.getCutSize());
+            item->setWidth(record.getCutSize().width());
+            item->setHeight(record.getCutSize().height());
+        } else {
+            item->setWidth(record.getSize().width());
+            item->setHeight(record.getSize().height());
+        }
+        if (auto *parent = dynamic_cast<Programming::IGraphicsItem *>(item->parentItem())) {
+            QPointF at = item->pos();
+            at.setX(qMax(0.0, qMin(at.x(), parent->getwidth() - item->getwidth())));
+            at.setY(qMax(0.0, qMin(at.y(), parent->getheight() - item->getheight())));
+            item->setPos(at);
+        }
+        item->setLocked(false);
+        if (getScene())
+            getScene()->update();
+        return;
+    }
+}
+
+void WindowItemManager::readBackOsdImageCompleted(int dataType)
+{
+    if (dataType == CommonType::SYSMDL_DATA_OSD)
+        readBackOsdImageCompleted();
+    else if (dataType == CommonType::SYSMDL_DATA_OSD_IMAGE_FILE)
+        readBackOsdImageCompleted2_0();
+    else if (dataType == CommonType::SYSMDL_DATA_LOGO_IMAGE_FILE)
+        readBackLogoImageCompleted();
+    else if (dataType == CommonType::SYSMDL_DATA_BKG_IMAGE_FILE)
+        readBackBkgImageCompleted();
+}
+
+void WindowItemManager::readBackOsdImageCompleted()
+{
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (Programming::IGraphicsItem *each : getItemListByType(kOsdKind)) {
+        auto *item = static_cast<OSDItem *>(each);
+        auto *model = dynamic_cast<OSDModel *>(item->getModel());
+        if (!model)
+            continue;
+        if (model->getDeviceBase()->isEmpty())
+            return;
+        DeviceBaseInfo device = model->getDeviceBase()->first();
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        QList<StateModel::OSD> records;
+        if (scene)
+            scene->getOSDInfoList(records);
+        if (records.isEmpty() || records.first().getImage().isEmpty())
+            continue;
+        QImage picture = osdRecordPicture(records.first());
+        if (picture.isNull())
+            continue;
+        item->setImage(picture);
+        m_layerPicture = picture;
+        m_layerPictureKind = item->getOsdType();
+        if (records.first().getIsCanEnableCut())
+            item->setCutImage(picture.copy(records.first().getCutSize()), records.first().getCutSize());
+        model->getOsdInfo()->setImage(records.first().getImage());
+        item->update();
+    }
+}
+
+void WindowItemManager::cancelSendOsdData(bool clear)
+{
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    SendWriteMsgToController::sendStopMsgToController(devices);
+    if (clear)
+        for (const DeviceBaseInfo &device : devices)
+            clearOneDeviceOsdData(device, m_presetIndex);
 }

@@ -7,6 +7,8 @@
 #include "osdmodel.h"
 #include "sendwritemsgtocontroller.h"
 
+#include <devicebook.h>
+
 #include <devicecontrollerimagefileoper.h>
 
 #include <devicecontroldata.h>
@@ -66,6 +68,15 @@ void storeLayerRecord(DeviceScenesData *scene, Programming::OSD_TYPE type, const
         replaceByNumber(list, record);
         scene->setOsdControlDataList(list);
     }
+}
+
+// A list may hold several layers: the one with the item's layer number, else the first.
+ImageControlData layerRecordOf(const QList<ImageControlData> &list, int osdNo)
+{
+    for (const ImageControlData &each : list)
+        if (each.osdNo() == osdNo)
+            return each;
+    return list.first();
 }
 
 QSize cropSize(const ImageControlData &record)
@@ -422,4 +433,360 @@ void WindowItemManager::deleteOSDItem2_0(Programming::IGraphicsItem *item, bool 
     getIsPresetEmptyAndSignal();
     if (send)
         SendWriteMsgToController::sendWriteMsgToController(devices, layerKey(subCommandOf(type)));
+}
+
+// ---- Adding and replacing layers -----------------------------------------------------------
+
+namespace {
+
+ImageControlData newLayerRecord(Programming::IGraphicsItem *item, const OSDChanged &msg, int priority)
+{
+    ImageControlData record;
+    record.setOsdNo(item->getItemId());
+    record.setStartPos(QPoint(qRound(item->pos().x()), qRound(item->pos().y())));
+    record.setImageNo(msg.imageNo);
+    record.setImageSource(msg.imageSource);
+    record.setOsdPriority(priority);
+    record.setOsdSwitch(true);
+    record.setCropSwitch(false);
+    record.setCropWidth(0);
+    record.setKeyMode(0);
+    return record;
+}
+
+} // namespace
+
+void WindowItemManager::addOsdPic2_0(OSDChanged &msg)
+{
+    if (!getItemListByType(kOsdKind).empty()) {
+        replaceOsdImage2_0(getItemListByType(kOsdKind).front(), msg, 0);
+        return;
+    }
+    QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    OSDItem *item = createOSDItem(0, kOsdKind, nullptr);
+    addItem(kOsdKind, item);
+    m_layerPicture = msg.image;
+    m_layerPictureKind = 0;
+    item->setOsdType(Programming::OSD_TYPE_PICTURE);
+    item->setImage(msg.image);
+    item->setPos(msg.position);
+    item->setPriorityNum(1);
+    placeLayerItem(item, devices.first());
+    ImageControlData record = newLayerRecord(item, msg, item->getPriorityNum());
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!control)
+        return;
+    ImageFileData file = control->getOsdImageInfoById(msg.imageNo);
+    record.setOsdType(file.imageType());
+    auto *model = new OSDModel(devices, record, file, 0);
+    model->setHeigth(msg.image.height());
+    model->setWidth(msg.image.width());
+    ImageControlData sized = model->getImageData();
+    sized.setCropWidth(msg.image.width());
+    sized.setCropHeight(msg.image.height());
+    model->setImageData(sized);
+    item->setModel(model);
+    if (isSupportAnyPositionWindow())
+        item->updateValidReginPoly();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : devices) {
+        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode)) {
+            scene->setIsAvailable(true);
+            storeLayerRecord(scene, Programming::OSD_TYPE_PICTURE, model->getImageData());
+            scene->setOSDInfoList({*model->getOsdInfo()});
+        }
+    }
+    item->setSelected(true);
+    const bool sent = SendWriteMsgToController::sendWriteMsgToController(devices, layerKey(0));
+    awaitLayerWrite(CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA, sent, devices);
+    emit signal_lockedWindowsChanged();
+}
+
+void WindowItemManager::addOsdText2_0(OSDChanged &msg)
+{
+    if (!getItemListByType(kOsdKind).empty()) {
+        replaceOsdImage2_0(getItemListByType(kOsdKind).front(), msg, 1);
+        return;
+    }
+    QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    OSDItem *item = createOSDItem(0, kOsdKind, nullptr);
+    addItem(kOsdKind, item);
+    m_layerPicture = msg.image;
+    m_layerPictureKind = 1;
+    item->setOsdType(Programming::OSD_TYPE_TEXT);
+    item->setImage(msg.image);
+    item->setPos(0, 0);
+    item->setPriorityNum(1);
+    placeLayerItem(item, devices.first());
+    ImageControlData record = newLayerRecord(item, msg, item->getPriorityNum());
+    record.setTextColor(msg.textColor);
+    record.setBackgroundColor(msg.bgColor);
+    record.setTextFont(msg.font);
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!control)
+        return;
+    ImageFileData file = control->getOsdImageInfoById(msg.imageNo);
+    record.setOsdType(file.imageType());
+    auto *model = new OSDModel(devices, record, file, 0);
+    const bool newScheme = isThisDevIsSupportNewOSD(devices.first());
+    model->setHeigth(newScheme ? file.imageHeight() : msg.image.height());
+    model->setWidth(newScheme ? file.iCompletionImageWidth() : msg.image.width());
+    item->setModel(model);
+    if (isSupportAnyPositionWindow())
+        item->updateValidReginPoly();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : devices) {
+        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode)) {
+            storeLayerRecord(scene, Programming::OSD_TYPE_TEXT, model->getImageData());
+            scene->setIsAvailable(true);
+        }
+    }
+    item->setSelected(true);
+    if (file.imageType() == 1 && newScheme) {
+        m_textPictureDirty = true;
+        slot_osdRectChanged2_0(item);
+        writeOsdImageCompleted2_0(true);
+    } else {
+        const bool sent = SendWriteMsgToController::sendWriteMsgToController(devices, layerKey(0));
+        awaitLayerWrite(CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA, sent, devices);
+    }
+    emit signal_lockedWindowsChanged();
+}
+
+void WindowItemManager::addLogo2_0(OSDChanged &msg)
+{
+    if (!getItemListByType(kLogoKind).empty())
+        return; // replacing a logo's picture goes through its own record
+    QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    OSDItem *item = createOSDItem(0, kLogoKind, nullptr);
+    addItem(kLogoKind, item);
+    m_layerPicture = msg.image;
+    m_layerPictureKind = 3;
+    item->setOsdType(Programming::OSD_TYPE_LOGO);
+    item->setImage(msg.image);
+    item->setPos(msg.position);
+    item->setPriorityNum(0);
+    item->setPriority(item->getTopPriority());
+    placeLayerItem(item, devices.first());
+    ImageControlData record = newLayerRecord(item, msg, item->getPriorityNum());
+    record.setOsdType(3);
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!control)
+        return;
+    ImageFileData file = control->getLogoImageInfoById(msg.imageNo);
+    if (!file.bIsAvailable())
+        return;
+    auto *model = new OSDModel(devices, record, file, 1);
+    model->setHeigth(msg.image.height());
+    model->setWidth(msg.image.width());
+    item->setModel(model);
+    if (isSupportAnyPositionWindow())
+        item->updateValidReginPoly();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : devices) {
+        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode)) {
+            storeLayerRecord(scene, Programming::OSD_TYPE_LOGO, model->getImageData());
+            scene->setIsAvailable(true);
+        }
+    }
+    item->setSelected(true);
+    SendWriteMsgToController::sendWriteMsgToController(devices, layerKey(1));
+    item->update();
+    emit signal_lockedWindowsChanged();
+}
+
+Programming::IGraphicsItem *WindowItemManager::replaceOsdImage2_0(Programming::IGraphicsItem *item, OSDChanged &msg,
+                                                                   signed char osdType)
+{
+    if (!item)
+        return nullptr;
+    auto *osd = static_cast<OSDItem *>(item);
+    osd->setOsdType(Programming::OSD_TYPE(osdType));
+    auto *model = dynamic_cast<OSDModel *>(item->getModel());
+    if (!model)
+        return item;
+    const QList<DeviceBaseInfo> group = currentGroup();
+    auto *control = group.isEmpty() ? nullptr
+                                    : StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(group.first());
+    if (!control)
+        return nullptr;
+    const ImageFileData file = control->getOsdImageInfoById(msg.imageNo);
+    model->setImageFileData(file);
+    const bool newText = file.imageType() == 1 && isThisDevIsSupportNewOSD(group.first());
+    if (newText) {
+        model->setHeigth(file.imageHeight());
+        model->setWidth(file.iCompletionImageWidth());
+        item->setPriorityNum(1);
+        item->setPriority(Programming::IGraphicsItem::PRIORITY_TOP, false);
+    } else {
+        model->setHeigth(msg.image.height());
+        model->setWidth(msg.image.width());
+    }
+    m_layerPicture = msg.image;
+    m_layerPictureKind = osd->getOsdType();
+    const QList<DeviceBaseInfo> devices = *model->getDeviceBase();
+    if (devices.isEmpty())
+        return item;
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    ImageControlData storedRecord;
+    DeviceBaseInfo layerFirst = devices.first();
+    if (DeviceScenesData *scene = getCurDeviceSceneData(layerFirst, m_presetIndex, mode)) {
+        const QList<ImageControlData> list = scene->getOsdControlDataList();
+        if (!list.isEmpty())
+            storedRecord = list.first();
+    }
+    ImageControlData record = storedRecord;
+    record.setOsdNo(model->getOsdNo());
+    record.setCropSwitch(false);
+    record.setOsdSwitch(true);
+    record.setImageNo(msg.imageNo);
+    record.setImageSource(msg.imageSource);
+    record.setOsdPriority(item->getPriorityNum());
+    record.setTextFont(file.sourceData().getTextFont());
+    record.setOsdType(file.imageType());
+    record.setKeyMode(0);
+    record.setCropWidth(file.imageWidth());
+    record.setCropHeight(file.imageHeight());
+    model->setImageData(record);
+    item->setPos(record.startPos());
+    osd->setImage(msg.image);
+    osd->setLocked(false);
+    if (getScene())
+        getScene()->update();
+    for (DeviceBaseInfo device : group) {
+        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode)) {
+            storeLayerRecord(scene, Programming::OSD_TYPE_PICTURE, record);
+            scene->setOSDInfoList({*model->getOsdInfo()});
+        }
+    }
+    item->setSelected(true);
+    if (newText) {
+        m_textPictureDirty = true;
+        slot_osdRectChanged2_0(item);
+    } else {
+        SendWriteMsgToController::sendWriteMsgToController(group, layerKey(0));
+    }
+    item->update();
+    return item;
+}
+
+void WindowItemManager::writeOsdImageCompleted2_0(bool ok)
+{
+    const ItemList items = getItemListByType(kOsdKind);
+    OSDItem *target = nullptr;
+    for (Programming::IGraphicsItem *each : items) {
+        if (static_cast<OSDItem *>(each)->getOsdType() == m_layerPictureKind) {
+            target = static_cast<OSDItem *>(each);
+            break;
+        }
+    }
+    auto *model = target ? dynamic_cast<OSDModel *>(target->getModel()) : nullptr;
+    if (!model)
+        return;
+    const QList<DeviceBaseInfo> devices = *model->getDeviceBase();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    if (!ok && DeviceBook::IsConnectHW()) {
+        for (DeviceBaseInfo device : devices)
+            if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode))
+                storeLayerRecord(scene, Programming::OSD_TYPE_PICTURE, model->getImageData());
+        return;
+    }
+    ImageControlData record;
+    bool found = false;
+    for (DeviceBaseInfo device : devices) {
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (scene && !scene->getOsdControlDataList().isEmpty()) {
+            record = layerRecordOf(scene->getOsdControlDataList(), model->getOsdNo());
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return;
+    model->setImageData(record);
+    target->setOsdType(Programming::OSD_TYPE(m_layerPictureKind));
+    target->setImage(m_layerPicture);
+    target->setPos(record.startPos());
+    const QList<DeviceBaseInfo> group = currentGroup();
+    if (!group.isEmpty() && isThisDevIsSupportNewOSD(group.first()) && m_layerPictureKind == 1) {
+        target->setWidth(model->getWidth());
+        target->setHeight(model->getHeigth());
+    } else if (record.cropSwitch()) {
+        const QSize size = cropSize(record);
+        target->setWidth(size.width());
+        target->setHeight(size.height());
+        target->setCutImage(m_layerPicture.copy(record.cropArea()), record.cropArea());
+    } else if (!m_layerPicture.isNull()) {
+        target->setWidth(m_layerPicture.width());
+        target->setHeight(m_layerPicture.height());
+    } else {
+        auto *control = devices.isEmpty()
+                            ? nullptr
+                            : StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+        if (!control)
+            return;
+        const ImageFileData file = control->getOsdImageInfoById(record.imageNo());
+        if (file.bIsAvailable()) {
+            target->setWidth(file.imageWidth());
+            target->setHeight(file.imageHeight());
+        }
+    }
+    if (auto *parent = dynamic_cast<Programming::IGraphicsItem *>(target->parentItem())) {
+        QPointF at = target->pos();
+        at.setX(qMax(0.0, qMin(at.x(), parent->getwidth() - target->getwidth())));
+        at.setY(qMax(0.0, qMin(at.y(), parent->getheight() - target->getheight())));
+        target->setPos(at);
+    }
+    if (getScene())
+        getScene()->update();
+}
+
+void WindowItemManager::readBackOsdImageCompleted2_0()
+{
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (Programming::IGraphicsItem *each : getItemListByType(kOsdKind)) {
+        auto *item = static_cast<OSDItem *>(each);
+        auto *model = dynamic_cast<OSDModel *>(item->getModel());
+        if (!model || model->getDeviceBase()->isEmpty())
+            continue;
+        DeviceBaseInfo device = model->getDeviceBase()->first();
+        auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        DeviceScenesData *scene = control ? getCurDeviceSceneData(device, m_presetIndex, mode) : nullptr;
+        if (!scene || scene->getOsdControlDataList().isEmpty())
+            continue;
+        const ImageControlData record = layerRecordOf(scene->getOsdControlDataList(), model->getOsdNo());
+        const ImageFileData file = control->getOsdImageInfoById(record.imageNo());
+        if (!file.bIsAvailable())
+            continue;
+        QImage picture = layerPicture(file, device);
+        m_layerPictureKind = item->getOsdType();
+        if (picture.isNull()) {
+            QImage none;
+            item->setImage(none);
+            item->setWidth(file.imageWidth());
+            item->setHeight(file.imageHeight());
+        } else {
+            item->setImage(picture);
+            m_layerPicture = picture;
+            if (item->getOsdType() == Programming::OSD_TYPE_TEXT && isThisDevIsSupportNewOSD(device)) {
+                item->setWidth(model->getWidth());
+                item->setHeight(model->getHeigth());
+            } else if (!record.cropSwitch()) {
+                item->setWidth(file.imageWidth());
+                item->setHeight(file.imageHeight());
+            } else {
+                item->setWidth(record.cropWidth());
+                item->setHeight(record.cropHeight());
+                item->setCutImage(picture.copy(record.cropArea()), record.cropArea());
+            }
+        }
+        model->getImageFileData()->setImageByteData(file.imageByteData());
+        item->update();
+    }
 }
