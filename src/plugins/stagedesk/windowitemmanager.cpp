@@ -49,6 +49,7 @@ WindowItemManager::WindowItemManager(Programming::IGraphicsScene *scene, QObject
 {
     m_undoStack = new QUndoStack;
     m_undoStack->setUndoLimit(kUndoLimit);
+    setCloneStartXSource([this](WindowItem *item, double &x) { return getCloneWindowStartX(item, x); });
 }
 
 WindowItemManager::~WindowItemManager()

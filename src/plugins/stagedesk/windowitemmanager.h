@@ -167,6 +167,17 @@ public:
     void refreshAddDeviceData(QList<StateModel::DeviceBaseInfo> &devList);
     void refreshDelDeviceData(QList<StateModel::DeviceBaseInfo> &devList);
     bool isByPass();
+    WindowItem *copyWindowItem();
+    int getCloneWindowCount();
+    // Where the window's clone starts; false (startX untouched) when it has no place.
+    bool getCloneWindowStartX(WindowItem *item, double &startX);
+    void clearWindowCloneInfo();
+    void lockAllWindows(bool lock);
+    void lockWindowItemByUndo(Programming::IGraphicsItem *item, bool lock);
+    void lockCurrentItem(Programming::IGraphicsItem *item);
+    void closeCutAndMVR(WindowItem *item);
+    void updateCutInfo(QList<StateModel::StitchingWindow> windows);
+    void sendShapeInfoAfterSendPic();
     void updataInputResolution();
     void changeOutputResolution();
     QList<StateModel::DeviceBaseInfo> getIntersectDeviceList(QPointF pos, QSizeF size, bool unused);

@@ -17,9 +17,13 @@
 #include <devicescenesdata.h>
 #include <edidata.h>
 #include <globalinfo.h>
+#include <mvrdatainfo.h>
+#include <outputinfo.h>
+#include <outputmosaicinfo.h>
 #include <scenesdatamodel.h>
 #include <igraphicsscene.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSet>
 
@@ -861,4 +865,286 @@ void WindowItemManager::changeOutputResolution()
     m_copyWindow = nullptr;
     m_undoStack->clear();
     emit signal_updateUndoStatus(false, false);
+}
+
+// ---- Copy, clone, lock and cut -------------------------------------------------------------
+
+WindowItem *WindowItemManager::copyWindowItem()
+{
+    auto *copied = dynamic_cast<WindowItem *>(m_copyWindow);
+    auto *source = copied ? dynamic_cast<WindowModel *>(copied->getModel()) : nullptr;
+    if (!source)
+        return nullptr;
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    const WindowModel::InputMap inputs = *source->getInputInfoMap();
+    const QString tooMany = QCoreApplication::translate(
+        "WindowItemManager", "The current window number has exceed the maximum support window size of the product!");
+    // Every device is checked before anything is made: one item for the whole paste.
+    int priority = getItemPriority(kWindowKind);
+    int number = getItemIndex(kWindowKind);
+    for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
+        DeviceBaseInfo device = it.key();
+        StateModel::InputInfo input = it.value().getInputInfo();
+        const int type = int(input.getInputSourceType());
+        if (book->isDeviceBY5(device) && (type == 7 || type == 8)) {
+            const DPExceedLimitType limit = getDPWindowCountExceedLimitType(device);
+            if (limit != DP_NO_LIMIT) {
+                showDPExceedLimitInfo(limit);
+                return nullptr;
+            }
+        }
+        if (canCreateWindow(device, input.bIsASignal()) != 0) {
+            showInformation(tooMany);
+            return nullptr;
+        }
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (book->isDeviceKovra(device) && ishasBkgData(scene)) {
+            if (int(getItemListByType(kWindowKind).size()) + 1 >= windowLimitOf(device)) {
+                showInformation(tooMany);
+                return nullptr;
+            }
+            QList<StateModel::StitchingWindow> windows;
+            scene->getWindowsList(windows);
+            for (const StateModel::StitchingWindow &w : windows) {
+                if (w.getBkgEnable() == kBackgroundWindowMarker) {
+                    priority = getItemPriority(kWindowKind, w.getWindowPriority());
+                    number = getItemIndex(kWindowKind, w.getWindowNum());
+                    break;
+                }
+            }
+        }
+    }
+    WindowItem *item = createWindowItem(number);
+    item->setPriorityNum(priority);
+    item->setZValue(item->getDefaultPriority() + priority * item->getPriortyStep());
+    if (m_anyPosition || !copied->parentItem()) {
+        if (getScene())
+            getScene()->addItem(item);
+    } else {
+        item->setParentItem(copied->parentItem());
+    }
+    if (!inputs.isEmpty())
+        item->setText(inputs.first().getInputInfo().getName());
+
+    StateModel::WindowImageQualityData quality = *source->getWindowImageQualityData();
+    quality.setWindowsNo(item->getWindowIndex());
+    StateModel::StitchingWindow record = *source->getStitchWindowInfo();
+    if (record.getBkgEnable() == kBackgroundWindowMarker) {
+        record = *source->getStoreStitchWindowInfo();
+        record.setBkgEnable(0);
+    }
+    record.setWindowPriorityProperty(item->getPriorityNum());
+    record.setLocation(QPoint(0, 0));
+    record.setWindowNum(item->getWindowIndex());
+    item->setModel(new WindowModel(inputs, record, source->getStrSignalName(), 0, quality));
+    item->setPos(0, 0);
+    emit signal_addItem(item);
+    item->setSize(QSizeF(record.getSize()), true);
+    if (getScene()) {
+        getScene()->clearSelection();
+        item->setSelected(true);
+    }
+    if (isSupportAnyPositionWindow())
+        item->updateValidReginPoly();
+    return item;
+}
+
+int WindowItemManager::getCloneWindowCount()
+{
+    return int(getItemListByType(kCopyCloneKind).size() + getItemListByType(kMirrorCloneKind).size());
+}
+
+bool WindowItemManager::getCloneWindowStartX(WindowItem *item, double &startX)
+{
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (!item || devices.isEmpty())
+        return false;
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!control)
+        return false;
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    const bool kovra = book->isDeviceKovra(devices.first());
+    const bool by5 = book->isDeviceBY5(devices.first());
+    const double x = item->pos().x(), w = item->getwidth();
+    StateModel::OutputMosaicInfo mosaic;
+    control->getOutputMosaicInfo(mosaic);
+    QList<StateModel::OutputInfo> outputs;
+    mosaic.getOutputInfoList(outputs);
+    const QList<int> covered =
+        control->getItemContainDeviceID(item->pos(), QSize(int(w), int(item->getheight())), false);
+    const double c = kovra ? control->getDeviceCenterX() : 0;
+    if (by5 && covered.isEmpty())
+        return false;
+    if (item->getCloneType() == CommonType::EM_WINDOW_CLONE_MIRROR_LEFT) {
+        if (!kovra)
+            return false;
+        startX = x >= c ? 2 * c - x - w - 4 : x - w - 5;
+        return true;
+    }
+    if (by5) {
+        const int columns = mosaic.getColumn();
+        const int h = columns / 2;
+        if (columns < 1 || h < 1 || h - 1 >= outputs.size() || h + 1 > outputs.size())
+            return false;
+        const StateModel::OutputInfo &middleLeft = outputs.at(h - 1);
+        const double m = middleLeft.getLocation().x() + middleLeft.getSize().width();
+        const int last = covered.last();
+        QRect r;
+        for (int i = last; i <= (last / columns + 1) * columns - 1 && i < outputs.size(); ++i)
+            r |= QRect(outputs.at(i).getLocation(), outputs.at(i).getSize());
+        const double rWidth = r.isNull() ? 0 : r.right() - r.left() + 1;
+        if (w > rWidth)
+            return false;
+        if (m >= x + w) {
+            double candidate = 0;
+            if (columns % 2 == 1) {
+                if (h + 1 >= outputs.size())
+                    return false;
+                candidate = m + outputs.at(h + 1).getLocation().x() - x - w;
+            } else {
+                candidate = 2 * m - x - w;
+            }
+            startX = w + candidate > r.right() + 1 ? r.left() : candidate;
+            return true;
+        }
+        if (last < outputs.size() && r.left() >= x + w && rWidth >= w) {
+            startX = r.left();
+            return true;
+        }
+        return false;
+    }
+    if (kovra) {
+        startX = x + w > c ? x + w + 5 : 2 * c - x - w + 4;
+        return true;
+    }
+    return false;
+}
+
+void WindowItemManager::clearWindowCloneInfo()
+{
+    closeClones();
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind))
+        item->update();
+}
+
+void WindowItemManager::lockAllWindows(bool lock)
+{
+    const ItemList windows = getItemListByType(kWindowKind);
+    if (!windows.empty())
+        emit signal_lockItem(windows, lock);
+    for (int kind : {kOsdKind, kLogoKind, kBkgKind}) {
+        for (Programming::IGraphicsItem *item : getItemListByType(kind)) {
+            static_cast<OSDItem *>(item)->setLocked(lock);
+            item->update();
+        }
+    }
+}
+
+void WindowItemManager::lockWindowItemByUndo(Programming::IGraphicsItem *item, bool lock)
+{
+    auto *window = item && item->type() == kWindowKind ? dynamic_cast<WindowItem *>(item) : nullptr;
+    if (!window)
+        return;
+    window->setLocked(lock);
+    window->update();
+    lockCurrentItem(item);
+}
+
+void WindowItemManager::lockCurrentItem(Programming::IGraphicsItem *item)
+{
+    emit signal_lockedWindowsChanged();
+    auto *model = item ? dynamic_cast<WindowModel *>(item->getModel()) : nullptr;
+    if (!model)
+        return;
+    const bool lock = model->getStitchWindowInfo()->getLock();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : model->getDeviceBaseList()) {
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (!scene)
+            continue;
+        // A spliced window is stored under each device's own number.
+        const int own = model->getDeviceWindowNum(device) >= 0 ? model->getDeviceWindowNum(device)
+                                                                : model->getStitchWindowInfo()->getWindowNum();
+        QList<StateModel::StitchingWindow> windows;
+        scene->getWindowsList(windows);
+        for (StateModel::StitchingWindow &window : windows)
+            if (window.getWindowNum() == own)
+                window.setLock(lock);
+        scene->setWindowsList(windows);
+    }
+}
+
+void WindowItemManager::closeCutAndMVR(WindowItem *item)
+{
+    auto *model = item && item->getWindowType() == 0 ? dynamic_cast<WindowModel *>(item->getModel()) : nullptr;
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (!model || devices.isEmpty())
+        return;
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    DeviceBaseInfo first = devices.first();
+    if (!book->isDeviceBY5(first) || !book->isProtocol3_0(first))
+        return;
+    StateModel::StitchingWindow copy = *model->getStitchWindowInfo();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    if (!copy.getCutEnable())
+        return;
+    bool stored = false;
+    // Each device keeps the window under its own number and its own multiviewer record.
+    for (DeviceBaseInfo device : devices) {
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (!scene)
+            continue;
+        StateModel::StitchingWindow own = copy;
+        own.setWindowNum(model->getDeviceWindowNum(device) >= 0 ? model->getDeviceWindowNum(device)
+                                                                : copy.getWindowNum());
+        own.setCutEnable(false);
+        own.setBkgThreshold(20);
+        own.setForeBkgThreshold(2000);
+        scene->setWindowCutInfo(own, own.getWindowNum());
+        QList<StateModel::StitchingWindow> windows;
+        scene->getWindowsList(windows);
+        updateCutInfo(windows);
+        auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!control)
+            continue;
+        StateModel::MVRDataInfo mvr = control->getMvrDataInfo();
+        mvr.setLineEnable(false);
+        mvr.setMvrInterfaceCode(int(copy.getInputSourceType()) * 16 + copy.getInputSourceNo());
+        mvr.setSubCardNumber(copy.getHardGroupNo());
+        control->setMvrDataInfo(mvr);
+        stored = true;
+    }
+    if (stored)
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_MVR_PARAS, 4});
+}
+
+void WindowItemManager::updateCutInfo(QList<StateModel::StitchingWindow> windows)
+{
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
+        auto *model = dynamic_cast<WindowModel *>(item->getModel());
+        if (!model)
+            continue;
+        StateModel::StitchingWindow *own = model->getStitchWindowInfo();
+        for (const StateModel::StitchingWindow &w : windows) {
+            if (w.getWindowNum() != own->getWindowNum())
+                continue;
+            own->setCutEnable(w.getCutEnable());
+            own->setBkgRValue(w.getBkgRValue());
+            own->setBkgGValue(w.getBkgGValue());
+            own->setBkgBValue(w.getBkgBValue());
+            own->setBkgThreshold(w.getBkgThreshold());
+            own->setForeBkgThreshold(w.getForeBkgThreshold());
+        }
+    }
+}
+
+void WindowItemManager::sendShapeInfoAfterSendPic()
+{
+    if (!getScene() || getScene()->selectedItems().isEmpty())
+        return;
+    QGraphicsItem *first = getScene()->selectedItems().first();
+    if (first->type() == kWindowKind)
+        slot_windowRectChanged(static_cast<WindowItem *>(first));
 }
