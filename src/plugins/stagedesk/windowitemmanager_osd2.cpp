@@ -20,6 +20,7 @@
 #include <scenesdatamodel.h>
 
 #include <QPainter>
+#include <QTimer>
 #include <QScopedValueRollback>
 
 using StateModel::DeviceBaseInfo;
@@ -205,6 +206,8 @@ void WindowItemManager::initOneOsdData2_0(DeviceBaseInfo device)
         model->setPos(record.startPos());
         item->setPos(record.startPos());
         item->setOsdType(Programming::OSD_TYPE(file.imageType()));
+        if (file.imageType() == 1 && !m_textScrollTimer)
+            makeCaptionTimer();
         placeLayerItem(item, device);
         QList<StateModel::OSD> own{*model->getOsdInfo()};
         if (file.imageByteData().isEmpty() && !text) {
