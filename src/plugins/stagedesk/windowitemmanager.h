@@ -228,6 +228,9 @@ public:
     void addOsdPic2_0(OSDChanged &msg);
     void addOsdText2_0(OSDChanged &msg);
     void addLogo2_0(OSDChanged &msg);
+    void addBkg2_0(OSDChanged &msg);
+    Programming::IGraphicsItem *replaceLogoImage2_0(Programming::IGraphicsItem *item, OSDChanged &msg);
+    Programming::IGraphicsItem *replaceBkgImage2_0(Programming::IGraphicsItem *item, OSDChanged &msg);
     Programming::IGraphicsItem *replaceOsdImage2_0(Programming::IGraphicsItem *item, OSDChanged &msg, signed char osdType);
     void writeOsdImageCompleted2_0(bool ok);
     // The picture turned left by index columns (unchanged for an index beyond its width).
@@ -463,6 +466,7 @@ private:
     bool m_restoringOsdRect = false;
     bool m_textPictureDirty = false;
     void makeCaptionTimer();
+    static void backgroundRecordGeometry(StateModel::ImageControlData &record, const QRectF &bounds, bool namedSplice);
     void awaitLayerWrite(int dataType, bool sent, const QList<StateModel::DeviceBaseInfo> &devices);
     QMetaObject::Connection m_layerWriteConnection;
     int m_layerWriteType = 0;

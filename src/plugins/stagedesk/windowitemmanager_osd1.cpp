@@ -624,6 +624,9 @@ void WindowItemManager::addOsdInfo(OSDChanged msg)
     case OSDChanged::Logo:
         addLogo2_0(msg);
         break;
+    case OSDChanged::Background:
+        addBkg2_0(msg);
+        break;
     case OSDChanged::CloseLogos:
         slot_closeAllOsdItem(3);
         break;
