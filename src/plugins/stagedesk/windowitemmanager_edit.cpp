@@ -683,6 +683,8 @@ void WindowItemManager::slot_closeAllWindow()
         window->setPTPRefresh(false);
         if (window->getCloneWindowEnable())
             window->setCloneWindowType(3);
+        if (window->getIsShowShadow())
+            window->setIsShowShadow(false, true);
     }
     emit signal_removeItem(getItemListByType(kWindowKind));
     m_switchEffectBlocked = false;
