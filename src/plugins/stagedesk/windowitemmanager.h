@@ -139,6 +139,8 @@ public:
     void clearAllPresetItem();
     void clearEditingArea();
     void sendSavePresetDataMsg(const QList<StateModel::DeviceBaseInfo> &devices, bool window, bool completion);
+    // Arms the window-write completion (once, however often armed) before a window write.
+    void connectWindowWriteCompletion();
     void takePresetData();
     void copyPvw2Pgm();
     void switchPresetData();
