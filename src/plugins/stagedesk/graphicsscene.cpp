@@ -136,16 +136,21 @@ void GraphicsScene::initData()
 void GraphicsScene::refreshData()
 {
     clearShapeRectItems();
+    // The window side first: its items leave the scene before it is cleared.
+    removeEffect();
+    clearTBarEffectGroup();
+    m_windowManager->clearAllPresetItem();
     m_deviceManager->clearDeviceItem();
-    // The window side stays: its items are still listed by the window manager, and
-    // clearing the scene under them would leave it holding freed items.
+    clear();
     m_deviceManager->refreshDevice();
+    m_windowManager->refreshWindow();
     setSceneStatus(getSceneStatus(), true, false);
     update();
 }
 
 void GraphicsScene::refreshWindows()
 {
+    m_windowManager->refreshWindow();
     update();
 }
 
@@ -233,8 +238,10 @@ QGraphicsItem *GraphicsScene::addGraphicsItem(int kind, QGraphicsItem *)
         return m_deviceManager->addOuputItem(nullptr);
     case 65539:
         return m_windowManager->addWindowItem();
+    case 65542:
+        return m_windowManager->copyWindowItem();
     default:
-        // OSD layers and pasted copies are opened by the scene sync.
+        // OSD layers are opened by the OSD messages, not by the generic entry.
         return nullptr;
     }
 }
@@ -257,6 +264,8 @@ void GraphicsScene::delGraphicsItem(int kind, Programming::IGraphicsItem *item)
         m_deviceManager->deleteOutputItem(item);
     else if (kind == 65539)
         m_windowManager->deleteWindowItem(item);
+    else if (kind == 65540)
+        m_windowManager->deleteOSDItem(item, true);
 }
 
 void GraphicsScene::deleteWindowItem(Programming::IGraphicsItem *item)
@@ -343,21 +352,25 @@ void GraphicsScene::outputSplitModeChanged(int splitMode)
 void GraphicsScene::takePresetData()
 {
     m_deviceManager->takeOutputData();
+    m_windowManager->takePresetData();
 }
 
 void GraphicsScene::switchPresetData()
 {
     m_deviceManager->switchOutputData();
+    m_windowManager->switchPresetData();
 }
 
 void GraphicsScene::refreshAddDeviceData(QList<DeviceBaseInfo> &added)
 {
     m_deviceManager->refreshAddDeviceData(added);
+    m_windowManager->refreshAddDeviceData(added);
     setSceneStatus(getSceneStatus(), true, false);
 }
 
 void GraphicsScene::refreshDelDeviceData(QList<DeviceBaseInfo> &removed)
 {
+    m_windowManager->refreshDelDeviceData(removed);
     m_deviceManager->refreshDelDeviceData(removed);
 }
 
@@ -531,5 +544,7 @@ void GraphicsScene::outputResolutionChanged(OutputResolutionChanged &change, int
     // case re-lays out the layers here.
     if (devices.isEmpty() || kind != 1 || !StateModel::DeviceBookModel::getInstance()->isChangedWithScreenSize(first))
         m_windowManager->updateAllItem();
+    else
+        m_windowManager->changeOutputResolution();
     update();
 }

@@ -1556,4 +1556,11 @@
             <translation>Cut</translation>
         </message>
     </context>
+    <context>
+        <name>WindowItemManager</name>
+        <message>
+            <source>close one window first！</source>
+            <translation>close one window first！</translation>
+        </message>
+    </context>
 </TS>
