@@ -35,6 +35,7 @@
 
 using namespace StageDeskTest;
 using StateModel::DeviceBaseInfo;
+using ItemList = Programming::IItemManager::ItemList;
 
 namespace {
 
@@ -796,10 +797,16 @@ TEST_F(LayerEditing, WholeCanvasOperations)
     scene.swapWindows();
     EXPECT_TRUE(sink.calls.isEmpty());
 
-    // Main/PIP: every layer but the main one goes off, once sent, undo cleared.
+    // Main/PIP: every layer but the main one goes off, the canvas is rebuilt with the main
+    // window alone, once sent, undo cleared.
     sink.calls.clear();
+    const ItemList before = manager->getItemListByType(65539);
     scene.openMainAndClosePIP(true, true);
-    EXPECT_TRUE(manager->getItemListByType(65539).empty());
+    const ItemList after = manager->getItemListByType(65539);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after.front()->getItemId(), 0);
+    EXPECT_EQ(std::find(before.begin(), before.end(), after.front()), before.end()); // a new item
+    EXPECT_EQ(QSizeF(after.front()->getwidth(), after.front()->getheight()), QSizeF(3840, 2160));
     EXPECT_EQ(writes(), QStringList{"(28, 4096)"});
     EXPECT_FALSE(manager->undoStack()->canUndo());
     EXPECT_TRUE(storedWindow(scene, device, 0).getSwitch());
@@ -842,6 +849,7 @@ TEST_F(LayerEditing, TheMenuFollowsTheWindowsStateAndItsLockToggles)
     entry(menu.get(), "locked")->trigger();
     EXPECT_TRUE(window->getLocked());
     EXPECT_TRUE(storedWindow(scene, device, 0).getSwitch());
+    EXPECT_TRUE(storedWindow(scene, device, 0).getLock()); // the device's record keeps the lock
     menu.reset(window->buildContextMenu());
     EXPECT_EQ(entryTexts(menu.get()), QStringList{"unlocked"});
     entry(menu.get(), "unlocked")->trigger();

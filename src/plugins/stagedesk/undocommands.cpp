@@ -192,6 +192,7 @@ void LockItemCommand::apply(bool lock)
         if (!window)
             continue;
         window->slot_onLockItem(lock);
+        m_manager->lockCurrentItem(window);
     }
     emit m_manager->signal_lockedWindowsChanged();
 }

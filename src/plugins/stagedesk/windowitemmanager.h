@@ -412,6 +412,7 @@ public slots:
     void slot_windowFlipChanged(Programming::IGraphicsItem *item);
     void slot_AddCloneWindow(WindowItem *main);
     void slot_winSwitchSourceTypeWindowCountReduce(StateModel::DeviceBaseInfo device, bool increase);
+    void slot_setWinBkg(Programming::IGraphicsItem *item);
     void slot_cutValueChange(Programming::IGraphicsItem *item);
     void slot_cutBkgValueChange(Programming::IGraphicsItem *item);
     void updateSourceCropData(Programming::IGraphicsItem *item);
@@ -483,7 +484,6 @@ private:
     int windowNumberOn(WindowItem *window, const StateModel::DeviceBaseInfo &device) const;
     void refreshWindowRecord(WindowItem *window, const StateModel::DeviceBaseInfo &device,
                              StateModel::DeviceScenesData *data);
-    int cloneItemCount();
     bool computeCloneStartX(WindowItem *item, double &x);
     signed char canvasMode() const;
     bool passesBY5Rules(const StateModel::DeviceBaseInfo &target, bool drawn);

@@ -103,6 +103,9 @@ void WindowItemManager::updateAllItem()
         }
         item->update();
     }
+    auto *scene = dynamic_cast<GraphicsScene *>(getScene());
+    if (!(canvasMode() == 2 && scene && !scene->getIsSupportPGMEdit()))
+        initSelectItem();
 }
 
 void WindowItemManager::refresDeviceRectList()
@@ -358,7 +361,15 @@ void WindowItemManager::openMainAndClosePIP(bool open, bool setMainSize)
         copy.getWindowsList(result);
         scenes.at(i)->setWindowsList(result);
         scenes.at(i)->setIsAvailable(true);
+        DeviceBaseInfo device = selection.at(i);
+        for (StateModel::StitchingWindow record : result) {
+            if (selection.size() == 1)
+                InitOneWindowData(device, record, copy);
+            else
+                InitOneCombineWindowData(device, record, copy, i, int(selection.size()));
+        }
     }
+    connectWindowWriteCompletion();
     sendToDevices(selection, 28, 0x1000);
     emit signal_presetDataIsEmpty(m_hasPresetData);
 }

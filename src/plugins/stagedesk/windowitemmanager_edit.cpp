@@ -120,6 +120,7 @@ WindowItem *WindowItemManager::createWindowItem(int windowIndex, int)
     connect(item, &WindowItem::signal_windowFlipChanged, this, &WindowItemManager::slot_windowFlipChanged);
     connect(item, &WindowItem::signal_windowTransparentChanged, this, &WindowItemManager::slot_windowTransparentChanged);
     connect(item, &WindowItem::signal_windowShadowChanged, this, &WindowItemManager::slot_windowShadowChanged);
+    connect(item, &WindowItem::signal_setBkg, this, &WindowItemManager::slot_setWinBkg);
     connect(item, &WindowItem::signal_windowSwitchSignalInfo, this, &WindowItemManager::slot_windowSwitchSignalInfo);
     connect(item, &WindowItem::signal_itemMaskRectfChanged, this, &WindowItemManager::slot_WindowMaskRectfChanged);
     connect(item, &WindowItem::signal_CloneWindowTypeChanged, this, &WindowItemManager::slot_CloneWindowTypeChanged);
@@ -240,15 +241,7 @@ void WindowItemManager::fitIntoBounds(QPointF &pos, QSize &size, const QRectF &b
 QList<DeviceBaseInfo> WindowItemManager::getValidDeviceList(const QList<DeviceBaseInfo> &devices, QPointF pos,
                                                             QSizeF size, bool aClass)
 {
-    QList<DeviceBaseInfo> covered;
-    if (size.width() > 0 && size.height() > 0) {
-        const QRectF window(pos, size);
-        for (auto it = m_deviceRects.cbegin(); it != m_deviceRects.cend(); ++it) {
-            const QRectF overlap = it.value() & window;
-            if (overlap.width() > 0 && overlap.height() > 0)
-                covered.append(it.key());
-        }
-    }
+    const QList<DeviceBaseInfo> covered = getIntersectDeviceList(pos, size, false);
     if (!covered.isEmpty()) {
         for (const DeviceBaseInfo &device : covered)
             if (canCreateWindow(device, aClass) != 0)
@@ -607,10 +600,9 @@ void WindowItemManager::slot_windowItemUndoRectChanged(Programming::IGraphicsIte
         item->update();
         return;
     }
-    // Spliced groups are checked by the splice updates of the scene sync before the
-    // step is recorded.
-    const QList<DeviceBaseInfo> selection = controls()->getSigCurSelDevice();
-    if (selection.isEmpty()) {
+    bool changed = false;
+    if (!updateSplicingWF900Window(item, lastPos, lastSize, changed)
+        || !updateSplicingDeviceScenceData(item, lastPos, lastSize, changed)) {
         if (getScene())
             emit getScene()->selectionChanged();
         return;
@@ -631,6 +623,15 @@ void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
     if (selection.isEmpty())
         return;
     WindowModel *model = window->windowModel();
+    if (selection.size() > 1) {
+        bool changed = false;
+        const QPoint at = model->getStitchWindowInfo()->getLocation();
+        const QSize size = model->getStitchWindowInfo()->getSize();
+        const bool wf900 = updateSplicingWF900Window(item, at, size, changed);
+        const bool spliced = updateSplicingDeviceScenceData(item, at, size, changed);
+        if (!wf900 || !spliced)
+            return;
+    }
     const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
     QList<DeviceScenesData *> scenes;
     if (!allSceneData(devices, scenes))
@@ -667,6 +668,7 @@ void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
     }
     if (selection.size() > 1)
         updateSourceCropData(item);
+    connectWindowWriteCompletion();
     sendToDevices(devices, 28, 0x1000);
     if (getScene())
         getScene()->update();
@@ -687,6 +689,7 @@ void WindowItemManager::slot_closeAllWindow()
             window->setCloneWindowType(3);
         if (window->getIsShowShadow())
             window->setIsShowShadow(false, true);
+        closeCutAndMVR(window);
     }
     emit signal_removeItem(getItemListByType(kWindowKind));
     m_switchEffectBlocked = false;
@@ -721,6 +724,7 @@ void WindowItemManager::slot_closeCurrentItem(Programming::IGraphicsItem *item)
         m_copyWindow = nullptr;
     deleteWindowItem(item);
     emit signal_removeItem(ItemList{item});
+    closeCutAndMVR(window);
     updateZW38WindowStatus();
 }
 

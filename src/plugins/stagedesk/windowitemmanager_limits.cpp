@@ -275,8 +275,7 @@ bool WindowItemManager::canOpenWindowWF900(DeviceBaseInfo &device, StateModel::I
             showInformation(QCoreApplication::translate("StageDeskTranslate", text));
         return false;
     };
-    WindowItem probe;
-    if (probe.isByPass())
+    if (isByPass())
         return refuse("Not available in Bypass mode");
     const bool aClass = input.bIsASignal();
     if (!mainFree && aClass)

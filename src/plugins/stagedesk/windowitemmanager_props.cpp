@@ -17,6 +17,7 @@
 #include <devicescenesdata.h>
 #include <igraphicsscene.h>
 #include <netparamter.h>
+#include <resultmodel.h>
 #include <scenesdatamodel.h>
 
 #include <QCoreApplication>
@@ -150,9 +151,9 @@ void WindowItemManager::slot_windowSwitchSignalInfo(Programming::IGraphicsItem *
             data->setWindowImageQualityNo(record.getWindowNum());
         }
     }
-    // The completion of the window write (the MVR follow-up) is the scene sync's.
     if (wg41 && m_wg41Hooks.stopDeviceCheck)
         m_wg41Hooks.stopDeviceCheck(true);
+    connectWindowWriteCompletion();
     sendToDevices(devices, 28, 4);
     if (wg41) {
         // The devices' presets are dropped and read again once the inputs settled: the
@@ -181,6 +182,9 @@ void WindowItemManager::slot_windowSwitchSignalInfo(Programming::IGraphicsItem *
 void WindowItemManager::finishWG41Reread(QList<DeviceBaseInfo> devices)
 {
     m_wg41Waiting = false;
+    // The presets are read again once the inputs are in.
+    connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+            &WindowItemManager::slot_SwitchSourceCompleteInputResult);
     SendWriteMsgToController::sendReadMsgToController(
         devices, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(14), 0});
     if (m_wg41Hooks.stopDeviceCheck)
@@ -556,11 +560,6 @@ void WindowItemManager::slot_WindowMaskRectfChanged(Programming::IGraphicsItem *
 
 // Clones
 
-int WindowItemManager::cloneItemCount()
-{
-    return int(getItemListByType(kCopyCloneKind).size() + getItemListByType(kMirrorCloneKind).size());
-}
-
 WindowItem *WindowItemManager::createCloneItem(WindowItem *main, int cloneType, QPointF at)
 {
     auto *clone = new WindowItem;
@@ -599,7 +598,7 @@ bool WindowItemManager::computeCloneStartX(WindowItem *item, double &x)
 {
     if (m_cloneStartX)
         return m_cloneStartX(item, x);
-    return false;
+    return getCloneWindowStartX(item, x);
 }
 
 void WindowItemManager::setCloneStartXSource(std::function<bool(WindowItem *, double &)> source)
@@ -619,7 +618,7 @@ void WindowItemManager::slot_CloneWindowTypeChanged(Programming::IGraphicsItem *
     WindowModel *model = window->windowModel();
     DeviceCapability *capability = book()->getDeviceXmlConfigInfo(group.first());
     const int limit = capability && capability->getWindowProperty() ? capability->getWindowProperty()->getWindowCountOfClone() : 0;
-    if (model->getWindowCloneEnable() && cloneItemCount() >= limit) {
+    if (model->getWindowCloneEnable() && getCloneWindowCount() >= limit) {
         // The device would not show the clone: the window keeps no clone either.
         model->setWindowCloneInfo(nullptr);
         showInformation(QCoreApplication::translate("StageDeskTranslate",
@@ -758,8 +757,12 @@ void WindowItemManager::slot_cutValueChange(Programming::IGraphicsItem *item)
             continue;
         data->setWindowCutInfo(record, windowNumberOn(window, device));
         data->setWindowImageQualityNo(item->getItemId());
-        if (!record.getCutEnable())
+        if (!record.getCutEnable()) {
+            QList<StateModel::StitchingWindow> windows;
+            data->getWindowsList(windows);
+            updateCutInfo(windows);
             emit signal_updateCutUI();
+        }
     }
     if (record.getCutEnable() && !devices.isEmpty()) {
         // At most one window of a device keys: every other window of the first device
@@ -781,7 +784,18 @@ void WindowItemManager::slot_cutValueChange(Programming::IGraphicsItem *item)
             }
             data->setWindowCutInfo(other, other.getWindowNum());
         }
+        QList<StateModel::StitchingWindow> windows;
+        data->getWindowsList(windows);
+        updateCutInfo(windows);
     }
+    auto *results = StateModel::ResultModel::getInstance();
+    if (!record.getCutEnable())
+        disconnect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                   &WindowItemManager::slot_CompleteWrtieTakeColor);
+    else if (!m_cutBackground)
+        // The key colour is taken after the write's result; armed right before the send.
+        connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                &WindowItemManager::slot_CompleteWrtieTakeColor);
     sendToDevices(devices, 29, 8);
     m_cutBackground = false;
 }
@@ -793,9 +807,34 @@ void WindowItemManager::slot_cutBkgValueChange(Programming::IGraphicsItem *item)
         return;
     WindowModel *model = window->windowModel();
     StateModel::StitchingWindow record = *model->getStitchWindowInfo();
-    for (DeviceBaseInfo device : model->getDeviceBaseList())
-        if (DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode()))
+    for (DeviceBaseInfo device : model->getDeviceBaseList()) {
+        if (DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode())) {
             data->setWindowCutInfo(record, windowNumberOn(window, device));
+            QList<StateModel::StitchingWindow> windows;
+            data->getWindowsList(windows);
+            updateCutInfo(windows);
+        }
+    }
     m_cutBackground = true;
     slot_cutValueChange(item);
+}
+
+void WindowItemManager::slot_setWinBkg(Programming::IGraphicsItem *item)
+{
+    WindowItem *window = asWindow(item);
+    if (!window)
+        return;
+    if (window->windowModel()->getStitchWindowInfo()->getBkgEnable() != WindowItem::kBackgroundWindow) {
+        resetWindow4Bkg(window);
+        return;
+    }
+    if (!getItemListByType(kBkgKind).empty())
+        slot_closeAllOsdItem(4);
+    // At most one background window at a time.
+    for (Programming::IGraphicsItem *other : getItemListByType(kWindowKind)) {
+        WindowItem *w = asWindow(other);
+        if (w && w != window && w->windowModel()->getStitchWindowInfo()->getBkgEnable() == WindowItem::kBackgroundWindow)
+            resetWindow4Bkg(w);
+    }
+    setWindow4Bkg(window);
 }

@@ -280,8 +280,10 @@ void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bo
         getScene()->clearSelection();
         item->setSelected(true);
     }
-    if (send && !devices.isEmpty())
+    if (send && !devices.isEmpty()) {
+        connectWindowWriteCompletion();
         sendToDevices(devices, 28, 0x1000);
+    }
     getIsPresetEmptyAndSignal();
     item->update();
     emit signal_lockedWindowsChanged();
@@ -343,6 +345,7 @@ void WindowItemManager::delWindowItemByUndo(Programming::IGraphicsItem *item)
     }
     getIsPresetEmptyAndSignal();
     sendToDevices(devices, 28, 0);
+    initSelectItem();
     emit signal_lockedWindowsChanged();
 }
 
