@@ -1155,4 +1155,29 @@ TEST_F(LayerEditing, PickingAKeyColourSwitchesTheOtherWindowsMattingOffAndSendsO
     EXPECT_EQ(writes(), QStringList{"(29, 8)"});
 }
 
+TEST_F(LayerEditing, ASplicedWindowMovedOffEveryDeviceIsPutBackAndNothingIsRecordedOrSent)
+{
+    capabilities({{kGeneric, {}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo a = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    DeviceBaseInfo b = addDevice(QStringLiteral("COM2"), kGeneric, {input});
+    select({a, b});
+    choose(input);
+    GraphicsScene scene;
+    WindowItemManager *manager = scene.getWindowItemManger();
+    manager->deviceRects().insert(a, QRectF(0, 0, 1920, 1080));
+    manager->deviceRects().insert(b, QRectF(1920, 0, 1920, 1080));
+    WindowItem *across = drop(scene, QPointF(1500, 100));
+    ASSERT_NE(across, nullptr);
+    const QPointF opened = across->pos();
+    const int steps = manager->undoStack()->count();
+    sink.calls.clear();
+
+    across->setPos(6000, 3000);
+    emit across->signal_itemUndoRectChanged(across, opened, QSize(int(across->getwidth()), int(across->getheight())));
+    EXPECT_EQ(across->pos(), opened);
+    EXPECT_EQ(manager->undoStack()->count(), steps);
+    EXPECT_TRUE(sink.calls.isEmpty());
+}
+
 } // namespace
