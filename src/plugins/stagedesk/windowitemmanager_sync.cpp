@@ -292,7 +292,8 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
     }
     if (window.getIsShapedWindowEnable())
         item->setShapeImage(window.getShapedWindowID());
-    // Showing the stored shadow waits for the window item's shadow setter.
+    if (build.outputCheck && window.getIsShowShadow())
+        item->setIsShowShadow(true, false);
     if (scene.getWindowCloneEnable(n))
         item->addCloneWindow();
     if (window.getBkgEnable() == kBackgroundWindowMarker) {
