@@ -406,3 +406,29 @@ TEST_F(WriteBackTest, ADeviceLeavingTakesItsItemsWithItAndFreesTheCountsTheyUsed
     EXPECT_EQ(manager()->getCopyWindowItem(), nullptr);
     EXPECT_FALSE(manager()->undoStack()->canUndo());
 }
+
+class PasteTest : public WriteBackTest
+{
+protected:
+    QList<int> bNumbers() const override { return {0}; }
+};
+
+TEST_F(PasteTest, PastingASplicedWindowMakesOneNormalWindowAtTheOrigin)
+{
+    ASSERT_TRUE(moveTo(1920 - 200));
+    auto *model = static_cast<WindowModel *>(moving->getModel());
+    model->saveCurrentInfo();
+    model->getStitchWindowInfo()->setBkgEnable(168);
+    manager()->setCopyWindowItem(moving);
+    const int before = windowItems().size();
+
+    WindowItem *pasted = manager()->copyWindowItem();
+
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(windowItems().size(), before + 1) << "one item for both devices";
+    EXPECT_EQ(pasted->pos(), QPointF(0, 0));
+    auto *copy = static_cast<WindowModel *>(pasted->getModel());
+    EXPECT_EQ(copy->getDeviceBaseList().size(), 2);
+    EXPECT_EQ(copy->getStitchWindowInfo()->getBkgEnable(), 0) << "a pasted background window is a normal one";
+    EXPECT_NE(pasted->getWindowIndex(), moving->getWindowIndex());
+}

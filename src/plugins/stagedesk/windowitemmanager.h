@@ -242,6 +242,7 @@ public:
     void readBackLogoImageCompleted();
     void readBackBkgImageCompleted();
     void deleteOSDItem2_0(Programming::IGraphicsItem *item, bool send);
+    void unlockedOsdItemWhenCloseSwitch();
     void closeLogo();
     void closeBG();
     bool IsOpenOsdBkgLogoSwitch(int itemType);
@@ -372,6 +373,7 @@ public slots:
     void slot_osdRectChanged2_0(Programming::IGraphicsItem *item);
     void slot_osdItemPriorityChanged(Programming::IGraphicsItem *item);
     void slot_osdItemLockChanged(bool locked);
+    void slot_osdItemUndoRectChanged(Programming::IGraphicsItem *item, QPointF lastPos, QSize lastSize);
     void slot_readBackOsdInfo(OSDItem *item);
     void slot_CompleteSendTextResult(bool ok, QList<StateModel::st_ResultData> results);
     void slot_osdTextDataChanged(bool ok, QList<StateModel::st_ResultData> results);

@@ -7,6 +7,7 @@
 
 #include "graphicsscene.h"
 #include "sendwritemsgtocontroller.h"
+#include "undocommands.h"
 
 #include <devicebook.h>
 
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <QUndoStack>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -228,11 +230,14 @@ OSDItem *WindowItemManager::createOSDItem(int osdIndex, int itemType, QGraphicsI
     item->setOsdIndex(osdIndex);
     item->disableItem(itemType != kBkgKind);
     connect(item, &Programming::IGraphicsItem::signal_itemRectfChanged, this, &WindowItemManager::slot_osdRectChanged);
+    connect(item, &OSDItem::signal_closeAllOsdItem, this, &WindowItemManager::slot_closeAllOsdItem);
     connect(item, &OSDItem::signal_readBackOsdInfo, this, &WindowItemManager::slot_readBackOsdInfo);
     connect(item, &Programming::IGraphicsItem::signal_itemPriorityChanged, this,
             &WindowItemManager::slot_osdItemPriorityChanged);
     connect(item, &Programming::IGraphicsItem::signal_setosdLastSize, this, &WindowItemManager::slot_setosdLastSize);
     connect(item, &Programming::IGraphicsItem::signal_sendOsdPara, this, &WindowItemManager::slot_sendOsdPara);
+    connect(item, &Programming::IGraphicsItem::signal_itemUndoRectChanged, this,
+            &WindowItemManager::slot_osdItemUndoRectChanged);
     if (itemType == kBkgKind) {
         // Background layers pass their mouse presses to the item given as parent.
         if (parent && item->scene() == parent->scene() && item->scene())
@@ -595,6 +600,7 @@ void WindowItemManager::addOsdInfo(OSDChanged msg)
             if (!addOSDImageItem(msg.image, 0, SourceData()))
                 return;
         } else if (msg.msgType == OSDChanged::OsdOff) {
+            unlockedOsdItemWhenCloseSwitch();
             for (Programming::IGraphicsItem *item : getItemListByType(kOsdKind))
                 removeOsdItem(kOsdKind, item);
             emit signal_lockedWindowsChanged();
@@ -1158,4 +1164,37 @@ void WindowItemManager::slot_osdTextScrollCaption()
         item->showScrolledImage(shown);
         item->update();
     }
+}
+
+void WindowItemManager::unlockedOsdItemWhenCloseSwitch()
+{
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (Programming::IGraphicsItem *each : getItemListByType(kOsdKind)) {
+        auto *item = static_cast<OSDItem *>(each);
+        if (!item->getLocked())
+            continue;
+        auto *model = dynamic_cast<OSDModel *>(item->getModel());
+        if (!model)
+            return;
+        for (DeviceBaseInfo device : *model->getDeviceBase()) {
+            DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+            if (!scene)
+                continue;
+            QList<StateModel::OSD> records;
+            scene->getOSDInfoList(records);
+            for (StateModel::OSD &record : records)
+                record.setLocked(false);
+            scene->setOSDInfoList(records);
+        }
+    }
+}
+
+void WindowItemManager::slot_osdItemUndoRectChanged(Programming::IGraphicsItem *item, QPointF lastPos, QSize lastSize)
+{
+    if (!item)
+        return;
+    m_undoStack->beginMacro(QString());
+    m_undoStack->push(new MoveWindowCommand(item, lastPos, QSizeF(lastSize)));
+    m_undoStack->endMacro();
+    emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
 }

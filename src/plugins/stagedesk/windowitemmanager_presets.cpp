@@ -213,6 +213,11 @@ void WindowItemManager::clearEditingArea()
     m_copyWindow = nullptr;
     m_windowCount.clear();
     closeClones();
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
+        auto *window = static_cast<WindowItem *>(item);
+        if (window->getIsShowShadow())
+            window->setIsShowShadow(false, true);
+    }
     m_undoStack->clear();
     removeAllItems();
     getIsPresetEmptyAndSignal();

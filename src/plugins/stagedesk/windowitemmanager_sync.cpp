@@ -292,7 +292,8 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
     }
     if (window.getIsShapedWindowEnable())
         item->setShapeImage(window.getShapedWindowID());
-    // Showing the stored shadow waits for the window item's shadow setter.
+    if (build.outputCheck && window.getIsShowShadow())
+        item->setIsShowShadow(true, false);
     if (scene.getWindowCloneEnable(n))
         item->addCloneWindow();
     if (window.getBkgEnable() == kBackgroundWindowMarker) {
@@ -879,7 +880,7 @@ WindowItem *WindowItemManager::copyWindowItem()
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;
     const WindowModel::InputMap inputs = *source->getInputInfoMap();
     const QString tooMany = QCoreApplication::translate(
-        "WindowItemManager", "The current window number has exceed the maximum support window size of the product!");
+        "StageDeskTranslate", "The current window number has exceed the maximum support window size of the product!");
     // Every device is checked before anything is made: one item for the whole paste.
     int priority = getItemPriority(kWindowKind);
     int number = getItemIndex(kWindowKind);
