@@ -12,6 +12,7 @@
 #include <functional>
 
 class DeviceItemManager;
+class WindowItem;
 class WindowItemManager;
 
 // The editing canvas behind one view of the centre area (PVW, PGM or the single
@@ -95,6 +96,19 @@ public:
 
     // The zoom of the frame that shows this scene; 1 until one is set.
     void setScaleSource(std::function<double()> source) { m_scaleSource = std::move(source); }
+
+    // Layer editing
+    WindowItem *addWindowItem();
+    WindowItem *addWindowItem(QPointF pos, QRectF bounds);
+    WindowItem *addWindowItem(QPointF pos, QSizeF size);
+    bool IsHasPresetData();
+    void undo(bool undo);
+    void openMainAndClosePIP(bool open, bool setMainSize);
+    void refreshWindowPriority();
+    void flybackAllWindows();
+    void swapWindows();
+    void refresDeviceRectList();
+    void updateAllItem();
 
 signals:
     void signal_presetDataIsEmpty(bool empty);

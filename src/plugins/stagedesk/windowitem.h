@@ -7,6 +7,7 @@
 #include <inputpropertydata.h>
 
 #include <QColor>
+#include <QImage>
 #include <QPair>
 #include <QPolygonF>
 #include <QRect>
@@ -134,6 +135,23 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+    // Clones and maximise states
+    void setCloneWindowType(int type);
+    void addCloneWindow();
+    int getCloneType() const;
+    QPair<int, int> getCloneWindowXRange();
+    void collidingOtherItems() override;
+    void alignOtherItems() override;
+    QRect getBeforeRect() const { return m_beforeRect; }
+    void setBeforeRect(QRect rect) { m_beforeRect = rect; }
+    void resetShapeType();
+    void setShapeImage(int shapeId);
+    QImage getWindowShapeImage() const { return m_shapeImage; }
+    int getBeforeLeft() const { return m_beforeRect.x(); }
+    int getBeforeTop() const { return m_beforeRect.y(); }
+    int getBeforeWidth() const { return m_beforeRect.width(); }
+    int getBeforeHeight() const { return m_beforeRect.height(); }
+
 signals:
     void signal_playInfoChanged(WindowItem *item, signed char state);
     void signal_closeAllWindow();
@@ -181,6 +199,16 @@ public slots:
     void slot_lockItem();
     void slot_onPTPMaxItem();
 
+    // Clones and maximise states
+    void slot_closeCloneItem();
+    void slot_changeCloneWindowRectbyItemWithouSend(Programming::IGraphicsItem *main);
+    void slot_ChangeCloneWindowRectbyItem(Programming::IGraphicsItem *main, bool send);
+    void slot_changeCloneWindowRect(QRect rect);
+    void slot_SourceWindowZValueChanged(double value);
+    void slot_lockCloneWindow(WindowItem *main, bool locked);
+    void slot_changeCloneWindowShape(WindowItem *main, int shapeId);
+    void slot_changeWindowShapeImage(QImage image);
+
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
@@ -189,6 +217,7 @@ protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
     bool anyPosition() const;
@@ -217,4 +246,6 @@ private:
     bool m_bPTPRefresh = false;
     bool m_bIsHandel = false;
     QList<QGraphicsItem *> m_alignLineItems;
+    QRect m_beforeRect;
+    QImage m_shapeImage;
 };

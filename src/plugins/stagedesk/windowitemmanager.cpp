@@ -252,7 +252,10 @@ void WindowItemManager::deleteWindowItem(Programming::IGraphicsItem *item)
     if (!item)
         return;
     auto *window = dynamic_cast<WindowItem *>(item);
-    if (window && window->getModel() && window->getWindowType() == 0)
+    if (window && window->getModel() && window->getWindowType() == 0) {
+        if (window->getCloneWindowEnable())
+            window->setCloneWindowType(3);
         getIsPresetEmptyAndSignal();
+    }
     emit signal_lockedWindowsChanged();
 }

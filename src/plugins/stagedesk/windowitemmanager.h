@@ -4,17 +4,23 @@
 
 #include <iitemmanager.h>
 #include <inputinfo.h>
+#include <inputpropertydata.h>
 
 #include <QImage>
+#include <QHash>
 #include <QMap>
 #include <QPair>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <QSizeF>
+
+#include <functional>
 
 class QTimer;
 class QUndoStack;
+class WindowItem;
 
 namespace StateModel {
 class DeviceScenesData;
@@ -89,6 +95,90 @@ public:
     QUndoStack *undoStack() const { return m_undoStack; }
     void clearDoUndoStack();
 
+    // Layer editing
+    enum DPExceedLimitType { DP_NO_LIMIT = 0, DP12_LIMIT = 1, DP_LIMIT = 2, DP_ALL_LIMIT = 3 };
+    // Shows one information box (title, text, button). Null (the default) shows nothing;
+    // the program sets the application's box.
+    using InformationBox = std::function<void(const QString &, const QString &, const QString &)>;
+    static void setInformationBox(InformationBox box);
+    // The window kinds' refusal box: title "tip", button "ok", the text as given.
+    static void showInformation(const QString &text);
+    // Waiting time of the WG41 re-read after a source switch.
+    static constexpr int kWG41RereadMs = 5050;
+
+    WindowItem *createWindowItem(int windowIndex, int unused = 0);
+    WindowItem *addWindowItem(QPointF pos, QRectF bounds);
+    WindowItem *addWindowItem(QPointF pos, QSizeF size);
+    WindowItem *addWindowItem();
+    QList<StateModel::DeviceBaseInfo> getValidDeviceList(const QList<StateModel::DeviceBaseInfo> &devices, QPointF pos,
+                                                         QSizeF size, bool aClass);
+    int getItemPriority(int kind);
+    int getItemPriority(int kind, int used);
+    int getItemIndex(int kind);
+    int getItemIndex(int kind, int used);
+    // The default window size for an input: EDID active size, halved above 800 x 600,
+    // 800 x 600 without timing, at least 64 on each side.
+    QSize getDefaultWindowSize(const StateModel::InputInfo &input, const StateModel::InputPropertyData &record,
+                               const QList<StateModel::DeviceBaseInfo> &selection);
+    static void fitIntoBounds(QPointF &pos, QSize &size, const QRectF &bounds);
+
+    void undoItem(bool undo);
+    void addWindowItemByUndo(Programming::IGraphicsItem *item, bool send);
+    void delWindowItemByUndo(Programming::IGraphicsItem *item);
+    void addOsdItemByUndo(Programming::IGraphicsItem *item);
+    void delOsdItemByUndo(Programming::IGraphicsItem *item);
+    void addWindowItemCount(const StateModel::DeviceBaseInfo &device, bool aClass);
+    void delWindowItemCount(const StateModel::DeviceBaseInfo &device, bool aClass);
+    int getWindowItemCount(const StateModel::DeviceBaseInfo &device) const { return m_windowCount.value(device, 0); }
+    // Undo commands hold the items they took off the canvas; the last command to let go
+    // of an item that is neither on a canvas nor registered frees it.
+    void holdItem(Programming::IGraphicsItem *item);
+    void releaseItem(Programming::IGraphicsItem *item);
+    // Empties the undo stack before items are deleted outside it.
+    void dropUndoSteps();
+
+    int canCreateWindow(const StateModel::DeviceBaseInfo &device, bool aClass);
+    int canCreateWindow(const QList<StateModel::DeviceBaseInfo> &devices, bool aClass);
+    int canCreateWindowByCheckDPForBY5Device(const StateModel::DeviceBaseInfo &device);
+    void showDPExceedLimitInfo(DPExceedLimitType type);
+    bool isExceedLimitDP12WindowCount(const StateModel::DeviceBaseInfo &device);
+    bool canNewBY5WindowOPenOrSwitchSignal(const StateModel::DeviceBaseInfo &device);
+    bool isPvmAndPgmRu4SlCountMoreThanSix(const StateModel::DeviceBaseInfo &device);
+    bool canOpenWindowWF900(StateModel::DeviceBaseInfo &device, StateModel::InputInfo input, bool showBox);
+    void updateZW38WindowStatus();
+    QPair<int, int> getDeviceDP1_1AndDP1_2WindowItemCount(const StateModel::DeviceBaseInfo &device);
+    DPExceedLimitType getDPWindowCountExceedLimitType(const StateModel::DeviceBaseInfo &device);
+    void getNewBY5currentSignalCount(const StateModel::DeviceBaseInfo &device, int &fourK, int &dual, int &single);
+    int getAInputWindowCount(const StateModel::DeviceBaseInfo &device);
+    bool canCreateAInputWindow(Programming::IGraphicsItem *item);
+    bool updateWindowCountWithSwitchInput(Programming::IGraphicsItem *item, bool toAClass);
+    bool getIsShowWindowSwapButton();
+    bool isSupportOtherPresetEffect();
+    bool getSwitchEffectBlocked() const { return m_switchEffectBlocked; }
+
+    void refresDeviceRectList();
+    bool IsHasPresetData();
+    void updateAllItem();
+    void swapWindowsData();
+    void flybackAllWindows();
+    QPoint toTidyWindowItems(QList<Programming::IGraphicsItem *> items, QPoint start);
+    QPoint toTidyItemsPos(QList<Programming::IGraphicsItem *> items, QPoint start);
+    QPair<int, int> getCloneWindowXRange(Programming::IGraphicsItem *item);
+    void refreshWindowPriority();
+    void openMainAndClosePIP(bool open, bool setMainSize);
+    // Where a window's clone starts; the scene sync computes it. Without a source no
+    // clone position exists.
+    void setCloneStartXSource(std::function<bool(WindowItem *, double &)> source);
+    // The program's part of the WG41 re-read after a source switch: pausing the device
+    // change check (true pauses) and the progress text.
+    struct WG41Hooks
+    {
+        std::function<void(bool)> stopDeviceCheck;
+        std::function<void(const QString &)> showProgress;
+    };
+    void setWG41Hooks(WG41Hooks hooks);
+    bool isWG41RereadRunning() const { return m_wg41Waiting; }
+
 signals:
     void signal_presetDataIsEmpty(bool bIsEmpty);
     void signal_lockedWindowsChanged();
@@ -110,6 +200,36 @@ signals:
 public slots:
     void slot_setosdLastSize(QSize size, QPointF pos);
     void slot_sendOsdPara(bool send) { m_sendOsdPara = send; }
+
+    // Layer editing
+    void slot_windowRectChanged(Programming::IGraphicsItem *item);
+    void slot_playInfoChanged(Programming::IGraphicsItem *item, signed char state);
+    void slot_closeAllWindow();
+    void slot_signalInfoChanged(Programming::IGraphicsItem *item);
+    void slot_closeCurrentItem(Programming::IGraphicsItem *item);
+    void slot_lockCurrentItem(Programming::IGraphicsItem *item);
+    void slot_windowItemUndoRectChanged(Programming::IGraphicsItem *item, QPointF lastPos, QSize lastSize);
+    void slot_undoRemoveItem(Programming::IItemManager::ItemList items);
+    void slot_undoAddItem(Programming::IGraphicsItem *item);
+    void slot_onCellMaxItem(Programming::IGraphicsItem *item, QList<QGraphicsItem *> devices);
+    void slot_onMaxItem(Programming::IGraphicsItem *item, QList<QGraphicsItem *> devices);
+    void slot_onPTPMaxItem(Programming::IGraphicsItem *item);
+    void slot_windowItemPriorityChanged(Programming::IGraphicsItem *item);
+    void slot_copyWindowItem(Programming::IGraphicsItem *item);
+    void slot_windowImageQualityChanged(Programming::IGraphicsItem *item);
+    void slot_windowShapeChanged(Programming::IGraphicsItem *item, int shape);
+    void slot_undoLockItem(Programming::IItemManager::ItemList items, bool locked);
+    void slot_windowTransparentChanged(Programming::IGraphicsItem *item);
+    void slot_resetShapeType(Programming::IGraphicsItem *item);
+    void slot_windowShadowChanged(Programming::IGraphicsItem *item);
+    void slot_windowSwitchSignalInfo(Programming::IGraphicsItem *item);
+    void slot_WindowMaskRectfChanged(Programming::IGraphicsItem *item);
+    void slot_CloneWindowTypeChanged(Programming::IGraphicsItem *item);
+    void slot_CloneWindowRectChanged(Programming::IGraphicsItem *item, bool send);
+    void slot_windowFlipChanged(Programming::IGraphicsItem *item);
+    void slot_AddCloneWindow(WindowItem *main);
+    void slot_winSwitchSourceTypeWindowCountReduce(StateModel::DeviceBaseInfo device, bool increase);
+    void updateSourceCropData(Programming::IGraphicsItem *item);
 
 private:
     int m_presetIndex = -1;
@@ -134,4 +254,33 @@ private:
     bool m_cutBackground = false;
     bool m_textOsdPending = false;
     Programming::IGraphicsItem *m_textOsdSending = nullptr;
+
+    // Layer editing
+    bool splicedLimitReached(WindowItem *window);
+    int windowNumberOn(WindowItem *window, const StateModel::DeviceBaseInfo &device) const;
+    void refreshWindowRecord(WindowItem *window, const StateModel::DeviceBaseInfo &device,
+                             StateModel::DeviceScenesData *data);
+    int cloneItemCount();
+    bool computeCloneStartX(WindowItem *item, double &x);
+    signed char canvasMode() const;
+    bool passesBY5Rules(const StateModel::DeviceBaseInfo &target, bool drawn);
+    bool passesLayerRules(WindowItem *item, const StateModel::DeviceBaseInfo &target,
+                          const QList<StateModel::DeviceBaseInfo> &wf900Devices, StateModel::InputInfo input);
+    WindowItem *buildWindow(int index, int priority, QGraphicsItem *deviceItem, const StateModel::InputInfo &input,
+                            const QMap<StateModel::DeviceBaseInfo, StateModel::InputPropertyData> &map,
+                            StateModel::DeviceScenesData *target, const StateModel::InputPropertyData &edidRecord,
+                            const QSizeF *size, const QPointF *pos, bool widthFirst);
+    void discardWindow(WindowItem *item);
+    WindowItem *openWindow(QPointF pos, const QSizeF &given, const QRectF *bounds);
+    bool allocateNumbers(const StateModel::DeviceBaseInfo &target, StateModel::DeviceScenesData *data, int &priority,
+                         int &index);
+    WindowItem *finishCreation(WindowItem *item);
+    bool allSceneData(const QList<StateModel::DeviceBaseInfo> &devices, QList<StateModel::DeviceScenesData *> &out);
+    void sendToDevices(const QList<StateModel::DeviceBaseInfo> &devices, int dataType, int subCmd);
+    WindowItem *createCloneItem(WindowItem *main, int cloneType, QPointF at);
+    void finishWG41Reread(QList<StateModel::DeviceBaseInfo> devices);
+    QHash<Programming::IGraphicsItem *, int> m_heldItems;
+    bool m_wg41Waiting = false;
+    WG41Hooks m_wg41Hooks;
+    std::function<bool(WindowItem *, double &)> m_cloneStartX;
 };
