@@ -49,6 +49,13 @@ bool presetFlag(const DeviceBaseInfo &device, const char *key)
     return preset && preset->property(key).toBool();
 }
 
+bool outputFlag(const DeviceBaseInfo &device, const char *key)
+{
+    DeviceCapability *capability = capabilityOf(device);
+    outputProperty *output = capability ? capability->getOutputProperty() : nullptr;
+    return output && output->property(key).toBool();
+}
+
 bool osdFlag(const DeviceBaseInfo &device, const char *key, bool fallback)
 {
     DeviceCapability *capability = capabilityOf(device);

@@ -22,6 +22,7 @@ STAGEDESK_EXPORT QVariant windowValue(const StateModel::DeviceBaseInfo &device, 
 STAGEDESK_EXPORT bool windowFlag(const StateModel::DeviceBaseInfo &device, const char *key);
 STAGEDESK_EXPORT int windowInt(const StateModel::DeviceBaseInfo &device, const char *key);
 STAGEDESK_EXPORT bool presetFlag(const StateModel::DeviceBaseInfo &device, const char *key);
+STAGEDESK_EXPORT bool outputFlag(const StateModel::DeviceBaseInfo &device, const char *key);
 STAGEDESK_EXPORT bool osdFlag(const StateModel::DeviceBaseInfo &device, const char *key, bool fallback);
 
 inline bool isSupportWindowImgQuality(const StateModel::DeviceBaseInfo &d) { return windowFlag(d, "IsImageQuality"); }
