@@ -521,3 +521,15 @@ void GraphicsScene::updateAllItem()
 {
     m_windowManager->updateAllItem();
 }
+
+void GraphicsScene::outputResolutionChanged(OutputResolutionChanged &change, int kind)
+{
+    m_deviceManager->changeOutputResolution(change);
+    const QList<DeviceBaseInfo> devices = getCurrentDevices();
+    DeviceBaseInfo first = devices.value(0);
+    // Windows that follow the screen size are re-fitted by the scene sync; every other
+    // case re-lays out the layers here.
+    if (devices.isEmpty() || kind != 1 || !StateModel::DeviceBookModel::getInstance()->isChangedWithScreenSize(first))
+        m_windowManager->updateAllItem();
+    update();
+}

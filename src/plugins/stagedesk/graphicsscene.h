@@ -14,6 +14,7 @@
 class DeviceItemManager;
 class WindowItem;
 class WindowItemManager;
+struct OutputResolutionChanged;
 
 // The editing canvas behind one view of the centre area (PVW, PGM or the single
 // canvas). It owns the device and window item managers, decides from the status the
@@ -109,6 +110,7 @@ public:
     void swapWindows();
     void refresDeviceRectList();
     void updateAllItem();
+    void outputResolutionChanged(OutputResolutionChanged &change, int kind);
 
 signals:
     void signal_presetDataIsEmpty(bool empty);

@@ -191,9 +191,7 @@ void LockItemCommand::apply(bool lock)
         auto *window = item && item->type() == kWindowKind ? dynamic_cast<WindowItem *>(item) : nullptr;
         if (!window)
             continue;
-        window->setLocked(lock);
-        window->update();
-        emit window->signal_lockItemChanged(window, lock);
+        window->slot_onLockItem(lock);
     }
     emit m_manager->signal_lockedWindowsChanged();
 }

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QVector>
 
+class QMenu;
 class WindowItemManager;
 class WindowModel;
 class WindowShaowEffect;
@@ -135,6 +136,26 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+    // Context menu and source switching
+    struct Identification
+    {
+        quint8 connectID = 0;
+        qint32 inputSourceType = 0;
+        qint32 inputSourceNo = 0;
+        qint32 groupNo = 0;
+        qint32 devModelID = 0;
+        QString commPortName;
+        double protolVersion = 0;
+    };
+    // The menu a right click runs; the caller owns it.
+    QMenu *buildContextMenu();
+    void creatSourceSwitchMenu(QMenu *menu);
+    bool canSwitchNewSignal(StateModel::DeviceBaseInfo &device, const StateModel::InputInfo &newSource);
+    bool isPvmAndPgmRu4SlCountMoreThanSix(StateModel::DeviceBaseInfo &device, const StateModel::InputInfo &newSource);
+    bool canSwitch2DpSignal(const StateModel::DeviceBaseInfo &device, const StateModel::InputInfo &newSource);
+    bool canCreateAInputWindow();
+    QPair<int, int> getDeviceDP1_1AndDP1_2WindowItemCount(const StateModel::DeviceBaseInfo &device);
+
     // Clones and maximise states
     void setCloneWindowType(int type);
     void addCloneWindow();
@@ -242,6 +263,20 @@ public slots:
     void slot_lockItem();
     void slot_onPTPMaxItem();
 
+    // Context menu and source switching
+    void slot_selectInputInfo();
+    void slot_setTop();
+    void slot_setUp();
+    void slot_setDown();
+    void slot_setBottom();
+    void slot_closeAllWindow();
+    void slot_onLockItem(bool locked);
+    void slot_changedPriority(Programming::IGraphicsItem::PRIORITY_TYPE type);
+    void slot_onPlay();
+    void slot_onPause();
+    void slot_onNext();
+    void slot_onLast();
+
     // Clones and maximise states
     void slot_closeCloneItem();
     void slot_changeCloneWindowRectbyItemWithouSend(Programming::IGraphicsItem *main);
@@ -261,6 +296,7 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
 private:
     bool anyPosition() const;
@@ -291,4 +327,7 @@ private:
     QList<QGraphicsItem *> m_alignLineItems;
     QRect m_beforeRect;
     QImage m_shapeImage;
+    WindowItem *target();
 };
+
+Q_DECLARE_METATYPE(WindowItem::Identification)

@@ -49,10 +49,16 @@ WindowItemManager::WindowItemManager(Programming::IGraphicsScene *scene, QObject
 {
     m_undoStack = new QUndoStack;
     m_undoStack->setUndoLimit(kUndoLimit);
+    connect(this, &WindowItemManager::signal_removeItem, this, &WindowItemManager::slot_undoRemoveItem);
+    connect(this, &WindowItemManager::signal_addItem, this, &WindowItemManager::slot_undoAddItem);
+    connect(this, &WindowItemManager::signal_lockItem, this, &WindowItemManager::slot_undoLockItem);
 }
 
 WindowItemManager::~WindowItemManager()
 {
+    m_copyWindow = nullptr;
+    // Steps release the items they hold while the stack is emptied.
+    m_undoStack->clear();
     delete m_undoStack;
 }
 

@@ -136,10 +136,9 @@ void WindowItemManager::swapWindowsData()
         return;
     StateModel::InputPropertyData dataA = a->windowModel()->getInputPropertyData(first);
     StateModel::InputPropertyData dataB = b->windowModel()->getInputPropertyData(first);
+    // Each window announces its new source itself, which writes and sends it.
     a->setInputPropertyData(first, dataB, false);
     b->setInputPropertyData(first, dataA, false);
-    emit a->signal_windowSwitchSignalInfo(a);
-    emit b->signal_windowSwitchSignalInfo(b);
 }
 
 void WindowItemManager::flybackAllWindows()

@@ -779,12 +779,125 @@
             <source>bottom</source>
             <translation>bottom</translation>
         </message>
+        <message>
+            <source>SourceSwitch</source>
+            <translation>SourceSwitch</translation>
+        </message>
+        <message>
+            <source>up</source>
+            <translation>up</translation>
+        </message>
+        <message>
+            <source>down</source>
+            <translation>down</translation>
+        </message>
+        <message>
+            <source>locked</source>
+            <translation>locked</translation>
+        </message>
+        <message>
+            <source>unlocked</source>
+            <translation>unlocked</translation>
+        </message>
+        <message>
+            <source>CloseCurrentWindow</source>
+            <translation>CloseCurrentWindow</translation>
+        </message>
+        <message>
+            <source>CloseAllWindow</source>
+            <translation>CloseAllWindow</translation>
+        </message>
     </context>
     <context>
         <name>StageDeskTranslate</name>
         <message>
             <source>Lose device</source>
             <translation>Lose device</translation>
+        </message>
+        <message>
+            <source>Exceeding the position limit of window opening!</source>
+            <translation>Exceeding the position limit of window opening!</translation>
+        </message>
+        <message>
+            <source>The current window number has exceed the maximum support window size of the product!</source>
+            <translation>The current window number has exceed the maximum support window size of the product!</translation>
+        </message>
+        <message>
+            <source>The number of windows open on the DP interface has reached the upper limit!</source>
+            <translation>The number of windows open on the DP interface has reached the upper limit!</translation>
+        </message>
+        <message>
+            <source>The number of windows open on the DP1.2 interface has reached the upper limit!</source>
+            <translation>The number of windows open on the DP1.2 interface has reached the upper limit!</translation>
+        </message>
+        <message>
+            <source>The maximum number of layers supported by the DL connector has been reached.</source>
+            <translation>The maximum number of layers supported by the DL connector has been reached.</translation>
+        </message>
+        <message>
+            <source>Expanded source categories over six！</source>
+            <translation>Expanded source categories over six！</translation>
+        </message>
+        <message>
+            <source>The layer does not support HDMI source!</source>
+            <translation>The layer does not support HDMI source!</translation>
+        </message>
+        <message>
+            <source>The layer does not support HDMI or DVI MOSIC source!</source>
+            <translation>The layer does not support HDMI or DVI MOSIC source!</translation>
+        </message>
+        <message>
+            <source>The layer does not support HDMI2.0 or DP1.2 source!</source>
+            <translation>The layer does not support HDMI2.0 or DP1.2 source!</translation>
+        </message>
+        <message>
+            <source>Not available in Bypass mode</source>
+            <translation>Not available in Bypass mode</translation>
+        </message>
+        <message>
+            <source>The layer does not support MOSAIC source!</source>
+            <translation>The layer does not support MOSAIC source!</translation>
+        </message>
+        <message>
+            <source>Mosaic is uesed,please switch source first!</source>
+            <translation>Mosaic is uesed,please switch source first!</translation>
+        </message>
+        <message>
+            <source>The layer does not support DVI MOSAIC or OPT MOSAIC source!</source>
+            <translation>The layer does not support DVI MOSAIC or OPT MOSAIC source!</translation>
+        </message>
+        <message>
+            <source>Hardware data processing,please wait...</source>
+            <translation>Hardware data processing,please wait...</translation>
+        </message>
+        <message>
+            <source>The maximum number of clone windows has been reached!</source>
+            <translation>The maximum number of clone windows has been reached!</translation>
+        </message>
+        <message>
+            <source>There is no room for the clone of this window!</source>
+            <translation>There is no room for the clone of this window!</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowItemManager</name>
+        <message>
+            <source>Exceeded the normal window opening limit of the current device！</source>
+            <translation>Exceeded the normal window opening limit of the current device！</translation>
+        </message>
+    </context>
+    <context>
+        <name>GlobalTranslate</name>
+        <message>
+            <source>tip</source>
+            <translation>tip</translation>
+        </message>
+    </context>
+    <context>
+        <name>GlobalButtonTranslate</name>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
         </message>
     </context>
     <context>
