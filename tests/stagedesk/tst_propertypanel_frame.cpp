@@ -60,7 +60,9 @@ protected:
         addDevice(QStringLiteral("COM1"), workMode, deviceMode);
         select();
         build();
-        return openWindow();
+        WindowItem *window = openWindow();
+        EXPECT_NE(window, nullptr);
+        return window;
     }
 };
 
@@ -293,9 +295,14 @@ TEST_F(PanelTest, MovingTheCrosshairXChangesOnlyXOnEveryDevice)
         mvr.setLineEnable(true);
         control->setMvrDataInfo(mvr);
     }
+    const QList<StateModel::DeviceBaseInfo> both = devices;
+    devices = {both.first()};
     select();
     build();
     WindowItem *window = openWindow();
+    ASSERT_NE(window, nullptr);
+    devices = both;
+    select();
     selectItems({window});
     sink.calls.clear();
     panel->advancePage()->cutXSpin()->setValue(120);
@@ -414,9 +421,14 @@ TEST_F(PanelTest, ASplicedMoveThatTheWriteBackRefusesIsTakenBackAndNothingIsSent
     capability({});
     addDevice(QStringLiteral("COM1"), 0);
     addDevice(QStringLiteral("COM2"), 0);
+    const QList<StateModel::DeviceBaseInfo> both = devices;
+    devices = {both.first()};
     select();
     build();
     WindowItem *window = openWindow();
+    ASSERT_NE(window, nullptr);
+    devices = both;
+    select();
     selectItems({window});
     const QRect before = panel->getWindowRect();
     int asked = 0;
@@ -458,6 +470,7 @@ TEST_F(PanelTest, ResettingTheBorderMakesItRedTwoPixelsAndOff)
 TEST_F(PanelTest, ChoosingOuterOrInnerShowsTheInnerValuesWithoutWritingThemBack)
 {
     WindowItem *window = prepareWindow({}, 0);
+    window->setBorderSwitch(true);
     window->setIsOutBorder(true);
     window->setBorderWidth(6);
     window->setInBorderWidth(3);
@@ -473,3 +486,4 @@ TEST_F(PanelTest, ChoosingOuterOrInnerShowsTheInnerValuesWithoutWritingThemBack)
 }
 
 } // namespace
+

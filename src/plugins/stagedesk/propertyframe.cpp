@@ -38,6 +38,16 @@ void setFlags(QWidget *w, std::initializer_list<const char *> names)
         w->setProperty(name, true);
 }
 
+// The panel's entry becomes width; its neighbour takes up the difference, so the
+// splitter keeps its total instead of spreading the room over both.
+void giveWidth(QList<int> &sizes, int index, int width)
+{
+    const int neighbour = index > 0 ? index - 1 : index + 1;
+    if (neighbour < sizes.size())
+        sizes[neighbour] = qMax(0, sizes[neighbour] + sizes[index] - width);
+    sizes[index] = width;
+}
+
 void repolish(QWidget *w)
 {
     w->style()->unpolish(w);
@@ -545,11 +555,14 @@ void PropertyFrame::showSideWidget()
         m_pMainLayout->removeWidget(m_pContentFrame);
     if (!hasSideBarShower())
         m_pMainLayout->addWidget(m_pSideFrame);
+    // The splitter honours the panel's least width, which follows the layout only once
+    // it is recomputed.
+    m_pMainLayout->activate();
     if (auto *splitter = qobject_cast<QSplitter *>(getParentSplitter())) {
         QList<int> sizes = splitter->sizes();
         const int index = splitter->indexOf(this);
         if (index >= 0 && index < sizes.size()) {
-            sizes[index] = kSideWidth;
+            giveWidth(sizes, index, kSideWidth);
             splitter->setSizes(sizes);
         }
     }
@@ -565,11 +578,12 @@ void PropertyFrame::closeSideWidget()
         m_pMainLayout->addWidget(m_pContentFrame);
         m_pContentFrame->show();
     }
+    m_pMainLayout->activate();
     if (auto *splitter = qobject_cast<QSplitter *>(getParentSplitter())) {
         QList<int> sizes = splitter->sizes();
         const int index = splitter->indexOf(this);
         if (index >= 0 && index < sizes.size()) {
-            sizes[index] = m_iSideWidth;
+            giveWidth(sizes, index, qMax(m_iSideWidth, minimumSizeHint().width()));
             splitter->setSizes(sizes);
         }
     }
