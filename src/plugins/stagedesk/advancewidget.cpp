@@ -69,6 +69,7 @@ AdvanceWidget::AdvanceWidget(QWidget *parent)
 {
     setProperty("isLumeo", true);
     setProperty("isPropertyAdvanceWidgeta", true);
+    qRegisterMetaType<CommonType::EM_WINDOW_WHIRL_TYPE>();
     for (const char *shape : kShapes) {
         m_shapeNormal << QStringLiteral(":/shape/%1_normal2x.png").arg(QLatin1String(shape));
         m_shapeHover << QStringLiteral(":/shape/%1_hover2x.png").arg(QLatin1String(shape));
