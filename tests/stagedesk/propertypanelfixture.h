@@ -126,6 +126,7 @@ protected:
         splitter.reset();
         scene.reset();
         scene = std::make_unique<GraphicsScene>();
+        scene->initData();
         splitter = std::make_unique<QSplitter>(Qt::Horizontal);
         view = new QGraphicsView(scene.get(), splitter.get());
         panel = std::unique_ptr<PropertyFrame>(new PropertyFrame(splitter.get()));

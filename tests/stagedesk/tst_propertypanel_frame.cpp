@@ -5,6 +5,12 @@
 #include <advancewidget.h>
 #include <imagequalitywidget.h>
 #include <layoutpropertywidget.h>
+#include <osdmodel.h>
+#include <outputmodel.h>
+#include <deviceitem.h>
+#include <deviceitemmanager.h>
+#include <osditem.h>
+#include <imagefiledata.h>
 
 #include <comboboxex.h>
 #include <doublespinboxex.h>
@@ -487,3 +493,95 @@ TEST_F(PanelTest, ChoosingOuterOrInnerShowsTheInnerValuesWithoutWritingThemBack)
 
 } // namespace
 
+
+namespace {
+
+class PanelItemsTest : public PanelTest
+{
+protected:
+    OSDItem *addOsd(int osdType, QRectF rect, int number = 2)
+    {
+        auto *item = new OSDItem;
+        StateModel::ImageControlData control;
+        control.setOsdType(osdType == Programming::OSD_TYPE_TEXT ? 1 : 0);
+        control.setOsdSwitch(true);
+        StateModel::ImageFileData file;
+        auto *model = new OSDModel(devices.first(), control, file, 0);
+        model->setOsdNo(number);
+        item->setModel(model);
+        item->setOsdType(Programming::OSD_TYPE(osdType));
+        scene->addItem(item);
+        item->setPos(rect.topLeft());
+        item->setWidth(rect.width());
+        item->setHeight(rect.height());
+        return item;
+    }
+};
+
+TEST_F(PanelItemsTest, ALogoIsTitledLogoHasOnlyTheLayoutPageAndIsHighlightedByItsNumber)
+{
+    WindowItem *window = prepareWindow();
+    OSDItem *logo = addOsd(Programming::OSD_TYPE_LOGO, QRectF(10, 10, 200, 100), 5);
+    selectItems({window, logo});
+    EXPECT_EQ(panel->titleName(), "LOGO");
+    EXPECT_EQ(panel->currentOsdItem(), logo);
+    EXPECT_EQ(panel->currentWindowItem(), nullptr) << "the window of the same list is forgotten";
+    EXPECT_EQ(shownTabs(*panel), QList<bool>({false, false, false}));
+    EXPECT_EQ(int(StateModel::ScenesDataModel::getInstance()->getHighLightselectItermType()), 3);
+    EXPECT_EQ(StateModel::ScenesDataModel::getInstance()->getHighLightselectItermId(), 5);
+    EXPECT_EQ(writes(), QStringList({"(48, 3)", "(48, 3)"})) << "one highlight per entry";
+    panel->reTranslateUI();
+    EXPECT_EQ(panel->titleName(), "LOGO");
+}
+
+TEST_F(PanelItemsTest, ATextOsdShowsItsTextControlsAndMayBe4096High)
+{
+    capability({{"IsImageQuality", "true"}}, {{"SupportItermHighLight", "true"}});
+    addDevice(QStringLiteral("COM1"), 0);
+    select();
+    build();
+    OSDItem *text = addOsd(Programming::OSD_TYPE_TEXT, QRectF(0, 0, 400, 100));
+    text->setTextSize(40);
+    selectItems({text});
+    EXPECT_EQ(panel->titleName(), "OSD");
+    EXPECT_FALSE(panel->layoutPage()->textFrame()->isHidden());
+    EXPECT_EQ(panel->layoutPage()->textSizeSpin()->value(), 40);
+    EXPECT_EQ(panel->layoutPage()->windowRectEditor()->getHeightMaxValue(), 4096);
+    EXPECT_TRUE(writes().isEmpty());
+
+    // Text edits are kept on the layer until applied.
+    QSignalSpy applied(text, &Programming::IGraphicsItem::signal_itemRectfChanged);
+    panel->layoutPage()->textSizeSpin()->setValue(60);
+    EXPECT_EQ(text->getTextSize(), 60);
+    EXPECT_EQ(applied.count(), 0);
+    QTest::mouseClick(panel->layoutPage()->textApplyButton(), Qt::LeftButton);
+    EXPECT_EQ(applied.count(), 1);
+}
+
+TEST_F(PanelItemsTest, ADeviceItemIsTitledByItsScreenAndKeepsItsSize)
+{
+    capability({});
+    addDevice(QStringLiteral("COM1"), 0);
+    select();
+    build();
+    auto *device = new DeviceItem(scene->getDeviceItemManager());
+    auto *model = new DeviceModel(devices.first());
+    model->setPos(QPointF(0, 0));
+    model->setWidth(1920);
+    model->setHeigth(1080);
+    device->setModel(model);
+    device->setText(QStringLiteral("Screen1"));
+    scene->addItem(device);
+    device->setWidth(1920);
+    device->setHeight(1080);
+    selectItems({device});
+    EXPECT_EQ(panel->titleName(), "Output Screen Screen1");
+    EXPECT_EQ(panel->layoutPage()->controlType(), LayoutPropertyWidget::LAYOUT_TYPE_DEVICE);
+    EXPECT_FALSE(panel->layoutPage()->windowRectEditor()->widthBox()->isEnabled());
+    QSignalSpy moved(device, &Programming::IGraphicsItem::signal_itemRectfChanged);
+    emit panel->layoutPage()->signal_OnWindowRectValueChanged(QRect(0, 0, 800, 600));
+    EXPECT_EQ(moved.count(), 0) << "the same position: nothing moves";
+    EXPECT_DOUBLE_EQ(device->getwidth(), 1920.0);
+}
+
+} // namespace
