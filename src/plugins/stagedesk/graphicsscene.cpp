@@ -136,16 +136,21 @@ void GraphicsScene::initData()
 void GraphicsScene::refreshData()
 {
     clearShapeRectItems();
+    // The window side first: its items leave the scene before it is cleared.
+    removeEffect();
+    clearTBarEffectGroup();
+    m_windowManager->clearAllPresetItem();
     m_deviceManager->clearDeviceItem();
-    // The window side stays: its items are still listed by the window manager, and
-    // clearing the scene under them would leave it holding freed items.
+    clear();
     m_deviceManager->refreshDevice();
+    m_windowManager->refreshWindow();
     setSceneStatus(getSceneStatus(), true, false);
     update();
 }
 
 void GraphicsScene::refreshWindows()
 {
+    m_windowManager->refreshWindow();
     update();
 }
 
@@ -343,21 +348,25 @@ void GraphicsScene::outputSplitModeChanged(int splitMode)
 void GraphicsScene::takePresetData()
 {
     m_deviceManager->takeOutputData();
+    m_windowManager->takePresetData();
 }
 
 void GraphicsScene::switchPresetData()
 {
     m_deviceManager->switchOutputData();
+    m_windowManager->switchPresetData();
 }
 
 void GraphicsScene::refreshAddDeviceData(QList<DeviceBaseInfo> &added)
 {
     m_deviceManager->refreshAddDeviceData(added);
+    m_windowManager->refreshAddDeviceData(added);
     setSceneStatus(getSceneStatus(), true, false);
 }
 
 void GraphicsScene::refreshDelDeviceData(QList<DeviceBaseInfo> &removed)
 {
+    m_windowManager->refreshDelDeviceData(removed);
     m_deviceManager->refreshDelDeviceData(removed);
 }
 

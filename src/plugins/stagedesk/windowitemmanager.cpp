@@ -52,6 +52,7 @@ WindowItemManager::WindowItemManager(Programming::IGraphicsScene *scene, QObject
     connect(this, &WindowItemManager::signal_removeItem, this, &WindowItemManager::slot_undoRemoveItem);
     connect(this, &WindowItemManager::signal_addItem, this, &WindowItemManager::slot_undoAddItem);
     connect(this, &WindowItemManager::signal_lockItem, this, &WindowItemManager::slot_undoLockItem);
+    setCloneStartXSource([this](WindowItem *item, double &x) { return getCloneWindowStartX(item, x); });
 }
 
 WindowItemManager::~WindowItemManager()

@@ -885,6 +885,10 @@
             <source>Exceeded the normal window opening limit of the current device！</source>
             <translation>Exceeded the normal window opening limit of the current device！</translation>
         </message>
+        <message>
+            <source>close one window first！</source>
+            <translation>close one window first！</translation>
+        </message>
     </context>
     <context>
         <name>GlobalTranslate</name>
@@ -2010,12 +2014,96 @@
             <source>mirror</source>
             <translation>mirror</translation>
         </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Mirror</source>
+            <translation>Mirror</translation>
+        </message>
     </context>
     <context>
         <name>WindowWidgetTranslate</name>
         <message>
             <source>Layer</source>
             <translation>Layer</translation>
+        </message>
+        <message>
+            <source>nosignal</source>
+            <translation>nosignal</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Lock</source>
+            <translation>Lock</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>Unlock</translation>
+        </message>
+        <message>
+            <source>Fill Mosaic Area</source>
+            <translation>Fill Mosaic Area</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>Full Screen</translation>
+        </message>
+        <message>
+            <source>Pixel to Pixel</source>
+            <translation>Pixel to Pixel</translation>
+        </message>
+        <message>
+            <source>stretchUp</source>
+            <translation>stretchUp</translation>
+        </message>
+        <message>
+            <source>stretchDown</source>
+            <translation>stretchDown</translation>
+        </message>
+        <message>
+            <source>Unlock Layer</source>
+            <translation>Unlock Layer</translation>
+        </message>
+        <message>
+            <source>Lock Layer</source>
+            <translation>Lock Layer</translation>
+        </message>
+        <message>
+            <source>RemoveOSD</source>
+            <translation>RemoveOSD</translation>
+        </message>
+        <message>
+            <source>RemoveLOGO</source>
+            <translation>RemoveLOGO</translation>
+        </message>
+        <message>
+            <source>RemoveBKG</source>
+            <translation>RemoveBKG</translation>
+        </message>
+        <message>
+            <source>ReadBackOSDInfo</source>
+            <translation>ReadBackOSDInfo</translation>
+        </message>
+        <message>
+            <source>ReadBackLogoInfo</source>
+            <translation>ReadBackLogoInfo</translation>
+        </message>
+        <message>
+            <source>ReadBackBkgInfo</source>
+            <translation>ReadBackBkgInfo</translation>
+        </message>
+        <message>
+            <source>top</source>
+            <translation>top</translation>
+        </message>
+        <message>
+            <source>bottom</source>
+            <translation>bottom</translation>
         </message>
     </context>
 </TS>
