@@ -66,7 +66,6 @@ protected:
         panel.reset();
         splitter.reset();
         scene.reset();
-        PropertyFrame::setSpliceWriteBack(nullptr);
         GraphicsScene::setPvwPgmValue(GraphicsScene::PvwPgmNormal);
         StateModel::DeviceControlDataModel::getInstance()->setEmSigEffectiveType(
             CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));

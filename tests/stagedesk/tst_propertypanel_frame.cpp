@@ -437,16 +437,12 @@ TEST_F(PanelTest, ASplicedMoveThatTheWriteBackRefusesIsTakenBackAndNothingIsSent
     select();
     selectItems({window});
     const QRect before = panel->getWindowRect();
-    int asked = 0;
-    PropertyFrame::setSpliceWriteBack([&asked](WindowItemManager *, WindowItem *, QPoint, QSize) {
-        ++asked;
-        return false;
-    });
     sink.calls.clear();
-    emit panel->layoutPage()->signal_OnWindowRectValueChanged(QRect(300, 200, 400, 300));
-    EXPECT_EQ(asked, 1);
+    // Off every device of the group: the write-back refuses it as a whole.
+    emit panel->layoutPage()->signal_OnWindowRectValueChanged(QRect(15000, 15000, 400, 300));
     EXPECT_EQ(panel->getWindowRect(), before);
     EXPECT_EQ(window->pos(), QPointF(before.topLeft()));
+    EXPECT_DOUBLE_EQ(window->getwidth(), double(before.width()));
     EXPECT_TRUE(writes().isEmpty());
 }
 

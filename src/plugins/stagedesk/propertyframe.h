@@ -124,16 +124,6 @@ public:
     QRect getMaskRect() const;
     QRect getCutRect() const;
 
-    // The spliced write-back a moved window of a spliced group must pass (the window item
-    // manager's updateSplicingWF900Window and updateSplicingDeviceScenceData, old
-    // position and size); without one such a move is refused and nothing is sent.
-    using SpliceWriteBack = std::function<bool(WindowItemManager *, WindowItem *, QPoint, QSize)>;
-    static void setSpliceWriteBack(SpliceWriteBack writeBack);
-    // The pixel budget of text layers on second-generation OSD devices (the window item
-    // manager's getOSDItemTotalPixels); without one no budget applies.
-    using OsdPixelBudget = std::function<int(WindowItemManager *)>;
-    static void setOsdPixelBudget(OsdPixelBudget budget);
-
     // The parts, for the plug-in object and the tests.
     LayoutPropertyWidget *layoutPage() const { return m_pLayoutWidget; }
     ImageQualityWidget *imageQualityPage() const { return m_pImageQualityWidget; }
@@ -286,6 +276,4 @@ private:
     int m_iTitleType = 0;
     QStyle *m_tabStyle = nullptr;
     bool m_pageConnectionsMade = false;
-    static SpliceWriteBack s_spliceWriteBack;
-    static OsdPixelBudget s_osdPixelBudget;
 };

@@ -84,7 +84,7 @@ void PropertyFrame::slot_OnWindowRectValueChanged(QRect rect)
         osd->setHeight(rect.height());
         GraphicsScene *scene = sceneOf(osd);
         WindowItemManager *manager = scene ? scene->getWindowItemManger() : nullptr;
-        const int budget = manager && s_osdPixelBudget ? s_osdPixelBudget(manager) : 0;
+        const int budget = manager ? manager->getOSDItemTotalPixels() : 0;
         if (budget > 0 && PropertyCapability::isThisDevIsSupportNewOSD(devices.first()) && osd->getIsOSDText() &&
             qint64(rect.width()) * rect.height() > budget) {
             // Over the pixel budget the text keeps its last accepted size, never below 1.
@@ -115,8 +115,10 @@ void PropertyFrame::slot_OnWindowRectValueChanged(QRect rect)
         GraphicsScene *scene = sceneOf(window);
         WindowItemManager *manager = scene ? scene->getWindowItemManger() : nullptr;
         // Spliced write-back: the manager checks every device before anything is sent.
-        const bool accepted = manager && s_spliceWriteBack &&
-                              s_spliceWriteBack(manager, window, oldPos.toPoint(), oldSize.toSize());
+        bool changed = false;
+        const QSize keptSize(int(oldSize.width()), int(oldSize.height()));
+        const bool accepted = manager && manager->updateSplicingWF900Window(window, oldPos, keptSize, changed) &&
+                              manager->updateSplicingDeviceScenceData(window, oldPos, keptSize, changed);
         if (!accepted) {
             window->setPos(oldPos);
             window->setSize(oldSize, false);
@@ -155,18 +157,6 @@ void PropertyFrame::slot_OnWindowRectValueChanged(QRect rect)
     resumeWindowConnections();
 }
 
-PropertyFrame::SpliceWriteBack PropertyFrame::s_spliceWriteBack;
-PropertyFrame::OsdPixelBudget PropertyFrame::s_osdPixelBudget;
-
-void PropertyFrame::setOsdPixelBudget(OsdPixelBudget budget)
-{
-    s_osdPixelBudget = std::move(budget);
-}
-
-void PropertyFrame::setSpliceWriteBack(SpliceWriteBack writeBack)
-{
-    s_spliceWriteBack = std::move(writeBack);
-}
 
 QRect PropertyFrame::rescaleMask(QRect n, bool) const
 {

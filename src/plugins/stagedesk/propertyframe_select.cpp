@@ -552,9 +552,8 @@ void PropertyFrame::setOSDInfo(OSDItem *osd)
             range.second.setBottom(range.second.top() + 4095);
         m_pLayoutWidget->setWindowMaxRect(range.second);
         m_pLayoutWidget->setWindowMinRect(range.first);
-        const int budget = s_osdPixelBudget ? s_osdPixelBudget(manager) : 0;
-        m_pLayoutWidget->setIsLimitedWH(budget > 0);
-        m_pLayoutWidget->setLimitedValue(budget);
+        m_pLayoutWidget->setIsLimitedWH(true);
+        m_pLayoutWidget->setLimitedValue(manager->getOSDItemTotalPixels());
     } else {
         windowProperty *window = capability->getWindowProperty();
         m_pLayoutWidget->setWindowMaxRect(QRect(int(device.width() - w), int(device.height() - h), device.width(),
