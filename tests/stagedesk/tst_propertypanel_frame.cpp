@@ -11,6 +11,8 @@
 #include <deviceitemmanager.h>
 #include <osditem.h>
 #include <imagefiledata.h>
+#include <outputinfo.h>
+#include <outputmosaicinfo.h>
 
 #include <comboboxex.h>
 #include <doublespinboxex.h>
@@ -224,7 +226,11 @@ TEST_F(PanelTest, ADeletedWindowIsForgotten)
 {
     WindowItem *window = prepareWindow({}, 0);
     selectItems({window});
-    delete window;
+    QPointer<WindowItem> watched(window);
+    // A rebuild of the canvas deletes every window item.
+    scene->clearAllPresetItem();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(watched.isNull());
     EXPECT_EQ(panel->currentWindowItem(), nullptr);
     emit panel->imageQualityPage()->signal_OnTransparentValueChanged(40); // nothing to change, no crash
     emit panel->layoutPage()->signal_OnWindowRectValueChanged(QRect(0, 0, 300, 200));
@@ -322,6 +328,7 @@ TEST_F(PanelTest, MovingTheCrosshairXChangesOnlyXOnEveryDevice)
         EXPECT_EQ(mvr.getLineYValue(), 20);
         EXPECT_EQ(mvr.getLineColor(), QColor(255, 0, 0));
         EXPECT_TRUE(mvr.getLineEnable());
+        EXPECT_EQ(mvr.mvrInterfaceCode(), 3 * 16 + 1) << "source type x 16 + source number";
     }
 }
 
@@ -578,6 +585,52 @@ TEST_F(PanelItemsTest, ADeviceItemIsTitledByItsScreenAndKeepsItsSize)
     emit panel->layoutPage()->signal_OnWindowRectValueChanged(QRect(0, 0, 800, 600));
     EXPECT_EQ(moved.count(), 0) << "the same position: nothing moves";
     EXPECT_DOUBLE_EQ(device->getwidth(), 1920.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PanelTest, ACloneMayBeMadeOnlyWhereTheOutputsRightOfTheWindowHaveRoom)
+{
+    StateModelTest::resetModels(
+        {{QStringLiteral("2.0"), kModel, QStringLiteral("W"), 2,
+          {{QStringLiteral("windowProperty"),
+            {{"WindowMinWidth", "64"}, {"WindowMinHeight", "64"}, {"WindowMaxWidth", "7680"}, {"WindowMaxHeight", "2160"},
+             {"WindowLeftX", "0"}, {"WindowRightX", "7616"}, {"WindowUpY", "0"}, {"WindowDownY", "1016"},
+             {"AnyPositionWindow", "true"}, {"WindowCount", "16"}, {"IsClone", "true"}, {"windowCountOfClone", "4"}}},
+           {QStringLiteral("outputProperty"), {{"OutputSwitch", "true"}}}}}});
+    StateModel::DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), 0);
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    StateModel::OutputMosaicInfo mosaic;
+    QList<StateModel::OutputInfo> outputs;
+    for (int i = 0; i < 4; ++i)
+        outputs.append(StateModel::OutputInfo(QPoint(i * 1920, 0), QSize(1920, 1080), StateModel::InputInfo()));
+    mosaic.setOutputInfoList(outputs);
+    mosaic.setRow(1);
+    mosaic.setColumn(4);
+    control->setOutputMosaicInfo(mosaic);
+    select();
+    build();
+    WindowItem *window = openWindow();
+    ASSERT_NE(window, nullptr);
+    selectItems({window});
+    const struct
+    {
+        const char *what;
+        QRect rect;
+        bool allowed;
+    } rows[] = {
+        {"on outputs 1 and 2, no wider than outputs 3 and 4", QRect(1000, 0, 1500, 540), true},
+        {"on outputs 2 and 3, wider than output 4", QRect(1930, 0, 3000, 540), false},
+        {"ending on output 4, the end of the row", QRect(6000, 0, 1000, 540), false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        window->setPos(row.rect.topLeft());
+        window->setSize(QSizeF(row.rect.size()), false);
+        EXPECT_EQ(panel->isCloneWindowEnable(), row.allowed);
+    }
 }
 
 } // namespace
