@@ -45,6 +45,7 @@ constexpr int kBY5 = 0x710D;
 constexpr int kZW38 = 0x6204;
 constexpr int kWF900 = 0x620C;
 constexpr int kWG41 = 0x7102;
+constexpr int kKovra = 0x7504;
 
 const QString kCountText =
     QStringLiteral("The current window number has exceed the maximum support window size of the product!");
@@ -111,7 +112,13 @@ protected:
             Attributes window{{"WindowMinWidth", "64"},   {"WindowMinHeight", "64"},  {"WindowMaxWidth", "8192"},
                               {"WindowMaxHeight", "8192"}, {"WindowLeftX", "-10000"}, {"WindowRightX", "10000"},
                               {"WindowUpY", "-10000"},     {"WindowDownY", "10000"},  {"AnyPositionWindow", "true"}};
-            window += model.second;
+            // A model's own values replace the wide defaults.
+            for (const auto &own : model.second) {
+                window.erase(std::remove_if(window.begin(), window.end(),
+                                            [&own](const auto &a) { return a.first == own.first; }),
+                             window.end());
+                window.append(own);
+            }
             if (std::none_of(window.begin(), window.end(), [](const auto &a) { return a.first == "WindowCount"; }))
                 window.append(qMakePair(QStringLiteral("WindowCount"), QStringLiteral("16")));
             list.append({version, model.first, QStringLiteral("W"), 2, {{QStringLiteral("windowProperty"), window}}});
@@ -711,9 +718,11 @@ TEST_F(LayerEditing, ACopyCloneLiesJustUnderItsWindowFollowsItAndGoesWithIt)
     EXPECT_EQ(boxes(), QStringList{"The maximum number of clone windows has been reached!"});
     EXPECT_TRUE(sink.calls.isEmpty());
 
-    // Closing the window closes its clone.
+    // Closing the window closes its clone: one step each.
     sink.calls.clear();
+    const int steps = manager->undoStack()->count();
     emit window->signal_closeItem(window);
+    EXPECT_EQ(manager->undoStack()->count(), steps + 2);
     EXPECT_TRUE(manager->getItemListByType(65545).empty());
     EXPECT_EQ(window->scene(), nullptr);
     EXPECT_EQ(clone->scene(), nullptr);
@@ -991,6 +1000,116 @@ TEST_F(LayerEditing, AnOutputResolutionChangeResizesTheOutputsAndRelaysTheLayers
     EXPECT_EQ(QSizeF(deviceItem->getwidth(), deviceItem->getheight()), QSizeF(1280, 720));
     EXPECT_FALSE(window->getCloneWindowEnable()); // re-laid out: the clone is closed
     EXPECT_TRUE(scene.getWindowItemManger()->getItemListByType(65545).empty());
+}
+
+TEST_F(LayerEditing, ClosingAWindowHidesItsShadowAndTellsTheDevicesFirst)
+{
+    capabilities({{kGeneric, {}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    WindowItem *window = drop(scene);
+    ASSERT_NE(window, nullptr);
+    window->setIsShowShadow(true, false);
+    ASSERT_NE(window->graphicsEffect(), nullptr);
+    sink.calls.clear();
+    std::unique_ptr<QMenu> menu(window->buildContextMenu());
+    entry(menu.get(), "CloseCurrentWindow")->trigger();
+    EXPECT_EQ(window->graphicsEffect(), nullptr);
+    EXPECT_FALSE(window->getIsShowShadow());
+    EXPECT_EQ(writes(), (QStringList{"(29, 8)", "(28, 0)"}));
+    EXPECT_FALSE(storedWindow(scene, device, 0).getSwitch());
+    // Undo brings the window back without its shadow.
+    scene.undo(true);
+    EXPECT_EQ(window->scene(), &scene);
+    EXPECT_EQ(window->graphicsEffect(), nullptr);
+}
+
+TEST_F(LayerEditing, TheCloneRangeFollowsTheFamily)
+{
+    capabilities({{kKovra, {{"WindowLeftX", "-960"}, {"WindowRightX", "3000"}}}, {kGeneric, {}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo kovra = addDevice(QStringLiteral("COM1"), kKovra, {input});
+    select({kovra});
+    choose(input);
+    GraphicsScene scene;
+    WindowItem *window = drop(scene, QPointF(500, 0));
+    ASSERT_NE(window, nullptr);
+    window->setSize(QSizeF(800, 600), false);
+    EXPECT_EQ(window->getCloneWindowXRange(), qMakePair(0, 0)); // no clone
+    window->windowModel()->setCloneType(CommonType::EM_WINDOW_CLONE_TYPE(0));
+    EXPECT_EQ(window->getCloneWindowXRange(), qMakePair(1304, 3000 - 800));
+    window->windowModel()->setCloneType(CommonType::EM_WINDOW_CLONE_TYPE(1)); // mirror left
+    EXPECT_EQ(window->getCloneWindowXRange(), qMakePair(-960, 500 - 800 - 4));
+
+    // Other families offer no range.
+    DeviceBaseInfo other = addDevice(QStringLiteral("COM2"), kGeneric, {input});
+    select({other});
+    EXPECT_EQ(window->getCloneWindowXRange(), qMakePair(0, 0));
+}
+
+TEST_F(LayerEditing, TidyingMovesNothingOnASplicedGroup)
+{
+    capabilities({{kGeneric, {}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo a = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    DeviceBaseInfo b = addDevice(QStringLiteral("COM2"), kGeneric, {input});
+    select({a, b});
+    choose(input);
+    GraphicsScene scene;
+    WindowItemManager *manager = scene.getWindowItemManger();
+    manager->deviceRects().insert(a, QRectF(0, 0, 1920, 1080));
+    manager->deviceRects().insert(b, QRectF(1920, 0, 1920, 1080));
+    WindowItem *window = drop(scene, QPointF(300, 300));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(manager->toTidyWindowItems({window}, QPoint(10, 10)), QPoint(0, 0));
+    EXPECT_EQ(window->pos(), QPointF(300, 300));
+}
+
+TEST_F(LayerEditing, PixelToPixelOnAW2270KeepsALayerUnderThePixelCap)
+{
+    capabilities({{kW2270, {}}});
+    const StateModel::InputPropertyData input = inputRecord(3, 1, 1, QSize(3840, 2160));
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kW2270, {input});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    WindowItem *main = drop(scene);
+    WindowItem *layer = drop(scene, QPointF(100, 100));
+    ASSERT_TRUE(main && layer);
+    emit main->signal_onPTPMaxItem(main);
+    EXPECT_EQ(QSizeF(main->getwidth(), main->getheight()), QSizeF(3840, 2160));
+    EXPECT_TRUE(main->getPTPRefresh());
+    emit layer->signal_onPTPMaxItem(layer);
+    EXPECT_EQ(QSizeF(layer->getwidth(), layer->getheight()), QSizeF(2403, 1352));
+    EXPECT_EQ(storedWindow(scene, device, 1).getSize(), QSize(2403, 1352));
+    // Again: back to the rectangle from before.
+    emit layer->signal_onPTPMaxItem(layer);
+    EXPECT_FALSE(layer->getPTPRefresh());
+    EXPECT_EQ(QRectF(layer->pos(), QSizeF(layer->getwidth(), layer->getheight())), QRectF(100, 100, 1920, 1080));
+}
+
+TEST_F(LayerEditing, AStackingMoveRewritesThePrioritiesAndSendsThem)
+{
+    capabilities({{kGeneric, {}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    WindowItem *first = drop(scene);
+    WindowItem *second = drop(scene, QPointF(50, 50));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(storedWindow(scene, device, 0).getWindowPriority(), 0);
+    EXPECT_EQ(storedWindow(scene, device, 1).getWindowPriority(), 1);
+    sink.calls.clear();
+    std::unique_ptr<QMenu> menu(first->buildContextMenu());
+    entry(menu.get(), "top")->trigger();
+    EXPECT_GT(first->zValue(), second->zValue());
+    EXPECT_EQ(writes(), QStringList{"(28, 0)"});
+    EXPECT_GT(storedWindow(scene, device, 0).getWindowPriority(), storedWindow(scene, device, 1).getWindowPriority());
 }
 
 } // namespace

@@ -125,10 +125,14 @@ WindowItem::WindowItem(QGraphicsItem *parent)
 WindowItem::~WindowItem()
 {
     clearAlignLines();
+    // A window owns its model; a clone only shows its main window's.
+    setModel(nullptr);
 }
 
 WindowModel *WindowItem::windowModel() const
 {
+    if (isClone() && m_mainWinItem)
+        return m_mainWinItem->windowModel();
     return dynamic_cast<WindowModel *>(getModel());
 }
 

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPair>
+#include <QPointer>
 #include <QPolygonF>
 #include <QRect>
 #include <QVector>
@@ -165,6 +166,8 @@ public:
     void alignOtherItems() override;
     QRect getBeforeRect() const { return m_beforeRect; }
     void setBeforeRect(QRect rect) { m_beforeRect = rect; }
+    void setIsShowShadow(bool show, bool notify);
+    bool getIsShowShadow() const;
     void resetShapeType();
     void setShapeImage(int shapeId);
     QImage getWindowShapeImage() const { return m_shapeImage; }
@@ -320,13 +323,14 @@ private:
     bool m_buttonArmed = false;
     bool m_bChangedSize = true;
     WINDOW_TYPE m_windowType = WINDOW_NORMAL;
-    WindowItem *m_mainWinItem = nullptr;
+    QPointer<WindowItem> m_mainWinItem;
     bool m_bFullScreenRefresh = false;
     bool m_bPTPRefresh = false;
     bool m_bIsHandel = false;
     QList<QGraphicsItem *> m_alignLineItems;
     QRect m_beforeRect;
     QImage m_shapeImage;
+    WindowShaowEffect *m_shadowEffect = nullptr;
     WindowItem *target();
 };
 

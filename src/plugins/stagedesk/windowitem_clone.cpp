@@ -4,6 +4,7 @@
 
 #include "windowitemmanager.h"
 #include "windowmodel.h"
+#include "windowshaoweffect.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -148,4 +149,38 @@ void WindowItem::slot_changeWindowShapeImage(QImage image)
     qDebug() << "WindowItem::slot_changeWindowShapeImage";
     m_shapeImage = image.copy();
     update();
+}
+
+void WindowItem::setIsShowShadow(bool show, bool notify)
+{
+    WindowModel *model = windowModel();
+    if (model)
+        model->getStitchWindowInfo()->setIsShowShadow(show);
+    if (show) {
+        if (!m_shadowEffect) {
+            m_shadowEffect = new WindowShaowEffect;
+            if (model) {
+                StateModel::StitchingWindow *record = model->getStitchWindowInfo();
+                m_shadowEffect->setOffset(record->getShadowXValue(), record->getShadowYValue());
+                m_shadowEffect->setBlurRadius(record->getShadowBlurWidth());
+                m_shadowEffect->setOpacity(record->getShadowOpacity());
+                m_shadowEffect->setColor(record->getShadowColor());
+                m_shadowEffect->setScaleRatio(record->getShadowScaleValue());
+            }
+            m_shadowEffect->setEffectParentItem(this);
+            setGraphicsEffect(m_shadowEffect);
+        }
+    } else if (m_shadowEffect) {
+        // The item owns its effect; dropping it deletes the shadow.
+        setGraphicsEffect(nullptr);
+        m_shadowEffect = nullptr;
+    }
+    if (notify)
+        emit signal_windowShadowChanged(this);
+}
+
+bool WindowItem::getIsShowShadow() const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getStitchWindowInfo()->getIsShowShadow() : false;
 }

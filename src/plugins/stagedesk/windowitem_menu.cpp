@@ -87,7 +87,7 @@ bool needsARestriction(const DeviceBaseInfo &device)
 
 WindowItem *WindowItem::target()
 {
-    return isClone() ? m_mainWinItem : this;
+    return isClone() ? m_mainWinItem.data() : this;
 }
 
 QMenu *WindowItem::buildContextMenu()

@@ -262,6 +262,8 @@ void WindowItemManager::deleteWindowItem(Programming::IGraphicsItem *item)
     if (window && window->getModel() && window->getWindowType() == 0) {
         if (window->getCloneWindowEnable())
             window->setCloneWindowType(3);
+        if (window->getIsShowShadow())
+            window->setIsShowShadow(false, true);
         getIsPresetEmptyAndSignal();
     }
     emit signal_lockedWindowsChanged();

@@ -683,6 +683,8 @@ void WindowItemManager::slot_closeAllWindow()
         window->setPTPRefresh(false);
         if (window->getCloneWindowEnable())
             window->setCloneWindowType(3);
+        if (window->getIsShowShadow())
+            window->setIsShowShadow(false, true);
     }
     emit signal_removeItem(getItemListByType(kWindowKind));
     m_switchEffectBlocked = false;
@@ -702,6 +704,14 @@ void WindowItemManager::slot_closeCurrentItem(Programming::IGraphicsItem *item)
 {
     auto *window = dynamic_cast<WindowItem *>(item);
     if (!window)
+        return;
+    // A clone hears both its main window's close and its own; the second finds it gone
+    // and records no empty step.
+    const int kind = window->getWindowType() == WindowItem::WINDOW_COPY     ? kCopyCloneKind
+                     : window->getWindowType() == WindowItem::WINDOW_MIRROR ? kMirrorCloneKind
+                                                                           : kWindowKind;
+    const ItemList registered = getItemListByType(kind);
+    if (std::find(registered.begin(), registered.end(), item) == registered.end())
         return;
     window->setFullScreenRefresh(false);
     window->setPTPRefresh(false);
