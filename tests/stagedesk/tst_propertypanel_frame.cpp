@@ -408,6 +408,17 @@ TEST_F(PanelTest, AMaskFollowsAResizeByTheRatioOfTheSizes)
     EXPECT_DOUBLE_EQ(window->getwidth(), 500.0);
 }
 
+TEST_F(PanelTest, AStoredMaskIsScaledFromWhatTheSelectionShowedNotLost)
+{
+    WindowItem *window = prepareWindow({}, 0);
+    StateModel::StitchingWindow *record = window->windowModel()->getStitchWindowInfo();
+    record->setMask(QRect(10, 20, 30, 40)); // top 10, bottom 20, left 30, right 40
+    record->setMaskSwitch(false);
+    selectItems({window});
+    typeInto(panel->layoutPage()->windowRectEditor()->widthBox(), 480); // half as wide, as high
+    EXPECT_EQ(record->getMask(), QRect(10, 20, 15, 20));
+}
+
 TEST_F(PanelTest, ACutIsRescaledWithItsInput)
 {
     EXPECT_EQ(PropertyFrame::roundConvert(62914560), 960);

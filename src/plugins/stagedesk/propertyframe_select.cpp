@@ -381,6 +381,10 @@ void PropertyFrame::setWindowInfo(bool withAspectRatio)
     setWindowRect(QRect(x, model->getPos().y(), width, height));
     m_pLayoutWidget->setMaskRect(record->getMask(), record->getMaskSwitch());
     m_pLayoutWidget->setMaskMaxRect(QSize(width, height));
+    // The shown mask is the reference a later resize scales from; without it the first
+    // resize would replace the stored mask by an empty one.
+    m_pLayoutWidget->setOriMaskRect(record->getMask());
+    m_pLayoutWidget->setOriMaskWindowRect(QRect(x, model->getPos().y(), width, height));
     setupCutRange(model);
 }
 
