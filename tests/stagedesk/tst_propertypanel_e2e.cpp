@@ -204,6 +204,11 @@ TEST_F(PropertyPanelEndToEnd, OnAVirtualDeviceAPanelEditChangesTheCanvasAndSends
     panel->selectItemChanged({window});
     typeInto(panel->layoutPage()->windowRectEditor()->widthBox(), 700);
     EXPECT_DOUBLE_EQ(window->getwidth(), 700.0);
+    StateModel::StitchingWindow stored;
+    scene.getWindowItemManger()
+        ->getCurDeviceSceneData(device, scene.getWindowItemManger()->getPresetIndex(), scene.getCurMode())
+        ->getWindowDataInfo(stored, 0);
+    EXPECT_EQ(stored.getSize().width(), 700) << "the scene data change";
     QCoreApplication::processEvents();
     EXPECT_EQ(chain->requests().size(), before);
     EXPECT_EQ(reports.count(), 0);
