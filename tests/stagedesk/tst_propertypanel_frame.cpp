@@ -419,6 +419,21 @@ TEST_F(PanelTest, AStoredMaskIsScaledFromWhatTheSelectionShowedNotLost)
     EXPECT_EQ(record->getMask(), QRect(10, 20, 15, 20));
 }
 
+TEST_F(PanelTest, AfterASourceSwitchACutWiderThanTheInputSpansItFromZero)
+{
+    WindowItem *window = prepareWindow({}, 0);
+    selectItems({window});
+    WindowModel *model = window->windowModel();
+    StateModel::InputPropertyData record = model->getInputInfoList().first();
+    record.setEDIDData(inputRecord(3, 1, 1, QSize(800, 600)).getEDIDData());
+    model->addDeviceBaseInput(devices.first(), record);
+    model->setCutRect(QRect(100, 50, 1000, 500));
+    emit window->signal_windowSwitchSignalInfo(window);
+    EXPECT_EQ(model->getCutRect(), QRect(0, 50, 800, 500)) << "the height fits and is kept";
+    EXPECT_EQ(model->getMaxCropRect().x(), 0) << "not 800 - 1000";
+    EXPECT_EQ(panel->getCutRect(), QRect(0, 50, 800, 500));
+}
+
 TEST_F(PanelTest, ACutIsRescaledWithItsInput)
 {
     EXPECT_EQ(PropertyFrame::roundConvert(62914560), 960);
