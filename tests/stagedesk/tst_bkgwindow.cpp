@@ -134,3 +134,62 @@ TEST_F(KovraBackgroundTest, ClosingWithoutAnOpenBackgroundWindowStillTellsTheDev
     EXPECT_TRUE(backgroundNumbers().isEmpty());
     EXPECT_EQ(manager()->getWindowItemCount(device), 0);
 }
+
+TEST_F(KovraBackgroundTest, ABackgroundPictureWithoutRoomForItsWindowAddsNothing)
+{
+    store({{0, true}, {1, true}, {2, true}, {3, true}});
+    manager()->windowItemCount()[device] = 4;
+    OSDChanged msg;
+    msg.msgType = OSDChanged::Background;
+    msg.bgIsPicture = true;
+    msg.image = QImage(64, 32, QImage::Format_ARGB32);
+    manager()->addOsdInfo(msg);
+    EXPECT_TRUE(manager()->getItemListByType(WindowItemManager::kBkgKind).empty());
+    EXPECT_TRUE(sink.calls.isEmpty());
+    EXPECT_EQ(boxes.size(), 1);
+}
+
+TEST_F(KovraBackgroundTest, ABackgroundPictureOpensTheKovraWindowThenSendsItsLayerAndTheWindow)
+{
+    store({{0, false}});
+    OSDChanged msg;
+    msg.msgType = OSDChanged::Background;
+    msg.bgIsPicture = true;
+    msg.imageNo = 2;
+    msg.image = QImage(64, 32, QImage::Format_ARGB32);
+    manager()->addOsdInfo(msg);
+    ASSERT_EQ(manager()->getItemListByType(WindowItemManager::kBkgKind).size(), 1u);
+    QList<QPair<int, int>> keys;
+    for (const RecordingSink::Call &call : sink.calls)
+        keys.append({int(call.devices.first().masterCmd), call.devices.first().subCmd});
+    EXPECT_EQ(keys, (QList<QPair<int, int>>{{28, 2}, {46, 2}, {28, 1}}));
+    ASSERT_EQ(scene()->getBkgControlDataList().size(), 1);
+    EXPECT_EQ(scene()->getBkgControlDataList().first().imageSource(), 0);
+}
+
+class BY2BackgroundTest : public KovraBackgroundTest
+{};
+
+TEST_F(BY2BackgroundTest, AColourBackgroundOnBY2IsStoredUnderEveryOtherLayer)
+{
+    StateModelTest::resetModels();
+    device = makeDevice(QStringLiteral("COM2"), 0x710C, 2.0);
+    StateModel::DeviceBookModel::getInstance()->addDevice(device);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, StateModel::DeviceControlData());
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(device, 4);
+    StateModel::DeviceDataInfo group;
+    group.addDevice(device);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+    OSDChanged msg;
+    msg.msgType = OSDChanged::Background;
+    msg.bgColor = QColor(10, 20, 30);
+    manager()->addOsdInfo(msg);
+    ASSERT_EQ(scene()->getBkgControlDataList().size(), 1);
+    const StateModel::ImageControlData record = scene()->getBkgControlDataList().first();
+    EXPECT_EQ(record.osdPriority(), -1);
+    EXPECT_EQ(record.imageSource(), 2);
+    EXPECT_EQ(record.colorBri(), QColor(10, 20, 30));
+    ASSERT_EQ(sink.calls.size(), 1);
+    EXPECT_EQ(int(sink.calls[0].devices.first().masterCmd), 46);
+    EXPECT_EQ(sink.calls[0].devices.first().subCmd, 2);
+}

@@ -1112,4 +1112,39 @@ TEST_F(LayerEditing, AStackingMoveRewritesThePrioritiesAndSendsThem)
     EXPECT_GT(storedWindow(scene, device, 0).getWindowPriority(), storedWindow(scene, device, 1).getWindowPriority());
 }
 
+TEST_F(LayerEditing, PickingAKeyColourSwitchesTheOtherWindowsMattingOffAndSendsOnce)
+{
+    capabilities({{kGeneric, {}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    WindowItem *one = drop(scene);
+    WindowItem *two = drop(scene, QPointF(50, 50));
+    ASSERT_TRUE(one && two);
+    StateModel::StitchingWindow keyed = storedWindow(scene, device, 0);
+    keyed.setCutEnable(true);
+    keyed.setBkgThreshold(30);
+    sceneOf(scene, device)->setWindowCutInfo(keyed, 0);
+    sink.calls.clear();
+
+    two->windowModel()->getStitchWindowInfo()->setCutEnable(true);
+    two->windowModel()->getStitchWindowInfo()->setCutXValue(12);
+    emit two->signal_onGetColor(two);
+    EXPECT_FALSE(storedWindow(scene, device, 0).getCutEnable());
+    EXPECT_EQ(storedWindow(scene, device, 0).getBkgThreshold(), 20);
+    EXPECT_EQ(storedWindow(scene, device, 0).getForeBkgThreshold(), 2000);
+    EXPECT_TRUE(storedWindow(scene, device, 1).getCutEnable());
+    EXPECT_EQ(storedWindow(scene, device, 1).getCutXValue(), 12);
+    EXPECT_EQ(writes(), QStringList{"(29, 8)"});
+
+    // A threshold: written and sent the same way.
+    sink.calls.clear();
+    two->windowModel()->getStitchWindowInfo()->setBkgThreshold(44);
+    emit two->signal_onBkgValueChange(two);
+    EXPECT_EQ(storedWindow(scene, device, 1).getBkgThreshold(), 44);
+    EXPECT_EQ(writes(), QStringList{"(29, 8)"});
+}
+
 } // namespace

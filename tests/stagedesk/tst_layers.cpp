@@ -19,6 +19,7 @@
 #include <scenesdatamodel.h>
 
 #include <QSignalSpy>
+#include <QPixmap>
 #include <QTimer>
 
 using namespace StageDeskTest;
@@ -305,4 +306,73 @@ TEST_F(LayerTest, ASecondGenerationTextMessageMakesTheCaptionTimerOnceAndOtherMe
     reread.msgType = OSDChanged::RereadLogos;
     manager()->addOsdInfo(reread);
     EXPECT_TRUE(manager()->findChildren<QTimer *>().isEmpty());
+}
+
+TEST(CaptionPictures, TurningAPictureMovesItsColumnsLeft)
+{
+    QImage abc(3, 1, QImage::Format_ARGB32);
+    abc.setPixel(0, 0, qRgb(255, 0, 0));
+    abc.setPixel(1, 0, qRgb(0, 255, 0));
+    abc.setPixel(2, 0, qRgb(0, 0, 255));
+    QImage turned;
+    WindowItemManager::cutImgeByIndex(1, QPixmap::fromImage(abc), turned);
+    EXPECT_EQ(turned.pixel(0, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(turned.pixel(1, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(turned.pixel(2, 0), qRgb(255, 0, 0));
+    WindowItemManager::cutImgeByIndex(4, QPixmap::fromImage(abc), turned);
+    EXPECT_EQ(turned.pixel(0, 0), qRgb(255, 0, 0)) << "beyond the width: unchanged";
+}
+
+TEST_F(LayerTest, ACaptionScrollsOneColumnATickAndItsSpeedSetsTheTick)
+{
+    selectDevice(QStringLiteral("2.0"), 2.0);
+    // A text message makes the caption timer; its own layer is not needed here.
+    OSDChanged text;
+    text.msgType = OSDChanged::Text;
+    manager()->addOsdInfo(text);
+    manager()->hideItemByType(WindowItemManager::kOsdKind);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sink.calls.clear();
+    QImage picture(300, 2, QImage::Format_ARGB32);
+    for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 2; ++y)
+            picture.setPixel(x, y, qRgb(x % 256, x / 256, 0));
+    auto *item = new OSDItem;
+    StateModel::ImageControlData record;
+    record.setOsdType(1);
+    record.setScrollType(0);
+    record.setScrollSpeed(5);
+    StateModel::ImageFileData file;
+    DeviceBaseInfo d = StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().first();
+    item->setModel(new OSDModel(d, record, file, 0));
+    item->setOsdType(Programming::OSD_TYPE_TEXT);
+    item->setImage(picture);
+    place(item, QRect(0, 0, 300, 2));
+    auto *timer = manager()->findChild<QTimer *>();
+    ASSERT_NE(timer, nullptr);
+
+    const auto column0 = [&] {
+        const QRgb c = item->shownImage().pixel(0, 0);
+        return qRed(c) + 256 * qGreen(c);
+    };
+    QList<int> seen;
+    for (int tick = 1; tick <= 302; ++tick) {
+        manager()->slot_osdTextScrollCaption();
+        seen.append(column0());
+    }
+    EXPECT_EQ(seen[0], 1);
+    EXPECT_EQ(seen[298], 299);
+    EXPECT_EQ(seen[299], 0) << "offset 300 is the whole turn";
+    EXPECT_EQ(seen[300], 0) << "offset 301 shows the picture as it is";
+    EXPECT_EQ(seen[301], 1) << "then it starts again";
+    EXPECT_EQ(timer->interval(), 1910);
+    EXPECT_EQ(item->getImageOriginal().pixel(5, 0), picture.pixel(5, 0)) << "the picture itself stays";
+
+    static_cast<OSDModel *>(item->getModel())->setOsdTextSpeedValue(50);
+    manager()->slot_osdTextScrollCaption();
+    EXPECT_EQ(timer->interval(), 1820) << "speeds beyond 10 count as 10";
+    static_cast<OSDModel *>(item->getModel())->setOsdTextSpeedValue(0);
+    manager()->slot_osdTextScrollCaption();
+    EXPECT_EQ(timer->interval(), 2000);
+    EXPECT_EQ(column0(), 0) << "speed 0 shows the picture unscrolled";
 }

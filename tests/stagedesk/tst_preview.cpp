@@ -61,6 +61,7 @@ protected:
         global.setPresetEffect(type);
         global.setPresetSwitchTime(seconds);
         data.setGlobalInfo(global);
+        data.setCurrentScenesNo(0);
         StateModel::OutputMosaicInfo mosaic;
         mosaic.setOutputInfoList(
             {StateModel::OutputInfo(QPoint(x, 0), QSize(1920, 1080), StateModel::InputInfo())});
@@ -243,4 +244,25 @@ TEST_F(PreviewTest, AnUnknownEffectTypeIsACut)
     std::unique_ptr<EffectBase> fade(
         pgm.getEffect(Model::ScreenswitchEffect::FadeInFadeOut, Model::ScreenswitchEffect::Linear, 500, true));
     EXPECT_NE(fade, nullptr);
+}
+
+TEST_F(PreviewTest, APresetChangePlaysItsEffectOnlyWhereTheDeviceSupportsIt)
+{
+    selectDevice(1, 0.3);
+    QPointer<OSDItem> old = layerAt(QPointF(0, 0));
+    pgm.presetEffect();
+    EXPECT_TRUE(old.isNull()) << "no extended preset effects: the change shows at once";
+    EXPECT_EQ(pgm.oldItemGroup(), nullptr);
+
+    StateModelTest::resetModels({StateModelTest::Capability{
+        QStringLiteral("2.0"), kModel, QStringLiteral("W"), 2,
+        {{QStringLiteral("presetProperty"),
+          {{"SupportSplicePresetEffectSLWindowLimit", "4"}, {"SupportSplicePresetEffectDLWindowLimit", "4"}}}}}});
+    selectDevice(1, 0.3);
+    old = layerAt(QPointF(0, 0));
+    ASSERT_TRUE(pgm.getWindowItemManger()->isSupportOtherPresetEffect());
+    pgm.presetEffect();
+    ASSERT_NE(pgm.oldItemGroup(), nullptr) << "the preset effect plays";
+    EXPECT_NE(pgm.oldItemGroup()->graphicsEffect(), nullptr);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return pgm.oldItemGroup() == nullptr; }, 5000));
 }

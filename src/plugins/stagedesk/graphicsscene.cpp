@@ -238,8 +238,10 @@ QGraphicsItem *GraphicsScene::addGraphicsItem(int kind, QGraphicsItem *)
         return m_deviceManager->addOuputItem(nullptr);
     case 65539:
         return m_windowManager->addWindowItem();
+    case 65542:
+        return m_windowManager->copyWindowItem();
     default:
-        // OSD layers and pasted copies are opened by the scene sync.
+        // OSD layers are opened by the OSD messages, not by the generic entry.
         return nullptr;
     }
 }
@@ -262,6 +264,8 @@ void GraphicsScene::delGraphicsItem(int kind, Programming::IGraphicsItem *item)
         m_deviceManager->deleteOutputItem(item);
     else if (kind == 65539)
         m_windowManager->deleteWindowItem(item);
+    else if (kind == 65540)
+        m_windowManager->deleteOSDItem(item, true);
 }
 
 void GraphicsScene::deleteWindowItem(Programming::IGraphicsItem *item)
@@ -540,5 +544,7 @@ void GraphicsScene::outputResolutionChanged(OutputResolutionChanged &change, int
     // case re-lays out the layers here.
     if (devices.isEmpty() || kind != 1 || !StateModel::DeviceBookModel::getInstance()->isChangedWithScreenSize(first))
         m_windowManager->updateAllItem();
+    else
+        m_windowManager->changeOutputResolution();
     update();
 }

@@ -5,6 +5,7 @@
 #include <igraphicsscene.h>
 #include <inputinfo.h>
 
+#include "osdchanged.h"
 #include "windowshaoweffect.h"
 
 #include <QColor>
@@ -130,6 +131,19 @@ public:
     void clearEditingArea();
     void refreshLogoBkgOsdSwitchStatus();
     void updataInputResolution();
+    void clearPreset();
+    QGraphicsItem *addOSDItem() { return nullptr; }
+    void deleteOSDItem(Programming::IGraphicsItem *item);
+    WindowItem *copyWindowItem();
+    void addOsdInfo(OSDChanged msg);
+    void removeAllOSD();
+    void readBackOsdImageCompleted(int dataType);
+    void cancelSendOsdData(bool clear);
+    void writeOsdImageCompleted(bool ok);
+    void writeOsdImageCompleted2_0(bool ok);
+    void sendShapeInfoAfterSendPic();
+    void SwitchWindowSource(bool unused);
+    void lockAllWindow(bool lock);
     // Layer editing
     WindowItem *addWindowItem();
     WindowItem *addWindowItem(QPointF pos, QRectF bounds);

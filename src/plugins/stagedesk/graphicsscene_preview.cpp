@@ -104,10 +104,13 @@ void GraphicsScene::runTransition(bool preset)
         return;
     }
     m_transitionClock.start();
-    if (preset)
+    if (preset) {
         getPresetEffectParameter();
-    else
+        if (!m_windowManager->isSupportOtherPresetEffect())
+            m_effectType = 0;
+    } else {
         getEffectParameter();
+    }
     if (bringsNewContentIn(m_effectType)) {
         m_deviceManager->clearDeviceItem();
         m_windowManager->clearAllPresetItem();
@@ -467,4 +470,64 @@ void GraphicsScene::refreshLogoBkgOsdSwitchStatus()
 void GraphicsScene::updataInputResolution()
 {
     m_windowManager->updataInputResolution();
+}
+
+void GraphicsScene::clearPreset()
+{
+    m_windowManager->clearPreset();
+}
+
+void GraphicsScene::deleteOSDItem(Programming::IGraphicsItem *item)
+{
+    m_windowManager->deleteOSDItem(item, true);
+}
+
+WindowItem *GraphicsScene::copyWindowItem()
+{
+    return m_windowManager->copyWindowItem();
+}
+
+void GraphicsScene::addOsdInfo(OSDChanged msg)
+{
+    m_windowManager->addOsdInfo(msg);
+}
+
+void GraphicsScene::removeAllOSD()
+{
+    m_windowManager->slot_closeAllOsdItem(0);
+}
+
+void GraphicsScene::readBackOsdImageCompleted(int dataType)
+{
+    m_windowManager->readBackOsdImageCompleted(dataType);
+}
+
+void GraphicsScene::cancelSendOsdData(bool clear)
+{
+    m_windowManager->cancelSendOsdData(clear);
+}
+
+void GraphicsScene::writeOsdImageCompleted(bool ok)
+{
+    m_windowManager->writeOsdImageCompleted(ok);
+}
+
+void GraphicsScene::writeOsdImageCompleted2_0(bool ok)
+{
+    m_windowManager->writeOsdImageCompleted2_0(ok);
+}
+
+void GraphicsScene::sendShapeInfoAfterSendPic()
+{
+    m_windowManager->sendShapeInfoAfterSendPic();
+}
+
+void GraphicsScene::SwitchWindowSource(bool unused)
+{
+    m_windowManager->SwitchWindowSource(unused);
+}
+
+void GraphicsScene::lockAllWindow(bool lock)
+{
+    m_windowManager->lockAllWindows(lock);
 }

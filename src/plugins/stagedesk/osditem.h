@@ -31,6 +31,8 @@ public:
     void setCutImageSize(QRect r);
     QImage getImageOriginal() const { return m_original; }
     QImage shownImage() const { return m_shown; }
+    // Caption scrolling: shows a turned copy and keeps the picture itself.
+    void showScrolledImage(const QImage &image) { m_shown = image; }
     void setCutImageStitch(bool on);
     void setBgColor(const QColor &colour);
     QColor getBgColor() const { return m_bgColour; }

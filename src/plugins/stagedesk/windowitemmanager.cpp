@@ -49,10 +49,10 @@ WindowItemManager::WindowItemManager(Programming::IGraphicsScene *scene, QObject
 {
     m_undoStack = new QUndoStack;
     m_undoStack->setUndoLimit(kUndoLimit);
+    setCloneStartXSource([this](WindowItem *item, double &x) { return getCloneWindowStartX(item, x); });
     connect(this, &WindowItemManager::signal_removeItem, this, &WindowItemManager::slot_undoRemoveItem);
     connect(this, &WindowItemManager::signal_addItem, this, &WindowItemManager::slot_undoAddItem);
     connect(this, &WindowItemManager::signal_lockItem, this, &WindowItemManager::slot_undoLockItem);
-    setCloneStartXSource([this](WindowItem *item, double &x) { return getCloneWindowStartX(item, x); });
 }
 
 WindowItemManager::~WindowItemManager()

@@ -28,6 +28,7 @@
 class OSDItem;
 class SourceData;
 class QGraphicsItem;
+class QPixmap;
 class QTimer;
 class QUndoStack;
 class WindowItem;
@@ -138,6 +139,8 @@ public:
     void clearAllPresetItem();
     void clearEditingArea();
     void sendSavePresetDataMsg(const QList<StateModel::DeviceBaseInfo> &devices, bool window, bool completion);
+    // Arms the window-write completion (once, however often armed) before a window write.
+    void connectWindowWriteCompletion();
     void takePresetData();
     void copyPvw2Pgm();
     void switchPresetData();
@@ -227,8 +230,14 @@ public:
     void addOsdPic2_0(OSDChanged &msg);
     void addOsdText2_0(OSDChanged &msg);
     void addLogo2_0(OSDChanged &msg);
+    void addBkg2_0(OSDChanged &msg);
+    Programming::IGraphicsItem *replaceLogoImage2_0(Programming::IGraphicsItem *item, OSDChanged &msg);
+    Programming::IGraphicsItem *replaceBkgImage2_0(Programming::IGraphicsItem *item, OSDChanged &msg);
     Programming::IGraphicsItem *replaceOsdImage2_0(Programming::IGraphicsItem *item, OSDChanged &msg, signed char osdType);
     void writeOsdImageCompleted2_0(bool ok);
+    // The picture turned left by index columns (unchanged for an index beyond its width).
+    static void cutImgeByIndex(int const &index, QPixmap const &picture, QImage &result);
+    static constexpr int kCaptionMaxSpeed = 10;
     void readBackOsdImageCompleted2_0();
     void readBackLogoImageCompleted();
     void readBackBkgImageCompleted();
@@ -367,6 +376,7 @@ public slots:
     void slot_CompleteSendTextResult(bool ok, QList<StateModel::st_ResultData> results);
     void slot_osdTextDataChanged(bool ok, QList<StateModel::st_ResultData> results);
     void slot_closeAllOsdItem(int family);
+    void slot_osdTextScrollCaption();
     void slot_OnExportTextImage(QImage *picture, QColor textColor, QFont font, QString text);
     // A layer or picture write on an online device completes on its own result entry.
     void slot_CompleteLayerWrite(bool ok, QList<StateModel::st_ResultData> results);
@@ -402,6 +412,8 @@ public slots:
     void slot_windowFlipChanged(Programming::IGraphicsItem *item);
     void slot_AddCloneWindow(WindowItem *main);
     void slot_winSwitchSourceTypeWindowCountReduce(StateModel::DeviceBaseInfo device, bool increase);
+    void slot_cutValueChange(Programming::IGraphicsItem *item);
+    void slot_cutBkgValueChange(Programming::IGraphicsItem *item);
     void updateSourceCropData(Programming::IGraphicsItem *item);
 
 private:
@@ -457,10 +469,11 @@ private:
     bool m_buildingLayers = false;
     bool m_restoringOsdRect = false;
     bool m_textPictureDirty = false;
+    void makeCaptionTimer();
+    static void backgroundRecordGeometry(StateModel::ImageControlData &record, const QRectF &bounds, bool namedSplice);
     void awaitLayerWrite(int dataType, bool sent, const QList<StateModel::DeviceBaseInfo> &devices);
     QMetaObject::Connection m_layerWriteConnection;
     int m_layerWriteType = 0;
-    QTimer *m_textTimer = nullptr;
     bool m_sceneSwitchWaiting = false;
     QPointer<OSDItem> m_pendingTextItem;
     QMetaObject::Connection m_sendTextConnection;

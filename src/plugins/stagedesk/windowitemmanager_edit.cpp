@@ -127,6 +127,8 @@ WindowItem *WindowItemManager::createWindowItem(int windowIndex, int)
     connect(item, &WindowItem::signal_AddCloneWindow, this, &WindowItemManager::slot_AddCloneWindow);
     connect(item, &WindowItem::signal_winSwitchSourceTypeWindowCountReduce, this,
             &WindowItemManager::slot_winSwitchSourceTypeWindowCountReduce);
+    connect(item, &WindowItem::signal_onGetColor, this, &WindowItemManager::slot_cutValueChange);
+    connect(item, &WindowItem::signal_onBkgValueChange, this, &WindowItemManager::slot_cutBkgValueChange);
     connect(this, &WindowItemManager::signal_updateCutUI, item, &WindowItem::signal_updateCutUI);
     connect(this, &WindowItemManager::signal_changeWindowSize, item, &WindowItem::signal_changeWindowSize);
     emit signal_lockedWindowsChanged();

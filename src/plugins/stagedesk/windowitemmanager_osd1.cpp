@@ -21,6 +21,7 @@
 #include <QDebug>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QScopedValueRollback>
 
@@ -606,12 +607,12 @@ void WindowItemManager::addOsdInfo(OSDChanged msg)
         getIsPresetEmptyAndSignal();
         return;
     }
-    if (msg.msgType != OSDChanged::Text && m_textTimer) {
-        m_textTimer->stop();
-        delete m_textTimer;
-        m_textTimer = nullptr;
-    } else if (msg.msgType == OSDChanged::Text && !m_textTimer) {
-        m_textTimer = new QTimer(this);
+    if (msg.msgType != OSDChanged::Text && m_textScrollTimer) {
+        m_textScrollTimer->stop();
+        delete m_textScrollTimer;
+        m_textScrollTimer = nullptr;
+    } else if (msg.msgType == OSDChanged::Text && !m_textScrollTimer) {
+        makeCaptionTimer();
     }
     switch (msg.msgType) {
     case OSDChanged::Text:
@@ -622,6 +623,9 @@ void WindowItemManager::addOsdInfo(OSDChanged msg)
         break;
     case OSDChanged::Logo:
         addLogo2_0(msg);
+        break;
+    case OSDChanged::Background:
+        addBkg2_0(msg);
         break;
     case OSDChanged::CloseLogos:
         slot_closeAllOsdItem(3);
@@ -685,10 +689,10 @@ void WindowItemManager::closeOsd()
         if (type != Programming::OSD_TYPE_PICTURE && type != Programming::OSD_TYPE_TEXT)
             continue;
         removeOsdItem(kOsdKind, item);
-        if (type == Programming::OSD_TYPE_TEXT && m_textTimer) {
-            m_textTimer->stop();
-            delete m_textTimer;
-            m_textTimer = nullptr;
+        if (type == Programming::OSD_TYPE_TEXT && m_textScrollTimer) {
+            m_textScrollTimer->stop();
+            delete m_textScrollTimer;
+            m_textScrollTimer = nullptr;
         }
     }
     getIsPresetEmptyAndSignal();
@@ -1084,4 +1088,74 @@ void WindowItemManager::cancelSendOsdData(bool clear)
     if (clear)
         for (const DeviceBaseInfo &device : devices)
             clearOneDeviceOsdData(device, m_presetIndex);
+}
+
+// ---- Caption scrolling ----------------------------------------------------------------------
+
+void WindowItemManager::makeCaptionTimer()
+{
+    m_textScrollTimer = new QTimer(this);
+    connect(m_textScrollTimer, &QTimer::timeout, this, &WindowItemManager::slot_osdTextScrollCaption);
+    // Each tick sets the interval of the caption's speed; the first comes after the slowest.
+    m_textScrollTimer->start(2000);
+}
+
+void WindowItemManager::cutImgeByIndex(int const &index, QPixmap const &picture, QImage &result)
+{
+    const QImage source = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    const int w = source.width(), h = source.height();
+    if (index < 0 || index > w) {
+        result = source;
+        return;
+    }
+    result = QImage(w, h, QImage::Format_ARGB32);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    const QImage right = source.copy(index, 0, w - index, h);
+    painter.drawImage(0, 0, right);
+    painter.drawImage(right.width(), 0, source.copy(0, 0, index, h));
+}
+
+void WindowItemManager::slot_osdTextScrollCaption()
+{
+    for (Programming::IGraphicsItem *each : getItemListByType(kOsdKind)) {
+        if (!each)
+            continue;
+        auto *item = static_cast<OSDItem *>(each);
+        if (item->getOsdType() != Programming::OSD_TYPE_TEXT)
+            break;
+        const int direction = item->getOsdTextDirectionValue();
+        // A speed the device reports beyond the range would make the timer spin.
+        const int speed = qBound(0, item->getOsdTextSpeedValue(), kCaptionMaxSpeed);
+        if (m_textScrollTimer)
+            m_textScrollTimer->start(2000 - 18 * speed);
+        QImage original = item->getImageOriginal();
+        if (speed == 0) {
+            item->setImage(original);
+            item->update();
+            return;
+        }
+        const int w = original.width();
+        QImage shown = original;
+        const QPixmap picture = QPixmap::fromImage(original);
+        if (direction == 0) {
+            if (m_textScrollForward > w)
+                m_textScrollForward = 0;
+            ++m_textScrollForward;
+            cutImgeByIndex(m_textScrollForward, picture, shown);
+        } else if (direction == 1) {
+            if (m_textScrollBackward <= 0 || m_textScrollBackward > w)
+                m_textScrollBackward = w;
+            else
+                --m_textScrollBackward;
+            cutImgeByIndex(m_textScrollBackward, picture, shown);
+        } else if (direction == 2 || direction == 3) {
+            if (m_textScrollForward > w)
+                m_textScrollForward = 0;
+            m_textScrollForward += speed;
+            cutImgeByIndex(m_textScrollForward, picture, shown);
+        }
+        item->showScrolledImage(shown);
+        item->update();
+    }
 }

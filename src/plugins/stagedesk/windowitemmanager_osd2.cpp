@@ -11,6 +11,7 @@
 
 #include <devicecontrollerimagefileoper.h>
 
+#include <combinedevicedata.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
@@ -20,6 +21,7 @@
 #include <scenesdatamodel.h>
 
 #include <QPainter>
+#include <QTimer>
 #include <QScopedValueRollback>
 
 using StateModel::DeviceBaseInfo;
@@ -205,6 +207,8 @@ void WindowItemManager::initOneOsdData2_0(DeviceBaseInfo device)
         model->setPos(record.startPos());
         item->setPos(record.startPos());
         item->setOsdType(Programming::OSD_TYPE(file.imageType()));
+        if (file.imageType() == 1 && !m_textScrollTimer)
+            makeCaptionTimer();
         placeLayerItem(item, device);
         QList<StateModel::OSD> own{*model->getOsdInfo()};
         if (file.imageByteData().isEmpty() && !text) {
@@ -559,8 +563,10 @@ void WindowItemManager::addOsdText2_0(OSDChanged &msg)
 
 void WindowItemManager::addLogo2_0(OSDChanged &msg)
 {
-    if (!getItemListByType(kLogoKind).empty())
-        return; // replacing a logo's picture goes through its own record
+    if (!getItemListByType(kLogoKind).empty()) {
+        replaceLogoImage2_0(getItemListByType(kLogoKind).front(), msg);
+        return;
+    }
     QList<DeviceBaseInfo> devices = currentGroup();
     if (devices.isEmpty())
         return;
@@ -789,4 +795,222 @@ void WindowItemManager::readBackOsdImageCompleted2_0()
         model->getImageFileData()->setImageByteData(file.imageByteData());
         item->update();
     }
+}
+
+Programming::IGraphicsItem *WindowItemManager::replaceLogoImage2_0(Programming::IGraphicsItem *item, OSDChanged &msg)
+{
+    if (!item)
+        return nullptr;
+    auto *model = dynamic_cast<OSDModel *>(item->getModel());
+    const QList<DeviceBaseInfo> group = currentGroup();
+    auto *control = model && !group.isEmpty()
+                        ? StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(group.first())
+                        : nullptr;
+    if (!control)
+        return item;
+    const ImageFileData file = control->getLogoImageInfoById(msg.imageNo);
+    if (!file.bIsAvailable())
+        return item;
+    auto *logo = static_cast<OSDItem *>(item);
+    model->setImageFileData(file);
+    model->setHeigth(msg.image.height());
+    model->setWidth(msg.image.width());
+    m_layerPicture = msg.image;
+    m_layerPictureKind = logo->getOsdType();
+    const QList<DeviceBaseInfo> devices = *model->getDeviceBase();
+    if (devices.isEmpty())
+        return item;
+    QPointF at = item->pos();
+    auto *parent = dynamic_cast<Programming::IGraphicsItem *>(item->parentItem());
+    if (getScene() && !getScene()->isSupportAnyPosWindow() && parent) {
+        at.setX(qMax(0.0, qMin(at.x(), parent->getwidth() - msg.image.width())));
+        at.setY(qMax(0.0, qMin(at.y(), parent->getheight() - msg.image.height())));
+    }
+    ImageControlData record = model->getImageData();
+    record.setOsdNo(model->getOsdNo());
+    record.setStartPos(QPoint(qRound(at.x()), qRound(at.y())));
+    record.setCropSwitch(false);
+    record.setOsdSwitch(true);
+    record.setImageNo(msg.imageNo);
+    record.setImageSource(msg.imageSource);
+    record.setOsdPriority(item->getPriorityNum());
+    record.setOsdType(3);
+    record.setKeyMode(0);
+    model->setImageData(record);
+    item->setPos(at);
+    logo->setImage(msg.image);
+    logo->setLocked(false);
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : group)
+        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode))
+            storeLayerRecord(scene, Programming::OSD_TYPE_LOGO, record);
+    item->setSelected(true);
+    if (getScene())
+        getScene()->update();
+    SendWriteMsgToController::sendWriteMsgToController(devices, layerKey(1));
+    return item;
+}
+
+void WindowItemManager::backgroundRecordGeometry(ImageControlData &record, const QRectF &bounds, bool namedSplice)
+{
+    if (namedSplice) {
+        record.setImagewidth(int(bounds.width()));
+        record.setImageHeight(int(bounds.height()));
+    }
+}
+
+void WindowItemManager::addBkg2_0(OSDChanged &msg)
+{
+    const ItemList existing = getItemListByType(kBkgKind);
+    if (!existing.empty()) {
+        for (Programming::IGraphicsItem *item : existing)
+            replaceBkgImage2_0(item, msg);
+        return;
+    }
+    const QRectF bounds = getDeviceItemBoundingRect();
+    const StateModel::DeviceDataInfo selected = *StateModel::DeviceBookModel::getInstance()->getCurSelDevice();
+    QList<DeviceBaseInfo> devices = selected.getDeviceData().values();
+    if (devices.isEmpty())
+        return;
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    // Everything that can stop the add is checked before a Kovra window is opened for it.
+    if (msg.bgIsPicture && !control)
+        return;
+    const bool kovra = book->isDeviceKovra(devices.first());
+    if (kovra && !openBkgWindow_kovra(devices))
+        return;
+    OSDItem *item = createOSDItem(0, kBkgKind, nullptr);
+    addItem(kBkgKind, item);
+    const bool namedSplice = selected.getSplicetatus() && !selected.getCombinDevName().isEmpty();
+    if (namedSplice) {
+        if (getScene())
+            getScene()->addItem(item);
+        item->setPos(bounds.topLeft());
+    } else {
+        placeLayerItem(item, devices.first());
+        item->setPos(msg.position);
+    }
+    item->setOsdType(Programming::OSD_TYPE_BKG);
+    m_layerPictureKind = 4;
+    item->setPriorityNum(0);
+    item->setPriority(item->getBottomPriority());
+    ImageControlData record = newLayerRecord(item, msg, item->getPriorityNum());
+    record.setOsdType(4);
+    correctBKGControlDataPriority(devices.first(), record);
+    ImageFileData file;
+    if (!msg.bgIsPicture) {
+        item->setBkgIsImage(false);
+        item->setBgColor(msg.bgColor);
+        record.setImageSource(2);
+        record.setColorBri(msg.bgColor);
+    } else {
+        QImage picture = msg.image;
+        item->setImage(picture);
+        m_layerPicture = picture;
+        record.setImageSource(0);
+        record.setImageNo(msg.imageNo);
+        file = control->getBkgImageInfoById(msg.imageNo);
+    }
+    backgroundRecordGeometry(record, bounds, namedSplice);
+    auto *model = new OSDModel(devices, record, file, 2);
+    if (namedSplice) {
+        item->setWidth(bounds.width());
+        item->setHeight(bounds.height());
+        model->setWidth(bounds.width());
+        model->setHeigth(bounds.height());
+    } else if (auto *parent = dynamic_cast<Programming::IGraphicsItem *>(item->parentItem())) {
+        item->setWidth(parent->getwidth());
+        item->setHeight(parent->getheight());
+        model->setWidth(parent->getwidth());
+        model->setHeigth(parent->getheight());
+    }
+    item->setModel(model);
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : devices) {
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (!scene)
+            continue;
+        ImageControlData own = record;
+        if (msg.bgIsPicture && !scene->getBkgControlDataList().isEmpty())
+            own.setColorBri(scene->getBkgControlDataList().first().colorBri());
+        storeLayerRecord(scene, Programming::OSD_TYPE_BKG, own);
+        scene->setIsAvailable(true);
+    }
+    SendWriteMsgToController::sendWriteMsgToController(devices, layerKey(2));
+    item->update();
+    if (kovra)
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_WINDOW, 1});
+}
+
+Programming::IGraphicsItem *WindowItemManager::replaceBkgImage2_0(Programming::IGraphicsItem *item, OSDChanged &msg)
+{
+    if (!item)
+        return nullptr;
+    auto *model = dynamic_cast<OSDModel *>(item->getModel());
+    if (!model)
+        return item;
+    auto *background = static_cast<OSDItem *>(item);
+    const StateModel::DeviceDataInfo selected = *StateModel::DeviceBookModel::getInstance()->getCurSelDevice();
+    QList<DeviceBaseInfo> group = selected.getDeviceData().values();
+    if (group.isEmpty())
+        return nullptr;
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(group.first());
+    if (!control)
+        return nullptr;
+    const bool kovra = book->isDeviceKovra(group.first());
+    bool opened = false;
+    if (kovra && !msg.bgIsPicture && background->getBkgIsImage()) {
+        for (DeviceBaseInfo device : group)
+            closeBkgWindow_kovra(device);
+    } else if (kovra && msg.bgIsPicture && !background->getBkgIsImage()) {
+        if (!openBkgWindow_kovra(group))
+            return item;
+        opened = true;
+    }
+    if (msg.bgIsPicture)
+        model->setImageFileData(control->getBkgImageInfoById(msg.imageNo));
+    const QList<DeviceBaseInfo> devices = *model->getDeviceBase();
+    if (devices.isEmpty())
+        return item;
+    const QRectF bounds = getDeviceItemBoundingRect();
+    const bool namedSplice = selected.getSplicetatus() && !selected.getCombinDevName().isEmpty();
+    m_layerPictureKind = background->getOsdType();
+    ImageControlData record = model->getImageData();
+    const QColor previousKey = record.colorBri();
+    record.setOsdNo(item->getItemId());
+    record.setStartPos(namedSplice ? bounds.topLeft().toPoint()
+                                   : QPoint(qRound(item->pos().x()), qRound(item->pos().y())));
+    record.setOsdSwitch(true);
+    record.setOsdPriority(item->getPriorityNum());
+    record.setOsdType(4);
+    record.setKeyMode(0);
+    correctBKGControlDataPriority(group.first(), record);
+    backgroundRecordGeometry(record, bounds, namedSplice);
+    if (!msg.bgIsPicture) {
+        background->setBkgIsImage(false);
+        background->setBgColor(msg.bgColor);
+        record.setImageSource(2);
+        record.setColorBri(msg.bgColor);
+    } else {
+        QImage picture = msg.image;
+        background->setImage(picture);
+        m_layerPicture = picture;
+        record.setImageSource(0);
+        record.setImageNo(msg.imageNo);
+        record.setColorBri(previousKey);
+    }
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : group)
+        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode))
+            storeLayerRecord(scene, Programming::OSD_TYPE_BKG, record);
+    model->setImageData(record);
+    SendWriteMsgToController::sendWriteMsgToController(group, layerKey(2));
+    item->update();
+    if (opened)
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_WINDOW, 1});
+    return item;
 }

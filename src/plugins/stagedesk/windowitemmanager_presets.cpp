@@ -223,11 +223,17 @@ void WindowItemManager::clearEditingArea()
 void WindowItemManager::sendSavePresetDataMsg(const QList<DeviceBaseInfo> &devices, bool window, bool completion)
 {
     const auto type = window ? CommonType::SYSMDL_DATA_WINDOW : CommonType::SYSMDL_DATA_OSD;
-    if (completion && !m_writeSwitchConnection)
+    if (completion)
+        connectWindowWriteCompletion();
+    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(type, completion ? 0x1000 : 0));
+}
+
+void WindowItemManager::connectWindowWriteCompletion()
+{
+    if (!m_writeSwitchConnection)
         m_writeSwitchConnection =
             connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
                     &WindowItemManager::slot_ComplteteWriteSwitchSignal);
-    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(type, completion ? 0x1000 : 0));
 }
 
 void WindowItemManager::slot_ComplteteWriteSwitchSignal(bool, QList<StateModel::st_ResultData> result)

@@ -739,3 +739,63 @@ void WindowItemManager::slot_AddCloneWindow(WindowItem *main)
     }
     createCloneItem(main, type, QPointF(x, model->getPos().y()));
 }
+
+// Matting
+
+void WindowItemManager::slot_cutValueChange(Programming::IGraphicsItem *item)
+{
+    WindowItem *window = asWindow(item);
+    if (!window) {
+        m_cutBackground = false;
+        return;
+    }
+    WindowModel *model = window->windowModel();
+    StateModel::StitchingWindow record = *model->getStitchWindowInfo();
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    for (DeviceBaseInfo device : devices) {
+        DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode());
+        if (!data)
+            continue;
+        data->setWindowCutInfo(record, windowNumberOn(window, device));
+        data->setWindowImageQualityNo(item->getItemId());
+        if (!record.getCutEnable())
+            emit signal_updateCutUI();
+    }
+    if (record.getCutEnable() && !devices.isEmpty()) {
+        // At most one window of a device keys: every other window of the first device
+        // is switched off.
+        DeviceBaseInfo first = devices.first();
+        DeviceScenesData *data = getCurDeviceSceneData(first, m_presetIndex, canvasMode());
+        if (!data) {
+            m_cutBackground = false;
+            return;
+        }
+        const int n = windowNumberOn(window, first);
+        QList<StateModel::StitchingWindow> stored;
+        data->getWindowsList(stored);
+        for (StateModel::StitchingWindow other : stored) {
+            if (other.getWindowNum() != n) {
+                other.setCutEnable(false);
+                other.setBkgThreshold(20);
+                other.setForeBkgThreshold(2000);
+            }
+            data->setWindowCutInfo(other, other.getWindowNum());
+        }
+    }
+    sendToDevices(devices, 29, 8);
+    m_cutBackground = false;
+}
+
+void WindowItemManager::slot_cutBkgValueChange(Programming::IGraphicsItem *item)
+{
+    WindowItem *window = asWindow(item);
+    if (!window)
+        return;
+    WindowModel *model = window->windowModel();
+    StateModel::StitchingWindow record = *model->getStitchWindowInfo();
+    for (DeviceBaseInfo device : model->getDeviceBaseList())
+        if (DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode()))
+            data->setWindowCutInfo(record, windowNumberOn(window, device));
+    m_cutBackground = true;
+    slot_cutValueChange(item);
+}
