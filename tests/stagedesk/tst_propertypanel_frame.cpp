@@ -434,6 +434,23 @@ TEST_F(PanelTest, AfterASourceSwitchACutWiderThanTheInputSpansItFromZero)
     EXPECT_EQ(panel->getCutRect(), QRect(0, 50, 800, 500));
 }
 
+TEST_F(PanelTest, ShadowEditsGoToTheWindowAndItsShadow)
+{
+    WindowItem *window = prepareWindow({}, 0);
+    selectItems({window});
+    panel->slot_OnShowShadowChanged(true);
+    EXPECT_NE(window->graphicsEffect(), nullptr);
+    sink.calls.clear();
+    panel->slot_OnShadowXValueChanged(12);
+    panel->slot_OnShadowBlurChanged(7);
+    const StateModel::StitchingWindow *record = window->windowModel()->getStitchWindowInfo();
+    EXPECT_EQ(record->getShadowXValue(), 12);
+    EXPECT_EQ(record->getShadowBlurWidth(), 7);
+    EXPECT_EQ(writes(), QStringList({"(29, 8)", "(29, 8)"}));
+    panel->slot_OnShowShadowChanged(false);
+    EXPECT_EQ(window->graphicsEffect(), nullptr);
+}
+
 TEST_F(PanelTest, ACutIsRescaledWithItsInput)
 {
     EXPECT_EQ(PropertyFrame::roundConvert(62914560), 960);

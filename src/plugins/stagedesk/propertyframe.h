@@ -214,6 +214,15 @@ public slots:
     void slot_OnFlipChanged(CommonType::EM_WINDOW_WHIRL_TYPE type);
     void slot_OnEnableBkgChanged(bool on);
     void slot_OnPolygonChanged(int index);
+    // Shadow edits; the advance page keeps its shadow signals to itself, so nothing
+    // connects these.
+    void slot_OnShowShadowChanged(bool on);
+    void slot_OnShadowXValueChanged(int value);
+    void slot_OnShadowYValueChanged(int value);
+    void slot_OnShadowScaleChanged(int value);
+    void slot_OnShadowOpacityChanged(int value);
+    void slot_OnShadowBlurChanged(int value);
+    void slot_OnShadowColorChanged(QColor color);
 
 private slots:
     void slot_OnShrinkButtonClicked(bool);

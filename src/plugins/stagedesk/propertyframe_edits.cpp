@@ -915,3 +915,45 @@ void PropertyFrame::slot_OnPolygonChanged(int index)
     window->setPolygonType(index - 1);
     m_pAdvanceWidget->setBorderAndShadowIsEnable(!window->getIsPolyonEnable() && !window->getEnableBkg());
 }
+
+void PropertyFrame::slot_OnShowShadowChanged(bool on)
+{
+    if (m_pCurWindowItem)
+        m_pCurWindowItem->setIsShowShadow(on, true);
+}
+
+void PropertyFrame::slot_OnShadowXValueChanged(int value)
+{
+    if (m_pCurWindowItem)
+        m_pCurWindowItem->setShadowXValue(value);
+}
+
+void PropertyFrame::slot_OnShadowYValueChanged(int value)
+{
+    if (m_pCurWindowItem)
+        m_pCurWindowItem->setShadowYValue(value);
+}
+
+void PropertyFrame::slot_OnShadowScaleChanged(int value)
+{
+    if (m_pCurWindowItem)
+        m_pCurWindowItem->setShadowScaleValue(value);
+}
+
+void PropertyFrame::slot_OnShadowOpacityChanged(int value)
+{
+    if (m_pCurWindowItem)
+        m_pCurWindowItem->setShadowOpacity(value);
+}
+
+void PropertyFrame::slot_OnShadowBlurChanged(int value)
+{
+    if (m_pCurWindowItem)
+        m_pCurWindowItem->setShadowBlurWidth(value);
+}
+
+void PropertyFrame::slot_OnShadowColorChanged(QColor color)
+{
+    if (m_pCurWindowItem)
+        m_pCurWindowItem->setShadowColor(color);
+}

@@ -218,6 +218,12 @@ public:
     void changedRect(QRect rect);
     bool isChangeWindowRect(QRect rect) const;
     QString getWindowProteryTitle() const;
+    void setShadowXValue(int value);
+    void setShadowYValue(int value);
+    void setShadowScaleValue(int value);
+    void setShadowOpacity(int value);
+    void setShadowBlurWidth(int value);
+    void setShadowColor(QColor &color);
 
 signals:
     void signal_playInfoChanged(WindowItem *item, signed char state);

@@ -5,6 +5,7 @@
 
 #include "propertycapability.h"
 #include "windowmodel.h"
+#include "windowshaoweffect.h"
 
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
@@ -388,4 +389,62 @@ QString WindowItem::getWindowProteryTitle() const
         kind = QCoreApplication::translate("WindowItem", "mirror");
     return QCoreApplication::translate("WindowWidgetTranslate", "Layer") +
            QStringLiteral("%1 %2").arg(getWindowIndex() + 1).arg(kind);
+}
+
+// Shadow values go to the record and, while the shadow is shown, to its effect; the
+// manager answers the change with the window's extended data.
+void WindowItem::setShadowXValue(int value)
+{
+    if (StateModel::StitchingWindow *record = recordOf(this))
+        record->setShadowXValue(value);
+    if (m_shadowEffect)
+        m_shadowEffect->setOffsetX(value);
+    emit signal_windowShadowChanged(this);
+}
+
+void WindowItem::setShadowYValue(int value)
+{
+    if (StateModel::StitchingWindow *record = recordOf(this))
+        record->setShadowYValue(value);
+    if (m_shadowEffect)
+        m_shadowEffect->setOffsetY(value);
+    emit signal_windowShadowChanged(this);
+}
+
+void WindowItem::setShadowScaleValue(int value)
+{
+    if (StateModel::StitchingWindow *record = recordOf(this))
+        record->setShadowScaleValue(value);
+    if (m_shadowEffect)
+        m_shadowEffect->setScaleRatio(value);
+    emit signal_windowShadowChanged(this);
+}
+
+void WindowItem::setShadowOpacity(int value)
+{
+    if (StateModel::StitchingWindow *record = recordOf(this))
+        record->setShadowOpacity(value);
+    if (m_shadowEffect)
+        m_shadowEffect->setOpacity(value);
+    emit signal_windowShadowChanged(this);
+}
+
+void WindowItem::setShadowBlurWidth(int value)
+{
+    if (StateModel::StitchingWindow *record = recordOf(this))
+        record->setShadowBlurWidth(value);
+    if (m_shadowEffect)
+        m_shadowEffect->setBlurRadius(value);
+    emit signal_windowShadowChanged(this);
+}
+
+void WindowItem::setShadowColor(QColor &color)
+{
+    if (StateModel::StitchingWindow *record = recordOf(this))
+        record->setShadowColor(color);
+    if (m_shadowEffect) {
+        m_shadowEffect->setColor(color);
+        m_shadowEffect->update();
+    }
+    emit signal_windowShadowChanged(this);
 }
