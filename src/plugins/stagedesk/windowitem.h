@@ -176,6 +176,55 @@ public:
     int getBeforeWidth() const { return m_beforeRect.width(); }
     int getBeforeHeight() const { return m_beforeRect.height(); }
 
+    // Properties the property panel edits
+    void changedMaskRect(QRect rect);
+    void setMask(QRect rect);
+    QRect getMask() const;
+    void changedMaskSwitch(bool on);
+    bool getMaskSwitch() const;
+    void setMaskSwitch(bool on);
+    void resetMask();
+    void changedCropRect(QRect rect);
+    QRect getCropRect() const;
+    void setCropRect(QRect rect);
+    void changedCropSwitch(bool on);
+    bool getCropSwitch() const;
+    void setCropSwitch(bool on);
+    void EnableCut(bool on);
+    void getColorRGB();
+    void ForeBkgValueChange(double value);
+    void BkgValueChange(double value);
+    void setBorderSwitch(bool on);
+    void setIsOutBorder(bool outer);
+    void setBorderWidth(int width);
+    void setInBorderWidth(int width);
+    void setBorderHeight(int height);
+    void setBorderColor(QColor color);
+    void setInBorderColor(QColor color);
+    void setWindowFlipStatus(CommonType::EM_WINDOW_WHIRL_TYPE type);
+    void setWindowTransparent(int value);
+    void solt_SetWindowImgQuality(StateModel::ImageQualityAdjustment quality);
+    void setEnableBkg(bool on);
+    void setAspectRate(int index);
+    int getAspectRate() const;
+    void setCustomAspectRate(double ratio);
+    double getCustomAspectRate() const;
+    void setIsbtnCombine(bool on);
+    bool getIsbtnCombine() const;
+    void setPolygonType(int id);
+    int polygonType() const;
+    void setPolyonEnable(bool on);
+    bool getIsPolyonEnable() const;
+    void changedRect(QRect rect);
+    bool isChangeWindowRect(QRect rect) const;
+    QString getWindowProteryTitle() const;
+    void setShadowXValue(int value);
+    void setShadowYValue(int value);
+    void setShadowScaleValue(int value);
+    void setShadowOpacity(int value);
+    void setShadowBlurWidth(int value);
+    void setShadowColor(QColor &color);
+
 signals:
     void signal_playInfoChanged(WindowItem *item, signed char state);
     void signal_closeAllWindow();
