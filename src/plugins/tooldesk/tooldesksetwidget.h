@@ -1,0 +1,249 @@
+#pragma once
+
+#include "tooldesk_global.h"
+#include "tooldesktablepageinterface.h"
+
+#include <drawframe.h>
+#include <edidata.h>
+#include <globalinfo.h>
+#include <outputmapping.h>
+#include <sourcesys.h>
+#include <systempages/playscene.h>
+#include <systempages/workmodesetting.h>
+#include <teleprompterframe.h>
+#include <hdrinfo.h>
+#include <inputinfo.h>
+#include <inputsourcetype.h>
+#include <resultmodel.h>
+#include <statemodeltypes.h>
+
+#include "tooldeskinputwiget.h"
+#include "tooldeskoutputwidget.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class CToolDeskSetButton;
+class CustomToolButton;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class RadioButtonEx;
+class SuspensionBoxComponent;
+class SwitchingSpeedFrame;
+
+namespace Tooldesk {
+
+class TooldeskInputWiget;
+class TooldeskOutputWidget;
+class TooldeskWidgetManager;
+
+// The "Setting" page of the tool strip: one row of tool buttons and floating boxes whose
+// settings go to every device of the navigation's selection. Each setting changes the
+// cached records first, then hands one device→command map to the main controller; settings
+// that wait for the devices connect their completion only after the write was accepted and
+// give up after a bounded time. Owned by the strip; GUI thread only.
+class TOOLDESK_EXPORT TooldeskSetWidget : public TooldeskTablePageInterface
+{
+    Q_OBJECT
+public:
+    using CommandMap = QMap<StateModel::DeviceBaseInfo, CommonType::ST_CmdType>;
+
+    // The eight splicing layouts, in button order.
+    struct Layout
+    {
+        const char *item;
+        int rows;
+        int columns;
+    };
+    static const Layout Layouts[8];
+    static int layoutControlNumber(int rows, int columns) { return rows * 65536 + columns; }
+
+    // Colours of the status line.
+    static QColor successColour() { return QColor(34, 134, 13); }
+    static QColor failureColour() { return QColor(255, 0, 0); }
+
+    explicit TooldeskSetWidget(TooldeskWidgetManager *manager);
+    ~TooldeskSetWidget() override;
+
+    void initControls() override;
+    QString getWigetName() override;
+    void reTranslateUI() override;
+    void updateControlsVisible() override;
+
+    void updateAllUI(DeviceWorksModeType workMode, int speed, int rows, int columns, int effect);
+    void updateSpiling(int rows, int columns);
+    void updateEffect(int effect);
+    void updateSpeed(int hundredths);
+    void updateBlackSpeed(int hundredths);
+    void updateEffectControlsLangue();
+
+    void initLayoutControls(int, SuspensionBoxComponent *box);
+    int getLayoutIndex(int rows, int columns) const;
+    void setLayoutData(int rows, int columns, int controlNumber, bool ask);
+    void initEffectControls(SuspensionBoxComponent *box);
+
+    void enableOneControlOverSetWidget(bool enable);
+    void enableSwitchSourceEffect(bool enable);
+    void enableSyncSourceOPTMosic(bool optMosaic);
+    void showOneControlOverSetWidget();
+    void switchStateModelSwitchboard();
+
+    bool isByPass() const;
+    static bool isOnlineDevice(const StateModel::DeviceBaseInfo &device);
+    bool isSpecileDeviceForWordMode() const;
+    static QList<StateModel::DeviceBaseInfo> selectedDevices();
+
+    // What tests and the screenshot look at.
+    int workMode() const { return m_EmWorkMode; }
+    double switchTime() const { return m_dSwitchTime; }
+    double blackTime() const { return m_dBlackTime; }
+    QPushButton *toolButton(const QString &text) const { return m_hosts.value(text); }
+    QList<QWidget *> layoutButtons() const { return m_layoutButtons; }
+    QList<QWidget *> effectButtons() const { return m_effectButtons; }
+    SuspensionBoxComponent *layoutBox() const { return m_pLayoutBox; }
+    SuspensionBoxComponent *effectBox() const { return m_pEffectBox; }
+    SuspensionBoxComponent *speedBox() const { return m_pSpeedBox; }
+    SuspensionBoxComponent *blackSpeedBox() const { return m_pBlackSpeedBox; }
+    QList<RadioButtonEx *> speedRadios() const { return m_speedRadios; }
+    TooldeskInputWiget *inputWidget() const { return m_pInputWidget; }
+    TooldeskOutputWidget *outputWidget() const { return m_pOutputWidget; }
+    PlayScene *playScene() const { return m_pPlayScene; }
+    WorkModeSetting *workModeSetting() const { return m_pWorkModeSetting; }
+    SourceSys *sourceSys() const { return m_pSourceSys; }
+    TeleprompterFrame *teleprompter() const { return m_pTeleprompter; }
+    DrawFrame *drawFrame() const { return m_pDrawFrame; }
+    OutputMapping *outputMapping() const { return m_pOutputMapping; }
+
+    // Test seam: the folder the preset export and import use (empty: ask the operator).
+    static void setPresetFolderForTests(const QString &folder);
+    static void setExportFolderForTests(const QString &folder);
+
+signals:
+    void signal_edidFileAviable(bool available);
+    // Every status report of the page (also shown in the main window's status line).
+    void signal_statusReported(QString text, QColor colour);
+
+public slots:
+    void slot_setPgmStatus(int);
+    void slot_updateData(int);
+    void slot_ChangeCutMaxPoint();
+    void slot_setIpData(QStringList list);
+
+    // Layouts, effects, durations.
+    void slot_OnBtnLayoutSelChanged(int controlNumber);
+    void slot_OnOutputModel(int model);
+    void slot_OnBtnEffectClicked(int effect);
+    void slot_TakeComdChanged(int command);
+    void slot_OnRedioClick();
+    void slot_OnSpeedChanged(int ms);
+    void slot_OnBlackRedioClick();
+    void slot_OnBlackSpeedChanged(int ms);
+
+    // Inputs.
+    void slot_OnBtnInputResolutionClick(bool);
+    void slot_CompleteInputResolution();
+    void slot_set_input_combine();
+    void slot_OnInputSourceChanged(bool success, QList<StateModel::st_ResultData> results);
+    void slot_OnInputHDCPChange(StateModel::InputInfo info);
+
+    // EDID.
+    void slot_edidResetBtnClicked();
+    void slot_edidImportBtnClicked();
+    void slot_edidExportBtnClicked();
+    void slot_outputEdidExport();
+
+    // Outputs.
+    void slot_OnBtnOutputResolutionClick(bool);
+    void slot_outputModelApply(int model);
+
+    // Work mode.
+    void slot_OnBtnModelExchangeClick(bool);
+    void slot_CompleteWorkModeSet(DeviceWorksModeType mode);
+
+    // AUX, sync, play table, framing, mapping, HDR, 3D.
+    void slot_OnBtnTeleprompter(bool);
+    void slot_CompleteTeleprompter(int sourceIndex, int auxIndex, bool on);
+    void slot_OnBtnSynClick(bool);
+    void slot_CompleteSourceSyncSet(bool enable, int index, EInputSourceType type, int offset);
+    void slot_OnBtnPlayClick(bool);
+    void slot_CompletePlaySceneSet(StateModel::TimeTableOfScenes table);
+    void slot_OnReadHWCurrentTime();
+    void slot_OnBtnDrawframe(bool);
+    void slot_CompleteDrawFrameSet(bool bIsEnable, int iIndex);
+    void slot_OnBtnOutPutMapping(bool);
+    void slot_CompleteOutputMappingSet(bool on, QList<int> mapping);
+    void slot_OnBtnhdr(bool);
+    void slot_CompleteHDRsettingSet(bool on, int, int, int lowValue, int hifhtLight);
+    void slot_CompleteNewHDRsettingSet(StateModel::hdrInfo info);
+    void slot_OnBtn3D(bool);
+
+    // Presets.
+    void slot_OnBtnPresetOut(bool);
+    void slot_OnBtnPresetIn(bool);
+    void slot_OnBtnPresetNew(bool);
+
+private:
+    QPushButton *addToolButton(const QString &text, const char *styleKey, void (TooldeskSetWidget::*slot)(bool),
+                               bool shown);
+    QLabel *addLine(bool shown);
+    void setToolText(const QString &key, const QString &text);
+    void setHostVisible(const QString &key, bool visible);
+    void setHostEnabled(const QString &key, bool enabled);
+    bool hostVisible(const QString &key) const;
+
+    // Changes each selected device's global record and maps it to (10, sub).
+    CommandMap changeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
+    // Writes, and when accepted shows the progress and waits for `dataType`; `done` gets the
+    // outcome (false also on time-out), after the progress has been closed.
+    bool writeAndWait(const CommandMap &map, const QString &progressText, int dataType, int operationType,
+                      int notifyType, std::function<void(bool ok)> done, bool read = false);
+    void reportStatus(int index, bool success);
+    void reportFailure(const QString &text);
+    bool edidStart(const char *handler, StateModel::DeviceBaseInfo &first);
+    void sendEdid(int dataType, int sub, const QString &progress, int notifyType, std::function<void(bool ok)> done);
+    void readInputsBack(const CommandMap &map);
+    void applyOutputModel(int model);
+
+    TooldeskWidgetManager *m_manager = nullptr;
+    QHBoxLayout *m_hLayTopMenu = nullptr;
+    QMap<QString, QPushButton *> m_hosts;
+    QMap<QString, CustomToolButton *> m_inner;
+    QList<QLabel *> m_lines;
+    SuspensionBoxComponent *m_pLayoutBox = nullptr;
+    SuspensionBoxComponent *m_pEffectBox = nullptr;
+    SuspensionBoxComponent *m_pSpeedBox = nullptr;
+    SuspensionBoxComponent *m_pBlackSpeedBox = nullptr;
+    QWidget *m_pSpeedBoard = nullptr;
+    QWidget *m_pBlackSpeedBoard = nullptr;
+    QList<RadioButtonEx *> m_speedRadios;
+    QList<RadioButtonEx *> m_blackSpeedRadios;
+    SwitchingSpeedFrame *m_pSpeedFrame = nullptr;
+    SwitchingSpeedFrame *m_pBlackSpeedFrame = nullptr;
+    QList<QWidget *> m_effectButtons;
+    QList<QWidget *> m_layoutButtons;
+    int m_EmWorkMode = 0;
+    int m_nOutputModel = 0;
+    QStringList m_inputEffectList;
+    QStringList m_takeEffectList;
+    double m_dSwitchTime = 0.5;
+    double m_dBlackTime = 1.0;
+    QPointer<TooldeskInputWiget> m_pInputWidget;
+    QPointer<TooldeskOutputWidget> m_pOutputWidget;
+    QPointer<PlayScene> m_pPlayScene;
+    QPointer<WorkModeSetting> m_pWorkModeSetting;
+    QPointer<SourceSys> m_pSourceSys;
+    QPointer<TeleprompterFrame> m_pTeleprompter;
+    QPointer<DrawFrame> m_pDrawFrame;
+    QPointer<OutputMapping> m_pOutputMapping;
+    QList<StateModel::InputInfo> m_auxSourceInfos;
+    bool m_bEffectEnabledByMode = true;
+    bool m_bSwitchSourceEffect = true;
+    bool m_bSyncSourceOptMosaic = true;
+    bool m_bWaitWorkMode = true;
+};
+
+} // namespace Tooldesk

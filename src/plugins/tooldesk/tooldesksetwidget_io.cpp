@@ -1,0 +1,405 @@
+// Inputs, EDID and outputs of the settings page.
+#include "tooldesksetwidget.h"
+
+#include "ediddatafile.h"
+#include "tooldeskinputwiget.h"
+#include "tooldeskoutputwidget.h"
+#include "tooldeskwait.h"
+#include "tooldeskwidgetmanager.h"
+
+#include <custommegbox.h>
+#include <devicebookmodel.h>
+#include <devicecontroldatamodel.h>
+#include <dispatch/maincontroller.h>
+#include <iconfigure.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTimer>
+
+namespace Tooldesk {
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceControlDataModel;
+
+namespace {
+constexpr int AllSub = int(0xFFFFFFFF);
+
+TooldeskSetWidget::CommandMap keyForAll(const QList<DeviceBaseInfo> &devices, int type, int sub, bool withDataOnly = true)
+{
+    TooldeskSetWidget::CommandMap map;
+    for (const DeviceBaseInfo &device : devices) {
+        if (withDataOnly && !DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+            continue;
+        map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), sub});
+    }
+    return map;
+}
+} // namespace
+
+void TooldeskSetWidget::reportStatus(int index, bool success)
+{
+    const QColor colour = success ? successColour() : failureColour();
+    if (m_manager)
+        m_manager->sendMessageInfo(index, colour);
+    emit signal_statusReported(QString::number(index), colour);
+}
+
+void TooldeskSetWidget::reportFailure(const QString &text)
+{
+    IConfigure::setStatusBarMsg(text, failureColour());
+    emit signal_statusReported(text, failureColour());
+}
+
+bool TooldeskSetWidget::writeAndWait(const CommandMap &map, const QString &progressText, int dataType,
+                                     int operationType, int notifyType, std::function<void(bool ok)> done, bool read)
+{
+    SYSTEM_CONTROL::MainController *main = SYSTEM_CONTROL::MainController::getInstance();
+    if (map.isEmpty() || !(read ? main->read(map) : main->write(map)))
+        return false;
+    if (!progressText.isEmpty())
+        IConfigure::showProcessDialog(progressText, false);
+    ResultWaiter::start(this, ResultWaiter::byDataType(dataType, operationType, notifyType),
+                        [done, progressText](bool ok, bool timedOut) {
+                            if (timedOut)
+                                qWarning() << "TooldeskSetWidget: no answer for" << progressText;
+                            if (!progressText.isEmpty())
+                                IConfigure::stopProcessDialog();
+                            if (done)
+                                done(ok);
+                        });
+    if (!progressText.isEmpty() && !isOnlineDevice(map.firstKey()))
+        IConfigure::stopProcessDialog();
+    return true;
+}
+
+// --- inputs ----------------------------------------------------------------
+
+void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    if (!m_pInputWidget) {
+        m_pInputWidget = new TooldeskInputWiget(TooldeskWidgetManager::getMainWindow(), tr("Input"));
+        m_pInputWidget->initControls();
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_ValueChanged, this,
+                &TooldeskSetWidget::slot_CompleteInputResolution);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_ResolutionChanged, this,
+                &TooldeskSetWidget::slot_CompleteInputResolution);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_set_input_combine, this,
+                &TooldeskSetWidget::slot_set_input_combine);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_ChangeCutMaxPoint, this,
+                &TooldeskSetWidget::slot_ChangeCutMaxPoint);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_edidResetBtnClicked, this,
+                &TooldeskSetWidget::slot_edidResetBtnClicked);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_edidImportBtnClicked, this,
+                &TooldeskSetWidget::slot_edidImportBtnClicked);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_edidExportBtnClicked, this,
+                &TooldeskSetWidget::slot_edidExportBtnClicked);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_OnInputHDCPChange, this,
+                &TooldeskSetWidget::slot_OnInputHDCPChange);
+        connect(this, &TooldeskSetWidget::signal_edidFileAviable, m_pInputWidget,
+                &TooldeskInputWiget::signal_edidFileAviable);
+    }
+    m_pInputWidget->setInputWindowTitle(tr("Input"));
+    m_pInputWidget->setVisbleWindow(true);
+    slot_setPgmStatus(IConfigure::getPvwPgmValue());
+}
+
+void TooldeskSetWidget::readInputsBack(const CommandMap &map)
+{
+    writeAndWait(map, tr("Reading input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+                 CommonType::SYSMDL_OPERATE_READ, -1,
+                 [this](bool ok) {
+                     if (!ok)
+                         reportFailure(tr("Read input resolution fail!"));
+                     if (m_pInputWidget)
+                         emit m_pInputWidget->signal_edidFileAviable(true);
+                 },
+                 true);
+}
+
+void TooldeskSetWidget::slot_CompleteInputResolution()
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const CommandMap map = keyForAll(devices, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, AllSub);
+    writeAndWait(map, tr("Setting the input resolution,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+                 CommonType::SYSMDL_OPERATE_WRITE, -1, [this, map](bool ok) {
+                     if (!ok)
+                         reportFailure(tr("Set input resolution fail!"));
+                     // Read back what the devices hold now, after the write settled.
+                     QTimer::singleShot(TooldeskWaits::inputWaitMs, this, [this, map] { readInputsBack(map); });
+                 });
+}
+
+void TooldeskSetWidget::slot_set_input_combine()
+{
+    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, AllSub);
+    writeAndWait(map, tr("Setting the input combination,Please waite..."), CommonType::SYSMDL_DATA_INPUT_COMBINE,
+                 CommonType::SYSMDL_OPERATE_WRITE, -1, [this, map](bool ok) {
+                     if (!ok) {
+                         reportFailure(tr("Set input combination fail!"));
+                         return;
+                     }
+                     QTimer::singleShot(TooldeskWaits::combinationWaitMs, this, [this, map] {
+                         writeAndWait(map, QString(), CommonType::SYSMDL_DATA_INPUT_COMBINE,
+                                      CommonType::SYSMDL_OPERATE_READ, -1, nullptr, true);
+                     });
+                 });
+}
+
+void TooldeskSetWidget::slot_OnInputSourceChanged(bool, QList<StateModel::st_ResultData>)
+{
+    // The dialog's pages reload from the cache themselves once they are placed.
+}
+
+void TooldeskSetWidget::slot_OnInputHDCPChange(StateModel::InputInfo)
+{
+    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 12);
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+// --- EDID ------------------------------------------------------------------
+
+bool TooldeskSetWidget::edidStart(const char *handler, DeviceBaseInfo &first)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return false;
+    first = devices.first();
+    if (!isOnlineDevice(first)) {
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("The device is offline, can not run this operation!"), tr("OK"));
+        return false;
+    }
+    StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
+    if (!DeviceControlDataModel::getInstance()->findDeviceControlData(first)) {
+        qWarning() << (QByteArray("TooldeskSetWidget::") + handler + " device is empty").constData();
+        return false;
+    }
+    return true;
+}
+
+void TooldeskSetWidget::sendEdid(int dataType, int sub, const QString &progress, int notifyType,
+                                 std::function<void(bool ok)> done)
+{
+    const CommandMap map = keyForAll(selectedDevices(), dataType, sub, false);
+    writeAndWait(map, progress, dataType, CommonType::SYSMDL_OPERATE_WRITE, notifyType, std::move(done));
+}
+
+void TooldeskSetWidget::slot_edidResetBtnClicked()
+{
+    DeviceBaseInfo first;
+    if (!edidStart("slot_edidResetBtnClicked", first))
+        return;
+    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 4, tr("reset the inputEdid data,Please waite..."), 22,
+             [this](bool ok) {
+                 if (!ok) {
+                     CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                    tr("input edid reset failed"), tr("OK"));
+                     return;
+                 }
+                 emit signal_edidFileAviable(false);
+                 CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                     tr("Reset edid success"), tr("OK"));
+             });
+}
+
+void TooldeskSetWidget::slot_edidImportBtnClicked()
+{
+    DeviceBaseInfo first;
+    if (!edidStart("slot_edidImportBtnClicked", first))
+        return;
+    StateModel::DeviceControlData *firstData = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    StateModel::InputPropertyData source = firstData->getCurrenSourcePropety();
+    StateModel::EDIDData edid = source.getEDIDData();
+    QFile file(edid.getImportPath() + QLatin1Char('/') + edid.getFilename());
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Sending would write whatever the cache held before as if it were the file.
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file import failed"), tr("OK"));
+        return;
+    }
+    const QByteArray buffer = EdidTextFile::parse(file.read(64 * 1024));
+    file.close();
+    if (!EdidTextFile::verify(reinterpret_cast<const unsigned char *>(buffer.constData()))) {
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"), tr("Parse failed"),
+                                       tr("OK"));
+        return;
+    }
+    // Every selected device receives the file: each one is written with its own cache.
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::InputPropertyData current = data->getCurrenSourcePropety();
+        StateModel::EDIDData record = current.getEDIDData();
+        record.setEDIDData(buffer);
+        record.setFileSize(buffer.size());
+        current.setEDIDData(record);
+        data->setCurrenSourcePropety(current);
+    }
+    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 3, tr("import the inputEdid data,Please waite..."), 21,
+             [this](bool ok) {
+                 if (!ok) {
+                     CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                    tr("input edid file import failed"), tr("OK"));
+                     return;
+                 }
+                 emit signal_edidFileAviable(true);
+                 CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                     tr("Import edid file success"), tr("OK"));
+             });
+}
+
+namespace {
+QString g_exportFolder;
+QString exportFolder(QWidget *parent, const QString &caption)
+{
+    if (!g_exportFolder.isEmpty())
+        return g_exportFolder;
+    return QFileDialog::getExistingDirectory(parent, caption, QString(), QFileDialog::ShowDirsOnly);
+}
+} // namespace
+
+void TooldeskSetWidget::setExportFolderForTests(const QString &folder)
+{
+    g_exportFolder = folder;
+}
+
+void TooldeskSetWidget::slot_edidExportBtnClicked()
+{
+    DeviceBaseInfo first;
+    if (!edidStart("slot_edidExportBtnClicked", first))
+        return;
+    const QString folder = exportFolder(this, tr("Export File"));
+    if (folder.isEmpty())
+        return;
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    StateModel::InputPropertyData source = data->getCurrenSourcePropety();
+    StateModel::EDIDData edid = source.getEDIDData();
+    edid.setExportPath(folder);
+    source.setEDIDData(edid);
+    data->setCurrenSourcePropety(source);
+    IConfigure::changeCheckDeviceThreadStat(false);
+    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 2, tr("export the inputEdid data,Please waite..."), 20,
+             [this, first](bool ok) {
+                 IConfigure::changeCheckDeviceThreadStat(true);
+                 QWidget *window = TooldeskWidgetManager::getMainWindow();
+                 StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+                 const StateModel::EDIDData record = d ? d->getCurrenSourcePropety().getEDIDData() : StateModel::EDIDData();
+                 const QString name = record.getFilename();
+                 if (!ok || !EdidTextFile::isPlainFileName(name)
+                     || !EdidTextFile::write(record.getExportPath() + QDir::separator() + name, record.getEDIDData())) {
+                     CustomMegBox::waringMessageBox(window, tr("Tips"), tr("input edid file export failed"), tr("OK"));
+                     return;
+                 }
+                 CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
+             });
+}
+
+void TooldeskSetWidget::slot_outputEdidExport()
+{
+    DeviceBaseInfo first;
+    if (!edidStart("slot_outputEdidExport", first))
+        return;
+    const QString folder = exportFolder(this, tr("Export File"));
+    if (folder.isEmpty())
+        return;
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    StateModel::OutputMosaicInfo mosaic;
+    data->getOutputMosaicInfo(mosaic);
+    StateModel::OutputPropertyData resolution = mosaic.getOutputResolution();
+    resolution.setExportEdidPath(folder);
+    mosaic.setOutputResolution(resolution);
+    data->setOutputMosaicInfo(mosaic);
+    sendEdid(CommonType::SYSMDL_DATA_OUTPUT, 2, tr("export the outputEdid data,Please waite..."), 19,
+             [first](bool ok) {
+                 QWidget *window = TooldeskWidgetManager::getMainWindow();
+                 StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+                 StateModel::OutputMosaicInfo m;
+                 if (d)
+                     d->getOutputMosaicInfo(m);
+                 const StateModel::OutputPropertyData r = m.getOutputResolution();
+                 const QString name = r.getEdidFileName().isEmpty() ? QStringLiteral("EDID_HDMIOUT.dat") : r.getEdidFileName();
+                 if (!ok || !EdidTextFile::isPlainFileName(name)
+                     || !EdidTextFile::write(r.getExportEdidPath() + QDir::separator() + name, r.getEdidData())) {
+                     CustomMegBox::waringMessageBox(window, tr("Tips"), tr("output edid file export failed"), tr("OK"));
+                     return;
+                 }
+                 CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
+             });
+}
+
+// --- outputs ---------------------------------------------------------------
+
+void TooldeskSetWidget::slot_OnBtnOutputResolutionClick(bool)
+{
+    if (selectedDevices().isEmpty())
+        return;
+    if (!m_pOutputWidget) {
+        m_pOutputWidget = new TooldeskOutputWidget(TooldeskWidgetManager::getMainWindow(), tr("Output"));
+        m_pOutputWidget->initControls();
+        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_sendOutputModel, this,
+                &TooldeskSetWidget::slot_outputModelApply);
+        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_outputEdidExport, this,
+                &TooldeskSetWidget::slot_outputEdidExport);
+    }
+    m_pOutputWidget->setOutputWindowTitle(tr("Output"));
+    m_pOutputWidget->setVisbleWindow(true);
+    slot_setPgmStatus(IConfigure::getPvwPgmValue());
+}
+
+void TooldeskSetWidget::slot_outputModelApply(int model)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    // Ask before any record changes: No leaves every cache as it was.
+    if (IConfigure::showQuestionMessageBox(tr("Tip"), tr("will clear currnt preset data, yes or no?"), tr("Yes"),
+                                           tr("No"))
+        != 1)
+        return;
+    applyOutputModel(model);
+}
+
+void TooldeskSetWidget::applyOutputModel(int model)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    const CommandMap map = changeGlobal(38, [model](StateModel::GlobalInfo &g) { g.setEmOutputModel(em_OutputModel(model)); });
+    const CommandMap outputs = keyForAll(devices, CommonType::SYSMDL_DATA_OUTPUT, AllSub);
+    const CommandMap screens = keyForAll(devices, CommonType::SYSMDL_DATA_SCREEN, 3);
+    writeAndWait(map, tr("Setting the output,Please waite..."), CommonType::SYSMDL_DATA_GLOBAL_INFO,
+                 CommonType::SYSMDL_OPERATE_WRITE, 2, [this, model, outputs, screens](bool ok) {
+                     if (!ok) {
+                         reportFailure(tr("Set output model fail!"));
+                         return;
+                     }
+                     // Every device gets its whole output and then its screens.
+                     writeAndWait(outputs, tr("Setting the output,Please waite..."), CommonType::SYSMDL_DATA_OUTPUT,
+                                  CommonType::SYSMDL_OPERATE_WRITE, -1, [this, model, screens](bool outOk) {
+                                      if (!outOk) {
+                                          reportFailure(tr("Set output fail!"));
+                                          return;
+                                      }
+                                      writeAndWait(screens, tr("Setting the output,Please waite..."),
+                                                   CommonType::SYSMDL_DATA_SCREEN, CommonType::SYSMDL_OPERATE_WRITE, -1,
+                                                   [this, model](bool screenOk) {
+                                                       if (!screenOk) {
+                                                           reportFailure(tr("Set screen fail!"));
+                                                           return;
+                                                       }
+                                                       slot_OnOutputModel(model);
+                                                       if (m_manager)
+                                                           m_manager->sendOutputResolutionSetting(3);
+                                                   });
+                                  });
+                 });
+}
+
+} // namespace Tooldesk
