@@ -109,6 +109,7 @@ public:
     SuspensionBoxComponent *speedBox() const { return m_pSpeedBox; }
     SuspensionBoxComponent *blackSpeedBox() const { return m_pBlackSpeedBox; }
     QList<RadioButtonEx *> speedRadios() const { return m_speedRadios; }
+    QList<RadioButtonEx *> blackSpeedRadios() const { return m_blackSpeedRadios; }
     TooldeskInputWiget *inputWidget() const { return m_pInputWidget; }
     TooldeskOutputWidget *outputWidget() const { return m_pOutputWidget; }
     PlayScene *playScene() const { return m_pPlayScene; }
