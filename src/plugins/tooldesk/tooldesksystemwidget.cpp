@@ -126,7 +126,7 @@ void TooldeskSystemWidget::reconnectAllDevices()
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
 }
 
-void TooldeskSystemWidget::writeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change)
+bool TooldeskSystemWidget::writeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change)
 {
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : selectedDevices()) {
@@ -139,7 +139,7 @@ void TooldeskSystemWidget::writeGlobal(int sub, const std::function<void(StateMo
         data->setGlobalInfo(global);
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, sub});
     }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    return SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
 // --- self test ---------------------------------------------------------------
@@ -320,14 +320,15 @@ void TooldeskSystemWidget::slot_OnBtnReset(bool)
     }
     if (IConfigure::showQuestionMessageBox(tr("Tip"), tr("Restore factory settings, yes or no?"), tr("Yes"), tr("No")) != 1)
         return;
-    IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false);
-    writeGlobal(12, [](StateModel::GlobalInfo &) {});
+    if (writeGlobal(12, [](StateModel::GlobalInfo &) {}))
+        IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false);
 }
 
 void TooldeskSystemWidget::slot_setSaveIp(int type)
 {
+    if (!writeGlobal(13, [type](StateModel::GlobalInfo &g) { g.setRecoverType(type); }))
+        return;
     IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false);
-    writeGlobal(13, [type](StateModel::GlobalInfo &g) { g.setRecoverType(type); });
     ResultWaiter::start(this, ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE),
                         [](bool, bool) { IConfigure::stopProcessDialog(); });
 }

@@ -81,7 +81,7 @@ public slots:
 
 private:
     QPushButton *addButton(const QString &key, void (TooldeskSystemWidget::*slot)(bool));
-    void writeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
+    bool writeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
     QString deviceAddress(const QString &linkPort) const;
 
     TooldeskWidgetManager *m_manager = nullptr;

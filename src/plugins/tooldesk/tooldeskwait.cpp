@@ -81,7 +81,8 @@ ResultWaiter::Match ResultWaiter::byDataType(int dataType, int operationType, in
                 continue;
             if (operationType != -1 && r.operationType != operationType)
                 continue;
-            if (notifyType != -1 && r.notifyType != notifyType)
+            // A failure may come without the notification of the awaited success.
+            if (notifyType != -1 && r.notifyType != notifyType && r.success)
                 continue;
             ok = r.success;
             return true;
