@@ -285,6 +285,10 @@ TEST_F(SettingsPage, ATwoSecondTransitionAndAnEffectAreWrittenOnceToEveryDevice)
     EXPECT_NEAR(global(b).getChannelSwitchTime(), 2.0, 1e-6);
 
     ASSERT_EQ(page->effectButtons().size(), 3);
+    QStringList tips;
+    for (QWidget *button : page->effectButtons())
+        tips << button->toolTip();
+    EXPECT_EQ(tips, (QStringList{"CutIn", "FadeInFadeOut", "ZoomIn"})) << "the capability's \"0|1|12\"";
     emit page->effectBox()->signal_itemClickedID(12);
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().images.writesTo(Effect).size() >= 2; }));
     QTest::qWait(50);

@@ -34,6 +34,11 @@ const TooldeskSetWidget::Layout TooldeskSetWidget::Layouts[8] = {
 };
 
 namespace {
+const char EffectNames[] =
+    "CutIn,FadeInFadeOut,UpperLeftFlyIn,LeftFlyIn,DownLeftFlyIn,BottomFlyIn,DownRightFlyIn,RightFlyIn,"
+    "UpperRightFlyIn,TopFlyIn,LeftRightExtension,UpDownExtension,ZoomIn,UpperLeftCutIn,LeftCutIn,DownLeftCutIn,"
+    "BottomCutIn,DownRightCutIn,RightCutIn,UpperRightCutIn,TopCutIn,SplitVerticallyIn,SplitHorizontallyIn,ZoomOut,"
+    "ZoomInRectangle,ZoomOutRectangle,ZoomInCircle,ZoomOutCircle,ZoomInDiamond,ZoomOutDiamond,windowShade";
 const char *const SpeedTexts[6] = {"0.5s", "0.8s", "1.0s", "1.2s", "1.5s", "2.0s"};
 const int SpeedChoices[5] = {50, 80, 100, 120, 150};
 } // namespace
@@ -159,15 +164,15 @@ void TooldeskSetWidget::initControls()
                             SwitchingSpeedFrame *&frame) {
         auto *board = new QWidget(box);
         board->setFixedSize(box->size());
-        auto *grid = new QHBoxLayout(board);
-        grid->setContentsMargins(2, 2, 2, 2);
+        board->move(0, 0);
         auto *group = new QButtonGroup(board);
         for (int i = 0; i < 6; ++i) {
             auto *radio = new RadioButtonEx(board);
             radio->setText(QString::fromLatin1(SpeedTexts[i]));
             radio->setProperty("isLumeo", true);
+            radio->setFontColor(QColor(210, 210, 210));
+            radio->setGeometry(10 + 60 * (i % 3), i < 3 ? 0 : 26, 50, 25);
             group->addButton(radio);
-            grid->addWidget(radio);
             radios.append(radio);
             connect(radio, &QAbstractButton::clicked, this,
                     black ? &TooldeskSetWidget::slot_OnBlackRedioClick : &TooldeskSetWidget::slot_OnRedioClick);
@@ -644,22 +649,53 @@ void TooldeskSetWidget::initEffectControls(SuspensionBoxComponent *box)
     const QStringList current = m_EmWorkMode == 1 ? m_takeEffectList : m_EmWorkMode == 0 ? m_inputEffectList : QStringList();
     if (current.isEmpty() || (current.size() == 1 && current.first() == QLatin1String("0")))
         box->hide();
+    const QStringList names = QString::fromLatin1(EffectNames).split(QLatin1Char(','));
+    const QStringList translated = translatedEffectNames();
     for (const QString &entry : current) {
         bool ok = false;
-        const int n = entry.trimmed().toInt(&ok);
+        int n = entry.trimmed().toInt(&ok);
+        if (!ok)
+            n = 0;
         auto *button = new CToolDeskSetButton(this);
-        button->setControlNo(ok ? n : 0);
-        button->setToolTip(tr("Action"));
+        button->setControlNo(n);
+        button->setToolTip(n >= 0 && n < translated.size() ? translated.at(n) : tr("Action"));
+        if (n >= 0 && n < names.size()) {
+            button->setIcon(QIcon(QStringLiteral(":/Resource/tooldesk/System/Effect/") + names.at(n)
+                                  + QStringLiteral(".png")));
+            button->setIconSize(QSize(34, 34));
+        }
         button->setProperty("isLumeo", true);
+        button->setProperty("isSetSwitch", true);
         button->setFixedSize(52, 52);
         m_effectButtons.append(button);
     }
     box->addButtonList(m_effectButtons);
-    updateEffectControlsLangue();
+}
+
+QStringList TooldeskSetWidget::translatedEffectNames() const
+{
+    // Each translation keeps its source's trailing comma, so the joined text splits back
+    // into the 31 names.
+    const QString joined = tr("CutIn,") + tr("FadeInFadeOut,") + tr("UpperLeftFlyIn,") + tr("LeftFlyIn,")
+                           + tr("DownLeftFlyIn,") + tr("BottomFlyIn,") + tr("DownRightFlyIn,") + tr("RightFlyIn,")
+                           + tr("UpperRightFlyIn,") + tr("TopFlyIn,") + tr("LeftRightExtension,")
+                           + tr("UpDownExtension,") + tr("ZoomIn,") + tr("UpperLeftCutIn,") + tr("LeftCutIn,")
+                           + tr("DownLeftCutIn,") + tr("BottomCutIn,") + tr("DownRightCutIn,") + tr("RightCutIn,")
+                           + tr("UpperRightCutIn,") + tr("TopCutIn,") + tr("SplitVerticallyIn,")
+                           + tr("SplitHorizontallyIn,") + tr("ZoomOut,") + tr("ZoomInRectangle,")
+                           + tr("ZoomOutRectangle,") + tr("ZoomInCircle,") + tr("ZoomOutCircle,") + tr("ZoomInDiamond,")
+                           + tr("ZoomOutDiamond,") + tr("windowShade");
+    return joined.split(QLatin1Char(','));
 }
 
 void TooldeskSetWidget::updateEffectControlsLangue()
 {
+    const QStringList translated = translatedEffectNames();
+    const QStringList current = m_EmWorkMode == 1 ? m_takeEffectList : m_EmWorkMode == 0 ? m_inputEffectList : QStringList();
+    for (int i = 0; i < current.size() && i < m_effectButtons.size(); ++i) {
+        const int n = current.at(i).trimmed().toInt();
+        m_effectButtons.at(i)->setToolTip(n >= 0 && n < translated.size() ? translated.at(n) : tr("Action"));
+    }
     if (m_pEffectBox)
         m_pEffectBox->updateEffectControlsLangue(m_effectButtons);
 }

@@ -80,6 +80,7 @@ public:
     void updateSpeed(int hundredths);
     void updateBlackSpeed(int hundredths);
     void updateEffectControlsLangue();
+    QStringList translatedEffectNames() const;
 
     void initLayoutControls(int, SuspensionBoxComponent *box);
     int getLayoutIndex(int rows, int columns) const;
