@@ -47,6 +47,8 @@ using StateModel::DeviceBaseInfo;
 namespace {
 
 constexpr int WF900 = 0x620C;
+constexpr int W2370 = 0x6208;
+constexpr quint32 SpliceStatus = 0x13000053;
 constexpr quint32 SplicingTime = 0x13000002;
 constexpr quint32 Effect = 0x13000001;
 constexpr quint32 WorkModeReg = 0x1300002C;
@@ -111,15 +113,18 @@ protected:
         w.images.clearFaults();
         w.images.clearRecords();
         w.fake.clearSent();
-        StateModelTest::resetModels({StateModelTest::Capability{
-            QStringLiteral("2.4"), WF900, QStringLiteral("WF900"), 2,
-            {{QStringLiteral("sendProperty"),
-              {{"IsSupportModeSwitch", "true"}, {"IsCutInputEffect", "true"}, {"SupportInputEffectType", "0|1|12"},
-               {"IsSupportInputSync", "true"}}},
-             {QStringLiteral("outputProperty"),
-              {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"}}},
-             {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", "true"}}},
-             {QStringLiteral("TemplateProperty"), {{"IsSupport", "true"}}}}}});
+        QList<StateModelTest::Capability> caps;
+        for (const auto &model : {qMakePair(WF900, QStringLiteral("WF900")), qMakePair(W2370, QStringLiteral("W2370"))})
+            caps.append(StateModelTest::Capability{
+                QStringLiteral("2.4"), model.first, model.second, 2,
+                {{QStringLiteral("sendProperty"),
+                  {{"IsSupportModeSwitch", "true"}, {"IsCutInputEffect", "true"}, {"SupportInputEffectType", "0|1|12"},
+                   {"IsSupportInputSync", "true"}}},
+                 {QStringLiteral("outputProperty"),
+                  {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"}}},
+                 {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", "true"}}},
+                 {QStringLiteral("TemplateProperty"), {{"IsSupport", "true"}}}}});
+        StateModelTest::resetModels(caps);
         StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
         StateModel::ResultModel::getInstance()->setIsRuning(false);
         StateModel::ResultModel::getInstance()->setIsNotifyResult(true);
@@ -146,9 +151,9 @@ protected:
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
     }
 
-    DeviceBaseInfo addDevice(const QString &port, int connectId, bool isVirtual = false)
+    DeviceBaseInfo addDevice(const QString &port, int connectId, bool isVirtual = false, int model = WF900)
     {
-        DeviceBaseInfo dev = StateModelTest::device(WF900, port, connectId, 2.4);
+        DeviceBaseInfo dev = StateModelTest::device(model, port, connectId, 2.4);
         dev.setDeviceName(port);
         dev.setIsOnlineState(!isVirtual);
         dev.setIsVirtualDevice(isVirtual);
@@ -169,10 +174,10 @@ protected:
     }
 
     // Two devices on two links, both selected, and the tool plug-in started.
-    void startWithTwo(bool isVirtual = false)
+    void startWithTwo(bool isVirtual = false, int model = WF900)
     {
-        a = addDevice(QStringLiteral("COMA"), 1, isVirtual);
-        b = addDevice(QStringLiteral("COMB"), 2, isVirtual);
+        a = addDevice(QStringLiteral("COMA"), 1, isVirtual, model);
+        b = addDevice(QStringLiteral("COMB"), 2, isVirtual, model);
         StateModel::DeviceDataInfo group;
         group.addDevice(a);
         group.addDevice(b);
@@ -403,7 +408,7 @@ TEST_F(SettingsPage, AnOutputModelChangeAsksFirstAndOnYesChainsLinkOutputAndScre
 
 TEST_F(SettingsPage, AWorkModeSwitchIsReportedOnlyAfterTheDeviceConfirmedIt)
 {
-    startWithTwo();
+    startWithTwo(false, W2370);
     QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
     world().images.setFault(WorkModeReg, RegisterImageResponder::Fault::AckError);
     page->slot_CompleteWorkModeSet(DEVICE_WORK_MODE_TAKE);
@@ -411,10 +416,14 @@ TEST_F(SettingsPage, AWorkModeSwitchIsReportedOnlyAfterTheDeviceConfirmedIt)
     EXPECT_EQ(portsWritten(WorkModeReg), (QStringList{"COMA", "COMB"}));
     EXPECT_TRUE(status().isEmpty()) << "no success for a refused switch";
     EXPECT_TRUE(redTexts(reports).contains(QStringLiteral("Swtich work mode fail!")));
-    EXPECT_TRUE(stage->ofKind(5).isEmpty());
+    EXPECT_FALSE(progressShown());
 
     world().images.clearFaults();
     world().images.clearRecords();
+    stage->received.clear();
+    page->slot_OnBtnModelExchangeClick(false); // the page's mode is still splicing
+    page->slot_CompleteWorkModeSet(0);
+    EXPECT_TRUE(world().images.writesTo(WorkModeReg).isEmpty()) << "the mode the page is in writes nothing";
     page->slot_CompleteWorkModeSet(DEVICE_WORK_MODE_TAKE);
     ASSERT_TRUE(settled());
     EXPECT_EQ(world().images.writesTo(WorkModeReg).at(0).data.toHex(), "01");
@@ -424,6 +433,30 @@ TEST_F(SettingsPage, AWorkModeSwitchIsReportedOnlyAfterTheDeviceConfirmedIt)
     ASSERT_FALSE(stage->ofKind(5).isEmpty());
     EXPECT_EQ(stage->ofKind(5)[0].subType, 7);
     EXPECT_EQ(stage->ofKind(5)[0].toStage.workMode, 1);
+}
+
+TEST_F(SettingsPage, BypassOnADeviceModeFamilyWritesTheModeToEveryDeviceAndPassesHd)
+{
+    startWithTwo();
+    page->slot_CompleteWorkModeSet(1);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(WorkModeReg).size() == 2; }));
+    EXPECT_EQ(world().images.writesTo(WorkModeReg).at(0).data.toHex(), "10") << "device mode 1 (bypass)";
+    EXPECT_EQ(portsWritten(SpliceStatus), (QStringList{"COMA", "COMB"})) << "two devices: the group is broken up";
+    StateModel::OutputMosaicInfo mosaic;
+    data(a)->getOutputMosaicInfo(mosaic);
+    EXPECT_EQ(mosaic.getOutputResolution().getResWActive(), 1920);
+    EXPECT_EQ(mosaic.getOutputResolution().getResHActive(), 1080);
+    EXPECT_EQ(int(global(b).getDeviceModel()), 1);
+    EXPECT_FALSE(page->effectBox()->isEnabled());
+    QList<int> subTypes;
+    for (const Received &r : stage->ofKind(5))
+        subTypes << r.subType;
+    EXPECT_EQ(subTypes, (QList<int>{1, 23}));
+    EXPECT_EQ(stage->ofKind(5)[1].toStage.deviceMode, 1);
+
+    world().images.clearRecords();
+    page->slot_CompleteWorkModeSet(1);
+    EXPECT_TRUE(world().images.writesTo(WorkModeReg).isEmpty()) << "already in bypass: nothing is written";
 }
 
 TEST_F(SettingsPage, SyncAuxAndThePlayTable)

@@ -164,7 +164,7 @@ public slots:
 
     // Work mode.
     void slot_OnBtnModelExchangeClick(bool);
-    void slot_CompleteWorkModeSet(DeviceWorksModeType mode);
+    void slot_CompleteWorkModeSet(int mode);
 
     // AUX, sync, play table, framing, mapping, HDR, 3D.
     void slot_OnBtnTeleprompter(bool);
@@ -209,6 +209,10 @@ private:
     void sendEdid(int dataType, int sub, const QString &progress, int notifyType, std::function<void(bool ok)> done);
     void readInputsBack(const CommandMap &map);
     void applyOutputModel(int model);
+    void applyDeviceMode(int mode);
+    void updateUIWhenSwitchMode(int mode);
+    void showSwitchProgress(bool shown);
+    void showNotSynchronizedBox(bool reconnect);
 
     TooldeskWidgetManager *m_manager = nullptr;
     QHBoxLayout *m_hLayTopMenu = nullptr;
@@ -228,6 +232,7 @@ private:
     QList<QWidget *> m_effectButtons;
     QList<QWidget *> m_layoutButtons;
     int m_EmWorkMode = 0;
+    int m_nRequestedWorkMode = 0;
     int m_nOutputModel = 0;
     QStringList m_inputEffectList;
     QStringList m_takeEffectList;

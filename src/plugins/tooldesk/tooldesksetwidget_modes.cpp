@@ -17,6 +17,7 @@
 #include <presetfile/importpresets.h>
 #include <scenesdatamodel.h>
 #include <sourcesys.h>
+#include <suspensionboxcomponent.h>
 #include <systempages/playscene.h>
 #include <systempages/workmodesetting.h>
 #include <teleprompterframe.h>
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QSaveFile>
+#include <QTimer>
 
 namespace Tooldesk {
 
@@ -40,42 +42,319 @@ QString g_presetFolder;
 
 // --- work mode -------------------------------------------------------------
 
+namespace {
+
+bool isDeviceModeFamily(const DeviceBaseInfo &dev)
+{
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    return book->isDeviceWF900(dev) || book->isDeviceWF500(dev) || book->isDeviceWF300(dev) || book->isDeviceBQF500(dev)
+           || book->isDeviceBQF300(dev);
+}
+
+} // namespace
+
 void TooldeskSetWidget::slot_OnBtnModelExchangeClick(bool)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty()) {
+        qDebug() << "TooldeskSetWidget::slot_OnBtnModelExchangeClick current device is empty";
+        return;
+    }
+    if (m_pWorkModeSetting) {
+        m_pWorkModeSetting->updateTranslateUI();
+    } else {
+        m_pWorkModeSetting = new WorkModeSetting(TooldeskWidgetManager::getMainWindow(), tr("SwitchMode"));
+        connect(m_pWorkModeSetting, &WorkModeSetting::signal_WorkModeChange, this,
+                &TooldeskSetWidget::slot_CompleteWorkModeSet);
+    }
+    const DeviceBaseInfo first = devices.first();
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first)) {
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        DeviceBookModel *book = DeviceBookModel::getInstance();
+        if (isDeviceModeFamily(first))
+            m_pWorkModeSetting->updateBtnUI(int(global.getDeviceModel()));
+        else if (book->isSupportPGMEdit(first) || book->isSupportSplittingPGMEdit(first))
+            m_pWorkModeSetting->updateBtnUI(int(global.getIPvwPgmEditStatus()) == 0 ? 1 : 0);
+        else
+            m_pWorkModeSetting->updateBtnUI(int(global.getWorkMode()));
+    }
+    m_pWorkModeSetting->show();
+}
+
+void TooldeskSetWidget::showNotSynchronizedBox(bool reconnect)
+{
+    auto *box = new CustomMegBox;
+    if (reconnect && m_manager)
+        connect(box, &CustomMegBox::signal_doThings, m_manager, [this](int) {
+            if (m_manager)
+                m_manager->slot_reconectDevice();
+        });
+    else
+        connect(box, &CustomMegBox::signal_doThings, this, &TooldeskSetWidget::slot_updateData);
+    connect(box, &CustomMegBox::signal_doThings, box, &QObject::deleteLater);
+    box->questionMessageBox(TooldeskWidgetManager::getMainWindow(), tr("tip"),
+                            tr("Software and hardware data are not synchronized, please sync data!"), tr("ok"));
+}
+
+void TooldeskSetWidget::showSwitchProgress(bool shown)
+{
+    if (shown) {
+        IConfigure::showProcessDialog(tr("System Switching,Please waite..."), false);
+    } else {
+        IConfigure::stopProcessDialog();
+    }
+}
+
+void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
+{
+    QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty()) {
+        qWarning() << "TooldeskSetWidget::slot_CompleteWorkModeSet current device is empty";
+        return;
+    }
+    if (!m_manager) {
+        qWarning() << "TooldeskSetWidget::slot_CompleteWorkModeSet m_manager is empty";
+        return;
+    }
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    const DeviceBaseInfo first = devices.first();
+    if (isDeviceModeFamily(first)) {
+        applyDeviceMode(mode);
+        return;
+    }
+    if (mode == m_EmWorkMode) {
+        qWarning() << "TooldeskSetWidget::slot_CompleteWorkModeSet m_EmWorkMode == " << m_EmWorkMode;
+        return;
+    }
+    m_nRequestedWorkMode = mode;
+    qDebug() << "TooldeskSetWidget::slot_CompleteWorkModeSet m_EmWorkMode After:" << m_EmWorkMode;
+    if (mode == 1) {
+        for (const DeviceBaseInfo &device : devices) {
+            if (!book->isDeviceWF7L(device) && !book->isDeviceWF8L(device) && !book->isDeviceZW2L(device))
+                continue;
+            StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+            if (!data)
+                continue;
+            QList<StateModel::InputPropertyData> inputs;
+            data->getInputResolution(inputs);
+            for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+                if (input.getEDIDData().getActiveWidth() > 2048) {
+                    CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                   tr("Input source resolution greater than 2048, mode switching is prohibited!"),
+                                                   tr("OK"));
+                    return;
+                }
+            }
+        }
+    }
+    const bool splitting = book->isSupportSplittingPGMEdit(first);
+    const bool pgmEdit = book->isSupportPGMEdit(first);
+    StateModel::DeviceControlData *firstData = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (first.getIsVirtualDevice() && !splitting) {
+        if (!firstData)
+            return;
+        StateModel::OutputMosaicInfo mosaic;
+        firstData->getOutputMosaicInfo(mosaic);
+        mosaic.setRow(1);
+        mosaic.setColumn(1);
+        StateModel::OutputInfo single;
+        single.setSize(QSize(mosaic.getOutputResolution().getResWActive(), mosaic.getOutputResolution().getResHActive()));
+        mosaic.setOutputInfoList({single});
+        firstData->setOutputMosaicInfo(mosaic);
+        firstData->setOutputMosaicInfoPGM(mosaic);
+        StateModel::ScenesDataModel::getInstance()->clearAllPresetData(first);
+    }
+    CommandMap map;
+    if (!splitting) {
+        const DeviceWorksModeType workMode = DeviceWorksModeType(mode);
+        changeGlobal(3, [workMode](StateModel::GlobalInfo &g) { g.setWorkMode(workMode); });
+    }
+    if (!splitting && !pgmEdit) {
+        m_manager->sendWorkModeSetting(mode);
+    } else {
+        if (firstData) {
+            StateModel::GlobalInfo global;
+            firstData->getGlobalInfo(global);
+            global.setIPvwPgmEditStatus(PresetEditStatusType(m_nRequestedWorkMode != 0 ? 0 : 1));
+            firstData->setGlobalInfo(global);
+        }
+        if (splitting) {
+            CommandMap edit;
+            edit.insert(first, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 30});
+            SYSTEM_CONTROL::MainController::getInstance()->write(edit);
+            m_EmWorkMode = m_nRequestedWorkMode;
+            m_manager->sendWorkModeSetting(1);
+        } else {
+            m_manager->sendWorkModeSetting(mode);
+        }
+    }
+    m_manager->updateOSDVisable();
+
+    DeviceBaseInfo current = first;
+    book->getDeviceBaseInfo(current);
+    bool written = false;
+    if (isOnlineDevice(current)) {
+        for (DeviceBaseInfo device : devices) {
+            book->getDeviceBaseInfo(device);
+            map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 3});
+        }
+        m_bWaitWorkMode = true;
+        written = SYSTEM_CONTROL::MainController::getInstance()->write(map);
+        if (written) {
+            showSwitchProgress(true);
+            ResultWaiter::start(
+                this,
+                ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE, 10),
+                [this, first](bool ok, bool timedOut) {
+                    m_bWaitWorkMode = false;
+                    showSwitchProgress(false);
+                    if (timedOut)
+                        showNotSynchronizedBox(false);
+                    if (!ok) {
+                        reportFailure(tr("Swtich work mode fail!"));
+                        return;
+                    }
+                    qDebug() << "TooldeskSetWidget::slot_CompleteChangeModel switch work mode success";
+                    // Reported only now: the device confirmed the switch.
+                    reportStatus(14, true);
+                    StateModel::ScenesDataModel::getInstance()->clearAllPresetData(first);
+                    if (m_manager)
+                        m_manager->updateAllData();
+                },
+                TooldeskWaits::workModeWaitMs);
+            return;
+        }
+    } else {
+        qWarning() << "TooldeskSetWidget::slot_CompleteWorkModeSet device is offline";
+    }
+    if (firstData) {
+        StateModel::GlobalInfo global;
+        firstData->getGlobalInfo(global);
+        const double t = global.getChannelSwitchTime();
+        const int speed = t * 10 > 0 ? int((t * 10 + 0.0001) * 10) : 50;
+        const int workMode = int(global.getWorkMode());
+        const int effect = workMode == 0 ? global.getChannelEffect() : workMode == 1 ? global.getTakeEffect() : -1;
+        updateAllUI(global.getWorkMode(), speed, 1, 1, effect);
+    }
+    m_EmWorkMode = m_nRequestedWorkMode;
+}
+
+void TooldeskSetWidget::applyDeviceMode(int mode)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        if (int(global.getDeviceModel()) == mode)
+            return;
+        global.setDeviceModel(DeviceMode(mode));
+        data->setGlobalInfo(global);
+    }
+    CommandMap splice;
+    CommandMap deviceMode;
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    if (devices.size() >= 2) {
+        book->getCurSelDevice()->setSplicetatus(false);
+        for (const DeviceBaseInfo &device : devices) {
+            if (StateModel::DeviceDataInfo *group = book->getDeviceBaseKeyDeviceDataInfo().value(device))
+                group->setSplicetatus(false);
+            qDebug() << "device:"
+                     << "deviceName:" << device.getDeviceName() << ";"
+                     << "ModelID:" << device.getDevModelID() << ";"
+                     << "CommPortName:" << device.getCommPortName() << ";"
+                     << "LinkPortDescName:" << device.getLinkPortDescName() << ";"
+                     << "ConnectID:" << int(device.getConnectID());
+            splice.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 36});
+        }
+        SYSTEM_CONTROL::MainController::getInstance()->write(splice);
+    }
+    for (const DeviceBaseInfo &device : devices)
+        deviceMode.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 46});
+    const bool written = SYSTEM_CONTROL::MainController::getInstance()->write(deviceMode);
+    updateUIWhenSwitchMode(mode);
+    if (m_manager)
+        m_manager->sendDeviceModeToCenter(mode);
+    if (!written)
+        return;
+    // The device restarts its processing; its answer is not awaited, the operator syncs after.
+    showSwitchProgress(true);
+    const bool group = devices.size() >= 2;
+    QTimer::singleShot(TooldeskWaits::deviceModeWaitMs, this, [this, group] {
+        showSwitchProgress(false);
+        showNotSynchronizedBox(group);
+    });
+}
+
+void TooldeskSetWidget::updateUIWhenSwitchMode(int mode)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    if (!m_pWorkModeSetting) {
-        m_pWorkModeSetting = new WorkModeSetting(TooldeskWidgetManager::getMainWindow(), tr("ModeSwitch"));
-        connect(m_pWorkModeSetting, &WorkModeSetting::signal_WorkModeChanged, this,
-                &TooldeskSetWidget::slot_CompleteWorkModeSet);
-    }
-    m_pWorkModeSetting->updateTranslateUI();
-    m_pWorkModeSetting->updateBtnUI(m_EmWorkMode);
-    m_pWorkModeSetting->setVisbleWindow(true);
-}
-
-void TooldeskSetWidget::slot_CompleteWorkModeSet(DeviceWorksModeType mode)
-{
-    const QList<DeviceBaseInfo> devices = selectedDevices();
-    if (devices.isEmpty() || int(mode) == m_EmWorkMode)
+    if (mode == 0) {
+        setHostEnabled(QStringLiteral("PresetNew"), true);
+        m_bEffectEnabledByMode = m_bSwitchSourceEffect;
+        if (m_pEffectBox)
+            m_pEffectBox->setEnabled(m_bSwitchSourceEffect);
+        if (m_pSpeedBox)
+            m_pSpeedBox->setEnabled(true);
+        setHostEnabled(QStringLiteral("3D"), true);
         return;
-    const CommandMap map = changeGlobal(3, [mode](StateModel::GlobalInfo &g) { g.setWorkMode(mode); });
-    m_bWaitWorkMode = true;
-    writeAndWait(map, tr("Switch work mode,Please waite..."), CommonType::SYSMDL_DATA_GLOBAL_INFO,
-                 CommonType::SYSMDL_OPERATE_WRITE, 10, [this, mode](bool ok) {
-                     m_bWaitWorkMode = false;
-                     if (!ok) {
-                         reportFailure(tr("Swtich work mode fail!"));
-                         return;
-                     }
-                     // Only a confirmed switch changes the page and the canvas.
-                     reportStatus(14, true);
-                     if (m_manager) {
-                         m_manager->sendWorkModeSetting(int(mode));
-                         m_manager->updateAllUI();
-                     }
-                 });
+    }
+    if (mode != 1)
+        return;
+    const DeviceBaseInfo first = devices.first();
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (!data)
+        return;
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    for (StateModel::InputPropertyData &input : inputs) {
+        StateModel::InputInfo info = input.getInputInfo();
+        if (!info.IsEffictiveInput())
+            continue;
+        info.setInputAudio(INPUT_AUDIO_SET(0));
+        input.setInputInfo(info);
+    }
+    data->setInputResolution(inputs);
+    if (StateModel::DeviceScenesData *scene =
+            StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, first, PRESET_EDIT_PVW)) {
+        StateModel::audioInfo audio = scene->getAudio();
+        audio.setOutputAudio(1);
+        scene->setAudio(audio);
+    }
+    // Bypass passes a 1920 x 1080 picture through: 1920 wide, 1080 high.
+    StateModel::OutputMosaicInfo mosaic;
+    data->getOutputMosaicInfo(mosaic);
+    StateModel::OutputPropertyData resolution = mosaic.getOutputResolution();
+    resolution.setResWActive(1920);
+    resolution.setResHActive(1080);
+    mosaic.setOutputResolution(resolution);
+    QList<StateModel::OutputInfo> outputs;
+    mosaic.getOutputInfoList(outputs);
+    for (StateModel::OutputInfo &out : outputs)
+        out.setSize(QSize(1920, 1080));
+    mosaic.setOutputInfoList(outputs);
+    data->setOutputMosaicInfo(mosaic);
+    if (m_manager)
+        m_manager->sendOutputResolutionSetting(0);
+    setHostEnabled(QStringLiteral("PresetNew"), false);
+    if (m_pEffectBox) {
+        m_pEffectBox->setEnabled(false);
+        m_pEffectBox->setCheckedButton(0);
+    }
+    m_bEffectEnabledByMode = false;
+    if (m_pSpeedBox)
+        m_pSpeedBox->setEnabled(false);
+    setHostEnabled(QStringLiteral("3D"), false);
+    StateModel::GlobalInfo global;
+    data->getGlobalInfo(global);
+    global.setIsEnableGenLock(false);
+    global.setSeletedSource(0);
+    data->setGlobalInfo(global);
 }
 
 void TooldeskSetWidget::switchStateModelSwitchboard()
