@@ -39,6 +39,21 @@ const char EffectNames[] =
     "UpperRightFlyIn,TopFlyIn,LeftRightExtension,UpDownExtension,ZoomIn,UpperLeftCutIn,LeftCutIn,DownLeftCutIn,"
     "BottomCutIn,DownRightCutIn,RightCutIn,UpperRightCutIn,TopCutIn,SplitVerticallyIn,SplitHorizontallyIn,ZoomOut,"
     "ZoomInRectangle,ZoomOutRectangle,ZoomInCircle,ZoomOutCircle,ZoomInDiamond,ZoomOutDiamond,windowShade";
+// The tool buttons' captions, translated where they are set.
+const char *const ButtonTexts[] = {
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Input"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Output"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Play"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "ModeSwitch"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Sync mode"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "AUX"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Drawframe"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "OutPutMap"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "HDR"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "3D"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "PresetOut"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "PresetIn"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "PresetNew")};
 const char *const SpeedTexts[6] = {"0.5s", "0.8s", "1.0s", "1.2s", "1.5s", "2.0s"};
 const int SpeedChoices[5] = {50, 80, 100, 120, 150};
 } // namespace

@@ -40,8 +40,18 @@ QList<DeviceBaseInfo> selectedDevices()
     return group ? group->getDeviceData().values() : QList<DeviceBaseInfo>();
 }
 
-const char *const Keys[] = {"Self-Test", "Language", "Network", "Work Mode", "Play", "Restore factory",
-                            "Diagnostic", "Backup", "Restore", "Logs", "Upgrade", "About"};
+const char *const Keys[] = {QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Self-Test"),
+                            QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Language"),
+                            QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Network"),
+                            QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Work Mode"),
+                            QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Play"),
+                            QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Restore factory"),
+                            QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Diagnostic"),
+                            QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Backup"),
+                            QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Restore"),
+                            QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Logs"),
+                            QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Upgrade"),
+                            QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "About")};
 
 } // namespace
 
