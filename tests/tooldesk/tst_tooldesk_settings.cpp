@@ -84,6 +84,7 @@ StateModel::InputPropertyData hdmiInput(int number)
     info.setInputSourceNo(number);
     info.setInputSourceType(EInputSourceType(1));
     info.setTimingState(ESourceTimingState(1));
+    info.setIsExternalAttributeGroupNo(0);
     StateModel::InputPropertyData input;
     input.setInputInfo(info);
     return input;
@@ -169,6 +170,8 @@ protected:
         data.setOutputMosaicInfo(mosaic);
         data.setOutputMosaicInfoPGM(mosaic);
         data.setInputResolution({hdmiInput(1), hdmiInput(2)});
+        StateModel::ImageQualityAdjustment quality;
+        data.setInputColorList({StateModel::InputSourceImageQuality(EInputSourceType(1), 1, 0, quality)});
         StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
         return dev;
     }
@@ -333,6 +336,46 @@ TEST_F(SettingsPage, AnInputResolutionTheDeviceRefusesOrIgnoresIsReadBackAndRepo
         EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0) << "no completion left connected";
         world().images.clearFaults();
     }
+}
+
+TEST_F(SettingsPage, InputQualityIsConfirmedByItsOwnResultAndHdcpGoesToEveryInput)
+{
+    startWithTwo();
+    StateModel::ImageQualityAdjustment change;
+    change.setInputSourceType(EInputSourceType(1));
+    change.setInputSourceNo(1);
+    change.setBright(70);
+    page->slot_ImageQualityParamChanged(change, false);
+    ASSERT_TRUE(settled());
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        StateModel::ImageQualityAdjustment stored;
+        data(dev)->getInputColorList().at(0).getImageQuality(stored);
+        EXPECT_EQ(stored.getBright(), 70);
+    }
+    ASSERT_EQ(status().size(), 1);
+    EXPECT_EQ(status()[0].messageIndex, 9);
+    EXPECT_EQ(status()[0].colour, QColor(34, 134, 13));
+
+    // A refused write: message 22 in red.
+    stage->received.clear();
+    world().fake.refuseNextSends(2);
+    page->slot_ImageQualityParamChanged(change, false);
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(status().size(), 1);
+    EXPECT_EQ(status()[0].messageIndex, 22);
+    EXPECT_EQ(status()[0].colour, QColor(255, 0, 0));
+
+    StateModel::InputInfo hdcp = hdmiInput(1).getInputInfo();
+    hdcp.setHDCPSwitch(true);
+    world().fake.clearSent();
+    page->slot_OnInputHDCPChange(hdcp);
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        QList<StateModel::InputPropertyData> inputs;
+        data(dev)->getInputResolution(inputs);
+        for (const auto &input : inputs)
+            EXPECT_TRUE(input.getInputInfo().getHDCPSwitch()) << "every effective input";
+    }
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().fake.sentCount() >= 2; }));
 }
 
 TEST_F(SettingsPage, AnEdidFileIsImportedIntoEverySelectedDeviceAndAnUnreadableOneSendsNothing)

@@ -3,7 +3,9 @@
 #include "tooldesk_global.h"
 
 #include <framelessdialog.h>
+#include <edidata.h>
 #include <inputinfo.h>
+#include <netparamter.h>
 
 class QTabWidget;
 
@@ -40,6 +42,8 @@ signals:
     void signal_OnInputHDCPChange(StateModel::InputInfo info);
     void signal_OnInputHDRChange(StateModel::InputInfo info);
     void signal_OnInputAudioChange(StateModel::InputInfo info);
+    void signal_OnImageQualityChange(StateModel::ImageQualityAdjustment adjustment, bool limitedOnly);
+    void signal_OnConfigInputSourceBackupEvent(StateModel::InputSourceBackupInfo info);
 
 private:
     QTabWidget *m_pTabs = nullptr;

@@ -151,6 +151,10 @@ public slots:
     void slot_set_input_combine();
     void slot_OnInputSourceChanged(bool success, QList<StateModel::st_ResultData> results);
     void slot_OnInputHDCPChange(StateModel::InputInfo info);
+    void slot_OnInputHDRChange(StateModel::InputInfo info);
+    void slot_OnInputAudioChange(StateModel::InputInfo info);
+    void slot_ImageQualityParamChanged(StateModel::ImageQualityAdjustment adjustment, bool limitedOnly);
+    void slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info);
 
     // EDID.
     void slot_edidResetBtnClicked();
@@ -208,6 +212,8 @@ private:
     bool edidStart(const char *handler, StateModel::DeviceBaseInfo &first);
     void sendEdid(int dataType, int sub, const QString &progress, int notifyType, std::function<void(bool ok)> done);
     void readInputsBack(const CommandMap &map);
+    void changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
+                      const std::function<bool(StateModel::InputInfo &)> &change);
     void applyOutputModel(int model);
     void applyDeviceMode(int mode);
     void updateUIWhenSwitchMode(int mode);

@@ -12,6 +12,7 @@
 #include <devicecontroldatamodel.h>
 #include <dispatch/maincontroller.h>
 #include <iconfigure.h>
+#include <scenesdatamodel.h>
 
 #include <QDebug>
 #include <QDir>
@@ -101,6 +102,14 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
                 &TooldeskSetWidget::slot_edidExportBtnClicked);
         connect(m_pInputWidget, &TooldeskInputWiget::signal_OnInputHDCPChange, this,
                 &TooldeskSetWidget::slot_OnInputHDCPChange);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_OnInputHDRChange, this,
+                &TooldeskSetWidget::slot_OnInputHDRChange);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_OnInputAudioChange, this,
+                &TooldeskSetWidget::slot_OnInputAudioChange);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_OnImageQualityChange, this,
+                &TooldeskSetWidget::slot_ImageQualityParamChanged);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_OnConfigInputSourceBackupEvent, this,
+                &TooldeskSetWidget::slot_CompleteInputBackup);
         connect(this, &TooldeskSetWidget::signal_edidFileAviable, m_pInputWidget,
                 &TooldeskInputWiget::signal_edidFileAviable);
     }
@@ -158,9 +167,154 @@ void TooldeskSetWidget::slot_OnInputSourceChanged(bool, QList<StateModel::st_Res
     // The dialog's pages reload from the cache themselves once they are placed.
 }
 
-void TooldeskSetWidget::slot_OnInputHDCPChange(StateModel::InputInfo)
+namespace {
+
+bool sameKey(const StateModel::InputSourceImageQuality &record, const StateModel::ImageQualityAdjustment &adjustment)
 {
-    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 12);
+    return record.inputType() == adjustment.inputType() && record.getSourceNo() == adjustment.getInputSourceNo()
+           && record.getSignalGroupNo() == adjustment.getSignalGroupNo();
+}
+
+bool sameInput(const StateModel::InputInfo &a, const StateModel::InputInfo &b)
+{
+    return a.getInputSourceType() == b.getInputSourceType() && a.getInputSourceNo() == b.getInputSourceNo();
+}
+
+StateModel::DeviceScenesData *editScene(const DeviceBaseInfo &device)
+{
+    return StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device,
+                                                                            PRESET_EDIT_PVW);
+}
+
+} // namespace
+
+void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAdjustment adjustment, bool limitedOnly)
+{
+    qDebug() << "TooldeskSetWidget::slot_ImageQualityParamChanged";
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    CommandMap map;
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        QList<StateModel::InputSourceImageQuality> colours = data->getInputColorList();
+        StateModel::InputSourceImageQuality changed;
+        for (StateModel::InputSourceImageQuality &record : colours) {
+            if (!sameKey(record, adjustment))
+                continue;
+            StateModel::ImageQualityAdjustment current;
+            record.getImageQuality(current);
+            if (limitedOnly) {
+                current.setLimitToFull(adjustment.getIsLimitToFull());
+                record.setImageQuality(current);
+            } else {
+                StateModel::ImageQualityAdjustment incoming = adjustment;
+                incoming.setLimitToFull(current.getIsLimitToFull());
+                record.setImageQuality(incoming);
+            }
+            changed = record;
+            break;
+        }
+        data->setInputColorList(colours);
+        // Each device keeps the list in its own preview scene.
+        if (StateModel::DeviceScenesData *scene = editScene(device))
+            scene->setInputQuality(colours);
+        DeviceControlDataModel::getInstance()->setInputColorChangedFlag(changed);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, AllSub});
+    }
+    writeAndWait(map, QString(), CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, CommonType::SYSMDL_OPERATE_WRITE, -1,
+                 [this](bool ok) { reportStatus(ok ? 9 : 22, ok); });
+}
+
+void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
+                                     const std::function<bool(StateModel::InputInfo &)> &change)
+{
+    qDebug() << (QByteArray("TooldeskSetWidget::") + handler).constData();
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    StateModel::InputPropertyData current;
+    current.setInputInfo(changedInput);
+    CommandMap map;
+    for (const DeviceBaseInfo &device : devices) {
+        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
+            data->setCurrenSourcePropety(current);
+            QList<StateModel::InputPropertyData> inputs;
+            data->getInputResolution(inputs);
+            for (int i = 0; i < inputs.size(); ++i) {
+                StateModel::InputInfo info = inputs[i].getInputInfo();
+                if (!info.IsEffictiveInput() || !change(info))
+                    continue;
+                inputs[i].setInputInfo(info);
+                if (QByteArray(handler) == "slot_OnInputAudioChange") {
+                    // The device's own preview scene follows its audio choice.
+                    if (StateModel::DeviceScenesData *scene = editScene(device)) {
+                        StateModel::audioInfo audio = scene->getAudio();
+                        QList<int> list = audio.getInputAudio();
+                        if (i < list.size()) {
+                            list[i] = int(changedInput.getInputAudio());
+                            audio.setInputAudio(list);
+                            scene->setAudio(audio);
+                        }
+                    }
+                    break;
+                }
+            }
+            data->setInputResolution(inputs);
+        }
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 12});
+    }
+    DeviceBaseInfo first = devices.first();
+    StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
+    if (!first.getIsVirtualDevice() && first.getIsOnlineState())
+        SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_OnInputHDCPChange(StateModel::InputInfo info)
+{
+    changeInputs("slot_OnInputHDCPChange", info, [&](StateModel::InputInfo &input) {
+        input.setHDCPSwitch(info.getHDCPSwitch());
+        return true;
+    });
+}
+
+void TooldeskSetWidget::slot_OnInputHDRChange(StateModel::InputInfo info)
+{
+    bool done = false;
+    changeInputs("slot_OnInputHDRChange", info, [&](StateModel::InputInfo &input) {
+        if (done || !sameInput(input, info))
+            return false;
+        input.setInputColorArea(info.getInputColorArea());
+        input.setDynamicRange(info.getDynamicRange());
+        input.setMAXCLLSelect(info.getMAXCLLSelect());
+        input.setMAXCLLValue(info.getMAXCLLValue());
+        done = true;
+        return true;
+    });
+}
+
+void TooldeskSetWidget::slot_OnInputAudioChange(StateModel::InputInfo info)
+{
+    changeInputs("slot_OnInputAudioChange", info, [&](StateModel::InputInfo &input) {
+        if (!sameInput(input, info))
+            return false;
+        input.setInputAudio(info.getInputAudio());
+        return true;
+    });
+}
+
+void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info)
+{
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        data->setInputSourceBackupInfo(info);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_BACKUP, AllSub});
+    }
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
