@@ -120,7 +120,7 @@ protected:
                 QStringLiteral("2.4"), model.first, model.second, 2,
                 {{QStringLiteral("sendProperty"),
                   {{"IsSupportModeSwitch", "true"}, {"IsCutInputEffect", "true"}, {"SupportInputEffectType", "0|1|12"},
-                   {"IsSupportInputSync", "true"}}},
+                   {"IsSupportInputSync", "true"}, {"IsSupport3D", "true"}}},
                  {QStringLiteral("outputProperty"),
                   {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"}}},
                  {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", "true"}}},
@@ -500,6 +500,69 @@ TEST_F(SettingsPage, BypassOnADeviceModeFamilyWritesTheModeToEveryDeviceAndPasse
     world().images.clearRecords();
     page->slot_CompleteWorkModeSet(1);
     EXPECT_TRUE(world().images.writesTo(WorkModeReg).isEmpty()) << "already in bypass: nothing is written";
+}
+
+TEST_F(SettingsPage, ThreeDIsCheckedAgainstTheLoadingCapacityOfTheDeviceFamily)
+{
+    const struct
+    {
+        const char *what;
+        int model, width, height, rate;
+        StateModel::t3DInfo::SourceType source;
+        bool refused;
+        int cachedRate;
+    } rows[] = {
+        {"4K, first family", WF900, 3840, 2160, 6000, StateModel::t3DInfo::SOURCE_LEFT_RIGHT, true, 6000},
+        {"4K, other devices", W2370, 3840, 2160, 6000, StateModel::t3DInfo::SOURCE_LEFT_RIGHT, true, 6000},
+        {"HD, first family", WF900, 1920, 1080, 6000, StateModel::t3DInfo::SOURCE_LEFT_RIGHT, false, 6000},
+        {"HD 50 Hz top-bottom, other devices: 60 Hz", W2370, 1920, 1080, 5000, StateModel::t3DInfo::SOURCE_TOP_BOTTOM,
+         false, 6000},
+        {"HD 50 Hz front-back keeps its rate", W2370, 1920, 1080, 5000, StateModel::t3DInfo::SOURCE_FRONT_BACK, false,
+         5000},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        startWithTwo(false, row.model);
+        for (const DeviceBaseInfo &dev : {a, b}) {
+            StateModel::OutputMosaicInfo m;
+            data(dev)->getOutputMosaicInfo(m);
+            StateModel::OutputPropertyData r = m.getOutputResolution();
+            r.setResWActive(row.width);
+            r.setResHActive(row.height);
+            r.setFramerate(row.rate);
+            m.setOutputResolution(r);
+            data(dev)->setOutputMosaicInfo(m);
+            data(dev)->setIsHDRswitch(true);
+        }
+        StateModel::t3DInfo info;
+        info.set3DSwitch(true);
+        info.setSourceType(row.source);
+        world().fake.clearSent();
+        QSignalSpy refusedSpy(page, &Tooldesk::TooldeskSetWidget::signal_3DRefused);
+        if (row.refused) {
+            ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
+            page->slot_Complete3DsettingSet(info, 13);
+            ASSERT_TRUE(answer.allAnswered());
+            EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Loading capacity exceeded.")));
+            EXPECT_EQ(refusedSpy.count(), 1);
+            QTest::qWait(20);
+            EXPECT_EQ(world().fake.sentCount(), 0);
+            EXPECT_TRUE(data(a)->getIsHDRswitch());
+            continue;
+        }
+        page->slot_Complete3DsettingSet(info, 13);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().fake.sentCount() >= 2; }));
+        EXPECT_TRUE(data(b)->get3DInfo().get3DSwitch());
+        EXPECT_FALSE(data(a)->getIsHDRswitch()) << "3D switches HDR off";
+        StateModel::OutputMosaicInfo m;
+        data(a)->getOutputMosaicInfo(m);
+        EXPECT_EQ(m.getOutputResolution().getFramerate(), row.cachedRate);
+        ASSERT_EQ(stage->ofKind(5).size(), 1);
+        EXPECT_EQ(stage->ofKind(5)[0].subType, 22);
+        EXPECT_TRUE(stage->ofKind(5)[0].toStage.is3D);
+    }
 }
 
 TEST_F(SettingsPage, SyncAuxAndThePlayTable)

@@ -16,6 +16,7 @@
 #include <inputsourcetype.h>
 #include <resultmodel.h>
 #include <statemodeltypes.h>
+#include <t3dinfo.h>
 
 #include "tooldeskinputwiget.h"
 #include "tooldeskoutputwidget.h"
@@ -128,6 +129,8 @@ signals:
     void signal_edidFileAviable(bool available);
     // Every status report of the page (also shown in the main window's status line).
     void signal_statusReported(QString text, QColor colour);
+    // The loading capacity refused 3D: the 3D dialog shows it switched off again.
+    void signal_3DRefused();
 
 public slots:
     void slot_setPgmStatus(int);
@@ -186,6 +189,7 @@ public slots:
     void slot_CompleteHDRsettingSet(bool on, int, int, int lowValue, int hifhtLight);
     void slot_CompleteNewHDRsettingSet(StateModel::hdrInfo info);
     void slot_OnBtn3D(bool);
+    void slot_Complete3DsettingSet(StateModel::t3DInfo info, int type);
 
     // Presets.
     void slot_OnBtnPresetOut(bool);

@@ -590,8 +590,72 @@ void TooldeskSetWidget::slot_CompleteNewHDRsettingSet(StateModel::hdrInfo info)
 
 void TooldeskSetWidget::slot_OnBtn3D(bool)
 {
-    // The 3D dialog comes with the input pages.
+    // The 3D dialog comes with the input pages; its result arrives at slot_Complete3DsettingSet.
     qDebug() << "TooldeskSetWidget::slot_OnBtn3D";
+}
+
+void TooldeskSetWidget::slot_Complete3DsettingSet(StateModel::t3DInfo info, int type)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const DeviceBaseInfo first = devices.first();
+    StateModel::DeviceControlData *firstData = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (!firstData)
+        return;
+    StateModel::OutputMosaicInfo mosaic;
+    firstData->getOutputMosaicInfo(mosaic);
+    const StateModel::OutputPropertyData resolution = mosaic.getOutputResolution();
+    const qint64 w = resolution.getResWActive();
+    const qint64 h = resolution.getResHActive();
+    const bool frontBack = info.getSourceType() == StateModel::t3DInfo::SOURCE_FRONT_BACK;
+    const int f = frontBack ? resolution.getFramerate() : 2 * resolution.getFramerate();
+    auto setRate = [&](int rate) {
+        StateModel::OutputPropertyData r = mosaic.getOutputResolution();
+        r.setFramerate(rate);
+        mosaic.setOutputResolution(r);
+        firstData->setOutputMosaicInfo(mosaic);
+    };
+    auto refuse = [&] {
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"), tr("Loading capacity exceeded."),
+                                       tr("OK"));
+        emit signal_3DRefused();
+    };
+    bool skipOpen = false;
+    if (info.get3DSwitch()) {
+        const bool firstGroup = isDeviceModeFamily(first);
+        const qint64 capacity = firstGroup ? 403073280LL : 650073600LL;
+        const double limit = double(capacity / ((w + 32) * (h + 20))) * 100.0;
+        const bool exceeds = double(f) > limit;
+        if (exceeds && (firstGroup || type == 13)) {
+            refuse();
+            return;
+        }
+        if (exceeds && type == 14) {
+            if (!frontBack)
+                setRate(6000);
+            skipOpen = true;
+        } else if (exceeds) {
+            skipOpen = true;
+        } else if (!firstGroup && f >= 6001 && !frontBack) {
+            setRate(6000);
+        }
+    }
+    if (!skipOpen && type == 13 && info.get3DSwitch() && m_manager)
+        m_manager->sendOpen3D(true);
+    CommandMap map;
+    for (const DeviceBaseInfo &device : devices) {
+        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
+            data->set3DInfo(info);
+            if (info.get3DSwitch())
+                data->setIsHDRswitch(false);
+        }
+        if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW))
+            scene->set3DInfo(info);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_THREE_D, type});
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
 // --- presets ---------------------------------------------------------------

@@ -469,6 +469,10 @@
         <translation>Read Time Successfully!</translation>
     </message>
     <message>
+        <source>Loading capacity exceeded.</source>
+        <translation>Loading capacity exceeded.</translation>
+    </message>
+    <message>
         <source>Export preset fail!</source>
         <translation>Export preset fail!</translation>
     </message>
