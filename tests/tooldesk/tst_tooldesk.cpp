@@ -14,6 +14,7 @@
 
 #include <iconfigure.h>
 #include <pluginmanager.h>
+#include <stitchingwindow.h>
 #include <qtwait.h>
 #include <radiobuttonex.h>
 #include <suspensionboxcomponent.h>
@@ -386,4 +387,38 @@ TEST(PlaySettingsFile, OneGroupPerDeviceNameOtherGroupsKept)
     EXPECT_EQ(again.value("Hall/size").toInt(), 1);
     EXPECT_FALSE(again.contains("Hall/2/presetNo"));
     Tooldesk::PlaySettingsFile::setPathForTests(QString());
+}
+
+TEST(HdrSettings, TheMaxCllIsThatOfTheInputTheOpenHdmi20WindowShows)
+{
+    StateModelTest::resetModels();
+    StateModel::DeviceBaseInfo dev = StateModelTest::device(0x620C, "COMH", 1, 2.4);
+    StateModel::DeviceControlData data;
+    QList<StateModel::InputPropertyData> inputs;
+    for (const auto &entry : {qMakePair(1, 500), qMakePair(2, 800), qMakePair(3, 900)}) {
+        StateModel::InputInfo info;
+        info.setInputSourceType(EInputSourceType(9));
+        info.setInputSourceNo(entry.first);
+        info.setMAXCLLValueTrue(entry.second);
+        StateModel::InputPropertyData input;
+        input.setInputInfo(info);
+        inputs << input;
+    }
+    data.setInputResolution(inputs);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+    EXPECT_EQ(Tooldesk::TooldeskSetWidget::hdrInputMaxCll(dev), 0) << "no scene";
+
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(dev, 1);
+    StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+        CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW);
+    ASSERT_NE(scene, nullptr);
+    StateModel::StitchingWindow closed, open;
+    closed.setInputSourceType(EInputSourceType(9));
+    closed.setInputSourceNo(1);
+    closed.setSwitch(false);
+    open.setInputSourceType(EInputSourceType(9));
+    open.setInputSourceNo(2);
+    open.setSwitch(true);
+    scene->setWindowsList({closed, open});
+    EXPECT_EQ(Tooldesk::TooldeskSetWidget::hdrInputMaxCll(dev), 800) << "not the last HDMI 2.0 input's 900";
 }

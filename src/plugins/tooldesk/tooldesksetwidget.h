@@ -98,6 +98,9 @@ public:
     static bool isOnlineDevice(const StateModel::DeviceBaseInfo &device);
     bool isSpecileDeviceForWordMode() const;
     static QList<StateModel::DeviceBaseInfo> selectedDevices();
+    // MaxCLL for the new HDR settings: of the input that the first open HDMI 2.0 window of the
+    // device's preview scene shows; 0 without one.
+    static int hdrInputMaxCll(const StateModel::DeviceBaseInfo &device);
 
     // What tests and the screenshot look at.
     int workMode() const { return m_EmWorkMode; }

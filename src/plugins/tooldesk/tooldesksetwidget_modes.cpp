@@ -16,6 +16,7 @@
 #include <presetfile/exportpresets.h>
 #include <presetfile/importpresets.h>
 #include <scenesdatamodel.h>
+#include <stitchingwindow.h>
 #include <sourcesys.h>
 #include <suspensionboxcomponent.h>
 #include <systempages/playscene.h>
@@ -552,6 +553,32 @@ void TooldeskSetWidget::slot_CompleteOutputMappingSet(bool on, QList<int> mappin
         g.setOutMapData(mapping);
     });
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+int TooldeskSetWidget::hdrInputMaxCll(const DeviceBaseInfo &device)
+{
+    constexpr int Hdmi20 = 9;
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    StateModel::DeviceScenesData *scene =
+        StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW);
+    if (!data || !scene)
+        return 0;
+    QList<StateModel::StitchingWindow> windows;
+    scene->getWindowsList(windows);
+    for (const StateModel::StitchingWindow &window : qAsConst(windows)) {
+        if (!window.getSwitch() || int(window.getInputSourceType()) != Hdmi20)
+            continue;
+        // The MaxCLL of the input this window shows.
+        QList<StateModel::InputPropertyData> inputs;
+        data->getInputResolution(inputs);
+        for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+            const StateModel::InputInfo info = input.getInputInfo();
+            if (int(info.getInputSourceType()) == Hdmi20 && info.getInputSourceNo() == window.getInputSourceNo())
+                return info.getMAXCLLValueTrue();
+        }
+        return 0;
+    }
+    return 0;
 }
 
 void TooldeskSetWidget::slot_OnBtnhdr(bool)
