@@ -124,7 +124,8 @@ protected:
                  {QStringLiteral("outputProperty"),
                   {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"}}},
                  {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", "true"}}},
-                 {QStringLiteral("TemplateProperty"), {{"IsSupport", "true"}}}}});
+                 {QStringLiteral("TemplateProperty"), {{"IsSupport", "true"}}},
+                 {QStringLiteral("presetProperty"), {{"IsSupportAutoPlay", "true"}}}}});
         StateModelTest::resetModels(caps);
         StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
         StateModel::ResultModel::getInstance()->setIsRuning(false);
@@ -602,6 +603,30 @@ TEST_F(SettingsPage, SyncAuxAndThePlayTable)
     data(a)->getTimeTableOfScenes(stored);
     EXPECT_TRUE(stored.getIsEnableTimeTable());
     Tooldesk::PlaySettingsFile::setPathForTests(QString());
+}
+
+TEST_F(SettingsPage, TheDeviceClockIsShownAfterItsReadAndShortAddressListsAreIgnored)
+{
+    startWithTwo();
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    // This model's protocol has no time-table reader, so no answer ever comes: the page says
+    // so after its bound instead of claiming success at once.
+    ModalAnswer answer(ModalAction::look(), 3000);
+    page->slot_OnReadHWCurrentTime();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !redTexts(reports).isEmpty(); }, 8000));
+    EXPECT_EQ(redTexts(reports), QStringList{"Read Time fail!"});
+    EXPECT_EQ(answer.answeredCount(), 0) << "no \"Read Time Successfully!\" box";
+
+    StateModel::NetParamter before;
+    data(a)->getNetParamter(before);
+    page->slot_setIpData({"10.0.0.2", "255.0.0.0"});
+    StateModel::NetParamter after;
+    data(a)->getNetParamter(after);
+    EXPECT_EQ(after.getIP(), before.getIP()) << "two entries: ignored";
+    page->slot_setIpData({"10.0.0.2", "255.0.0.0", "10.0.0.1"});
+    data(a)->getNetParamter(after);
+    EXPECT_EQ(after.getIP().toString(), QStringLiteral("10.0.0.2"));
+    EXPECT_EQ(after.getGateway().toString(), QStringLiteral("10.0.0.1"));
 }
 
 TEST_F(SettingsPage, TestPatternFactoryResetKeepingTheAddressAndTheNetwork)
