@@ -27,8 +27,11 @@
 #include <radiobuttonex.h>
 #include <suspensionboxcomponent.h>
 #include <registerimageresponder.h>
+#include <presetfile/importpresets.h>
 #include <resultmodel.h>
+#include <scenesdatamodel.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTest>
@@ -627,6 +630,37 @@ TEST_F(SettingsPage, TheDeviceClockIsShownAfterItsReadAndShortAddressListsAreIgn
     data(a)->getNetParamter(after);
     EXPECT_EQ(after.getIP().toString(), QStringLiteral("10.0.0.2"));
     EXPECT_EQ(after.getGateway().toString(), QStringLiteral("10.0.0.1"));
+}
+
+TEST_F(SettingsPage, ThePresetsGoOutAndComeInAsNumberedFilesAtTheCentrePanelsRequest)
+{
+    startWithTwo();
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(a, 3);
+    QTemporaryDir out;
+    Tooldesk::TooldeskSetWidget::setPresetFolderForTests(out.path());
+    StageDeskToToolMsg msg;
+    msg.subType = StageDeskToToolMsg::SceneOutput;
+    plugin->mode()->notifyMessage(&msg);
+    EXPECT_EQ(QDir(out.path()).entryList({"*.scn"}, QDir::Files, QDir::Name),
+              (QStringList{"1.scn", "2.scn", "3.scn"})) << "preset key n - 1 in n.scn";
+    QFile second(QDir(out.path()).filePath("2.scn"));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.size(), 256) << "an empty preset is its header of zeros";
+
+    // Import: only numbered files, each as key n - 1.
+    QTemporaryDir in;
+    QFile::copy(second.fileName(), QDir(in.path()).filePath("2.scn"));
+    QFile::copy(second.fileName(), QDir(in.path()).filePath("0.scn"));
+    QFile::copy(second.fileName(), QDir(in.path()).filePath("notes.scn"));
+    Tooldesk::TooldeskSetWidget::setPresetFolderForTests(in.path());
+    QSignalSpy rejected(ImportPresets::getInstance(), &ImportPresets::signal_presetRejected);
+    msg.subType = StageDeskToToolMsg::SceneInput;
+    plugin->mode()->notifyMessage(&msg);
+    QList<int> numbers;
+    for (const auto &args : rejected)
+        numbers << args.at(0).toInt();
+    EXPECT_EQ(numbers, QList<int>{1}) << "only 2.scn was offered, as key 1";
+    Tooldesk::TooldeskSetWidget::setPresetFolderForTests(QString());
 }
 
 TEST_F(SettingsPage, TestPatternFactoryResetKeepingTheAddressAndTheNetwork)
