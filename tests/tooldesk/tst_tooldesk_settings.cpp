@@ -576,9 +576,20 @@ TEST_F(SettingsPage, SyncAuxAndThePlayTable)
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(SyncReg).size() == 2; }));
     EXPECT_EQ(world().images.writesTo(SyncReg).at(0).data.left(2).toHex(), "0111") << "on, HDMI 1 (1 x 16 + 1)";
 
-    // (47, whole record) reaches the AUX controller of both devices, which answers for each.
+    // AUX 1 shows HDMI 1: each device's edit scene gets the window, then (47, whole record).
+    for (const DeviceBaseInfo &dev : {a, b})
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(const_cast<DeviceBaseInfo &>(dev), 1);
     QSignalSpy results(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed);
-    page->slot_CompleteTeleprompter(0, 0, true);
+    page->slot_CompleteTeleprompter(3, 1, true);
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        const auto aux = StateModel::ScenesDataModel::getInstance()
+                             ->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW)
+                             ->getAuxInfoList();
+        ASSERT_EQ(aux.size(), 1);
+        EXPECT_EQ(aux[0].getiInputSourceCode(), 17) << "HDMI 1 is 1 x 16 + 1";
+        EXPECT_EQ(aux[0].getiWindowNumber(), 1);
+        EXPECT_TRUE(aux[0].getbIsSwitch());
+    }
     auto auxReported = [&] {
         QSet<QString> ports;
         for (const auto &args : results)
@@ -588,6 +599,13 @@ TEST_F(SettingsPage, SyncAuxAndThePlayTable)
         return ports == QSet<QString>{"COMA", "COMB"};
     };
     ASSERT_TRUE(LumeoTest::waitUntil(auxReported));
+
+    // The AUX follow flags: one bit per AUX.
+    page->slot_CompleteFollowScene({true, false, true});
+    page->slot_CompleteFollowScreenBlack({false, true});
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(0x13000099).size() == 2 && portsWritten(0x1300009B).size() == 2; }));
+    EXPECT_EQ(world().images.writesTo(0x13000099).at(0).data.toHex(), "0500");
+    EXPECT_EQ(world().images.writesTo(0x1300009B).at(0).data.toHex(), "0200");
 
     QTemporaryDir dir;
     Tooldesk::PlaySettingsFile::setPathForTests(dir.filePath("playsettings.ini"));

@@ -179,6 +179,8 @@ public slots:
     // AUX, sync, play table, framing, mapping, HDR, 3D.
     void slot_OnBtnTeleprompter(bool);
     void slot_CompleteTeleprompter(int sourceIndex, int auxIndex, bool on);
+    void slot_CompleteFollowScene(QList<bool> flags);
+    void slot_CompleteFollowScreenBlack(QList<bool> flags);
     void slot_OnBtnSynClick(bool);
     void slot_CompleteSourceSyncSet(bool enable, int index, EInputSourceType type, int offset);
     void slot_OnBtnPlayClick(bool);

@@ -389,14 +389,73 @@ void TooldeskSetWidget::slot_OnBtnTeleprompter(bool)
 
 void TooldeskSetWidget::slot_CompleteTeleprompter(int sourceIndex, int auxIndex, bool on)
 {
+    // The source list of the older scheme: Close, PVW, PGM, then the inputs; the third AUX
+    // offers the external inputs only (kept here as the same list).
+    StateModel::TeleprompterInfo aux;
+    aux.setBIsSwitch(on);
+    aux.setIWindowNumber(auxIndex);
+    const int input = sourceIndex - 3;
+    if (sourceIndex == 0) {
+        aux.setIInputSourceCode(255);
+    } else if (sourceIndex == 1 || sourceIndex == 2) {
+        aux.setIInputSourceCode(sourceIndex == 1 ? 240 : 241);
+    } else if (input >= 0 && input < m_auxSourceInfos.size()) {
+        const StateModel::InputInfo &info = m_auxSourceInfos.at(input);
+        aux.setIInputSourceCode(info.getInputSourceNo());
+        aux.setEInputSourceType(info.getInputSourceType());
+        aux.setICardNo(info.getIsExternalAttributeGroupNo());
+        aux.setInputSourceName(info.getName());
+    } else {
+        qWarning() << "TooldeskSetWidget::slot_CompleteTeleprompter no source" << sourceIndex;
+        return;
+    }
     CommandMap map;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data)
             continue;
-        qDebug() << "TooldeskSetWidget::slot_CompleteTeleprompter" << sourceIndex << auxIndex << on;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                CommonType::DEVICEMODEL_NORMAL, device, global.getIPvwPgmEditStatus()))
+            scene->updateAuxInfo(aux);
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PROMPTER, AllSub});
     }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_CompleteFollowScene(QList<bool> flags)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    const DeviceBaseInfo first = devices.first();
+    const bool keepScenes = book->isProtocol2_0(first) && (book->isDeviceYH3(first) || book->isDeviceBY2(first));
+    if (keepScenes)
+        qDebug() << "BY2 YH3 2.0 AUX jian rong";
+    const CommandMap map = changeGlobal(42, [&](StateModel::GlobalInfo &g) { g.setFollowScene(flags); });
+    if (!keepScenes) {
+        for (const DeviceBaseInfo &device : devices) {
+            StateModel::DeviceScenesData *edit = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW);
+            StateModel::DeviceScenesData *pgm = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PGM);
+            if (!edit || !pgm)
+                continue;
+            // An AUX that no longer follows the scene keeps what the program shows.
+            const QList<StateModel::TeleprompterInfo> pgmAux = pgm->getAuxInfoList();
+            for (int i = 0; i < pgmAux.size() && i < flags.size(); ++i)
+                if (!flags.at(i))
+                    edit->updateAuxInfo(pgmAux.at(i));
+        }
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_CompleteFollowScreenBlack(QList<bool> flags)
+{
+    const CommandMap map = changeGlobal(43, [&](StateModel::GlobalInfo &g) { g.setFollowScreenBlack(flags); });
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
