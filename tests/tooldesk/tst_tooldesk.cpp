@@ -422,3 +422,42 @@ TEST(HdrSettings, TheMaxCllIsThatOfTheInputTheOpenHdmi20WindowShows)
     scene->setWindowsList({closed, open});
     EXPECT_EQ(Tooldesk::TooldeskSetWidget::hdrInputMaxCll(dev), 800) << "not the last HDMI 2.0 input's 900";
 }
+
+TEST(OutputChangeKind, SizesDecideNotPositionsAndTheModelWins)
+{
+    auto mosaic = [](int w, int h, int rate, QList<QSize> sizes, int model = 0) {
+        StateModel::OutputMosaicInfo m;
+        StateModel::OutputPropertyData r;
+        r.setResWActive(w);
+        r.setResHActive(h);
+        r.setFramerate(rate);
+        m.setOutputResolution(r);
+        QList<StateModel::OutputInfo> outs;
+        int x = 0;
+        for (const QSize &s : sizes) {
+            StateModel::OutputInfo o;
+            o.setSize(s);
+            o.setLocation(QPoint(x += 7, 0));
+            outs << o;
+        }
+        m.setOutputInfoList(outs);
+        m.setOutputModel(em_OutputModel(model));
+        return m;
+    };
+    const auto hd = mosaic(1920, 1080, 6000, {{1920, 1080}});
+    const struct
+    {
+        const char *what;
+        StateModel::OutputMosaicInfo next;
+        int kind;
+    } rows[] = {
+        {"same (positions moved)", mosaic(1920, 1080, 6000, {{1920, 1080}}), -1},
+        {"rate", mosaic(1920, 1080, 5000, {{1920, 1080}}), 0},
+        {"rectangles", mosaic(1920, 1080, 6000, {{960, 1080}, {960, 1080}}), 1},
+        {"both", mosaic(3840, 2160, 6000, {{3840, 2160}, {10, 10}}), 2},
+        {"model", mosaic(1920, 1080, 6000, {{1920, 1080}}, 1), 3},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(Tooldesk::TooldeskSetWidget::outputChangeKind(hd, row.next, 0), row.kind) << row.what;
+    EXPECT_TRUE(Tooldesk::TooldeskSetWidget::isSameData({}, {}));
+}

@@ -453,6 +453,44 @@ TEST_F(SettingsPage, AnOutputModelChangeAsksFirstAndOnYesChainsLinkOutputAndScre
     EXPECT_FALSE(progressShown());
 }
 
+TEST_F(SettingsPage, ANewOutputResolutionAsksFirstThenWritesOutputsAndScreensOfEveryDevice)
+{
+    startWithTwo();
+    StateModel::OutputMosaicInfo next;
+    data(a)->getOutputMosaicInfo(next);
+    StateModel::OutputPropertyData r = next.getOutputResolution();
+    r.setFramerate(5000);
+    next.setOutputResolution(r);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("No")));
+        page->slot_CompleteOutputSet(next);
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Output changed will clear currnt preset data, yes or no?")));
+        StateModel::OutputMosaicInfo kept;
+        data(b)->getOutputMosaicInfo(kept);
+        EXPECT_EQ(kept.getOutputResolution().getFramerate(), 6000) << "No leaves every cache";
+        EXPECT_EQ(world().fake.sentCount(), 0);
+    }
+    ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+    page->slot_CompleteOutputSet(next);
+    ASSERT_TRUE(answer.allAnswered());
+    EXPECT_EQ(page->outputChangeKind(), 0);
+    ASSERT_TRUE(settled(10000));
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        StateModel::OutputMosaicInfo stored;
+        data(dev)->getOutputMosaicInfoPGM(stored);
+        EXPECT_EQ(stored.getOutputResolution().getFramerate(), 5000);
+    }
+    QSet<QString> ports;
+    for (const auto &sent : world().fake.sentPackages())
+        ports.insert(sent.deviceKey);
+    EXPECT_EQ(ports, (QSet<QString>{"COMA", "COMB"}));
+    EXPECT_FALSE(progressShown());
+    ASSERT_FALSE(stage->ofKind(5).isEmpty());
+    EXPECT_EQ(stage->ofKind(5).last().subType, 1);
+    EXPECT_EQ(stage->ofKind(5).last().toStage.outputResolutionValue, 0);
+}
+
 TEST_F(SettingsPage, AWorkModeSwitchIsReportedOnlyAfterTheDeviceConfirmedIt)
 {
     startWithTwo(false, W2370);

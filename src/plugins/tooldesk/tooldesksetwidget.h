@@ -15,6 +15,8 @@
 #include <inputinfo.h>
 #include <inputsourcetype.h>
 #include <resultmodel.h>
+#include <mvrdatainfo.h>
+#include <outputmosaicinfo.h>
 #include <statemodeltypes.h>
 #include <t3dinfo.h>
 
@@ -22,6 +24,7 @@
 #include "tooldeskoutputwidget.h"
 
 #include <QMap>
+#include <QRect>
 #include <QPointer>
 #include <QStringList>
 
@@ -98,6 +101,12 @@ public:
     static bool isOnlineDevice(const StateModel::DeviceBaseInfo &device);
     bool isSpecileDeviceForWordMode() const;
     static QList<StateModel::DeviceBaseInfo> selectedDevices();
+    // Output rectangles are equal when their sizes are, index by index.
+    static bool isSameData(const QList<StateModel::OutputInfo> &a, const QList<StateModel::OutputInfo> &b);
+    // -1 nothing, 0 resolution, 1 rectangles, 2 both, 3 output model.
+    static int outputChangeKind(const StateModel::OutputMosaicInfo &current, const StateModel::OutputMosaicInfo &next,
+                                int deviceOutputModel);
+    int outputChangeKind() const { return m_nOutputChangeKind; }
     // MaxCLL for the new HDR settings: of the input that the first open HDMI 2.0 window of the
     // device's preview scene shows; 0 without one.
     static int hdrInputMaxCll(const StateModel::DeviceBaseInfo &device);
@@ -171,6 +180,13 @@ public slots:
     // Outputs.
     void slot_OnBtnOutputResolutionClick(bool);
     void slot_outputModelApply(int model);
+    void slot_CompleteOutputSet(StateModel::OutputMosaicInfo next);
+    void slot_OnApplySendTimingSettings(StateModel::OutputTimingData timing);
+    void slot_sendTimingOutPut(StateModel::EveryTimingData entry);
+    void solt_SetOutputImgQuality(StateModel::ImageQualityAdjustment adjustment);
+    void slot_CompleteAOIDataSet(bool enable, QRect rect);
+    void slot_sendOutputAudioSelect(int value);
+    void slot_sendOutputAudioVolume(int value);
 
     // Work mode.
     void slot_OnBtnModelExchangeClick(bool);
@@ -224,6 +240,14 @@ private:
     void changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
                       const std::function<bool(StateModel::InputInfo &)> &change);
     void applyOutputModel(int model);
+    struct ChainStep
+    {
+        CommandMap map;
+        int dataType;
+        int notifyType;
+    };
+    // Writes the steps one after the other, each after the previous one's good result.
+    void runChain(QList<ChainStep> steps, const QString &progress, std::function<void(bool ok)> done);
     void applyDeviceMode(int mode);
     void updateUIWhenSwitchMode(int mode);
     void showSwitchProgress(bool shown);
@@ -248,6 +272,7 @@ private:
     QList<QWidget *> m_layoutButtons;
     int m_EmWorkMode = 0;
     int m_nRequestedWorkMode = 0;
+    int m_nOutputChangeKind = -1;
     int m_nOutputModel = 0;
     QStringList m_inputEffectList;
     QStringList m_takeEffectList;

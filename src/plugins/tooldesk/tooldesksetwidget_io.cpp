@@ -503,6 +503,14 @@ void TooldeskSetWidget::slot_OnBtnOutputResolutionClick(bool)
                 &TooldeskSetWidget::slot_outputModelApply);
         connect(m_pOutputWidget, &TooldeskOutputWidget::signal_outputEdidExport, this,
                 &TooldeskSetWidget::slot_outputEdidExport);
+        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_sendOutupRelustionValue, this,
+                &TooldeskSetWidget::slot_CompleteOutputSet);
+        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_sendChangedData, this,
+                &TooldeskSetWidget::slot_CompleteAOIDataSet);
+        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_audioSelectChange, this,
+                &TooldeskSetWidget::slot_sendOutputAudioSelect);
+        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_audioVolumeChange, this,
+                &TooldeskSetWidget::slot_sendOutputAudioVolume);
     }
     m_pOutputWidget->setOutputWindowTitle(tr("Output"));
     m_pOutputWidget->setVisbleWindow(true);
@@ -554,6 +562,284 @@ void TooldeskSetWidget::applyOutputModel(int model)
                                                    });
                                   });
                  });
+}
+
+namespace {
+
+bool sameResolution(const StateModel::OutputPropertyData &a, const StateModel::OutputPropertyData &b)
+{
+    return a.getResHActive() == b.getResHActive() && a.getResWActive() == b.getResWActive()
+           && a.getFramerate() == b.getFramerate() && a.getInputSourceType() == b.getInputSourceType();
+}
+
+} // namespace
+
+bool TooldeskSetWidget::isSameData(const QList<StateModel::OutputInfo> &a, const QList<StateModel::OutputInfo> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a.at(i).getSize() != b.at(i).getSize())
+            return false;
+    return true;
+}
+
+int TooldeskSetWidget::outputChangeKind(const StateModel::OutputMosaicInfo &current, const StateModel::OutputMosaicInfo &next,
+                                        int deviceOutputModel)
+{
+    QList<StateModel::OutputInfo> a, b;
+    current.getOutputInfoList(a);
+    next.getOutputInfoList(b);
+    const bool resolution = sameResolution(current.getOutputResolution(), next.getOutputResolution());
+    const bool rectangles = isSameData(a, b);
+    int kind = resolution ? (rectangles ? -1 : 1) : (rectangles ? 0 : 2);
+    if (deviceOutputModel != int(next.getOutputModel()))
+        kind = 3;
+    return kind;
+}
+
+void TooldeskSetWidget::runChain(QList<ChainStep> steps, const QString &progress, std::function<void(bool ok)> done)
+{
+    while (!steps.isEmpty() && steps.first().map.isEmpty())
+        steps.removeFirst();
+    if (steps.isEmpty()) {
+        IConfigure::stopProcessDialog();
+        if (done)
+            done(true);
+        return;
+    }
+    const ChainStep step = steps.takeFirst();
+    const bool sent = writeAndWait(step.map, progress, step.dataType, CommonType::SYSMDL_OPERATE_WRITE, step.notifyType,
+                                   [this, steps, progress, done](bool ok) {
+                                       if (!ok) {
+                                           if (done)
+                                               done(false);
+                                           return;
+                                       }
+                                       runChain(steps, progress, done);
+                                   });
+    if (!sent && done)
+        done(false);
+}
+
+void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    const DeviceBaseInfo first = devices.first();
+    const bool rateOnlyFirst = book->isSupportOutputOutputRateSet(first);
+    const bool perPreset = book->isSupportPresetOutputRateSet(first);
+    // Decide every device's change before touching any record: No must leave them all.
+    struct Plan
+    {
+        DeviceBaseInfo device;
+        int kind = -1;
+        StateModel::OutputMosaicInfo mosaic;
+    };
+    QList<Plan> plans;
+    bool ask = false;
+    m_nOutputChangeKind = -1;
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::OutputMosaicInfo current;
+        data->getOutputMosaicInfo(current);
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        Plan plan{device, outputChangeKind(current, next, int(global.getEmOutputModel())), next};
+        if (rateOnlyFirst) {
+            StateModel::OutputPropertyData r = plan.mosaic.getOutputResolution();
+            r.setResWActive(current.getOutputResolution().getResWActive());
+            r.setResHActive(current.getOutputResolution().getResHActive());
+            plan.mosaic.setOutputResolution(r);
+            QList<StateModel::OutputInfo> rects;
+            current.getOutputInfoList(rects);
+            plan.mosaic.setOutputInfoList(rects);
+        }
+        if (perPreset) {
+            plan.kind = 0;
+            QList<StateModel::OutputInfo> rects;
+            plan.mosaic.getOutputInfoList(rects);
+            for (StateModel::OutputInfo &rect : rects)
+                rect.setSize(QSize(plan.mosaic.getOutputResolution().getResWActive(),
+                                   plan.mosaic.getOutputResolution().getResHActive()));
+            plan.mosaic.setOutputInfoList(rects);
+        }
+        ask = ask || plan.kind == 0 || plan.kind == 2 || plan.kind == 3;
+        m_nOutputChangeKind = plan.kind;
+        plans.append(plan);
+    }
+    if (m_nOutputChangeKind == -1)
+        return;
+    if (ask && !book->isSupportAnyPositionWindow(first) && !book->isDevice4KDurn(first)
+        && IConfigure::showQuestionMessageBox(tr("Tip"), tr("Output changed will clear currnt preset data, yes or no?"),
+                                              tr("Yes"), tr("No"))
+               == 0)
+        return;
+    CommandMap models, outputs, screens;
+    for (const Plan &plan : qAsConst(plans)) {
+        if (plan.kind == -1)
+            continue;
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(plan.device);
+        if (plan.kind == 3) {
+            StateModel::GlobalInfo global;
+            data->getGlobalInfo(global);
+            global.setEmOutputModel(plan.mosaic.getOutputModel());
+            data->setGlobalInfo(global);
+            models.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 38});
+        }
+        if (perPreset) {
+            StateModel::GlobalInfo global;
+            data->getGlobalInfo(global);
+            global.setIsVideoOutputMode(int(plan.mosaic.getMode()) == 1);
+            data->setGlobalInfo(global);
+            setHostEnabled(QStringLiteral("3D"), int(plan.mosaic.getMode()) != 1);
+        }
+        data->setOutputMosaicInfo(plan.mosaic);
+        data->setOutputMosaicInfoPGM(plan.mosaic);
+        const bool rateOnly = book->isSupportOutputOutputRateSet(plan.device);
+        // Each device by its own change; the screens follow the outputs for every device.
+        if (plan.kind == 0 || plan.kind == 2 || plan.kind == 3)
+            outputs.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT, plan.kind == 3 ? AllSub : rateOnly ? 1 : 0});
+        if (plan.kind == 1 || (!rateOnly && !perPreset && !book->isDevice4KDurn(plan.device)))
+            screens.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_SCREEN, 3});
+    }
+    if (m_manager && !rateOnlyFirst)
+        m_manager->sendOutputResolutionSetting(m_nOutputChangeKind);
+    const bool durn = book->isDevice4KDurn(first);
+    runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2},
+              {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1},
+              {screens, CommonType::SYSMDL_DATA_SCREEN, -1}},
+             tr("Set the output data,Please waite..."), [this, durn](bool ok) {
+                 if (!ok) {
+                     reportFailure(tr("Set output fail!"));
+                     return;
+                 }
+                 if (durn && m_manager)
+                     m_manager->updateAllData();
+             });
+}
+
+void TooldeskSetWidget::slot_OnApplySendTimingSettings(StateModel::OutputTimingData timing)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    if (!isOnlineDevice(devices.first())) {
+        CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tip"),
+                                            tr("The device is offline, can not run this operation!"), tr("OK"));
+        return;
+    }
+    CommandMap map;
+    for (const DeviceBaseInfo &device : devices) {
+        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+            data->setOutputTimingData(timing);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 1});
+    }
+    // The status follows the devices' answer, not the click.
+    writeAndWait(map, QString(), CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommonType::SYSMDL_OPERATE_WRITE, -1,
+                 [this](bool ok) {
+                     if (ok)
+                         reportStatus(11, true);
+                     else
+                         reportFailure(tr("Set output timing fail!"));
+                 });
+}
+
+void TooldeskSetWidget::slot_sendTimingOutPut(StateModel::EveryTimingData entry)
+{
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
+            StateModel::OutputTimingData timing = data->getOutputTimingData();
+            QList<StateModel::EveryTimingData> list = timing.getTiningDataList();
+            for (StateModel::EveryTimingData &e : list) {
+                if (e.getiOutputNo() == entry.getiOutputNo()) {
+                    e = entry;
+                    DeviceControlDataModel::getInstance()->setOutputInterfaceSelectNo(entry.getiOutputNo());
+                    break;
+                }
+            }
+            timing.setTiningDataList(list);
+            data->setOutputTimingData(timing);
+        }
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 2});
+    }
+    writeAndWait(map, QString(), CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommonType::SYSMDL_OPERATE_WRITE, -1,
+                 [this](bool ok) {
+                     if (ok)
+                         reportStatus(11, true);
+                     else
+                         reportFailure(tr("Set output timing fail!"));
+                 });
+}
+
+void TooldeskSetWidget::solt_SetOutputImgQuality(StateModel::ImageQualityAdjustment adjustment)
+{
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::OutputMosaicInfo mosaic;
+        data->getOutputMosaicInfo(mosaic);
+        StateModel::OutputPropertyData r = mosaic.getOutputResolution();
+        r.setOutputImageQualityData(adjustment);
+        mosaic.setOutputResolution(r);
+        data->setOutputMosaicInfo(mosaic);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_IMAGE_QUALITY, AllSub});
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
+{
+    const StateModel::AOI aoi(enable, rect.x(), rect.y(), rect.width(), rect.height());
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::OutputMosaicInfo mosaic;
+        data->getOutputMosaicInfo(mosaic);
+        StateModel::OutputPropertyData r = mosaic.getOutputResolution();
+        r.setAOIData(aoi);
+        mosaic.setOutputResolution(r);
+        data->setOutputMosaicInfo(mosaic);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_AOI, AllSub});
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const CommandMap map = changeGlobal(44, [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
+    if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
+        StateModel::audioInfo audio = scene->getAudio();
+        audio.setOutputAudio(value);
+        scene->setAudio(audio);
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_sendOutputAudioVolume(int value)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const CommandMap map = changeGlobal(45, [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
+    if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
+        StateModel::audioInfo audio = scene->getAudio();
+        audio.setOutputAudioVolume(value);
+        scene->setAudio(audio);
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
 } // namespace Tooldesk

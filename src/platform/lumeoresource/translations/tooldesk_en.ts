@@ -429,6 +429,18 @@
         <translation>Set screen fail!</translation>
     </message>
     <message>
+        <source>Output changed will clear currnt preset data, yes or no?</source>
+        <translation>Output changed will clear currnt preset data, yes or no?</translation>
+    </message>
+    <message>
+        <source>Set the output data,Please waite...</source>
+        <translation>Set the output data,Please waite...</translation>
+    </message>
+    <message>
+        <source>Set output timing fail!</source>
+        <translation>Set output timing fail!</translation>
+    </message>
+    <message>
         <source>SwitchMode</source>
         <translation>SwitchMode</translation>
     </message>
