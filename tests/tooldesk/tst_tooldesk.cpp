@@ -10,6 +10,7 @@
 #include <tooldeskplugin.h>
 #include <tooldesksetwidget.h>
 #include <tooldesksystemwidget.h>
+#include <tooldeskwait.h>
 #include <tooldeskwidgetmanager.h>
 
 #include <iconfigure.h>
@@ -26,7 +27,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -460,4 +463,17 @@ TEST(OutputChangeKind, SizesDecideNotPositionsAndTheModelWins)
     for (const auto &row : rows)
         EXPECT_EQ(Tooldesk::TooldeskSetWidget::outputChangeKind(hd, row.next, 0), row.kind) << row.what;
     EXPECT_TRUE(Tooldesk::TooldeskSetWidget::isSameData({}, {}));
+}
+
+TEST(BoundedWait, EndsAtItsBoundAndRefusesToNest)
+{
+    bool nested = true;
+    QTimer::singleShot(0, [&] { nested = Tooldesk::boundedWait([] { return true; }, 1000); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(Tooldesk::boundedWait([] { return false; }, 100));
+    EXPECT_GE(clock.elapsed(), 100);
+    EXPECT_FALSE(nested) << "a wait started inside a wait returns at once";
+    EXPECT_TRUE(Tooldesk::boundedWait([] { return true; }, 1000));
+    EXPECT_FALSE(Tooldesk::isWaiting());
 }
