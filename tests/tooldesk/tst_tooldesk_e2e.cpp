@@ -14,7 +14,9 @@
 #include <devicecontroldatamodel.h>
 #include <devicecontrolproxy.h>
 #include <dispatch/maincontroller.h>
+#include <dialog_processing.h>
 #include <mainwindow.h>
+#include <modalanswer.h>
 #include <pluginmanager.h>
 #include <radiobuttonex.h>
 #include <resultmodel.h>
@@ -23,12 +25,15 @@
 #include <QDir>
 #include <QImage>
 #include <QSet>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 using namespace e2e;
 using devemu::EmulatedDevice;
 using devemu::RegisterSpace;
+using LumeoTest::ModalAction;
+using LumeoTest::ModalAnswer;
 using StateModel::DeviceBaseInfo;
 
 namespace {
@@ -150,4 +155,20 @@ TEST_F(SettingsEndToEnd, ADurationAndAWorkModeSwitchLandInTheDevice)
         for (int x = 0; x < shot.width(); x += 3)
             colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 8);
+}
+
+TEST_F(SettingsEndToEnd, AnOutputModelChangeRunsItsWholeChainOnTheDevice)
+{
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+    page->slot_outputModelApply(1);
+    ASSERT_TRUE(answer.allAnswered());
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    EXPECT_EQ(memory(0x13000051, 1).toHex(), "01") << "dual link";
+    EXPECT_TRUE(reports.isEmpty()) << "no step of link mode, output and screens failed";
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+    bool told = false;
+    for (const TooldeskTest::Received &r : stage->ofKind(5))
+        told = told || (r.subType == 1 && r.toStage.outputResolutionValue == 3);
+    EXPECT_TRUE(told) << "the canvas hears of the new output model after the chain";
 }
