@@ -172,3 +172,39 @@ TEST_F(SettingsEndToEnd, AnOutputModelChangeRunsItsWholeChainOnTheDevice)
         told = told || (r.subType == 1 && r.toStage.outputResolutionValue == 3);
     EXPECT_TRUE(told) << "the canvas hears of the new output model after the chain";
 }
+
+TEST_F(SettingsEndToEnd, AnInputApplyIsReadBackWithTheSelectionKept)
+{
+    QList<DeviceBaseInfo> devices{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    QList<StateModel::InputPropertyData> before;
+    control->getInputResolution(before);
+    ASSERT_FALSE(before.isEmpty());
+
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    const std::size_t requestsBefore = chain->requests().size();
+    Tooldesk::TooldeskWaits::inputWaitMs = 200;
+    page->slot_OnBtnInputResolutionClick(false);
+    ASSERT_NE(page->inputWidget(), nullptr);
+    emit page->inputWidget()->signal_ValueChanged();
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && chain->requests().size() > requestsBefore; }, 60000));
+    // The read-back follows the write: the input count is asked again, then nothing waits.
+    auto countReads = [&] {
+        int n = 0;
+        const auto requests = chain->requests();
+        for (std::size_t i = requestsBefore; i < requests.size(); ++i)
+            n += requests[i].head.address == 0x13010000;
+        return n;
+    };
+    ASSERT_TRUE(waitUntil([&] { return countReads() >= 1 && Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+    EXPECT_TRUE(reports.isEmpty()) << (reports.isEmpty() ? std::string() : reports.first().at(0).toString().toStdString());
+    QList<StateModel::InputPropertyData> after;
+    control->getInputResolution(after);
+    EXPECT_EQ(after.size(), before.size());
+    const QList<DeviceBaseInfo> selected = Tooldesk::TooldeskSetWidget::selectedDevices();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().getCommPortName(), key) << "the same selection after";
+}
