@@ -143,18 +143,27 @@ TEST_F(SettingsEndToEnd, ADurationAndAWorkModeSwitchLandInTheDevice)
         reported = reported || (r.messageIndex == 14 && r.colour == QColor(34, 134, 13));
     EXPECT_TRUE(reported) << "\"Swtich work mode successful!\" after the device's answer";
 
-    // What the operator sees of the strip: drawn, not one flat colour.
+    // What the operator sees of each page of the strip: drawn, not one flat colour, and
+    // each page its own picture.
     strip->resize(1400, 148);
     strip->show();
-    waitUntil([] { return false; }, 300);
-    const QImage shot = strip->grab().toImage();
     QDir().mkpath(QStringLiteral(LUMEO_SCREENSHOT_DIR));
-    shot.save(QStringLiteral(LUMEO_SCREENSHOT_DIR "/tooldesk-setting-e2e.png"));
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3)
-            colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 8);
+    QList<QImage> shots;
+    const QStringList names{"system", "setting", "osd"};
+    for (int i = 0; i < 3; ++i) {
+        strip->setCurrentPage(i);
+        waitUntil([] { return false; }, 200);
+        const QImage shot = strip->grab().toImage();
+        shot.save(QStringLiteral(LUMEO_SCREENSHOT_DIR "/tooldesk-%1-e2e.png").arg(names.at(i)));
+        QSet<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 3)
+            for (int x = 0; x < shot.width(); x += 3)
+                colours.insert(shot.pixel(x, y));
+        EXPECT_GT(colours.size(), 8) << names.at(i).toStdString();
+        for (const QImage &other : qAsConst(shots))
+            EXPECT_NE(shot, other) << names.at(i).toStdString() << " looks like another page";
+        shots << shot;
+    }
 }
 
 TEST_F(SettingsEndToEnd, AnOutputModelChangeRunsItsWholeChainOnTheDevice)
