@@ -33,6 +33,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 #include <QSettings>
@@ -777,6 +778,33 @@ TEST_F(SettingsPage, PicturesAppliedAreWrittenToEveryDeviceAndAFailedCaptureSays
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return answer.allAnswered(); }, 15000));
     EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Capture failed, please recapture!")));
     EXPECT_FALSE(progressShown());
+}
+
+TEST_F(SettingsPage, ThePictureToolsOpenOverTheMainWindowTheTextOneReused)
+{
+    startWithTwo();
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    osd->slot_OnLogoAddButtonClicked(false);
+    QPointer<PictureTool::OSDExportTool> firstLogo = osd->dialog(3);
+    ASSERT_NE(firstLogo, nullptr);
+    EXPECT_EQ(firstLogo->toolType(), PictureTool::LOGO);
+    EXPECT_EQ(firstLogo->parentWidget(), window.get());
+    EXPECT_TRUE(firstLogo->isVisible());
+    osd->slot_OnLogoAddButtonClicked(false);
+    EXPECT_TRUE(firstLogo.isNull()) << "a new logo dialog on every press";
+    osd->slot_OnTextAddButtonClicked(false);
+    PictureTool::OSDExportTool *text = osd->dialog(1);
+    osd->slot_OnTextAddButtonClicked(false);
+    EXPECT_EQ(osd->dialog(1), text) << "the text dialog is kept";
+    osd->slot_OnBGAddButtonClicked(false);
+    ASSERT_NE(osd->dialog(4), nullptr);
+    EXPECT_EQ(osd->dialog(4)->toolType(), PictureTool::BKG);
+
+    // A picture deleted in the background tool tells the canvas its change code.
+    stage->received.clear();
+    emit osd->dialog(4)->signal_deleteCurrentImage(4, 1);
+    ASSERT_EQ(stage->ofKind(5).size(), 1);
+    EXPECT_EQ(stage->ofKind(5)[0].toStage.osdChangeType, 12);
 }
 
 TEST_F(SettingsPage, OnAVirtualDeviceNothingIsSentOrLeftWaiting)
