@@ -477,3 +477,38 @@ TEST(BoundedWait, EndsAtItsBoundAndRefusesToNest)
     EXPECT_TRUE(Tooldesk::boundedWait([] { return true; }, 1000));
     EXPECT_FALSE(Tooldesk::isWaiting());
 }
+
+TEST(SyncSources, CandidatesByCapabilityAndTheSignalsOfEveryDevice)
+{
+    StateModelTest::resetModels({StateModelTest::Capability{
+        QStringLiteral("2.4"), 0x620C, QStringLiteral("WF900"), 2,
+        {{QStringLiteral("HDMIInput"), {{"InputType", "1"}, {"IsSupportSourceSynchronization", "true"}}},
+         {QStringLiteral("DVIInput"), {{"InputType", "0"}, {"IsSupportSourceSynchronization", "false"}}},
+         {QStringLiteral("USBInput"), {{"InputType", "10"}, {"IsSupportSourceSynchronization", "true"}}}}}});
+    auto input = [](EInputSourceType type, int number, int timing) {
+        StateModel::InputInfo info;
+        info.setInputSourceType(type);
+        info.setInputSourceNo(number);
+        info.setTimingState(ESourceTimingState(timing));
+        StateModel::InputPropertyData data;
+        data.setInputInfo(info);
+        return data;
+    };
+    StateModel::DeviceBaseInfo a = StateModelTest::device(0x620C, "COMA", 1, 2.4);
+    StateModel::DeviceBaseInfo b = StateModelTest::device(0x620C, "COMB", 2, 2.4);
+    StateModel::DeviceControlData da, db;
+    da.setInputResolution({input(INPUT_HDMI, 1, 1), input(INPUT_DVI, 1, 1), input(INPUT_USB, 1, 1), input(INPUT_HDMI, 2, 0)});
+    db.setInputResolution({input(INPUT_HDMI, 1, 0), input(INPUT_HDMI, 2, 1)});
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(a, da);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(b, db);
+
+    const auto candidates = Tooldesk::TooldeskSetWidget::syncCandidates(a, a, false);
+    ASSERT_EQ(candidates.size(), 2) << "no DVI (not allowed), no USB drive";
+    EXPECT_EQ(candidates[0].getInputSourceNo(), 1);
+    EXPECT_EQ(candidates[1].getInputSourceNo(), 2);
+    QList<int> signal;
+    Tooldesk::TooldeskSetWidget::getDevSignalListIsHaveSignal({a}, signal);
+    EXPECT_EQ(signal, (QList<int>{1, 0}));
+    Tooldesk::TooldeskSetWidget::getDevSignalListIsHaveSignal({a, b}, signal);
+    EXPECT_EQ(signal, (QList<int>{0, 0})) << "a signal counts only where every device has it";
+}

@@ -110,6 +110,11 @@ public:
     // MaxCLL for the new HDR settings: of the input that the first open HDMI 2.0 window of the
     // device's preview scene shows; 0 without one.
     static int hdrInputMaxCll(const StateModel::DeviceBaseInfo &device);
+    // Inputs a device may take its sync from, in input order.
+    static QList<StateModel::InputInfo> syncCandidates(const StateModel::DeviceBaseInfo &device,
+                                                       const StateModel::DeviceBaseInfo &first, bool log);
+    // Per candidate 1 with a signal, 0 without; merged over the devices by a logical and.
+    static void getDevSignalListIsHaveSignal(const QList<StateModel::DeviceBaseInfo> &devices, QList<int> &out);
 
     // What tests and the screenshot look at.
     int workMode() const { return m_EmWorkMode; }

@@ -8,6 +8,7 @@
 #include <custommegbox.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
+#include <inputsources.h>
 #include <devicecontroldatamodel.h>
 #include <dispatch/maincontroller.h>
 #include <drawframe.h>
@@ -461,22 +462,90 @@ void TooldeskSetWidget::slot_CompleteFollowScreenBlack(QList<bool> flags)
 
 // --- sync ------------------------------------------------------------------
 
+QList<StateModel::InputInfo> TooldeskSetWidget::syncCandidates(const DeviceBaseInfo &device,
+                                                               const DeviceBaseInfo &first, bool log)
+{
+    QList<StateModel::InputInfo> out;
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    DeviceCapability *capability = book->getDeviceXmlConfigInfo(device);
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (!capability || !data)
+        return out;
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    const bool dualFamily = book->isDeviceZW38(first) || book->isDevice4KQuarn(first) || book->isDeviceKovraKi(first);
+    bool anyDual = false;
+    QList<int> externalGroups;
+    for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+        anyDual = anyDual || input.getInputInfo().getISingleDuilnk() != 0;
+        if (input.getInputInfo().getIsExternalSource())
+            externalGroups << input.getInputInfo().getIsExternalAttributeGroupNo();
+    }
+    for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+        const StateModel::InputInfo info = input.getInputInfo();
+        const int type = int(info.getInputSourceType());
+        IInputSource *source = capability->getInputSource(info.getInputSourceType());
+        if (!source || !source->getIsSupportSourceSynchronization()) {
+            if (log)
+                qDebug() << "IInputSource is empty or isSupportSourceSynchronization = false";
+            continue;
+        }
+        if (type == 255 || type == INPUT_DVI_MOSAIC || type == INPUT_USB)
+            continue;
+        if (dualFamily && anyDual && externalGroups.contains(info.getGroupNo()))
+            continue;
+        out << info;
+    }
+    return out;
+}
+
+void TooldeskSetWidget::getDevSignalListIsHaveSignal(const QList<DeviceBaseInfo> &devices, QList<int> &out)
+{
+    out.clear();
+    if (devices.isEmpty())
+        return;
+    for (const DeviceBaseInfo &device : devices) {
+        QList<int> own;
+        for (const StateModel::InputInfo &info : syncCandidates(device, devices.first(), false))
+            own << (int(info.getTimingState()) == 1 ? 1 : 0);
+        if (out.isEmpty()) {
+            out = own;
+            continue;
+        }
+        for (int i = 0; i < out.size() && i < own.size(); ++i)
+            out[i] = out.at(i) == 1 && own.at(i) == 1 ? 1 : 0;
+    }
+}
+
 void TooldeskSetWidget::slot_OnBtnSynClick(bool)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    delete m_pSourceSys;
-    m_pSourceSys = new SourceSys(TooldeskWidgetManager::getMainWindow(), tr("Sync mode"));
+    if (m_pSourceSys) {
+        m_pSourceSys->setVisbleWindow(true);
+    } else {
+        m_pSourceSys = new SourceSys(TooldeskWidgetManager::getMainWindow(), tr("Sync mode"));
+        connect(m_pSourceSys, &SourceSys::notify_SelectedChanged, this, &TooldeskSetWidget::slot_CompleteSourceSyncSet);
+        m_pSourceSys->setVisbleWindow(true);
+    }
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    const DeviceBaseInfo first = devices.first();
+    m_pSourceSys->updateVisiable(book->isSupportXR(first));
+    QList<int> hasSignal;
+    getDevSignalListIsHaveSignal(devices, hasSignal);
+    DeviceCapability *capability = book->getDeviceXmlConfigInfo(first);
+    if (!capability) {
+        qDebug() << "TooldeskSetWidget::slot_OnBtnSynClick current device is empty";
+        return;
+    }
     StateModel::GlobalInfo global;
-    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first))
         data->getGlobalInfo(global);
-    DeviceCapability *capability = DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(devices.first());
-    m_pSourceSys->setEInputSourceList(capability && capability->getIsSupportGenLock(), m_auxSourceInfos,
+    m_pSourceSys->setSignalListDisplay(hasSignal);
+    m_pSourceSys->setEInputSourceList(capability->getIsSupportGenLock(), syncCandidates(first, first, true),
                                       m_bSyncSourceOptMosaic);
     m_pSourceSys->setCurrentSelectedValue(global.getIsEnableGenLock(), global.getSeletedSource(), global.getSyncOffset());
-    connect(m_pSourceSys, &SourceSys::notify_SelectedChanged, this, &TooldeskSetWidget::slot_CompleteSourceSyncSet);
-    m_pSourceSys->setVisbleWindow(true);
 }
 
 void TooldeskSetWidget::slot_CompleteSourceSyncSet(bool enable, int index, EInputSourceType type, int offset)
