@@ -720,6 +720,38 @@ TEST_F(SettingsPage, ThePresetsGoOutAndComeInAsNumberedFilesAtTheCentrePanelsReq
     Tooldesk::TooldeskSetWidget::setPresetFolderForTests(QString());
 }
 
+TEST_F(SettingsPage, TheSystemDialogsOpenWithTheDevicesOwnValues)
+{
+    startWithTwo();
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        StateModel::GlobalInfo g = global(dev);
+        g.setTestLight(2);
+        data(dev)->setGlobalInfo(g);
+    }
+    StateModel::NetParamter net;
+    net.setIP(QHostAddress(QStringLiteral("192.168.1.5")));
+    net.setMask(QHostAddress(QStringLiteral("255.255.255.0")));
+    net.setGateway(QHostAddress(QStringLiteral("192.168.1.1")));
+    data(a)->setNetParamter(net);
+
+    // Self test: the stored values are applied and sent, the current pattern with them.
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    system->slot_OnBtnSelfTest(false);
+    ASSERT_NE(system->testScreen(), nullptr);
+    EXPECT_EQ(system->testScreen()->parentWidget(), window.get());
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(0x13000042).size() >= 2; }));
+    EXPECT_EQ(world().images.writesTo(0x13000042).last().data.toHex(), "02") << "the stored light";
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(TestPatternReg).size() >= 2; }))
+        << "the current choice is sent when the dialog opens";
+
+    // Network: an online device shows its own address.
+    system->slot_OnBtnNetwork(false);
+    ASSERT_NE(system->ipSettings(), nullptr);
+    EXPECT_EQ(system->ipSettings()->ip(), QStringLiteral("192.168.1.5"));
+    EXPECT_EQ(system->ipSettings()->subnet(), QStringLiteral("255.255.255.0"));
+    EXPECT_EQ(system->ipSettings()->gateway(), QStringLiteral("192.168.1.1"));
+}
+
 TEST_F(SettingsPage, TestPatternFactoryResetKeepingTheAddressAndTheNetwork)
 {
     startWithTwo();
