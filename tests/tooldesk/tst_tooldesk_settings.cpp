@@ -128,7 +128,8 @@ protected:
                  {QStringLiteral("outputProperty"),
                   {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"}}},
                  {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", "true"}}},
-                 {QStringLiteral("TemplateProperty"), {{"IsSupport", "true"}}},
+                 {QStringLiteral("TemplateProperty"),
+                  {{"IsSupport", "true"}, {"SupportNewAUX", model.first == W2370 ? "true" : "false"}, {"Number", "2"}}},
                  {QStringLiteral("presetProperty"), {{"IsSupportAutoPlay", "true"}}}}});
         StateModelTest::resetModels(caps);
         StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
@@ -519,6 +520,31 @@ TEST_F(SettingsPage, AWorkModeSwitchIsReportedOnlyAfterTheDeviceConfirmedIt)
     ASSERT_FALSE(stage->ofKind(5).isEmpty());
     EXPECT_EQ(stage->ofKind(5)[0].subType, 7);
     EXPECT_EQ(stage->ofKind(5)[0].toStage.workMode, 1);
+}
+
+TEST_F(SettingsPage, TheNewAuxDialogListsTheInputsAndItsChangesGoToEveryDevicesScene)
+{
+    startWithTwo(false, W2370);
+    for (const DeviceBaseInfo &dev : {a, b})
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(const_cast<DeviceBaseInfo &>(dev), 1);
+    page->slot_OnBtnTeleprompter(false);
+    ASSERT_NE(page->auxDialog(), nullptr) << "the newer AUX scheme";
+    EXPECT_EQ(page->teleprompter(), nullptr);
+
+    StateModel::TeleprompterInfo aux;
+    aux.setIWindowNumber(0);
+    aux.setIInputSourceCode(17);
+    aux.setBIsSwitch(true);
+    world().fake.clearSent();
+    emit page->auxDialog()->signal_OnChangeAuxDataInfo({aux});
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        const auto list = StateModel::ScenesDataModel::getInstance()
+                              ->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW)
+                              ->getAuxInfoList();
+        ASSERT_EQ(list.size(), 1);
+        EXPECT_EQ(list[0].getiInputSourceCode(), 17);
+    }
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().fake.sentCount() >= 2; }));
 }
 
 TEST_F(SettingsPage, BypassOnADeviceModeFamilyWritesTheModeToEveryDeviceAndPassesHd)

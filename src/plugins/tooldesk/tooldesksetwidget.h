@@ -10,6 +10,7 @@
 #include <sourcesys.h>
 #include <systempages/playscene.h>
 #include <systempages/workmodesetting.h>
+#include <auxwidget.h>
 #include <teleprompterframe.h>
 #include <hdrinfo.h>
 #include <inputinfo.h>
@@ -135,6 +136,7 @@ public:
     WorkModeSetting *workModeSetting() const { return m_pWorkModeSetting; }
     SourceSys *sourceSys() const { return m_pSourceSys; }
     TeleprompterFrame *teleprompter() const { return m_pTeleprompter; }
+    auxWidget *auxDialog() const { return m_pAuxWidget; }
     DrawFrame *drawFrame() const { return m_pDrawFrame; }
     OutputMapping *outputMapping() const { return m_pOutputMapping; }
 
@@ -201,6 +203,7 @@ public slots:
     void slot_OnBtnTeleprompter(bool);
     void slot_CompleteTeleprompter(int sourceIndex, int auxIndex, bool on);
     void slot_CompleteFollowScene(QList<bool> flags);
+    void slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterInfo> list);
     void slot_CompleteFollowScreenBlack(QList<bool> flags);
     void slot_OnBtnSynClick(bool);
     void slot_CompleteSourceSyncSet(bool enable, int index, EInputSourceType type, int offset);
@@ -245,6 +248,7 @@ private:
     void changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
                       const std::function<bool(StateModel::InputInfo &)> &change);
     void applyOutputModel(int model);
+    void initAuxSourceData(const QList<StateModel::InputPropertyData> &inputs);
     struct ChainStep
     {
         CommandMap map;
@@ -292,6 +296,16 @@ private:
     QPointer<DrawFrame> m_pDrawFrame;
     QPointer<OutputMapping> m_pOutputMapping;
     QList<StateModel::InputInfo> m_auxSourceInfos;
+    QStringList m_auxSourceNames;
+    QStringList m_auxWidgetSourceNames;
+    QList<int> m_auxSourceSignal;
+    QList<StateModel::InputInfo> m_auxSourceList;
+    QList<StateModel::InputInfo> m_auxWidgetSourceInfos;
+    QList<StateModel::InputInfo> m_auxExternalInfos;
+    QList<StateModel::InputInfo> m_auxWidgetExternalInfos;
+    QList<bool> m_followSceneFlags;
+    QList<bool> m_followBlackFlags;
+    QPointer<auxWidget> m_pAuxWidget;
     bool m_bEffectEnabledByMode = true;
     bool m_bSwitchSourceEffect = true;
     bool m_bSyncSourceOptMosaic = true;

@@ -22,6 +22,7 @@
 #include <suspensionboxcomponent.h>
 #include <systempages/playscene.h>
 #include <systempages/workmodesetting.h>
+#include <auxwidget.h>
 #include <teleprompterframe.h>
 
 #include <QDebug>
@@ -376,16 +377,161 @@ void TooldeskSetWidget::switchStateModelSwitchboard()
 
 // --- AUX -------------------------------------------------------------------
 
+void TooldeskSetWidget::initAuxSourceData(const QList<StateModel::InputPropertyData> &inputs)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    const bool by5 = !devices.isEmpty() && DeviceBookModel::getInstance()->isDeviceBY5(devices.first());
+    m_auxSourceNames = QStringList{tr("Close"), QStringLiteral("PVW"), QStringLiteral("PGM")};
+    m_auxWidgetSourceNames.clear();
+    m_auxSourceSignal.clear();
+    m_auxSourceList.clear();
+    m_auxWidgetSourceInfos.clear();
+    m_auxExternalInfos.clear();
+    m_auxWidgetExternalInfos.clear();
+    auto pseudo = [](int code, const QString &name) {
+        StateModel::InputInfo info;
+        info.setInputSourceNo(code);
+        info.setName(name);
+        return info;
+    };
+    m_auxWidgetSourceNames = m_auxSourceNames;
+    if (by5) {
+        m_auxWidgetSourceNames = QStringList{QStringLiteral("PVW"), QStringLiteral("PGM")};
+        m_auxSourceSignal = {1, 1};
+        m_auxSourceList = {pseudo(255, tr("Close")), pseudo(240, QStringLiteral("PVW")), pseudo(241, QStringLiteral("PGM"))};
+        m_auxWidgetSourceInfos = {pseudo(240, QStringLiteral("PVW")), pseudo(241, QStringLiteral("PGM"))};
+    }
+    m_auxExternalInfos = {pseudo(255, tr("Close"))};
+    for (const StateModel::InputPropertyData &input : inputs) {
+        const StateModel::InputInfo info = input.getInputInfo();
+        if (info.getGroupNo() == -1)
+            continue;
+        m_auxSourceNames << info.getName();
+        m_auxWidgetSourceNames << info.getName();
+        m_auxSourceList << info;
+        m_auxWidgetSourceInfos << info;
+        if (info.getIsExternalSource()) {
+            m_auxExternalInfos << info;
+            m_auxWidgetExternalInfos << info;
+        }
+        m_auxSourceSignal << (int(info.getTimingState()) == 1 ? 1 : 0);
+    }
+    m_auxSourceNames << QStringLiteral("MVR");
+    m_auxWidgetSourceNames << QStringLiteral("MVR");
+    m_auxExternalInfos << pseudo(242, QStringLiteral("MVR"));
+    m_auxWidgetExternalInfos << pseudo(242, QStringLiteral("MVR"));
+}
+
 void TooldeskSetWidget::slot_OnBtnTeleprompter(bool)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
+    const DeviceBaseInfo first = devices.first();
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (!data)
+        return;
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    StateModel::GlobalInfo global;
+    data->getGlobalInfo(global);
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    QList<StateModel::TeleprompterInfo> auxList =
+        scenes->getEditPresetData(global.getEmSplitMode(), first, global.getIPvwPgmEditStatus()).getAuxInfoList();
+    const QList<StateModel::TeleprompterInfo> pgmAux =
+        scenes->getEditPresetData(global.getEmSplitMode(), first, PRESET_EDIT_PGM).getAuxInfoList();
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    initAuxSourceData(inputs);
+    const bool newScheme = book->isSupportNewAUX(first);
+    int count = auxList.isEmpty() ? book->getSupportAuxCount(first) : auxList.size();
+    if (!newScheme)
+        count = m_auxSourceNames.size() > 13 ? 3 : 2;
+    const QList<bool> followScene = global.getFollowScene();
+    const QList<bool> followBlack = global.getFollowScreenBlack();
+    m_followSceneFlags.clear();
+    m_followBlackFlags.clear();
+    if (newScheme && count > 0 && followScene.size() >= count && followBlack.size() >= count) {
+        m_followSceneFlags = followScene.mid(0, count);
+        m_followBlackFlags = followBlack.mid(0, count);
+        if (book->isProtocol2_0(first) && (book->isDeviceYH3(first) || book->isDeviceBY2(first))) {
+            qDebug() << "BY2 YH3 2.0 AUX jian rong";
+        } else if (!auxList.isEmpty() && pgmAux.size() == auxList.size() && m_followSceneFlags.size() >= auxList.size()) {
+            for (int i = 0; i < auxList.size(); ++i)
+                if (!m_followSceneFlags.at(i))
+                    auxList[i] = pgmAux.at(i);
+        }
+    }
+    for (StateModel::TeleprompterInfo &aux : auxList) {
+        const int code = aux.getiInputSourceCode();
+        if (code == 240 || code == 241 || code == 242 || (code == 255 && !newScheme))
+            continue;
+        for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+            const StateModel::InputInfo info = input.getInputInfo();
+            if (info.getGroupNo() != -1 && info.getGroupNo() == aux.getiCardNo()) {
+                aux.setInputSourceName(info.getName());
+                break;
+            }
+        }
+    }
     delete m_pTeleprompter;
-    m_pTeleprompter = new TeleprompterFrame(TooldeskWidgetManager::getMainWindow(), tr("AUX"), 2, true);
+    delete m_pAuxWidget;
+    if (newScheme) {
+        m_pAuxWidget = new auxWidget(auxList, TooldeskWidgetManager::getMainWindow(), tr("AUX"), count, m_followSceneFlags,
+                                     m_followBlackFlags);
+        m_pAuxWidget->setIsSupportBlackScreen(book->isSupportNewAUXSupportBlackScreen(first));
+        m_pAuxWidget->setIsSupportZoomScaling(book->isSupportNewAUXSupportZoomScaling(first));
+        m_pAuxWidget->updateAuxVisable();
+        m_pAuxWidget->show();
+        m_pAuxWidget->setSourceDataInfo(m_auxWidgetSourceNames, m_auxSourceSignal, m_auxWidgetSourceInfos,
+                                        m_auxWidgetExternalInfos);
+        m_pAuxWidget->setSpliceInfo();
+        connect(m_pAuxWidget, &auxWidget::signal_OnChangeAuxDataInfo, this, &TooldeskSetWidget::slot_CompleteAuxDataInfo);
+        connect(m_pAuxWidget, &auxWidget::signal_OnChangeFollowScene, this, &TooldeskSetWidget::slot_CompleteFollowScene);
+        connect(m_pAuxWidget, &auxWidget::signal_OnChangeFollowScreenBlack, this,
+                &TooldeskSetWidget::slot_CompleteFollowScreenBlack);
+        return;
+    }
+    m_pTeleprompter = new TeleprompterFrame(TooldeskWidgetManager::getMainWindow(), tr("AUX"), count,
+                                            book->isSupportAuxEnabel(first));
+    m_pTeleprompter->show();
     connect(m_pTeleprompter, &TeleprompterFrame::signal_OnTeleprompterValueToValue, this,
             &TooldeskSetWidget::slot_CompleteTeleprompter);
-    m_pTeleprompter->show();
+    QList<int> codes, cards;
+    QList<bool> switches;
+    QStringList names;
+    for (const StateModel::TeleprompterInfo &aux : qAsConst(auxList)) {
+        codes << aux.getiInputSourceCode();
+        cards << aux.getiCardNo();
+        switches << aux.getbIsSwitch();
+        names << aux.getInputSourceName();
+    }
+    m_pTeleprompter->setAuxGroupIdList(codes, cards, switches, names);
+    m_pTeleprompter->setAuxDataInfo(m_auxSourceNames, m_auxSourceSignal);
+}
+
+void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterInfo> list)
+{
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        const QList<bool> follow = global.getFollowScene();
+        StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+        StateModel::DeviceScenesData *edit =
+            scenes->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device, global.getIPvwPgmEditStatus());
+        StateModel::DeviceScenesData *pgm = scenes->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PGM);
+        for (int i = 0; i < list.size(); ++i) {
+            if (edit)
+                edit->updateAuxInfo(list.at(i));
+            if (pgm && (int(global.getIPvwPgmEditStatus()) == 1 || (i < follow.size() && !follow.at(i))))
+                pgm->updateAuxInfo(list.at(i));
+        }
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PROMPTER, AllSub});
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
 void TooldeskSetWidget::slot_CompleteTeleprompter(int sourceIndex, int auxIndex, bool on)
@@ -396,12 +542,20 @@ void TooldeskSetWidget::slot_CompleteTeleprompter(int sourceIndex, int auxIndex,
     aux.setBIsSwitch(on);
     aux.setIWindowNumber(auxIndex);
     const int input = sourceIndex - 3;
-    if (sourceIndex == 0) {
+    const QList<StateModel::InputInfo> &sources = m_auxSourceList.isEmpty() ? m_auxSourceInfos : m_auxSourceList;
+    if (auxIndex > 1 && sourceIndex < m_auxExternalInfos.size()) {
+        // The third AUX offers Close, the external inputs and MVR only.
+        const StateModel::InputInfo &info = m_auxExternalInfos.at(sourceIndex);
+        aux.setIInputSourceCode(info.getInputSourceNo());
+        aux.setEInputSourceType(info.getInputSourceType());
+        aux.setICardNo(info.getGroupNo());
+        aux.setInputSourceName(info.getName());
+    } else if (sourceIndex == 0) {
         aux.setIInputSourceCode(255);
     } else if (sourceIndex == 1 || sourceIndex == 2) {
         aux.setIInputSourceCode(sourceIndex == 1 ? 240 : 241);
-    } else if (input >= 0 && input < m_auxSourceInfos.size()) {
-        const StateModel::InputInfo &info = m_auxSourceInfos.at(input);
+    } else if (input >= 0 && input < sources.size()) {
+        const StateModel::InputInfo &info = sources.at(input);
         aux.setIInputSourceCode(info.getInputSourceNo());
         aux.setEInputSourceType(info.getInputSourceType());
         aux.setICardNo(info.getIsExternalAttributeGroupNo());

@@ -469,6 +469,10 @@
         <translation>Swtich work mode fail!</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <source>Save the play time table fail!</source>
         <translation>Save the play time table fail!</translation>
     </message>
