@@ -382,6 +382,28 @@ TEST_F(LumeoE2E, WithoutTheCorePluginTheStartFailsWithOneAndSaysSo)
     EXPECT_TRUE(windowId(kTitle).isEmpty());
 }
 
+// The tool plug-in beside the core and the navigation: its strip fills the top frame with
+// its three tabs and the settings page's row.
+TEST_F(LumeoE2E, TheToolStripFillsTheTopFrameWithItsPages)
+{
+    Installation inst(false);
+    if (!QFile::exists(inst.root() + "/Lumeo.app/Contents/PlugIns/Lumeo/libtooldesk.so"))
+        GTEST_SKIP() << "the tool plug-in is not built";
+    QProcess lumeo;
+    inst.start(lumeo, {QStringLiteral("1")});
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !windowId(kTitle).isEmpty(); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("TooldeskPlugin::initialize")); }, 15000));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QRegularExpression(QStringLiteral("device list: [1-9][0-9]* devices"))); }, 15000));
+    LumeoTest::waitUntil([] { return false; }, 1500); // let the strip paint
+    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-toolstrip.png"));
+    ASSERT_FALSE(shot.isNull());
+    // The strip's tabs and row: many colours in the top frame, a plain centre below it.
+    EXPECT_GT(coloursIn(shot, QRect(0, 0, 700, 140)), 12) << "the top frame shows no strip";
+    EXPECT_EQ(shot.pixelColor(800, 400), QColor(0x1f, 0x21, 0x26));
+    lumeo.terminate();
+    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+}
+
 // A companion provider is running: Cancel ends the start with 0 and leaves it alone;
 // OK ends it and the start goes on.
 TEST_F(LumeoE2E, ARunningCompanionIsEndedOnlyWhenTheOperatorAgrees)

@@ -1,0 +1,595 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>Tooldesk::ToolDeskOSDWidget</name>
+    <message>
+        <source>OSD</source>
+        <translation>OSD</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>send bkg image data,please wait...</source>
+        <translation>send bkg image data,please wait...</translation>
+    </message>
+    <message>
+        <source>send logo image data,please wait...</source>
+        <translation>send logo image data,please wait...</translation>
+    </message>
+    <message>
+        <source>send osd image data,please wait...</source>
+        <translation>send osd image data,please wait...</translation>
+    </message>
+    <message>
+        <source>readback bkg image data, please wait...</source>
+        <translation>readback bkg image data, please wait...</translation>
+    </message>
+    <message>
+        <source>readback logo image data, please wait...</source>
+        <translation>readback logo image data, please wait...</translation>
+    </message>
+    <message>
+        <source>readback text image data, please wait...</source>
+        <translation>readback text image data, please wait...</translation>
+    </message>
+    <message>
+        <source>readback osd image data, please wait...</source>
+        <translation>readback osd image data, please wait...</translation>
+    </message>
+    <message>
+        <source>Captring,Please waite...</source>
+        <translation>Captring,Please waite...</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Capture failed, please recapture!</source>
+        <translation>Capture failed, please recapture!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>Tooldesk::TooldeskInputWiget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Tooldesk::TooldeskOutputWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Tooldesk::TooldeskSetWidget</name>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>ModeSwitch</source>
+        <translation>ModeSwitch</translation>
+    </message>
+    <message>
+        <source>Sync mode</source>
+        <translation>Sync mode</translation>
+    </message>
+    <message>
+        <source>AUX</source>
+        <translation>AUX</translation>
+    </message>
+    <message>
+        <source>Drawframe</source>
+        <translation>Drawframe</translation>
+    </message>
+    <message>
+        <source>OutPutMap</source>
+        <translation>OutPutMap</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>PresetOut</source>
+        <translation>PresetOut</translation>
+    </message>
+    <message>
+        <source>PresetIn</source>
+        <translation>PresetIn</translation>
+    </message>
+    <message>
+        <source>PresetNew</source>
+        <translation>PresetNew</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>FTB Duration</source>
+        <translation>FTB Duration</translation>
+    </message>
+    <message>
+        <source>Transition Duration</source>
+        <translation>Transition Duration</translation>
+    </message>
+    <message>
+        <source>Stitching</source>
+        <translation>Stitching</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Stitching Effects</source>
+        <translation>Stitching Effects</translation>
+    </message>
+    <message>
+        <source>Take Effects</source>
+        <translation>Take Effects</translation>
+    </message>
+    <message>
+        <source>will clear currnt preset data, yes or no?</source>
+        <translation>will clear currnt preset data, yes or no?</translation>
+    </message>
+    <message>
+        <source>Splicing resetting may lead to abnormal picture, continue?</source>
+        <translation>Splicing resetting may lead to abnormal picture, continue?</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>CutIn,</source>
+        <translation>CutIn,</translation>
+    </message>
+    <message>
+        <source>FadeInFadeOut,</source>
+        <translation>FadeInFadeOut,</translation>
+    </message>
+    <message>
+        <source>UpperLeftFlyIn,</source>
+        <translation>UpperLeftFlyIn,</translation>
+    </message>
+    <message>
+        <source>LeftFlyIn,</source>
+        <translation>LeftFlyIn,</translation>
+    </message>
+    <message>
+        <source>DownLeftFlyIn,</source>
+        <translation>DownLeftFlyIn,</translation>
+    </message>
+    <message>
+        <source>BottomFlyIn,</source>
+        <translation>BottomFlyIn,</translation>
+    </message>
+    <message>
+        <source>DownRightFlyIn,</source>
+        <translation>DownRightFlyIn,</translation>
+    </message>
+    <message>
+        <source>RightFlyIn,</source>
+        <translation>RightFlyIn,</translation>
+    </message>
+    <message>
+        <source>UpperRightFlyIn,</source>
+        <translation>UpperRightFlyIn,</translation>
+    </message>
+    <message>
+        <source>TopFlyIn,</source>
+        <translation>TopFlyIn,</translation>
+    </message>
+    <message>
+        <source>LeftRightExtension,</source>
+        <translation>LeftRightExtension,</translation>
+    </message>
+    <message>
+        <source>UpDownExtension,</source>
+        <translation>UpDownExtension,</translation>
+    </message>
+    <message>
+        <source>ZoomIn,</source>
+        <translation>ZoomIn,</translation>
+    </message>
+    <message>
+        <source>UpperLeftCutIn,</source>
+        <translation>UpperLeftCutIn,</translation>
+    </message>
+    <message>
+        <source>LeftCutIn,</source>
+        <translation>LeftCutIn,</translation>
+    </message>
+    <message>
+        <source>DownLeftCutIn,</source>
+        <translation>DownLeftCutIn,</translation>
+    </message>
+    <message>
+        <source>BottomCutIn,</source>
+        <translation>BottomCutIn,</translation>
+    </message>
+    <message>
+        <source>DownRightCutIn,</source>
+        <translation>DownRightCutIn,</translation>
+    </message>
+    <message>
+        <source>RightCutIn,</source>
+        <translation>RightCutIn,</translation>
+    </message>
+    <message>
+        <source>UpperRightCutIn,</source>
+        <translation>UpperRightCutIn,</translation>
+    </message>
+    <message>
+        <source>TopCutIn,</source>
+        <translation>TopCutIn,</translation>
+    </message>
+    <message>
+        <source>SplitVerticallyIn,</source>
+        <translation>SplitVerticallyIn,</translation>
+    </message>
+    <message>
+        <source>SplitHorizontallyIn,</source>
+        <translation>SplitHorizontallyIn,</translation>
+    </message>
+    <message>
+        <source>ZoomOut,</source>
+        <translation>ZoomOut,</translation>
+    </message>
+    <message>
+        <source>ZoomInRectangle,</source>
+        <translation>ZoomInRectangle,</translation>
+    </message>
+    <message>
+        <source>ZoomOutRectangle,</source>
+        <translation>ZoomOutRectangle,</translation>
+    </message>
+    <message>
+        <source>ZoomInCircle,</source>
+        <translation>ZoomInCircle,</translation>
+    </message>
+    <message>
+        <source>ZoomOutCircle,</source>
+        <translation>ZoomOutCircle,</translation>
+    </message>
+    <message>
+        <source>ZoomInDiamond,</source>
+        <translation>ZoomInDiamond,</translation>
+    </message>
+    <message>
+        <source>ZoomOutDiamond,</source>
+        <translation>ZoomOutDiamond,</translation>
+    </message>
+    <message>
+        <source>windowShade</source>
+        <translation>windowShade</translation>
+    </message>
+    <message>
+        <source>Reading input data,Please waite...</source>
+        <translation>Reading input data,Please waite...</translation>
+    </message>
+    <message>
+        <source>Read input resolution fail!</source>
+        <translation>Read input resolution fail!</translation>
+    </message>
+    <message>
+        <source>Setting the input resolution,Please waite...</source>
+        <translation>Setting the input resolution,Please waite...</translation>
+    </message>
+    <message>
+        <source>Set input resolution fail!</source>
+        <translation>Set input resolution fail!</translation>
+    </message>
+    <message>
+        <source>Setting the input combination,Please waite...</source>
+        <translation>Setting the input combination,Please waite...</translation>
+    </message>
+    <message>
+        <source>Set input combination fail!</source>
+        <translation>Set input combination fail!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The device is offline, can not run this operation!</source>
+        <translation>The device is offline, can not run this operation!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>reset the inputEdid data,Please waite...</source>
+        <translation>reset the inputEdid data,Please waite...</translation>
+    </message>
+    <message>
+        <source>input edid reset failed</source>
+        <translation>input edid reset failed</translation>
+    </message>
+    <message>
+        <source>Reset edid success</source>
+        <translation>Reset edid success</translation>
+    </message>
+    <message>
+        <source>input edid file import failed</source>
+        <translation>input edid file import failed</translation>
+    </message>
+    <message>
+        <source>Parse failed</source>
+        <translation>Parse failed</translation>
+    </message>
+    <message>
+        <source>import the inputEdid data,Please waite...</source>
+        <translation>import the inputEdid data,Please waite...</translation>
+    </message>
+    <message>
+        <source>Import edid file success</source>
+        <translation>Import edid file success</translation>
+    </message>
+    <message>
+        <source>Export File</source>
+        <translation>Export File</translation>
+    </message>
+    <message>
+        <source>export the inputEdid data,Please waite...</source>
+        <translation>export the inputEdid data,Please waite...</translation>
+    </message>
+    <message>
+        <source>input edid file export failed</source>
+        <translation>input edid file export failed</translation>
+    </message>
+    <message>
+        <source>Export edid file success</source>
+        <translation>Export edid file success</translation>
+    </message>
+    <message>
+        <source>export the outputEdid data,Please waite...</source>
+        <translation>export the outputEdid data,Please waite...</translation>
+    </message>
+    <message>
+        <source>output edid file export failed</source>
+        <translation>output edid file export failed</translation>
+    </message>
+    <message>
+        <source>Setting the output,Please waite...</source>
+        <translation>Setting the output,Please waite...</translation>
+    </message>
+    <message>
+        <source>Set output model fail!</source>
+        <translation>Set output model fail!</translation>
+    </message>
+    <message>
+        <source>Set output fail!</source>
+        <translation>Set output fail!</translation>
+    </message>
+    <message>
+        <source>Set screen fail!</source>
+        <translation>Set screen fail!</translation>
+    </message>
+    <message>
+        <source>Output changed will clear currnt preset data, yes or no?</source>
+        <translation>Output changed will clear currnt preset data, yes or no?</translation>
+    </message>
+    <message>
+        <source>Set the output data,Please waite...</source>
+        <translation>Set the output data,Please waite...</translation>
+    </message>
+    <message>
+        <source>Set output timing fail!</source>
+        <translation>Set output timing fail!</translation>
+    </message>
+    <message>
+        <source>SwitchMode</source>
+        <translation>SwitchMode</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>tip</translation>
+    </message>
+    <message>
+        <source>Software and hardware data are not synchronized, please sync data!</source>
+        <translation>Software and hardware data are not synchronized, please sync data!</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>System Switching,Please waite...</source>
+        <translation>System Switching,Please waite...</translation>
+    </message>
+    <message>
+        <source>Input source resolution greater than 2048, mode switching is prohibited!</source>
+        <translation>Input source resolution greater than 2048, mode switching is prohibited!</translation>
+    </message>
+    <message>
+        <source>Swtich work mode fail!</source>
+        <translation>Swtich work mode fail!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Save the play time table fail!</source>
+        <translation>Save the play time table fail!</translation>
+    </message>
+    <message>
+        <source>Read Time fail!</source>
+        <translation>Read Time fail!</translation>
+    </message>
+    <message>
+        <source>Read Time Successfully!</source>
+        <translation>Read Time Successfully!</translation>
+    </message>
+    <message>
+        <source>Loading capacity exceeded.</source>
+        <translation>Loading capacity exceeded.</translation>
+    </message>
+    <message>
+        <source>Export preset fail!</source>
+        <translation>Export preset fail!</translation>
+    </message>
+    <message>
+        <source>Import File</source>
+        <translation>Import File</translation>
+    </message>
+    <message>
+        <source>Import preset fail!</source>
+        <translation>Import preset fail!</translation>
+    </message>
+</context>
+<context>
+    <name>Tooldesk::TooldeskSystemWidget</name>
+    <message>
+        <source>Self-Test</source>
+        <translation>Self-Test</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation>Work Mode</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Restore factory</source>
+        <translation>Restore factory</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Setting the network,Please waite...</source>
+        <translation>Setting the network,Please waite...</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Restore factory settings, yes or no?</source>
+        <translation>Restore factory settings, yes or no?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Recoverying,Please waite...</source>
+        <translation>Recoverying,Please waite...</translation>
+    </message>
+    <message>
+        <source>Diagnosing,Please waite...</source>
+        <translation>Diagnosing,Please waite...</translation>
+    </message>
+    <message>
+        <source>Lumeo, the control program of the LED video processors.</source>
+        <translation>Lumeo, the control program of the LED video processors.</translation>
+    </message>
+    <message>
+        <source>View the License Agreement</source>
+        <translation>View the License Agreement</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,919 @@
+#include "tooldesksetwidget.h"
+
+#include "tooldeskinputwiget.h"
+#include "tooldeskoutputwidget.h"
+#include "tooldeskwait.h"
+#include "tooldeskwidgetmanager.h"
+
+#include <ctooldesksetbutton.h>
+#include <customtoolbutton.h>
+#include <devicebookmodel.h>
+#include <devicecontroldatamodel.h>
+#include <devicecapability.h>
+#include <dispatch/maincontroller.h>
+#include <iconfigure.h>
+#include <radiobuttonex.h>
+#include <suspensionboxcomponent.h>
+#include <switchingspeedframe.h>
+
+#include <QButtonGroup>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace Tooldesk {
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceBookModel;
+using StateModel::DeviceControlDataModel;
+
+const TooldeskSetWidget::Layout TooldeskSetWidget::Layouts[8] = {
+    {"1x1", 1, 1}, {"1x2", 1, 2}, {"2x1", 2, 1}, {"1x3", 1, 3},
+    {"3x1", 3, 1}, {"2x2", 2, 2}, {"1x4", 1, 4}, {"4x1", 4, 1},
+};
+
+namespace {
+const char EffectNames[] =
+    "CutIn,FadeInFadeOut,UpperLeftFlyIn,LeftFlyIn,DownLeftFlyIn,BottomFlyIn,DownRightFlyIn,RightFlyIn,"
+    "UpperRightFlyIn,TopFlyIn,LeftRightExtension,UpDownExtension,ZoomIn,UpperLeftCutIn,LeftCutIn,DownLeftCutIn,"
+    "BottomCutIn,DownRightCutIn,RightCutIn,UpperRightCutIn,TopCutIn,SplitVerticallyIn,SplitHorizontallyIn,ZoomOut,"
+    "ZoomInRectangle,ZoomOutRectangle,ZoomInCircle,ZoomOutCircle,ZoomInDiamond,ZoomOutDiamond,windowShade";
+// The tool buttons' captions, translated where they are set.
+const char *const ButtonTexts[] = {
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Input"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Output"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Play"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "ModeSwitch"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Sync mode"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "AUX"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Drawframe"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "OutPutMap"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "HDR"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "3D"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "PresetOut"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "PresetIn"),
+    QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "PresetNew")};
+const char *const SpeedTexts[6] = {"0.5s", "0.8s", "1.0s", "1.2s", "1.5s", "2.0s"};
+const int SpeedChoices[5] = {50, 80, 100, 120, 150};
+} // namespace
+
+TooldeskSetWidget::TooldeskSetWidget(TooldeskWidgetManager *manager) : m_manager(manager)
+{
+    setObjectName(QStringLiteral("TooldeskSetWidget"));
+}
+
+TooldeskSetWidget::~TooldeskSetWidget()
+{
+    delete m_pSpeedFrame;
+    delete m_pBlackSpeedFrame;
+}
+
+QString TooldeskSetWidget::getWigetName()
+{
+    return tr("Setting");
+}
+
+QList<DeviceBaseInfo> TooldeskSetWidget::selectedDevices()
+{
+    StateModel::DeviceDataInfo *group = DeviceBookModel::getInstance()->getCurSelDevice();
+    return group ? group->getDeviceData().values() : QList<DeviceBaseInfo>();
+}
+
+QPushButton *TooldeskSetWidget::addToolButton(const QString &text, const char *styleKey,
+                                              void (TooldeskSetWidget::*slot)(bool), bool shown)
+{
+    auto *host = new QPushButton(this);
+    host->setFlat(true);
+    host->setFixedHeight(70);
+    host->setProperty("isLumeo", true);
+    host->setProperty("CustomToolButton", true);
+    host->setObjectName(text);
+    auto *inner = new CustomToolButton(host);
+    connect(inner, &CustomToolButton::clicked, this, slot);
+    inner->Init(tr(text.toUtf8().constData()));
+    inner->setButtonProperty("isLumeo");
+    inner->setButtonProperty(styleKey);
+    host->setVisible(shown);
+    m_hLayTopMenu->addWidget(host);
+    m_hosts.insert(text, host);
+    m_inner.insert(text, inner);
+    return host;
+}
+
+QLabel *TooldeskSetWidget::addLine(bool shown)
+{
+    auto *line = new QLabel(this);
+    line->setProperty("isLumeo", true);
+    line->setProperty("isToolDeskTabDividingLine", true);
+    line->setMinimumSize(1, 0);
+    line->setMaximumSize(1, 16777215);
+    line->setVisible(shown);
+    m_hLayTopMenu->addWidget(line);
+    m_lines.append(line);
+    return line;
+}
+
+void TooldeskSetWidget::setHostVisible(const QString &key, bool visible)
+{
+    if (QPushButton *host = m_hosts.value(key))
+        host->setVisible(visible);
+}
+
+void TooldeskSetWidget::setHostEnabled(const QString &key, bool enabled)
+{
+    if (QPushButton *host = m_hosts.value(key))
+        host->setEnabled(enabled);
+}
+
+bool TooldeskSetWidget::hostVisible(const QString &key) const
+{
+    QPushButton *host = m_hosts.value(key);
+    return host && !host->isHidden();
+}
+
+void TooldeskSetWidget::setToolText(const QString &key, const QString &text)
+{
+    if (CustomToolButton *inner = m_inner.value(key))
+        inner->Init(text);
+}
+
+void TooldeskSetWidget::initControls()
+{
+    if (m_hLayTopMenu)
+        return;
+    m_hLayTopMenu = new QHBoxLayout;
+    m_hLayTopMenu->addSpacing(30);
+    m_hLayTopMenu->setSpacing(10);
+    m_hLayTopMenu->setObjectName(QStringLiteral("m_hLayTopMenu"));
+    m_hLayTopMenu->setContentsMargins(0, 6, 0, 6);
+    m_hLayTopMenu->setSpacing(16);
+
+    addToolButton(QStringLiteral("Input"), "isToolDeskTabSet_input_normal1x",
+                  &TooldeskSetWidget::slot_OnBtnInputResolutionClick, true);
+    addLine(true);
+    addToolButton(QStringLiteral("Output"), "isToolDeskTabSet_output_normal1x",
+                  &TooldeskSetWidget::slot_OnBtnOutputResolutionClick, true);
+    addLine(false);
+
+    m_pLayoutBox = new SuspensionBoxComponent(this);
+    m_pLayoutBox->hide();
+    m_pLayoutBox->initControls(QSize(214, 70));
+    m_pLayoutBox->setPopBoxColumn(4);
+    initLayoutControls(0, m_pLayoutBox);
+    connect(m_pLayoutBox, &SuspensionBoxComponent::signal_itemClickedID, this,
+            &TooldeskSetWidget::slot_OnBtnLayoutSelChanged);
+    m_hLayTopMenu->addWidget(m_pLayoutBox);
+
+    m_pEffectBox = new SuspensionBoxComponent(this);
+    m_pEffectBox->hide();
+    m_pEffectBox->initControls(QSize(214, 70));
+    m_pEffectBox->setPopBoxColumn(6);
+    initEffectControls(m_pEffectBox);
+    // Only the box's signal writes: the button's own click would write the effect twice.
+    connect(m_pEffectBox, &SuspensionBoxComponent::signal_itemClickedID, this,
+            &TooldeskSetWidget::slot_OnBtnEffectClicked);
+    m_hLayTopMenu->addWidget(m_pEffectBox);
+
+    auto makeBoard = [this](SuspensionBoxComponent *box, QList<RadioButtonEx *> &radios, bool black,
+                            SwitchingSpeedFrame *&frame) {
+        auto *board = new QWidget(box);
+        board->setFixedSize(box->size());
+        board->move(0, 0);
+        auto *group = new QButtonGroup(board);
+        for (int i = 0; i < 6; ++i) {
+            auto *radio = new RadioButtonEx(board);
+            radio->setText(QString::fromLatin1(SpeedTexts[i]));
+            radio->setProperty("isLumeo", true);
+            radio->setFontColor(QColor(210, 210, 210));
+            radio->setGeometry(10 + 60 * (i % 3), i < 3 ? 0 : 26, 50, 25);
+            group->addButton(radio);
+            radios.append(radio);
+            connect(radio, &QAbstractButton::clicked, this,
+                    black ? &TooldeskSetWidget::slot_OnBlackRedioClick : &TooldeskSetWidget::slot_OnRedioClick);
+        }
+        frame = new SwitchingSpeedFrame(nullptr);
+        frame->setFrameText(black ? tr("FTB Duration") : tr("Transition Duration"));
+        frame->setProperty("isLumeo", true);
+        frame->setProperty("isSwitchingSpeedFrame", true);
+        frame->setFixedSize(375, 122);
+        connect(frame, &SwitchingSpeedFrame::speed, this,
+                black ? &TooldeskSetWidget::slot_OnBlackSpeedChanged : &TooldeskSetWidget::slot_OnSpeedChanged);
+        connect(frame, &SwitchingSpeedFrame::signal_WidgetShow, this, [this, black](bool shown) {
+            SwitchingSpeedFrame *f = black ? m_pBlackSpeedFrame : m_pSpeedFrame;
+            if (shown && f)
+                f->setSpeedValue(int((black ? m_dBlackTime : m_dSwitchTime) * 1000));
+        });
+        frame->setSpeedValue(int((black ? m_dBlackTime : m_dSwitchTime) * 1000));
+        box->addButtionListAndPopWidget(board, frame);
+        return board;
+    };
+    m_pSpeedBox = new SuspensionBoxComponent(this);
+    m_pSpeedBox->hide();
+    m_pSpeedBox->initControls(QSize(190, 70));
+    m_pSpeedBoard = makeBoard(m_pSpeedBox, m_speedRadios, false, m_pSpeedFrame);
+    m_hLayTopMenu->addWidget(m_pSpeedBox);
+    m_pBlackSpeedBox = new SuspensionBoxComponent(this);
+    m_pBlackSpeedBox->hide();
+    m_pBlackSpeedBox->initControls(QSize(190, 70));
+    m_pBlackSpeedBoard = makeBoard(m_pBlackSpeedBox, m_blackSpeedRadios, true, m_pBlackSpeedFrame);
+    m_hLayTopMenu->addWidget(m_pBlackSpeedBox);
+
+    addLine(false);
+    addToolButton(QStringLiteral("Play"), "isToolDeskTabSet_play_normal1x", &TooldeskSetWidget::slot_OnBtnPlayClick,
+                  false);
+    addLine(true);
+    addToolButton(QStringLiteral("ModeSwitch"), "isToolDeskTabSet_modeChange1x",
+                  &TooldeskSetWidget::slot_OnBtnModelExchangeClick, true);
+    addToolButton(QStringLiteral("Sync mode"), "isToolDeskTabSet_SyncMode1x", &TooldeskSetWidget::slot_OnBtnSynClick,
+                  true);
+    addToolButton(QStringLiteral("AUX"), "isToolDeskTabSet_teleprompter_1x",
+                  &TooldeskSetWidget::slot_OnBtnTeleprompter, false);
+    addToolButton(QStringLiteral("Drawframe"), "isToolDeskTabSet_drawframe_2x", &TooldeskSetWidget::slot_OnBtnDrawframe,
+                  false);
+    addToolButton(QStringLiteral("OutPutMap"), "isToolDeskTabSet_outputmap_2x",
+                  &TooldeskSetWidget::slot_OnBtnOutPutMapping, true);
+    addToolButton(QStringLiteral("HDR"), "isToolDeskTabSet_hdr_2x", &TooldeskSetWidget::slot_OnBtnhdr, false);
+    addToolButton(QStringLiteral("3D"), "isToolDeskTabSet_3D_2x", &TooldeskSetWidget::slot_OnBtn3D, false);
+    addToolButton(QStringLiteral("PresetOut"), "isToolDeskTabSet_hdr_2x", &TooldeskSetWidget::slot_OnBtnPresetOut,
+                  false);
+    addLine(true);
+    addToolButton(QStringLiteral("PresetIn"), "isToolDeskTabSet_hdr_2x", &TooldeskSetWidget::slot_OnBtnPresetIn, false);
+    addToolButton(QStringLiteral("PresetNew"), "ispresetimage_presetnew_2x", &TooldeskSetWidget::slot_OnBtnPresetNew,
+                  true);
+    m_hLayTopMenu->addStretch();
+    setLayout(m_hLayTopMenu);
+    reTranslateUI();
+
+    if (IConfigure *configure = IConfigure::instance())
+        connect(configure, &IConfigure::signal_setPgmStatus, this, &TooldeskSetWidget::slot_setPgmStatus);
+    connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+            &TooldeskSetWidget::slot_OnInputSourceChanged);
+
+    if (!selectedDevices().isEmpty()) {
+        setHostVisible(QStringLiteral("Play"), false);
+        m_lines.at(2)->hide();
+    }
+}
+
+void TooldeskSetWidget::reTranslateUI()
+{
+    if (!m_hLayTopMenu)
+        return;
+    for (auto it = m_inner.cbegin(); it != m_inner.cend(); ++it)
+        it.value()->Init(tr(it.key().toUtf8().constData()));
+    m_pLayoutBox->setTitleName(tr("Stitching"));
+    m_pEffectBox->setTitleName(tr("Effects"));
+    m_pSpeedBox->setTitleName(tr("Transition Duration"));
+    m_pBlackSpeedBox->setTitleName(tr("FTB Duration"));
+    if (m_pSpeedFrame)
+        m_pSpeedFrame->setFrameText(tr("Transition Duration"));
+    if (m_pBlackSpeedFrame)
+        m_pBlackSpeedFrame->setFrameText(tr("FTB Duration"));
+    updateEffectControlsLangue();
+}
+
+void TooldeskSetWidget::updateControlsVisible()
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty() || !m_hLayTopMenu)
+        return;
+    const DeviceBaseInfo first = devices.first();
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    m_auxSourceInfos.clear();
+    StateModel::GlobalInfo global;
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first)) {
+        QList<StateModel::InputPropertyData> inputs;
+        data->getInputResolution(inputs);
+        for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+            StateModel::InputInfo info = input.getInputInfo();
+            info.setInputSourceNo(int(info.getInputSourceType()) * 16 + info.getInputSourceNo());
+            m_auxSourceInfos.append(info);
+        }
+        data->getGlobalInfo(global);
+    }
+    const bool outputSwitch = book->isSupportOutputSwtitch(first);
+    m_pLayoutBox->setVisible(outputSwitch);
+    m_lines.at(1)->setVisible(outputSwitch);
+    setHostVisible(QStringLiteral("Play"), false);
+    m_lines.at(2)->setVisible(false);
+    setHostVisible(QStringLiteral("AUX"), book->isSupportTelePrompter(first));
+    setHostVisible(QStringLiteral("ModeSwitch"), book->isSupportModeSwitch(first));
+    setHostVisible(QStringLiteral("Sync mode"), book->isSupportInputSyncButton(first));
+    m_lines.at(3)->setVisible(hostVisible(QStringLiteral("Sync mode")) || hostVisible(QStringLiteral("AUX"))
+                              || hostVisible(QStringLiteral("ModeSwitch")));
+    setHostVisible(QStringLiteral("Drawframe"), book->isSupportOutputDrawFrame(first));
+    setHostVisible(QStringLiteral("OutPutMap"), book->isSupportOutputMapping(first));
+    setHostVisible(QStringLiteral("HDR"), book->isSupportHDRsetting(first) || book->isSupportNewHDRsetting(first));
+    const bool threeD = book->isSupport3D(first);
+    setHostVisible(QStringLiteral("3D"), threeD);
+    if (threeD)
+        setHostEnabled(QStringLiteral("3D"), !global.getIsVideoOutputMode() && int(global.getDeviceModel()) != 1);
+    const bool shortFamily = book->isDeviceWF8(first) || book->isDeviceWF8L(first) || book->isDeviceWF7L(first)
+                             || book->isDeviceZW2L(first) || book->isDeviceYF7500B(first) || book->isDeviceW2170(first);
+    m_lines.at(0)->setVisible(!shortFamily);
+    setHostVisible(QStringLiteral("Output"), !shortFamily);
+    if (!shortFamily) {
+        for (int i = 0; i < 6; ++i)
+            m_speedRadios.at(i)->setText(QString::fromLatin1(SpeedTexts[i]));
+        m_speedRadios.at(5)->show();
+    }
+}
+
+bool TooldeskSetWidget::isSpecileDeviceForWordMode() const
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return false;
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    return !book->isProtocolBefore2_0(devices.first()) && book->isDeviceBY5(devices.first());
+}
+
+void TooldeskSetWidget::updateAllUI(DeviceWorksModeType workMode, int speed, int rows, int columns, int effect)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty() || !m_hLayTopMenu)
+        return;
+    const DeviceBaseInfo first = devices.first();
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    const bool fineSteps = book->isProtocolBefore2_0(first)
+                           && (book->isDeviceYH3(first) || book->isDeviceBY2(first) || book->isDeviceWG9(first));
+    if (m_pSpeedFrame)
+        m_pSpeedFrame->setPageStep(fineSteps ? 100 : 10);
+    const bool black = book->isSupportBlackTime(first);
+    m_pBlackSpeedBox->setVisible(black);
+    if (black && m_pBlackSpeedFrame) {
+        m_pBlackSpeedFrame->setPageStep(10);
+        m_pBlackSpeedFrame->setBlackMin(0);
+    }
+    updateSpeed(speed);
+    StateModel::GlobalInfo global;
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (data)
+        data->getGlobalInfo(global);
+    m_nOutputModel = int(global.getEmOutputModel());
+    m_dBlackTime = global.getBlackTime();
+    updateBlackSpeed(int(m_dBlackTime * 100));
+
+    auto showEffects = [&](bool supported, const QString &title) {
+        m_pEffectBox->setVisible(supported);
+        m_pSpeedBox->setVisible(supported);
+        m_lines.at(1)->setVisible(supported || m_pLayoutBox->isVisibleTo(this));
+        if (!supported)
+            return;
+        initEffectControls(m_pEffectBox);
+        m_pEffectBox->setTitleName(title);
+        updateEffect(effect);
+    };
+    const bool rebuildLayouts = !book->isSupportOutpuSingleDoubleModel(first) || m_nOutputModel == 0
+                                || m_nOutputModel == 1;
+    if (int(workMode) != 1 || book->isDevice4KDurn(first)) {
+        setHostVisible(QStringLiteral("Play"), false);
+        m_lines.at(2)->hide();
+        if (book->isDeviceBY2(first) || book->isDeviceYH3(first))
+            setHostVisible(QStringLiteral("AUX"), false);
+        m_EmWorkMode = 0;
+        if (rebuildLayouts)
+            initLayoutControls(0, m_pLayoutBox);
+        updateSpiling(rows, columns);
+        showEffects(book->isSupportCutInputEffect(first), tr("Stitching Effects"));
+    } else {
+        m_EmWorkMode = 1;
+        if (rebuildLayouts)
+            initLayoutControls(0, m_pLayoutBox);
+        updateSpiling(rows, columns);
+        showEffects(book->isSupportTakeEffect(first), tr("Take Effects"));
+        setHostVisible(QStringLiteral("Play"), false);
+        m_lines.at(2)->hide();
+        if (book->isSupportNewAUX(first) && (book->isDeviceBY2(first) || book->isDeviceYH3(first)))
+            setHostVisible(QStringLiteral("AUX"), true);
+    }
+    if (isSpecileDeviceForWordMode() && data)
+        m_EmWorkMode = int(global.getIPvwPgmEditStatus()) == 1 ? 0 : 1;
+    if (book->isDeviceBY5(first)) {
+        m_pEffectBox->hide();
+        m_pSpeedBox->hide();
+    } else if (m_EmWorkMode == 1) {
+        const bool manual = book->isSupportTakeControlManually(first) || book->isSupportTakeControlSuspend(first);
+        m_pEffectBox->setVisible(!manual);
+        m_pSpeedBox->setVisible(!manual);
+        if (!manual) {
+            initEffectControls(m_pEffectBox);
+            updateEffect(effect);
+        }
+    } else {
+        showEffects(book->isSupportCutInputEffect(first), tr("Stitching Effects"));
+    }
+    if (isByPass()) {
+        if (hostVisible(QStringLiteral("PresetNew")))
+            setHostEnabled(QStringLiteral("PresetNew"), false);
+        if (!m_pSpeedBox->isHidden())
+            m_pSpeedBox->setEnabled(false);
+    }
+}
+
+void TooldeskSetWidget::slot_setPgmStatus(int)
+{
+    if (DeviceBookModel::getInstance()->getCurrentDevicesType() == 2)
+        return;
+    static const char *const Locked[] = {"Input", "Output", "PresetNew", "ModeSwitch", "Sync mode", "AUX",
+                                         "Drawframe", "HDR"};
+    if (IConfigure::getPvwPgmValue() == 4) {
+        if (m_pOutputWidget)
+            m_pOutputWidget->setPgmStatueChanged(false);
+        if (m_pInputWidget)
+            m_pInputWidget->setPgmStatueChanged(false);
+        if (m_EmWorkMode == 0) {
+            for (const char *key : Locked)
+                setHostEnabled(QString::fromLatin1(key), false);
+            m_pLayoutBox->setEnabled(false);
+            m_pEffectBox->setEnabled(false);
+            m_pSpeedBox->setEnabled(false);
+        }
+    } else {
+        if (m_pOutputWidget)
+            m_pOutputWidget->setPgmStatueChanged(true);
+        if (m_pInputWidget)
+            m_pInputWidget->setPgmStatueChanged(true);
+        for (const char *key : Locked)
+            setHostEnabled(QString::fromLatin1(key), true);
+        m_pLayoutBox->setEnabled(true);
+        m_pEffectBox->setEnabled(m_bEffectEnabledByMode && m_bSwitchSourceEffect);
+        m_pSpeedBox->setEnabled(true);
+    }
+    if (isByPass()) {
+        m_pEffectBox->setEnabled(false);
+        setHostEnabled(QStringLiteral("PresetNew"), false);
+        m_pSpeedBox->setEnabled(false);
+    }
+}
+
+bool TooldeskSetWidget::isByPass() const
+{
+    const QList<DeviceBaseInfo> devices = DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (devices.isEmpty())
+        return false;
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!data)
+        return false;
+    StateModel::GlobalInfo global;
+    data->getGlobalInfo(global);
+    return int(global.getDeviceModel()) == 1;
+}
+
+bool TooldeskSetWidget::isOnlineDevice(const DeviceBaseInfo &device)
+{
+    if (device.getIsVirtualDevice())
+        return false;
+    return device.getIsOnlineState();
+}
+
+void TooldeskSetWidget::slot_updateData(int)
+{
+    if (m_manager)
+        m_manager->updateAllData();
+}
+
+void TooldeskSetWidget::slot_ChangeCutMaxPoint()
+{
+    if (m_manager)
+        m_manager->sendCutMaxPoint();
+}
+
+void TooldeskSetWidget::slot_setIpData(QStringList list)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    if (list.size() < 3) {
+        qWarning() << "TooldeskSetWidget::slot_setIpData needs address, mask and gateway, got" << list.size();
+        return;
+    }
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!data)
+        return;
+    StateModel::NetParamter net;
+    data->getNetParamter(net);
+    net.setIP(QHostAddress(list.at(0)));
+    net.setMask(QHostAddress(list.at(1)));
+    net.setGateway(QHostAddress(list.at(2)));
+    data->setNetParamter(net);
+}
+
+// --- layouts ---------------------------------------------------------------
+
+void TooldeskSetWidget::initLayoutControls(int, SuspensionBoxComponent *box)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty() || !box)
+        return;
+    const DeviceBaseInfo first = devices.first();
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    box->removeAllWidget();
+    m_layoutButtons.clear();
+    const bool canSwitch = book->isSupportOutpuSingleDoubleModel(first);
+    QStringList items;
+    bool chosen = true;
+    if (m_EmWorkMode == 1)
+        items = !canSwitch || m_nOutputModel == 0 ? book->getSingleLinkTakeModleIterms(first)
+                : m_nOutputModel == 1             ? book->getDualLinkTakeModleIterms(first)
+                                                  : (chosen = false, QStringList());
+    else if (m_EmWorkMode == 0)
+        items = !canSwitch || m_nOutputModel == 0 ? book->getSingleLinkSpliceModleIterms(first)
+                : m_nOutputModel == 1             ? book->getDualLinkSpliceModleIterms(first)
+                                                  : (chosen = false, QStringList());
+    else
+        chosen = false;
+    if (chosen) {
+        for (const Layout &layout : Layouts) {
+            if (!items.contains(QString::fromLatin1(layout.item)))
+                continue;
+            auto *button = new CToolDeskSetButton(this);
+            button->setControlNo(layoutControlNumber(layout.rows, layout.columns));
+            button->setToolTip(QStringLiteral("%1\u00D7%2").arg(layout.rows).arg(layout.columns));
+            button->setProperty("isLumeo", true);
+            button->setProperty("isSetSwitch", true);
+            button->setProperty(QStringLiteral("issplice_%1%2_normal").arg(layout.rows).arg(layout.columns).toLatin1(),
+                                true);
+            button->setFixedSize(52, 52);
+            m_layoutButtons.append(button);
+        }
+    }
+    box->addButtonList(m_layoutButtons);
+}
+
+int TooldeskSetWidget::getLayoutIndex(int rows, int columns) const
+{
+    if (m_layoutButtons.isEmpty())
+        return 0;
+    for (const Layout &layout : Layouts) {
+        if (layout.rows != rows || layout.columns != columns)
+            continue;
+        const int number = layoutControlNumber(rows, columns);
+        for (int i = 0; i < m_layoutButtons.size(); ++i)
+            if (auto *b = qobject_cast<CToolDeskSetButton *>(m_layoutButtons.at(i)); b && b->getControlNo() == number)
+                return i;
+        return 0;
+    }
+    return 0;
+}
+
+void TooldeskSetWidget::updateSpiling(int rows, int columns)
+{
+    if (m_pLayoutBox)
+        m_pLayoutBox->setCheckedButton(getLayoutIndex(rows, columns));
+}
+
+void TooldeskSetWidget::slot_OnBtnLayoutSelChanged(int controlNumber)
+{
+    int rows = 0;
+    int columns = 0;
+    int number = -1;
+    for (const Layout &layout : Layouts) {
+        if (layoutControlNumber(layout.rows, layout.columns) == controlNumber) {
+            rows = layout.rows;
+            columns = layout.columns;
+            number = controlNumber;
+        }
+    }
+    setLayoutData(rows, columns, number, true);
+}
+
+void TooldeskSetWidget::setLayoutData(int rows, int columns, int controlNumber, bool ask)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    // One question for the whole selection, before any record changes.
+    if (ask) {
+        const QString text = DeviceBookModel::getInstance()->isClearPresetDataOnSoft(devices.first())
+                                 ? tr("will clear currnt preset data, yes or no?")
+                                 : tr("Splicing resetting may lead to abnormal picture, continue?");
+        if (IConfigure::showQuestionMessageBox(tr("Tip"), text, tr("Yes"), tr("No")) != 1)
+            return;
+    }
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::OutputMosaicInfo mosaic;
+        data->getOutputMosaicInfo(mosaic);
+        mosaic.setScreenCount(rows * columns);
+        mosaic.setRow(rows);
+        mosaic.setColumn(columns);
+        const int w = mosaic.getOutputResolution().getResWActive();
+        const int h = mosaic.getOutputResolution().getResHActive();
+        QList<StateModel::OutputInfo> outputs;
+        for (int i = 0; i < rows; ++i) {
+            for (int j = 0; j < columns; ++j) {
+                StateModel::OutputInfo out;
+                out.setLocation(QPoint(j * w, i * h));
+                out.setSize(QSize(w, h));
+                outputs.append(out);
+            }
+        }
+        mosaic.setOutputInfoList(outputs);
+        data->setOutputMosaicInfo(mosaic);
+        data->setOutputMosaicInfoPGM(mosaic);
+    }
+    if (m_manager)
+        m_manager->sendLayoutSetting(controlNumber);
+}
+
+void TooldeskSetWidget::slot_OnOutputModel(int model)
+{
+    m_nOutputModel = model;
+    if ((m_EmWorkMode == 0 || m_EmWorkMode == 1) && (model == 0 || model == 1))
+        initLayoutControls(0, m_pLayoutBox);
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::OutputMosaicInfo mosaic;
+        data->getOutputMosaicInfo(mosaic);
+        mosaic.setOutputModel(em_OutputModel(model));
+        data->setOutputMosaicInfo(mosaic);
+    }
+    if (m_pLayoutBox && !m_layoutButtons.isEmpty()) {
+        disconnect(m_pLayoutBox, &SuspensionBoxComponent::signal_itemClickedID, this,
+                   &TooldeskSetWidget::slot_OnBtnLayoutSelChanged);
+        m_pLayoutBox->slot_OnItemClicked(0);
+        connect(m_pLayoutBox, &SuspensionBoxComponent::signal_itemClickedID, this,
+                &TooldeskSetWidget::slot_OnBtnLayoutSelChanged);
+        setLayoutData(1, 1, 65537, false);
+    }
+}
+
+// --- effects and durations -------------------------------------------------
+
+void TooldeskSetWidget::initEffectControls(SuspensionBoxComponent *box)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty() || !box)
+        return;
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    if (!book->getDeviceXmlConfigInfo(devices.first()))
+        return;
+    QObject *send = book->getDeviceXmlConfigInfo(devices.first())->getSlotObject(DeviceCapability::Slot_sendProperty);
+    if (!send)
+        return;
+    m_inputEffectList = send->property("SupportInputEffectType").toString().split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    m_takeEffectList = send->property("SupportTakeEffectType").toString().split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    box->removeAllWidget();
+    m_effectButtons.clear();
+    const QStringList current = m_EmWorkMode == 1 ? m_takeEffectList : m_EmWorkMode == 0 ? m_inputEffectList : QStringList();
+    if (current.isEmpty() || (current.size() == 1 && current.first() == QLatin1String("0")))
+        box->hide();
+    const QStringList names = QString::fromLatin1(EffectNames).split(QLatin1Char(','));
+    const QStringList translated = translatedEffectNames();
+    for (const QString &entry : current) {
+        bool ok = false;
+        int n = entry.trimmed().toInt(&ok);
+        if (!ok)
+            n = 0;
+        auto *button = new CToolDeskSetButton(this);
+        button->setControlNo(n);
+        button->setToolTip(n >= 0 && n < translated.size() ? translated.at(n) : tr("Action"));
+        if (n >= 0 && n < names.size()) {
+            button->setIcon(QIcon(QStringLiteral(":/Resource/tooldesk/System/Effect/") + names.at(n)
+                                  + QStringLiteral(".png")));
+            button->setIconSize(QSize(34, 34));
+        }
+        button->setProperty("isLumeo", true);
+        button->setProperty("isSetSwitch", true);
+        button->setFixedSize(52, 52);
+        m_effectButtons.append(button);
+    }
+    box->addButtonList(m_effectButtons);
+}
+
+QStringList TooldeskSetWidget::translatedEffectNames() const
+{
+    // Each translation keeps its source's trailing comma, so the joined text splits back
+    // into the 31 names.
+    const QString joined = tr("CutIn,") + tr("FadeInFadeOut,") + tr("UpperLeftFlyIn,") + tr("LeftFlyIn,")
+                           + tr("DownLeftFlyIn,") + tr("BottomFlyIn,") + tr("DownRightFlyIn,") + tr("RightFlyIn,")
+                           + tr("UpperRightFlyIn,") + tr("TopFlyIn,") + tr("LeftRightExtension,")
+                           + tr("UpDownExtension,") + tr("ZoomIn,") + tr("UpperLeftCutIn,") + tr("LeftCutIn,")
+                           + tr("DownLeftCutIn,") + tr("BottomCutIn,") + tr("DownRightCutIn,") + tr("RightCutIn,")
+                           + tr("UpperRightCutIn,") + tr("TopCutIn,") + tr("SplitVerticallyIn,")
+                           + tr("SplitHorizontallyIn,") + tr("ZoomOut,") + tr("ZoomInRectangle,")
+                           + tr("ZoomOutRectangle,") + tr("ZoomInCircle,") + tr("ZoomOutCircle,") + tr("ZoomInDiamond,")
+                           + tr("ZoomOutDiamond,") + tr("windowShade");
+    return joined.split(QLatin1Char(','));
+}
+
+void TooldeskSetWidget::updateEffectControlsLangue()
+{
+    const QStringList translated = translatedEffectNames();
+    const QStringList current = m_EmWorkMode == 1 ? m_takeEffectList : m_EmWorkMode == 0 ? m_inputEffectList : QStringList();
+    for (int i = 0; i < current.size() && i < m_effectButtons.size(); ++i) {
+        const int n = current.at(i).trimmed().toInt();
+        m_effectButtons.at(i)->setToolTip(n >= 0 && n < translated.size() ? translated.at(n) : tr("Action"));
+    }
+    if (m_pEffectBox)
+        m_pEffectBox->updateEffectControlsLangue(m_effectButtons);
+}
+
+void TooldeskSetWidget::updateEffect(int effect)
+{
+    int index = 0;
+    for (int i = 0; i < m_effectButtons.size(); ++i) {
+        if (auto *b = qobject_cast<CToolDeskSetButton *>(m_effectButtons.at(i)); b && b->getControlNo() == effect) {
+            index = i;
+            break;
+        }
+    }
+    if (m_pEffectBox)
+        m_pEffectBox->setCheckedButton(index);
+}
+
+TooldeskSetWidget::CommandMap TooldeskSetWidget::changeGlobal(int sub,
+                                                              const std::function<void(StateModel::GlobalInfo &)> &change)
+{
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        change(global);
+        data->setGlobalInfo(global);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, sub});
+    }
+    return map;
+}
+
+void TooldeskSetWidget::slot_OnBtnEffectClicked(int effect)
+{
+    if (selectedDevices().isEmpty())
+        return;
+    const int mode = m_EmWorkMode;
+    const CommandMap map = changeGlobal(2, [&](StateModel::GlobalInfo &g) {
+        if (mode == 1)
+            g.setTakeEffect(effect);
+        else if (mode == 0)
+            g.setChannelEffect(effect);
+    });
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_TakeComdChanged(int command)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    CommandMap map;
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            return;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        global.setTakeCmdType(TakeCmdType(command));
+        data->setGlobalInfo(global);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 4});
+    }
+    if (m_manager)
+        m_manager->sendTakeSetting(command);
+    qDebug() << "[lumeo]::TooldeskSetWidget::slot_TakeComdChanged:send take!!";
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::updateSpeed(int hundredths)
+{
+    const double x = hundredths / 100.0 + 0.0001;
+    int choice = 5;
+    for (int i = 0; i < 5; ++i)
+        if (SpeedChoices[i] == hundredths)
+            choice = i;
+    if (choice < m_speedRadios.size())
+        m_speedRadios.at(choice)->setChecked(true);
+    if (choice == 5 && m_pSpeedFrame && m_speedRadios.size() == 6) {
+        const int decimals = m_pSpeedFrame->getPageStep() == 10 ? 1 : 2;
+        m_speedRadios.at(5)->setText(QString::number(x, 'f', decimals) + QLatin1Char('s'));
+    }
+    m_dSwitchTime = x;
+    if (m_pSpeedFrame)
+        m_pSpeedFrame->setSpeedValue(int(x * 1000));
+}
+
+void TooldeskSetWidget::updateBlackSpeed(int hundredths)
+{
+    const double x = hundredths / 100.0 + 0.0001;
+    int choice = 5;
+    for (int i = 0; i < 5; ++i)
+        if (SpeedChoices[i] == hundredths)
+            choice = i;
+    if (choice < m_blackSpeedRadios.size())
+        m_blackSpeedRadios.at(choice)->setChecked(true);
+    if (choice == 5 && m_blackSpeedRadios.size() == 6) {
+        QString text = QString::number(x, 'f', 1);
+        if (text == QLatin1String("0.0"))
+            text = QStringLiteral("0");
+        m_blackSpeedRadios.at(5)->setText(text + QLatin1Char('s'));
+    }
+    m_dBlackTime = x;
+    if (m_pBlackSpeedFrame)
+        m_pBlackSpeedFrame->setSpeedValue(int(x * 1000));
+}
+
+void TooldeskSetWidget::slot_OnRedioClick()
+{
+    auto *radio = qobject_cast<QAbstractButton *>(sender());
+    if (!radio)
+        return;
+    QString text = radio->text();
+    if (text.endsWith(QLatin1Char('s')))
+        text.chop(1);
+    m_dSwitchTime = text.toDouble();
+    const double t = m_dSwitchTime;
+    const CommandMap map = changeGlobal(20, [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
+    if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
+        updateSpeed(int(m_dSwitchTime * 100 + 1e-6));
+}
+
+void TooldeskSetWidget::slot_OnSpeedChanged(int ms)
+{
+    m_dSwitchTime = ms / 1000.0 + 0.0001;
+    const double t = m_dSwitchTime;
+    const CommandMap map = changeGlobal(20, [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    updateSpeed(int(m_dSwitchTime * 100));
+}
+
+void TooldeskSetWidget::slot_OnBlackRedioClick()
+{
+    auto *radio = qobject_cast<QAbstractButton *>(sender());
+    if (!radio)
+        return;
+    QString text = radio->text();
+    if (text.endsWith(QLatin1Char('s')))
+        text.chop(1);
+    m_dBlackTime = text.toDouble();
+    const double t = m_dBlackTime;
+    const CommandMap map = changeGlobal(41, [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
+    if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
+        updateBlackSpeed(int(m_dBlackTime * 100 + 1e-6));
+}
+
+void TooldeskSetWidget::slot_OnBlackSpeedChanged(int ms)
+{
+    m_dBlackTime = ms / 1000.0 + 0.0001;
+    const double t = m_dBlackTime;
+    const CommandMap map = changeGlobal(41, [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    updateBlackSpeed(int(m_dBlackTime * 100));
+}
+
+// --- one-control-over and the centre panel's flags -------------------------
+
+void TooldeskSetWidget::enableOneControlOverSetWidget(bool enable)
+{
+    if (!m_hLayTopMenu)
+        return;
+    for (const char *key : {"Input", "Output", "ModeSwitch", "Sync mode", "AUX", "OutPutMap", "HDR", "Drawframe", "Play"})
+        setHostEnabled(QString::fromLatin1(key), enable);
+    m_pLayoutBox->setEnabled(enable);
+    m_pEffectBox->setEnabled(enable);
+    m_pSpeedBox->setEnabled(enable);
+    if (isByPass()) {
+        m_pEffectBox->setEnabled(false);
+        setHostEnabled(QStringLiteral("PresetNew"), false);
+        m_pSpeedBox->setEnabled(false);
+        m_bEffectEnabledByMode = false;
+    } else {
+        m_bEffectEnabledByMode = true;
+    }
+}
+
+void TooldeskSetWidget::enableSwitchSourceEffect(bool enable)
+{
+    m_bSwitchSourceEffect = enable;
+    if (!m_pEffectBox)
+        return;
+    if (enable) {
+        if (m_bEffectEnabledByMode && !isByPass())
+            m_pEffectBox->setEnabled(true);
+    } else {
+        m_pEffectBox->setEnabled(false);
+        m_pEffectBox->setCheckedButton(0);
+    }
+}
+
+void TooldeskSetWidget::enableSyncSourceOPTMosic(bool optMosaic)
+{
+    m_bSyncSourceOptMosaic = optMosaic;
+}
+
+void TooldeskSetWidget::showOneControlOverSetWidget()
+{
+    if (!m_hLayTopMenu)
+        return;
+    for (const char *key : {"Input", "Output", "ModeSwitch", "Sync mode", "AUX"})
+        setHostVisible(QString::fromLatin1(key), true);
+    m_pBlackSpeedBox->show();
+}
+
+} // namespace Tooldesk

@@ -1,0 +1,315 @@
+#pragma once
+
+#include "tooldesk_global.h"
+#include "tooldesktablepageinterface.h"
+
+#include <drawframe.h>
+#include <edidata.h>
+#include <globalinfo.h>
+#include <outputmapping.h>
+#include <sourcesys.h>
+#include <systempages/playscene.h>
+#include <systempages/workmodesetting.h>
+#include <auxwidget.h>
+#include <teleprompterframe.h>
+#include <hdrinfo.h>
+#include <inputinfo.h>
+#include <inputsourcetype.h>
+#include <resultmodel.h>
+#include <mvrdatainfo.h>
+#include <outputmosaicinfo.h>
+#include <statemodeltypes.h>
+#include <t3dinfo.h>
+
+#include "tooldeskinputwiget.h"
+#include "tooldeskoutputwidget.h"
+
+#include <QMap>
+#include <QRect>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class CToolDeskSetButton;
+class CustomToolButton;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class RadioButtonEx;
+class SuspensionBoxComponent;
+class SwitchingSpeedFrame;
+
+namespace Tooldesk {
+
+class TooldeskInputWiget;
+class TooldeskOutputWidget;
+class TooldeskWidgetManager;
+
+// The "Setting" page of the tool strip: one row of tool buttons and floating boxes whose
+// settings go to every device of the navigation's selection. Each setting changes the
+// cached records first, then hands one device→command map to the main controller; settings
+// that wait for the devices connect their completion only after the write was accepted and
+// give up after a bounded time. Owned by the strip; GUI thread only.
+class TOOLDESK_EXPORT TooldeskSetWidget : public TooldeskTablePageInterface
+{
+    Q_OBJECT
+public:
+    using CommandMap = QMap<StateModel::DeviceBaseInfo, CommonType::ST_CmdType>;
+
+    // The eight splicing layouts, in button order.
+    struct Layout
+    {
+        const char *item;
+        int rows;
+        int columns;
+    };
+    static const Layout Layouts[8];
+    static int layoutControlNumber(int rows, int columns) { return rows * 65536 + columns; }
+
+    // Colours of the status line.
+    static QColor successColour() { return QColor(34, 134, 13); }
+    static QColor failureColour() { return QColor(255, 0, 0); }
+
+    explicit TooldeskSetWidget(TooldeskWidgetManager *manager);
+    ~TooldeskSetWidget() override;
+
+    void initControls() override;
+    QString getWigetName() override;
+    void reTranslateUI() override;
+    void updateControlsVisible() override;
+
+    void updateAllUI(DeviceWorksModeType workMode, int speed, int rows, int columns, int effect);
+    void updateSpiling(int rows, int columns);
+    void updateEffect(int effect);
+    void updateSpeed(int hundredths);
+    void updateBlackSpeed(int hundredths);
+    void updateEffectControlsLangue();
+    QStringList translatedEffectNames() const;
+
+    void initLayoutControls(int, SuspensionBoxComponent *box);
+    int getLayoutIndex(int rows, int columns) const;
+    void setLayoutData(int rows, int columns, int controlNumber, bool ask);
+    void initEffectControls(SuspensionBoxComponent *box);
+
+    void enableOneControlOverSetWidget(bool enable);
+    void enableSwitchSourceEffect(bool enable);
+    void enableSyncSourceOPTMosic(bool optMosaic);
+    void showOneControlOverSetWidget();
+    void switchStateModelSwitchboard();
+
+    bool isByPass() const;
+    static bool isOnlineDevice(const StateModel::DeviceBaseInfo &device);
+    bool isSpecileDeviceForWordMode() const;
+    static QList<StateModel::DeviceBaseInfo> selectedDevices();
+    // Output rectangles are equal when their sizes are, index by index.
+    static bool isSameData(const QList<StateModel::OutputInfo> &a, const QList<StateModel::OutputInfo> &b);
+    // -1 nothing, 0 resolution, 1 rectangles, 2 both, 3 output model.
+    static int outputChangeKind(const StateModel::OutputMosaicInfo &current, const StateModel::OutputMosaicInfo &next,
+                                int deviceOutputModel);
+    int outputChangeKind() const { return m_nOutputChangeKind; }
+    // MaxCLL for the new HDR settings: of the input that the first open HDMI 2.0 window of the
+    // device's preview scene shows; 0 without one.
+    static int hdrInputMaxCll(const StateModel::DeviceBaseInfo &device);
+    // Inputs a device may take its sync from, in input order.
+    static QList<StateModel::InputInfo> syncCandidates(const StateModel::DeviceBaseInfo &device,
+                                                       const StateModel::DeviceBaseInfo &first, bool log);
+    // Per candidate 1 with a signal, 0 without; merged over the devices by a logical and.
+    static void getDevSignalListIsHaveSignal(const QList<StateModel::DeviceBaseInfo> &devices, QList<int> &out);
+
+    // What tests and the screenshot look at.
+    int workMode() const { return m_EmWorkMode; }
+    double switchTime() const { return m_dSwitchTime; }
+    double blackTime() const { return m_dBlackTime; }
+    QPushButton *toolButton(const QString &text) const { return m_hosts.value(text); }
+    QList<QWidget *> layoutButtons() const { return m_layoutButtons; }
+    QList<QWidget *> effectButtons() const { return m_effectButtons; }
+    SuspensionBoxComponent *layoutBox() const { return m_pLayoutBox; }
+    SuspensionBoxComponent *effectBox() const { return m_pEffectBox; }
+    SuspensionBoxComponent *speedBox() const { return m_pSpeedBox; }
+    SuspensionBoxComponent *blackSpeedBox() const { return m_pBlackSpeedBox; }
+    QList<RadioButtonEx *> speedRadios() const { return m_speedRadios; }
+    QList<RadioButtonEx *> blackSpeedRadios() const { return m_blackSpeedRadios; }
+    TooldeskInputWiget *inputWidget() const { return m_pInputWidget; }
+    TooldeskOutputWidget *outputWidget() const { return m_pOutputWidget; }
+    PlayScene *playScene() const { return m_pPlayScene; }
+    WorkModeSetting *workModeSetting() const { return m_pWorkModeSetting; }
+    SourceSys *sourceSys() const { return m_pSourceSys; }
+    TeleprompterFrame *teleprompter() const { return m_pTeleprompter; }
+    auxWidget *auxDialog() const { return m_pAuxWidget; }
+    DrawFrame *drawFrame() const { return m_pDrawFrame; }
+    OutputMapping *outputMapping() const { return m_pOutputMapping; }
+
+    // Test seam: the folder the preset export and import use (empty: ask the operator).
+    static void setPresetFolderForTests(const QString &folder);
+    static void setExportFolderForTests(const QString &folder);
+
+signals:
+    void signal_edidFileAviable(bool available);
+    // Every status report of the page (also shown in the main window's status line).
+    void signal_statusReported(QString text, QColor colour);
+    // The loading capacity refused 3D: the 3D dialog shows it switched off again.
+    void signal_3DRefused();
+
+public slots:
+    void slot_setPgmStatus(int);
+    void slot_updateData(int);
+    void slot_ChangeCutMaxPoint();
+    void slot_setIpData(QStringList list);
+
+    // Layouts, effects, durations.
+    void slot_OnBtnLayoutSelChanged(int controlNumber);
+    void slot_OnOutputModel(int model);
+    void slot_OnBtnEffectClicked(int effect);
+    void slot_TakeComdChanged(int command);
+    void slot_OnRedioClick();
+    void slot_OnSpeedChanged(int ms);
+    void slot_OnBlackRedioClick();
+    void slot_OnBlackSpeedChanged(int ms);
+
+    // Inputs.
+    void slot_OnBtnInputResolutionClick(bool);
+    void slot_CompleteInputResolution();
+    void slot_set_input_combine();
+    void slot_OnInputSourceChanged(bool success, QList<StateModel::st_ResultData> results);
+    void slot_OnInputHDCPChange(StateModel::InputInfo info);
+    void slot_OnInputHDRChange(StateModel::InputInfo info);
+    void slot_OnInputAudioChange(StateModel::InputInfo info);
+    void slot_ImageQualityParamChanged(StateModel::ImageQualityAdjustment adjustment, bool limitedOnly);
+    void slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info);
+
+    // EDID.
+    void slot_edidResetBtnClicked();
+    void slot_edidImportBtnClicked();
+    void slot_edidExportBtnClicked();
+    void slot_outputEdidExport();
+
+    // Outputs.
+    void slot_OnBtnOutputResolutionClick(bool);
+    void slot_outputModelApply(int model);
+    void slot_CompleteOutputSet(StateModel::OutputMosaicInfo next);
+    void slot_OnApplySendTimingSettings(StateModel::OutputTimingData timing);
+    void slot_sendTimingOutPut(StateModel::EveryTimingData entry);
+    void solt_SetOutputImgQuality(StateModel::ImageQualityAdjustment adjustment);
+    void slot_CompleteAOIDataSet(bool enable, QRect rect);
+    void slot_sendOutputAudioSelect(int value);
+    void slot_sendOutputAudioVolume(int value);
+
+    // Work mode.
+    void slot_OnBtnModelExchangeClick(bool);
+    void slot_CompleteWorkModeSet(int mode);
+
+    // AUX, sync, play table, framing, mapping, HDR, 3D.
+    void slot_OnBtnTeleprompter(bool);
+    void slot_CompleteTeleprompter(int sourceIndex, int auxIndex, bool on);
+    void slot_CompleteFollowScene(QList<bool> flags);
+    void slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterInfo> list);
+    void slot_CompleteFollowScreenBlack(QList<bool> flags);
+    void slot_OnBtnSynClick(bool);
+    void slot_CompleteSourceSyncSet(bool enable, int index, EInputSourceType type, int offset);
+    void slot_OnBtnPlayClick(bool);
+    void slot_CompletePlaySceneSet(StateModel::TimeTableOfScenes table);
+    void slot_OnReadHWCurrentTime();
+    void slot_OnBtnDrawframe(bool);
+    void slot_CompleteDrawFrameSet(bool bIsEnable, int iIndex);
+    void slot_OnBtnOutPutMapping(bool);
+    void slot_CompleteOutputMappingSet(bool on, QList<int> mapping);
+    void slot_OnBtnhdr(bool);
+    void slot_CompleteHDRsettingSet(bool on, int, int, int lowValue, int hifhtLight);
+    void slot_CompleteNewHDRsettingSet(StateModel::hdrInfo info);
+    void slot_OnBtn3D(bool);
+    void slot_Complete3DsettingSet(StateModel::t3DInfo info, int type);
+
+    // Presets.
+    void slot_OnBtnPresetOut(bool);
+    void slot_OnBtnPresetIn(bool);
+    void slot_OnBtnPresetNew(bool);
+
+private:
+    QPushButton *addToolButton(const QString &text, const char *styleKey, void (TooldeskSetWidget::*slot)(bool),
+                               bool shown);
+    QLabel *addLine(bool shown);
+    void setToolText(const QString &key, const QString &text);
+    void setHostVisible(const QString &key, bool visible);
+    void setHostEnabled(const QString &key, bool enabled);
+    bool hostVisible(const QString &key) const;
+
+    // Changes each selected device's global record and maps it to (10, sub).
+    CommandMap changeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
+    // Writes, and when accepted shows the progress and waits for `dataType`; `done` gets the
+    // outcome (false also on time-out), after the progress has been closed.
+    bool writeAndWait(const CommandMap &map, const QString &progressText, int dataType, int operationType,
+                      int notifyType, std::function<void(bool ok)> done, bool read = false);
+    void reportStatus(int index, bool success);
+    void reportFailure(const QString &text);
+    bool edidStart(const char *handler, StateModel::DeviceBaseInfo &first);
+    void sendEdid(int dataType, int sub, const QString &progress, int notifyType, std::function<void(bool ok)> done);
+    void readInputsBack(const CommandMap &map);
+    void changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
+                      const std::function<bool(StateModel::InputInfo &)> &change);
+    void applyOutputModel(int model);
+    void initAuxSourceData(const QList<StateModel::InputPropertyData> &inputs);
+    struct ChainStep
+    {
+        CommandMap map;
+        int dataType;
+        int notifyType;
+    };
+    // Writes the steps one after the other, each after the previous one's good result.
+    void runChain(QList<ChainStep> steps, const QString &progress, std::function<void(bool ok)> done);
+    void applyDeviceMode(int mode);
+    void updateUIWhenSwitchMode(int mode);
+    void showSwitchProgress(bool shown);
+    void showNotSynchronizedBox(bool reconnect);
+
+    TooldeskWidgetManager *m_manager = nullptr;
+    QHBoxLayout *m_hLayTopMenu = nullptr;
+    QMap<QString, QPushButton *> m_hosts;
+    QMap<QString, CustomToolButton *> m_inner;
+    QList<QLabel *> m_lines;
+    SuspensionBoxComponent *m_pLayoutBox = nullptr;
+    SuspensionBoxComponent *m_pEffectBox = nullptr;
+    SuspensionBoxComponent *m_pSpeedBox = nullptr;
+    SuspensionBoxComponent *m_pBlackSpeedBox = nullptr;
+    QWidget *m_pSpeedBoard = nullptr;
+    QWidget *m_pBlackSpeedBoard = nullptr;
+    QList<RadioButtonEx *> m_speedRadios;
+    QList<RadioButtonEx *> m_blackSpeedRadios;
+    SwitchingSpeedFrame *m_pSpeedFrame = nullptr;
+    SwitchingSpeedFrame *m_pBlackSpeedFrame = nullptr;
+    QList<QWidget *> m_effectButtons;
+    QList<QWidget *> m_layoutButtons;
+    int m_EmWorkMode = 0;
+    int m_nRequestedWorkMode = 0;
+    int m_nOutputChangeKind = -1;
+    int m_nOutputModel = 0;
+    QStringList m_inputEffectList;
+    QStringList m_takeEffectList;
+    double m_dSwitchTime = 0.5;
+    double m_dBlackTime = 1.0;
+    QPointer<TooldeskInputWiget> m_pInputWidget;
+    QPointer<TooldeskOutputWidget> m_pOutputWidget;
+    QPointer<PlayScene> m_pPlayScene;
+    QPointer<WorkModeSetting> m_pWorkModeSetting;
+    QPointer<SourceSys> m_pSourceSys;
+    QPointer<TeleprompterFrame> m_pTeleprompter;
+    QPointer<DrawFrame> m_pDrawFrame;
+    QPointer<OutputMapping> m_pOutputMapping;
+    QList<StateModel::InputInfo> m_auxSourceInfos;
+    QStringList m_auxSourceNames;
+    QStringList m_auxWidgetSourceNames;
+    QList<int> m_auxSourceSignal;
+    QList<StateModel::InputInfo> m_auxSourceList;
+    QList<StateModel::InputInfo> m_auxWidgetSourceInfos;
+    QList<StateModel::InputInfo> m_auxExternalInfos;
+    QList<StateModel::InputInfo> m_auxWidgetExternalInfos;
+    QList<bool> m_followSceneFlags;
+    QList<bool> m_followBlackFlags;
+    QPointer<auxWidget> m_pAuxWidget;
+    bool m_bEffectEnabledByMode = true;
+    bool m_bSwitchSourceEffect = true;
+    bool m_bSyncSourceOptMosaic = true;
+    bool m_bWaitWorkMode = true;
+};
+
+} // namespace Tooldesk

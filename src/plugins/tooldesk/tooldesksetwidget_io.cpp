@@ -1,0 +1,845 @@
+// Inputs, EDID and outputs of the settings page.
+#include "tooldesksetwidget.h"
+
+#include "ediddatafile.h"
+#include "tooldeskinputwiget.h"
+#include "tooldeskoutputwidget.h"
+#include "tooldeskwait.h"
+#include "tooldeskwidgetmanager.h"
+
+#include <custommegbox.h>
+#include <devicebookmodel.h>
+#include <devicecontroldatamodel.h>
+#include <dispatch/maincontroller.h>
+#include <iconfigure.h>
+#include <scenesdatamodel.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTimer>
+
+namespace Tooldesk {
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceControlDataModel;
+
+namespace {
+constexpr int AllSub = int(0xFFFFFFFF);
+
+TooldeskSetWidget::CommandMap keyForAll(const QList<DeviceBaseInfo> &devices, int type, int sub, bool withDataOnly = true)
+{
+    TooldeskSetWidget::CommandMap map;
+    for (const DeviceBaseInfo &device : devices) {
+        if (withDataOnly && !DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+            continue;
+        map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), sub});
+    }
+    return map;
+}
+} // namespace
+
+void TooldeskSetWidget::reportStatus(int index, bool success)
+{
+    const QColor colour = success ? successColour() : failureColour();
+    if (m_manager)
+        m_manager->sendMessageInfo(index, colour);
+    emit signal_statusReported(QString::number(index), colour);
+}
+
+void TooldeskSetWidget::reportFailure(const QString &text)
+{
+    IConfigure::setStatusBarMsg(text, failureColour());
+    emit signal_statusReported(text, failureColour());
+}
+
+bool TooldeskSetWidget::writeAndWait(const CommandMap &map, const QString &progressText, int dataType,
+                                     int operationType, int notifyType, std::function<void(bool ok)> done, bool read)
+{
+    SYSTEM_CONTROL::MainController *main = SYSTEM_CONTROL::MainController::getInstance();
+    if (map.isEmpty() || !(read ? main->read(map) : main->write(map)))
+        return false;
+    if (!progressText.isEmpty())
+        IConfigure::showProcessDialog(progressText, false);
+    ResultWaiter::start(this, ResultWaiter::byDataType(dataType, operationType, notifyType),
+                        [done, progressText](bool ok, bool timedOut) {
+                            if (timedOut)
+                                qWarning() << "TooldeskSetWidget: no answer for" << progressText;
+                            if (!progressText.isEmpty())
+                                IConfigure::stopProcessDialog();
+                            if (done)
+                                done(ok);
+                        });
+    if (!progressText.isEmpty() && !isOnlineDevice(map.firstKey()))
+        IConfigure::stopProcessDialog();
+    return true;
+}
+
+// --- inputs ----------------------------------------------------------------
+
+void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    if (!m_pInputWidget) {
+        m_pInputWidget = new TooldeskInputWiget(TooldeskWidgetManager::getMainWindow(), tr("Input"));
+        m_pInputWidget->initControls();
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_ValueChanged, this,
+                &TooldeskSetWidget::slot_CompleteInputResolution);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_ResolutionChanged, this,
+                &TooldeskSetWidget::slot_CompleteInputResolution);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_set_input_combine, this,
+                &TooldeskSetWidget::slot_set_input_combine);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_ChangeCutMaxPoint, this,
+                &TooldeskSetWidget::slot_ChangeCutMaxPoint);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_edidResetBtnClicked, this,
+                &TooldeskSetWidget::slot_edidResetBtnClicked);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_edidImportBtnClicked, this,
+                &TooldeskSetWidget::slot_edidImportBtnClicked);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_edidExportBtnClicked, this,
+                &TooldeskSetWidget::slot_edidExportBtnClicked);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_OnInputHDCPChange, this,
+                &TooldeskSetWidget::slot_OnInputHDCPChange);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_OnInputHDRChange, this,
+                &TooldeskSetWidget::slot_OnInputHDRChange);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_OnInputAudioChange, this,
+                &TooldeskSetWidget::slot_OnInputAudioChange);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_OnImageQualityChange, this,
+                &TooldeskSetWidget::slot_ImageQualityParamChanged);
+        connect(m_pInputWidget, &TooldeskInputWiget::signal_OnConfigInputSourceBackupEvent, this,
+                &TooldeskSetWidget::slot_CompleteInputBackup);
+        connect(this, &TooldeskSetWidget::signal_edidFileAviable, m_pInputWidget,
+                &TooldeskInputWiget::signal_edidFileAviable);
+    }
+    m_pInputWidget->setInputWindowTitle(tr("Input"));
+    m_pInputWidget->setVisbleWindow(true);
+    slot_setPgmStatus(IConfigure::getPvwPgmValue());
+}
+
+void TooldeskSetWidget::readInputsBack(const CommandMap &map)
+{
+    writeAndWait(map, tr("Reading input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+                 CommonType::SYSMDL_OPERATE_READ, -1,
+                 [this](bool ok) {
+                     if (!ok)
+                         reportFailure(tr("Read input resolution fail!"));
+                     if (m_pInputWidget)
+                         emit m_pInputWidget->signal_edidFileAviable(true);
+                 },
+                 true);
+}
+
+void TooldeskSetWidget::slot_CompleteInputResolution()
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const CommandMap map = keyForAll(devices, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, AllSub);
+    writeAndWait(map, tr("Setting the input resolution,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+                 CommonType::SYSMDL_OPERATE_WRITE, -1, [this, map](bool ok) {
+                     if (!ok)
+                         reportFailure(tr("Set input resolution fail!"));
+                     // Read back what the devices hold now, after the write settled.
+                     QTimer::singleShot(TooldeskWaits::inputWaitMs, this, [this, map] { readInputsBack(map); });
+                 });
+}
+
+void TooldeskSetWidget::slot_set_input_combine()
+{
+    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, AllSub);
+    writeAndWait(map, tr("Setting the input combination,Please waite..."), CommonType::SYSMDL_DATA_INPUT_COMBINE,
+                 CommonType::SYSMDL_OPERATE_WRITE, -1, [this, map](bool ok) {
+                     if (!ok) {
+                         reportFailure(tr("Set input combination fail!"));
+                         return;
+                     }
+                     QTimer::singleShot(TooldeskWaits::combinationWaitMs, this, [this, map] {
+                         writeAndWait(map, QString(), CommonType::SYSMDL_DATA_INPUT_COMBINE,
+                                      CommonType::SYSMDL_OPERATE_READ, -1, nullptr, true);
+                     });
+                 });
+}
+
+void TooldeskSetWidget::slot_OnInputSourceChanged(bool, QList<StateModel::st_ResultData>)
+{
+    // The dialog's pages reload from the cache themselves once they are placed.
+}
+
+namespace {
+
+bool sameKey(const StateModel::InputSourceImageQuality &record, const StateModel::ImageQualityAdjustment &adjustment)
+{
+    return record.inputType() == adjustment.inputType() && record.getSourceNo() == adjustment.getInputSourceNo()
+           && record.getSignalGroupNo() == adjustment.getSignalGroupNo();
+}
+
+bool sameInput(const StateModel::InputInfo &a, const StateModel::InputInfo &b)
+{
+    return a.getInputSourceType() == b.getInputSourceType() && a.getInputSourceNo() == b.getInputSourceNo();
+}
+
+StateModel::DeviceScenesData *editScene(const DeviceBaseInfo &device)
+{
+    return StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device,
+                                                                            PRESET_EDIT_PVW);
+}
+
+} // namespace
+
+void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAdjustment adjustment, bool limitedOnly)
+{
+    qDebug() << "TooldeskSetWidget::slot_ImageQualityParamChanged";
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    CommandMap map;
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        QList<StateModel::InputSourceImageQuality> colours = data->getInputColorList();
+        StateModel::InputSourceImageQuality changed;
+        for (StateModel::InputSourceImageQuality &record : colours) {
+            if (!sameKey(record, adjustment))
+                continue;
+            StateModel::ImageQualityAdjustment current;
+            record.getImageQuality(current);
+            if (limitedOnly) {
+                current.setLimitToFull(adjustment.getIsLimitToFull());
+                record.setImageQuality(current);
+            } else {
+                StateModel::ImageQualityAdjustment incoming = adjustment;
+                incoming.setLimitToFull(current.getIsLimitToFull());
+                record.setImageQuality(incoming);
+            }
+            changed = record;
+            break;
+        }
+        data->setInputColorList(colours);
+        // Each device keeps the list in its own preview scene.
+        if (StateModel::DeviceScenesData *scene = editScene(device))
+            scene->setInputQuality(colours);
+        DeviceControlDataModel::getInstance()->setInputColorChangedFlag(changed);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, AllSub});
+    }
+    writeAndWait(map, QString(), CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, CommonType::SYSMDL_OPERATE_WRITE, -1,
+                 [this](bool ok) { reportStatus(ok ? 9 : 22, ok); });
+}
+
+void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
+                                     const std::function<bool(StateModel::InputInfo &)> &change)
+{
+    qDebug() << (QByteArray("TooldeskSetWidget::") + handler).constData();
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    StateModel::InputPropertyData current;
+    current.setInputInfo(changedInput);
+    CommandMap map;
+    for (const DeviceBaseInfo &device : devices) {
+        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
+            data->setCurrenSourcePropety(current);
+            QList<StateModel::InputPropertyData> inputs;
+            data->getInputResolution(inputs);
+            for (int i = 0; i < inputs.size(); ++i) {
+                StateModel::InputInfo info = inputs[i].getInputInfo();
+                if (!info.IsEffictiveInput() || !change(info))
+                    continue;
+                inputs[i].setInputInfo(info);
+                if (QByteArray(handler) == "slot_OnInputAudioChange") {
+                    // The device's own preview scene follows its audio choice.
+                    if (StateModel::DeviceScenesData *scene = editScene(device)) {
+                        StateModel::audioInfo audio = scene->getAudio();
+                        QList<int> list = audio.getInputAudio();
+                        if (i < list.size()) {
+                            list[i] = int(changedInput.getInputAudio());
+                            audio.setInputAudio(list);
+                            scene->setAudio(audio);
+                        }
+                    }
+                    break;
+                }
+            }
+            data->setInputResolution(inputs);
+        }
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 12});
+    }
+    DeviceBaseInfo first = devices.first();
+    StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
+    if (!first.getIsVirtualDevice() && first.getIsOnlineState())
+        SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_OnInputHDCPChange(StateModel::InputInfo info)
+{
+    changeInputs("slot_OnInputHDCPChange", info, [&](StateModel::InputInfo &input) {
+        input.setHDCPSwitch(info.getHDCPSwitch());
+        return true;
+    });
+}
+
+void TooldeskSetWidget::slot_OnInputHDRChange(StateModel::InputInfo info)
+{
+    bool done = false;
+    changeInputs("slot_OnInputHDRChange", info, [&](StateModel::InputInfo &input) {
+        if (done || !sameInput(input, info))
+            return false;
+        input.setInputColorArea(info.getInputColorArea());
+        input.setDynamicRange(info.getDynamicRange());
+        input.setMAXCLLSelect(info.getMAXCLLSelect());
+        input.setMAXCLLValue(info.getMAXCLLValue());
+        done = true;
+        return true;
+    });
+}
+
+void TooldeskSetWidget::slot_OnInputAudioChange(StateModel::InputInfo info)
+{
+    changeInputs("slot_OnInputAudioChange", info, [&](StateModel::InputInfo &input) {
+        if (!sameInput(input, info))
+            return false;
+        input.setInputAudio(info.getInputAudio());
+        return true;
+    });
+}
+
+void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info)
+{
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        data->setInputSourceBackupInfo(info);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_BACKUP, AllSub});
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+// --- EDID ------------------------------------------------------------------
+
+bool TooldeskSetWidget::edidStart(const char *handler, DeviceBaseInfo &first)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return false;
+    first = devices.first();
+    if (!isOnlineDevice(first)) {
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("The device is offline, can not run this operation!"), tr("OK"));
+        return false;
+    }
+    StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
+    if (!DeviceControlDataModel::getInstance()->findDeviceControlData(first)) {
+        qWarning() << (QByteArray("TooldeskSetWidget::") + handler + " device is empty").constData();
+        return false;
+    }
+    return true;
+}
+
+void TooldeskSetWidget::sendEdid(int dataType, int sub, const QString &progress, int notifyType,
+                                 std::function<void(bool ok)> done)
+{
+    const CommandMap map = keyForAll(selectedDevices(), dataType, sub, false);
+    writeAndWait(map, progress, dataType, CommonType::SYSMDL_OPERATE_WRITE, notifyType, std::move(done));
+}
+
+void TooldeskSetWidget::slot_edidResetBtnClicked()
+{
+    DeviceBaseInfo first;
+    if (!edidStart("slot_edidResetBtnClicked", first))
+        return;
+    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 4, tr("reset the inputEdid data,Please waite..."), 22,
+             [this](bool ok) {
+                 if (!ok) {
+                     CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                    tr("input edid reset failed"), tr("OK"));
+                     return;
+                 }
+                 emit signal_edidFileAviable(false);
+                 CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                     tr("Reset edid success"), tr("OK"));
+             });
+}
+
+void TooldeskSetWidget::slot_edidImportBtnClicked()
+{
+    DeviceBaseInfo first;
+    if (!edidStart("slot_edidImportBtnClicked", first))
+        return;
+    StateModel::DeviceControlData *firstData = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    StateModel::InputPropertyData source = firstData->getCurrenSourcePropety();
+    StateModel::EDIDData edid = source.getEDIDData();
+    QFile file(edid.getImportPath() + QLatin1Char('/') + edid.getFilename());
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Sending would write whatever the cache held before as if it were the file.
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file import failed"), tr("OK"));
+        return;
+    }
+    const QByteArray buffer = EdidTextFile::parse(file.read(64 * 1024));
+    file.close();
+    if (!EdidTextFile::verify(reinterpret_cast<const unsigned char *>(buffer.constData()))) {
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"), tr("Parse failed"),
+                                       tr("OK"));
+        return;
+    }
+    // Every selected device receives the file: each one is written with its own cache.
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::InputPropertyData current = data->getCurrenSourcePropety();
+        StateModel::EDIDData record = current.getEDIDData();
+        record.setEDIDData(buffer);
+        record.setFileSize(buffer.size());
+        current.setEDIDData(record);
+        data->setCurrenSourcePropety(current);
+    }
+    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 3, tr("import the inputEdid data,Please waite..."), 21,
+             [this](bool ok) {
+                 if (!ok) {
+                     CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                    tr("input edid file import failed"), tr("OK"));
+                     return;
+                 }
+                 emit signal_edidFileAviable(true);
+                 CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                     tr("Import edid file success"), tr("OK"));
+             });
+}
+
+namespace {
+QString g_exportFolder;
+QString exportFolder(QWidget *parent, const QString &caption)
+{
+    if (!g_exportFolder.isEmpty())
+        return g_exportFolder;
+    return QFileDialog::getExistingDirectory(parent, caption, QString(), QFileDialog::ShowDirsOnly);
+}
+} // namespace
+
+void TooldeskSetWidget::setExportFolderForTests(const QString &folder)
+{
+    g_exportFolder = folder;
+}
+
+void TooldeskSetWidget::slot_edidExportBtnClicked()
+{
+    DeviceBaseInfo first;
+    if (!edidStart("slot_edidExportBtnClicked", first))
+        return;
+    const QString folder = exportFolder(this, tr("Export File"));
+    if (folder.isEmpty())
+        return;
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    StateModel::InputPropertyData source = data->getCurrenSourcePropety();
+    StateModel::EDIDData edid = source.getEDIDData();
+    edid.setExportPath(folder);
+    source.setEDIDData(edid);
+    data->setCurrenSourcePropety(source);
+    IConfigure::changeCheckDeviceThreadStat(false);
+    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 2, tr("export the inputEdid data,Please waite..."), 20,
+             [this, first](bool ok) {
+                 IConfigure::changeCheckDeviceThreadStat(true);
+                 QWidget *window = TooldeskWidgetManager::getMainWindow();
+                 StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+                 const StateModel::EDIDData record = d ? d->getCurrenSourcePropety().getEDIDData() : StateModel::EDIDData();
+                 const QString name = record.getFilename();
+                 if (!ok || !EdidTextFile::isPlainFileName(name)
+                     || !EdidTextFile::write(record.getExportPath() + QDir::separator() + name, record.getEDIDData())) {
+                     CustomMegBox::waringMessageBox(window, tr("Tips"), tr("input edid file export failed"), tr("OK"));
+                     return;
+                 }
+                 CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
+             });
+}
+
+void TooldeskSetWidget::slot_outputEdidExport()
+{
+    DeviceBaseInfo first;
+    if (!edidStart("slot_outputEdidExport", first))
+        return;
+    const QString folder = exportFolder(this, tr("Export File"));
+    if (folder.isEmpty())
+        return;
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    StateModel::OutputMosaicInfo mosaic;
+    data->getOutputMosaicInfo(mosaic);
+    StateModel::OutputPropertyData resolution = mosaic.getOutputResolution();
+    resolution.setExportEdidPath(folder);
+    mosaic.setOutputResolution(resolution);
+    data->setOutputMosaicInfo(mosaic);
+    sendEdid(CommonType::SYSMDL_DATA_OUTPUT, 2, tr("export the outputEdid data,Please waite..."), 19,
+             [first](bool ok) {
+                 QWidget *window = TooldeskWidgetManager::getMainWindow();
+                 StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+                 StateModel::OutputMosaicInfo m;
+                 if (d)
+                     d->getOutputMosaicInfo(m);
+                 const StateModel::OutputPropertyData r = m.getOutputResolution();
+                 const QString name = r.getEdidFileName().isEmpty() ? QStringLiteral("EDID_HDMIOUT.dat") : r.getEdidFileName();
+                 if (!ok || !EdidTextFile::isPlainFileName(name)
+                     || !EdidTextFile::write(r.getExportEdidPath() + QDir::separator() + name, r.getEdidData())) {
+                     CustomMegBox::waringMessageBox(window, tr("Tips"), tr("output edid file export failed"), tr("OK"));
+                     return;
+                 }
+                 CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
+             });
+}
+
+// --- outputs ---------------------------------------------------------------
+
+void TooldeskSetWidget::slot_OnBtnOutputResolutionClick(bool)
+{
+    if (selectedDevices().isEmpty())
+        return;
+    if (!m_pOutputWidget) {
+        m_pOutputWidget = new TooldeskOutputWidget(TooldeskWidgetManager::getMainWindow(), tr("Output"));
+        m_pOutputWidget->initControls();
+        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_sendOutputModel, this,
+                &TooldeskSetWidget::slot_outputModelApply);
+        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_outputEdidExport, this,
+                &TooldeskSetWidget::slot_outputEdidExport);
+        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_sendOutupRelustionValue, this,
+                &TooldeskSetWidget::slot_CompleteOutputSet);
+        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_sendChangedData, this,
+                &TooldeskSetWidget::slot_CompleteAOIDataSet);
+        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_audioSelectChange, this,
+                &TooldeskSetWidget::slot_sendOutputAudioSelect);
+        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_audioVolumeChange, this,
+                &TooldeskSetWidget::slot_sendOutputAudioVolume);
+    }
+    m_pOutputWidget->setOutputWindowTitle(tr("Output"));
+    m_pOutputWidget->setVisbleWindow(true);
+    slot_setPgmStatus(IConfigure::getPvwPgmValue());
+}
+
+void TooldeskSetWidget::slot_outputModelApply(int model)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    // Ask before any record changes: No leaves every cache as it was.
+    if (IConfigure::showQuestionMessageBox(tr("Tip"), tr("will clear currnt preset data, yes or no?"), tr("Yes"),
+                                           tr("No"))
+        != 1)
+        return;
+    applyOutputModel(model);
+}
+
+void TooldeskSetWidget::applyOutputModel(int model)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    const CommandMap map = changeGlobal(38, [model](StateModel::GlobalInfo &g) { g.setEmOutputModel(em_OutputModel(model)); });
+    const CommandMap outputs = keyForAll(devices, CommonType::SYSMDL_DATA_OUTPUT, AllSub);
+    const CommandMap screens = keyForAll(devices, CommonType::SYSMDL_DATA_SCREEN, 3);
+    writeAndWait(map, tr("Setting the output,Please waite..."), CommonType::SYSMDL_DATA_GLOBAL_INFO,
+                 CommonType::SYSMDL_OPERATE_WRITE, 2, [this, model, outputs, screens](bool ok) {
+                     if (!ok) {
+                         reportFailure(tr("Set output model fail!"));
+                         return;
+                     }
+                     // Every device gets its whole output and then its screens.
+                     writeAndWait(outputs, tr("Setting the output,Please waite..."), CommonType::SYSMDL_DATA_OUTPUT,
+                                  CommonType::SYSMDL_OPERATE_WRITE, -1, [this, model, screens](bool outOk) {
+                                      if (!outOk) {
+                                          reportFailure(tr("Set output fail!"));
+                                          return;
+                                      }
+                                      writeAndWait(screens, tr("Setting the output,Please waite..."),
+                                                   CommonType::SYSMDL_DATA_SCREEN, CommonType::SYSMDL_OPERATE_WRITE, -1,
+                                                   [this, model](bool screenOk) {
+                                                       if (!screenOk) {
+                                                           reportFailure(tr("Set screen fail!"));
+                                                           return;
+                                                       }
+                                                       slot_OnOutputModel(model);
+                                                       if (m_manager)
+                                                           m_manager->sendOutputResolutionSetting(3);
+                                                   });
+                                  });
+                 });
+}
+
+namespace {
+
+bool sameResolution(const StateModel::OutputPropertyData &a, const StateModel::OutputPropertyData &b)
+{
+    return a.getResHActive() == b.getResHActive() && a.getResWActive() == b.getResWActive()
+           && a.getFramerate() == b.getFramerate() && a.getInputSourceType() == b.getInputSourceType();
+}
+
+} // namespace
+
+bool TooldeskSetWidget::isSameData(const QList<StateModel::OutputInfo> &a, const QList<StateModel::OutputInfo> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a.at(i).getSize() != b.at(i).getSize())
+            return false;
+    return true;
+}
+
+int TooldeskSetWidget::outputChangeKind(const StateModel::OutputMosaicInfo &current, const StateModel::OutputMosaicInfo &next,
+                                        int deviceOutputModel)
+{
+    QList<StateModel::OutputInfo> a, b;
+    current.getOutputInfoList(a);
+    next.getOutputInfoList(b);
+    const bool resolution = sameResolution(current.getOutputResolution(), next.getOutputResolution());
+    const bool rectangles = isSameData(a, b);
+    int kind = resolution ? (rectangles ? -1 : 1) : (rectangles ? 0 : 2);
+    if (deviceOutputModel != int(next.getOutputModel()))
+        kind = 3;
+    return kind;
+}
+
+void TooldeskSetWidget::runChain(QList<ChainStep> steps, const QString &progress, std::function<void(bool ok)> done)
+{
+    while (!steps.isEmpty() && steps.first().map.isEmpty())
+        steps.removeFirst();
+    if (steps.isEmpty()) {
+        IConfigure::stopProcessDialog();
+        if (done)
+            done(true);
+        return;
+    }
+    const ChainStep step = steps.takeFirst();
+    const bool sent = writeAndWait(step.map, progress, step.dataType, CommonType::SYSMDL_OPERATE_WRITE, step.notifyType,
+                                   [this, steps, progress, done](bool ok) {
+                                       if (!ok) {
+                                           if (done)
+                                               done(false);
+                                           return;
+                                       }
+                                       runChain(steps, progress, done);
+                                   });
+    if (!sent && done)
+        done(false);
+}
+
+void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    const DeviceBaseInfo first = devices.first();
+    const bool rateOnlyFirst = book->isSupportOutputOutputRateSet(first);
+    const bool perPreset = book->isSupportPresetOutputRateSet(first);
+    // Decide every device's change before touching any record: No must leave them all.
+    struct Plan
+    {
+        DeviceBaseInfo device;
+        int kind = -1;
+        StateModel::OutputMosaicInfo mosaic;
+    };
+    QList<Plan> plans;
+    bool ask = false;
+    m_nOutputChangeKind = -1;
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::OutputMosaicInfo current;
+        data->getOutputMosaicInfo(current);
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        Plan plan{device, outputChangeKind(current, next, int(global.getEmOutputModel())), next};
+        if (rateOnlyFirst) {
+            StateModel::OutputPropertyData r = plan.mosaic.getOutputResolution();
+            r.setResWActive(current.getOutputResolution().getResWActive());
+            r.setResHActive(current.getOutputResolution().getResHActive());
+            plan.mosaic.setOutputResolution(r);
+            QList<StateModel::OutputInfo> rects;
+            current.getOutputInfoList(rects);
+            plan.mosaic.setOutputInfoList(rects);
+        }
+        if (perPreset) {
+            plan.kind = 0;
+            QList<StateModel::OutputInfo> rects;
+            plan.mosaic.getOutputInfoList(rects);
+            for (StateModel::OutputInfo &rect : rects)
+                rect.setSize(QSize(plan.mosaic.getOutputResolution().getResWActive(),
+                                   plan.mosaic.getOutputResolution().getResHActive()));
+            plan.mosaic.setOutputInfoList(rects);
+        }
+        ask = ask || plan.kind == 0 || plan.kind == 2 || plan.kind == 3;
+        m_nOutputChangeKind = plan.kind;
+        plans.append(plan);
+    }
+    if (m_nOutputChangeKind == -1)
+        return;
+    if (ask && !book->isSupportAnyPositionWindow(first) && !book->isDevice4KDurn(first)
+        && IConfigure::showQuestionMessageBox(tr("Tip"), tr("Output changed will clear currnt preset data, yes or no?"),
+                                              tr("Yes"), tr("No"))
+               == 0)
+        return;
+    CommandMap models, outputs, screens;
+    for (const Plan &plan : qAsConst(plans)) {
+        if (plan.kind == -1)
+            continue;
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(plan.device);
+        if (plan.kind == 3) {
+            StateModel::GlobalInfo global;
+            data->getGlobalInfo(global);
+            global.setEmOutputModel(plan.mosaic.getOutputModel());
+            data->setGlobalInfo(global);
+            models.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 38});
+        }
+        if (perPreset) {
+            StateModel::GlobalInfo global;
+            data->getGlobalInfo(global);
+            global.setIsVideoOutputMode(int(plan.mosaic.getMode()) == 1);
+            data->setGlobalInfo(global);
+            setHostEnabled(QStringLiteral("3D"), int(plan.mosaic.getMode()) != 1);
+        }
+        data->setOutputMosaicInfo(plan.mosaic);
+        data->setOutputMosaicInfoPGM(plan.mosaic);
+        const bool rateOnly = book->isSupportOutputOutputRateSet(plan.device);
+        // Each device by its own change; the screens follow the outputs for every device.
+        if (plan.kind == 0 || plan.kind == 2 || plan.kind == 3)
+            outputs.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT, plan.kind == 3 ? AllSub : rateOnly ? 1 : 0});
+        if (plan.kind == 1 || (!rateOnly && !perPreset && !book->isDevice4KDurn(plan.device)))
+            screens.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_SCREEN, 3});
+    }
+    if (m_manager && !rateOnlyFirst)
+        m_manager->sendOutputResolutionSetting(m_nOutputChangeKind);
+    const bool durn = book->isDevice4KDurn(first);
+    runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2},
+              {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1},
+              {screens, CommonType::SYSMDL_DATA_SCREEN, -1}},
+             tr("Set the output data,Please waite..."), [this, durn](bool ok) {
+                 if (!ok) {
+                     reportFailure(tr("Set output fail!"));
+                     return;
+                 }
+                 if (durn && m_manager)
+                     m_manager->updateAllData();
+             });
+}
+
+void TooldeskSetWidget::slot_OnApplySendTimingSettings(StateModel::OutputTimingData timing)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    if (!isOnlineDevice(devices.first())) {
+        CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tip"),
+                                            tr("The device is offline, can not run this operation!"), tr("OK"));
+        return;
+    }
+    CommandMap map;
+    for (const DeviceBaseInfo &device : devices) {
+        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+            data->setOutputTimingData(timing);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 1});
+    }
+    // The status follows the devices' answer, not the click.
+    writeAndWait(map, QString(), CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommonType::SYSMDL_OPERATE_WRITE, -1,
+                 [this](bool ok) {
+                     if (ok)
+                         reportStatus(11, true);
+                     else
+                         reportFailure(tr("Set output timing fail!"));
+                 });
+}
+
+void TooldeskSetWidget::slot_sendTimingOutPut(StateModel::EveryTimingData entry)
+{
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
+            StateModel::OutputTimingData timing = data->getOutputTimingData();
+            QList<StateModel::EveryTimingData> list = timing.getTiningDataList();
+            for (StateModel::EveryTimingData &e : list) {
+                if (e.getiOutputNo() == entry.getiOutputNo()) {
+                    e = entry;
+                    DeviceControlDataModel::getInstance()->setOutputInterfaceSelectNo(entry.getiOutputNo());
+                    break;
+                }
+            }
+            timing.setTiningDataList(list);
+            data->setOutputTimingData(timing);
+        }
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 2});
+    }
+    writeAndWait(map, QString(), CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommonType::SYSMDL_OPERATE_WRITE, -1,
+                 [this](bool ok) {
+                     if (ok)
+                         reportStatus(11, true);
+                     else
+                         reportFailure(tr("Set output timing fail!"));
+                 });
+}
+
+void TooldeskSetWidget::solt_SetOutputImgQuality(StateModel::ImageQualityAdjustment adjustment)
+{
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::OutputMosaicInfo mosaic;
+        data->getOutputMosaicInfo(mosaic);
+        StateModel::OutputPropertyData r = mosaic.getOutputResolution();
+        r.setOutputImageQualityData(adjustment);
+        mosaic.setOutputResolution(r);
+        data->setOutputMosaicInfo(mosaic);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_IMAGE_QUALITY, AllSub});
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
+{
+    const StateModel::AOI aoi(enable, rect.x(), rect.y(), rect.width(), rect.height());
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::OutputMosaicInfo mosaic;
+        data->getOutputMosaicInfo(mosaic);
+        StateModel::OutputPropertyData r = mosaic.getOutputResolution();
+        r.setAOIData(aoi);
+        mosaic.setOutputResolution(r);
+        data->setOutputMosaicInfo(mosaic);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_AOI, AllSub});
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const CommandMap map = changeGlobal(44, [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
+    if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
+        StateModel::audioInfo audio = scene->getAudio();
+        audio.setOutputAudio(value);
+        scene->setAudio(audio);
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_sendOutputAudioVolume(int value)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const CommandMap map = changeGlobal(45, [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
+    if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
+        StateModel::audioInfo audio = scene->getAudio();
+        audio.setOutputAudioVolume(value);
+        scene->setAudio(audio);
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+} // namespace Tooldesk

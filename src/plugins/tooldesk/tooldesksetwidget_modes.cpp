@@ -1,0 +1,1034 @@
+// Work mode, AUX, sync, play table, framing, mapping, HDR, 3D and presets of the settings page.
+#include "tooldesksetwidget.h"
+
+#include "playsettingsfile.h"
+#include "tooldeskwait.h"
+#include "tooldeskwidgetmanager.h"
+
+#include <custommegbox.h>
+#include <devicebookmodel.h>
+#include <devicecapability.h>
+#include <inputsources.h>
+#include <devicecontroldatamodel.h>
+#include <dispatch/maincontroller.h>
+#include <drawframe.h>
+#include <iconfigure.h>
+#include <outputmapping.h>
+#include <presetfile/exportpresets.h>
+#include <presetfile/importpresets.h>
+#include <scenesdatamodel.h>
+#include <stitchingwindow.h>
+#include <sourcesys.h>
+#include <suspensionboxcomponent.h>
+#include <systempages/playscene.h>
+#include <systempages/workmodesetting.h>
+#include <auxwidget.h>
+#include <teleprompterframe.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace Tooldesk {
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceBookModel;
+using StateModel::DeviceControlDataModel;
+
+namespace {
+constexpr int AllSub = int(0xFFFFFFFF);
+QString g_presetFolder;
+} // namespace
+
+// --- work mode -------------------------------------------------------------
+
+namespace {
+
+bool isDeviceModeFamily(const DeviceBaseInfo &dev)
+{
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    return book->isDeviceWF900(dev) || book->isDeviceWF500(dev) || book->isDeviceWF300(dev) || book->isDeviceBQF500(dev)
+           || book->isDeviceBQF300(dev);
+}
+
+} // namespace
+
+void TooldeskSetWidget::slot_OnBtnModelExchangeClick(bool)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty()) {
+        qDebug() << "TooldeskSetWidget::slot_OnBtnModelExchangeClick current device is empty";
+        return;
+    }
+    if (m_pWorkModeSetting) {
+        m_pWorkModeSetting->updateTranslateUI();
+    } else {
+        m_pWorkModeSetting = new WorkModeSetting(TooldeskWidgetManager::getMainWindow(), tr("SwitchMode"));
+        connect(m_pWorkModeSetting, &WorkModeSetting::signal_WorkModeChange, this,
+                &TooldeskSetWidget::slot_CompleteWorkModeSet);
+    }
+    const DeviceBaseInfo first = devices.first();
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first)) {
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        DeviceBookModel *book = DeviceBookModel::getInstance();
+        if (isDeviceModeFamily(first))
+            m_pWorkModeSetting->updateBtnUI(int(global.getDeviceModel()));
+        else if (book->isSupportPGMEdit(first) || book->isSupportSplittingPGMEdit(first))
+            m_pWorkModeSetting->updateBtnUI(int(global.getIPvwPgmEditStatus()) == 0 ? 1 : 0);
+        else
+            m_pWorkModeSetting->updateBtnUI(int(global.getWorkMode()));
+    }
+    m_pWorkModeSetting->show();
+}
+
+void TooldeskSetWidget::showNotSynchronizedBox(bool reconnect)
+{
+    auto *box = new CustomMegBox;
+    if (reconnect && m_manager)
+        connect(box, &CustomMegBox::signal_doThings, m_manager, [this](int) {
+            if (m_manager)
+                m_manager->slot_reconectDevice();
+        });
+    else
+        connect(box, &CustomMegBox::signal_doThings, this, &TooldeskSetWidget::slot_updateData);
+    connect(box, &CustomMegBox::signal_doThings, box, &QObject::deleteLater);
+    box->questionMessageBox(TooldeskWidgetManager::getMainWindow(), tr("tip"),
+                            tr("Software and hardware data are not synchronized, please sync data!"), tr("ok"));
+}
+
+void TooldeskSetWidget::showSwitchProgress(bool shown)
+{
+    if (shown) {
+        IConfigure::showProcessDialog(tr("System Switching,Please waite..."), false);
+    } else {
+        IConfigure::stopProcessDialog();
+    }
+}
+
+void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
+{
+    QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty()) {
+        qWarning() << "TooldeskSetWidget::slot_CompleteWorkModeSet current device is empty";
+        return;
+    }
+    if (!m_manager) {
+        qWarning() << "TooldeskSetWidget::slot_CompleteWorkModeSet m_manager is empty";
+        return;
+    }
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    const DeviceBaseInfo first = devices.first();
+    if (isDeviceModeFamily(first)) {
+        applyDeviceMode(mode);
+        return;
+    }
+    if (mode == m_EmWorkMode) {
+        qWarning() << "TooldeskSetWidget::slot_CompleteWorkModeSet m_EmWorkMode == " << m_EmWorkMode;
+        return;
+    }
+    m_nRequestedWorkMode = mode;
+    qDebug() << "TooldeskSetWidget::slot_CompleteWorkModeSet m_EmWorkMode After:" << m_EmWorkMode;
+    if (mode == 1) {
+        for (const DeviceBaseInfo &device : devices) {
+            if (!book->isDeviceWF7L(device) && !book->isDeviceWF8L(device) && !book->isDeviceZW2L(device))
+                continue;
+            StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+            if (!data)
+                continue;
+            QList<StateModel::InputPropertyData> inputs;
+            data->getInputResolution(inputs);
+            for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+                if (input.getEDIDData().getActiveWidth() > 2048) {
+                    CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                   tr("Input source resolution greater than 2048, mode switching is prohibited!"),
+                                                   tr("OK"));
+                    return;
+                }
+            }
+        }
+    }
+    const bool splitting = book->isSupportSplittingPGMEdit(first);
+    const bool pgmEdit = book->isSupportPGMEdit(first);
+    StateModel::DeviceControlData *firstData = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (first.getIsVirtualDevice() && !splitting) {
+        if (!firstData)
+            return;
+        StateModel::OutputMosaicInfo mosaic;
+        firstData->getOutputMosaicInfo(mosaic);
+        mosaic.setRow(1);
+        mosaic.setColumn(1);
+        StateModel::OutputInfo single;
+        single.setSize(QSize(mosaic.getOutputResolution().getResWActive(), mosaic.getOutputResolution().getResHActive()));
+        mosaic.setOutputInfoList({single});
+        firstData->setOutputMosaicInfo(mosaic);
+        firstData->setOutputMosaicInfoPGM(mosaic);
+        StateModel::ScenesDataModel::getInstance()->clearAllPresetData(first);
+    }
+    CommandMap map;
+    if (!splitting) {
+        const DeviceWorksModeType workMode = DeviceWorksModeType(mode);
+        changeGlobal(3, [workMode](StateModel::GlobalInfo &g) { g.setWorkMode(workMode); });
+    }
+    if (!splitting && !pgmEdit) {
+        m_manager->sendWorkModeSetting(mode);
+    } else {
+        if (firstData) {
+            StateModel::GlobalInfo global;
+            firstData->getGlobalInfo(global);
+            global.setIPvwPgmEditStatus(PresetEditStatusType(m_nRequestedWorkMode != 0 ? 0 : 1));
+            firstData->setGlobalInfo(global);
+        }
+        if (splitting) {
+            CommandMap edit;
+            edit.insert(first, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 30});
+            SYSTEM_CONTROL::MainController::getInstance()->write(edit);
+            m_EmWorkMode = m_nRequestedWorkMode;
+            m_manager->sendWorkModeSetting(1);
+        } else {
+            m_manager->sendWorkModeSetting(mode);
+        }
+    }
+    m_manager->updateOSDVisable();
+
+    DeviceBaseInfo current = first;
+    book->getDeviceBaseInfo(current);
+    bool written = false;
+    if (isOnlineDevice(current)) {
+        for (DeviceBaseInfo device : devices) {
+            book->getDeviceBaseInfo(device);
+            map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 3});
+        }
+        m_bWaitWorkMode = true;
+        written = SYSTEM_CONTROL::MainController::getInstance()->write(map);
+        if (written) {
+            showSwitchProgress(true);
+            ResultWaiter::start(
+                this,
+                ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE, 10),
+                [this, first](bool ok, bool timedOut) {
+                    m_bWaitWorkMode = false;
+                    showSwitchProgress(false);
+                    if (timedOut)
+                        showNotSynchronizedBox(false);
+                    if (!ok) {
+                        reportFailure(tr("Swtich work mode fail!"));
+                        return;
+                    }
+                    qDebug() << "TooldeskSetWidget::slot_CompleteChangeModel switch work mode success";
+                    // Reported only now: the device confirmed the switch.
+                    reportStatus(14, true);
+                    StateModel::ScenesDataModel::getInstance()->clearAllPresetData(first);
+                    if (m_manager)
+                        m_manager->updateAllData();
+                },
+                TooldeskWaits::workModeWaitMs);
+            return;
+        }
+    } else {
+        qWarning() << "TooldeskSetWidget::slot_CompleteWorkModeSet device is offline";
+    }
+    if (firstData) {
+        StateModel::GlobalInfo global;
+        firstData->getGlobalInfo(global);
+        const double t = global.getChannelSwitchTime();
+        const int speed = t * 10 > 0 ? int((t * 10 + 0.0001) * 10) : 50;
+        const int workMode = int(global.getWorkMode());
+        const int effect = workMode == 0 ? global.getChannelEffect() : workMode == 1 ? global.getTakeEffect() : -1;
+        updateAllUI(global.getWorkMode(), speed, 1, 1, effect);
+    }
+    m_EmWorkMode = m_nRequestedWorkMode;
+}
+
+void TooldeskSetWidget::applyDeviceMode(int mode)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        if (int(global.getDeviceModel()) == mode)
+            return;
+        global.setDeviceModel(DeviceMode(mode));
+        data->setGlobalInfo(global);
+    }
+    CommandMap splice;
+    CommandMap deviceMode;
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    if (devices.size() >= 2) {
+        book->getCurSelDevice()->setSplicetatus(false);
+        for (const DeviceBaseInfo &device : devices) {
+            if (StateModel::DeviceDataInfo *group = book->getDeviceBaseKeyDeviceDataInfo().value(device))
+                group->setSplicetatus(false);
+            qDebug() << "device:"
+                     << "deviceName:" << device.getDeviceName() << ";"
+                     << "ModelID:" << device.getDevModelID() << ";"
+                     << "CommPortName:" << device.getCommPortName() << ";"
+                     << "LinkPortDescName:" << device.getLinkPortDescName() << ";"
+                     << "ConnectID:" << int(device.getConnectID());
+            splice.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 36});
+        }
+        SYSTEM_CONTROL::MainController::getInstance()->write(splice);
+    }
+    for (const DeviceBaseInfo &device : devices)
+        deviceMode.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 46});
+    const bool written = SYSTEM_CONTROL::MainController::getInstance()->write(deviceMode);
+    updateUIWhenSwitchMode(mode);
+    if (m_manager)
+        m_manager->sendDeviceModeToCenter(mode);
+    if (!written)
+        return;
+    // The device restarts its processing; its answer is not awaited, the operator syncs after.
+    showSwitchProgress(true);
+    const bool group = devices.size() >= 2;
+    QTimer::singleShot(TooldeskWaits::deviceModeWaitMs, this, [this, group] {
+        showSwitchProgress(false);
+        showNotSynchronizedBox(group);
+    });
+}
+
+void TooldeskSetWidget::updateUIWhenSwitchMode(int mode)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    if (mode == 0) {
+        setHostEnabled(QStringLiteral("PresetNew"), true);
+        m_bEffectEnabledByMode = m_bSwitchSourceEffect;
+        if (m_pEffectBox)
+            m_pEffectBox->setEnabled(m_bSwitchSourceEffect);
+        if (m_pSpeedBox)
+            m_pSpeedBox->setEnabled(true);
+        setHostEnabled(QStringLiteral("3D"), true);
+        return;
+    }
+    if (mode != 1)
+        return;
+    const DeviceBaseInfo first = devices.first();
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (!data)
+        return;
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    for (StateModel::InputPropertyData &input : inputs) {
+        StateModel::InputInfo info = input.getInputInfo();
+        if (!info.IsEffictiveInput())
+            continue;
+        info.setInputAudio(INPUT_AUDIO_SET(0));
+        input.setInputInfo(info);
+    }
+    data->setInputResolution(inputs);
+    if (StateModel::DeviceScenesData *scene =
+            StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, first, PRESET_EDIT_PVW)) {
+        StateModel::audioInfo audio = scene->getAudio();
+        audio.setOutputAudio(1);
+        scene->setAudio(audio);
+    }
+    // Bypass passes a 1920 x 1080 picture through: 1920 wide, 1080 high.
+    StateModel::OutputMosaicInfo mosaic;
+    data->getOutputMosaicInfo(mosaic);
+    StateModel::OutputPropertyData resolution = mosaic.getOutputResolution();
+    resolution.setResWActive(1920);
+    resolution.setResHActive(1080);
+    mosaic.setOutputResolution(resolution);
+    QList<StateModel::OutputInfo> outputs;
+    mosaic.getOutputInfoList(outputs);
+    for (StateModel::OutputInfo &out : outputs)
+        out.setSize(QSize(1920, 1080));
+    mosaic.setOutputInfoList(outputs);
+    data->setOutputMosaicInfo(mosaic);
+    if (m_manager)
+        m_manager->sendOutputResolutionSetting(0);
+    setHostEnabled(QStringLiteral("PresetNew"), false);
+    if (m_pEffectBox) {
+        m_pEffectBox->setEnabled(false);
+        m_pEffectBox->setCheckedButton(0);
+    }
+    m_bEffectEnabledByMode = false;
+    if (m_pSpeedBox)
+        m_pSpeedBox->setEnabled(false);
+    setHostEnabled(QStringLiteral("3D"), false);
+    StateModel::GlobalInfo global;
+    data->getGlobalInfo(global);
+    global.setIsEnableGenLock(false);
+    global.setSeletedSource(0);
+    data->setGlobalInfo(global);
+}
+
+void TooldeskSetWidget::switchStateModelSwitchboard()
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!data)
+        return;
+    StateModel::GlobalInfo global;
+    data->getGlobalInfo(global);
+    m_EmWorkMode = int(global.getWorkMode()) == 1 ? 1 : 0;
+    if (m_manager)
+        m_manager->sendOneControlOverWorkModeSetting(m_EmWorkMode);
+}
+
+// --- AUX -------------------------------------------------------------------
+
+void TooldeskSetWidget::initAuxSourceData(const QList<StateModel::InputPropertyData> &inputs)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    const bool by5 = !devices.isEmpty() && DeviceBookModel::getInstance()->isDeviceBY5(devices.first());
+    m_auxSourceNames = QStringList{tr("Close"), QStringLiteral("PVW"), QStringLiteral("PGM")};
+    m_auxWidgetSourceNames.clear();
+    m_auxSourceSignal.clear();
+    m_auxSourceList.clear();
+    m_auxWidgetSourceInfos.clear();
+    m_auxExternalInfos.clear();
+    m_auxWidgetExternalInfos.clear();
+    auto pseudo = [](int code, const QString &name) {
+        StateModel::InputInfo info;
+        info.setInputSourceNo(code);
+        info.setName(name);
+        return info;
+    };
+    m_auxWidgetSourceNames = m_auxSourceNames;
+    if (by5) {
+        m_auxWidgetSourceNames = QStringList{QStringLiteral("PVW"), QStringLiteral("PGM")};
+        m_auxSourceSignal = {1, 1};
+        m_auxSourceList = {pseudo(255, tr("Close")), pseudo(240, QStringLiteral("PVW")), pseudo(241, QStringLiteral("PGM"))};
+        m_auxWidgetSourceInfos = {pseudo(240, QStringLiteral("PVW")), pseudo(241, QStringLiteral("PGM"))};
+    }
+    m_auxExternalInfos = {pseudo(255, tr("Close"))};
+    for (const StateModel::InputPropertyData &input : inputs) {
+        const StateModel::InputInfo info = input.getInputInfo();
+        if (info.getGroupNo() == -1)
+            continue;
+        m_auxSourceNames << info.getName();
+        m_auxWidgetSourceNames << info.getName();
+        m_auxSourceList << info;
+        m_auxWidgetSourceInfos << info;
+        if (info.getIsExternalSource()) {
+            m_auxExternalInfos << info;
+            m_auxWidgetExternalInfos << info;
+        }
+        m_auxSourceSignal << (int(info.getTimingState()) == 1 ? 1 : 0);
+    }
+    m_auxSourceNames << QStringLiteral("MVR");
+    m_auxWidgetSourceNames << QStringLiteral("MVR");
+    m_auxExternalInfos << pseudo(242, QStringLiteral("MVR"));
+    m_auxWidgetExternalInfos << pseudo(242, QStringLiteral("MVR"));
+}
+
+void TooldeskSetWidget::slot_OnBtnTeleprompter(bool)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const DeviceBaseInfo first = devices.first();
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (!data)
+        return;
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    StateModel::GlobalInfo global;
+    data->getGlobalInfo(global);
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    QList<StateModel::TeleprompterInfo> auxList =
+        scenes->getEditPresetData(global.getEmSplitMode(), first, global.getIPvwPgmEditStatus()).getAuxInfoList();
+    const QList<StateModel::TeleprompterInfo> pgmAux =
+        scenes->getEditPresetData(global.getEmSplitMode(), first, PRESET_EDIT_PGM).getAuxInfoList();
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    initAuxSourceData(inputs);
+    const bool newScheme = book->isSupportNewAUX(first);
+    int count = auxList.isEmpty() ? book->getSupportAuxCount(first) : auxList.size();
+    if (!newScheme)
+        count = m_auxSourceNames.size() > 13 ? 3 : 2;
+    const QList<bool> followScene = global.getFollowScene();
+    const QList<bool> followBlack = global.getFollowScreenBlack();
+    m_followSceneFlags.clear();
+    m_followBlackFlags.clear();
+    if (newScheme && count > 0 && followScene.size() >= count && followBlack.size() >= count) {
+        m_followSceneFlags = followScene.mid(0, count);
+        m_followBlackFlags = followBlack.mid(0, count);
+        if (book->isProtocol2_0(first) && (book->isDeviceYH3(first) || book->isDeviceBY2(first))) {
+            qDebug() << "BY2 YH3 2.0 AUX jian rong";
+        } else if (!auxList.isEmpty() && pgmAux.size() == auxList.size() && m_followSceneFlags.size() >= auxList.size()) {
+            for (int i = 0; i < auxList.size(); ++i)
+                if (!m_followSceneFlags.at(i))
+                    auxList[i] = pgmAux.at(i);
+        }
+    }
+    for (StateModel::TeleprompterInfo &aux : auxList) {
+        const int code = aux.getiInputSourceCode();
+        if (code == 240 || code == 241 || code == 242 || (code == 255 && !newScheme))
+            continue;
+        for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+            const StateModel::InputInfo info = input.getInputInfo();
+            if (info.getGroupNo() != -1 && info.getGroupNo() == aux.getiCardNo()) {
+                aux.setInputSourceName(info.getName());
+                break;
+            }
+        }
+    }
+    delete m_pTeleprompter;
+    delete m_pAuxWidget;
+    if (newScheme) {
+        m_pAuxWidget = new auxWidget(auxList, TooldeskWidgetManager::getMainWindow(), tr("AUX"), count, m_followSceneFlags,
+                                     m_followBlackFlags);
+        m_pAuxWidget->setIsSupportBlackScreen(book->isSupportNewAUXSupportBlackScreen(first));
+        m_pAuxWidget->setIsSupportZoomScaling(book->isSupportNewAUXSupportZoomScaling(first));
+        m_pAuxWidget->updateAuxVisable();
+        m_pAuxWidget->show();
+        m_pAuxWidget->setSourceDataInfo(m_auxWidgetSourceNames, m_auxSourceSignal, m_auxWidgetSourceInfos,
+                                        m_auxWidgetExternalInfos);
+        m_pAuxWidget->setSpliceInfo();
+        connect(m_pAuxWidget, &auxWidget::signal_OnChangeAuxDataInfo, this, &TooldeskSetWidget::slot_CompleteAuxDataInfo);
+        connect(m_pAuxWidget, &auxWidget::signal_OnChangeFollowScene, this, &TooldeskSetWidget::slot_CompleteFollowScene);
+        connect(m_pAuxWidget, &auxWidget::signal_OnChangeFollowScreenBlack, this,
+                &TooldeskSetWidget::slot_CompleteFollowScreenBlack);
+        return;
+    }
+    m_pTeleprompter = new TeleprompterFrame(TooldeskWidgetManager::getMainWindow(), tr("AUX"), count,
+                                            book->isSupportAuxEnabel(first));
+    m_pTeleprompter->show();
+    connect(m_pTeleprompter, &TeleprompterFrame::signal_OnTeleprompterValueToValue, this,
+            &TooldeskSetWidget::slot_CompleteTeleprompter);
+    QList<int> codes, cards;
+    QList<bool> switches;
+    QStringList names;
+    for (const StateModel::TeleprompterInfo &aux : qAsConst(auxList)) {
+        codes << aux.getiInputSourceCode();
+        cards << aux.getiCardNo();
+        switches << aux.getbIsSwitch();
+        names << aux.getInputSourceName();
+    }
+    m_pTeleprompter->setAuxGroupIdList(codes, cards, switches, names);
+    m_pTeleprompter->setAuxDataInfo(m_auxSourceNames, m_auxSourceSignal);
+}
+
+void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterInfo> list)
+{
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        const QList<bool> follow = global.getFollowScene();
+        StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+        StateModel::DeviceScenesData *edit =
+            scenes->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device, global.getIPvwPgmEditStatus());
+        StateModel::DeviceScenesData *pgm = scenes->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PGM);
+        for (int i = 0; i < list.size(); ++i) {
+            if (edit)
+                edit->updateAuxInfo(list.at(i));
+            if (pgm && (int(global.getIPvwPgmEditStatus()) == 1 || (i < follow.size() && !follow.at(i))))
+                pgm->updateAuxInfo(list.at(i));
+        }
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PROMPTER, AllSub});
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_CompleteTeleprompter(int sourceIndex, int auxIndex, bool on)
+{
+    // The source list of the older scheme: Close, PVW, PGM, then the inputs; the third AUX
+    // offers the external inputs only (kept here as the same list).
+    StateModel::TeleprompterInfo aux;
+    aux.setBIsSwitch(on);
+    aux.setIWindowNumber(auxIndex);
+    const int input = sourceIndex - 3;
+    const QList<StateModel::InputInfo> &sources = m_auxSourceList.isEmpty() ? m_auxSourceInfos : m_auxSourceList;
+    if (auxIndex > 1 && sourceIndex < m_auxExternalInfos.size()) {
+        // The third AUX offers Close, the external inputs and MVR only.
+        const StateModel::InputInfo &info = m_auxExternalInfos.at(sourceIndex);
+        aux.setIInputSourceCode(info.getInputSourceNo());
+        aux.setEInputSourceType(info.getInputSourceType());
+        aux.setICardNo(info.getGroupNo());
+        aux.setInputSourceName(info.getName());
+    } else if (sourceIndex == 0) {
+        aux.setIInputSourceCode(255);
+    } else if (sourceIndex == 1 || sourceIndex == 2) {
+        aux.setIInputSourceCode(sourceIndex == 1 ? 240 : 241);
+    } else if (input >= 0 && input < sources.size()) {
+        const StateModel::InputInfo &info = sources.at(input);
+        aux.setIInputSourceCode(info.getInputSourceNo());
+        aux.setEInputSourceType(info.getInputSourceType());
+        aux.setICardNo(info.getIsExternalAttributeGroupNo());
+        aux.setInputSourceName(info.getName());
+    } else {
+        qWarning() << "TooldeskSetWidget::slot_CompleteTeleprompter no source" << sourceIndex;
+        return;
+    }
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                CommonType::DEVICEMODEL_NORMAL, device, global.getIPvwPgmEditStatus()))
+            scene->updateAuxInfo(aux);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PROMPTER, AllSub});
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_CompleteFollowScene(QList<bool> flags)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    const DeviceBaseInfo first = devices.first();
+    const bool keepScenes = book->isProtocol2_0(first) && (book->isDeviceYH3(first) || book->isDeviceBY2(first));
+    if (keepScenes)
+        qDebug() << "BY2 YH3 2.0 AUX jian rong";
+    const CommandMap map = changeGlobal(42, [&](StateModel::GlobalInfo &g) { g.setFollowScene(flags); });
+    if (!keepScenes) {
+        for (const DeviceBaseInfo &device : devices) {
+            StateModel::DeviceScenesData *edit = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW);
+            StateModel::DeviceScenesData *pgm = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PGM);
+            if (!edit || !pgm)
+                continue;
+            // An AUX that no longer follows the scene keeps what the program shows.
+            const QList<StateModel::TeleprompterInfo> pgmAux = pgm->getAuxInfoList();
+            for (int i = 0; i < pgmAux.size() && i < flags.size(); ++i)
+                if (!flags.at(i))
+                    edit->updateAuxInfo(pgmAux.at(i));
+        }
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_CompleteFollowScreenBlack(QList<bool> flags)
+{
+    const CommandMap map = changeGlobal(43, [&](StateModel::GlobalInfo &g) { g.setFollowScreenBlack(flags); });
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+// --- sync ------------------------------------------------------------------
+
+QList<StateModel::InputInfo> TooldeskSetWidget::syncCandidates(const DeviceBaseInfo &device,
+                                                               const DeviceBaseInfo &first, bool log)
+{
+    QList<StateModel::InputInfo> out;
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    DeviceCapability *capability = book->getDeviceXmlConfigInfo(device);
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (!capability || !data)
+        return out;
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    const bool dualFamily = book->isDeviceZW38(first) || book->isDevice4KQuarn(first) || book->isDeviceKovraKi(first);
+    bool anyDual = false;
+    QList<int> externalGroups;
+    for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+        anyDual = anyDual || input.getInputInfo().getISingleDuilnk() != 0;
+        if (input.getInputInfo().getIsExternalSource())
+            externalGroups << input.getInputInfo().getIsExternalAttributeGroupNo();
+    }
+    for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+        const StateModel::InputInfo info = input.getInputInfo();
+        const int type = int(info.getInputSourceType());
+        IInputSource *source = capability->getInputSource(info.getInputSourceType());
+        if (!source || !source->getIsSupportSourceSynchronization()) {
+            if (log)
+                qDebug() << "IInputSource is empty or isSupportSourceSynchronization = false";
+            continue;
+        }
+        if (type == 255 || type == INPUT_DVI_MOSAIC || type == INPUT_USB)
+            continue;
+        if (dualFamily && anyDual && externalGroups.contains(info.getGroupNo()))
+            continue;
+        out << info;
+    }
+    return out;
+}
+
+void TooldeskSetWidget::getDevSignalListIsHaveSignal(const QList<DeviceBaseInfo> &devices, QList<int> &out)
+{
+    out.clear();
+    if (devices.isEmpty())
+        return;
+    for (const DeviceBaseInfo &device : devices) {
+        QList<int> own;
+        for (const StateModel::InputInfo &info : syncCandidates(device, devices.first(), false))
+            own << (int(info.getTimingState()) == 1 ? 1 : 0);
+        if (out.isEmpty()) {
+            out = own;
+            continue;
+        }
+        for (int i = 0; i < out.size() && i < own.size(); ++i)
+            out[i] = out.at(i) == 1 && own.at(i) == 1 ? 1 : 0;
+    }
+}
+
+void TooldeskSetWidget::slot_OnBtnSynClick(bool)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    if (m_pSourceSys) {
+        m_pSourceSys->setVisbleWindow(true);
+    } else {
+        m_pSourceSys = new SourceSys(TooldeskWidgetManager::getMainWindow(), tr("Sync mode"));
+        connect(m_pSourceSys, &SourceSys::notify_SelectedChanged, this, &TooldeskSetWidget::slot_CompleteSourceSyncSet);
+        m_pSourceSys->setVisbleWindow(true);
+    }
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    const DeviceBaseInfo first = devices.first();
+    m_pSourceSys->updateVisiable(book->isSupportXR(first));
+    QList<int> hasSignal;
+    getDevSignalListIsHaveSignal(devices, hasSignal);
+    DeviceCapability *capability = book->getDeviceXmlConfigInfo(first);
+    if (!capability) {
+        qDebug() << "TooldeskSetWidget::slot_OnBtnSynClick current device is empty";
+        return;
+    }
+    StateModel::GlobalInfo global;
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first))
+        data->getGlobalInfo(global);
+    m_pSourceSys->setSignalListDisplay(hasSignal);
+    m_pSourceSys->setEInputSourceList(capability->getIsSupportGenLock(), syncCandidates(first, first, true),
+                                      m_bSyncSourceOptMosaic);
+    m_pSourceSys->setCurrentSelectedValue(global.getIsEnableGenLock(), global.getSeletedSource(), global.getSyncOffset());
+}
+
+void TooldeskSetWidget::slot_CompleteSourceSyncSet(bool enable, int index, EInputSourceType type, int offset)
+{
+    const int code = int(type) * 16 + index;
+    const CommandMap map = changeGlobal(1, [=](StateModel::GlobalInfo &g) {
+        g.setIsEnableGenLock(enable);
+        g.setSeletedSource(static_cast<signed char>(code));
+        g.setSyncOffset(offset);
+    });
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+// --- play table ------------------------------------------------------------
+
+void TooldeskSetWidget::slot_OnBtnPlayClick(bool)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    delete m_pPlayScene;
+    m_pPlayScene = new PlayScene(TooldeskWidgetManager::getMainWindow(), tr("Play"));
+    const DeviceBaseInfo device = devices.first();
+    if (auto *scenes = StateModel::ScenesDataModel::getInstance()->getItemNormalPVWDeviceScenesMap(device)) {
+        m_pPlayScene->initSceneTimeTable(scenes);
+        QList<bool> available;
+        for (auto it = scenes->cbegin(); it != scenes->cend(); ++it)
+            available.append(it.value().getIsAvailable());
+        m_pPlayScene->setScenesIsExit(available);
+    }
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
+        StateModel::TimeTableOfScenes table;
+        data->getTimeTableOfScenes(table);
+        m_pPlayScene->setPlayScenesTime(table);
+        connect(m_pPlayScene, &PlayScene::signal_completeScenesTime, this, &TooldeskSetWidget::slot_CompletePlaySceneSet);
+        connect(m_pPlayScene, &PlayScene::signal_readHardwareTime, this, &TooldeskSetWidget::slot_OnReadHWCurrentTime);
+    }
+}
+
+void TooldeskSetWidget::slot_CompletePlaySceneSet(StateModel::TimeTableOfScenes table)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const DeviceBaseInfo device = devices.first();
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+        data->setTimeTableOfScenes(table);
+    if (!PlaySettingsFile::store(device.getDeviceName(), table)) {
+        reportFailure(tr("Save the play time table fail!"));
+        return;
+    }
+    emit signal_statusReported(QStringLiteral("playsettings.ini"), successColour());
+}
+
+void TooldeskSetWidget::slot_OnReadHWCurrentTime()
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const DeviceBaseInfo device = devices.first();
+    CommandMap map;
+    map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PRESET_TIME_TABLE, AllSub});
+    // The box and the table follow the device's answer, not the old cache.
+    writeAndWait(map, QString(), CommonType::SYSMDL_DATA_PRESET_TIME_TABLE, CommonType::SYSMDL_OPERATE_READ, -1,
+                 [this, device](bool ok) {
+                     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+                     if (!ok || !data) {
+                         reportFailure(tr("Read Time fail!"));
+                         return;
+                     }
+                     StateModel::TimeTableOfScenes table;
+                     data->getTimeTableOfScenes(table);
+                     if (m_pPlayScene)
+                         m_pPlayScene->setPlayScenesTime(table);
+                     CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tip"),
+                                                         tr("Read Time Successfully!"), tr("Yes"));
+                 },
+                 true);
+}
+
+// --- draw frame, mapping, HDR, 3D ------------------------------------------
+
+void TooldeskSetWidget::slot_OnBtnDrawframe(bool)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    delete m_pDrawFrame;
+    m_pDrawFrame = new DrawFrame(TooldeskWidgetManager::getMainWindow(), tr("Drawframe"));
+    StateModel::GlobalInfo global;
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
+        data->getGlobalInfo(global);
+    m_pDrawFrame->setFirstValue(global.getDrawFrameEnable(), global.getDrawFrameValue());
+    connect(m_pDrawFrame, &DrawFrame::signal_drawFrameSend, this, &TooldeskSetWidget::slot_CompleteDrawFrameSet);
+    m_pDrawFrame->show();
+}
+
+void TooldeskSetWidget::slot_CompleteDrawFrameSet(bool bIsEnable, int iIndex)
+{
+    const CommandMap map = changeGlobal(35, [=](StateModel::GlobalInfo &g) {
+        g.setDrawFrameEnable(bIsEnable);
+        g.setDrawFrameValue(iIndex);
+    });
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_OnBtnOutPutMapping(bool)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    delete m_pOutputMapping;
+    const DeviceBaseInfo first = devices.first();
+    const OutMappingType type = DeviceBookModel::getInstance()->isDeviceWG5(first) ? OUT_MAPPING_THREE : OUT_MAPPING_TWO;
+    StateModel::GlobalInfo global;
+    StateModel::OutputMosaicInfo mosaic;
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first)) {
+        data->getGlobalInfo(global);
+        data->getOutputMosaicInfo(mosaic);
+    }
+    m_pOutputMapping = new OutputMapping(TooldeskWidgetManager::getMainWindow(), tr("OutPutMap"), type,
+                                         qMax(1, mosaic.getRow() * mosaic.getColumn()));
+    m_pOutputMapping->setReadBackData(global.getOutputMapSwitch(), global.getOutMapData());
+    connect(m_pOutputMapping, &OutputMapping::signal_OnSendMappingValue, this,
+            &TooldeskSetWidget::slot_CompleteOutputMappingSet);
+    m_pOutputMapping->show();
+}
+
+void TooldeskSetWidget::slot_CompleteOutputMappingSet(bool on, QList<int> mapping)
+{
+    const CommandMap map = changeGlobal(37, [=](StateModel::GlobalInfo &g) {
+        g.setOutputMapSwitch(on);
+        g.setOutMapData(mapping);
+    });
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+int TooldeskSetWidget::hdrInputMaxCll(const DeviceBaseInfo &device)
+{
+    constexpr int Hdmi20 = 9;
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    StateModel::DeviceScenesData *scene =
+        StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW);
+    if (!data || !scene)
+        return 0;
+    QList<StateModel::StitchingWindow> windows;
+    scene->getWindowsList(windows);
+    for (const StateModel::StitchingWindow &window : qAsConst(windows)) {
+        if (!window.getSwitch() || int(window.getInputSourceType()) != Hdmi20)
+            continue;
+        // The MaxCLL of the input this window shows.
+        QList<StateModel::InputPropertyData> inputs;
+        data->getInputResolution(inputs);
+        for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+            const StateModel::InputInfo info = input.getInputInfo();
+            if (int(info.getInputSourceType()) == Hdmi20 && info.getInputSourceNo() == window.getInputSourceNo())
+                return info.getMAXCLLValueTrue();
+        }
+        return 0;
+    }
+    return 0;
+}
+
+void TooldeskSetWidget::slot_OnBtnhdr(bool)
+{
+    // The HDR dialogs come with the input pages; their results arrive at the two slots below.
+    qDebug() << "TooldeskSetWidget::slot_OnBtnhdr";
+}
+
+void TooldeskSetWidget::slot_CompleteHDRsettingSet(bool on, int, int, int lowValue, int hifhtLight)
+{
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        data->setIsHDRswitch(on);
+        data->setLowgrayAdjustmentValue(lowValue);
+        data->setHighLightAdjustValue(hifhtLight);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_HDR, AllSub});
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_CompleteNewHDRsettingSet(StateModel::hdrInfo info)
+{
+    CommandMap map;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        data->setHdrInfo(info);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_HDR, AllSub});
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_OnBtn3D(bool)
+{
+    // The 3D dialog comes with the input pages; its result arrives at slot_Complete3DsettingSet.
+    qDebug() << "TooldeskSetWidget::slot_OnBtn3D";
+}
+
+void TooldeskSetWidget::slot_Complete3DsettingSet(StateModel::t3DInfo info, int type)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const DeviceBaseInfo first = devices.first();
+    StateModel::DeviceControlData *firstData = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (!firstData)
+        return;
+    StateModel::OutputMosaicInfo mosaic;
+    firstData->getOutputMosaicInfo(mosaic);
+    const StateModel::OutputPropertyData resolution = mosaic.getOutputResolution();
+    const qint64 w = resolution.getResWActive();
+    const qint64 h = resolution.getResHActive();
+    const bool frontBack = info.getSourceType() == StateModel::t3DInfo::SOURCE_FRONT_BACK;
+    const int f = frontBack ? resolution.getFramerate() : 2 * resolution.getFramerate();
+    auto setRate = [&](int rate) {
+        StateModel::OutputPropertyData r = mosaic.getOutputResolution();
+        r.setFramerate(rate);
+        mosaic.setOutputResolution(r);
+        firstData->setOutputMosaicInfo(mosaic);
+    };
+    auto refuse = [&] {
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"), tr("Loading capacity exceeded."),
+                                       tr("OK"));
+        emit signal_3DRefused();
+    };
+    bool skipOpen = false;
+    if (info.get3DSwitch()) {
+        const bool firstGroup = isDeviceModeFamily(first);
+        const qint64 capacity = firstGroup ? 403073280LL : 650073600LL;
+        const double limit = double(capacity / ((w + 32) * (h + 20))) * 100.0;
+        const bool exceeds = double(f) > limit;
+        if (exceeds && (firstGroup || type == 13)) {
+            refuse();
+            return;
+        }
+        if (exceeds && type == 14) {
+            if (!frontBack)
+                setRate(6000);
+            skipOpen = true;
+        } else if (exceeds) {
+            skipOpen = true;
+        } else if (!firstGroup && f >= 6001 && !frontBack) {
+            setRate(6000);
+        }
+    }
+    if (!skipOpen && type == 13 && info.get3DSwitch() && m_manager)
+        m_manager->sendOpen3D(true);
+    CommandMap map;
+    for (const DeviceBaseInfo &device : devices) {
+        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
+            data->set3DInfo(info);
+            if (info.get3DSwitch())
+                data->setIsHDRswitch(false);
+        }
+        if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW))
+            scene->set3DInfo(info);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_THREE_D, type});
+    }
+    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+// --- presets ---------------------------------------------------------------
+
+namespace {
+QString presetFolder(QWidget *parent, const QString &caption)
+{
+    if (!g_presetFolder.isEmpty())
+        return g_presetFolder;
+    return QFileDialog::getExistingDirectory(parent, caption, QString(), QFileDialog::ShowDirsOnly);
+}
+} // namespace
+
+void TooldeskSetWidget::slot_OnBtnPresetOut(bool)
+{
+    if (selectedDevices().isEmpty())
+        return;
+    const QString folder = presetFolder(this, tr("Export File"));
+    if (folder.isEmpty())
+        return;
+    const QMap<int, QByteArray> containers = ExportPresets::getInstance()->get_Default_ScenceData();
+    bool ok = !containers.isEmpty();
+    for (auto it = containers.cbegin(); it != containers.cend(); ++it) {
+        QSaveFile file(QDir(folder).filePath(QString::number(it.key() + 1) + QStringLiteral(".scn")));
+        ok = file.open(QIODevice::WriteOnly) && file.write(it.value()) == it.value().size() && file.commit() && ok;
+    }
+    if (!ok)
+        reportFailure(tr("Export preset fail!"));
+}
+
+void TooldeskSetWidget::slot_OnBtnPresetIn(bool)
+{
+    if (selectedDevices().isEmpty())
+        return;
+    const QString folder = presetFolder(this, tr("Import File"));
+    if (folder.isEmpty())
+        return;
+    QMap<int, QByteArray> containers;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.scn")}, QDir::Files);
+    for (const QString &name : names) {
+        bool number = false;
+        const int n = name.chopped(4).toInt(&number);
+        if (!number || n < 1 || n > 256)
+            continue;
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::ReadOnly) || file.size() > 16 * 1024 * 1024)
+            continue;
+        containers.insert(n - 1, file.readAll());
+    }
+    if (containers.isEmpty() || !ImportPresets::getInstance()->release_Default_ScenceData(containers))
+        reportFailure(tr("Import preset fail!"));
+}
+
+void TooldeskSetWidget::slot_OnBtnPresetNew(bool)
+{
+    if (m_manager)
+        m_manager->sendShowPresetDialog();
+}
+
+} // namespace Tooldesk
+
+namespace Tooldesk {
+void TooldeskSetWidget::setPresetFolderForTests(const QString &folder)
+{
+    g_presetFolder = folder;
+}
+} // namespace Tooldesk

@@ -1,0 +1,7 @@
+#include "tooldesktablepageinterface.h"
+
+namespace Tooldesk {
+
+TooldeskTablePageInterface::~TooldeskTablePageInterface() = default;
+
+} // namespace Tooldesk

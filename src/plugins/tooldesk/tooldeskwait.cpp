@@ -1,0 +1,116 @@
+#include "tooldeskwait.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
+
+namespace Tooldesk {
+
+int TooldeskWaits::resultTimeoutMs = 15000;
+int TooldeskWaits::combinationWaitMs = 550;
+int TooldeskWaits::inputWaitMs = 5000;
+int TooldeskWaits::dviInputWaitMs = 10000;
+int TooldeskWaits::deviceModeWaitMs = 2000;
+int TooldeskWaits::workModeWaitMs = 10000;
+int TooldeskWaits::captureWaitMs = 40000;
+
+namespace {
+bool g_waiting = false;
+std::atomic<int> g_liveWaiters{0};
+constexpr int StepMs = 10;
+} // namespace
+
+bool isWaiting()
+{
+    return g_waiting;
+}
+
+bool boundedWait(const std::function<bool()> &done, int timeoutMs)
+{
+    if (g_waiting)
+        return false;
+    g_waiting = true;
+    QElapsedTimer clock;
+    clock.start();
+    bool reached = done();
+    while (!reached && clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, StepMs);
+        QThread::msleep(StepMs);
+        reached = done();
+    }
+    g_waiting = false;
+    return reached;
+}
+
+ResultWaiter::ResultWaiter(QObject *owner, Match match, Done done)
+    : QObject(owner), m_match(std::move(match)), m_done(std::move(done))
+{
+    ++g_liveWaiters;
+}
+
+ResultWaiter::~ResultWaiter()
+{
+    QObject::disconnect(m_connection);
+    --g_liveWaiters;
+}
+
+int ResultWaiter::liveCount()
+{
+    return g_liveWaiters.load();
+}
+
+ResultWaiter *ResultWaiter::start(QObject *owner, Match match, Done done, int timeoutMs)
+{
+    auto *waiter = new ResultWaiter(owner, std::move(match), std::move(done));
+    waiter->m_connection = QObject::connect(StateModel::ResultModel::getInstance(),
+                                            &StateModel::ResultModel::signal_ResultModel_Changed, waiter,
+                                            &ResultWaiter::onResult);
+    waiter->m_timer.setSingleShot(true);
+    QObject::connect(&waiter->m_timer, &QTimer::timeout, waiter, [waiter] { waiter->finish(false, true); });
+    waiter->m_timer.start(timeoutMs);
+    return waiter;
+}
+
+ResultWaiter::Match ResultWaiter::byDataType(int dataType, int operationType, int notifyType)
+{
+    return [=](bool, const QList<StateModel::st_ResultData> &results, bool &ok) {
+        for (const StateModel::st_ResultData &r : results) {
+            if (r.dataType != dataType)
+                continue;
+            if (operationType != -1 && r.operationType != operationType)
+                continue;
+            // A failure may come without the notification of the awaited success.
+            if (notifyType != -1 && r.notifyType != notifyType && r.success)
+                continue;
+            ok = r.success;
+            return true;
+        }
+        return false;
+    };
+}
+
+void ResultWaiter::onResult(bool success, QList<StateModel::st_ResultData> results)
+{
+    if (m_finished)
+        return;
+    bool ok = false;
+    if (m_match(success, results, ok))
+        finish(ok, false);
+}
+
+void ResultWaiter::finish(bool ok, bool timedOut)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_timer.stop();
+    QObject::disconnect(m_connection);
+    Done done = std::move(m_done);
+    deleteLater();
+    if (done)
+        done(ok, timedOut);
+}
+
+} // namespace Tooldesk

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tooldesk_global.h"
+
+#include <resultmodel.h>
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace Tooldesk {
+
+// Wait lengths of the settings page, in milliseconds; tests shrink them.
+struct TOOLDESK_EXPORT TooldeskWaits
+{
+    static int resultTimeoutMs;    // an awaited device result
+    static int combinationWaitMs;  // after an input combination write
+    static int inputWaitMs;        // before reading the inputs back
+    static int dviInputWaitMs;     // before reading a DVI page back
+    static int deviceModeWaitMs;   // after a device-mode write
+    static int workModeWaitMs;     // after a work-mode write
+    static int captureWaitMs;      // a background capture
+};
+
+// Processes events in steps until `done` holds or `timeoutMs` passes; false on time-out.
+// A wait started while another runs returns false at once: result slots run inside the
+// wait, and a nested wait would let one chain start another without end.
+TOOLDESK_EXPORT bool boundedWait(const std::function<bool()> &done, int timeoutMs);
+TOOLDESK_EXPORT bool isWaiting();
+
+// One pending setting: the connection from the result bus to the setting's completion,
+// bounded by a time-out. `match` looks at one report and answers whether it is the awaited
+// one (and, through `ok`, whether it succeeded); the first match or the time-out calls
+// `done` once and removes the connection and the waiter. Made only after the write or
+// read was accepted, so a refused send leaves nothing connected.
+class TOOLDESK_EXPORT ResultWaiter : public QObject
+{
+    Q_OBJECT
+public:
+    using Match = std::function<bool(bool success, const QList<StateModel::st_ResultData> &results, bool &ok)>;
+    using Done = std::function<void(bool ok, bool timedOut)>;
+
+    static ResultWaiter *start(QObject *owner, Match match, Done done, int timeoutMs = TooldeskWaits::resultTimeoutMs);
+    ~ResultWaiter() override;
+
+    // Waiters still connected to the result bus, in the process.
+    static int liveCount();
+
+    // The first result of `dataType` (and `operationType` when not -1) decides.
+    static Match byDataType(int dataType, int operationType = -1, int notifyType = -1);
+
+private:
+    ResultWaiter(QObject *owner, Match match, Done done);
+    void onResult(bool success, QList<StateModel::st_ResultData> results);
+    void finish(bool ok, bool timedOut);
+
+    Match m_match;
+    Done m_done;
+    QTimer m_timer;
+    QMetaObject::Connection m_connection;
+    bool m_finished = false;
+};
+
+} // namespace Tooldesk

@@ -1,0 +1,477 @@
+#include "tooldeskwidgetmanager.h"
+
+#include "tooldeskosdwidget.h"
+#include "tooldeskplugin.h"
+#include "tooldesksetwidget.h"
+#include "tooldesksystemwidget.h"
+
+#include <devicebookmodel.h>
+#include <devicecontroldatamodel.h>
+#include <iconfigure.h>
+#include <mainwindow.h>
+
+#include <QButtonGroup>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace Tooldesk {
+
+namespace {
+
+QList<StateModel::DeviceBaseInfo> selectedDevices()
+{
+    StateModel::DeviceDataInfo *group = StateModel::DeviceBookModel::getInstance()->getCurSelDevice();
+    return group ? group->getDeviceData().values() : QList<StateModel::DeviceBaseInfo>();
+}
+
+} // namespace
+
+TooldeskWidgetManager::TooldeskWidgetManager(TooldeskPlugin *plugin, QWidget *parent)
+    : QFrame(parent), m_pPlugin(plugin)
+{
+    setObjectName(QStringLiteral("TooldeskWidgetManager"));
+    setProperty("isLumeo", true);
+    setProperty("isToolDesk", true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_pTabLayout = new QHBoxLayout;
+    m_pTabLayout->setContentsMargins(30, 0, 0, 0);
+    m_pTabLayout->setSpacing(0);
+    m_pTabLayout->addStretch();
+    layout->addLayout(m_pTabLayout);
+    m_pStack = new QStackedWidget(this);
+    layout->addWidget(m_pStack, 1);
+    m_pTabGroup = new QButtonGroup(this);
+    m_pTabGroup->setExclusive(true);
+    connect(m_pTabGroup, &QButtonGroup::idClicked, this,
+            &TooldeskWidgetManager::setCurrentPage);
+}
+
+TooldeskWidgetManager::~TooldeskWidgetManager() = default;
+
+QWidget *TooldeskWidgetManager::getMainWindow()
+{
+    return IConfigure::mainWindow();
+}
+
+void TooldeskWidgetManager::initAllControls()
+{
+    if (!m_pages.isEmpty())
+        return;
+    m_pSystemWidget = new TooldeskSystemWidget(this);
+    addMenuItemAndContent(m_pSystemWidget);
+    m_pSetWidget = new TooldeskSetWidget(this);
+    addMenuItemAndContent(m_pSetWidget);
+    m_pOSDWidget = new ToolDeskOSDWidget(this);
+    addMenuItemAndContent(m_pOSDWidget);
+    connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+            &TooldeskWidgetManager::slot_OnControlDataChanged);
+    if (IConfigure *configure = IConfigure::instance())
+        connect(configure, &IConfigure::signal_refreshAllDeviceCompleted, this,
+                &TooldeskWidgetManager::OnAllDataChanged);
+    setCurrentPage(1);
+}
+
+void TooldeskWidgetManager::addMenuItemAndContent(TooldeskTablePageInterface *page)
+{
+    page->initControls();
+    const int index = m_pStack->addWidget(page);
+    page->setWidgetIndex(index);
+    connect(page, &TooldeskTablePageInterface::signal_OnSetBtnOnTableVisiable, this,
+            &TooldeskWidgetManager::slot_OnSetBtnOnTableVisiable);
+    auto *button = new QPushButton(page->getWigetName(), this);
+    button->setCheckable(true);
+    button->setProperty("isLumeo", true);
+    button->setProperty("isToolDeskTab", true);
+    button->setObjectName(QStringLiteral("tab_") + QString::number(index));
+    m_pTabGroup->addButton(button, index);
+    m_pTabLayout->insertWidget(m_pTabLayout->count() - 1, button);
+    m_tabButtons.append(button);
+    m_pages.append(page);
+}
+
+void TooldeskWidgetManager::setCurrentPage(int index)
+{
+    if (index < 0 || index >= m_pStack->count())
+        return;
+    m_pStack->setCurrentIndex(index);
+    if (QAbstractButton *button = m_pTabGroup->button(index))
+        button->setChecked(true);
+}
+
+void TooldeskWidgetManager::slot_OnSetBtnOnTableVisiable(int index, bool visible)
+{
+    if (QAbstractButton *button = m_pTabGroup->button(index))
+        button->setVisible(visible);
+}
+
+void TooldeskWidgetManager::handleMessage(PluginMsgBase *msg)
+{
+    if (!msg)
+        return;
+    switch (msg->kind) {
+    case 6:
+        if (msg->subType == 1)
+            syncDeviceData();
+        // Sub type 2 (window resized) repositions the take window, which this strip has not.
+        break;
+    case 8:
+        switch (msg->subType) {
+        case 0:
+            slot_OnNaviagetionDevSelChanged();
+            break;
+        case 1:
+            slot__UpdateOneControlOverStatus();
+            break;
+        case 2:
+            syncDeviceData();
+            break;
+        default:
+            break;
+        }
+        break;
+    case 9: {
+        auto *m = static_cast<StageDeskToToolMsg *>(msg);
+        switch (msg->subType) {
+        case StageDeskToToolMsg::ReconnectDevice:
+            slot_reconectDevice();
+            break;
+        case StageDeskToToolMsg::OsdSwitchChanged:
+            emit signal_OSDStatusChanged(false);
+            break;
+        case StageDeskToToolMsg::SceneInput:
+            if (m_pSetWidget)
+                m_pSetWidget->slot_OnBtnPresetIn(false);
+            break;
+        case StageDeskToToolMsg::SceneOutput:
+            if (m_pSetWidget)
+                m_pSetWidget->slot_OnBtnPresetOut(false);
+            break;
+        case StageDeskToToolMsg::ScenePlay:
+            if (m_pSetWidget)
+                m_pSetWidget->slot_OnBtnPlayClick(false);
+            break;
+        case StageDeskToToolMsg::OsdClosed:
+            emit signal_OSDStatusChanged(true);
+            break;
+        case StageDeskToToolMsg::RefreshDeviceData:
+            syncDeviceData();
+            break;
+        case StageDeskToToolMsg::SwitchSourceEffect:
+            if (m_pSetWidget)
+                m_pSetWidget->enableSwitchSourceEffect(m->switchSourceEffect);
+            break;
+        case StageDeskToToolMsg::DVIMosaicWindow:
+            if (m_pSetWidget)
+                m_pSetWidget->enableSyncSourceOPTMosic(m->hasDVIMosaicWindow);
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TooldeskWidgetManager::syncDeviceData()
+{
+    if (LumeoCore::Internal::MainWindow *window = IConfigure::mainWindow())
+        window->syncDevData();
+}
+
+void TooldeskWidgetManager::sendToStageDesk(ToolToStageDeskMsg &msg)
+{
+    if (m_pPlugin)
+        m_pPlugin->sendMsg(&msg);
+}
+
+#define TOOLDESK_SEND(sub, field, value) \
+    do { \
+        ToolToStageDeskMsg msg; \
+        msg.subType = (sub); \
+        msg.field = (value); \
+        sendToStageDesk(msg); \
+    } while (0)
+
+#define TOOLDESK_SEND_EMPTY(sub) \
+    do { \
+        ToolToStageDeskMsg msg; \
+        msg.subType = (sub); \
+        sendToStageDesk(msg); \
+    } while (0)
+
+void TooldeskWidgetManager::sendLayoutSetting(int value)
+{
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_LayoutSetting, layoutValue, value);
+}
+
+void TooldeskWidgetManager::sendOutputResolutionSetting(int value)
+{
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_OutputResolutionChanged, outputResolutionValue, value);
+}
+
+void TooldeskWidgetManager::deleteCurrentImage(int kind, int changed)
+{
+    int code = 0;
+    switch (kind) {
+    case 4:
+        code = changed == 1 ? 12 : 17;
+        break;
+    case 3:
+        code = changed == 1 ? 10 : 16;
+        break;
+    case 1:
+        code = changed == 1 ? 0 : 15;
+        break;
+    default:
+        code = changed == 1 ? 11 : 14;
+        break;
+    }
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_OSDChanged, osdChangeType, code);
+}
+
+void TooldeskWidgetManager::sendTakeSetting(int value)
+{
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_TakeSetting, takeSetting, value);
+}
+
+void TooldeskWidgetManager::sendEffectSetting(int effect)
+{
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_ChangedEffect, effect, effect);
+}
+
+void TooldeskWidgetManager::sendEffectSpeedSetting(float speed)
+{
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_ChangedEffectSpeed, effectSpeed, speed);
+}
+
+void TooldeskWidgetManager::sendLanguageExchange(int language)
+{
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_LanguageExchange, language, language);
+}
+
+void TooldeskWidgetManager::sendWorkModeSetting(int workMode)
+{
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_WorkModeSetting, workMode, workMode);
+}
+
+void TooldeskWidgetManager::sendOneControlOverWorkModeSetting(int workMode)
+{
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_OneControlOverWorkMode, workMode, workMode);
+}
+
+void TooldeskWidgetManager::sendRecoveryMsg()
+{
+    TOOLDESK_SEND_EMPTY(ToolToStageDeskMsg::MsgType_Recovery);
+}
+
+void TooldeskWidgetManager::sendRecoveryCompleteMsg()
+{
+    TOOLDESK_SEND_EMPTY(ToolToStageDeskMsg::MsgType_RecoveryComplete);
+}
+
+void TooldeskWidgetManager::sendSync()
+{
+    TOOLDESK_SEND_EMPTY(ToolToStageDeskMsg::MsgType_Sync);
+}
+
+void TooldeskWidgetManager::sendDulinkMessage(bool on)
+{
+    TOOLDESK_SEND_EMPTY(on ? ToolToStageDeskMsg::MsgType_DulinkOn : ToolToStageDeskMsg::MsgType_DulinkOff);
+}
+
+void TooldeskWidgetManager::sendShowPresetDialog()
+{
+    TOOLDESK_SEND_EMPTY(ToolToStageDeskMsg::MsgType_ShowPresetDialog);
+}
+
+void TooldeskWidgetManager::sendCutMaxPoint()
+{
+    TOOLDESK_SEND_EMPTY(ToolToStageDeskMsg::MsgType_CutMaxPoint);
+}
+
+void TooldeskWidgetManager::clearPrestoredScene()
+{
+    TOOLDESK_SEND_EMPTY(ToolToStageDeskMsg::MsgType_ClearPrestoredScene);
+}
+
+void TooldeskWidgetManager::sendReconnect()
+{
+    TOOLDESK_SEND_EMPTY(ToolToStageDeskMsg::MsgType_Reconnect);
+}
+
+void TooldeskWidgetManager::sendIsOPTMOSIACSyncSource(bool on)
+{
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_OPTMosaicSyncSource, isOPTMOSIACSyncSource, on);
+}
+
+void TooldeskWidgetManager::sendOpen3D(bool on)
+{
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_Open3D, is3D, on);
+}
+
+void TooldeskWidgetManager::sendDeviceModeToCenter(int mode)
+{
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_DeviceMode, deviceMode, mode);
+}
+
+void TooldeskWidgetManager::sendHeavyLoadToCenter(bool on)
+{
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_HeavyLoad, isHeavyLoad, on);
+}
+
+#undef TOOLDESK_SEND
+#undef TOOLDESK_SEND_EMPTY
+
+void TooldeskWidgetManager::sendMessageInfo(int index, QColor colour)
+{
+    if (!m_pPlugin)
+        return;
+    ToMainWindowStatueMsg msg;
+    msg.subType = 1;
+    msg.messageIndex = index;
+    msg.color = colour;
+    m_pPlugin->sendMsg(&msg);
+}
+
+void TooldeskWidgetManager::sendRefreshDeviceTree(bool refresh)
+{
+    if (!m_pPlugin)
+        return;
+    // Kind 10, sub type 1 (the navigation's record has the flag as its only field).
+    struct : PluginMsgBase
+    {
+        bool isRefresh = false;
+    } msg;
+    msg.kind = 10;
+    msg.subType = 1;
+    msg.isRefresh = refresh;
+    m_pPlugin->sendMsg(&msg);
+}
+
+void TooldeskWidgetManager::changedOsdSwtich(bool on)
+{
+    if (m_pOSDWidget)
+        m_pOSDWidget->setOsdSwitch(on);
+}
+
+void TooldeskWidgetManager::updateOSDVisable()
+{
+    if (m_pOSDWidget)
+        m_pOSDWidget->updateControlsVisible();
+}
+
+void TooldeskWidgetManager::updateAllData()
+{
+    if (m_pSystemWidget)
+        m_pSystemWidget->updateAllData();
+}
+
+void TooldeskWidgetManager::slot_reconectDevice()
+{
+    if (m_pSystemWidget)
+        m_pSystemWidget->reconnectAllDevices();
+}
+
+void TooldeskWidgetManager::slot__UpdateOneControlOverStatus()
+{
+    m_bOneControlOver = true;
+}
+
+void TooldeskWidgetManager::updateAllUI()
+{
+    const QList<StateModel::DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty() || !m_pSetWidget)
+        return;
+    StateModel::DeviceControlData *data =
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!data)
+        return;
+    StateModel::GlobalInfo global;
+    data->getGlobalInfo(global);
+    StateModel::OutputMosaicInfo mosaic;
+    data->getOutputMosaicInfo(mosaic);
+    const float tenths = float(global.getChannelSwitchTime()) * 10.0f;
+    const int speed = tenths > 0.0f ? int((tenths + 0.001f) * 10.0f) : 50;
+    const int workMode = int(global.getWorkMode());
+    const int effect = workMode == 0 ? global.getChannelEffect() : workMode == 1 ? global.getTakeEffect() : -1;
+    m_pSetWidget->updateAllUI(global.getWorkMode(), speed, mosaic.getRow(), mosaic.getColumn(), effect);
+}
+
+void TooldeskWidgetManager::OnAllDataChanged(bool success)
+{
+    if (!success)
+        return;
+    updateAllUI();
+    const QList<StateModel::DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty() || !m_pSetWidget)
+        return;
+    StateModel::DeviceControlData *data =
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!data)
+        return;
+    StateModel::GlobalInfo global;
+    data->getGlobalInfo(global);
+    StateModel::OutputMosaicInfo mosaic;
+    data->getOutputMosaicInfo(mosaic);
+    m_pSetWidget->updateSpiling(mosaic.getRow(), mosaic.getColumn());
+    m_pSetWidget->updateEffect(int(global.getWorkMode()) == 1 ? global.getTakeEffect() : global.getChannelEffect());
+}
+
+void TooldeskWidgetManager::slot_OnControlDataChanged(bool success, QList<StateModel::st_ResultData> results)
+{
+    if (!success || !m_pSetWidget)
+        return;
+    for (const StateModel::st_ResultData &r : results) {
+        if (r.dataType != CommonType::SYSMDL_DATA_SCREEN)
+            continue;
+        const QList<StateModel::DeviceBaseInfo> devices = selectedDevices();
+        if (devices.isEmpty())
+            return;
+        StateModel::DeviceControlData *data =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+        if (!data)
+            return;
+        StateModel::OutputMosaicInfo mosaic;
+        data->getOutputMosaicInfo(mosaic);
+        m_pSetWidget->updateSpiling(mosaic.getRow(), mosaic.getColumn());
+        return;
+    }
+}
+
+void TooldeskWidgetManager::slot_OnNaviagetionDevSelChanged()
+{
+    if (!m_pSetWidget)
+        return;
+    if (StateModel::DeviceBookModel::getInstance()->getCurrentDevicesType() == 2) {
+        m_pSetWidget->enableOneControlOverSetWidget(false);
+        m_pSetWidget->switchStateModelSwitchboard();
+        m_pSetWidget->showOneControlOverSetWidget();
+        if (m_bOneControlOver) {
+            m_pSetWidget->slot_OnBlackSpeedChanged(1000);
+            m_bOneControlOver = false;
+        }
+        const QList<StateModel::DeviceBaseInfo> devices = selectedDevices();
+        if (!devices.isEmpty()) {
+            if (StateModel::DeviceControlData *data =
+                    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first())) {
+                StateModel::GlobalInfo global;
+                data->getGlobalInfo(global);
+                m_pSetWidget->updateBlackSpeed(int(global.getBlackTime() * 100));
+            }
+        }
+        return;
+    }
+    for (TooldeskTablePageInterface *page : qAsConst(m_pages))
+        page->updateControlsVisible();
+    updateAllUI();
+    m_pSetWidget->enableOneControlOverSetWidget(true);
+}
+
+} // namespace Tooldesk

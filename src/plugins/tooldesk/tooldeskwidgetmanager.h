@@ -1,0 +1,112 @@
+#pragma once
+
+#include "tooldesk_global.h"
+#include "tooldeskmsg.h"
+
+#include <resultmodel.h>
+
+#include <QColor>
+#include <QFrame>
+#include <QList>
+
+class QButtonGroup;
+class QHBoxLayout;
+class QStackedWidget;
+class QPushButton;
+
+namespace Tooldesk {
+
+class TooldeskPlugin;
+class TooldeskTablePageInterface;
+class TooldeskSetWidget;
+class ToolDeskOSDWidget;
+class TooldeskSystemWidget;
+
+// The tool strip: a row of tab buttons over the stacked system, settings and OSD pages. It
+// carries the pages' forwards to the other plug-ins as plug-in messages (none without the
+// plug-in object) and calls the pages' refreshers on selection and data changes. Owned by
+// the tool mode's frame; GUI thread only.
+class TOOLDESK_EXPORT TooldeskWidgetManager : public QFrame
+{
+    Q_OBJECT
+public:
+    TooldeskWidgetManager(TooldeskPlugin *plugin, QWidget *parent);
+    ~TooldeskWidgetManager() override;
+
+    void initAllControls();
+    static QWidget *getMainWindow();
+
+    TooldeskSetWidget *setWidget() const { return m_pSetWidget; }
+    ToolDeskOSDWidget *osdWidget() const { return m_pOSDWidget; }
+    TooldeskSystemWidget *systemWidget() const { return m_pSystemWidget; }
+    QList<TooldeskTablePageInterface *> pages() const { return m_pages; }
+    QList<QPushButton *> tabButtons() const { return m_tabButtons; }
+    void setCurrentPage(int index);
+
+    // Plug-in messages of kinds 6, 8 and 9.
+    void handleMessage(PluginMsgBase *msg);
+
+    // Kind 5 to the centre panel.
+    void sendLayoutSetting(int value);
+    void sendOutputResolutionSetting(int value);
+    void deleteCurrentImage(int kind, int changed);
+    void sendTakeSetting(int value);
+    void sendEffectSetting(int effect);
+    void sendEffectSpeedSetting(float speed);
+    void sendLanguageExchange(int language);
+    void sendWorkModeSetting(int workMode);
+    void sendOneControlOverWorkModeSetting(int workMode);
+    void sendRecoveryMsg();
+    void sendRecoveryCompleteMsg();
+    void sendSync();
+    void sendDulinkMessage(bool on);
+    void sendShowPresetDialog();
+    void sendCutMaxPoint();
+    void clearPrestoredScene();
+    void sendReconnect();
+    void sendIsOPTMOSIACSyncSource(bool on);
+    void sendOpen3D(bool on);
+    void sendDeviceModeToCenter(int mode);
+    void sendHeavyLoadToCenter(bool on);
+    // Kind 11 to the main window's status line.
+    void sendMessageInfo(int index, QColor colour);
+    // Kind 10 to the navigation: whether a refresh may rebuild the device tree.
+    void sendRefreshDeviceTree(bool refresh);
+
+    void changedOsdSwtich(bool on);
+    void updateOSDVisable();
+    void updateAllData();
+    void updateAllUI();
+    // Synchronises the device data of the whole program (the main window's sync).
+    void syncDeviceData();
+    bool oneControlOverFlag() const { return m_bOneControlOver; }
+
+signals:
+    // The OSD page's OSD state (false: switched, true: closed).
+    void signal_OSDStatusChanged(bool closed);
+
+public slots:
+    void slot_reconectDevice();
+    void slot__UpdateOneControlOverStatus();
+    void slot_OnControlDataChanged(bool success, QList<StateModel::st_ResultData> results);
+    void OnAllDataChanged(bool success);
+    void slot_OnNaviagetionDevSelChanged();
+    void slot_OnSetBtnOnTableVisiable(int index, bool visible);
+
+private:
+    void addMenuItemAndContent(TooldeskTablePageInterface *page);
+    void sendToStageDesk(ToolToStageDeskMsg &msg);
+
+    TooldeskPlugin *m_pPlugin = nullptr;
+    QHBoxLayout *m_pTabLayout = nullptr;
+    QButtonGroup *m_pTabGroup = nullptr;
+    QStackedWidget *m_pStack = nullptr;
+    QList<QPushButton *> m_tabButtons;
+    QList<TooldeskTablePageInterface *> m_pages;
+    TooldeskSystemWidget *m_pSystemWidget = nullptr;
+    TooldeskSetWidget *m_pSetWidget = nullptr;
+    ToolDeskOSDWidget *m_pOSDWidget = nullptr;
+    bool m_bOneControlOver = true;
+};
+
+} // namespace Tooldesk

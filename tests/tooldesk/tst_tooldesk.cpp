@@ -1,0 +1,514 @@
+// The tool strip as the other plug-ins and the operator meet it: its metadata and mode,
+// its pages, the messages it sends and how it answers the messages it receives, and the
+// settings page's files (EDID text, play schedule).
+#include "statemodelfixture.h"
+#include "tooldeskfixture.h"
+
+#include <ediddatafile.h>
+#include <playsettingsfile.h>
+#include <tooldeskosdwidget.h>
+#include <tooldeskplugin.h>
+#include <tooldesksetwidget.h>
+#include <tooldesksystemwidget.h>
+#include <tooldeskwait.h>
+#include <tooldeskwidgetmanager.h>
+
+#include <iconfigure.h>
+#include <pluginmanager.h>
+#include <stitchingwindow.h>
+#include <qtwait.h>
+#include <radiobuttonex.h>
+#include <suspensionboxcomponent.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+using namespace TooldeskTest;
+using Tooldesk::TooldeskWidgetManager;
+
+namespace {
+
+class ToolStrip : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        StateModelTest::resetModels();
+        configure = std::make_unique<IConfigure>(nullptr);
+        manager = std::make_unique<Bx::ExtensionSystem::PluginManager>();
+        stage = new StageMode;
+        tree = new TreeMode;
+        otherTool = new OtherToolMode;
+        manager->addAutoReleasedObject(stage);
+        manager->addAutoReleasedObject(tree);
+        manager->addAutoReleasedObject(otherTool);
+        plugin = std::make_unique<Tooldesk::TooldeskPlugin>();
+        QString error;
+        ASSERT_TRUE(plugin->initialize({}, &error));
+        plugin->extensionsInitialized();
+        strip = plugin->widgetManager();
+    }
+    void TearDown() override
+    {
+        plugin.reset();
+        manager.reset();
+        configure.reset();
+    }
+
+    std::unique_ptr<IConfigure> configure;
+    std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
+    std::unique_ptr<Tooldesk::TooldeskPlugin> plugin;
+    StageMode *stage = nullptr;
+    TreeMode *tree = nullptr;
+    OtherToolMode *otherTool = nullptr;
+    TooldeskWidgetManager *strip = nullptr;
+};
+
+} // namespace
+
+TEST(ToolPluginMetadata, NamedTooldeskAndDependingOnTheCore)
+{
+    QPluginLoader loader(QStringLiteral(LUMEO_TOOLDESK_PLUGIN));
+    const QJsonObject meta = loader.metaData();
+    EXPECT_EQ(meta.value("IID").toString(), QStringLiteral("Orinfield.LumeoPlugin"));
+    EXPECT_EQ(meta.value("className").toString(), QStringLiteral("TooldeskPlugin"));
+    const QJsonObject data = meta.value("MetaData").toObject();
+    EXPECT_EQ(data.value("Name").toString(), QStringLiteral("tooldesk"));
+    EXPECT_EQ(data.value("Version").toString(), QStringLiteral("3.2.0"));
+    EXPECT_EQ(data.value("Category").toString(), QStringLiteral("Lumeo"));
+    const QJsonObject dependency = data.value("Dependencies").toArray().at(0).toObject();
+    EXPECT_EQ(dependency.value("Name").toString(), QStringLiteral("lumeocore"));
+}
+
+TEST_F(ToolStrip, ItsModeCarriesTheStripIntoTheTopFrameWithSystemSettingAndOsdPages)
+{
+    auto modes = Bx::ExtensionSystem::PluginManager::getObjects<Tooldesk::ToolMode>();
+    ASSERT_EQ(modes.size(), 1);
+    EXPECT_TRUE(qobject_cast<LumeoCore::IToolMode *>(modes.first()));
+    EXPECT_EQ(modes.first()->widget(), strip);
+    EXPECT_EQ(strip->height(), Tooldesk::TooldeskPlugin::StripHeight);
+    ASSERT_EQ(strip->pages().size(), 3);
+    QStringList names;
+    for (QPushButton *tab : strip->tabButtons())
+        names << tab->text();
+    EXPECT_EQ(names, (QStringList{"System", "Setting", "OSD"}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(strip->pages().at(i)->widgetIndex(), i);
+    EXPECT_TRUE(strip->tabButtons().at(1)->isChecked()) << "the settings page is shown first";
+
+    // Play is never shown on the settings page; the system page has one button per dialog.
+    EXPECT_TRUE(strip->setWidget()->toolButton("Play")->isHidden());
+    EXPECT_EQ(strip->systemWidget()->buttonKeys(),
+              (QStringList{"Self-Test", "Language", "Network", "Work Mode", "Play", "Restore factory", "Diagnostic",
+                           "Backup", "Restore", "Logs", "Upgrade", "About"}));
+}
+
+TEST_F(ToolStrip, EachSenderReachesTheOtherPluginsWithItsKindSubTypeAndValue)
+{
+    struct Row
+    {
+        const char *what;
+        std::function<void()> send;
+        int subType;
+        std::function<bool(const ToolToStageDeskMsg &)> payload;
+    };
+    const QList<Row> rows = {
+        {"layout", [&] { strip->sendLayoutSetting(131074); }, 0, [](auto &m) { return m.layoutValue == 131074; }},
+        {"output change", [&] { strip->sendOutputResolutionSetting(3); }, 1,
+         [](auto &m) { return m.outputResolutionValue == 3; }},
+        {"take", [&] { strip->sendTakeSetting(2); }, 3, [](auto &m) { return m.takeSetting == 2; }},
+        {"effect", [&] { strip->sendEffectSetting(12); }, 4, [](auto &m) { return m.effect == 12; }},
+        {"effect speed", [&] { strip->sendEffectSpeedSetting(1.5f); }, 5, [](auto &m) { return m.effectSpeed == 1.5f; }},
+        {"language", [&] { strip->sendLanguageExchange(1); }, 6, [](auto &m) { return m.language == 1; }},
+        {"work mode", [&] { strip->sendWorkModeSetting(1); }, 7, [](auto &m) { return m.workMode == 1; }},
+        {"group work mode", [&] { strip->sendOneControlOverWorkModeSetting(0); }, 8,
+         [](auto &m) { return m.workMode == 0; }},
+        {"recovery", [&] { strip->sendRecoveryMsg(); }, 10, nullptr},
+        {"recovery complete", [&] { strip->sendRecoveryCompleteMsg(); }, 11, nullptr},
+        {"sync", [&] { strip->sendSync(); }, 12, nullptr},
+        {"dual link on", [&] { strip->sendDulinkMessage(true); }, 14, nullptr},
+        {"dual link off", [&] { strip->sendDulinkMessage(false); }, 15, nullptr},
+        {"preset dialog", [&] { strip->sendShowPresetDialog(); }, 16, nullptr},
+        {"cut maximum", [&] { strip->sendCutMaxPoint(); }, 18, nullptr},
+        {"clear pre-stored", [&] { strip->clearPrestoredScene(); }, 19, nullptr},
+        {"reconnect", [&] { strip->sendReconnect(); }, 20, nullptr},
+        {"OPT mosaic sync", [&] { strip->sendIsOPTMOSIACSyncSource(true); }, 21,
+         [](auto &m) { return m.isOPTMOSIACSyncSource; }},
+        {"3D", [&] { strip->sendOpen3D(true); }, 22, [](auto &m) { return m.is3D; }},
+        {"device mode", [&] { strip->sendDeviceModeToCenter(1); }, 23, [](auto &m) { return m.deviceMode == 1; }},
+        {"heavy load", [&] { strip->sendHeavyLoadToCenter(true); }, 24, [](auto &m) { return m.isHeavyLoad; }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        stage->received.clear();
+        tree->received.clear();
+        otherTool->received.clear();
+        row.send();
+        ASSERT_EQ(stage->received.size(), 1);
+        EXPECT_EQ(stage->received[0].kind, 5);
+        EXPECT_EQ(stage->received[0].subType, row.subType);
+        if (row.payload) {
+            EXPECT_TRUE(row.payload(stage->received[0].toStage));
+        }
+        EXPECT_EQ(tree->received.size(), 1) << "every mode but the tool modes hears it";
+        EXPECT_TRUE(otherTool->received.isEmpty()) << "tool modes are skipped";
+    }
+
+    stage->received.clear();
+    strip->sendMessageInfo(14, QColor(34, 134, 13));
+    ASSERT_EQ(stage->ofKind(11).size(), 1);
+    EXPECT_EQ(stage->ofKind(11)[0].subType, 1);
+    EXPECT_EQ(stage->ofKind(11)[0].messageIndex, 14);
+    EXPECT_EQ(stage->ofKind(11)[0].colour, QColor(34, 134, 13));
+    strip->sendRefreshDeviceTree(true);
+    ASSERT_EQ(tree->ofKind(10).size(), 1);
+    EXPECT_EQ(tree->ofKind(10)[0].subType, 1);
+    EXPECT_TRUE(tree->ofKind(10)[0].isRefresh);
+}
+
+TEST_F(ToolStrip, DeletingAPictureTellsTheCanvasTheChangeCodeOfItsKind)
+{
+    const struct
+    {
+        int kind, changed, code;
+    } rows[] = {{4, 1, 12}, {4, 0, 17}, {3, 1, 10}, {3, 0, 16}, {1, 1, 0}, {1, 0, 15}, {0, 1, 11}, {0, 0, 14}};
+    for (const auto &row : rows) {
+        stage->received.clear();
+        strip->osdWidget()->slot_deleteCurrentImage(row.kind, row.changed);
+        ASSERT_EQ(stage->received.size(), 1);
+        EXPECT_EQ(stage->received[0].subType, 2);
+        EXPECT_EQ(stage->received[0].toStage.osdChangeType, row.code) << row.kind << " " << row.changed;
+    }
+}
+
+TEST(ToolStripWithoutPlugin, SendsNothing)
+{
+    StateModelTest::resetModels();
+    IConfigure configure(nullptr);
+    Bx::ExtensionSystem::PluginManager manager;
+    auto *stage = new StageMode;
+    manager.addAutoReleasedObject(stage);
+    TooldeskWidgetManager strip(nullptr, nullptr);
+    strip.initAllControls();
+    strip.sendLayoutSetting(65537);
+    strip.sendOutputResolutionSetting(1);
+    strip.deleteCurrentImage(4, 1);
+    strip.sendTakeSetting(1);
+    strip.sendWorkModeSetting(1);
+    strip.sendOneControlOverWorkModeSetting(1);
+    strip.sendDulinkMessage(true);
+    strip.sendCutMaxPoint();
+    strip.sendOpen3D(true);
+    strip.sendDeviceModeToCenter(1);
+    strip.sendShowPresetDialog();
+    strip.sendMessageInfo(9, Qt::red);
+    strip.setWidget()->slot_OnBtnPresetNew(false);
+    EXPECT_TRUE(stage->received.isEmpty());
+}
+
+TEST_F(ToolStrip, IncomingMessagesOfTheCentrePanelAndTheNavigation)
+{
+    QSignalSpy osd(strip, &TooldeskWidgetManager::signal_OSDStatusChanged);
+    StageDeskToToolMsg msg;
+    msg.subType = StageDeskToToolMsg::OsdSwitchChanged;
+    plugin->mode()->notifyMessage(&msg);
+    msg.subType = StageDeskToToolMsg::OsdClosed;
+    plugin->mode()->notifyMessage(&msg);
+    ASSERT_EQ(osd.count(), 2);
+    EXPECT_FALSE(osd.at(0).at(0).toBool());
+    EXPECT_TRUE(osd.at(1).at(0).toBool());
+
+    // 7: the switch-source effect off disables the effect box, on enables it again.
+    Tooldesk::TooldeskSetWidget *page = strip->setWidget();
+    msg.subType = StageDeskToToolMsg::SwitchSourceEffect;
+    msg.switchSourceEffect = false;
+    plugin->mode()->notifyMessage(&msg);
+    EXPECT_FALSE(page->effectBox()->isEnabled());
+    msg.switchSourceEffect = true;
+    plugin->mode()->notifyMessage(&msg);
+    EXPECT_TRUE(page->effectBox()->isEnabled());
+
+    // 0: reconnect, which the centre panel hears as sub type 20.
+    stage->received.clear();
+    msg.subType = StageDeskToToolMsg::ReconnectDevice;
+    plugin->mode()->notifyMessage(&msg);
+    ASSERT_EQ(stage->ofKind(5).size(), 1);
+    EXPECT_EQ(stage->ofKind(5)[0].subType, 20);
+
+    // Kind 8 sub type 1 sets the one-control-over flag that a group selection then uses once.
+    struct : PluginMsgBase
+    {
+    } nav;
+    nav.kind = 8;
+    nav.subType = 1;
+    plugin->mode()->notifyMessage(&nav);
+    EXPECT_TRUE(strip->oneControlOverFlag());
+
+    // Unknown kinds and sub types, and null, are ignored.
+    msg.subType = 42;
+    plugin->mode()->notifyMessage(&msg);
+    plugin->mode()->notifyMessage(nullptr);
+    nav.kind = 6;
+    nav.subType = 2;
+    plugin->mode()->notifyMessage(&nav);
+}
+
+TEST_F(ToolStrip, ANewSelectionRefreshesThePagesAndAGroupSelectionUsesTheFlagOnce)
+{
+    StateModelTest::resetModels({StateModelTest::Capability{
+        QStringLiteral("2.4"), 0x620C, QStringLiteral("WF900"), 2,
+        {{QStringLiteral("sendProperty"), {{"IsSupportModeSwitch", "true"}, {"IsSupportBlackTime", "true"}}},
+         {QStringLiteral("outputProperty"), {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2|1x2"}}}}}});
+    StateModel::DeviceBaseInfo dev = StateModelTest::device(0x620C, "COMA", 1, 2.4);
+    dev.setIsOnlineState(true);
+    StateModel::DeviceBookModel::getInstance()->addDevice(dev);
+    StateModel::DeviceControlData data;
+    StateModel::GlobalInfo global;
+    global.setBlackTime(2.5);
+    global.setChannelSwitchTime(1.3);
+    data.setGlobalInfo(global);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
+
+    struct : PluginMsgBase
+    {
+    } nav;
+    nav.kind = 8;
+    nav.subType = 0;
+    plugin->mode()->notifyMessage(&nav);
+    Tooldesk::TooldeskSetWidget *page = strip->setWidget();
+    EXPECT_FALSE(page->layoutBox()->isHidden()) << "the device can switch its outputs";
+    EXPECT_FALSE(page->toolButton("ModeSwitch")->isHidden());
+    EXPECT_TRUE(page->toolButton("Play")->isHidden());
+    EXPECT_EQ(page->layoutButtons().size(), 3) << "1x1, 1x2, 2x2 in the table's order";
+    EXPECT_FALSE(page->blackSpeedBox()->isHidden());
+    EXPECT_EQ(page->blackSpeedRadios().at(5)->text(), QStringLiteral("2.5s"));
+    EXPECT_NEAR(page->switchTime(), 1.3, 1e-3);
+    EXPECT_EQ(page->speedRadios().at(5)->text(), QStringLiteral("1.3s")) << "not one of the five fixed choices";
+    EXPECT_TRUE(page->speedRadios().at(5)->isChecked());
+}
+
+TEST(EdidTextFile, TheTextOfTwoFiftySixOneTwentyEightAndAHundredBytes)
+{
+    QByteArray edid;
+    for (int i = 0; i < 256; ++i)
+        edid.append(char(i));
+    const QByteArray text = Tooldesk::EdidTextFile::toText(edid);
+    const QByteArray head = "EDID BYTES:\n0x   00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n"
+                            "    ------------------------------------------------\n";
+    EXPECT_TRUE(text.startsWith(head + "00 | 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F \n01 | 10 11"));
+    EXPECT_TRUE(text.endsWith("0F | F0 F1 F2 F3 F4 F5 F6 F7 F8 F9 FA FB FC FD FE FF \n"));
+    EXPECT_EQ(text.count('\n'), 3 + 16);
+
+    const QByteArray half = Tooldesk::EdidTextFile::toText(edid.left(128));
+    EXPECT_TRUE(half.endsWith("07 | 70 71 72 73 74 75 76 77 78 79 7A 7B 7C 7D 7E 7F \n08 | "));
+    const QByteArray odd = Tooldesk::EdidTextFile::toText(edid.left(100));
+    EXPECT_TRUE(odd.endsWith("06 | 60 61 62 63 ")) << "the last row keeps no line feed";
+
+    // The text reads back into the same 256 bytes; a shorter file leaves zeros.
+    EXPECT_EQ(Tooldesk::EdidTextFile::parse(text), edid);
+    const QByteArray back = Tooldesk::EdidTextFile::parse(half);
+    EXPECT_EQ(back.left(128), edid.left(128));
+    EXPECT_EQ(back.mid(128), QByteArray(128, '\0'));
+    EXPECT_EQ(Tooldesk::EdidTextFile::parse("00|0102ZZ").left(3), QByteArray("\x01\x02\x00", 3))
+        << "no hyphen: the whole text; a pair that is not hexadecimal gives 0";
+}
+
+TEST(EdidTextFile, TheBlockCheck)
+{
+    QByteArray block(256, '\0');
+    const char header[] = {0, char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), 0};
+    block.replace(0, 8, QByteArray(header, 8));
+    auto fixSum = [&](int from) {
+        unsigned char sum = 0;
+        for (int i = from; i < from + 127; ++i)
+            sum = static_cast<unsigned char>(sum + quint8(block[i]));
+        block[from + 127] = char(static_cast<unsigned char>(0x100 - sum));
+    };
+    fixSum(0);
+    auto ok = [&] { return Tooldesk::EdidTextFile::verify(reinterpret_cast<const unsigned char *>(block.constData())); };
+    EXPECT_TRUE(ok()) << "no extension: only the base block counts";
+    block[126] = 1;
+    fixSum(0);
+    block[200] = 5;
+    EXPECT_FALSE(ok()) << "an extension whose sum is wrong";
+    fixSum(128);
+    EXPECT_TRUE(ok());
+    block[1] = 0;
+    EXPECT_FALSE(ok()) << "a broken header";
+}
+
+TEST(PlaySettingsFile, OneGroupPerDeviceNameOtherGroupsKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("playsettings.ini");
+    Tooldesk::PlaySettingsFile::setPathForTests(path);
+    {
+        QSettings other(path, QSettings::IniFormat);
+        other.setValue("Other/enable", true);
+    }
+    StateModel::TimeTableOfScenes table;
+    table.setIsEnableTimeTable(true);
+    StateModel::PlayTimeOfScenes a, b;
+    a.setSceneNo(3);
+    a.setPlayTime(QDateTime(QDate(2026, 1, 2), QTime(8, 30)));
+    b.setSceneNo(7);
+    b.setPlayTime(QDateTime(QDate(2026, 1, 2), QTime(9, 0)));
+    table.setListPlayTimeOfScenes({a, b});
+    ASSERT_TRUE(Tooldesk::PlaySettingsFile::store("Hall", table));
+    ASSERT_TRUE(Tooldesk::PlaySettingsFile::store("Stage/Left", table)) << "a slash is kept inside one group";
+    EXPECT_FALSE(Tooldesk::PlaySettingsFile::store("", table)) << "an empty name would clear every device";
+
+    QSettings read(path, QSettings::IniFormat);
+    EXPECT_TRUE(read.value("Other/enable").toBool());
+    EXPECT_TRUE(read.value("Hall/enable").toBool());
+    EXPECT_EQ(read.value("Hall/size").toInt(), 2);
+    EXPECT_EQ(read.value("Hall/1/presetNo").toInt(), 3);
+    EXPECT_EQ(read.value("Hall/2/presetNo").toInt(), 7);
+    EXPECT_EQ(read.value("Hall/2/persetTime").toDateTime(), QDateTime(QDate(2026, 1, 2), QTime(9, 0)));
+    EXPECT_EQ(read.value("Stage%2FLeft/size").toInt(), 2);
+    EXPECT_FALSE(read.childGroups().contains("Stage"));
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray text = raw.readAll();
+    EXPECT_TRUE(text.contains("[Hall]\n1\\persetTime=@DateTime(")) << text.constData();
+
+    // A second store replaces the group whole.
+    table.setListPlayTimeOfScenes({b});
+    ASSERT_TRUE(Tooldesk::PlaySettingsFile::store("Hall", table));
+    QSettings again(path, QSettings::IniFormat);
+    EXPECT_EQ(again.value("Hall/size").toInt(), 1);
+    EXPECT_FALSE(again.contains("Hall/2/presetNo"));
+    Tooldesk::PlaySettingsFile::setPathForTests(QString());
+}
+
+TEST(HdrSettings, TheMaxCllIsThatOfTheInputTheOpenHdmi20WindowShows)
+{
+    StateModelTest::resetModels();
+    StateModel::DeviceBaseInfo dev = StateModelTest::device(0x620C, "COMH", 1, 2.4);
+    StateModel::DeviceControlData data;
+    QList<StateModel::InputPropertyData> inputs;
+    for (const auto &entry : {qMakePair(1, 500), qMakePair(2, 800), qMakePair(3, 900)}) {
+        StateModel::InputInfo info;
+        info.setInputSourceType(EInputSourceType(9));
+        info.setInputSourceNo(entry.first);
+        info.setMAXCLLValueTrue(entry.second);
+        StateModel::InputPropertyData input;
+        input.setInputInfo(info);
+        inputs << input;
+    }
+    data.setInputResolution(inputs);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+    EXPECT_EQ(Tooldesk::TooldeskSetWidget::hdrInputMaxCll(dev), 0) << "no scene";
+
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(dev, 1);
+    StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+        CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW);
+    ASSERT_NE(scene, nullptr);
+    StateModel::StitchingWindow closed, open;
+    closed.setInputSourceType(EInputSourceType(9));
+    closed.setInputSourceNo(1);
+    closed.setSwitch(false);
+    open.setInputSourceType(EInputSourceType(9));
+    open.setInputSourceNo(2);
+    open.setSwitch(true);
+    scene->setWindowsList({closed, open});
+    EXPECT_EQ(Tooldesk::TooldeskSetWidget::hdrInputMaxCll(dev), 800) << "not the last HDMI 2.0 input's 900";
+}
+
+TEST(OutputChangeKind, SizesDecideNotPositionsAndTheModelWins)
+{
+    auto mosaic = [](int w, int h, int rate, QList<QSize> sizes, int model = 0) {
+        StateModel::OutputMosaicInfo m;
+        StateModel::OutputPropertyData r;
+        r.setResWActive(w);
+        r.setResHActive(h);
+        r.setFramerate(rate);
+        m.setOutputResolution(r);
+        QList<StateModel::OutputInfo> outs;
+        int x = 0;
+        for (const QSize &s : sizes) {
+            StateModel::OutputInfo o;
+            o.setSize(s);
+            o.setLocation(QPoint(x += 7, 0));
+            outs << o;
+        }
+        m.setOutputInfoList(outs);
+        m.setOutputModel(em_OutputModel(model));
+        return m;
+    };
+    const auto hd = mosaic(1920, 1080, 6000, {{1920, 1080}});
+    const struct
+    {
+        const char *what;
+        StateModel::OutputMosaicInfo next;
+        int kind;
+    } rows[] = {
+        {"same (positions moved)", mosaic(1920, 1080, 6000, {{1920, 1080}}), -1},
+        {"rate", mosaic(1920, 1080, 5000, {{1920, 1080}}), 0},
+        {"rectangles", mosaic(1920, 1080, 6000, {{960, 1080}, {960, 1080}}), 1},
+        {"both", mosaic(3840, 2160, 6000, {{3840, 2160}, {10, 10}}), 2},
+        {"model", mosaic(1920, 1080, 6000, {{1920, 1080}}, 1), 3},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(Tooldesk::TooldeskSetWidget::outputChangeKind(hd, row.next, 0), row.kind) << row.what;
+    EXPECT_TRUE(Tooldesk::TooldeskSetWidget::isSameData({}, {}));
+}
+
+TEST(BoundedWait, EndsAtItsBoundAndRefusesToNest)
+{
+    bool nested = true;
+    QTimer::singleShot(0, [&] { nested = Tooldesk::boundedWait([] { return true; }, 1000); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(Tooldesk::boundedWait([] { return false; }, 100));
+    EXPECT_GE(clock.elapsed(), 100);
+    EXPECT_FALSE(nested) << "a wait started inside a wait returns at once";
+    EXPECT_TRUE(Tooldesk::boundedWait([] { return true; }, 1000));
+    EXPECT_FALSE(Tooldesk::isWaiting());
+}
+
+TEST(SyncSources, CandidatesByCapabilityAndTheSignalsOfEveryDevice)
+{
+    StateModelTest::resetModels({StateModelTest::Capability{
+        QStringLiteral("2.4"), 0x620C, QStringLiteral("WF900"), 2,
+        {{QStringLiteral("HDMIInput"), {{"InputType", "1"}, {"IsSupportSourceSynchronization", "true"}}},
+         {QStringLiteral("DVIInput"), {{"InputType", "0"}, {"IsSupportSourceSynchronization", "false"}}},
+         {QStringLiteral("USBInput"), {{"InputType", "10"}, {"IsSupportSourceSynchronization", "true"}}}}}});
+    auto input = [](EInputSourceType type, int number, int timing) {
+        StateModel::InputInfo info;
+        info.setInputSourceType(type);
+        info.setInputSourceNo(number);
+        info.setTimingState(ESourceTimingState(timing));
+        StateModel::InputPropertyData data;
+        data.setInputInfo(info);
+        return data;
+    };
+    StateModel::DeviceBaseInfo a = StateModelTest::device(0x620C, "COMA", 1, 2.4);
+    StateModel::DeviceBaseInfo b = StateModelTest::device(0x620C, "COMB", 2, 2.4);
+    StateModel::DeviceControlData da, db;
+    da.setInputResolution({input(INPUT_HDMI, 1, 1), input(INPUT_DVI, 1, 1), input(INPUT_USB, 1, 1), input(INPUT_HDMI, 2, 0)});
+    db.setInputResolution({input(INPUT_HDMI, 1, 0), input(INPUT_HDMI, 2, 1)});
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(a, da);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(b, db);
+
+    const auto candidates = Tooldesk::TooldeskSetWidget::syncCandidates(a, a, false);
+    ASSERT_EQ(candidates.size(), 2) << "no DVI (not allowed), no USB drive";
+    EXPECT_EQ(candidates[0].getInputSourceNo(), 1);
+    EXPECT_EQ(candidates[1].getInputSourceNo(), 2);
+    QList<int> signal;
+    Tooldesk::TooldeskSetWidget::getDevSignalListIsHaveSignal({a}, signal);
+    EXPECT_EQ(signal, (QList<int>{1, 0}));
+    Tooldesk::TooldeskSetWidget::getDevSignalListIsHaveSignal({a, b}, signal);
+    EXPECT_EQ(signal, (QList<int>{0, 0})) << "a signal counts only where every device has it";
+}

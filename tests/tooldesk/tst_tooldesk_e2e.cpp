@@ -1,0 +1,219 @@
+// The settings page through the real relay client and server to an emulated WF7L
+// (protocol 2.0): a transition duration and a work-mode switch land in the device's
+// memory, the switch is reported once the device confirmed it, and the strip is drawn.
+#include "backend.h"
+#include "tooldeskfixture.h"
+
+#include <tooldeskplugin.h>
+#include <tooldesksetwidget.h>
+#include <tooldeskwait.h>
+#include <tooldeskwidgetmanager.h>
+
+#include <devicebookmodel.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <devicecontrolproxy.h>
+#include <dispatch/maincontroller.h>
+#include <dialog_processing.h>
+#include <mainwindow.h>
+#include <modalanswer.h>
+#include <pluginmanager.h>
+#include <radiobuttonex.h>
+#include <resultmodel.h>
+#include <scenesdatamodel.h>
+
+#include <QDir>
+#include <QImage>
+#include <QSet>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+using devemu::EmulatedDevice;
+using devemu::RegisterSpace;
+using LumeoTest::ModalAction;
+using LumeoTest::ModalAnswer;
+using StateModel::DeviceBaseInfo;
+
+namespace {
+
+constexpr int kDiscoveryMs = 30000;
+
+class SettingsEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        E2E_REQUIRE_ISOLATION();
+        ASSERT_TRUE(bundle.isValid());
+        devemu::DeviceConfig config;
+        config.identity = identity(0);
+        config.profile = devemu::DeviceProfile::V2_0; // WF7L at protocol 2.0
+        config.cascadeCount = 1;
+        config.nakAbsentDevices = true;
+        chain = std::make_unique<EmulatedDevice>(config);
+        ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
+        key = deviceKey(chain->config().identity);
+        bundle.writeIni();
+        server = startServer(bundle);
+        ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
+        client = std::make_unique<Client>(bundle.listenPort());
+        ASSERT_TRUE(client->connect(serverApp(bundle)));
+        ASSERT_TRUE(client->waitForDevices({key}, kDiscoveryMs));
+        DevControl::setServerProxy(client->get());
+        SYSTEM_CONTROL::MainController::getInstance();
+        ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->loadXmlConfig(QStringLiteral(LUMEO_DEVICES_DIR)));
+
+        device.setDevModelID(chain->config().identity.modelId);
+        device.setCommPortName(key);
+        device.setLinkPortDescName(key);
+        device.setConnectID(0);
+        device.setProtolVersion(2.0);
+        device.setDeviceName(QStringLiteral("WF7L-e2e"));
+        device.setIsOnlineState(true);
+        StateModel::DeviceBookModel::getInstance()->addDevice(device);
+        StateModel::DeviceControlData data;
+        data.setDeviceSplitMode(CommonType::DEVICEMODEL_NORMAL);
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, data);
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(device, 1);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(device));
+
+        window = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+        manager = std::make_unique<Bx::ExtensionSystem::PluginManager>();
+        stage = new TooldeskTest::StageMode;
+        manager->addAutoReleasedObject(stage);
+        plugin = std::make_unique<Tooldesk::TooldeskPlugin>();
+        QString error;
+        ASSERT_TRUE(plugin->initialize({}, &error));
+        plugin->extensionsInitialized();
+        strip = plugin->widgetManager();
+        page = strip->setWidget();
+        page->updateControlsVisible();
+        strip->updateAllUI();
+    }
+    void TearDown() override
+    {
+        LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 20000);
+        plugin.reset();
+        manager.reset();
+        window.reset();
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+        StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
+        client.reset();
+        bundle.stopAll();
+        EXPECT_EQ(sanitizerReports(bundle), QStringList());
+        if (HasFailure())
+            printLogTail(bundle);
+    }
+    QByteArray memory(quint32 address, int length)
+    {
+        return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, address, length));
+    }
+
+    serverbundle::ServerBundle bundle;
+    std::unique_ptr<EmulatedDevice> chain;
+    QString key;
+    QProcess *server = nullptr;
+    std::unique_ptr<Client> client;
+    DeviceBaseInfo device;
+    std::unique_ptr<LumeoCore::Internal::MainWindow> window;
+    std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
+    std::unique_ptr<Tooldesk::TooldeskPlugin> plugin;
+    TooldeskTest::StageMode *stage = nullptr;
+    Tooldesk::TooldeskWidgetManager *strip = nullptr;
+    Tooldesk::TooldeskSetWidget *page = nullptr;
+};
+
+} // namespace
+
+TEST_F(SettingsEndToEnd, ADurationAndAWorkModeSwitchLandInTheDevice)
+{
+    // The operator picks 2.0 s: the splicing transition time of the device.
+    page->speedRadios().at(5)->click();
+    ASSERT_TRUE(waitUntil([&] { return memory(0x13000002, 2).toHex() == "c800"; }, 30000))
+        << memory(0x13000002, 2).toHex().constData();
+
+    // ... and switches to take: the device holds work mode 1 and the switch is reported.
+    page->slot_CompleteWorkModeSet(1);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    EXPECT_EQ(memory(0x1300002C, 1).toHex(), "01");
+    bool reported = false;
+    for (const TooldeskTest::Received &r : stage->ofKind(11))
+        reported = reported || (r.messageIndex == 14 && r.colour == QColor(34, 134, 13));
+    EXPECT_TRUE(reported) << "\"Swtich work mode successful!\" after the device's answer";
+
+    // What the operator sees of each page of the strip: drawn, not one flat colour, and
+    // each page its own picture.
+    strip->resize(1400, 148);
+    strip->show();
+    QDir().mkpath(QStringLiteral(LUMEO_SCREENSHOT_DIR));
+    QList<QImage> shots;
+    const QStringList names{"system", "setting", "osd"};
+    for (int i = 0; i < 3; ++i) {
+        strip->setCurrentPage(i);
+        waitUntil([] { return false; }, 200);
+        const QImage shot = strip->grab().toImage();
+        shot.save(QStringLiteral(LUMEO_SCREENSHOT_DIR "/tooldesk-%1-e2e.png").arg(names.at(i)));
+        QSet<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 3)
+            for (int x = 0; x < shot.width(); x += 3)
+                colours.insert(shot.pixel(x, y));
+        EXPECT_GT(colours.size(), 8) << names.at(i).toStdString();
+        for (const QImage &other : qAsConst(shots))
+            EXPECT_NE(shot, other) << names.at(i).toStdString() << " looks like another page";
+        shots << shot;
+    }
+}
+
+TEST_F(SettingsEndToEnd, AnOutputModelChangeRunsItsWholeChainOnTheDevice)
+{
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+    page->slot_outputModelApply(1);
+    ASSERT_TRUE(answer.allAnswered());
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    EXPECT_EQ(memory(0x13000051, 1).toHex(), "01") << "dual link";
+    EXPECT_TRUE(reports.isEmpty()) << "no step of link mode, output and screens failed";
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+    bool told = false;
+    for (const TooldeskTest::Received &r : stage->ofKind(5))
+        told = told || (r.subType == 1 && r.toStage.outputResolutionValue == 3);
+    EXPECT_TRUE(told) << "the canvas hears of the new output model after the chain";
+}
+
+TEST_F(SettingsEndToEnd, AnInputApplyIsReadBackWithTheSelectionKept)
+{
+    QList<DeviceBaseInfo> devices{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    QList<StateModel::InputPropertyData> before;
+    control->getInputResolution(before);
+    ASSERT_FALSE(before.isEmpty());
+
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    const std::size_t requestsBefore = chain->requests().size();
+    Tooldesk::TooldeskWaits::inputWaitMs = 200;
+    page->slot_OnBtnInputResolutionClick(false);
+    ASSERT_NE(page->inputWidget(), nullptr);
+    emit page->inputWidget()->signal_ValueChanged();
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && chain->requests().size() > requestsBefore; }, 60000));
+    // The read-back follows the write: the input count is asked again, then nothing waits.
+    auto countReads = [&] {
+        int n = 0;
+        const auto requests = chain->requests();
+        for (std::size_t i = requestsBefore; i < requests.size(); ++i)
+            n += requests[i].head.address == 0x13010000;
+        return n;
+    };
+    ASSERT_TRUE(waitUntil([&] { return countReads() >= 1 && Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+    EXPECT_TRUE(reports.isEmpty()) << (reports.isEmpty() ? std::string() : reports.first().at(0).toString().toStdString());
+    QList<StateModel::InputPropertyData> after;
+    control->getInputResolution(after);
+    EXPECT_EQ(after.size(), before.size());
+    const QList<DeviceBaseInfo> selected = Tooldesk::TooldeskSetWidget::selectedDevices();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().getCommPortName(), key) << "the same selection after";
+}

@@ -1,0 +1,881 @@
+// What the operator does on the settings, system and OSD pages and what the devices are
+// sent: the real main controller on the threaded fake proxy with register images, a main
+// window for the progress dialog, the boxes and the status line, and recording modes for
+// the other plug-ins. Boxes are answered by the modal helper.
+#include "statemodelfixture.h"
+#include "tooldeskfixture.h"
+
+#include <ediddatafile.h>
+#include <playsettingsfile.h>
+#include <tooldeskinputwiget.h>
+#include <tooldeskosdwidget.h>
+#include <tooldeskplugin.h>
+#include <tooldesksetwidget.h>
+#include <tooldesksystemwidget.h>
+#include <tooldeskwait.h>
+#include <tooldeskwidgetmanager.h>
+
+#include <devicecontrolproxy.h>
+#include <dialog_processing.h>
+#include <dispatch/maincontroller.h>
+#include <fakezelserverproxy.h>
+#include <iconfigure.h>
+#include <mainwindow.h>
+#include <modalanswer.h>
+#include <pluginmanager.h>
+#include <qtwait.h>
+#include <radiobuttonex.h>
+#include <suspensionboxcomponent.h>
+#include <registerimageresponder.h>
+#include <presetfile/importpresets.h>
+#include <resultmodel.h>
+#include <scenesdatamodel.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSet>
+#include <QTest>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace TooldeskTest;
+using LumeoTest::ModalAction;
+using LumeoTest::ModalAnswer;
+using LumeoTest::RegisterImageResponder;
+using StateModel::DeviceBaseInfo;
+
+namespace {
+
+constexpr int WF900 = 0x620C;
+constexpr int W2370 = 0x6208;
+constexpr quint32 SpliceStatus = 0x13000053;
+constexpr quint32 SplicingTime = 0x13000002;
+constexpr quint32 Effect = 0x13000001;
+constexpr quint32 WorkModeReg = 0x1300002C;
+constexpr quint32 SyncReg = 0x1300002A;
+constexpr quint32 OutputLink = 0x13000051;
+constexpr quint32 TestPatternReg = 0x13000004;
+constexpr quint32 FactoryReset = 0x01000002;
+constexpr quint32 NetworkBlock = 0x13000006;
+constexpr quint32 InputCount = 0x13010000;
+
+struct World
+{
+    World() : fake(LumeoTest::FakeZelServerProxy::CompletionMode::WorkerThread)
+    {
+        images.attachTo(fake);
+        DevControl::setServerProxy(&fake);
+        SYSTEM_CONTROL::MainController::getInstance();
+    }
+    LumeoTest::FakeZelServerProxy fake;
+    RegisterImageResponder images;
+};
+
+World &world()
+{
+    static World w;
+    return w;
+}
+
+StateModel::InputPropertyData hdmiInput(int number)
+{
+    StateModel::InputInfo info;
+    info.setName(QStringLiteral("HDMI%1").arg(number));
+    info.setInputSourceNo(number);
+    info.setInputSourceType(EInputSourceType(1));
+    info.setTimingState(ESourceTimingState(1));
+    info.setIsExternalAttributeGroupNo(0);
+    StateModel::InputPropertyData input;
+    input.setInputInfo(info);
+    return input;
+}
+
+QByteArray sampleEdid()
+{
+    QByteArray block(256, '\0');
+    const char header[] = {0, char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), 0};
+    block.replace(0, 8, QByteArray(header, 8));
+    for (int i = 8; i < 120; ++i)
+        block[i] = char(i);
+    unsigned char sum = 0;
+    for (int i = 0; i < 127; ++i)
+        sum = static_cast<unsigned char>(sum + quint8(block[i]));
+    block[127] = char(static_cast<unsigned char>(0x100 - sum));
+    return block;
+}
+
+class SettingsPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qRegisterMetaType<QList<StateModel::ST_ResultData>>("QList<ST_ResultData>");
+        World &w = world();
+        w.images.clearFaults();
+        w.images.clearRecords();
+        w.fake.clearSent();
+        QList<StateModelTest::Capability> caps;
+        for (const auto &model : {qMakePair(WF900, QStringLiteral("WF900")), qMakePair(W2370, QStringLiteral("W2370"))})
+            caps.append(StateModelTest::Capability{
+                QStringLiteral("2.4"), model.first, model.second, 2,
+                {{QStringLiteral("sendProperty"),
+                  {{"IsSupportModeSwitch", "true"}, {"IsCutInputEffect", "true"}, {"SupportInputEffectType", "0|1|12"},
+                   {"IsSupportInputSync", "true"}, {"IsSupport3D", "true"}}},
+                 {QStringLiteral("outputProperty"),
+                  {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"}}},
+                 {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", "true"}}},
+                 {QStringLiteral("TemplateProperty"),
+                  {{"IsSupport", "true"}, {"SupportNewAUX", model.first == W2370 ? "true" : "false"}, {"Number", "2"}}},
+                 {QStringLiteral("presetProperty"), {{"IsSupportAutoPlay", "true"}}}}});
+        StateModelTest::resetModels(caps);
+        StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+        StateModel::ResultModel::getInstance()->setIsRuning(false);
+        StateModel::ResultModel::getInstance()->setIsNotifyResult(true);
+        Tooldesk::TooldeskWaits::resultTimeoutMs = 1500;
+        Tooldesk::TooldeskWaits::inputWaitMs = 20;
+        Tooldesk::TooldeskWaits::captureWaitMs = 1500;
+
+        window = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+        manager = std::make_unique<Bx::ExtensionSystem::PluginManager>();
+        stage = new StageMode;
+        tree = new TreeMode;
+        manager->addAutoReleasedObject(stage);
+        manager->addAutoReleasedObject(tree);
+    }
+    void TearDown() override
+    {
+        world().images.clearFaults();
+        world().fake.releaseHeld();
+        LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; });
+        LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; });
+        plugin.reset();
+        manager.reset();
+        window.reset();
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+    }
+
+    DeviceBaseInfo addDevice(const QString &port, int connectId, bool isVirtual = false, int model = WF900)
+    {
+        DeviceBaseInfo dev = StateModelTest::device(model, port, connectId, 2.4);
+        dev.setDeviceName(port);
+        dev.setIsOnlineState(!isVirtual);
+        dev.setIsVirtualDevice(isVirtual);
+        StateModel::DeviceBookModel::getInstance()->addDevice(dev);
+        StateModel::DeviceControlData data;
+        StateModel::OutputMosaicInfo mosaic;
+        StateModel::OutputPropertyData resolution;
+        resolution.setResWActive(1920);
+        resolution.setResHActive(1080);
+        mosaic.setOutputResolution(resolution);
+        mosaic.setRow(1);
+        mosaic.setColumn(1);
+        data.setOutputMosaicInfo(mosaic);
+        data.setOutputMosaicInfoPGM(mosaic);
+        data.setInputResolution({hdmiInput(1), hdmiInput(2)});
+        StateModel::ImageQualityAdjustment quality;
+        data.setInputColorList({StateModel::InputSourceImageQuality(EInputSourceType(1), 1, 0, quality)});
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+        return dev;
+    }
+
+    // Two devices on two links, both selected, and the tool plug-in started.
+    void startWithTwo(bool isVirtual = false, int model = WF900)
+    {
+        a = addDevice(QStringLiteral("COMA"), 1, isVirtual, model);
+        b = addDevice(QStringLiteral("COMB"), 2, isVirtual, model);
+        StateModel::DeviceDataInfo group;
+        group.addDevice(a);
+        group.addDevice(b);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+        start();
+    }
+    void start()
+    {
+        plugin = std::make_unique<Tooldesk::TooldeskPlugin>();
+        QString error;
+        ASSERT_TRUE(plugin->initialize({}, &error));
+        plugin->extensionsInitialized();
+        strip = plugin->widgetManager();
+        page = strip->setWidget();
+        page->updateControlsVisible();
+        strip->updateAllUI();
+    }
+
+    StateModel::DeviceControlData *data(const DeviceBaseInfo &dev) const
+    {
+        return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev);
+    }
+    StateModel::GlobalInfo global(const DeviceBaseInfo &dev) const
+    {
+        StateModel::GlobalInfo g;
+        data(dev)->getGlobalInfo(g);
+        return g;
+    }
+    QStringList portsWritten(quint32 address) const
+    {
+        QStringList ports;
+        for (const auto &w : world().images.writesTo(address))
+            ports << w.key.commPort;
+        ports.sort();
+        return ports;
+    }
+    bool progressShown() const { return window->processDialog() && window->processDialog()->isVisible(); }
+    // Waits until every pending setting has ended (its result or its time-out).
+    bool settled(int timeoutMs = 5000) const
+    {
+        return LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, timeoutMs);
+    }
+    QList<Received> status() const { return stage->ofKind(11); }
+    QStringList redTexts(const QSignalSpy &spy) const
+    {
+        QStringList out;
+        for (const auto &args : spy)
+            if (args.at(1).value<QColor>() == QColor(255, 0, 0))
+                out << args.at(0).toString();
+        return out;
+    }
+
+    std::unique_ptr<LumeoCore::Internal::MainWindow> window;
+    std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
+    std::unique_ptr<Tooldesk::TooldeskPlugin> plugin;
+    StageMode *stage = nullptr;
+    TreeMode *tree = nullptr;
+    Tooldesk::TooldeskWidgetManager *strip = nullptr;
+    Tooldesk::TooldeskSetWidget *page = nullptr;
+    DeviceBaseInfo a, b;
+};
+
+} // namespace
+
+TEST_F(SettingsPage, PickingTwoByTwoAsksOnceAndOnYesCachesBothMosaicsAndTellsTheCanvas)
+{
+    startWithTwo();
+    ASSERT_EQ(page->layoutButtons().size(), 2);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("No")));
+        page->slot_OnBtnLayoutSelChanged(131074);
+        ASSERT_TRUE(answer.allAnswered());
+        StateModel::OutputMosaicInfo m;
+        data(a)->getOutputMosaicInfo(m);
+        EXPECT_EQ(m.getRow(), 1) << "No changes nothing";
+        EXPECT_TRUE(stage->ofKind(5).isEmpty());
+    }
+    ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+    page->slot_OnBtnLayoutSelChanged(131074);
+    ASSERT_TRUE(answer.allAnswered());
+    EXPECT_EQ(answer.answeredCount(), 1) << "one question for both devices";
+    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("will clear currnt preset data, yes or no?")));
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        for (bool pgm : {false, true}) {
+            StateModel::OutputMosaicInfo m;
+            pgm ? data(dev)->getOutputMosaicInfoPGM(m) : data(dev)->getOutputMosaicInfo(m);
+            EXPECT_EQ(m.getRow(), 2);
+            EXPECT_EQ(m.getColumn(), 2);
+            QList<StateModel::OutputInfo> outputs;
+            m.getOutputInfoList(outputs);
+            ASSERT_EQ(outputs.size(), 4);
+            EXPECT_EQ(outputs[3].getLocation(), QPoint(1920, 1080));
+            EXPECT_EQ(outputs[3].getSize(), QSize(1920, 1080));
+        }
+    }
+    ASSERT_EQ(stage->ofKind(5).size(), 1);
+    EXPECT_EQ(stage->ofKind(5)[0].subType, 0);
+    EXPECT_EQ(stage->ofKind(5)[0].toStage.layoutValue, 131074);
+    EXPECT_EQ(world().fake.sentCount(), 0) << "the canvas writes the layout, not the page";
+}
+
+TEST_F(SettingsPage, ATwoSecondTransitionAndAnEffectAreWrittenOnceToEveryDevice)
+{
+    startWithTwo();
+    ASSERT_EQ(page->speedRadios().size(), 6);
+    page->speedRadios().at(5)->click(); // "2.0s"
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().images.writesTo(SplicingTime).size() == 2; }));
+    EXPECT_EQ(portsWritten(SplicingTime), (QStringList{"COMA", "COMB"}));
+    EXPECT_EQ(world().images.writesTo(SplicingTime).at(0).data.toHex(), "c800") << "200 hundredths";
+    EXPECT_NEAR(global(b).getChannelSwitchTime(), 2.0, 1e-6);
+
+    ASSERT_EQ(page->effectButtons().size(), 3);
+    QStringList tips;
+    for (QWidget *button : page->effectButtons())
+        tips << button->toolTip();
+    EXPECT_EQ(tips, (QStringList{"CutIn", "FadeInFadeOut", "ZoomIn"})) << "the capability's \"0|1|12\"";
+    emit page->effectBox()->signal_itemClickedID(12);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().images.writesTo(Effect).size() >= 2; }));
+    QTest::qWait(50);
+    EXPECT_EQ(world().images.writesTo(Effect).size(), 2) << "one (10, 2) per device";
+    EXPECT_EQ(world().images.writesTo(Effect).at(0).data.toHex(), "0c");
+    EXPECT_EQ(global(a).getChannelEffect(), 12);
+}
+
+TEST_F(SettingsPage, AnInputResolutionTheDeviceRefusesOrIgnoresIsReadBackAndReportedInRed)
+{
+    const struct
+    {
+        RegisterImageResponder::Fault fault;
+        const char *what;
+    } rows[] = {{RegisterImageResponder::Fault::AckError, "refused"}, {RegisterImageResponder::Fault::Held, "silent"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        startWithTwo();
+        QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        // Every write of the inputs fails; reads still answer.
+        world().fake.clearSent();
+        world().images.clearRecords();
+        page->slot_OnBtnInputResolutionClick(false);
+        ASSERT_NE(page->inputWidget(), nullptr);
+        for (quint32 address : {0x13014200u, 0x13010001u, 0x13019001u, 0x13300000u})
+            world().images.setFault(address, row.fault);
+        emit page->inputWidget()->signal_ValueChanged();
+        EXPECT_TRUE(progressShown());
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !world().images.readsOf(InputCount).isEmpty(); }, 8000))
+            << "the inputs are read back after the write";
+        ASSERT_TRUE(settled(8000));
+        EXPECT_FALSE(progressShown());
+        EXPECT_FALSE(world().images.writes().isEmpty());
+        EXPECT_TRUE(redTexts(reports).contains(QStringLiteral("Set input resolution fail!")));
+        EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0) << "no completion left connected";
+        world().images.clearFaults();
+    }
+}
+
+TEST_F(SettingsPage, InputQualityIsConfirmedByItsOwnResultAndHdcpGoesToEveryInput)
+{
+    startWithTwo();
+    StateModel::ImageQualityAdjustment change;
+    change.setInputSourceType(EInputSourceType(1));
+    change.setInputSourceNo(1);
+    change.setBright(70);
+    page->slot_ImageQualityParamChanged(change, false);
+    ASSERT_TRUE(settled());
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        StateModel::ImageQualityAdjustment stored;
+        data(dev)->getInputColorList().at(0).getImageQuality(stored);
+        EXPECT_EQ(stored.getBright(), 70);
+    }
+    ASSERT_EQ(status().size(), 1);
+    EXPECT_EQ(status()[0].messageIndex, 9);
+    EXPECT_EQ(status()[0].colour, QColor(34, 134, 13));
+
+    // A refused write: message 22 in red.
+    stage->received.clear();
+    world().fake.refuseNextSends(2);
+    page->slot_ImageQualityParamChanged(change, false);
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(status().size(), 1);
+    EXPECT_EQ(status()[0].messageIndex, 22);
+    EXPECT_EQ(status()[0].colour, QColor(255, 0, 0));
+
+    StateModel::InputInfo hdcp = hdmiInput(1).getInputInfo();
+    hdcp.setHDCPSwitch(true);
+    world().fake.clearSent();
+    page->slot_OnInputHDCPChange(hdcp);
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        QList<StateModel::InputPropertyData> inputs;
+        data(dev)->getInputResolution(inputs);
+        for (const auto &input : inputs)
+            EXPECT_TRUE(input.getInputInfo().getHDCPSwitch()) << "every effective input";
+    }
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().fake.sentCount() >= 2; }));
+}
+
+TEST_F(SettingsPage, AnEdidFileIsImportedIntoEverySelectedDeviceAndAnUnreadableOneSendsNothing)
+{
+    startWithTwo();
+    QTemporaryDir dir;
+    const QByteArray edid = sampleEdid();
+    {
+        QFile file(dir.filePath("EDID_HDMI.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Tooldesk::EdidTextFile::toText(edid));
+    }
+    auto pointAt = [&](const QString &name) {
+        StateModel::InputPropertyData source = data(a)->getCurrenSourcePropety();
+        StateModel::EDIDData record = source.getEDIDData();
+        record.setImportPath(dir.path());
+        record.setFilename(name);
+        source.setEDIDData(record);
+        data(a)->setCurrenSourcePropety(source);
+    };
+
+    pointAt(QStringLiteral("missing.dat"));
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
+        page->slot_edidImportBtnClicked();
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("input edid file import failed")));
+        EXPECT_EQ(world().fake.sentCount(), 0) << "nothing is sent for a file that cannot be read";
+    }
+
+    pointAt(QStringLiteral("EDID_HDMI.dat"));
+    QSignalSpy available(page, &Tooldesk::TooldeskSetWidget::signal_edidFileAviable);
+    ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 15000);
+    page->slot_edidImportBtnClicked();
+    for (const DeviceBaseInfo &dev : {a, b})
+        EXPECT_EQ(data(dev)->getCurrenSourcePropety().getEDIDData().getEDIDData(), edid);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().fake.sentCount() > 0; }));
+    QStringList ports;
+    for (const auto &sent : world().fake.sentPackages())
+        if (!ports.contains(sent.deviceKey))
+            ports << sent.deviceKey;
+    ports.sort();
+    EXPECT_EQ(ports, (QStringList{"COMA", "COMB"})) << "(14, 3) goes to both devices";
+    ASSERT_TRUE(settled(8000));
+    EXPECT_FALSE(progressShown());
+}
+
+TEST_F(SettingsPage, AnOutputModelChangeAsksFirstAndOnYesChainsLinkOutputAndScreenForEveryDevice)
+{
+    startWithTwo();
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("No")));
+        page->slot_outputModelApply(1);
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_EQ(int(global(a).getEmOutputModel()), 0) << "No leaves the caches unchanged";
+        EXPECT_EQ(world().fake.sentCount(), 0);
+    }
+    ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+    page->slot_outputModelApply(1);
+    ASSERT_TRUE(answer.allAnswered());
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(OutputLink).size() == 2; }));
+    EXPECT_EQ(portsWritten(OutputLink), (QStringList{"COMA", "COMB"}));
+    EXPECT_EQ(world().images.writesTo(OutputLink).at(0).data.toHex(), "01");
+    ASSERT_TRUE(settled(10000));
+    // After the link mode both devices got their output and then their screens.
+    QSet<QString> outputPorts;
+    for (const auto &w : world().images.writes())
+        if (w.address != OutputLink)
+            outputPorts.insert(w.key.commPort);
+    EXPECT_EQ(outputPorts, (QSet<QString>{"COMA", "COMB"}));
+    EXPECT_FALSE(progressShown());
+}
+
+TEST_F(SettingsPage, ANewOutputResolutionAsksFirstThenWritesOutputsAndScreensOfEveryDevice)
+{
+    startWithTwo();
+    StateModel::OutputMosaicInfo next;
+    data(a)->getOutputMosaicInfo(next);
+    StateModel::OutputPropertyData r = next.getOutputResolution();
+    r.setFramerate(5000);
+    next.setOutputResolution(r);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("No")));
+        page->slot_CompleteOutputSet(next);
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Output changed will clear currnt preset data, yes or no?")));
+        StateModel::OutputMosaicInfo kept;
+        data(b)->getOutputMosaicInfo(kept);
+        EXPECT_EQ(kept.getOutputResolution().getFramerate(), 6000) << "No leaves every cache";
+        EXPECT_EQ(world().fake.sentCount(), 0);
+    }
+    ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+    page->slot_CompleteOutputSet(next);
+    ASSERT_TRUE(answer.allAnswered());
+    EXPECT_EQ(page->outputChangeKind(), 0);
+    ASSERT_TRUE(settled(10000));
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        StateModel::OutputMosaicInfo stored;
+        data(dev)->getOutputMosaicInfoPGM(stored);
+        EXPECT_EQ(stored.getOutputResolution().getFramerate(), 5000);
+    }
+    QSet<QString> ports;
+    for (const auto &sent : world().fake.sentPackages())
+        ports.insert(sent.deviceKey);
+    EXPECT_EQ(ports, (QSet<QString>{"COMA", "COMB"}));
+    EXPECT_FALSE(progressShown());
+    ASSERT_FALSE(stage->ofKind(5).isEmpty());
+    EXPECT_EQ(stage->ofKind(5).last().subType, 1);
+    EXPECT_EQ(stage->ofKind(5).last().toStage.outputResolutionValue, 0);
+}
+
+TEST_F(SettingsPage, AWorkModeSwitchIsReportedOnlyAfterTheDeviceConfirmedIt)
+{
+    startWithTwo(false, W2370);
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    world().images.setFault(WorkModeReg, RegisterImageResponder::Fault::AckError);
+    page->slot_CompleteWorkModeSet(DEVICE_WORK_MODE_TAKE);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(portsWritten(WorkModeReg), (QStringList{"COMA", "COMB"}));
+    EXPECT_TRUE(status().isEmpty()) << "no success for a refused switch";
+    EXPECT_TRUE(redTexts(reports).contains(QStringLiteral("Swtich work mode fail!")));
+    EXPECT_FALSE(progressShown());
+
+    world().images.clearFaults();
+    world().images.clearRecords();
+    stage->received.clear();
+    page->slot_OnBtnModelExchangeClick(false); // the page's mode is still splicing
+    page->slot_CompleteWorkModeSet(0);
+    EXPECT_TRUE(world().images.writesTo(WorkModeReg).isEmpty()) << "the mode the page is in writes nothing";
+    page->slot_CompleteWorkModeSet(DEVICE_WORK_MODE_TAKE);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(world().images.writesTo(WorkModeReg).at(0).data.toHex(), "01");
+    ASSERT_EQ(status().size(), 1);
+    EXPECT_EQ(status()[0].messageIndex, 14);
+    EXPECT_EQ(status()[0].colour, QColor(34, 134, 13));
+    ASSERT_FALSE(stage->ofKind(5).isEmpty());
+    EXPECT_EQ(stage->ofKind(5)[0].subType, 7);
+    EXPECT_EQ(stage->ofKind(5)[0].toStage.workMode, 1);
+}
+
+TEST_F(SettingsPage, TheNewAuxDialogListsTheInputsAndItsChangesGoToEveryDevicesScene)
+{
+    startWithTwo(false, W2370);
+    for (const DeviceBaseInfo &dev : {a, b})
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(const_cast<DeviceBaseInfo &>(dev), 1);
+    page->slot_OnBtnTeleprompter(false);
+    ASSERT_NE(page->auxDialog(), nullptr) << "the newer AUX scheme";
+    EXPECT_EQ(page->teleprompter(), nullptr);
+
+    StateModel::TeleprompterInfo aux;
+    aux.setIWindowNumber(0);
+    aux.setIInputSourceCode(17);
+    aux.setBIsSwitch(true);
+    world().fake.clearSent();
+    emit page->auxDialog()->signal_OnChangeAuxDataInfo({aux});
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        const auto list = StateModel::ScenesDataModel::getInstance()
+                              ->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW)
+                              ->getAuxInfoList();
+        ASSERT_EQ(list.size(), 1);
+        EXPECT_EQ(list[0].getiInputSourceCode(), 17);
+    }
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().fake.sentCount() >= 2; }));
+}
+
+TEST_F(SettingsPage, BypassOnADeviceModeFamilyWritesTheModeToEveryDeviceAndPassesHd)
+{
+    startWithTwo();
+    page->slot_CompleteWorkModeSet(1);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(WorkModeReg).size() == 2; }));
+    EXPECT_EQ(world().images.writesTo(WorkModeReg).at(0).data.toHex(), "10") << "device mode 1 (bypass)";
+    EXPECT_EQ(portsWritten(SpliceStatus), (QStringList{"COMA", "COMB"})) << "two devices: the group is broken up";
+    StateModel::OutputMosaicInfo mosaic;
+    data(a)->getOutputMosaicInfo(mosaic);
+    EXPECT_EQ(mosaic.getOutputResolution().getResWActive(), 1920);
+    EXPECT_EQ(mosaic.getOutputResolution().getResHActive(), 1080);
+    EXPECT_EQ(int(global(b).getDeviceModel()), 1);
+    EXPECT_FALSE(page->effectBox()->isEnabled());
+    QList<int> subTypes;
+    for (const Received &r : stage->ofKind(5))
+        subTypes << r.subType;
+    EXPECT_EQ(subTypes, (QList<int>{1, 23}));
+    EXPECT_EQ(stage->ofKind(5)[1].toStage.deviceMode, 1);
+
+    world().images.clearRecords();
+    page->slot_CompleteWorkModeSet(1);
+    EXPECT_TRUE(world().images.writesTo(WorkModeReg).isEmpty()) << "already in bypass: nothing is written";
+}
+
+TEST_F(SettingsPage, ThreeDIsCheckedAgainstTheLoadingCapacityOfTheDeviceFamily)
+{
+    const struct
+    {
+        const char *what;
+        int model, width, height, rate;
+        StateModel::t3DInfo::SourceType source;
+        bool refused;
+        int cachedRate;
+    } rows[] = {
+        {"4K, first family", WF900, 3840, 2160, 6000, StateModel::t3DInfo::SOURCE_LEFT_RIGHT, true, 6000},
+        {"4K, other devices", W2370, 3840, 2160, 6000, StateModel::t3DInfo::SOURCE_LEFT_RIGHT, true, 6000},
+        {"HD, first family", WF900, 1920, 1080, 6000, StateModel::t3DInfo::SOURCE_LEFT_RIGHT, false, 6000},
+        {"HD 50 Hz top-bottom, other devices: 60 Hz", W2370, 1920, 1080, 5000, StateModel::t3DInfo::SOURCE_TOP_BOTTOM,
+         false, 6000},
+        {"HD 50 Hz front-back keeps its rate", W2370, 1920, 1080, 5000, StateModel::t3DInfo::SOURCE_FRONT_BACK, false,
+         5000},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        startWithTwo(false, row.model);
+        for (const DeviceBaseInfo &dev : {a, b}) {
+            StateModel::OutputMosaicInfo m;
+            data(dev)->getOutputMosaicInfo(m);
+            StateModel::OutputPropertyData r = m.getOutputResolution();
+            r.setResWActive(row.width);
+            r.setResHActive(row.height);
+            r.setFramerate(row.rate);
+            m.setOutputResolution(r);
+            data(dev)->setOutputMosaicInfo(m);
+            data(dev)->setIsHDRswitch(true);
+        }
+        StateModel::t3DInfo info;
+        info.set3DSwitch(true);
+        info.setSourceType(row.source);
+        world().fake.clearSent();
+        QSignalSpy refusedSpy(page, &Tooldesk::TooldeskSetWidget::signal_3DRefused);
+        if (row.refused) {
+            ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
+            page->slot_Complete3DsettingSet(info, 13);
+            ASSERT_TRUE(answer.allAnswered());
+            EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Loading capacity exceeded.")));
+            EXPECT_EQ(refusedSpy.count(), 1);
+            QTest::qWait(20);
+            EXPECT_EQ(world().fake.sentCount(), 0);
+            EXPECT_TRUE(data(a)->getIsHDRswitch());
+            continue;
+        }
+        page->slot_Complete3DsettingSet(info, 13);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().fake.sentCount() >= 2; }));
+        EXPECT_TRUE(data(b)->get3DInfo().get3DSwitch());
+        EXPECT_FALSE(data(a)->getIsHDRswitch()) << "3D switches HDR off";
+        StateModel::OutputMosaicInfo m;
+        data(a)->getOutputMosaicInfo(m);
+        EXPECT_EQ(m.getOutputResolution().getFramerate(), row.cachedRate);
+        ASSERT_EQ(stage->ofKind(5).size(), 1);
+        EXPECT_EQ(stage->ofKind(5)[0].subType, 22);
+        EXPECT_TRUE(stage->ofKind(5)[0].toStage.is3D);
+    }
+}
+
+TEST_F(SettingsPage, SyncAuxAndThePlayTable)
+{
+    startWithTwo();
+    page->slot_CompleteSourceSyncSet(true, 1, EInputSourceType(1), 0);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(SyncReg).size() == 2; }));
+    EXPECT_EQ(world().images.writesTo(SyncReg).at(0).data.left(2).toHex(), "0111") << "on, HDMI 1 (1 x 16 + 1)";
+
+    // AUX 1 shows HDMI 1: each device's edit scene gets the window, then (47, whole record).
+    for (const DeviceBaseInfo &dev : {a, b})
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(const_cast<DeviceBaseInfo &>(dev), 1);
+    QSignalSpy results(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed);
+    page->slot_CompleteTeleprompter(3, 1, true);
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        const auto aux = StateModel::ScenesDataModel::getInstance()
+                             ->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW)
+                             ->getAuxInfoList();
+        ASSERT_EQ(aux.size(), 1);
+        EXPECT_EQ(aux[0].getiInputSourceCode(), 17) << "HDMI 1 is 1 x 16 + 1";
+        EXPECT_EQ(aux[0].getiWindowNumber(), 1);
+        EXPECT_TRUE(aux[0].getbIsSwitch());
+    }
+    auto auxReported = [&] {
+        QSet<QString> ports;
+        for (const auto &args : results)
+            for (const auto &r : args.at(1).value<QList<StateModel::st_ResultData>>())
+                if (r.dataType == 47)
+                    ports.insert(r.device.getCommPortName());
+        return ports == QSet<QString>{"COMA", "COMB"};
+    };
+    ASSERT_TRUE(LumeoTest::waitUntil(auxReported));
+
+    // The AUX follow flags: one bit per AUX.
+    page->slot_CompleteFollowScene({true, false, true});
+    page->slot_CompleteFollowScreenBlack({false, true});
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(0x13000099).size() == 2 && portsWritten(0x1300009B).size() == 2; }));
+    EXPECT_EQ(world().images.writesTo(0x13000099).at(0).data.toHex(), "0500");
+    EXPECT_EQ(world().images.writesTo(0x1300009B).at(0).data.toHex(), "0200");
+
+    QTemporaryDir dir;
+    Tooldesk::PlaySettingsFile::setPathForTests(dir.filePath("playsettings.ini"));
+    StateModel::TimeTableOfScenes table;
+    table.setIsEnableTimeTable(true);
+    StateModel::PlayTimeOfScenes entry;
+    entry.setSceneNo(2);
+    entry.setPlayTime(QDateTime(QDate(2026, 3, 4), QTime(12, 0)));
+    table.setListPlayTimeOfScenes({entry});
+    page->slot_CompletePlaySceneSet(table);
+    QSettings ini(dir.filePath("playsettings.ini"), QSettings::IniFormat);
+    EXPECT_TRUE(ini.value("COMA/enable").toBool());
+    EXPECT_EQ(ini.value("COMA/size").toInt(), 1);
+    EXPECT_EQ(ini.value("COMA/1/presetNo").toInt(), 2);
+    StateModel::TimeTableOfScenes stored;
+    data(a)->getTimeTableOfScenes(stored);
+    EXPECT_TRUE(stored.getIsEnableTimeTable());
+    Tooldesk::PlaySettingsFile::setPathForTests(QString());
+}
+
+TEST_F(SettingsPage, TheDeviceClockIsShownAfterItsReadAndShortAddressListsAreIgnored)
+{
+    startWithTwo();
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    // This model's protocol has no time-table reader, so no answer ever comes: the page says
+    // so after its bound instead of claiming success at once.
+    ModalAnswer answer(ModalAction::look(), 3000);
+    page->slot_OnReadHWCurrentTime();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !redTexts(reports).isEmpty(); }, 8000));
+    EXPECT_EQ(redTexts(reports), QStringList{"Read Time fail!"});
+    EXPECT_EQ(answer.answeredCount(), 0) << "no \"Read Time Successfully!\" box";
+
+    StateModel::NetParamter before;
+    data(a)->getNetParamter(before);
+    page->slot_setIpData({"10.0.0.2", "255.0.0.0"});
+    StateModel::NetParamter after;
+    data(a)->getNetParamter(after);
+    EXPECT_EQ(after.getIP(), before.getIP()) << "two entries: ignored";
+    page->slot_setIpData({"10.0.0.2", "255.0.0.0", "10.0.0.1"});
+    data(a)->getNetParamter(after);
+    EXPECT_EQ(after.getIP().toString(), QStringLiteral("10.0.0.2"));
+    EXPECT_EQ(after.getGateway().toString(), QStringLiteral("10.0.0.1"));
+}
+
+TEST_F(SettingsPage, ThePresetsGoOutAndComeInAsNumberedFilesAtTheCentrePanelsRequest)
+{
+    startWithTwo();
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(a, 3);
+    QTemporaryDir out;
+    Tooldesk::TooldeskSetWidget::setPresetFolderForTests(out.path());
+    StageDeskToToolMsg msg;
+    msg.subType = StageDeskToToolMsg::SceneOutput;
+    plugin->mode()->notifyMessage(&msg);
+    EXPECT_EQ(QDir(out.path()).entryList({"*.scn"}, QDir::Files, QDir::Name),
+              (QStringList{"1.scn", "2.scn", "3.scn"})) << "preset key n - 1 in n.scn";
+    QFile second(QDir(out.path()).filePath("2.scn"));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.size(), 256) << "an empty preset is its header of zeros";
+
+    // Import: only numbered files, each as key n - 1.
+    QTemporaryDir in;
+    QFile::copy(second.fileName(), QDir(in.path()).filePath("2.scn"));
+    QFile::copy(second.fileName(), QDir(in.path()).filePath("0.scn"));
+    QFile::copy(second.fileName(), QDir(in.path()).filePath("notes.scn"));
+    Tooldesk::TooldeskSetWidget::setPresetFolderForTests(in.path());
+    QSignalSpy rejected(ImportPresets::getInstance(), &ImportPresets::signal_presetRejected);
+    msg.subType = StageDeskToToolMsg::SceneInput;
+    plugin->mode()->notifyMessage(&msg);
+    QList<int> numbers;
+    for (const auto &args : rejected)
+        numbers << args.at(0).toInt();
+    EXPECT_EQ(numbers, QList<int>{1}) << "only 2.scn was offered, as key 1";
+    Tooldesk::TooldeskSetWidget::setPresetFolderForTests(QString());
+}
+
+TEST_F(SettingsPage, TheSystemDialogsOpenWithTheDevicesOwnValues)
+{
+    startWithTwo();
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        StateModel::GlobalInfo g = global(dev);
+        g.setTestLight(2);
+        data(dev)->setGlobalInfo(g);
+    }
+    StateModel::NetParamter net;
+    net.setIP(QHostAddress(QStringLiteral("192.168.1.5")));
+    net.setMask(QHostAddress(QStringLiteral("255.255.255.0")));
+    net.setGateway(QHostAddress(QStringLiteral("192.168.1.1")));
+    data(a)->setNetParamter(net);
+
+    // Self test: the stored values are applied and sent, the current pattern with them.
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    system->slot_OnBtnSelfTest(false);
+    ASSERT_NE(system->testScreen(), nullptr);
+    EXPECT_EQ(system->testScreen()->parentWidget(), window.get());
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(0x13000042).size() >= 2; }));
+    EXPECT_EQ(world().images.writesTo(0x13000042).last().data.toHex(), "02") << "the stored light";
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(TestPatternReg).size() >= 2; }))
+        << "the current choice is sent when the dialog opens";
+
+    // Network: an online device shows its own address.
+    system->slot_OnBtnNetwork(false);
+    ASSERT_NE(system->ipSettings(), nullptr);
+    EXPECT_EQ(system->ipSettings()->ip(), QStringLiteral("192.168.1.5"));
+    EXPECT_EQ(system->ipSettings()->subnet(), QStringLiteral("255.255.255.0"));
+    EXPECT_EQ(system->ipSettings()->gateway(), QStringLiteral("192.168.1.1"));
+}
+
+TEST_F(SettingsPage, TestPatternFactoryResetKeepingTheAddressAndTheNetwork)
+{
+    startWithTwo();
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    system->slot_OnBtnSelfTest(false);
+    ASSERT_NE(system->testScreen(), nullptr);
+    world().images.clearRecords();
+    system->slot_OnCurSelSelfTestItem(3, 2);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(TestPatternReg).size() == 2; }));
+    EXPECT_EQ(world().images.writesTo(TestPatternReg).at(0).data.size(), 2);
+
+    system->slot_OnBtnReset(false);
+    ASSERT_NE(system->restoreSaveIp(), nullptr) << "the device can keep its address";
+    system->slot_setSaveIp(1);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(FactoryReset).size() == 2; }));
+    EXPECT_EQ(world().images.writesTo(FactoryReset).at(0).data.toHex(), "01");
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(progressShown());
+
+    system->slot_setIPInfo({"192.168.0.10", "255.255.255.0", "192.168.0.1"}, false);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(NetworkBlock).size() == 2; }));
+    StateModel::NetParamter net;
+    data(b)->getNetParamter(net);
+    EXPECT_EQ(net.getIP().toString(), QStringLiteral("192.168.0.10"));
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(progressShown());
+}
+
+TEST_F(SettingsPage, PicturesAppliedAreWrittenToEveryDeviceAndAFailedCaptureSaysSo)
+{
+    startWithTwo();
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    StateModel::ImageFileData picture;
+    picture.setImageIndex(0);
+    picture.setImageByteData(QByteArray(64, '\x11'));
+    picture.setImageSize(QSize(8, 8));
+    picture.setImageFileLength(64);
+    picture.setBIsAvailable(true);
+    for (const DeviceBaseInfo &dev : {a, b})
+        data(dev)->setOsdImageList({picture});
+    ASSERT_FALSE(data(a)->getChangeImageIdList().isEmpty());
+    osd->slot_OnUpdateOSDData(0);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] {
+        QSet<QString> ports;
+        for (const auto &sent : world().fake.sentPackages())
+            ports.insert(sent.deviceKey);
+        return ports == QSet<QString>{"COMA", "COMB"};
+    }));
+    ASSERT_TRUE(settled(8000));
+    EXPECT_FALSE(progressShown());
+
+    // The capture's write is refused by the proxy: the operator is told to try again.
+    world().fake.refuseNextSends(2);
+    ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")), 15000);
+    osd->slot_InputSignalCutCmdSend();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return answer.allAnswered(); }, 15000));
+    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Capture failed, please recapture!")));
+    EXPECT_FALSE(progressShown());
+}
+
+TEST_F(SettingsPage, ThePictureToolsOpenOverTheMainWindowTheTextOneReused)
+{
+    startWithTwo();
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    osd->slot_OnLogoAddButtonClicked(false);
+    QPointer<PictureTool::OSDExportTool> firstLogo = osd->dialog(3);
+    ASSERT_NE(firstLogo, nullptr);
+    EXPECT_EQ(firstLogo->toolType(), PictureTool::LOGO);
+    EXPECT_EQ(firstLogo->parentWidget(), window.get());
+    EXPECT_TRUE(firstLogo->isVisible());
+    osd->slot_OnLogoAddButtonClicked(false);
+    EXPECT_TRUE(firstLogo.isNull()) << "a new logo dialog on every press";
+    osd->slot_OnTextAddButtonClicked(false);
+    PictureTool::OSDExportTool *text = osd->dialog(1);
+    osd->slot_OnTextAddButtonClicked(false);
+    EXPECT_EQ(osd->dialog(1), text) << "the text dialog is kept";
+    osd->slot_OnBGAddButtonClicked(false);
+    ASSERT_NE(osd->dialog(4), nullptr);
+    EXPECT_EQ(osd->dialog(4)->toolType(), PictureTool::BKG);
+
+    // A picture deleted in the background tool tells the canvas its change code.
+    stage->received.clear();
+    emit osd->dialog(4)->signal_deleteCurrentImage(4, 1);
+    ASSERT_EQ(stage->ofKind(5).size(), 1);
+    EXPECT_EQ(stage->ofKind(5)[0].toStage.osdChangeType, 12);
+}
+
+TEST_F(SettingsPage, OnAVirtualDeviceNothingIsSentOrLeftWaiting)
+{
+    startWithTwo(true);
+    page->speedRadios().at(5)->click();
+    page->slot_CompleteInputResolution();
+    page->slot_CompleteWorkModeSet(DEVICE_WORK_MODE_TAKE);
+    page->slot_CompleteSourceSyncSet(true, 1, EInputSourceType(1), 0);
+    strip->systemWidget()->slot_setSaveIp(1);
+    strip->osdWidget()->slot_InputSignalCutCmdSend();
+    QTest::qWait(50);
+    EXPECT_EQ(world().fake.sentCount(), 0);
+    EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0);
+    EXPECT_FALSE(progressShown());
+}
