@@ -130,10 +130,10 @@ public:
         for (int i = 0; i < kDevices; ++i) {
             auto p = std::make_unique<QProcess>();
             p->setProcessChannelMode(QProcess::MergedChannels);
-            // KovraKi at protocol 2.6: a model with a shipped capability file.
+            // KovraKi at protocol 2.6 (a model with a shipped capability file), populated.
             p->start(QStringLiteral(DEVEMU_PROGRAM),
                      {"--pty-dir", inst.root() + "/serial", "--pty-link", QStringLiteral("tty.SLABbench%1").arg(i),
-                      "--no-tcp", "--no-discovery", "--model-id", "0x6205", "--protocol-version", "0x0602", "--sn",
+                      "--no-tcp", "--no-discovery", "--profile", "2.6", "--sn",
                       QStringLiteral("00000000000000%1").arg(i + 1, 2, 16, QLatin1Char('0')), "--mac",
                       QStringLiteral("0200000000%1").arg(i + 1, 2, 16, QLatin1Char('0'))});
             m_processes.push_back(std::move(p));

@@ -19,6 +19,7 @@ struct ProfileCase {
     const char *name;
     Bytes modelAndVersion; // identity bytes 2 to 5
     Bytes address;         // global block: address octets at 6, 8, 10, 12
+    Bytes inputCodes;      // source codes of the first four inputs
 };
 
 void PrintTo(const ProfileCase &c, std::ostream *os)
@@ -73,17 +74,16 @@ TEST_P(DevemuProfiles, EveryDeviceOfTheChainReadsAsAPopulatedDevice)
         SCOPED_TRACE(int(index));
         EXPECT_EQ(slice(read(index, 0, 68), 2, 4), c.modelAndVersion);
 
-        // Four inputs, each with a signal of 1920x1080 or 3840x2160 at 60 Hz (16667 us),
-        // one per signal group: DVI-1, HDMI-1, DP-1, HDMI 2.0-1.
+        // Four inputs of the model's kinds, each with a signal of 1920x1080 or 3840x2160 at
+        // 60 Hz (16667 us), one per signal group.
         const ProfileFacts facts = profileFacts(c.profile);
         EXPECT_EQ(read(index, 0x13010000, 1), Bytes{4});
         const Bytes inputs = read(index, 0x13010001, 4 * 32);
         ASSERT_EQ(inputs.size(), 4u * 32u);
         const Bytes size{std::uint8_t(facts.inputWidth & 0xFF), std::uint8_t(facts.inputWidth >> 8),
                          std::uint8_t(facts.inputHeight & 0xFF), std::uint8_t(facts.inputHeight >> 8)};
-        const std::uint8_t codes[] = {0x00, 0x10, 0x70, 0x90};
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(inputs[32u * i], codes[i]) << "input " << i;
+            EXPECT_EQ(inputs[32u * i], c.inputCodes[std::size_t(i)]) << "input " << i;
             EXPECT_EQ(inputs[32u * i + 2], 1) << "timing present";
             EXPECT_EQ(slice(inputs, 32u * i + 3, 4), size);
             EXPECT_EQ(slice(inputs, 32u * i + 7, 2), hex("1B 41"));
@@ -104,9 +104,11 @@ TEST_P(DevemuProfiles, EveryDeviceOfTheChainReadsAsAPopulatedDevice)
 
 INSTANTIATE_TEST_SUITE_P(
     Generations, DevemuProfiles,
-    ::testing::Values(ProfileCase{DeviceProfile::V1_1, "1.1", hex("04 71 01 01"), hex("C0 A8 00 0B")},
-                      ProfileCase{DeviceProfile::V2_0, "2.0", hex("02 62 02 00"), hex("C0 A8 00 0A")},
-                      ProfileCase{DeviceProfile::V3_0, "3.0", hex("0C 71 03 00"), hex("C0 A8 00 1E")}),
+    ::testing::Values(ProfileCase{DeviceProfile::V1_1, "1.1", hex("04 71 01 01"), hex("C0 A8 00 0B"), hex("00 10 70 90")},
+                      ProfileCase{DeviceProfile::V2_0, "2.0", hex("02 62 02 00"), hex("C0 A8 00 0A"), hex("00 10 70 90")},
+                      // KovraKi: DVI, HDMI 2.0, DP 1.2, 12G-SDI
+                      ProfileCase{DeviceProfile::V2_6, "2.6", hex("05 62 02 06"), hex("C0 A8 00 1A"), hex("00 90 80 D0")},
+                      ProfileCase{DeviceProfile::V3_0, "3.0", hex("0C 71 03 00"), hex("C0 A8 00 1E"), hex("00 10 70 90")}),
     [](const ::testing::TestParamInfo<ProfileCase> &info) {
         const std::string name = info.param.name;
         return "Protocol" + name.substr(0, 1) + "_" + name.substr(2);

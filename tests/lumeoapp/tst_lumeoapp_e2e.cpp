@@ -158,12 +158,13 @@ int coloursIn(const QImage &image, const QRect &area)
 class Emulator
 {
 public:
-    explicit Emulator(const Installation &inst, bool commands = false)
+    // By default a KovraKi with protocol 2.6 (a model with a shipped capability file),
+    // its registers filled as a populated device's.
+    explicit Emulator(const Installation &inst, bool commands = false, const QString &profile = QStringLiteral("2.6"))
     {
-        // A KovraKi with protocol 2.6: a model with a shipped capability file.
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         QStringList args{"--pty-dir", inst.root() + "/serial", "--pty-link", "tty.SLABe2e0", "--no-tcp",
-                         "--no-discovery", "--model-id", "0x6205", "--protocol-version", "0x0602"};
+                         "--no-discovery", "--profile", profile};
         if (commands)
             args << "--commands";
         m_process.start(QStringLiteral(DEVEMU_PROGRAM), args);
@@ -239,7 +240,8 @@ TEST_F(LumeoE2E, StartsShowsTheDeviceOneCopyOnlyFollowsTheLanguageAndLeavesTheSe
     EXPECT_TRUE(inst.log().contains(QStringLiteral("loadXmlConfig")));
     EXPECT_FALSE(inst.log().contains(QStringLiteral("DeviceCapabilityCollection: skipped")));
     // The device's data is synchronised once its protocol version is known.
-    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("MainWindow::slot_syncDeviceDataCompleted")); }, 30000));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("status: Refresh Data ")); }, 30000));
+    EXPECT_TRUE(inst.log().contains(QStringLiteral("status: Refresh Data Successful!"))) << inst.log().right(3000).toStdString();
     EXPECT_FALSE(LumeoProcess::findProcessesByName(QStringLiteral("ZelServerMaster")).isEmpty());
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("pushed-data sync started")); }, 10000));
 
@@ -276,6 +278,31 @@ TEST_F(LumeoE2E, StartsShowsTheDeviceOneCopyOnlyFollowsTheLanguageAndLeavesTheSe
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
     EXPECT_FALSE(LumeoProcess::findProcessesByName(QStringLiteral("ZelServerMaster")).isEmpty());
     stopServer();
+}
+
+// The first synchronisation after the start reads every model the demo and the tests
+// emulate completely: the operator sees "Refresh Data Successful!", never the failure.
+TEST_F(LumeoE2E, TheFirstSyncSucceedsForEveryEmulatedModel)
+{
+    // The demo's WF7L at protocol 2.0 and the tests' KovraKi at 2.6.
+    for (const char *profile : {"2.0", "2.6"}) {
+        SCOPED_TRACE(profile);
+        Installation inst(true);
+        Emulator emulator(inst, false, QString::fromLatin1(profile));
+        ASSERT_TRUE(emulator.ready());
+        QProcess lumeo;
+        inst.start(lumeo);
+        // The sync's outcome as the status bar shows it.
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("status: Refresh Data ")); }, kStartBoundMs))
+            << inst.log().right(3000).toStdString();
+        const QString log = inst.log();
+        EXPECT_TRUE(log.contains(QStringLiteral("status: Refresh Data Successful!"))) << log.right(3000).toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("status: Refresh Data fail!")));
+        EXPECT_FALSE(log.contains(QStringLiteral("refreshData failed")));
+        lumeo.terminate();
+        ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+        stopServer();
+    }
 }
 
 // A preset changed on the device's front panel: the device's change flags tell Lumeo at

@@ -45,9 +45,7 @@ void writeInputs(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &
     m.write(s, kInputCount, Bytes{std::uint8_t(f.inputCount)});
     Bytes table;
     for (int i = 0; i < f.inputCount; ++i) {
-        // DVI-1, HDMI-1, DP-1, ... one per signal group.
-        static const std::uint8_t codes[] = {0x00, 0x10, 0x70, 0x90, 0x30, 0x01, 0x11, 0x71};
-        const Bytes r = inputRecord(codes[i % 8], i, f.inputWidth, f.inputHeight);
+        const Bytes r = inputRecord(f.inputCodes[std::size_t(i) % f.inputCodes.size()], i, f.inputWidth, f.inputHeight);
         table.insert(table.end(), r.begin(), r.end());
     }
     m.write(s, kInputTable, table);
@@ -110,6 +108,8 @@ std::optional<DeviceProfile> profileFromName(const std::string &name)
         return DeviceProfile::V1_1;
     if (name == "2.0")
         return DeviceProfile::V2_0;
+    if (name == "2.6")
+        return DeviceProfile::V2_6;
     if (name == "3.0")
         return DeviceProfile::V3_0;
     return std::nullopt;
@@ -120,6 +120,7 @@ const char *profileName(DeviceProfile profile)
     switch (profile) {
     case DeviceProfile::V1_1: return "1.1";
     case DeviceProfile::V2_0: return "2.0";
+    case DeviceProfile::V2_6: return "2.6";
     case DeviceProfile::V3_0: return "3.0";
     case DeviceProfile::None: break;
     }
@@ -148,6 +149,13 @@ ProfileFacts profileFacts(DeviceProfile profile)
     case DeviceProfile::V2_0:
         f.modelId = 0x6202; // WF7L
         f.protocolVersion = 0x0002;
+        break;
+    case DeviceProfile::V2_6:
+        f.modelId = 0x6205; // KovraKi
+        f.protocolVersion = 0x0602;
+        f.ip[3] = 26;
+        // The inputs it has: DVI, HDMI 2.0, DP 1.2, 12G-SDI.
+        f.inputCodes = {{0x00, 0x90, 0x80, 0xD0, 0x01, 0x02, 0x03, 0xD1}};
         break;
     case DeviceProfile::V3_0:
         f.modelId = 0x710C; // BY2

@@ -16,6 +16,7 @@ enum class DeviceProfile {
     None,   // zeroed memory: only the identity block
     V1_1,   // protocol 1.1
     V2_0,   // protocol 2.0
+    V2_6,   // protocol 2.6
     V3_0,   // protocol 3.0
 };
 
@@ -23,6 +24,8 @@ struct DEVEMU_EXPORT ProfileFacts {
     std::uint16_t modelId = 0;
     std::uint16_t protocolVersion = 0; // as the identity block carries it (bytes major, minor)
     int inputCount = 0;
+    // Source code of each input (type * 16 + number), one signal group each.
+    std::array<std::uint8_t, 8> inputCodes{{0x00, 0x10, 0x70, 0x90, 0x30, 0x01, 0x11, 0x71}};
     int outputCount = 0;
     int inputWidth = 0;  // active size of every connected input
     int inputHeight = 0;
@@ -32,7 +35,7 @@ struct DEVEMU_EXPORT ProfileFacts {
     int switchTimeHundredths = 0;                  // channel switch time
 };
 
-// "none", "1.1", "2.0", "3.0"; nullopt for anything else.
+// "none", "1.1", "2.0", "2.6", "3.0"; nullopt for anything else.
 DEVEMU_EXPORT std::optional<DeviceProfile> profileFromName(const std::string &name);
 DEVEMU_EXPORT const char *profileName(DeviceProfile profile);
 // The model, protocol and the values the image holds, for callers and tests.

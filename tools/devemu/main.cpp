@@ -32,7 +32,7 @@ const char kUsage[] =
     "  --baud N                answer on the pseudo-terminal only at this line speed\n"
     "  --discovery-port N      UDP port of LAN discovery (default 3800, 0 = any free)\n"
     "  --no-discovery          no discovery responder\n"
-    "  --profile NAME          register image of a populated device: 1.1, 2.0, 3.0 or none\n"
+    "  --profile NAME          register image of a populated device: 1.1, 2.0, 2.6, 3.0 or none\n"
     "                          (its model id and protocol version replace the options below)\n"
     "  --model-id N            model id (decimal or 0x hex)\n"
     "  --protocol-version N    protocol version\n"
@@ -138,7 +138,7 @@ int main(int argc, char **argv)
         } else if (arg == "--profile") {
             const auto profile = value ? devemu::profileFromName(value) : std::nullopt;
             if (!profile)
-                return fail("--profile needs one of 1.1, 2.0, 3.0, none");
+                return fail("--profile needs one of 1.1, 2.0, 2.6, 3.0, none");
             config.profile = *profile;
             ++i;
         } else if (arg == "--model-id") {

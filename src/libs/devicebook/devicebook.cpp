@@ -138,10 +138,9 @@ bool DeviceBook::initServer()
     while (!m_proxyThread->isRunning() && clock.elapsed() < ThreadStartWaitMs)
         QThread::usleep(500);
 
-    for (int pass = 0; pass < SettlePasses; ++pass) {
-        QCoreApplication::processEvents();
-        QThread::msleep(PassSleepMs);
-    }
+    // Registration waits for the server's answer by itself; the caller's pending events
+    // run once, with no fixed pause before it.
+    QCoreApplication::processEvents();
 
     if (RegisterServer())
         return proxy->ConnectController();

@@ -25,7 +25,6 @@ class DEVICEBOOK_EXPORT DeviceBook : public QObject
 public:
     static constexpr char ServerBundleName[] = "ZelServerMaster.app";
     static constexpr int ThreadStartWaitMs = 500;
-    static constexpr int SettlePasses = 6;
     static constexpr int PassSleepMs = 100;
     // A count beyond the chain of one port is not a device list but a broken entry;
     // it would otherwise make billions of records.

@@ -155,7 +155,8 @@ bool ZelServerMessageProxy::startProcess(const QString &path)
         setError(4012);
         return false;
     }
-    return VyProxyTools::startProcess(path);
+    // No pause after the launch: startServer polls for the process and its port itself.
+    return VyProxyTools::startProcess(path, 0);
 }
 
 void ZelServerMessageProxy::checkServerRunningTimer()

@@ -252,6 +252,8 @@ void MainWindow::setStatusBarMsg(int index, QColor colour, bool withConnection)
     if (index < 0 || index >= StatusTextCount)
         return;
     const QString message = QStringLiteral("   ") + statusText(index);
+    // The operator's outcome of a sync or write, also for whoever reads the log later.
+    qInfo().noquote() << "status:" << statusText(index);
     if (m_fancyWidget)
         m_fancyWidget->setStatusMsg(connectionText(withConnection), message, colour);
 }

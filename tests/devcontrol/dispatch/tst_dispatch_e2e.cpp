@@ -166,9 +166,10 @@ TEST_P(FullRefreshEndToEnd, SucceedsOnceAndFillsTheModels)
     QList<StateModel::InputPropertyData> inputs;
     control->getInputResolution(inputs);
     ASSERT_EQ(inputs.size(), facts.inputCount);
-    EXPECT_EQ(inputs.at(1).getInputInfo().getInputSourceType(), INPUT_HDMI);
+    EXPECT_EQ(int(inputs.at(1).getInputInfo().getInputSourceType()), facts.inputCodes[1] >> 4);
     EXPECT_EQ(inputs.at(1).getEDIDData().getActiveSize(), QSize(facts.inputWidth, facts.inputHeight));
-    EXPECT_EQ(control->getInputColorList().size(), facts.inputCount);
+    // The KovraKi's description has no input image quality: its refresh does not read it.
+    EXPECT_EQ(control->getInputColorList().size(), GetParam() == devemu::DeviceProfile::V2_6 ? 0 : facts.inputCount);
     StateModel::OutputMosaicInfo mosaic;
     control->getOutputMosaicInfo(mosaic);
     EXPECT_EQ(mosaic.getOutputResolution().getResWActive(), facts.outputWidth);
@@ -195,8 +196,8 @@ TEST_P(FullRefreshEndToEnd, SucceedsOnceAndFillsTheModels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, FullRefreshEndToEnd,
-                         ::testing::Values(devemu::DeviceProfile::V2_0, devemu::DeviceProfile::V3_0,
-                                           devemu::DeviceProfile::V1_1),
+                         ::testing::Values(devemu::DeviceProfile::V2_0, devemu::DeviceProfile::V2_6,
+                                           devemu::DeviceProfile::V3_0, devemu::DeviceProfile::V1_1),
                          [](const ::testing::TestParamInfo<devemu::DeviceProfile> &info) {
                              const std::string name = devemu::profileName(info.param);
                              return "Protocol" + name.substr(0, 1) + "_" + name.substr(2);
