@@ -15,6 +15,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,7 +38,9 @@ const char kUsage[] =
     "  --sn HEX16              serial number of the first sending card (16 hex digits)\n"
     "  --mac HEX12             MAC address (12 hex digits)\n"
     "  --cascade N             devices in the chain (1 to 129)\n"
-    "  --nak-absent            refuse requests for absent devices instead of staying silent\n";
+    "  --nak-absent            refuse requests for absent devices instead of staying silent\n"
+    "  --watch ADDR            print \"mem ADDR BYTES\" each time the byte at ADDR (of the first\n"
+    "                          device) changes; may be given several times\n";
 
 std::optional<unsigned long> number(const char *text, unsigned long max)
 {
@@ -86,6 +89,7 @@ int main(int argc, char **argv)
     bool pty = false;
     std::string ptyDir;
     std::string ptyLink;
+    std::vector<std::uint32_t> watched;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -160,6 +164,11 @@ int main(int argc, char **argv)
             config.cascadeCount = static_cast<std::uint8_t>(v);
         } else if (arg == "--nak-absent") {
             config.nakAbsentDevices = true;
+        } else if (arg == "--watch") {
+            unsigned long address = 0;
+            if (!take(0xFFFFFFFFul, address))
+                return fail("--watch needs a register address");
+            watched.push_back(static_cast<std::uint32_t>(address));
         } else {
             std::cerr << kUsage;
             return fail("unknown or incomplete option " + arg);
@@ -197,8 +206,25 @@ int main(int argc, char **argv)
     }
     std::cout << "ready" << std::endl;
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    // Watched bytes are polled between the waits for a stop signal; a test reads the
+    // device's side of its writes from these lines.
+    std::vector<int> last(watched.size(), -1);
+    const timespec poll{0, 50 * 1000 * 1000};
+    for (;;) {
+        for (std::size_t n = 0; n < watched.size(); ++n) {
+            const devemu::Bytes now = device.readMemory(devemu::RegisterSpace{}, watched[n], 1);
+            const int value = now.empty() ? -1 : now[0];
+            if (value != last[n]) {
+                last[n] = value;
+                char line[64];
+                std::snprintf(line, sizeof line, "mem 0x%08X %02X", static_cast<unsigned>(watched[n]),
+                              static_cast<unsigned>(value & 0xFF));
+                std::cout << line << std::endl;
+            }
+        }
+        if (sigtimedwait(&stopSignals, nullptr, &poll) > 0)
+            break;
+    }
     device.stop();
     return 0;
 }

@@ -9,6 +9,7 @@
 
 class GraphicsScene;
 class GraphicsView;
+class ProgramPlugin;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -69,6 +70,22 @@ public:
     // The rounded-up side for a capability extent: the leading digit plus one, then zeros.
     static int roundUpLeadingDigit(int value);
 
+    // Centre panel: the plug-in object that receives the canvas's notifications (not
+    // owned; may be null).
+    ContainerWidget(ProgramPlugin *plugin, int kind, QWidget *parent = nullptr);
+    ProgramPlugin *programPlugin() const { return m_plugin; }
+    QWidget *getStageDeskrWidget() const;
+    void updateUndoStatus(bool canUndo, bool canRedo);
+    void startSendOsdData(bool write, int pictureKind);
+    void startSendDataProcess(bool withPercent);
+    void presetDataStatusChanged(int presetNo, bool hasData);
+    void lockedWindowsStatusChanged(bool locked);
+    void refreshPvwWindows();
+    int changeOsdSwitch();
+    int closeOsd();
+    int enableSwitchSourceEffect(bool enable);
+    int hasDVIMosasicWindow(bool has);
+
 signals:
     void signals_EnablePVWWhenTAKE(bool enable);
     void signals_EnablePVMWhenSliderTAKE(bool enable);
@@ -97,4 +114,6 @@ private:
     QLabel *m_scaleLabel = nullptr;
     QGridLayout *m_viewArea = nullptr;
     QFrame *m_titleBar = nullptr;
+    // Centre panel
+    ProgramPlugin *m_plugin = nullptr;
 };

@@ -1,0 +1,83 @@
+// The canvas's notifications to the centre-operate plug-in object.
+#include "containerwidget.h"
+
+#include "programplugin.h"
+
+ContainerWidget::ContainerWidget(ProgramPlugin *plugin, int kind, QWidget *parent) : ContainerWidget(kind, parent)
+{
+    m_plugin = plugin;
+}
+
+QWidget *ContainerWidget::getStageDeskrWidget() const
+{
+    return m_plugin ? m_plugin->getMainWindow() : nullptr;
+}
+
+// A PGM canvas that cannot be edited keeps these to itself.
+void ContainerWidget::updateUndoStatus(bool canUndo, bool canRedo)
+{
+    if (m_plugin && getIsSupportPGMEdit())
+        m_plugin->updateUndoStatus(canUndo, canRedo);
+}
+
+void ContainerWidget::startSendOsdData(bool write, int pictureKind)
+{
+    if (m_plugin && getIsSupportPGMEdit())
+        m_plugin->startSendOsdData(write, pictureKind);
+}
+
+void ContainerWidget::startSendDataProcess(bool withPercent)
+{
+    if (m_plugin && getIsSupportPGMEdit())
+        m_plugin->startSendDataProcess(withPercent);
+}
+
+void ContainerWidget::presetDataStatusChanged(int presetNo, bool hasData)
+{
+    if (m_plugin && getIsSupportPGMEdit())
+        m_plugin->presetDataStatusChanged(presetNo, hasData);
+}
+
+void ContainerWidget::lockedWindowsStatusChanged(bool locked)
+{
+    if (m_plugin && m_kind != PgmCanvas)
+        m_plugin->lockedWindowsStatusChanged(locked);
+}
+
+void ContainerWidget::refreshPvwWindows()
+{
+    if (m_plugin)
+        m_plugin->refreshPvwWindows();
+}
+
+int ContainerWidget::changeOsdSwitch()
+{
+    if (!m_plugin)
+        return 0;
+    m_plugin->changeOsdSwitch();
+    return 1;
+}
+
+int ContainerWidget::closeOsd()
+{
+    if (!m_plugin)
+        return 0;
+    m_plugin->closeOsd();
+    return 1;
+}
+
+int ContainerWidget::enableSwitchSourceEffect(bool enable)
+{
+    if (!m_plugin)
+        return 0;
+    m_plugin->enableSwitchSourceEffect(enable);
+    return 1;
+}
+
+int ContainerWidget::hasDVIMosasicWindow(bool has)
+{
+    if (!m_plugin)
+        return 0;
+    m_plugin->hasDVIMosasicWindow(has);
+    return 1;
+}

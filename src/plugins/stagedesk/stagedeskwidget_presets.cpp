@@ -1,0 +1,509 @@
+// Preset commands of the centre widget, device results and the transfer progress.
+#include "stagedeskwidget.h"
+
+#include "centertoolwidget.h"
+#include "centreselection.h"
+#include "containerwidget.h"
+#include "presetdialog.h"
+#include "programplugin.h"
+#include "busywait.h"
+#include "operationdialog.h"
+#include "sendwritemsgtocontroller.h"
+#include "takelevelslider.h"
+
+#include <dialog_processing.h>
+#include <iconfigure.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <checkboxex.h>
+#include <scenesdatamodel.h>
+
+void StageDeskWidget::showPresetDialog()
+{
+    presetDialog *dialog = getPresetDialog();
+    if (!dialog)
+        return;
+    QWidget *host = qobject_cast<QWidget *>(dialog->parent());
+    if (host) {
+        const QRect area = host->geometry();
+        const int x = area.x() + (area.width() - dialog->width()) / 2;
+        const int y = dialog->height() > area.height() ? 0 : area.y() + (area.height() - dialog->height()) / 2;
+        dialog->move(x, y);
+    }
+    dialog->show();
+    dialog->raise();
+}
+
+void StageDeskWidget::loadPreset(int presetNo)
+{
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->loadPreset(presetNo);
+}
+
+void StageDeskWidget::refreshPresetDataStatus(int presetNo, bool hasData)
+{
+    slot_refreshPresetDataStatus(presetNo, hasData);
+}
+
+void StageDeskWidget::slot_refreshPresetDataStatus(int presetNo, bool hasData)
+{
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->refreshPresetDataStatus(presetNo, hasData);
+}
+
+void StageDeskWidget::slot_refreshPresetStatus(bool bHasData)
+{
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->refreshPresetDataStatus(bHasData);
+}
+
+void StageDeskWidget::slot_setPresetDataIsEmpty(bool empty)
+{
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->setPresetDataIsEmpty(empty);
+}
+
+void StageDeskWidget::slot_savePreset(bool)
+{
+    showPresetDialog();
+}
+
+void StageDeskWidget::slot_renamePreset(int, QString) {}
+
+void StageDeskWidget::slot_refreshStageDeskData()
+{
+    if (m_pvw)
+        m_pvw->refreshAllDevice();
+    if (m_pgm)
+        m_pgm->refreshAllDevice();
+    initWidgetScaleSize();
+}
+
+void StageDeskWidget::slot_clearEditingAreaData()
+{
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->clearEditingAreaData();
+}
+
+void StageDeskWidget::slot_changePreset(int) {}
+
+void StageDeskWidget::slot_clearPreset(int) {}
+
+void StageDeskWidget::slot_clearAllPreset() {}
+
+void StageDeskWidget::slot_changePresetName(int, QString) {}
+
+void StageDeskWidget::slot_onButtonSenceInput()
+{
+    if (m_plugin)
+        m_plugin->sendSenceInputOperMsg();
+}
+
+void StageDeskWidget::slot_onButtonSenceOutput()
+{
+    if (m_plugin)
+        m_plugin->sendSenceOutputOperMsg();
+}
+
+void StageDeskWidget::slot_onButtonSencePlay()
+{
+    if (m_plugin)
+        m_plugin->sendSencePlayOperMsg();
+}
+
+void StageDeskWidget::slot_refreshDeviceData(int)
+{
+    if (m_plugin)
+        m_plugin->sendRefreshDeviceDataMsg();
+}
+
+// Results, pushed data and the transfer display.
+
+namespace {
+
+constexpr int kRead = 0;
+constexpr int kWrite = 1;
+
+} // namespace
+
+Dialog_Processing *StageDeskWidget::processingDialogCreated()
+{
+    // One dialog for the take wait and the picture transfers, owned by the main window.
+    if (!m_processDialog) {
+        m_processDialog = new Dialog_Processing(CentreSelection::mainWindow());
+        m_processDialog->setAttribute(Qt::WA_ShowModal);
+    }
+    return m_processDialog;
+}
+
+void StageDeskWidget::hideProcessingDialog()
+{
+    if (m_processDialog)
+        m_processDialog->hide();
+}
+
+void StageDeskWidget::endTransfer()
+{
+    if (!m_processDialog)
+        return;
+    disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_Processing_Changed, this,
+               &StageDeskWidget::slot_showPercentage);
+    disconnect(m_processDialog, &Dialog_Processing::cancelClicked, this, &StageDeskWidget::slot_cancelSendOsdData);
+    m_processDialog->hide();
+}
+
+void StageDeskWidget::reportFailedWrite(const StateModel::ST_ResultData &result)
+{
+    // The canvases and tiles already show the change the device refused: say so and
+    // read the device's own state back.
+    qWarning() << "StageDeskWidget: a device refused a write of data type" << result.dataType;
+    const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    IConfigure::changeCheckDeviceThreadStat(true);
+    IConfigure::showWaringMessageBox(QCoreApplication::translate("StageDeskTranslate", "Tip"),
+                                     QCoreApplication::translate("StageDeskTranslate",
+                                                                 "The device did not take the change; its data are read again."),
+                                     QCoreApplication::translate("StageDeskTranslate", "OK"));
+    if (selection.isEmpty())
+        return;
+    const int type = result.dataType == CommonType::SYSMDL_DATA_PRESET ? CommonType::SYSMDL_DATA_PRESET
+                                                                       : CommonType::SYSMDL_DATA_GLOBAL_INFO;
+    SendWriteMsgToController::sendReadMsgToController(
+        selection, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), qint32(0xFFFFFFFF)});
+}
+
+void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_ResultData> result)
+{
+    QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    for (const StateModel::ST_ResultData &entry : result) {
+        if (entry.operationType == kWrite) {
+            switch (entry.dataType) {
+            case CommonType::SYSMDL_DATA_INPUT_NAME:
+            case CommonType::SYSMDL_DATA_INPUT_RESOLUTION:
+                if (selection.isEmpty())
+                    return;
+                // The canvases' input refresh belongs to the OSD/scene-sync side.
+                continue;
+            case CommonType::SYSMDL_DATA_GLOBAL_INFO: {
+                // Every dialog an operation opened ends with its first answer.
+                OperationDialog::close();
+                if (!entry.success) {
+                    IConfigure::stopProcessDialog();
+                    hideProcessingDialog();
+                    reportFailedWrite(entry);
+                    return;
+                }
+                switch (entry.notifyType) {
+                case -1:
+                    hideProcessingDialog();
+                    return;
+                case 0:
+                    selection = CentreSelection::devices();
+                    if (selection.isEmpty())
+                        return;
+                    // The model-id read of the shell after a scene switch is not built;
+                    // the dialogs close at once.
+                    IConfigure::stopProcessDialog();
+                    hideProcessingDialog();
+                    return;
+                case 2:
+                    continue;
+                case 8:
+                    IConfigure::stopProcessDialog();
+                    continue;
+                default:
+                    IConfigure::stopProcessDialog();
+                    hideProcessingDialog();
+                    continue;
+                }
+            }
+            case CommonType::SYSMDL_DATA_PRESET:
+                // A copy's dialog ends with the copy's answer, either way.
+                OperationDialog::close();
+                if (!entry.success) {
+                    reportFailedWrite(entry);
+                    return;
+                }
+                continue;
+            case CommonType::SYSMDL_DATA_OSD:
+            case CommonType::SYSMDL_DATA_OSD_IMAGE_FILE:
+                endTransfer();
+                return;
+            case CommonType::SYSMDL_DATA_WINDOW: {
+                StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+                if (selection.isEmpty() || !book->isDeviceWG41(selection.first()) || !scenes->getIsOpenWindow())
+                    continue;
+                // The flag goes first, so a result arriving inside the wait starts no second one.
+                scenes->setIsOpenWindow(false);
+                scenes->clearAllPresetData(selection);
+                IConfigure::showProcessDialog(
+                    QCoreApplication::translate("StageDeskTranslate", "Hardware data processing,please wait..."), false);
+                BusyWait::waitUntil([] { return false; }, kWg41WindowWaitMs, 50);
+                if (!SendWriteMsgToController::sendReadMsgToController(
+                        selection, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PRESET, 7}))
+                    IConfigure::stopProcessDialog();
+                continue;
+            }
+            default:
+                continue;
+            }
+        }
+        if (entry.operationType != kRead)
+            continue;
+        if (!entry.success) {
+            // A failed read still ends the wait of the operation that asked for it.
+            if (entry.dataType == CommonType::SYSMDL_DATA_PRESET && entry.notifyType == 7)
+                IConfigure::stopProcessDialog();
+            continue;
+        }
+        switch (entry.dataType) {
+        case CommonType::SYSMDL_DATA_PRESET: {
+            if (selection.isEmpty())
+                return;
+            StateModel::DeviceBaseInfo first = selection.first();
+            book->getDeviceBaseInfo(first);
+            if (!first.getIsOnlineState()) {
+                if (m_pvw)
+                    m_pvw->refreshWindows();
+                if (m_pgm)
+                    m_pgm->refreshWindows();
+                selection = CentreSelection::devices();
+                if (selection.isEmpty())
+                    return;
+                if (presetDialog *dialog = getPresetDialog()) {
+                    StateModel::DeviceBaseInfo device = selection.first();
+                    dialog->initPresetFrame(m_workMode, device);
+                }
+            } else {
+                if (book->isDeviceWG41(first) && !first.getIsVirtualDevice()) {
+                    if (m_pvw)
+                        m_pvw->refreshWindows();
+                    if (entry.notifyType == 7)
+                        IConfigure::stopProcessDialog();
+                }
+                if (book->isDeviceBY5(first) && book->isProtocol2_3(first)) {
+                    if (m_pvw)
+                        m_pvw->refreshAllDevice();
+                    if (m_pgm)
+                        m_pgm->refreshAllDevice();
+                }
+            }
+            continue;
+        }
+        case CommonType::SYSMDL_DATA_INPUT_NAME:
+        case CommonType::SYSMDL_DATA_INPUT_RESOLUTION:
+        case 8: {
+            if (selection.isEmpty())
+                return;
+            StateModel::DeviceBaseInfo first = selection.first();
+            if (book->isDeviceWG41(first) && m_pvw)
+                m_pvw->slot_selectItemChanged();
+            if (book->isDeviceBY5(first) && book->isProtocol2_3(first)) {
+                updateWindowListInfo();
+                if (m_pvw)
+                    m_pvw->refreshAllDevice();
+                if (m_pgm)
+                    m_pgm->refreshAllDevice();
+            }
+            continue;
+        }
+        case CommonType::SYSMDL_DATA_OSD:
+        case CommonType::SYSMDL_DATA_OSD_IMAGE_FILE:
+        case CommonType::SYSMDL_DATA_LOGO_IMAGE_FILE:
+        case CommonType::SYSMDL_DATA_BKG_IMAGE_FILE:
+            if (m_processDialog) {
+                endTransfer();
+                IConfigure::changeCheckDeviceThreadStat(true);
+            }
+            return;
+        default:
+            continue;
+        }
+    }
+}
+
+void StageDeskWidget::updateWindowListInfo()
+{
+    const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    if (selection.isEmpty())
+        return;
+    const StateModel::DeviceBaseInfo device = selection.first();
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    const CommonType::em_DEVICEMODEL single = CommonType::em_DEVICEMODEL(1);
+    StateModel::DeviceScenesData *pvw = scenes->getEditPresetDataPtr(single, device, PRESET_EDIT_PVW);
+    StateModel::DeviceScenesData *pgm = scenes->getEditPresetDataPtr(single, device, PRESET_EDIT_PGM);
+    StateModel::DeviceControlData *data = CentreSelection::controlData(device);
+    if (!pvw || !pgm || !data)
+        return;
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    for (StateModel::DeviceScenesData *scene : {pvw, pgm}) {
+        QList<StateModel::StitchingWindow> windows;
+        scene->getWindowsList(windows);
+        for (StateModel::StitchingWindow &window : windows) {
+            for (const StateModel::InputPropertyData &input : inputs) {
+                const StateModel::InputInfo info = input.getInputInfo();
+                if (info.getGroupNo() == window.getHardGroupNo()) {
+                    window.setInputSourceType(info.getInputSourceType());
+                    window.setInputSourceNo(info.getInputSourceNo());
+                    window.setHardGroupNo(info.getGroupNo());
+                    break;
+                }
+            }
+        }
+        scene->setWindowsList(windows);
+    }
+}
+
+void StageDeskWidget::slot_autoSyncModelData_Changed(int dataType, int subType)
+{
+    qDebug() << "StageDeskWidget::slot_autoSyncModelData_Changed" << dataType << subType;
+    switch (dataType) {
+    case 27:
+    case CommonType::SYSMDL_DATA_WINDOW:
+    case CommonType::SYSMDL_DATA_WINDOW_EX_INFO:
+    case CommonType::SYSMDL_DATA_WINDOW_IMAGE_QUALITY:
+    case CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA:
+    case CommonType::SYSMDL_DATA_WINDOW_CLONE:
+        if (m_pvw)
+            m_pvw->refreshAllDevice();
+        break;
+    case CommonType::SYSMDL_DATA_SCREEN:
+        if (m_pvw)
+            m_pvw->refreshAllDevice();
+        if (m_pgm)
+            m_pgm->refreshAllDevice();
+        break;
+    case 54:
+        doPresetControlDataChanged(subType);
+        break;
+    case CommonType::SYSMDL_DATA_GLOBAL_INFO:
+        if (subType == 4) {
+            if (m_swapCheckBox && m_swapCheckBox->isChecked())
+                switchPvwAndPgwData(false);
+            else
+                takePvwToPgwData();
+        } else {
+            doGlobalDataChanged(subType);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void StageDeskWidget::doPresetControlDataChanged(int subType)
+{
+    presetDialog *dialog = getPresetDialog();
+    switch (subType) {
+    case 0:
+        if (dialog)
+            dialog->loadPVWPresetData();
+        if (m_pvw)
+            m_pvw->refreshAllDevice();
+        break;
+    case 1:
+    case 3:
+        break;
+    case 2:
+        if (dialog)
+            dialog->savePVWPresetData();
+        break;
+    case 4: {
+        const int type = int(StateModel::ScenesDataModel::getInstance()->getESenceType());
+        if (type == 0) {
+            if (dialog)
+                dialog->clearPresetData();
+        } else if (type == 2 || type == 3) {
+            // Clearing a canvas's editing area belongs to the OSD/scene-sync side.
+        } else {
+            qDebug() << "clear preset type invaild!";
+        }
+        break;
+    }
+    default:
+        qDebug() << "StageDeskWidget: preset control" << subType;
+        break;
+    }
+}
+
+void StageDeskWidget::doGlobalDataChanged(int subType)
+{
+    StateModel::GlobalInfo global;
+    if (!CentreSelection::firstGlobal(global))
+        return;
+    if (subType == 29) {
+        if (m_toolWidget)
+            updatePgmDisplayMode(global.getPgmpvwStatus());
+    } else if (subType == 28) {
+        if (m_swapCheckBox)
+            m_swapCheckBox->setChecked(global.getSwapCmdData() == 1);
+    }
+}
+
+QString StageDeskWidget::getShowWarinInfoText(int dataType, bool sending) const
+{
+    const char *text = nullptr;
+    switch (dataType) {
+    case CommonType::SYSMDL_DATA_OSD:
+    case CommonType::SYSMDL_DATA_OSD_IMAGE_FILE:
+        text = sending ? "The OSD data is sending" : "The OSD data is reading";
+        break;
+    case CommonType::SYSMDL_DATA_LOGO_IMAGE_FILE:
+        text = sending ? "The LOGO data is sending" : "The LOGO data is reading";
+        break;
+    case CommonType::SYSMDL_DATA_BKG_IMAGE_FILE:
+        text = sending ? "The BKG data is sending" : "The BKG data is reading";
+        break;
+    default:
+        return QString();
+    }
+    return QCoreApplication::translate("StageDeskWidget", text);
+}
+
+void StageDeskWidget::startSendOsdProcess(bool sending, int dataType)
+{
+    m_sendingOsd = sending;
+    m_transferDataType = dataType;
+    Dialog_Processing *dialog = processingDialogCreated();
+    connect(dialog, &Dialog_Processing::cancelClicked, this, &StageDeskWidget::slot_cancelSendOsdData,
+            Qt::UniqueConnection);
+    dialog->setCancelButtonText(QCoreApplication::translate("StageDeskWidget", "cancel"));
+    dialog->setProcessValue(0, getShowWarinInfoText(dataType, sending), false);
+    dialog->show();
+    dialog->raise();
+    connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_Processing_Changed, this,
+            &StageDeskWidget::slot_showPercentage, Qt::UniqueConnection);
+}
+
+void StageDeskWidget::slot_showPercentage(QList<StateModel::ST_ProcessData> progress)
+{
+    if (!m_processDialog || progress.isEmpty())
+        return;
+    const StateModel::ST_ProcessData &first = progress.first();
+    QString text;
+    if (first.processType == 1)
+        text = getShowWarinInfoText(m_transferDataType, true);
+    else if (first.processType == 0)
+        text = getShowWarinInfoText(m_transferDataType, false);
+    m_processDialog->setProcessValue(int(first.progress * 100), text, false);
+    if (m_processDialog->isHidden()) {
+        m_processDialog->show();
+        m_processDialog->raise();
+    }
+}
+
+void StageDeskWidget::slot_cancelSendOsdData()
+{
+    // The canvas's own cancel of the picture transfer belongs to the OSD side.
+    disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_Processing_Changed, this,
+               &StageDeskWidget::slot_showPercentage);
+    hideProcessingDialog();
+    m_sendingOsd = false;
+}
+
+void StageDeskWidget::startSendDataProcess(bool)
+{
+    IConfigure::showProcessDialog(QCoreApplication::translate("StageDeskTranslate", "preset change, hold on..."), false);
+}

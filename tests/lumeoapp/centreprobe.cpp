@@ -1,0 +1,62 @@
+// Lumeo's start behind its runApp seam, driven like an operator: the test drops a file
+// "do-<action>" into the folder LUMEO_PROBE_DIR and the probe clicks the matching
+// control of the centre panel, then prints "done <action>". Actions: take, cut,
+// freeze.
+#include <runapp.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdio>
+
+namespace {
+
+QAbstractButton *findButton(const std::function<bool(QAbstractButton *)> &match)
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        if (button && match(button))
+            return button;
+    }
+    return nullptr;
+}
+
+void poll(const QString &folder)
+{
+    const QList<QPair<QString, std::function<bool(QAbstractButton *)>>> actions = {
+        {QStringLiteral("take"), [](QAbstractButton *b) { return b->property("isTAKEOrCUT").toBool() && b->text() == QLatin1String("TAKE"); }},
+        {QStringLiteral("cut"), [](QAbstractButton *b) { return b->property("isTAKEOrCUT").toBool() && b->text() == QLatin1String("CUT"); }},
+        {QStringLiteral("freeze"), [](QAbstractButton *b) { return b->property("isFreezeMac").isValid(); }},
+    };
+    for (const auto &action : actions) {
+        const QString trigger = QDir(folder).filePath(QStringLiteral("do-") + action.first);
+        if (!QFile::exists(trigger))
+            continue;
+        QAbstractButton *button = findButton(action.second);
+        if (!button)
+            continue;
+        QFile::remove(trigger);
+        button->click();
+        std::printf("done %s\n", action.first.toUtf8().constData());
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_DIR"));
+    LumeoRunHooks hooks;
+    hooks.onApplication = [folder](QApplication &app) {
+        app.setApplicationName(QStringLiteral("Lumeo"));
+        auto *timer = new QTimer(&app);
+        QObject::connect(timer, &QTimer::timeout, &app, [folder] { poll(folder); });
+        timer->start(100);
+    };
+    return runApp(argc, argv, hooks);
+}
