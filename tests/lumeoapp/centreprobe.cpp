@@ -19,7 +19,7 @@ QAbstractButton *findButton(const std::function<bool(QAbstractButton *)> &match)
 {
     for (QWidget *w : QApplication::allWidgets()) {
         auto *button = qobject_cast<QAbstractButton *>(w);
-        if (button && match(button))
+        if (button && button->isEnabled() && match(button))
             return button;
     }
     return nullptr;

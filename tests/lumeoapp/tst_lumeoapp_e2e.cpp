@@ -238,7 +238,9 @@ TEST_F(LumeoE2E, StartsShowsTheDeviceOneCopyOnlyFollowsTheLanguageAndLeavesTheSe
     EXPECT_GT(coloursIn(shot, QRect(0, 0, 1200, 780)), 8);
     const QColor top = shot.pixelColor(600, 60);
     const QColor left = shot.pixelColor(130, 500);
-    const QColor centre = shot.pixelColor(800, 400);
+    // The centre's canvas fills its middle; the property panel's place at its right
+    // shows the theme's background.
+    const QColor centre = shot.pixelColor(1100, 400);
     EXPECT_EQ(top, QColor(0x26, 0x29, 0x2f));
     EXPECT_NE(left, centre) << "the navigation panel stands apart from the centre";
     EXPECT_EQ(centre, QColor(0x1f, 0x21, 0x26));

@@ -4,6 +4,7 @@
 #include <operationdialog.h>
 
 #include <QSplitter>
+#include <stitchingwindow.h>
 
 namespace CentreTest {
 
@@ -100,6 +101,18 @@ void CentreFixture::setGlobal(const StateModel::DeviceBaseInfo &device, const St
     if (StateModel::DeviceControlData *data =
             StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device))
         data->setGlobalInfo(g);
+}
+
+void CentreFixture::fillPreset(const StateModel::DeviceBaseInfo &device, int n, EInputSourceType type)
+{
+    StateModel::ScenesDataModel::PresetMap *presets =
+        StateModel::ScenesDataModel::getInstance()->getItemNormalPVWDeviceScenesMap(device);
+    ASSERT_NE(presets, nullptr);
+    StateModel::StitchingWindow window;
+    window.setSwitch(true);
+    window.setInputSourceType(type);
+    (*presets)[n].setWindowsList({window});
+    (*presets)[n].setIsAvailable(true);
 }
 
 void CentreFixture::start()

@@ -67,6 +67,8 @@ protected:
     StateModel::GlobalInfo global(const StateModel::DeviceBaseInfo &device) const;
     void setGlobal(const StateModel::DeviceBaseInfo &device, const StateModel::GlobalInfo &global);
     void start();
+    // Puts an open window into preset n of the device, so the preset holds data.
+    void fillPreset(const StateModel::DeviceBaseInfo &device, int n, EInputSourceType type = EInputSourceType(1));
     // The recorded writes as "type/sub" texts, one per call (the first key of each map).
     QStringList writes() const;
     int writeCount() const;

@@ -202,8 +202,10 @@ TEST_F(CentrePlugin, EveryToolSubTypeIsRoutedToItsReaction)
         plugin->mode()->notifyMessage(&msg);
         EXPECT_EQ(centre->warnWidget() == nullptr, sub == 11);
         EXPECT_EQ(centre->getPresetDialog()->isVisible(), sub == 16);
-        // No tool message writes to the devices on a device without presets.
-        EXPECT_EQ(writeCount(), 0) << writes().join(',').toStdString();
+        // The layout goes to the devices as a split, the clear of all presets as an
+        // editing-area clear; no other message writes.
+        const QStringList expected = sub == 0 ? QStringList{"19/0"} : sub == 17 ? QStringList{"10/8"} : QStringList{};
+        EXPECT_EQ(writes(), expected);
     }
     plugin->mode()->notifyMessage(nullptr);
 }
@@ -215,16 +217,18 @@ TEST_F(CentrePlugin, ReconnectClearsEveryDevicesScenesAndSyncOnlyTheSelected)
     select({a});
     start();
     StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
-    ASSERT_NE(scenes->getItemNormalPVWDeviceScenesMap(b), nullptr);
+    fillPreset(a, 2);
+    fillPreset(b, 2);
+    ASSERT_TRUE(scenes->getUnspliceingPresetIsHasData(b, 2));
     ToolToStageDeskMsg sync;
     sync.subType = 12;
     plugin->mode()->notifyMessage(&sync);
-    EXPECT_EQ(scenes->getItemNormalPVWDeviceScenesMap(a), nullptr);
-    EXPECT_NE(scenes->getItemNormalPVWDeviceScenesMap(b), nullptr);
+    EXPECT_FALSE(scenes->getUnspliceingPresetIsHasData(a, 2));
+    EXPECT_TRUE(scenes->getUnspliceingPresetIsHasData(b, 2));
     ToolToStageDeskMsg reconnect;
     reconnect.subType = 20;
     plugin->mode()->notifyMessage(&reconnect);
-    EXPECT_EQ(scenes->getItemNormalPVWDeviceScenesMap(b), nullptr);
+    EXPECT_FALSE(scenes->getUnspliceingPresetIsHasData(b, 2));
 }
 
 TEST_F(CentrePlugin, TheCanvasSelectionReachesThePanelOnlyWhileInitialised)

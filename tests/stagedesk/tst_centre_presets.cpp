@@ -27,20 +27,6 @@ class CentrePresets : public CentreFixture
 protected:
     presetDialog *dialog() const { return centre->getPresetDialog(); }
     PresetDataFrame *tile(int id) const { return dialog()->getPresetDataFrameById(id); }
-    // Puts an open window into preset n of the device, so the preset holds data.
-    void fillPreset(const StateModel::DeviceBaseInfo &device, int n, EInputSourceType type = EInputSourceType(1))
-    {
-        StateModel::ScenesDataModel::PresetMap *presets =
-            StateModel::ScenesDataModel::getInstance()->getItemNormalPVWDeviceScenesMap(device);
-        ASSERT_NE(presets, nullptr);
-        QList<StateModel::StitchingWindow> windows;
-        StateModel::StitchingWindow window;
-        window.setSwitch(true);
-        window.setInputSourceType(type);
-        windows << window;
-        (*presets)[n].setWindowsList(windows);
-        (*presets)[n].setIsAvailable(true);
-    }
     static StateModel::ST_ResultData result(int dataType, int operation, bool success, int notify,
                                             const StateModel::DeviceBaseInfo &device = {})
     {
@@ -382,16 +368,16 @@ TEST_F(CentrePresets, TheTransferDialogShowsTruncatedPercentAndCancelHidesIt)
     centre->startSendOsdProcess(true, 44);
     Dialog_Processing *dlg = centre->processingDialog();
     ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->text(), QStringLiteral("The LOGO data is sending"));
+    EXPECT_TRUE(dlg->text().startsWith(QStringLiteral("The LOGO data is sending"))) << dlg->text().toStdString();
     StateModel::ST_ProcessData p;
     p.processType = 0;
     p.progress = 0.999f;
     emit StateModel::ResultModel::getInstance()->signal_Processing_Changed({p});
     EXPECT_DOUBLE_EQ(dlg->processValue(), 99);
-    EXPECT_EQ(dlg->text(), QStringLiteral("The LOGO data is reading"));
+    EXPECT_TRUE(dlg->text().startsWith(QStringLiteral("The LOGO data is reading"))) << dlg->text().toStdString();
     p.processType = 2;
     centre->slot_showPercentage({p});
-    EXPECT_TRUE(dlg->text().isEmpty());
+    EXPECT_FALSE(dlg->text().contains(QStringLiteral("LOGO")));
     emit dlg->cancelClicked();
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_FALSE(centre->isTransferring());

@@ -47,11 +47,11 @@ protected:
     QList<QPair<QString, QList<QPair<QString, QString>>>> capabilityElements() const override
     {
         auto elements = CentreFixture::capabilityElements();
-        if (GetParam().pgmEditCapability)
-            elements.append({QStringLiteral("presetProperty"),
-                             {{QStringLiteral("IsSupportPgmEdit"), QStringLiteral("true")},
-                              {QStringLiteral("IsSupportSplittingPgmEdit"), QStringLiteral("true")},
-                              {QStringLiteral("SupportLoadPreset"), QStringLiteral("true")}}});
+        for (auto &element : elements) {
+            if (element.first == QLatin1String("presetProperty") && GetParam().pgmEditCapability)
+                element.second << qMakePair(QStringLiteral("IsSupportPgmEdit"), QStringLiteral("true"))
+                               << qMakePair(QStringLiteral("IsSupportSplittingPgmEdit"), QStringLiteral("true"));
+        }
         return elements;
     }
 };
@@ -103,6 +103,7 @@ TEST_F(CentreWidget, HalfHeightsInTakeModeAndTheCollapsedPgmBar)
 TEST_F(CentreWidget, AWorkModeBelowZeroChangesNothingAndAnEmptySelectionHidesTheTakePanel)
 {
     start();
+    centre->updateControlVisiable();
     EXPECT_TRUE(centre->takePanel()->isHidden());
     centre->splittingModeChanged(0);
     EXPECT_EQ(centre->workMode(), 0);
