@@ -227,8 +227,13 @@ TEST_F(CentrePresets, SavingIntoATileSetsTheSaveAsListFirstAndItsDialogClosesOnT
     EXPECT_EQ(k.subCmd, 11);
     EXPECT_EQ(listAtWrite, QList<int>{6});
     EXPECT_TRUE(OperationDialog::isOpen());
+    // The device refuses: the dialog closes and the global block is read back.
     centre->slot_ResultModel_Changed(false, {result(10, 1, false, -1, d)});
     EXPECT_FALSE(OperationDialog::isOpen());
+    ASSERT_EQ(probe.calls.size(), 2);
+    EXPECT_EQ(probe.calls.last().kind, QStringLiteral("read"));
+    EXPECT_EQ(int(probe.calls.last().devices.first().masterCmd), 10);
+    EXPECT_EQ(probe.calls.last().devices.first().subCmd, qint32(0xFFFFFFFF));
     // Without an answer, the deadline closes it.
     OperationDialog::open(QStringLiteral("saving Preset..."));
     EXPECT_TRUE(LumeoTest::waitUntil([] { return !OperationDialog::isOpen(); }, 5000));

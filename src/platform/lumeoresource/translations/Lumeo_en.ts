@@ -1997,4 +1997,57 @@
             <translation>Action</translation>
         </message>
     </context>
+    <context>
+        <name>FrmCopySceneData</name>
+        <message>
+            <source>Frame</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
+            <source>current preset：</source>
+            <translation>current preset：</translation>
+        </message>
+        <message>
+            <source>copy to：</source>
+            <translation>copy to：</translation>
+        </message>
+        <message>
+            <source>clear data</source>
+            <translation>clear data</translation>
+        </message>
+    </context>
+    <context>
+        <name>GlobalButtonTranslate</name>
+        <message>
+            <source>apply</source>
+            <translation>apply</translation>
+        </message>
+        <message>
+            <source>cancel</source>
+            <translation>cancel</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+    </context>
+    <context>
+        <name>StageDeskTranslate</name>
+        <message>
+            <source>PresetCopy</source>
+            <translation>PresetCopy</translation>
+        </message>
+        <message>
+            <source>current preset:</source>
+            <translation>current preset:</translation>
+        </message>
+        <message>
+            <source>copy data to:</source>
+            <translation>copy data to:</translation>
+        </message>
+        <message>
+            <source>green preset has data,select this,will change this data.</source>
+            <translation>green preset has data,select this,will change this data.</translation>
+        </message>
+    </context>
 </TS>
