@@ -7,6 +7,7 @@
 #include <operationdialog.h>
 #include <presetdataframe.h>
 #include <qtwait.h>
+#include <stagedeskmsg.h>
 #include <stitchingwindow.h>
 
 #include <QApplication>
@@ -406,6 +407,48 @@ TEST_F(CentrePresets, PushedDataIsAppliedOnlyOnceTheEventLoopRunsAndMirrorsWitho
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return centre->swapCheckBox()->isChecked(); }, 5000));
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return centre->toolWidget()->isFrozen(); }, 5000));
     EXPECT_EQ(IConfigure::getPvwPgmValue(), 4);
+    EXPECT_EQ(writeCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CentrePresets, TheDialogOpensInTwoModesCentredOverTheCentreAndDefaultNamesCountFromOne)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    QWidget *host = centre->parentWidget();
+    ASSERT_NE(host, nullptr);
+    host->resize(1000, 400);
+    centre->slot_savePreset(false);
+    EXPECT_TRUE(dialog()->isOnlySupportSave());
+    EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Save Preset"));
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(dialog()->y(), 0) << "a dialog taller than the parent starts at the top";
+    EXPECT_EQ(dialog()->x(), (1000 - dialog()->width()) / 2);
+    ToolToStageDeskMsg msg;
+    msg.subType = 16;
+    plugin->mode()->notifyMessage(&msg);
+    EXPECT_FALSE(dialog()->isOnlySupportSave());
+    EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("presetNew"));
+    EXPECT_EQ(centre->getDefaultPresetName(0), QStringLiteral("Preset 1"));
+    EXPECT_EQ(centre->getPresetName(4, QString()), QStringLiteral("Preset 5"));
+    EXPECT_EQ(centre->getPresetName(4, QStringLiteral("Stage")), QStringLiteral("Stage"));
+    dialog()->hide();
+}
+
+TEST_F(CentrePresets, ClearingTheEditingAreaAsksFirstAndWritesNothing)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    sink.calls.clear();
+    centre->slot_setPresetDataIsEmpty(true);
+    LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("No")));
+    centre->slot_clearEditingAreaData();
+    EXPECT_TRUE(answer.allAnswered());
     EXPECT_EQ(writeCount(), 0);
 }
 

@@ -145,7 +145,11 @@ public:
     // The WG41 waits; tests shrink them through BusyWait's time scale.
     static constexpr int kWg41WindowWaitMs = 5000;
     void loadPreset(int presetNo);
-    void showPresetDialog();
+    void showPresetDialog(bool manage);
+    void refreshBY5PresetData(StateModel::DeviceBaseInfo const &device);
+    QString getDefaultPresetName(int presetNo) const;
+    QString getPresetName(int presetNo) const;
+    QString getPresetName(int presetNo, QString const &name) const;
 
     // Accessors for the plug-in object and tests.
     ContainerWidget *pvwContainer() const { return m_pvw; }

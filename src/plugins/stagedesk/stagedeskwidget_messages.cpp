@@ -126,7 +126,7 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
             m_pgm->refreshAllDevice();
         break;
     case 16:
-        showPresetDialog();
+        showPresetDialog(true);
         break;
     case 17: {
         presetDialog *dialog = getPresetDialog();

@@ -11,6 +11,7 @@
 #include "sendwritemsgtocontroller.h"
 #include "takelevelslider.h"
 
+#include <custommegbox.h>
 #include <dialog_processing.h>
 #include <iconfigure.h>
 
@@ -19,20 +20,25 @@
 #include <checkboxex.h>
 #include <scenesdatamodel.h>
 
-void StageDeskWidget::showPresetDialog()
+void StageDeskWidget::showPresetDialog(bool manage)
 {
     presetDialog *dialog = getPresetDialog();
     if (!dialog)
         return;
-    QWidget *host = qobject_cast<QWidget *>(dialog->parent());
-    if (host) {
-        const QRect area = host->geometry();
-        const int x = area.x() + (area.width() - dialog->width()) / 2;
-        const int y = dialog->height() > area.height() ? 0 : area.y() + (area.height() - dialog->height()) / 2;
+    if (manage) {
+        dialog->setDialogName(QCoreApplication::translate("presetDialog", "presetNew"));
+        dialog->setIsOnlySupportSave(false);
+    } else {
+        dialog->setDialogName(QCoreApplication::translate("CenterToolWidget", "Save Preset"));
+        dialog->setIsOnlySupportSave(true);
+    }
+    if (!dialog->isVisible())
+        dialog->show();
+    if (QWidget *host = parentWidget()) {
+        const int x = (host->width() - dialog->width()) / 2;
+        const int y = qMax(0, (host->height() - dialog->height()) / 2);
         dialog->move(x, y);
     }
-    dialog->show();
-    dialog->raise();
 }
 
 void StageDeskWidget::loadPreset(int presetNo)
@@ -66,33 +72,136 @@ void StageDeskWidget::slot_setPresetDataIsEmpty(bool empty)
 
 void StageDeskWidget::slot_savePreset(bool)
 {
-    showPresetDialog();
+    showPresetDialog(false);
 }
 
-void StageDeskWidget::slot_renamePreset(int, QString) {}
+QString StageDeskWidget::getDefaultPresetName(int presetNo) const
+{
+    return QStringLiteral("%1 %2").arg(QCoreApplication::translate("StageDeskTranslate", "Preset")).arg(presetNo + 1);
+}
+
+QString StageDeskWidget::getPresetName(int presetNo) const
+{
+    return getDefaultPresetName(presetNo);
+}
+
+QString StageDeskWidget::getPresetName(int presetNo, QString const &name) const
+{
+    return name.isEmpty() ? getDefaultPresetName(presetNo) : name;
+}
+
+void StageDeskWidget::slot_renamePreset(int presetNo, QString name)
+{
+    if (name == getDefaultPresetName(presetNo))
+        return;
+    // Writing the name through the PGM canvas belongs to the OSD/scene-sync side.
+    qDebug() << "StageDeskWidget::slot_renamePreset" << presetNo << name;
+}
+
+void StageDeskWidget::refreshBY5PresetData(StateModel::DeviceBaseInfo const &device)
+{
+    StateModel::ScenesDataModel::getInstance()->clearAllPresetData(device);
+    SendWriteMsgToController::CommandMap map;
+    map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PRESET, qint32(0xFFFFFFFF)});
+    SendWriteMsgToController::sendReadMsgToController(map);
+}
 
 void StageDeskWidget::slot_refreshStageDeskData()
 {
-    if (m_pvw)
-        m_pvw->refreshAllDevice();
-    if (m_pgm)
-        m_pgm->refreshAllDevice();
-    initWidgetScaleSize();
+    const QList<StateModel::DeviceBaseInfo> devices =
+        StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (devices.isEmpty())
+        return;
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    if (m_workMode == 0 && book->isSupportSplicePresetEffect(devices.first())) {
+        // The preset transition preview belongs to the transition side; the canvases
+        // show the loaded preset at once.
+        if (m_pgm)
+            m_pgm->refreshAllDevice();
+    } else {
+        StateModel::DeviceBaseInfo d = devices.first();
+        book->getDeviceBaseInfo(d);
+        if (book->isDeviceBY5(d) && book->isProtocol2_3(d)) {
+            if (d.getIsOnlineState()) {
+                refreshBY5PresetData(devices.first());
+            } else {
+                if (m_pgm)
+                    m_pgm->refreshAllDevice();
+                if (m_pvw)
+                    m_pvw->refreshAllDevice();
+            }
+        } else {
+            if (m_pvw)
+                m_pvw->refreshAllDevice();
+            if (m_pgm)
+                m_pgm->refreshAllDevice();
+        }
+    }
+    if (devices.first().getIsOnlineState()) {
+        // The shell's wait for the device's model id after a switch is not built; the
+        // check pauses and resumes around the message.
+        IConfigure::showProcessDialog(
+            QCoreApplication::translate("StageDeskTranslate", "Switch Preseting,Please wait..."), false);
+        IConfigure::changeCheckDeviceThreadStat(false);
+        IConfigure::stopProcessDialog();
+        hideProcessingDialog();
+        IConfigure::changeCheckDeviceThreadStat(true);
+    }
 }
 
 void StageDeskWidget::slot_clearEditingAreaData()
 {
-    if (presetDialog *dialog = getPresetDialog())
-        dialog->clearEditingAreaData();
+    qDebug() << "StageDeskWidget::slot_clearEditingAreaData begin";
+    if (m_plugin)
+        m_plugin->clearPropertySelectItem();
+    presetDialog *dialog = getPresetDialog();
+    // The canvas's own has-data test belongs to the layer-editing side; the edit
+    // canvas's report (kept by the dialog) stands for it.
+    if (!dialog || !dialog->editAreaHasData()) {
+        qDebug() << "StageDeskWidget::slot_clearEditingAreaData end";
+        return;
+    }
+    const int answer = CustomMegBox::questionMessageBox(
+        CentreSelection::mainWindow(), QCoreApplication::translate("StageDeskTranslate", "Tip"),
+        QCoreApplication::translate("StageDeskTranslate", "Whether to clear this preset?"),
+        QCoreApplication::translate("StageDeskTranslate", "Yes"), QCoreApplication::translate("StageDeskTranslate", "No"));
+    if (answer != 1)
+        return;
+    // Closing the windows and OSD layers of the edited canvas belongs to the layer and
+    // OSD sides; the model's edit scene is cleared here.
+    dialog->clearEditingAreaDataByBtn();
+    if (m_pvw)
+        m_pvw->refreshAllDevice();
+    qDebug() << "StageDeskWidget::slot_clearEditingAreaData end";
 }
 
-void StageDeskWidget::slot_changePreset(int) {}
+void StageDeskWidget::slot_changePreset(int presetNo)
+{
+    if (CentreSelection::devices().isEmpty()) {
+        qDebug() << "StageDeskWidget::slot_changePreset: no device";
+        return;
+    }
+    // Switching the PVW canvas to the preset (and writing it) is the canvas's
+    // changePreset of the OSD/scene-sync side.
+    qDebug() << "StageDeskWidget::slot_changePreset" << presetNo;
+}
 
-void StageDeskWidget::slot_clearPreset(int) {}
+void StageDeskWidget::slot_clearPreset(int presetNo)
+{
+    // The canvas's clearPreset (devices and model) belongs to the OSD/scene-sync side.
+    qDebug() << "StageDeskWidget::slot_clearPreset" << presetNo;
+}
 
-void StageDeskWidget::slot_clearAllPreset() {}
+void StageDeskWidget::slot_clearAllPreset()
+{
+    qDebug() << "StageDeskWidget::slot_clearAllPreset";
+}
 
-void StageDeskWidget::slot_changePresetName(int, QString) {}
+void StageDeskWidget::slot_changePresetName(int presetNo, QString name)
+{
+    // The canvas's renamePreset (writes the name) belongs to the OSD/scene-sync side.
+    qDebug() << "StageDeskWidget::slot_changePresetName" << presetNo << name;
+}
 
 void StageDeskWidget::slot_onButtonSenceInput()
 {

@@ -2050,4 +2050,69 @@
             <translation>green preset has data,select this,will change this data.</translation>
         </message>
     </context>
+    <context>
+        <name>StageDeskTranslate</name>
+        <message>
+            <source>Switch Preseting,Please wait...</source>
+            <translation>Switch Preseting,Please wait...</translation>
+        </message>
+        <message>
+            <source>Whether to clear this preset?</source>
+            <translation>Whether to clear this preset?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetTextTranslate</name>
+        <message>
+            <source>save</source>
+            <translation>save</translation>
+        </message>
+        <message>
+            <source>load</source>
+            <translation>load</translation>
+        </message>
+        <message>
+            <source>clear</source>
+            <translation>clear</translation>
+        </message>
+        <message>
+            <source>clear all</source>
+            <translation>clear all</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFrame</name>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>empty preset not support load</source>
+            <translation>empty preset not support load</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Whether to load preset </source>
+            <translation>Whether to load preset </translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+    </context>
 </TS>
