@@ -12,6 +12,7 @@
 #include <pluginmanager.h>
 #include <presetdialog.h>
 #include <programplugin.h>
+#include <propertyframe.h>
 #include <stagedeskwidget.h>
 
 #include <QList>

@@ -363,17 +363,19 @@ TEST_F(SceneTest, RemovingAWindowReportsTheLocksAndWhetherTheCanvasStillHoldsDat
     EXPECT_EQ(locks.count(), 2);
 }
 
-TEST_F(SceneTest, RebuildingTheDevicesLeavesTheWindowsTheManagerStillHolds)
+TEST_F(SceneTest, RebuildingTheCanvasReplacesTheWindowSideFromTheSceneDataAndKeepsNoFreedItem)
 {
     GraphicsScene scene;
     scene.setCurMode(1);
     registerDevices(1);
     scene.initData();
-    QMap<int, WindowItem *> items = addWindowSide(scene);
+    addWindowSide(scene);
     scene.refreshData();
-    EXPECT_EQ(items[65539]->scene(), &scene);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Nothing is stored for the device, so the rebuilt canvas holds no window-side item.
+    for (int kind : kWindowSide)
+        EXPECT_TRUE(scene.getWindowItemManger()->getItemListByType(kind).empty()) << kind;
     scene.setSceneStatus(1, true, false); // walks the window lists again
-    EXPECT_TRUE(items[65539]->isVisible());
     EXPECT_EQ(scene.getDeviceItemManager()->getCurrentDeviceItem().size(), 1);
 }
 

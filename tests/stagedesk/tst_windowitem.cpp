@@ -257,7 +257,10 @@ TEST_F(WindowItems, TheWindowIsPaintedInItsNumbersColourAndDarkerWhenLocked)
     };
     EXPECT_EQ(QColor(render().pixel(150, 150)), QColor(72, 217, 243));
     window->setLocked(true);
-    EXPECT_EQ(QColor(render().pixel(150, 150)), QColor(50, 151, 170));
+    // Beside the lock picture the body is darker; the picture sits in the middle.
+    const QImage locked = render();
+    EXPECT_EQ(QColor(locked.pixel(8, 150)), QColor(50, 151, 170));
+    EXPECT_NE(QColor(locked.pixel(150, 150)), QColor(50, 151, 170));
     EXPECT_EQ(window->titleColor(), windowColorData().at(25));
 }
 

@@ -382,3 +382,49 @@ void ContainerWidget::outputSplitModeChanged(int splitMode)
     if (m_view)
         zoomTofit();
 }
+
+// Layer editing
+
+bool ContainerWidget::IsHasPresetData()
+{
+    return m_scene ? m_scene->IsHasPresetData() : false;
+}
+
+void ContainerWidget::undo(bool undo)
+{
+    if (m_scene)
+        m_scene->undo(undo);
+}
+
+void ContainerWidget::openMainAndClosePIP(bool open, bool setMainSize)
+{
+    if (m_scene)
+        m_scene->openMainAndClosePIP(open, setMainSize);
+}
+
+void ContainerWidget::swapWindows()
+{
+    if (m_scene)
+        m_scene->swapWindows();
+}
+
+void ContainerWidget::flybackAllWindows()
+{
+    if (m_scene)
+        m_scene->flybackAllWindows();
+}
+
+void ContainerWidget::refreshWindowPriority()
+{
+    if (m_scene)
+        m_scene->refreshWindowPriority();
+}
+
+void ContainerWidget::outputResolutionChanged(OutputResolutionChanged &change, int kind)
+{
+    if (!m_scene)
+        return;
+    m_scene->outputResolutionChanged(change, kind);
+    if (m_view)
+        zoomTofit();
+}

@@ -8,6 +8,7 @@
 #include <QList>
 
 class GraphicsScene;
+struct OutputResolutionChanged;
 class GraphicsView;
 class ProgramPlugin;
 class QGridLayout;
@@ -66,6 +67,15 @@ public:
     void takePresetData();
     void switchPresetData();
     void outputSplitModeChanged(int splitMode);
+
+    // Layer editing
+    bool IsHasPresetData();
+    void undo(bool undo);
+    void openMainAndClosePIP(bool open, bool setMainSize);
+    void swapWindows();
+    void flybackAllWindows();
+    void refreshWindowPriority();
+    void outputResolutionChanged(OutputResolutionChanged &change, int kind);
 
     // The rounded-up side for a capability extent: the leading digit plus one, then zeros.
     static int roundUpLeadingDigit(int value);

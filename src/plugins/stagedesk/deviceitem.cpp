@@ -7,6 +7,12 @@ DeviceItem::DeviceItem(Programming::IItemManager *manager, QGraphicsItem *parent
 {
 }
 
+// An item owns its model.
+DeviceItem::~DeviceItem()
+{
+    setModel(nullptr);
+}
+
 bool DeviceItem::isSupportAnyPosition()
 {
     auto *canvas = qobject_cast<Programming::IGraphicsScene *>(scene());
@@ -24,4 +30,9 @@ QString DeviceItem::getOutPutItemText() const
 OutputItem::OutputItem(QGraphicsItem *parent)
     : Programming::IOutputItem(parent)
 {
+}
+
+OutputItem::~OutputItem()
+{
+    setModel(nullptr);
 }

@@ -13,6 +13,7 @@ class STAGEDESK_EXPORT DeviceItem : public Programming::IDeviceItem
 
 public:
     DeviceItem(Programming::IItemManager *manager, QGraphicsItem *parent = nullptr);
+    ~DeviceItem() override;
 
     // Whether the scene's first device takes windows anywhere; false outside a scene.
     bool isSupportAnyPosition() override;
@@ -27,4 +28,5 @@ class STAGEDESK_EXPORT OutputItem : public Programming::IOutputItem
 
 public:
     explicit OutputItem(QGraphicsItem *parent = nullptr);
+    ~OutputItem() override;
 };

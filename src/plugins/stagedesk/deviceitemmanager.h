@@ -14,6 +14,7 @@
 
 class DeviceItem;
 class OutputItem;
+struct OutputResolutionChanged;
 
 // Keeps the device and output items of one canvas, keeps the stored output mosaics in
 // step when a device area is dragged or split, and sends the new layout. GUI thread only.
@@ -66,6 +67,10 @@ public:
     void outputSplitModeChangedNoSend(int mode);
     void deviceConnectStatusChanged(QList<StateModel::DeviceBaseInfo> &offline);
     void takeOutputData();
+
+    // Output resolution changes
+    void changeOutputResolution(OutputResolutionChanged &change);
+    void changeOneDeviceOutputResolution(StateModel::DeviceBaseInfo &device, OutputResolutionChanged &change);
 
     int getDeviceSplitMode() const { return m_deviceSplitMode; }
     QString outputName(const StateModel::DeviceBaseInfo &device, const StateModel::OutputMosaicInfo &mosaic,

@@ -2,6 +2,7 @@
 
 #include "deviceitem.h"
 #include "deviceitemmanager.h"
+#include "windowitem.h"
 #include "windowitemmanager.h"
 
 #include <combinedevicedata.h>
@@ -93,7 +94,7 @@ void GraphicsScene::setSceneStatus(signed char status, bool allPresetsEmpty, boo
             enableItemByType(kind, false);
         }
         const int n = getCurrentDevices().size();
-        if (n == 1 || (n >= 2 && (!allPresetsEmpty || m_windowManager->getIsHasPresetData()))) {
+        if (n == 1 || (n >= 2 && (!allPresetsEmpty || m_windowManager->IsHasPresetData()))) {
             m_pvwAndPresetEmpty = false;
             enableItemByType(kOutputKind, false);
             m_deviceManager->setSelectedEnableItemByType(kDeviceKind, false);
@@ -108,6 +109,7 @@ void GraphicsScene::setSceneStatus(signed char status, bool allPresetsEmpty, boo
         if (onAir)
             setAcceptDrog(false);
         enableWindowKinds(!onAir, true);
+        m_windowManager->refresDeviceRectList();
     } else if (status == 2 && !getIsSupportPGMEdit()) {
         setAcceptDrog(false);
         enableItemByType(kDeviceKind, false);
@@ -134,16 +136,21 @@ void GraphicsScene::initData()
 void GraphicsScene::refreshData()
 {
     clearShapeRectItems();
+    // The window side first: its items leave the scene before it is cleared.
+    removeEffect();
+    clearTBarEffectGroup();
+    m_windowManager->clearAllPresetItem();
     m_deviceManager->clearDeviceItem();
-    // The window side stays: its items are still listed by the window manager, and
-    // clearing the scene under them would leave it holding freed items.
+    clear();
     m_deviceManager->refreshDevice();
+    m_windowManager->refreshWindow();
     setSceneStatus(getSceneStatus(), true, false);
     update();
 }
 
 void GraphicsScene::refreshWindows()
 {
+    m_windowManager->refreshWindow();
     update();
 }
 
@@ -229,20 +236,22 @@ QGraphicsItem *GraphicsScene::addGraphicsItem(int kind, QGraphicsItem *)
         return m_deviceManager->addDeviceItem();
     case kOutputKind:
         return m_deviceManager->addOuputItem(nullptr);
+    case 65539:
+        return m_windowManager->addWindowItem();
     default:
-        // Windows, OSD layers and pasted copies are opened by the layer editor.
+        // OSD layers and pasted copies are opened by the scene sync.
         return nullptr;
     }
 }
 
-QGraphicsItem *GraphicsScene::addGraphicsItem(int, QPointF, QSizeF, QGraphicsItem *)
+QGraphicsItem *GraphicsScene::addGraphicsItem(int kind, QPointF pos, QSizeF size, QGraphicsItem *)
 {
-    return nullptr;
+    return kind == 65539 ? m_windowManager->addWindowItem(pos, size) : nullptr;
 }
 
-QGraphicsItem *GraphicsScene::addGraphicsItem(int, QPointF, QRectF, QGraphicsItem *)
+QGraphicsItem *GraphicsScene::addGraphicsItem(int kind, QPointF pos, QRectF rect, QGraphicsItem *)
 {
-    return nullptr;
+    return kind == 65539 ? m_windowManager->addWindowItem(pos, rect) : nullptr;
 }
 
 void GraphicsScene::delGraphicsItem(int kind, Programming::IGraphicsItem *item)
@@ -332,26 +341,32 @@ void GraphicsScene::outputSplitModeChanged(int splitMode)
         m_deviceManager->outputSplitModeChangedNoSend(splitMode);
     else
         m_deviceManager->outputSplitModeChanged(splitMode);
+    if (isSupportAnyPosWindow())
+        m_windowManager->updateAllItem();
 }
 
 void GraphicsScene::takePresetData()
 {
     m_deviceManager->takeOutputData();
+    m_windowManager->takePresetData();
 }
 
 void GraphicsScene::switchPresetData()
 {
     m_deviceManager->switchOutputData();
+    m_windowManager->switchPresetData();
 }
 
 void GraphicsScene::refreshAddDeviceData(QList<DeviceBaseInfo> &added)
 {
     m_deviceManager->refreshAddDeviceData(added);
+    m_windowManager->refreshAddDeviceData(added);
     setSceneStatus(getSceneStatus(), true, false);
 }
 
 void GraphicsScene::refreshDelDeviceData(QList<DeviceBaseInfo> &removed)
 {
+    m_windowManager->refreshDelDeviceData(removed);
     m_deviceManager->refreshDelDeviceData(removed);
 }
 
@@ -457,4 +472,73 @@ void GraphicsScene::drawForeground(QPainter *painter, const QRectF &)
         }
         painter->restore();
     }
+}
+
+// Layer editing
+
+WindowItem *GraphicsScene::addWindowItem()
+{
+    return m_windowManager->addWindowItem();
+}
+
+WindowItem *GraphicsScene::addWindowItem(QPointF pos, QRectF bounds)
+{
+    return m_windowManager->addWindowItem(pos, bounds);
+}
+
+WindowItem *GraphicsScene::addWindowItem(QPointF pos, QSizeF size)
+{
+    return m_windowManager->addWindowItem(pos, size);
+}
+
+bool GraphicsScene::IsHasPresetData()
+{
+    return m_windowManager->IsHasPresetData();
+}
+
+void GraphicsScene::undo(bool undo)
+{
+    m_windowManager->undoItem(undo);
+}
+
+void GraphicsScene::openMainAndClosePIP(bool open, bool setMainSize)
+{
+    m_windowManager->openMainAndClosePIP(open, setMainSize);
+}
+
+void GraphicsScene::refreshWindowPriority()
+{
+    m_windowManager->refreshWindowPriority();
+}
+
+void GraphicsScene::flybackAllWindows()
+{
+    m_windowManager->flybackAllWindows();
+}
+
+void GraphicsScene::swapWindows()
+{
+    m_windowManager->swapWindowsData();
+}
+
+void GraphicsScene::refresDeviceRectList()
+{
+    m_windowManager->refresDeviceRectList();
+}
+
+void GraphicsScene::updateAllItem()
+{
+    m_windowManager->updateAllItem();
+}
+
+void GraphicsScene::outputResolutionChanged(OutputResolutionChanged &change, int kind)
+{
+    m_deviceManager->changeOutputResolution(change);
+    const QList<DeviceBaseInfo> devices = getCurrentDevices();
+    DeviceBaseInfo first = devices.value(0);
+    // Windows that follow the screen size are re-fitted by the scene sync; every other
+    // case re-lays out the layers here.
+    if (devices.isEmpty() || kind != 1 || !StateModel::DeviceBookModel::getInstance()->isChangedWithScreenSize(first))
+        m_windowManager->updateAllItem();
+    update();
 }

@@ -5,14 +5,19 @@
 #include <igraphicsscene.h>
 #include <inputinfo.h>
 
+#include "windowshaoweffect.h"
+
 #include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPolygonF>
 
 #include <functional>
 
 class DeviceItemManager;
+class WindowItem;
 class WindowItemManager;
+struct OutputResolutionChanged;
 
 // The editing canvas behind one view of the centre area (PVW, PGM or the single
 // canvas). It owns the device and window item managers, decides from the status the
@@ -96,11 +101,59 @@ public:
     // The zoom of the frame that shows this scene; 1 until one is set.
     void setScaleSource(std::function<double()> source) { m_scaleSource = std::move(source); }
 
+    // Transition preview: take, preset change and T-bar on this canvas
+    static constexpr int kTransitionLockMs = 2000; // controls stay locked this long after a start
+    static constexpr int kTbarFullLevel = 64;
+    void takePVWToPGMData();
+    void presetEffect();
+    void takeSliderValueChanged(int level, bool swap);
+    bool isTbarTaking() const { return m_tbarLevel > 0 && m_tbarLevel < kTbarFullLevel; }
+    int tbarLevel() const { return m_tbarLevel; }
+    EffectBase *getEffect(Model::ScreenswitchEffect::Type type, Model::ScreenswitchEffect::TimeLine timeline,
+                          int duration, bool levelDriven);
+    void getEffectParameter();
+    void getPresetEffectParameter();
+    int effectType() const { return m_effectType; }
+    int effectDuration() const { return m_effectDuration; }
+    GraphicsItemGroup *oldItemGroup() const { return m_oldGroup; }
+    GraphicsItemGroup *newItemGroup() const { return m_newGroup; }
+    // Scene-sync forwarders to the window item manager
+    void copyPvw2Pgm();
+    void takeWindowItem();
+    void changePreset(int presetIndex, bool send, bool keepItems);
+    void clearPreset(int presetIndex);
+    void clearAllPreset();
+    void renamePreset(int presetIndex, QString name);
+    void clearAllPresetData();
+    void clearSceneData();
+    void clearAllPresetItem();
+    void clearEditingArea();
+    void refreshLogoBkgOsdSwitchStatus();
+    void updataInputResolution();
+    // Layer editing
+    WindowItem *addWindowItem();
+    WindowItem *addWindowItem(QPointF pos, QRectF bounds);
+    WindowItem *addWindowItem(QPointF pos, QSizeF size);
+    bool IsHasPresetData();
+    void undo(bool undo);
+    void openMainAndClosePIP(bool open, bool setMainSize);
+    void refreshWindowPriority();
+    void flybackAllWindows();
+    void swapWindows();
+    void refresDeviceRectList();
+    void updateAllItem();
+    void outputResolutionChanged(OutputResolutionChanged &change, int kind);
+
 signals:
     void signal_presetDataIsEmpty(bool empty);
     void signal_IsShowSwapWindow(bool show);
     void signals_EnablePVWWhenTAKE(bool enable);
     void signals_EnablePVMWhenSliderTAKE(bool enable);
+    // Transition preview: a swapped T-bar take asks the centre area to rebuild its PVW canvas.
+    void signal_refreshPvwWindows();
+
+public slots:
+    void slot_enableTakeEnableTrue();
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
@@ -119,4 +172,31 @@ private:
     bool m_pvwAndPresetEmpty = true;
     bool m_pgmHidden = false;
     std::function<double()> m_scaleSource;
+
+    // Transition preview
+    void runTransition(bool preset);
+    void refreshTakeEffectItem();
+    void addEffect(EffectBase *effect);
+    void removeEffect();
+    void onEffectFinished();
+    void groupWindowSide(GraphicsItemGroup *&group, const QList<int> &kinds, const QRectF &rect);
+    void joinGroup(GraphicsItemGroup *group, Programming::IGraphicsItem *item);
+    void initOldItemGroup();
+    void initNewItemGroup();
+    void initPGMWinItemGroup();
+    void initPVWWinItemGroup();
+    void refreshTBarEffectItem();
+    void clearTBarEffectGroup();
+    void completeTbarStroke(bool swap);
+    void runPendingTransition();
+    Model::ScreenswitchEffect::TimeLine m_effectTimeline = Model::ScreenswitchEffect::Linear;
+    int m_effectType = 0;
+    int m_effectDuration = 500;
+    GraphicsItemGroup *m_oldGroup = nullptr;
+    GraphicsItemGroup *m_newGroup = nullptr;
+    EffectBase *m_oldTbarEffect = nullptr;
+    EffectBase *m_newTbarEffect = nullptr;
+    int m_tbarLevel = 0;
+    int m_pendingTransition = 0; // 1 take, 2 preset change, held while the T-bar moves
+    QElapsedTimer m_transitionClock;
 };

@@ -60,6 +60,8 @@ OSDItem::OSDItem(QGraphicsItem *parent)
 OSDItem::~OSDItem()
 {
     delete m_cutDialog;
+    // An item owns its model.
+    setModel(nullptr);
 }
 
 OSDModel *OSDItem::osdModel() const

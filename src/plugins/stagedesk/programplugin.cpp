@@ -1,6 +1,7 @@
 #include "programplugin.h"
 
 #include "centreselection.h"
+#include "propertyframe.h"
 #include "stagedeskmsg.h"
 #include "stagedeskwidget.h"
 
@@ -20,8 +21,7 @@ class ProgramPluginPrivate
 public:
     QPointer<QSplitter> splitter;
     QPointer<StageDeskWidget> centre;
-    // The property panel's place; the panel itself fills it.
-    QPointer<QFrame> panel;
+    QPointer<PropertyFrame> panel;
     ProgramPlugin *plugin = nullptr;
     StageDeskMode *mode = nullptr;
     int propertyWidth = ProgramPlugin::kPropertyWidth;
@@ -83,9 +83,8 @@ bool ProgramPlugin::initialize(const QStringList &, QString *)
     installTranslator(IConfigure::trPath(), QStringLiteral("stagedesk"), IConfigure::overrideLanguage());
 
     d->centre = new StageDeskWidget(this, d->splitter);
-    d->panel = new QFrame(d->splitter);
-    d->panel->setObjectName(QStringLiteral("PropertyFrame"));
-    d->panel->setProperty("isLumeo", true);
+    d->panel = new PropertyFrame(d->splitter);
+    d->panel->setParentWindow(this);
     arrangeSplitter();
 
     if (IConfigure *configure = IConfigure::instance()) {
@@ -93,6 +92,7 @@ bool ProgramPlugin::initialize(const QStringList &, QString *)
         connect(configure, &IConfigure::signal_effectIsFinish, this, &ProgramPlugin::slot_effectIsFinish);
         connect(configure, &IConfigure::signal_setPgmStatus, this, &ProgramPlugin::slot_pgmStatueChange);
     }
+    d->panel->initControls();
     connectModels();
     d->initialised = true;
     d->centre->initWidget();
@@ -180,7 +180,7 @@ StageDeskWidget *ProgramPlugin::stageDeskWidget() const
     return d->centre;
 }
 
-QFrame *ProgramPlugin::propertyPanel() const
+PropertyFrame *ProgramPlugin::propertyPanel() const
 {
     return d->panel;
 }
@@ -305,25 +305,43 @@ void ProgramPlugin::refreshPvwWindows()
         d->centre->refreshPvwWindows();
 }
 
-// The property panel's own operations are filled in by the panel; until then its place
-// only follows the enabling.
 void ProgramPlugin::selectItemChanged(QList<QGraphicsItem *> items)
 {
     if (!d->panel || !d->initialised)
         return;
-    Q_UNUSED(items)
     ++d->selectionHandOvers;
+    d->panel->selectItemChanged(items);
 }
 
-void ProgramPlugin::changeCutMaxPoint() {}
+void ProgramPlugin::changeCutMaxPoint()
+{
+    if (d->panel)
+        d->panel->changeCutMaxPoint();
+}
 
-void ProgramPlugin::updatePropertyUI() {}
+void ProgramPlugin::updatePropertyUI()
+{
+    if (d->panel)
+        d->panel->slot_deviceTreeActiveStatusChanged();
+}
 
-void ProgramPlugin::updatePropertyDeviceUI() {}
+void ProgramPlugin::updatePropertyDeviceUI()
+{
+    if (d->panel)
+        d->panel->deviceUIPropertyUpdate();
+}
 
-void ProgramPlugin::updatePropertySignalUI() {}
+void ProgramPlugin::updatePropertySignalUI()
+{
+    if (d->panel)
+        d->panel->signalUIPropertyUpdate();
+}
 
-void ProgramPlugin::clearPropertySelectItem() {}
+void ProgramPlugin::clearPropertySelectItem()
+{
+    if (d->panel)
+        d->panel->clearSelectItem();
+}
 
 void ProgramPlugin::enableProperty(bool enable)
 {
@@ -405,5 +423,6 @@ void ProgramPlugin::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
 
 void ProgramPlugin::slot_pgmStatueChange()
 {
-    // The property panel re-checks its PGM lock here once it is built.
+    if (d->panel)
+        d->panel->setPgmStatueChanged();
 }

@@ -14,6 +14,7 @@ class QFrame;
 class QSplitter;
 class QWidget;
 class ProgramPlugin;
+class PropertyFrame;
 class StageDeskWidget;
 struct NavigationTreeStatusChanged;
 struct ToolToStageDeskMsg;
@@ -55,8 +56,7 @@ public:
     QSplitter *getSplitter() const;
     QWidget *getMainWindow() const;
     StageDeskWidget *stageDeskWidget() const;
-    // The property panel's place at the right of the splitter.
-    QFrame *propertyPanel() const;
+    PropertyFrame *propertyPanel() const;
     StageDeskMode *mode() const;
     bool isInitialised() const;
 

@@ -160,10 +160,15 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
             m_pvw->clearDoUndoStack();
         }
         break;
-    case 21:
     case 22:
+        if (m_pvw) {
+            m_pvw->openMainAndClosePIP(msg->threeD, false);
+            m_pvw->setDeviceTreeActiveStatus(m_activeTab, true, false);
+        }
+        break;
+    case 21:
     case 24:
-        // Window-manager flags, 3D and heavy-load removal belong to the layer and OSD sides.
+        // The window-manager flag and the heavy-load removal belong to the layer and OSD sides.
         break;
     default:
         qDebug() << "not find" << msg->subType;

@@ -96,8 +96,8 @@ void StageDeskWidget::slot_deviceTreeActiveStatusChanged(NavigationTreeStatusCha
         bool allEmpty = true;
         if (presetDialog *dialog = getPresetDialog()) {
             allEmpty = dialog->isAllPresetIsEmpty();
-            // The canvas's own has-data test (with clones) belongs to the layer-editing
-            // side; until then the dialog's marks decide.
+            if (m_pgm && m_pgm->IsHasPresetData())
+                allEmpty = false;
         }
         const bool pgmHidden = m_pvw && m_pgm && m_pgm->isHidden();
         if (m_pvw)
@@ -140,8 +140,10 @@ void StageDeskWidget::slot_deviceTreeActiveStatusChanged(NavigationTreeStatusCha
         break;
     }
     case 4:
-        if (m_pvw)
+        if (m_pvw) {
+            m_pvw->openMainAndClosePIP(true, true);
             m_pvw->setDeviceTreeActiveStatus(m_activeTab, true, false);
+        }
         break;
     default:
         break;
@@ -332,9 +334,12 @@ void StageDeskWidget::slot_lockAllWindow(bool)
     // Locking every window of the edited canvas belongs to the layer-editing side.
 }
 
-void StageDeskWidget::slot_undo(bool)
+void StageDeskWidget::slot_undo(bool undo)
 {
-    // Undo and redo of the edited canvas belong to the layer-editing side.
+    StateModel::DeviceBaseInfo device;
+    ContainerWidget *edited = CentreSelection::first(device) && isPGMEditInSwitchMode(device) ? m_pgm : m_pvw;
+    if (edited)
+        edited->undo(undo);
 }
 
 void StageDeskWidget::slot_flybackAllWindows()
@@ -342,7 +347,7 @@ void StageDeskWidget::slot_flybackAllWindows()
     ContainerWidget *edited = getPGMPVWEditStatus() == 1 ? m_pgm : m_pvw;
     if (!edited)
         return;
-    // The windows' fly-back belongs to the layer-editing side; the view is fitted here.
+    edited->flybackAllWindows();
     edited->zoomTofit();
 }
 

@@ -250,9 +250,12 @@ void StageDeskWidget::takePvwToPgwData()
 {
     if (!m_pvw || !m_pgm)
         return;
-    // Window priorities (several devices) and the effect preview on the PGM canvas
-    // belong to the layer-editing and transition sides; the PGM canvas shows the taken
-    // data at once.
+    if (CentreSelection::devices().size() > 1) {
+        m_pvw->refreshWindowPriority();
+        m_pgm->refreshWindowPriority();
+    }
+    // The effect preview on the PGM canvas belongs to the transition side; the PGM
+    // canvas shows the taken data at once.
     m_pvw->takePresetData();
     m_pgm->refreshAllDevice();
     m_pgm->zoomTofit();
@@ -263,6 +266,10 @@ void StageDeskWidget::switchPvwAndPgwData(bool reloadOnly)
     if (!m_pvw || !m_pgm)
         return;
     Q_UNUSED(reloadOnly)
+    if (CentreSelection::devices().size() > 1) {
+        m_pvw->refreshWindowPriority();
+        m_pgm->refreshWindowPriority();
+    }
     m_pvw->switchPresetData();
     m_pvw->setDeviceTreeActiveStatus(m_activeTab, true, false);
     m_pgm->refreshAllDevice();
@@ -402,7 +409,8 @@ void StageDeskWidget::slot_changePgmStatus(int)
 
 void StageDeskWidget::slot_swapWindows()
 {
-    // The window swap on the PVW canvas belongs to the layer-editing side.
+    if (m_pvw)
+        m_pvw->swapWindows();
 }
 
 namespace {

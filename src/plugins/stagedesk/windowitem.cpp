@@ -17,9 +17,11 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -43,6 +45,21 @@ constexpr Rgb kLockedTitle[] = {{54, 98, 151}, {43, 129, 144}, {150, 121, 38}, {
 constexpr Rgb kLockedFill[] = {{63, 114, 177}, {50, 151, 170}, {177, 142, 44}, {137, 104, 59},
                                {89, 153, 106}, {117, 142, 57}, {168, 110, 135}, {176, 81, 69},
                                {173, 103, 68}, {175, 143, 96}, {152, 127, 45}, {119, 124, 170}};
+
+// Title-bar icons, rendered once from the plug-in's pictures.
+const QPixmap &windowIcon(const QString &name)
+{
+    static QHash<QString, QPixmap> icons;
+    auto it = icons.find(name);
+    if (it == icons.end()) {
+        QPixmap pixmap(64, 64);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        QSvgRenderer(name).render(&painter);
+        it = icons.insert(name, pixmap);
+    }
+    return it.value();
+}
 
 int slot(int windowNumber)
 {
@@ -108,10 +125,14 @@ WindowItem::WindowItem(QGraphicsItem *parent)
 WindowItem::~WindowItem()
 {
     clearAlignLines();
+    // A window owns its model; a clone only shows its main window's.
+    setModel(nullptr);
 }
 
 WindowModel *WindowItem::windowModel() const
 {
+    if (isClone() && m_mainWinItem)
+        return m_mainWinItem->windowModel();
     return dynamic_cast<WindowModel *>(getModel());
 }
 
@@ -965,7 +986,10 @@ void WindowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     const double w = getwidth(), h = getheight();
     const int W = int(w), H = int(h);
 
-    painter->fillRect(QRectF(0, 0, w, h), bodyColor());
+    if (!m_shapeImage.isNull())
+        painter->drawImage(QRectF(0, 0, w, h), m_shapeImage);
+    else
+        painter->fillRect(QRectF(0, 0, w, h), bodyColor());
 
     if (getBorderSwitch() && getIsOutBorder()) {
         const int b = getBorderWidth();
@@ -975,6 +999,20 @@ void WindowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
         painter->drawRect(QRect(QPoint(-b, H), QPoint(int(w + b - 1), int(h + b - 1))));
         painter->drawRect(QRect(QPoint(-b, -b), QPoint(-1, int(h + b - 1))));
         painter->drawRect(QRect(QPoint(W, -b), QPoint(int(w + b - 1), int(h + b - 1))));
+    }
+
+    if (getLocked()) {
+        // The lock picture keeps its 85 : 64 aspect, centred.
+        double pw = 0, ph = 0;
+        if (64.0 * W > 85.0 * H) {
+            ph = H - 2;
+            pw = (H - 2) * 85.0 / 64.0;
+        } else {
+            pw = W - 2;
+            ph = (W - 2) / 85.0 * 64.0;
+        }
+        QSvgRenderer lock(QStringLiteral(":/window/lockground"));
+        lock.render(painter, QRectF((W - 1) / 2 - pw / 2, (H - 1) / 2 - ph / 2, pw, ph));
     }
 
     const bool hovered = option->state & QStyle::State_MouseOver;
@@ -1019,11 +1057,21 @@ void WindowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
         const QList<QPair<QRectF, bool>> buttons = {{closeWindowRect(), m_bCloseHover}, {lockWindowRect(), m_bLockHover},
                                                      {maxWindowRect(), m_bCellMaxHover}, {fullScreenRect(), m_bFullScreenHover},
                                                      {ptpMaxWindowRect(), m_bPtpHover}};
-        for (const auto &button : buttons) {
-            if (button.first.isEmpty())
+        const QString icons[] = {getLocked() ? QStringLiteral(":/window/unlock") : QStringLiteral(":/window/close"),
+                                 QStringLiteral(":/window/lock"), QStringLiteral(":/window/cellmax"),
+                                 m_bFullScreenRefresh ? QStringLiteral(":/window/newfullscreen")
+                                                      : QStringLiteral(":/window/fullscreen"),
+                                 m_bPTPRefresh ? QStringLiteral(":/window/newptpmax") : QStringLiteral(":/window/ptpmax")};
+        for (int i = 0; i < buttons.size(); ++i) {
+            const auto &button = buttons.at(i);
+            // A locked window offers only its unlock button, in the close button's place.
+            if (button.first.isEmpty() || (getLocked() && i > 0))
                 continue;
             painter->setBrush(button.second ? QBrush(fill) : Qt::NoBrush);
             painter->drawRect(button.first);
+            const QRectF r = button.first;
+            painter->drawPixmap(QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())),
+                                windowIcon(icons[i]));
         }
     }
 

@@ -7,11 +7,14 @@
 #include <inputpropertydata.h>
 
 #include <QColor>
+#include <QImage>
 #include <QPair>
+#include <QPointer>
 #include <QPolygonF>
 #include <QRect>
 #include <QVector>
 
+class QMenu;
 class WindowItemManager;
 class WindowModel;
 class WindowShaowEffect;
@@ -134,6 +137,88 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+    // Context menu and source switching
+    struct Identification
+    {
+        quint8 connectID = 0;
+        qint32 inputSourceType = 0;
+        qint32 inputSourceNo = 0;
+        qint32 groupNo = 0;
+        qint32 devModelID = 0;
+        QString commPortName;
+        double protolVersion = 0;
+    };
+    // The menu a right click runs; the caller owns it.
+    QMenu *buildContextMenu();
+    void creatSourceSwitchMenu(QMenu *menu);
+    bool canSwitchNewSignal(StateModel::DeviceBaseInfo &device, const StateModel::InputInfo &newSource);
+    bool isPvmAndPgmRu4SlCountMoreThanSix(StateModel::DeviceBaseInfo &device, const StateModel::InputInfo &newSource);
+    bool canSwitch2DpSignal(const StateModel::DeviceBaseInfo &device, const StateModel::InputInfo &newSource);
+    bool canCreateAInputWindow();
+    QPair<int, int> getDeviceDP1_1AndDP1_2WindowItemCount(const StateModel::DeviceBaseInfo &device);
+
+    // Clones and maximise states
+    void setCloneWindowType(int type);
+    void addCloneWindow();
+    int getCloneType() const;
+    QPair<int, int> getCloneWindowXRange();
+    void collidingOtherItems() override;
+    void alignOtherItems() override;
+    QRect getBeforeRect() const { return m_beforeRect; }
+    void setBeforeRect(QRect rect) { m_beforeRect = rect; }
+    void setIsShowShadow(bool show, bool notify);
+    bool getIsShowShadow() const;
+    void resetShapeType();
+    void setShapeImage(int shapeId);
+    QImage getWindowShapeImage() const { return m_shapeImage; }
+    int getBeforeLeft() const { return m_beforeRect.x(); }
+    int getBeforeTop() const { return m_beforeRect.y(); }
+    int getBeforeWidth() const { return m_beforeRect.width(); }
+    int getBeforeHeight() const { return m_beforeRect.height(); }
+
+    // Properties the property panel edits
+    void changedMaskRect(QRect rect);
+    void setMask(QRect rect);
+    QRect getMask() const;
+    void changedMaskSwitch(bool on);
+    bool getMaskSwitch() const;
+    void setMaskSwitch(bool on);
+    void resetMask();
+    void changedCropRect(QRect rect);
+    QRect getCropRect() const;
+    void setCropRect(QRect rect);
+    void changedCropSwitch(bool on);
+    bool getCropSwitch() const;
+    void setCropSwitch(bool on);
+    void EnableCut(bool on);
+    void getColorRGB();
+    void ForeBkgValueChange(double value);
+    void BkgValueChange(double value);
+    void setBorderSwitch(bool on);
+    void setIsOutBorder(bool outer);
+    void setBorderWidth(int width);
+    void setInBorderWidth(int width);
+    void setBorderHeight(int height);
+    void setBorderColor(QColor color);
+    void setInBorderColor(QColor color);
+    void setWindowFlipStatus(CommonType::EM_WINDOW_WHIRL_TYPE type);
+    void setWindowTransparent(int value);
+    void solt_SetWindowImgQuality(StateModel::ImageQualityAdjustment quality);
+    void setEnableBkg(bool on);
+    void setAspectRate(int index);
+    int getAspectRate() const;
+    void setCustomAspectRate(double ratio);
+    double getCustomAspectRate() const;
+    void setIsbtnCombine(bool on);
+    bool getIsbtnCombine() const;
+    void setPolygonType(int id);
+    int polygonType() const;
+    void setPolyonEnable(bool on);
+    bool getIsPolyonEnable() const;
+    void changedRect(QRect rect);
+    bool isChangeWindowRect(QRect rect) const;
+    QString getWindowProteryTitle() const;
+
 signals:
     void signal_playInfoChanged(WindowItem *item, signed char state);
     void signal_closeAllWindow();
@@ -181,6 +266,30 @@ public slots:
     void slot_lockItem();
     void slot_onPTPMaxItem();
 
+    // Context menu and source switching
+    void slot_selectInputInfo();
+    void slot_setTop();
+    void slot_setUp();
+    void slot_setDown();
+    void slot_setBottom();
+    void slot_closeAllWindow();
+    void slot_onLockItem(bool locked);
+    void slot_changedPriority(Programming::IGraphicsItem::PRIORITY_TYPE type);
+    void slot_onPlay();
+    void slot_onPause();
+    void slot_onNext();
+    void slot_onLast();
+
+    // Clones and maximise states
+    void slot_closeCloneItem();
+    void slot_changeCloneWindowRectbyItemWithouSend(Programming::IGraphicsItem *main);
+    void slot_ChangeCloneWindowRectbyItem(Programming::IGraphicsItem *main, bool send);
+    void slot_changeCloneWindowRect(QRect rect);
+    void slot_SourceWindowZValueChanged(double value);
+    void slot_lockCloneWindow(WindowItem *main, bool locked);
+    void slot_changeCloneWindowShape(WindowItem *main, int shapeId);
+    void slot_changeWindowShapeImage(QImage image);
+
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
@@ -189,6 +298,8 @@ protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
 private:
     bool anyPosition() const;
@@ -212,9 +323,15 @@ private:
     bool m_buttonArmed = false;
     bool m_bChangedSize = true;
     WINDOW_TYPE m_windowType = WINDOW_NORMAL;
-    WindowItem *m_mainWinItem = nullptr;
+    QPointer<WindowItem> m_mainWinItem;
     bool m_bFullScreenRefresh = false;
     bool m_bPTPRefresh = false;
     bool m_bIsHandel = false;
     QList<QGraphicsItem *> m_alignLineItems;
+    QRect m_beforeRect;
+    QImage m_shapeImage;
+    WindowShaowEffect *m_shadowEffect = nullptr;
+    WindowItem *target();
 };
+
+Q_DECLARE_METATYPE(WindowItem::Identification)

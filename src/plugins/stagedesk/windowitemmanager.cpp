@@ -49,10 +49,17 @@ WindowItemManager::WindowItemManager(Programming::IGraphicsScene *scene, QObject
 {
     m_undoStack = new QUndoStack;
     m_undoStack->setUndoLimit(kUndoLimit);
+    connect(this, &WindowItemManager::signal_removeItem, this, &WindowItemManager::slot_undoRemoveItem);
+    connect(this, &WindowItemManager::signal_addItem, this, &WindowItemManager::slot_undoAddItem);
+    connect(this, &WindowItemManager::signal_lockItem, this, &WindowItemManager::slot_undoLockItem);
+    setCloneStartXSource([this](WindowItem *item, double &x) { return getCloneWindowStartX(item, x); });
 }
 
 WindowItemManager::~WindowItemManager()
 {
+    m_copyWindow = nullptr;
+    // Steps release the items they hold while the stack is emptied.
+    m_undoStack->clear();
     delete m_undoStack;
 }
 
@@ -252,7 +259,12 @@ void WindowItemManager::deleteWindowItem(Programming::IGraphicsItem *item)
     if (!item)
         return;
     auto *window = dynamic_cast<WindowItem *>(item);
-    if (window && window->getModel() && window->getWindowType() == 0)
+    if (window && window->getModel() && window->getWindowType() == 0) {
+        if (window->getCloneWindowEnable())
+            window->setCloneWindowType(3);
+        if (window->getIsShowShadow())
+            window->setIsShowShadow(false, true);
         getIsPresetEmptyAndSignal();
+    }
     emit signal_lockedWindowsChanged();
 }

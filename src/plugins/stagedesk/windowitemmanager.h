@@ -4,21 +4,40 @@
 
 #include <iitemmanager.h>
 #include <inputinfo.h>
+#include <resultmodel.h>
+#include "osdchanged.h"
+#include <inputpropertydata.h>
 
+#include <QFont>
 #include <QImage>
+#include <QList>
+#include <QHash>
 #include <QMap>
 #include <QPair>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <QSizeF>
 
+#include <functional>
+
+#include <functional>
+
+class OSDItem;
+class SourceData;
+class QGraphicsItem;
 class QTimer;
 class QUndoStack;
+class WindowItem;
 
 namespace StateModel {
 class DeviceScenesData;
 class SourceCrop;
+class ImageControlData;
+class ImageFileData;
+class StitchingWindow;
 }
 
 // The window side of one canvas: windows, clones and the OSD, LOGO and BKG layers,
@@ -89,6 +108,233 @@ public:
     QUndoStack *undoStack() const { return m_undoStack; }
     void clearDoUndoStack();
 
+    // Scene sync: presets, pictures, OSD/LOGO/BKG layers and the PVW lists
+    static QByteArray colourPictureBytes(const QImage &picture, int *completionWidth);
+    static QByteArray oneBitPictureBytes(const QImage &picture);
+    // The width a text picture gets: measured width plus the layer width, rounded up to
+    // 256, held within the pixel budget and the greatest layer width; never below 256.
+    static int textPictureWidth(int measured, int height, int budget, int maxWidth);
+    // Renders text in black on a white picture of `height` rows; *width is set to the
+    // picture width. Null for a height below 1.
+    static QImage renderTextPicture(const QString &text, const QFont &font, int textSize, double rowDistance,
+                                    int height, int modelWidth, int budget, int maxWidth, int *width);
+    QByteArray imageToByteArray(QImage *picture, int *completionWidth, int conversionType);
+    QByteArray osdTextToByteArray(Programming::IGraphicsItem *item, int *width);
+    int getOSDItemTotalPixels();
+    void removeOsdItem(int itemType, Programming::IGraphicsItem *item);
+    void clearOneDeviceOsdData(StateModel::DeviceBaseInfo device, int preset);
+    void clearOneDeviceLogodData(StateModel::DeviceBaseInfo device, int presetIndex);
+    void clearOneDeviceBkgData(StateModel::DeviceBaseInfo device, int presetIndex);
+
+    void changePreset(int presetIndex, bool send, bool keepItems);
+    void clearPreset(int presetIndex);
+    void clearPreset();
+    void clearOneDeviceWindowData(StateModel::DeviceBaseInfo device, int presetIndex);
+    void clearAllPreset();
+    void renamePreset(int presetIndex, QString name);
+    StateModel::DeviceScenesData *getDevicePresetDataById(StateModel::DeviceBaseInfo &device, int presetIndex);
+    void clearAllPresetData();
+    void clearSceneData();
+    void clearAllPresetItem();
+    void clearEditingArea();
+    void sendSavePresetDataMsg(const QList<StateModel::DeviceBaseInfo> &devices, bool window, bool completion);
+    void takePresetData();
+    void copyPvw2Pgm();
+    void switchPresetData();
+    void takeWindowItem();
+    void SwitchWindowSource(bool unused);
+    // Whether a take is running (the shell's answer); none means no take.
+    static void setIsTakingQuery(std::function<bool()> query);
+    // The wait after a scene switch before the input resolutions are read.
+    static constexpr int kSceneSwitchSettleMs = 15000;
+
+    // Rebuilds of one layer family from the scene data of the preset on show; the
+    // refresh forms forget the old items without deleting them (a take's old group
+    // still shows them). The PVW lists are fresh items built from the PVW scene data.
+    void refreshWindow();
+    void changeDevice();
+    void initWindowData();
+    void refreshWindowData();
+    void initOneDeviceWindowData(StateModel::DeviceBaseInfo device);
+    void InitOneWindowData(StateModel::DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                           StateModel::DeviceScenesData &scene);
+    void InitOneCombineWindowData(StateModel::DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                  StateModel::DeviceScenesData &scene, int deviceIndex, int deviceCount);
+    void updateWindowItem();
+    int getDeviceMode(const StateModel::DeviceBaseInfo &device) const;
+    void clearSelectItem();
+    static bool isListIntersected(const QList<StateModel::DeviceBaseInfo> &a, const QList<StateModel::DeviceBaseInfo> &b);
+    void refreshAddDeviceData(QList<StateModel::DeviceBaseInfo> &devList);
+    void refreshDelDeviceData(QList<StateModel::DeviceBaseInfo> &devList);
+    bool isByPass();
+    WindowItem *copyWindowItem();
+    int getCloneWindowCount();
+    // Where the window's clone starts; false (startX untouched) when it has no place.
+    bool getCloneWindowStartX(WindowItem *item, double &startX);
+    void clearWindowCloneInfo();
+    void lockAllWindows(bool lock);
+    void lockWindowItemByUndo(Programming::IGraphicsItem *item, bool lock);
+    void lockCurrentItem(Programming::IGraphicsItem *item);
+    void closeCutAndMVR(WindowItem *item);
+    void updateCutInfo(QList<StateModel::StitchingWindow> windows);
+    void sendShapeInfoAfterSendPic();
+    void updataInputResolution();
+    void changeOutputResolution();
+    QList<StateModel::DeviceBaseInfo> getIntersectDeviceList(QPointF pos, QSizeF size, bool unused);
+    // Run after a window of a spliced group moved, before the move is recorded: false
+    // puts the window back and changes nothing.
+    bool updateSplicingWF900Window(Programming::IGraphicsItem *item, QPointF oldPos, QSize oldSize, bool &changed);
+    bool updateSplicingDeviceScenceData(Programming::IGraphicsItem *item, QPointF oldPos, QSize oldSize,
+                                        bool &changed);
+    void initSelectItem();
+    ItemList createOneDeviceWindowData(StateModel::DeviceBaseInfo device);
+    WindowItem *createOneWindowData(StateModel::DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                    StateModel::DeviceScenesData &record);
+    void initOsdData();
+    void refreshOSDData();
+    void initLogoData();
+    void initBGData();
+    void refreshLogoData();
+    void refreshBKGData();
+    OSDItem *createOSDItem(int osdIndex, int itemType, QGraphicsItem *parent);
+    void initOneOsdData(StateModel::DeviceBaseInfo device);
+    void initOneOsdData2_0(StateModel::DeviceBaseInfo device);
+    void initOneDeviceLogoData(StateModel::DeviceBaseInfo &device);
+    void initOneDeviceBGData(StateModel::DeviceBaseInfo &device);
+    ItemList createOneDeviceOSDData(StateModel::DeviceBaseInfo device);
+    ItemList createOneDeviceOSDData2_0(StateModel::DeviceBaseInfo device);
+    ItemList createOneDeviceLogoData(StateModel::DeviceBaseInfo &device);
+    ItemList createOneDeviceBKGata(StateModel::DeviceBaseInfo &device);
+    ItemList getPVWWindowItemList();
+    ItemList getPVWOsdItemList();
+    ItemList getPVWLogoItemList();
+    ItemList getPVWBkgItemList();
+    void deleteOSDItem(Programming::IGraphicsItem *item, bool send);
+    // OSD messages and the layers they add
+    void addOsdInfo(OSDChanged msg);
+    void closeOsd();
+    void openOsd();
+    void addOsdPic(OSDChanged &msg);
+    void addOsdText(OSDChanged &msg);
+    OSDItem *addOSDImageItem(QImage &picture, signed char osdType, SourceData data);
+    OSDItem *addOSDImageItem(OSDChanged &msg, signed char osdType);
+    Programming::IGraphicsItem *changeOsdImage(QImage &picture, signed char osdType, SourceData data);
+    Programming::IGraphicsItem *replaceOsdImage(Programming::IGraphicsItem *item, OSDChanged &msg, signed char osdType);
+    void writeOsdImageCompleted(bool ok);
+    void readBackOsdImageCompleted(int dataType);
+    void readBackOsdImageCompleted();
+    void cancelSendOsdData(bool clear);
+    void addOsdPic2_0(OSDChanged &msg);
+    void addOsdText2_0(OSDChanged &msg);
+    void addLogo2_0(OSDChanged &msg);
+    Programming::IGraphicsItem *replaceOsdImage2_0(Programming::IGraphicsItem *item, OSDChanged &msg, signed char osdType);
+    void writeOsdImageCompleted2_0(bool ok);
+    void readBackOsdImageCompleted2_0();
+    void readBackLogoImageCompleted();
+    void readBackBkgImageCompleted();
+    void deleteOSDItem2_0(Programming::IGraphicsItem *item, bool send);
+    void closeLogo();
+    void closeBG();
+    bool IsOpenOsdBkgLogoSwitch(int itemType);
+    // Reports (switch type 0 OSD / 1 BKG / 2 LOGO, on) per device to the shell.
+    using SwitchReporter = std::function<void(int switchType, bool on, const StateModel::DeviceBaseInfo &device)>;
+    static void setSwitchReporter(SwitchReporter reporter);
+    void refreshLogoBkgOsdSwitchStatus();
+    void setWindow4Bkg(WindowItem *item);
+    void resetWindow4Bkg(WindowItem *item);
+    void resetWindow4Bkg();
+    // False (after telling the operator to close a window) when the first device has no
+    // room for the background window.
+    bool openBkgWindow_kovra(QList<StateModel::DeviceBaseInfo> devices);
+    void closeBkgWindow_kovra(StateModel::DeviceBaseInfo &device);
+    static bool correctBKGControlDataPriority(StateModel::DeviceBaseInfo &device, StateModel::ImageControlData &record);
+    // The picture a layer's picture record shows; null when it has none or its bytes do
+    // not fit its size. Text pictures of the new scheme are drawn from their text.
+    static QImage layerPicture(const StateModel::ImageFileData &file, const StateModel::DeviceBaseInfo &device);
+    // Layer editing
+    enum DPExceedLimitType { DP_NO_LIMIT = 0, DP12_LIMIT = 1, DP_LIMIT = 2, DP_ALL_LIMIT = 3 };
+    // Shows one information box (title, text, button). Null (the default) shows nothing;
+    // the program sets the application's box.
+    using InformationBox = std::function<void(const QString &, const QString &, const QString &)>;
+    static void setInformationBox(InformationBox box);
+    // The window kinds' refusal box: title "tip", button "ok", the text as given.
+    static void showInformation(const QString &text);
+    // Waiting time of the WG41 re-read after a source switch.
+    static constexpr int kWG41RereadMs = 5050;
+
+    WindowItem *createWindowItem(int windowIndex, int unused = 0);
+    WindowItem *addWindowItem(QPointF pos, QRectF bounds);
+    WindowItem *addWindowItem(QPointF pos, QSizeF size);
+    WindowItem *addWindowItem();
+    QList<StateModel::DeviceBaseInfo> getValidDeviceList(const QList<StateModel::DeviceBaseInfo> &devices, QPointF pos,
+                                                         QSizeF size, bool aClass);
+    int getItemPriority(int kind);
+    int getItemPriority(int kind, int used);
+    int getItemIndex(int kind);
+    int getItemIndex(int kind, int used);
+    // The default window size for an input: EDID active size, halved above 800 x 600,
+    // 800 x 600 without timing, at least 64 on each side.
+    QSize getDefaultWindowSize(const StateModel::InputInfo &input, const StateModel::InputPropertyData &record,
+                               const QList<StateModel::DeviceBaseInfo> &selection);
+    static void fitIntoBounds(QPointF &pos, QSize &size, const QRectF &bounds);
+
+    void undoItem(bool undo);
+    void addWindowItemByUndo(Programming::IGraphicsItem *item, bool send);
+    void delWindowItemByUndo(Programming::IGraphicsItem *item);
+    void addOsdItemByUndo(Programming::IGraphicsItem *item);
+    void delOsdItemByUndo(Programming::IGraphicsItem *item);
+    void addWindowItemCount(const StateModel::DeviceBaseInfo &device, bool aClass);
+    void delWindowItemCount(const StateModel::DeviceBaseInfo &device, bool aClass);
+    int getWindowItemCount(const StateModel::DeviceBaseInfo &device) const { return m_windowCount.value(device, 0); }
+    // Undo commands hold the items they took off the canvas; the last command to let go
+    // of an item that is neither on a canvas nor registered frees it.
+    void holdItem(Programming::IGraphicsItem *item);
+    void releaseItem(Programming::IGraphicsItem *item);
+    // Empties the undo stack before items are deleted outside it.
+    void dropUndoSteps();
+
+    int canCreateWindow(const StateModel::DeviceBaseInfo &device, bool aClass);
+    int canCreateWindow(const QList<StateModel::DeviceBaseInfo> &devices, bool aClass);
+    int canCreateWindowByCheckDPForBY5Device(const StateModel::DeviceBaseInfo &device);
+    void showDPExceedLimitInfo(DPExceedLimitType type);
+    bool isExceedLimitDP12WindowCount(const StateModel::DeviceBaseInfo &device);
+    bool canNewBY5WindowOPenOrSwitchSignal(const StateModel::DeviceBaseInfo &device);
+    bool isPvmAndPgmRu4SlCountMoreThanSix(const StateModel::DeviceBaseInfo &device);
+    bool canOpenWindowWF900(StateModel::DeviceBaseInfo &device, StateModel::InputInfo input, bool showBox);
+    void updateZW38WindowStatus();
+    QPair<int, int> getDeviceDP1_1AndDP1_2WindowItemCount(const StateModel::DeviceBaseInfo &device);
+    DPExceedLimitType getDPWindowCountExceedLimitType(const StateModel::DeviceBaseInfo &device);
+    void getNewBY5currentSignalCount(const StateModel::DeviceBaseInfo &device, int &fourK, int &dual, int &single);
+    int getAInputWindowCount(const StateModel::DeviceBaseInfo &device);
+    bool canCreateAInputWindow(Programming::IGraphicsItem *item);
+    bool updateWindowCountWithSwitchInput(Programming::IGraphicsItem *item, bool toAClass);
+    bool getIsShowWindowSwapButton();
+    bool isSupportOtherPresetEffect();
+    bool getSwitchEffectBlocked() const { return m_switchEffectBlocked; }
+
+    void refresDeviceRectList();
+    bool IsHasPresetData();
+    void updateAllItem();
+    void swapWindowsData();
+    void flybackAllWindows();
+    QPoint toTidyWindowItems(QList<Programming::IGraphicsItem *> items, QPoint start);
+    QPoint toTidyItemsPos(QList<Programming::IGraphicsItem *> items, QPoint start);
+    QPair<int, int> getCloneWindowXRange(Programming::IGraphicsItem *item);
+    void refreshWindowPriority();
+    void openMainAndClosePIP(bool open, bool setMainSize);
+    // Where a window's clone starts; the scene sync computes it. Without a source no
+    // clone position exists.
+    void setCloneStartXSource(std::function<bool(WindowItem *, double &)> source);
+    // The program's part of the WG41 re-read after a source switch: pausing the device
+    // change check (true pauses) and the progress text.
+    struct WG41Hooks
+    {
+        std::function<void(bool)> stopDeviceCheck;
+        std::function<void(const QString &)> showProgress;
+    };
+    void setWG41Hooks(WG41Hooks hooks);
+    bool isWG41RereadRunning() const { return m_wg41Waiting; }
+
 signals:
     void signal_presetDataIsEmpty(bool bIsEmpty);
     void signal_lockedWindowsChanged();
@@ -110,6 +356,53 @@ signals:
 public slots:
     void slot_setosdLastSize(QSize size, QPointF pos);
     void slot_sendOsdPara(bool send) { m_sendOsdPara = send; }
+
+    // Scene sync: completions and layer item slots
+    void slot_ComplteteWriteSwitchSignal(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_osdRectChanged(Programming::IGraphicsItem *item);
+    void slot_osdRectChanged2_0(Programming::IGraphicsItem *item);
+    void slot_osdItemPriorityChanged(Programming::IGraphicsItem *item);
+    void slot_osdItemLockChanged(bool locked);
+    void slot_readBackOsdInfo(OSDItem *item);
+    void slot_CompleteSendTextResult(bool ok, QList<StateModel::st_ResultData> results);
+    void slot_osdTextDataChanged(bool ok, QList<StateModel::st_ResultData> results);
+    void slot_closeAllOsdItem(int family);
+    void slot_OnExportTextImage(QImage *picture, QColor textColor, QFont font, QString text);
+    // A layer or picture write on an online device completes on its own result entry.
+    void slot_CompleteLayerWrite(bool ok, QList<StateModel::st_ResultData> results);
+    void slot_SwitchSourceCompleteInputResult(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_SwitchSceneCompleteResult(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_CompleteWrtieTakeColor(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    void slot_CompleteReadTakeColor(bool isSuccessfull, QList<StateModel::st_ResultData> result);
+    // Layer editing
+    void slot_windowRectChanged(Programming::IGraphicsItem *item);
+    void slot_playInfoChanged(Programming::IGraphicsItem *item, signed char state);
+    void slot_closeAllWindow();
+    void slot_signalInfoChanged(Programming::IGraphicsItem *item);
+    void slot_closeCurrentItem(Programming::IGraphicsItem *item);
+    void slot_lockCurrentItem(Programming::IGraphicsItem *item);
+    void slot_windowItemUndoRectChanged(Programming::IGraphicsItem *item, QPointF lastPos, QSize lastSize);
+    void slot_undoRemoveItem(Programming::IItemManager::ItemList items);
+    void slot_undoAddItem(Programming::IGraphicsItem *item);
+    void slot_onCellMaxItem(Programming::IGraphicsItem *item, QList<QGraphicsItem *> devices);
+    void slot_onMaxItem(Programming::IGraphicsItem *item, QList<QGraphicsItem *> devices);
+    void slot_onPTPMaxItem(Programming::IGraphicsItem *item);
+    void slot_windowItemPriorityChanged(Programming::IGraphicsItem *item);
+    void slot_copyWindowItem(Programming::IGraphicsItem *item);
+    void slot_windowImageQualityChanged(Programming::IGraphicsItem *item);
+    void slot_windowShapeChanged(Programming::IGraphicsItem *item, int shape);
+    void slot_undoLockItem(Programming::IItemManager::ItemList items, bool locked);
+    void slot_windowTransparentChanged(Programming::IGraphicsItem *item);
+    void slot_resetShapeType(Programming::IGraphicsItem *item);
+    void slot_windowShadowChanged(Programming::IGraphicsItem *item);
+    void slot_windowSwitchSignalInfo(Programming::IGraphicsItem *item);
+    void slot_WindowMaskRectfChanged(Programming::IGraphicsItem *item);
+    void slot_CloneWindowTypeChanged(Programming::IGraphicsItem *item);
+    void slot_CloneWindowRectChanged(Programming::IGraphicsItem *item, bool send);
+    void slot_windowFlipChanged(Programming::IGraphicsItem *item);
+    void slot_AddCloneWindow(WindowItem *main);
+    void slot_winSwitchSourceTypeWindowCountReduce(StateModel::DeviceBaseInfo device, bool increase);
+    void updateSourceCropData(Programming::IGraphicsItem *item);
 
 private:
     int m_presetIndex = -1;
@@ -134,4 +427,70 @@ private:
     bool m_cutBackground = false;
     bool m_textOsdPending = false;
     Programming::IGraphicsItem *m_textOsdSending = nullptr;
+
+    // Scene sync
+    StateModel::DeviceScenesData *presetSceneData(StateModel::DeviceBaseInfo &device, int presetIndex);
+    void removeAllItems();
+    void markBackgroundWindow(WindowItem *item, int marker);
+    void closeClones();
+    void placeLayerItem(Programming::IGraphicsItem *item, const StateModel::DeviceBaseInfo &device);
+    QGraphicsItem *deviceItemOf(const StateModel::DeviceBaseInfo &device) const;
+    // How one stored window becomes an item: its id, stacking, and which of the
+    // rebuild's extra rules apply.
+    struct WindowBuild
+    {
+        int itemIndex = 0;
+        int priority = 0;
+        bool combined = false;
+        bool clonePriority = false;
+        bool listed = true;
+        bool inputCutMinimum = true;
+        bool outputCheck = true;
+    };
+    WindowItem *buildWindowItem(StateModel::DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                StateModel::DeviceScenesData &scene, const WindowBuild &build);
+    WindowItem *findWindowItem(const std::function<bool(const StateModel::StitchingWindow &)> &match);
+    bool joinWindowItem(WindowItem *item, StateModel::DeviceBaseInfo &device, const StateModel::StitchingWindow &window);
+    static bool takingNow();
+    QMetaObject::Connection m_writeSwitchConnection;
+    // Set while layers are built from scene data: their stacking must not be sent back.
+    bool m_buildingLayers = false;
+    bool m_restoringOsdRect = false;
+    bool m_textPictureDirty = false;
+    void awaitLayerWrite(int dataType, bool sent, const QList<StateModel::DeviceBaseInfo> &devices);
+    QMetaObject::Connection m_layerWriteConnection;
+    int m_layerWriteType = 0;
+    QTimer *m_textTimer = nullptr;
+    bool m_sceneSwitchWaiting = false;
+    QPointer<OSDItem> m_pendingTextItem;
+    QMetaObject::Connection m_sendTextConnection;
+    QMetaObject::Connection m_textDataConnection;
+    // Layer editing
+    bool splicedLimitReached(WindowItem *window);
+    int windowNumberOn(WindowItem *window, const StateModel::DeviceBaseInfo &device) const;
+    void refreshWindowRecord(WindowItem *window, const StateModel::DeviceBaseInfo &device,
+                             StateModel::DeviceScenesData *data);
+    int cloneItemCount();
+    bool computeCloneStartX(WindowItem *item, double &x);
+    signed char canvasMode() const;
+    bool passesBY5Rules(const StateModel::DeviceBaseInfo &target, bool drawn);
+    bool passesLayerRules(WindowItem *item, const StateModel::DeviceBaseInfo &target,
+                          const QList<StateModel::DeviceBaseInfo> &wf900Devices, StateModel::InputInfo input);
+    WindowItem *buildWindow(int index, int priority, QGraphicsItem *deviceItem, const StateModel::InputInfo &input,
+                            const QMap<StateModel::DeviceBaseInfo, StateModel::InputPropertyData> &map,
+                            StateModel::DeviceScenesData *target, const StateModel::InputPropertyData &edidRecord,
+                            const QSizeF *size, const QPointF *pos, bool widthFirst);
+    void discardWindow(WindowItem *item);
+    WindowItem *openWindow(QPointF pos, const QSizeF &given, const QRectF *bounds);
+    bool allocateNumbers(const StateModel::DeviceBaseInfo &target, StateModel::DeviceScenesData *data, int &priority,
+                         int &index);
+    WindowItem *finishCreation(WindowItem *item);
+    bool allSceneData(const QList<StateModel::DeviceBaseInfo> &devices, QList<StateModel::DeviceScenesData *> &out);
+    void sendToDevices(const QList<StateModel::DeviceBaseInfo> &devices, int dataType, int subCmd);
+    WindowItem *createCloneItem(WindowItem *main, int cloneType, QPointF at);
+    void finishWG41Reread(QList<StateModel::DeviceBaseInfo> devices);
+    QHash<Programming::IGraphicsItem *, int> m_heldItems;
+    bool m_wg41Waiting = false;
+    WG41Hooks m_wg41Hooks;
+    std::function<bool(WindowItem *, double &)> m_cloneStartX;
 };

@@ -700,6 +700,14 @@
             <source>Mirror</source>
             <translation>Mirror</translation>
         </message>
+        <message>
+            <source>copy</source>
+            <translation>copy</translation>
+        </message>
+        <message>
+            <source>mirror</source>
+            <translation>mirror</translation>
+        </message>
     </context>
     <context>
         <name>WindowWidgetTranslate</name>
@@ -1443,7 +1451,6 @@
             <translation>Cut</translation>
         </message>
     </context>
-    <!-- Centre panel -->
     <context>
         <name>StageDeskWidget</name>
         <message>
@@ -1675,6 +1682,114 @@
         <message>
             <source>disableBlackScreen</source>
             <translation>disableBlackScreen</translation>
+        </message>
+        <message>
+            <source>nosignal</source>
+            <translation>nosignal</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Lock</source>
+            <translation>Lock</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>Unlock</translation>
+        </message>
+        <message>
+            <source>Fill Mosaic Area</source>
+            <translation>Fill Mosaic Area</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>Full Screen</translation>
+        </message>
+        <message>
+            <source>Pixel to Pixel</source>
+            <translation>Pixel to Pixel</translation>
+        </message>
+        <message>
+            <source>stretchUp</source>
+            <translation>stretchUp</translation>
+        </message>
+        <message>
+            <source>stretchDown</source>
+            <translation>stretchDown</translation>
+        </message>
+        <message>
+            <source>Unlock Layer</source>
+            <translation>Unlock Layer</translation>
+        </message>
+        <message>
+            <source>Lock Layer</source>
+            <translation>Lock Layer</translation>
+        </message>
+        <message>
+            <source>RemoveOSD</source>
+            <translation>RemoveOSD</translation>
+        </message>
+        <message>
+            <source>RemoveLOGO</source>
+            <translation>RemoveLOGO</translation>
+        </message>
+        <message>
+            <source>RemoveBKG</source>
+            <translation>RemoveBKG</translation>
+        </message>
+        <message>
+            <source>ReadBackOSDInfo</source>
+            <translation>ReadBackOSDInfo</translation>
+        </message>
+        <message>
+            <source>ReadBackLogoInfo</source>
+            <translation>ReadBackLogoInfo</translation>
+        </message>
+        <message>
+            <source>ReadBackBkgInfo</source>
+            <translation>ReadBackBkgInfo</translation>
+        </message>
+        <message>
+            <source>top</source>
+            <translation>top</translation>
+        </message>
+        <message>
+            <source>bottom</source>
+            <translation>bottom</translation>
+        </message>
+        <message>
+            <source>SourceSwitch</source>
+            <translation>SourceSwitch</translation>
+        </message>
+        <message>
+            <source>up</source>
+            <translation>up</translation>
+        </message>
+        <message>
+            <source>down</source>
+            <translation>down</translation>
+        </message>
+        <message>
+            <source>locked</source>
+            <translation>locked</translation>
+        </message>
+        <message>
+            <source>unlocked</source>
+            <translation>unlocked</translation>
+        </message>
+        <message>
+            <source>CloseCurrentWindow</source>
+            <translation>CloseCurrentWindow</translation>
+        </message>
+        <message>
+            <source>CloseAllWindow</source>
+            <translation>CloseAllWindow</translation>
+        </message>
+        <message>
+            <source>Layer</source>
+            <translation>Layer</translation>
         </message>
     </context>
     <context>
@@ -2068,6 +2183,74 @@
             <source>No</source>
             <translation>No</translation>
         </message>
+        <message>
+            <source>Lose device</source>
+            <translation>Lose device</translation>
+        </message>
+        <message>
+            <source>Exceeding the position limit of window opening!</source>
+            <translation>Exceeding the position limit of window opening!</translation>
+        </message>
+        <message>
+            <source>The current window number has exceed the maximum support window size of the product!</source>
+            <translation>The current window number has exceed the maximum support window size of the product!</translation>
+        </message>
+        <message>
+            <source>The number of windows open on the DP interface has reached the upper limit!</source>
+            <translation>The number of windows open on the DP interface has reached the upper limit!</translation>
+        </message>
+        <message>
+            <source>The number of windows open on the DP1.2 interface has reached the upper limit!</source>
+            <translation>The number of windows open on the DP1.2 interface has reached the upper limit!</translation>
+        </message>
+        <message>
+            <source>The maximum number of layers supported by the DL connector has been reached.</source>
+            <translation>The maximum number of layers supported by the DL connector has been reached.</translation>
+        </message>
+        <message>
+            <source>Expanded source categories over six！</source>
+            <translation>Expanded source categories over six！</translation>
+        </message>
+        <message>
+            <source>The layer does not support HDMI source!</source>
+            <translation>The layer does not support HDMI source!</translation>
+        </message>
+        <message>
+            <source>The layer does not support HDMI or DVI MOSIC source!</source>
+            <translation>The layer does not support HDMI or DVI MOSIC source!</translation>
+        </message>
+        <message>
+            <source>The layer does not support HDMI2.0 or DP1.2 source!</source>
+            <translation>The layer does not support HDMI2.0 or DP1.2 source!</translation>
+        </message>
+        <message>
+            <source>Not available in Bypass mode</source>
+            <translation>Not available in Bypass mode</translation>
+        </message>
+        <message>
+            <source>The layer does not support MOSAIC source!</source>
+            <translation>The layer does not support MOSAIC source!</translation>
+        </message>
+        <message>
+            <source>Mosaic is uesed,please switch source first!</source>
+            <translation>Mosaic is uesed,please switch source first!</translation>
+        </message>
+        <message>
+            <source>The layer does not support DVI MOSAIC or OPT MOSAIC source!</source>
+            <translation>The layer does not support DVI MOSAIC or OPT MOSAIC source!</translation>
+        </message>
+        <message>
+            <source>Hardware data processing,please wait...</source>
+            <translation>Hardware data processing,please wait...</translation>
+        </message>
+        <message>
+            <source>The maximum number of clone windows has been reached!</source>
+            <translation>The maximum number of clone windows has been reached!</translation>
+        </message>
+        <message>
+            <source>There is no room for the clone of this window!</source>
+            <translation>There is no room for the clone of this window!</translation>
+        </message>
     </context>
     <context>
         <name>PresetTextTranslate</name>
@@ -2105,6 +2288,468 @@
         <message>
             <source>Whether to load preset </source>
             <translation>Whether to load preset </translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowItemManager</name>
+        <message>
+            <source>Exceeded the normal window opening limit of the current device！</source>
+            <translation>Exceeded the normal window opening limit of the current device！</translation>
+        </message>
+        <message>
+            <source>close one window first！</source>
+            <translation>close one window first！</translation>
+        </message>
+    </context>
+    <context>
+        <name>GlobalTranslate</name>
+        <message>
+            <source>tip</source>
+            <translation>tip</translation>
+        </message>
+    </context>
+    <context>
+        <name>LayoutPropertyWidget</name>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>输入格式错误，正确表达式例如 4:3！</source>
+            <translation>Input format error, a correct expression is for example 4:3!</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>输入参数超出范围:</source>
+            <translation>Input parameter out of range:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Transparent</translation>
+        </message>
+        <message>
+            <source>speed</source>
+            <translation>speed</translation>
+        </message>
+        <message>
+            <source>direction</source>
+            <translation>direction</translation>
+        </message>
+        <message>
+            <source>Layout</source>
+            <translation>Layout</translation>
+        </message>
+        <message>
+            <source>Aspect Radio</source>
+            <translation>Aspect Radio</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Window</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Height</translation>
+        </message>
+        <message>
+            <source>Combine</source>
+            <translation>Combine</translation>
+        </message>
+        <message>
+            <source>Mask</source>
+            <translation>Mask</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Top</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Bottom</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Left</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Right</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cut</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>From right</source>
+            <translation>From right</translation>
+        </message>
+        <message>
+            <source>From left</source>
+            <translation>From left</translation>
+        </message>
+        <message>
+            <source>From top</source>
+            <translation>From top</translation>
+        </message>
+        <message>
+            <source>From bottom</source>
+            <translation>From bottom</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacity</translation>
+        </message>
+        <message>
+            <source>Background color</source>
+            <translation>Background color</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImageQualityWidget</name>
+        <message>
+            <source>Bright</source>
+            <translation>Bright</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>Contrast</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>All data will be default, are you sure to continue?</source>
+            <translation>All data will be default, are you sure to continue?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>ALL</source>
+            <translation>ALL</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Light</translation>
+        </message>
+        <message>
+            <source>ImageQuality</source>
+            <translation>ImageQuality</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>G</source>
+            <translation>G</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperature</translation>
+        </message>
+        <message>
+            <source>Hue</source>
+            <translation>Hue</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Transparent</translation>
+        </message>
+        <message>
+            <source>Gamma</source>
+            <translation>Gamma</translation>
+        </message>
+        <message>
+            <source>Monochroma</source>
+            <translation>Monochroma</translation>
+        </message>
+        <message>
+            <source>ColorInvert</source>
+            <translation>ColorInvert</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvanceWidget</name>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Clone</source>
+            <translation>Clone</translation>
+        </message>
+        <message>
+            <source>LeftMirror</source>
+            <translation>LeftMirror</translation>
+        </message>
+        <message>
+            <source>Mirror</source>
+            <translation>Mirror</translation>
+        </message>
+        <message>
+            <source>RightMirror</source>
+            <translation>RightMirror</translation>
+        </message>
+        <message>
+            <source>Advance</source>
+            <translation>Advance</translation>
+        </message>
+        <message>
+            <source>Border</source>
+            <translation>Border</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Outer</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Inner</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Polygon</source>
+            <translation>Polygon</translation>
+        </message>
+        <message>
+            <source>Setting Background</source>
+            <translation>Setting Background</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>Shadow</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacity</translation>
+        </message>
+        <message>
+            <source>Blur</source>
+            <translation>Blur</translation>
+        </message>
+        <message>
+            <source>Matting</source>
+            <translation>Matting</translation>
+        </message>
+        <message>
+            <source>Point Value</source>
+            <translation>Point Value</translation>
+        </message>
+        <message>
+            <source>Crosshair Color</source>
+            <translation>Crosshair Color</translation>
+        </message>
+        <message>
+            <source>Point RGB</source>
+            <translation>Point RGB</translation>
+        </message>
+        <message>
+            <source>Pick</source>
+            <translation>Pick</translation>
+        </message>
+        <message>
+            <source>Advance Control</source>
+            <translation>Advance Control</translation>
+        </message>
+        <message>
+            <source>Background Threshould</source>
+            <translation>Background Threshould</translation>
+        </message>
+        <message>
+            <source>Foreground Threshould</source>
+            <translation>Foreground Threshould</translation>
+        </message>
+        <message>
+            <source>Window Flip</source>
+            <translation>Window Flip</translation>
+        </message>
+        <message>
+            <source>FlipHorizontal</source>
+            <translation>FlipHorizontal</translation>
+        </message>
+        <message>
+            <source>FlipVertical</source>
+            <translation>FlipVertical</translation>
+        </message>
+        <message>
+            <source>Clone/Mirror</source>
+            <translation>Clone/Mirror</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>heart</source>
+            <translation>heart</translation>
+        </message>
+        <message>
+            <source>star</source>
+            <translation>star</translation>
+        </message>
+        <message>
+            <source>round</source>
+            <translation>round</translation>
+        </message>
+        <message>
+            <source>moon</source>
+            <translation>moon</translation>
+        </message>
+        <message>
+            <source>ellipse</source>
+            <translation>ellipse</translation>
+        </message>
+        <message>
+            <source>diamond</source>
+            <translation>diamond</translation>
+        </message>
+        <message>
+            <source>black</source>
+            <translation>black</translation>
+        </message>
+        <message>
+            <source>white</source>
+            <translation>white</translation>
+        </message>
+        <message>
+            <source>red</source>
+            <translation>red</translation>
+        </message>
+        <message>
+            <source>orange</source>
+            <translation>orange</translation>
+        </message>
+        <message>
+            <source>yellow</source>
+            <translation>yellow</translation>
+        </message>
+        <message>
+            <source>green</source>
+            <translation>green</translation>
+        </message>
+        <message>
+            <source>cyan</source>
+            <translation>cyan</translation>
+        </message>
+        <message>
+            <source>blue</source>
+            <translation>blue</translation>
+        </message>
+        <message>
+            <source>purple</source>
+            <translation>purple</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>none</translation>
+        </message>
+    </context>
+    <context>
+        <name>PropertyFrame</name>
+        <message>
+            <source>Property</source>
+            <translation>Property</translation>
+        </message>
+        <message>
+            <source>Output Screen </source>
+            <translation>Output Screen </translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>Window Shape changed will remove border/shadow/mask, yes or no?</source>
+            <translation>Window Shape changed will remove border/shadow/mask, yes or no?</translation>
         </message>
         <message>
             <source>Yes</source>

@@ -1,0 +1,197 @@
+#include "undocommands.h"
+
+#include "osditem.h"
+#include "windowitem.h"
+#include "windowitemmanager.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kWindowKind = 65539;
+constexpr int kOsdKind = 65540;
+
+bool differs(QPointF a, QPointF b)
+{
+    return std::abs(a.x() - b.x()) > 1e-12 || std::abs(a.y() - b.y()) > 1e-12;
+}
+
+bool isWindow(Programming::IGraphicsItem *item)
+{
+    return item && dynamic_cast<WindowItem *>(item);
+}
+
+} // namespace
+
+MoveWindowCommand::MoveWindowCommand(Programming::IGraphicsItem *item, QPointF before, QSizeF sizeBefore)
+    : m_item(item)
+    , m_posBefore(before)
+    , m_sizeBefore(sizeBefore)
+{
+    if (item) {
+        m_posAfter = item->pos();
+        m_sizeAfter = QSizeF(item->getwidth(), item->getheight());
+    }
+}
+
+MoveWindowCommand::~MoveWindowCommand() = default;
+
+void MoveWindowCommand::undo()
+{
+    apply(m_posBefore, m_sizeBefore, m_posAfter, m_sizeAfter);
+}
+
+void MoveWindowCommand::redo()
+{
+    apply(m_posAfter, m_sizeAfter, m_posBefore, m_sizeBefore);
+}
+
+void MoveWindowCommand::apply(QPointF pos, QSizeF size, QPointF otherPos, QSizeF otherSize)
+{
+    if (!m_item)
+        return;
+    if (m_item->type() == kWindowKind) {
+        if (differs(pos, otherPos))
+            m_item->setPos(pos);
+        if (!qFuzzyCompare(size.width(), otherSize.width()) || !qFuzzyCompare(size.height(), otherSize.height())) {
+            if (auto *window = dynamic_cast<WindowItem *>(m_item))
+                window->setSize(size, false);
+        }
+        emit m_item->signal_itemRectfChanged(m_item);
+    } else if (m_item->type() == kOsdKind) {
+        m_item->setPos(pos);
+        m_item->setWidth(size.width());
+        m_item->setHeight(size.height());
+        m_item->update();
+        emit m_item->signal_itemRectfChanged(m_item);
+    }
+}
+
+NewItemCommand::NewItemCommand(WindowItemManager *manager, Programming::IGraphicsItem *item)
+    : m_item(item)
+    , m_manager(manager)
+{
+    if (m_manager && m_item)
+        m_manager->holdItem(m_item);
+}
+
+NewItemCommand::~NewItemCommand()
+{
+    if (m_manager && m_item)
+        m_manager->releaseItem(m_item);
+}
+
+void NewItemCommand::redo()
+{
+    if (!m_manager || !m_item)
+        return;
+    if (isWindow(m_item))
+        m_manager->addWindowItemByUndo(m_item, true);
+    else if (m_item->type() == kOsdKind)
+        m_manager->addOsdItemByUndo(m_item);
+}
+
+void NewItemCommand::undo()
+{
+    if (!m_manager || !m_item)
+        return;
+    if (isWindow(m_item))
+        m_manager->delWindowItemByUndo(m_item);
+    else if (m_item->type() == kOsdKind)
+        m_manager->delOsdItemByUndo(m_item);
+}
+
+RemoveItemCommand::RemoveItemCommand(WindowItemManager *manager, Programming::IGraphicsItem *item)
+    : RemoveItemCommand(manager, Programming::IItemManager::ItemList{item})
+{
+}
+
+RemoveItemCommand::RemoveItemCommand(WindowItemManager *manager, const Programming::IItemManager::ItemList &items)
+    : m_items(items)
+    , m_manager(manager)
+{
+    if (m_manager)
+        for (auto *item : m_items)
+            if (item)
+                m_manager->holdItem(item);
+}
+
+RemoveItemCommand::~RemoveItemCommand()
+{
+    if (m_manager)
+        for (auto *item : m_items)
+            if (item)
+                m_manager->releaseItem(item);
+}
+
+void RemoveItemCommand::redo()
+{
+    if (!m_manager)
+        return;
+    for (auto *item : m_items) {
+        if (isWindow(item))
+            m_manager->delWindowItemByUndo(item);
+        else if (item && item->type() == kOsdKind)
+            m_manager->delOsdItemByUndo(item);
+    }
+}
+
+void RemoveItemCommand::undo()
+{
+    if (!m_manager)
+        return;
+    for (auto *item : m_items) {
+        if (isWindow(item))
+            m_manager->addWindowItemByUndo(item, true);
+        else if (item && item->type() == kOsdKind)
+            m_manager->addOsdItemByUndo(item);
+    }
+}
+
+LockItemCommand::LockItemCommand(WindowItemManager *manager, Programming::IGraphicsItem *item, bool lock)
+    : LockItemCommand(manager, Programming::IItemManager::ItemList{item}, lock)
+{
+}
+
+LockItemCommand::LockItemCommand(WindowItemManager *manager, const Programming::IItemManager::ItemList &items,
+                                 bool lock)
+    : m_items(items)
+    , m_manager(manager)
+    , m_lock(lock)
+{
+    if (m_manager)
+        for (auto *item : m_items)
+            if (item)
+                m_manager->holdItem(item);
+}
+
+LockItemCommand::~LockItemCommand()
+{
+    if (m_manager)
+        for (auto *item : m_items)
+            if (item)
+                m_manager->releaseItem(item);
+}
+
+void LockItemCommand::redo()
+{
+    apply(m_lock);
+}
+
+void LockItemCommand::undo()
+{
+    apply(!m_lock);
+}
+
+void LockItemCommand::apply(bool lock)
+{
+    if (!m_manager)
+        return;
+    for (auto *item : m_items) {
+        auto *window = item && item->type() == kWindowKind ? dynamic_cast<WindowItem *>(item) : nullptr;
+        if (!window)
+            continue;
+        window->slot_onLockItem(lock);
+    }
+    emit m_manager->signal_lockedWindowsChanged();
+}

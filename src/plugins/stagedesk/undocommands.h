@@ -1,0 +1,81 @@
+#pragma once
+
+#include "stagedesk_global.h"
+
+#include <iitemmanager.h>
+
+#include <QPointF>
+#include <QSizeF>
+#include <QUndoCommand>
+
+class WindowItemManager;
+
+namespace Programming {
+class IGraphicsItem;
+}
+
+// The window and layer steps of a canvas's undo stack. Pushing a step runs its redo,
+// which does the work (adding, removing, moving, locking). Steps never delete items:
+// they hold the items through the manager, which frees an item taken off the canvas
+// once no step refers to it any more. GUI thread only.
+class STAGEDESK_EXPORT MoveWindowCommand : public QUndoCommand
+{
+public:
+    MoveWindowCommand(Programming::IGraphicsItem *item, QPointF before, QSizeF sizeBefore);
+    ~MoveWindowCommand() override;
+    void undo() override;
+    void redo() override;
+
+private:
+    void apply(QPointF pos, QSizeF size, QPointF otherPos, QSizeF otherSize);
+
+    Programming::IGraphicsItem *m_item = nullptr;
+    QPointF m_posBefore;
+    QSizeF m_sizeBefore;
+    QPointF m_posAfter;
+    QSizeF m_sizeAfter{-1, -1};
+};
+
+class STAGEDESK_EXPORT NewItemCommand : public QUndoCommand
+{
+public:
+    NewItemCommand(WindowItemManager *manager, Programming::IGraphicsItem *item);
+    ~NewItemCommand() override;
+    void undo() override;
+    void redo() override;
+
+private:
+    Programming::IGraphicsItem *m_item = nullptr;
+    WindowItemManager *m_manager = nullptr;
+};
+
+class STAGEDESK_EXPORT RemoveItemCommand : public QUndoCommand
+{
+public:
+    RemoveItemCommand(WindowItemManager *manager, Programming::IGraphicsItem *item);
+    RemoveItemCommand(WindowItemManager *manager, const Programming::IItemManager::ItemList &items);
+    ~RemoveItemCommand() override;
+    void undo() override;
+    void redo() override;
+
+private:
+    Programming::IItemManager::ItemList m_items;
+    WindowItemManager *m_manager = nullptr;
+};
+
+class STAGEDESK_EXPORT LockItemCommand : public QUndoCommand
+{
+public:
+    LockItemCommand(WindowItemManager *manager, Programming::IGraphicsItem *item, bool lock);
+    LockItemCommand(WindowItemManager *manager, const Programming::IItemManager::ItemList &items, bool lock);
+    ~LockItemCommand() override;
+    void undo() override;
+    void redo() override;
+
+private:
+    void apply(bool lock);
+
+    Programming::IItemManager::ItemList m_items;
+    WindowItemManager *m_manager = nullptr;
+    bool m_lock = false;
+};

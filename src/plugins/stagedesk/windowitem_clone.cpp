@@ -1,0 +1,186 @@
+// The clone side of window items: choosing the clone type, and a clone following its
+// main window.
+#include "windowitem.h"
+
+#include "windowitemmanager.h"
+#include "windowmodel.h"
+#include "windowshaoweffect.h"
+
+#include <QDebug>
+#include <QGraphicsScene>
+
+void WindowItem::setCloneWindowType(int type)
+{
+    static const char *const names[] = {"EM_WINDOW_CLONE_COPY", "EM_WINDOW_CLONE_MIRROR_LEFT",
+                                        "EM_WINDOW_CLONE_MIRROR_RIGHT", "EM_WINDOW_CLONE_CLOSE"};
+    qDebug() << "[lumeo]::WindowItem::setCloneType = " << (type >= 0 && type <= 3 ? names[type] : "?");
+    WindowModel *model = windowModel();
+    if (!model)
+        return;
+    const bool has = model->getWindowCloneEnable();
+    if ((type == 3 && !has) || (has && type == int(model->getCloneType())))
+        return;
+    if (type == 3)
+        model->setWindowCloneInfo(nullptr);
+    else
+        model->setCloneType(CommonType::EM_WINDOW_CLONE_TYPE(type));
+    emit signal_ClosedcloneWindow();
+    emit signal_CloneWindowTypeChanged(this);
+}
+
+void WindowItem::addCloneWindow()
+{
+    emit signal_ClosedcloneWindow();
+    emit signal_AddCloneWindow(this);
+}
+
+int WindowItem::getCloneType() const
+{
+    WindowModel *model = windowModel();
+    return model && model->getWindowCloneEnable() ? int(model->getCloneType()) : 3;
+}
+
+QPair<int, int> WindowItem::getCloneWindowXRange()
+{
+    WindowItemManager *manager = windowManager();
+    return manager ? manager->getCloneWindowXRange(this) : QPair<int, int>(0, 0);
+}
+
+void WindowItem::collidingOtherItems()
+{
+    if (!isClone())
+        IWindowItem::collidingOtherItems();
+}
+
+void WindowItem::alignOtherItems()
+{
+    if (!isClone())
+        IWindowItem::alignOtherItems();
+}
+
+QVariant WindowItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemZValueHasChanged && scene())
+        emit signal_windowZValueChanged(zValue());
+    return IWindowItem::itemChange(change, value);
+}
+
+void WindowItem::slot_closeCloneItem()
+{
+    emit signal_closeItem(this);
+}
+
+void WindowItem::slot_changeCloneWindowRectbyItemWithouSend(Programming::IGraphicsItem *main)
+{
+    auto *source = dynamic_cast<WindowItem *>(main);
+    WindowModel *model = source ? source->windowModel() : nullptr;
+    if (!model)
+        return;
+    const double x = model->getCloneStartX();
+    const double y = int(main->y());
+    const double w = int(main->getwidth());
+    const double h = int(main->getheight());
+    if (this->x() != x)
+        setX(x);
+    if (this->y() != y)
+        setY(y);
+    if (getwidth() != w)
+        setWidth(w);
+    if (getheight() != h)
+        setHeight(h);
+    update();
+}
+
+void WindowItem::slot_ChangeCloneWindowRectbyItem(Programming::IGraphicsItem *main, bool)
+{
+    slot_changeCloneWindowRectbyItemWithouSend(main);
+}
+
+void WindowItem::slot_changeCloneWindowRect(QRect rect)
+{
+    if (x() != rect.x())
+        setX(rect.x());
+    if (y() != rect.y())
+        setY(rect.y());
+    if (getwidth() != rect.width())
+        setWidth(rect.width());
+    if (getheight() != rect.height())
+        setHeight(rect.height());
+}
+
+void WindowItem::slot_SourceWindowZValueChanged(double value)
+{
+    setZValue(value - 0.0001);
+}
+
+void WindowItem::slot_lockCloneWindow(WindowItem *, bool locked)
+{
+    setLocked(locked);
+    update();
+}
+
+void WindowItem::resetShapeType()
+{
+    m_shapeImage = QImage();
+    if (WindowModel *model = windowModel()) {
+        model->getStitchWindowInfo()->setShapedWindowID(-1);
+        model->getStitchWindowInfo()->setIsShapedWindowEnable(false);
+    }
+    update();
+}
+
+void WindowItem::setShapeImage(int shapeId)
+{
+    if (WindowModel *model = windowModel()) {
+        model->getStitchWindowInfo()->setShapedWindowID(shapeId);
+        model->getStitchWindowInfo()->setIsShapedWindowEnable(shapeId != -1);
+    }
+    update();
+}
+
+void WindowItem::slot_changeCloneWindowShape(WindowItem *, int shapeId)
+{
+    setShapeImage(shapeId);
+    update();
+}
+
+void WindowItem::slot_changeWindowShapeImage(QImage image)
+{
+    qDebug() << "WindowItem::slot_changeWindowShapeImage";
+    m_shapeImage = image.copy();
+    update();
+}
+
+void WindowItem::setIsShowShadow(bool show, bool notify)
+{
+    WindowModel *model = windowModel();
+    if (model)
+        model->getStitchWindowInfo()->setIsShowShadow(show);
+    if (show) {
+        if (!m_shadowEffect) {
+            m_shadowEffect = new WindowShaowEffect;
+            if (model) {
+                StateModel::StitchingWindow *record = model->getStitchWindowInfo();
+                m_shadowEffect->setOffset(record->getShadowXValue(), record->getShadowYValue());
+                m_shadowEffect->setBlurRadius(record->getShadowBlurWidth());
+                m_shadowEffect->setOpacity(record->getShadowOpacity());
+                m_shadowEffect->setColor(record->getShadowColor());
+                m_shadowEffect->setScaleRatio(record->getShadowScaleValue());
+            }
+            m_shadowEffect->setEffectParentItem(this);
+            setGraphicsEffect(m_shadowEffect);
+        }
+    } else if (m_shadowEffect) {
+        // The item owns its effect; dropping it deletes the shadow.
+        setGraphicsEffect(nullptr);
+        m_shadowEffect = nullptr;
+    }
+    if (notify)
+        emit signal_windowShadowChanged(this);
+}
+
+bool WindowItem::getIsShowShadow() const
+{
+    WindowModel *model = windowModel();
+    return model ? model->getStitchWindowInfo()->getIsShowShadow() : false;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// Helpers shared by the scene-sync sources of WindowItemManager.
+#include <combinedevicedata.h>
+#include <devicebookmodel.h>
+#include <devicecapability.h>
+#include <capabilityproperties.h>
+
+#include <QList>
+
+namespace WindowItemManagerSync {
+
+// Pixel budget of a layer when the device has no capability entry.
+constexpr int kDefaultOsdMaxPixel = 8847360;
+
+// The current device group, in key order.
+inline QList<StateModel::DeviceBaseInfo> currentGroup()
+{
+    return StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().values();
+}
+
+inline Osdproperty *osdProperty(const StateModel::DeviceBaseInfo &device)
+{
+    DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+    return capability ? capability->getOSDProperty() : nullptr;
+}
+
+// Second-generation OSD scheme; a device without a capability entry counts as using it.
+inline bool isThisDevIsSupportNewOSD(const StateModel::DeviceBaseInfo &device)
+{
+    DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+    if (!capability)
+        return true;
+    return capability->getOSDProperty() && capability->getOSDProperty()->getSupportNewOSD();
+}
+
+inline int getOsdImageMaxPixel(const StateModel::DeviceBaseInfo &device)
+{
+    DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+    if (!capability)
+        return kDefaultOsdMaxPixel;
+    return capability->getOSDProperty() ? capability->getOSDProperty()->getImageMaxPixel() : kDefaultOsdMaxPixel;
+}
+
+} // namespace WindowItemManagerSync

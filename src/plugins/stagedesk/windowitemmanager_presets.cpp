@@ -1,0 +1,470 @@
+// Presets on the canvas: switching, clearing, renaming and the window-write completion.
+#include "windowitemmanager.h"
+#include "windowitemmanager_p.h"
+
+#include "sendwritemsgtocontroller.h"
+#include "windowitem.h"
+
+#include <devicebook.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <devicescenesdata.h>
+#include <scenesdatamodel.h>
+
+#include <igraphicsscene.h>
+
+#include <QPointer>
+#include <QTimer>
+#include <QUndoStack>
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceScenesData;
+using namespace WindowItemManagerSync;
+
+namespace {
+
+CommonType::ST_CmdType cmd(CommonType::em_SYSMDL_DATA_TYPE type, int sub)
+{
+    return CommonType::ST_CmdType{type, sub};
+}
+
+constexpr int kWindowKinds[] = {WindowItemManager::kWindowKind, WindowItemManager::kOsdKind,
+                                WindowItemManager::kLogoKind,   WindowItemManager::kBkgKind,
+                                WindowItemManager::kCopyCloneKind, WindowItemManager::kMirrorCloneKind};
+
+} // namespace
+
+DeviceScenesData *WindowItemManager::presetSceneData(DeviceBaseInfo &device, int presetIndex)
+{
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    // Second-generation devices edit the preset on show in one edit copy: a preset that
+    // is not on show is reached through its stored record, or the shown one would be hit.
+    if (presetIndex != m_presetIndex && !StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(device))
+        return getDevicePresetDataById(device, presetIndex);
+    return getCurDeviceSceneData(device, presetIndex, mode);
+}
+
+void WindowItemManager::closeClones()
+{
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
+        auto *window = static_cast<WindowItem *>(item);
+        if (window->getCloneWindowEnable())
+            window->setCloneWindowType(3);
+    }
+}
+
+void WindowItemManager::removeAllItems()
+{
+    for (int kind : kWindowKinds)
+        hideItemByType(kind);
+}
+
+void WindowItemManager::changePreset(int presetIndex, bool send, bool keepItems)
+{
+    if (presetIndex == m_presetIndex)
+        return;
+    m_copyWindow = nullptr;
+    m_windowCount.clear();
+    m_undoStack->clear();
+    emit signal_updateUndoStatus(false, false);
+    m_presetIndex = presetIndex;
+
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    DeviceBaseInfo first = devices.first();
+    if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(first))
+        control->setCurrentScenesNo(presetIndex);
+    const bool sent =
+        send && SendWriteMsgToController::sendWriteMsgToController(first, cmd(CommonType::SYSMDL_DATA_GLOBAL_INFO, 19));
+    if (sent && DeviceBook::IsConnectHW())
+        emit signal_startSendDataProcess(false);
+    m_hasPresetData = false;
+    if (!keepItems) {
+        initWindowData();
+        initOsdData();
+        initLogoData();
+        initBGData();
+    }
+    emit signal_lockedWindowsChanged();
+}
+
+void WindowItemManager::clearPreset(int presetIndex)
+{
+    StateModel::ScenesDataModel::getInstance()->setClearPresetId(presetIndex);
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    for (const DeviceBaseInfo &device : devices) {
+        clearOneDeviceWindowData(device, presetIndex);
+        clearOneDeviceOsdData(device, presetIndex);
+        clearOneDeviceLogodData(device, presetIndex);
+        clearOneDeviceBkgData(device, presetIndex);
+    }
+    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_PRESET, 0));
+    if (presetIndex == m_presetIndex)
+        m_hasPresetData = false;
+}
+
+void WindowItemManager::clearPreset()
+{
+    clearPreset(m_presetIndex);
+}
+
+void WindowItemManager::clearOneDeviceWindowData(DeviceBaseInfo device, int presetIndex)
+{
+    DeviceScenesData *scene = presetSceneData(device, presetIndex);
+    if (!scene)
+        return;
+    scene->clearWindowsList();
+    if (presetIndex != m_presetIndex)
+        return;
+    m_windowCount[device] = 0;
+    // Undo steps name the items about to go: they go first.
+    m_undoStack->clear();
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
+        auto *window = static_cast<WindowItem *>(item);
+        if (window->getCloneWindowEnable())
+            window->setCloneWindowType(3);
+        if (item->scene())
+            item->scene()->removeItem(item);
+    }
+    m_copyWindow = nullptr;
+    hideItemByType(kWindowKind);
+    emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
+    emit signal_isShowWindowSwap(false);
+}
+
+void WindowItemManager::clearAllPreset()
+{
+    m_hasPresetData = false;
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    // The devices erase the presets of the clear list: it must name the preset emptied here.
+    StateModel::ScenesDataModel::getInstance()->setClearPresetId(m_presetIndex);
+    for (const DeviceBaseInfo &device : devices) {
+        clearOneDeviceWindowData(device, m_presetIndex);
+        clearOneDeviceOsdData(device, m_presetIndex);
+        clearOneDeviceLogodData(device, m_presetIndex);
+        clearOneDeviceBkgData(device, m_presetIndex);
+    }
+    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_PRESET, 0));
+}
+
+void WindowItemManager::renamePreset(int presetIndex, QString name)
+{
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    for (DeviceBaseInfo device : devices) {
+        if (DeviceScenesData *scene = getDevicePresetDataById(device, presetIndex)) {
+            scene->getRenameScenes().setScenesNo(presetIndex);
+            scene->getRenameScenes().setRename(name);
+        }
+    }
+    StateModel::ScenesDataModel::getInstance()->setIRenamePresetNo(presetIndex);
+    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_PRESET_NAME, 0));
+}
+
+DeviceScenesData *WindowItemManager::getDevicePresetDataById(DeviceBaseInfo &device, int presetIndex)
+{
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    const CommonType::em_DEVICEMODEL split = control ? control->getDeviceSplitMode() : CommonType::DEVICEMODEL_NORMAL;
+    return StateModel::ScenesDataModel::getInstance()->getPVWDeviceScenesData(split, device, presetIndex);
+}
+
+void WindowItemManager::clearAllPresetData()
+{
+    closeClones();
+    for (const DeviceBaseInfo &device : currentGroup())
+        StateModel::ScenesDataModel::getInstance()->clearAllPresetData(device);
+    m_undoStack->clear();
+    removeAllItems();
+    m_windowCount.clear();
+    m_copyWindow = nullptr;
+    emit signal_updateUndoStatus(false, false);
+    m_hasPresetData = false;
+    emit signal_isShowWindowSwap(false);
+}
+
+void WindowItemManager::clearSceneData()
+{
+    if (getScene())
+        getScene()->clearSelection();
+    // Undo steps would bring back items deleted here: they go with them.
+    dropUndoSteps();
+    removeAllItems();
+    m_windowCount.clear();
+    m_copyWindow = nullptr;
+    m_hasPresetData = false;
+    emit signal_isShowWindowSwap(false);
+}
+
+void WindowItemManager::clearAllPresetItem()
+{
+    m_undoStack->clear();
+    removeAllItems();
+    m_windowCount.clear();
+    m_copyWindow = nullptr;
+    emit signal_updateUndoStatus(false, false);
+    m_hasPresetData = false;
+    emit signal_isShowWindowSwap(false);
+}
+
+void WindowItemManager::clearEditingArea()
+{
+    m_copyWindow = nullptr;
+    m_windowCount.clear();
+    closeClones();
+    m_undoStack->clear();
+    removeAllItems();
+    getIsPresetEmptyAndSignal();
+    emit signal_updateUndoStatus(false, false);
+    emit signal_isShowWindowSwap(false);
+}
+
+void WindowItemManager::sendSavePresetDataMsg(const QList<DeviceBaseInfo> &devices, bool window, bool completion)
+{
+    const auto type = window ? CommonType::SYSMDL_DATA_WINDOW : CommonType::SYSMDL_DATA_OSD;
+    if (completion && !m_writeSwitchConnection)
+        m_writeSwitchConnection =
+            connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                    &WindowItemManager::slot_ComplteteWriteSwitchSignal);
+    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(type, completion ? 0x1000 : 0));
+}
+
+void WindowItemManager::slot_ComplteteWriteSwitchSignal(bool, QList<StateModel::st_ResultData> result)
+{
+    // Serves the first window write (data type 28) that reports back, whatever its outcome.
+    bool awaited = false;
+    for (const StateModel::st_ResultData &entry : result) {
+        if (entry.dataType == CommonType::SYSMDL_DATA_WINDOW && entry.operationType == 1) {
+            awaited = true;
+            break;
+        }
+    }
+    if (!awaited)
+        return;
+    disconnect(m_writeSwitchConnection);
+    m_writeSwitchConnection = {};
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    if (book->isDeviceBY5(devices.first()) && book->isProtocol3_0(devices.first()))
+        SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_MVR_PARAS, 4));
+}
+
+// ---- Take and switch -------------------------------------------------------------------
+
+namespace {
+
+std::function<bool()> &takingQuery()
+{
+    static std::function<bool()> query;
+    return query;
+}
+
+bool isTaking()
+{
+    return takingQuery() && takingQuery()();
+}
+
+CommonType::em_DEVICEMODEL splitOf(const DeviceBaseInfo &device)
+{
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    return control ? control->getDeviceSplitMode() : CommonType::DEVICEMODEL_NORMAL;
+}
+
+} // namespace
+
+void WindowItemManager::setIsTakingQuery(std::function<bool()> query)
+{
+    takingQuery() = std::move(query);
+}
+
+bool WindowItemManager::takingNow()
+{
+    return isTaking();
+}
+
+void WindowItemManager::takePresetData()
+{
+    QList<DeviceBaseInfo> devices = currentGroup();
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    if (devices.size() >= 2 && isTaking())
+        scenes->takePVWTOPGMPriority(devices);
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo &device : devices)
+        scenes->takePresetData(splitOf(device), device, getCurDeviceSceneData(device, m_presetIndex, mode));
+}
+
+void WindowItemManager::copyPvw2Pgm()
+{
+    QList<DeviceBaseInfo> devices = currentGroup();
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    for (DeviceBaseInfo &device : devices)
+        scenes->takePresetData(splitOf(device), device, getCurDeviceSceneData(device, m_presetIndex, 1));
+}
+
+void WindowItemManager::switchPresetData()
+{
+    QList<DeviceBaseInfo> devices = currentGroup();
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    if (devices.size() >= 2 && isTaking())
+        scenes->switchPVWTOPGMPriority(devices);
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo &device : devices)
+        scenes->switchPresetData(splitOf(device), device, getCurDeviceSceneData(device, m_presetIndex, mode));
+    refreshWindow();
+}
+
+void WindowItemManager::takeWindowItem()
+{
+    m_layerPicture = QImage();
+    m_copyWindow = nullptr;
+    m_windowCount.clear();
+    m_undoStack->clear();
+    emit signal_updateUndoStatus(false, false);
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
+        m_presetIndex = control->getCurrentScenesNo();
+    refreshWindowData();
+    refreshOSDData();
+    refreshLogoData();
+    refreshBKGData();
+    getIsPresetEmptyAndSignal();
+}
+
+void WindowItemManager::SwitchWindowSource(bool)
+{
+    const QList<DeviceBaseInfo> devices = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (devices.isEmpty())
+        return;
+    DeviceBaseInfo first = devices.first();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    DeviceScenesData *stored = getCurDeviceSceneData(first, m_presetIndex, mode);
+    if (!stored)
+        return;
+    const DeviceScenesData copy = *stored;
+    if (!copy.getIsAvailable() && mode != 2)
+        return;
+    QList<StateModel::StitchingWindow> windows;
+    copy.getWindowsList(windows);
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (!control)
+        return;
+    QList<StateModel::InputPropertyData> inputs;
+    control->getInputResolution(inputs);
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    if (!book->isDeviceZW38(first) && !book->isDevice4KQuarn(first) && !book->isDeviceKovraKi(first))
+        return;
+    QMap<int, StateModel::InputInfo> byGroup;
+    QMap<int, StateModel::InputInfo> byExternalGroup;
+    bool dual = false;
+    for (StateModel::InputPropertyData &input : inputs) {
+        StateModel::InputInfo info = input.getInputInfo();
+        byGroup.insert(info.getGroupNo(), info);
+        dual = dual || info.getISingleDuilnk() != 0;
+    }
+    if (dual) {
+        for (StateModel::InputPropertyData &input : inputs) {
+            StateModel::InputInfo info = input.getInputInfo();
+            if (info.getIsExternalSource())
+                byExternalGroup.insert(info.getIsExternalAttributeGroupNo(), info);
+        }
+    }
+    const auto rebind = [](StateModel::StitchingWindow &window, const StateModel::InputInfo &info) {
+        window.setHardGroupNo(info.getGroupNo());
+        window.setInputSourceType(info.getInputSourceType());
+        window.setInputSourceNo(info.getInputSourceNo());
+    };
+    for (StateModel::StitchingWindow &window : windows) {
+        if (byExternalGroup.contains(window.getHardGroupNo()))
+            rebind(window, byExternalGroup.value(window.getHardGroupNo()));
+        if (byGroup.contains(window.getHardGroupNo()))
+            rebind(window, byGroup.value(window.getHardGroupNo()));
+    }
+    stored->setWindowsList(windows);
+}
+
+void WindowItemManager::slot_SwitchSourceCompleteInputResult(bool, QList<StateModel::st_ResultData> result)
+{
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    for (const StateModel::st_ResultData &entry : result) {
+        if (entry.dataType != CommonType::SYSMDL_DATA_INPUT_RESOLUTION)
+            continue;
+        disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                   &WindowItemManager::slot_SwitchSourceCompleteInputResult);
+        SendWriteMsgToController::sendReadMsgToController(devices, cmd(CommonType::SYSMDL_DATA_PRESET, 7));
+        return;
+    }
+}
+
+void WindowItemManager::slot_SwitchSceneCompleteResult(bool, QList<StateModel::st_ResultData> result)
+{
+    if (currentGroup().isEmpty())
+        return;
+    for (const StateModel::st_ResultData &entry : result) {
+        if (entry.dataType != CommonType::SYSMDL_DATA_GLOBAL_INFO || entry.notifyType != 0)
+            continue;
+        disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                   &WindowItemManager::slot_SwitchSceneCompleteResult);
+        // The devices need time to settle on the new scene before their inputs are read:
+        // one guarded timer instead of a nested event loop, started at most once.
+        if (m_sceneSwitchWaiting)
+            return;
+        m_sceneSwitchWaiting = true;
+        QPointer<WindowItemManager> self(this);
+        QTimer::singleShot(kSceneSwitchSettleMs, this, [self]() {
+            if (!self)
+                return;
+            self->m_sceneSwitchWaiting = false;
+            const QList<DeviceBaseInfo> devices = currentGroup();
+            if (!devices.isEmpty())
+                SendWriteMsgToController::sendReadMsgToController(devices,
+                                                                  cmd(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 0));
+        });
+        return;
+    }
+}
+
+void WindowItemManager::slot_CompleteWrtieTakeColor(bool, QList<StateModel::st_ResultData> result)
+{
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    for (const StateModel::st_ResultData &entry : result) {
+        if (entry.dataType != CommonType::SYSMDL_DATA_WINDOW_EX_INFO)
+            continue;
+        auto *results = StateModel::ResultModel::getInstance();
+        disconnect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                   &WindowItemManager::slot_CompleteWrtieTakeColor);
+        connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                &WindowItemManager::slot_CompleteReadTakeColor, Qt::UniqueConnection);
+        SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_MVR_PARAS, 4));
+        SendWriteMsgToController::sendReadMsgToController(devices, cmd(CommonType::SYSMDL_DATA_WINDOW_EX_INFO, 8));
+        return;
+    }
+}
+
+void WindowItemManager::slot_CompleteReadTakeColor(bool, QList<StateModel::st_ResultData> result)
+{
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    for (const StateModel::st_ResultData &entry : result) {
+        if (entry.dataType != CommonType::SYSMDL_DATA_WINDOW_EX_INFO)
+            continue;
+        disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                   &WindowItemManager::slot_CompleteReadTakeColor);
+        DeviceBaseInfo first = devices.first();
+        const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+        if (getCurDeviceSceneData(first, m_presetIndex, mode)) {
+            // Copying the matting values into the window models is the cut helpers' work.
+            emit signal_updateCutUI();
+            return;
+        }
+    }
+}

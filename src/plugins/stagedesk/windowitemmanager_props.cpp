@@ -1,0 +1,741 @@
+// Per-window property edits: source and crop, playback, maximise and priority,
+// appearance and clones. Each writes the changed fields into the scene data of the
+// window's devices and then sends one key to them.
+#include "windowitemmanager.h"
+
+#include "outputmodel.h"
+#include "sendwritemsgtocontroller.h"
+#include "windowitem.h"
+#include "windowmodel.h"
+
+#include <capabilityproperties.h>
+#include <combinedevicedata.h>
+#include <devicebookmodel.h>
+#include <devicecapability.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <devicescenesdata.h>
+#include <igraphicsscene.h>
+#include <netparamter.h>
+#include <scenesdatamodel.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
+
+#include <cmath>
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceScenesData;
+
+namespace {
+
+constexpr int kDeviceKind = 65537;
+constexpr int kOutputKind = 65538;
+constexpr int kPixelCap = 3250000;
+
+StateModel::DeviceBookModel *book()
+{
+    return StateModel::DeviceBookModel::getInstance();
+}
+
+StateModel::DeviceControlDataModel *controls()
+{
+    return StateModel::DeviceControlDataModel::getInstance();
+}
+
+WindowItem *asWindow(Programming::IGraphicsItem *item)
+{
+    auto *window = dynamic_cast<WindowItem *>(item);
+    return window && window->windowModel() ? window : nullptr;
+}
+
+QPoint roundedLocation(QPointF pos)
+{
+    return QPoint(int(std::floor(pos.x() + 0.5)), int(std::floor(pos.y() + 0.5)));
+}
+
+void takeInput(StateModel::StitchingWindow &record, const StateModel::InputInfo &input)
+{
+    record.setHardGroupNo(input.getGroupNo());
+    record.setInputSourceNo(input.getInputSourceNo());
+    record.setInputSourceType(input.getInputSourceType());
+}
+
+} // namespace
+
+int WindowItemManager::windowNumberOn(WindowItem *window, const DeviceBaseInfo &device) const
+{
+    WindowModel *model = window->windowModel();
+    if (controls()->getSigCurSelDevice().size() > 1 && model->getDeviceWindowNum(device) >= 0)
+        return model->getDeviceWindowNum(device);
+    return model->getStitchWindowInfo()->getWindowNum();
+}
+
+void WindowItemManager::slot_signalInfoChanged(Programming::IGraphicsItem *item)
+{
+    qDebug() << "WindowItemManager::slot_signalInfoChanged";
+    WindowItem *window = asWindow(item);
+    const QList<DeviceBaseInfo> selection = controls()->getSigCurSelDevice();
+    if (!window || selection.isEmpty())
+        return;
+    WindowModel *model = window->windowModel();
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    for (DeviceBaseInfo device : devices) {
+        StateModel::DeviceControlData *control = controls()->findDeviceControlData(device);
+        if (!control)
+            continue;
+        QList<StateModel::InputPropertyData> inputs;
+        control->getInputResolution(inputs);
+        DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode());
+        if (!data || !model->getSourceCrop())
+            continue;
+        const int number = windowNumberOn(window, device);
+        StateModel::InputInfo input = model->getInputPropertyData(device).getInputInfo();
+        data->initWindowSourceCrop(number, inputs, input, DeviceWorksModeType(getDeviceWorkModeType(device)));
+        StateModel::SourceCrop crop = *model->getSourceCrop();
+        crop.setSourceNo(input.getInputSourceNo());
+        crop.setSourceType(input.getInputSourceType());
+        crop.setIGroupNo(input.getGroupNo());
+        model->setSourceCrop(&crop);
+        data->setFrmInputSourceCrop(number, &crop);
+    }
+    sendToDevices(devices, 9, 0);
+}
+
+void WindowItemManager::slot_windowSwitchSignalInfo(Programming::IGraphicsItem *item)
+{
+    WindowItem *window = asWindow(item);
+    const QList<DeviceBaseInfo> selection = controls()->getSigCurSelDevice();
+    if (!window || selection.isEmpty())
+        return;
+    WindowModel *model = window->windowModel();
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    if (devices.isEmpty())
+        return;
+    // Every device's scene data first: a switch reaches all of the window's devices or none.
+    QList<DeviceScenesData *> scenes;
+    if (!allSceneData(devices, scenes))
+        return;
+    DeviceBaseInfo first = devices.first();
+    book()->getDeviceBaseInfo(first);
+    const bool online = !first.getIsVirtualDevice() && first.getIsOnlineState();
+    const bool wg41 = online && book()->isDeviceWG41(first);
+    if (wg41 && m_wg41Waiting) {
+        qDebug() << "WindowItemManager::slot_windowSwitchSignalInfo: WG41 re-read still running, switch refused";
+        return;
+    }
+    for (int i = 0; i < devices.size(); ++i) {
+        const DeviceBaseInfo &device = devices.at(i);
+        DeviceScenesData *data = scenes.at(i);
+        const StateModel::InputInfo input = model->getInputPropertyData(device).getInputInfo();
+        if (selection.size() == 1) {
+            StateModel::StitchingWindow *own = model->getStitchWindowInfo();
+            takeInput(*own, input);
+            StateModel::StitchingWindow record = *own;
+            data->removeStitchWindow(record);
+            data->addStitchWindowInfo(record);
+            data->setWindowImageQualityNo(record.getWindowNum());
+        } else {
+            const int number = model->getDeviceWindowNum(device);
+            StateModel::StitchingWindow stored;
+            const bool found = data->getWindowDataInfo(stored, number);
+            StateModel::StitchingWindow record = *model->getStitchWindowInfo();
+            record.setWindowNum(number);
+            takeInput(record, input);
+            if (found)
+                record.setWindowPriority(stored.getWindowPriority());
+            data->removeStitchWindow(record);
+            data->addStitchWindowInfo(record);
+            data->setWindowImageQualityNo(record.getWindowNum());
+        }
+    }
+    // The completion of the window write (the MVR follow-up) is the scene sync's.
+    if (wg41 && m_wg41Hooks.stopDeviceCheck)
+        m_wg41Hooks.stopDeviceCheck(true);
+    sendToDevices(devices, 28, 4);
+    if (wg41) {
+        // The devices' presets are dropped and read again once the inputs settled: the
+        // wait runs as a timer, so the canvas never nests an event loop.
+        StateModel::ScenesDataModel::getInstance()->clearAllPresetData(devices);
+        if (m_wg41Hooks.showProgress)
+            m_wg41Hooks.showProgress(
+                QCoreApplication::translate("StageDeskTranslate", "Hardware data processing,please wait..."));
+        m_wg41Waiting = true;
+        QTimer::singleShot(kWG41RereadMs, this, [this, devices]() { finishWG41Reread(devices); });
+    }
+    auto *b = book();
+    if ((b->isDeviceW2270(first) || b->isDeviceWB21(first) || b->isDeviceW2170m(first) || b->isDeviceWF900(first)
+         || b->isDeviceWF500(first) || b->isDeviceWF300(first) || b->isDeviceBQF500(first) || b->isDeviceBQF300(first))
+        && item->getItemId() == 0) {
+        if (model->getStitchWindowInfo()->inputType() == 14) {
+            m_switchEffectBlocked = true;
+            emit signal_enableSwitchSourceEffect(false);
+        }
+        if (!m_switchEffectBlocked)
+            emit signal_enableSwitchSourceEffect(true);
+    }
+    updateZW38WindowStatus();
+}
+
+void WindowItemManager::finishWG41Reread(QList<DeviceBaseInfo> devices)
+{
+    m_wg41Waiting = false;
+    SendWriteMsgToController::sendReadMsgToController(
+        devices, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(14), 0});
+    if (m_wg41Hooks.stopDeviceCheck)
+        m_wg41Hooks.stopDeviceCheck(false);
+    qDebug() << "WindowItemManager::slot_windowSwitchSignalInfo timeOut == " << kWG41RereadMs
+             << "   allTimeOut == " << 5000;
+}
+
+void WindowItemManager::setWG41Hooks(WG41Hooks hooks)
+{
+    m_wg41Hooks = std::move(hooks);
+}
+
+void WindowItemManager::slot_winSwitchSourceTypeWindowCountReduce(DeviceBaseInfo device, bool increase)
+{
+    auto it = m_windowCount.find(device);
+    if (it == m_windowCount.end())
+        return;
+    it.value() = increase ? it.value() + 1 : std::max(0, it.value() - 1);
+}
+
+void WindowItemManager::slot_playInfoChanged(Programming::IGraphicsItem *item, signed char state)
+{
+    WindowItem *window = asWindow(item);
+    if (!window)
+        return;
+    const QList<DeviceBaseInfo> devices = window->windowModel()->getDeviceBaseList();
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *control = controls()->findDeviceControlData(device);
+        if (!control)
+            continue;
+        StateModel::UDiskParas paras;
+        control->getUDiskParas(paras);
+        if (state != 0)
+            paras.setPlayState(state);
+        else if (paras.playState() == 0 || paras.playState() == 1)
+            paras.setPlayState(1 - paras.playState());
+        control->setUDiskParas(paras);
+    }
+    sendToDevices(devices, 31, 0);
+}
+
+void WindowItemManager::slot_onCellMaxItem(Programming::IGraphicsItem *item, QList<QGraphicsItem *> colliding)
+{
+    WindowItem *window = asWindow(item);
+    if (!window)
+        return;
+    const bool any = isSupportAnyPositionWindow();
+    QRectF united;
+    for (QGraphicsItem *other : colliding) {
+        auto *output = other && other->type() == kOutputKind ? static_cast<Programming::IGraphicsItem *>(other) : nullptr;
+        if (!output || !output->getModel())
+            continue;
+        const QPointF at = any ? output->scenePos() : output->pos();
+        united |= QRectF(at, QSizeF(int(output->getwidth()), int(output->getheight())));
+    }
+    if (united.width() <= 0 || united.height() <= 0)
+        return;
+    const QRect target(int(united.x()), int(united.y()), int(united.width()), int(united.height()));
+    const QPointF oldPos(int(item->x()), int(item->y()));
+    const QSize oldSize(int(item->getwidth()), int(item->getheight()));
+    if (target == QRect(oldPos.toPoint(), oldSize))
+        return;
+    item->setPos(target.topLeft());
+    window->windowModel()->setPos(target.topLeft());
+    window->setSize(QSizeF(target.size()), false);
+    emit item->signal_itemUndoRectChanged(item, oldPos, oldSize);
+    if (any)
+        window->updateValidReginPoly();
+    item->update();
+}
+
+void WindowItemManager::slot_onMaxItem(Programming::IGraphicsItem *item, QList<QGraphicsItem *> colliding)
+{
+    WindowItem *window = asWindow(item);
+    if (!window)
+        return;
+    QRect target(int(item->x()), int(item->y()), int(item->getwidth()), int(item->getheight()));
+    window->setPTPRefresh(false);
+    bool changed = false;
+    const QList<DeviceBaseInfo> devices = window->windowModel()->getDeviceBaseList();
+    for (QGraphicsItem *other : colliding) {
+        auto *deviceItem = other && other->type() == kDeviceKind ? static_cast<Programming::IGraphicsItem *>(other) : nullptr;
+        auto *deviceModel = deviceItem ? dynamic_cast<DeviceModel *>(deviceItem->getModel()) : nullptr;
+        if (!deviceModel || !devices.contains(deviceModel->getDeviceBaseInfo()))
+            continue;
+        if (window->getFullScreenRefresh()) {
+            const QRect before = window->getBeforeRect();
+            if (before != target)
+                changed = true;
+            target = before;
+            window->setFullScreenRefresh(false);
+        } else {
+            window->setBeforeRect(target);
+            const QRect device(int(deviceItem->x()), int(deviceItem->y()), int(deviceItem->getwidth()),
+                               int(deviceItem->getheight()));
+            if (device != target)
+                changed = true;
+            target = device;
+            window->setFullScreenRefresh(true);
+        }
+    }
+    if (!changed)
+        return;
+    const QPointF oldPos(int(item->x()), int(item->y()));
+    const QSize oldSize(int(item->getwidth()), int(item->getheight()));
+    const bool any = isSupportAnyPositionWindow();
+    item->setPos(any || !window->getFullScreenRefresh() ? QPointF(target.topLeft()) : QPointF(0, 0));
+    window->setSize(QSizeF(target.size()), false);
+    emit item->signal_itemUndoRectChanged(item, oldPos, oldSize);
+    if (any)
+        window->updateValidReginPoly();
+    item->update();
+}
+
+void WindowItemManager::slot_onPTPMaxItem(Programming::IGraphicsItem *item)
+{
+    WindowItem *window = asWindow(item);
+    if (!window)
+        return;
+    WindowModel *model = window->windowModel();
+    const QPointF oldPos = item->pos();
+    const QSize oldSize(int(item->getwidth()), int(item->getheight()));
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    if (devices.isEmpty())
+        return;
+    const DeviceBaseInfo first = devices.first();
+    StateModel::DeviceControlData *control = controls()->findDeviceControlData(first);
+    if (!control)
+        return;
+    if (window->getPTPRefresh()) {
+        const QRect before = window->getBeforeRect();
+        item->setPos(before.topLeft());
+        window->setSize(QSizeF(before.size()), false);
+        window->setPTPRefresh(false);
+    } else {
+        window->setBeforeRect(QRect(int(item->x()), int(item->y()), int(item->getwidth()), int(item->getheight())));
+        const StateModel::InputPropertyData record = model->getInputPropertyData(first);
+        QSize size(1920, 1080);
+        if (record.getInputInfo().getTimingState() != 0)
+            size = record.getEDIDData().getActiveSize();
+        if (!isSupportAnyPositionWindow()) {
+            const QRectF most = control->getDeviceMaxRect();
+            size = QSize(std::min(size.width(), int(most.width())), std::min(size.height(), int(most.height())));
+        }
+        if ((book()->isDeviceW2270(first) || book()->isDeviceWB21(first)) && item->getItemId() != 0
+            && double(size.width()) * size.height() > kPixelCap) {
+            const double s = std::sqrt(double(size.width()) * size.height() / kPixelCap);
+            size = QSize(int(size.width() / s), int(size.height() / s));
+        }
+        item->setPos(0, 0);
+        window->setSize(QSizeF(size), false);
+        window->setPTPRefresh(true);
+    }
+    window->setFullScreenRefresh(false);
+    emit item->signal_itemUndoRectChanged(item, oldPos, oldSize);
+    if (isSupportAnyPositionWindow())
+        window->updateValidReginPoly();
+    item->update();
+}
+
+void WindowItemManager::slot_windowItemPriorityChanged(Programming::IGraphicsItem *)
+{
+    const QList<DeviceBaseInfo> selection = controls()->getSigCurSelDevice();
+    if (selection.isEmpty())
+        return;
+    QList<WindowItem *> windows;
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind))
+        if (WindowItem *w = asWindow(item))
+            windows.append(w);
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    if (selection.size() == 1) {
+        for (WindowItem *w : windows) {
+            WindowModel *model = w->windowModel();
+            for (DeviceBaseInfo device : model->getDeviceBaseList()) {
+                DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode());
+                if (!data)
+                    continue;
+                StateModel::StitchingWindow record = *model->getStitchWindowInfo();
+                record.setLocation(roundedLocation(w->pos()));
+                model->setPos(w->pos());
+                takeInput(record, model->getInputPropertyData(device).getInputInfo());
+                data->addStitchWindowInfo(record);
+            }
+        }
+        scenes->updateWindowPriority(selection, m_presetIndex);
+        sendToDevices(selection, 28, 0);
+        return;
+    }
+    QMap<DeviceBaseInfo, QMap<double, int>> order;
+    for (WindowItem *w : windows)
+        for (const DeviceBaseInfo &device : w->windowModel()->getDeviceBaseList())
+            order[device].insert(w->getPriority(), w->windowModel()->getDeviceWindowNum(device));
+    QList<DeviceBaseInfo> changed;
+    for (DeviceBaseInfo device : selection) {
+        DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode());
+        if (!data || order.value(device).isEmpty())
+            continue;
+        const QList<int> numbers = order.value(device).values();
+        QList<StateModel::StitchingWindow> stored;
+        data->getWindowsList(stored);
+        for (StateModel::StitchingWindow record : stored) {
+            const int rank = numbers.indexOf(record.getWindowNum());
+            if (rank == record.getWindowPriority())
+                continue;
+            if (rank >= 0)
+                record.setWindowPriority(rank);
+            data->removeStitchWindow(record);
+            data->addStitchWindowInfo(record);
+            if (!changed.contains(device))
+                changed.append(device);
+        }
+    }
+    scenes->updateWindowPriority(selection, m_presetIndex);
+    sendToDevices(changed, 28, 0);
+}
+
+void WindowItemManager::slot_windowImageQualityChanged(Programming::IGraphicsItem *item)
+{
+    qDebug() << "********************slot_windowImageQualityChanged";
+    WindowItem *window = asWindow(item);
+    if (!window)
+        return;
+    WindowModel *model = window->windowModel();
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    for (DeviceBaseInfo device : devices) {
+        DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode());
+        if (!data)
+            continue;
+        const int number = controls()->getSigCurSelDevice().size() > 1 ? windowNumberOn(window, device) : item->getItemId();
+        StateModel::WindowImageQualityData quality = *model->getWindowImageQualityData();
+        quality.setWindowsNo(number);
+        data->addStitchWindowQualityInfo(quality);
+        data->setWindowImageQualityNo(number);
+    }
+    sendToDevices(devices, 34, 0);
+}
+
+void WindowItemManager::refreshWindowRecord(WindowItem *window, const DeviceBaseInfo &device, DeviceScenesData *data)
+{
+    WindowModel *model = window->windowModel();
+    StateModel::StitchingWindow record = *model->getStitchWindowInfo();
+    record.setLocation(roundedLocation(window->pos()));
+    model->setPos(window->pos());
+    takeInput(record, model->getInputPropertyData(device).getInputInfo());
+    record.setIsShapedWindowEnable(record.getShapedWindowID() != -1);
+    if (controls()->getSigCurSelDevice().size() > 1)
+        record.setWindowNum(windowNumberOn(window, device));
+    data->addStitchWindowInfo(record);
+}
+
+void WindowItemManager::slot_windowShapeChanged(Programming::IGraphicsItem *item, int shape)
+{
+    qDebug() << "**********polygonId:" << shape << "**********************";
+    WindowItem *window = asWindow(item);
+    if (!window)
+        return;
+    const QList<DeviceBaseInfo> devices = window->windowModel()->getDeviceBaseList();
+    QList<DeviceScenesData *> scenes;
+    if (!allSceneData(devices, scenes))
+        return;
+    for (int i = 0; i < devices.size(); ++i)
+        refreshWindowRecord(window, devices.at(i), scenes.at(i));
+    sendToDevices(devices, 29, 0);
+}
+
+void WindowItemManager::slot_resetShapeType(Programming::IGraphicsItem *item)
+{
+    for (Programming::IGraphicsItem *other : getItemListByType(kWindowKind)) {
+        if (other == item)
+            continue;
+        qDebug() << "[lumeo]::WindowItemManager:slot_resetShapeType ";
+        WindowItem *window = asWindow(other);
+        if (!window)
+            return;
+        window->resetShapeType();
+        const QList<DeviceBaseInfo> devices = window->windowModel()->getDeviceBaseList();
+        QList<DeviceScenesData *> scenes;
+        if (!allSceneData(devices, scenes))
+            return;
+        for (int i = 0; i < devices.size(); ++i)
+            refreshWindowRecord(window, devices.at(i), scenes.at(i));
+    }
+    for (int kind : {kCopyCloneKind, kMirrorCloneKind})
+        for (Programming::IGraphicsItem *clone : getItemListByType(kind))
+            if (auto *w = dynamic_cast<WindowItem *>(clone))
+                w->resetShapeType();
+}
+
+void WindowItemManager::slot_windowFlipChanged(Programming::IGraphicsItem *item)
+{
+    qDebug() << "********************slot_windowFlipChanged";
+    WindowItem *window = asWindow(item);
+    if (!window)
+        return;
+    WindowModel *model = window->windowModel();
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    for (DeviceBaseInfo device : devices) {
+        DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode());
+        if (!data)
+            continue;
+        const int number = controls()->getSigCurSelDevice().size() > 1 ? windowNumberOn(window, device) : item->getItemId();
+        data->updateWindowWhirlType(model->getStitchWindowInfo()->getRotationEffect(), number);
+        data->setWindowImageQualityNo(number);
+    }
+    sendToDevices(devices, 28, 512);
+}
+
+void WindowItemManager::slot_windowTransparentChanged(Programming::IGraphicsItem *item)
+{
+    qDebug() << "********************slot_windowTransparentChanged";
+    WindowItem *window = asWindow(item);
+    if (!window)
+        return;
+    WindowModel *model = window->windowModel();
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    const int transparency = model->getStitchWindowInfo()->getTransparentValue();
+    QList<DeviceBaseInfo> sent;
+    for (DeviceBaseInfo device : devices) {
+        DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode());
+        if (!data)
+            continue;
+        StateModel::StitchingWindow record = *model->getStitchWindowInfo();
+        record.setWindowNum(windowNumberOn(window, device));
+        data->addStitchWindowInfo(record);
+    }
+    // The key carries the window number, which may differ per spliced device.
+    QMap<int, QList<DeviceBaseInfo>> byNumber;
+    for (const DeviceBaseInfo &device : devices)
+        byNumber[windowNumberOn(window, device)].append(device);
+    for (auto it = byNumber.cbegin(); it != byNumber.cend(); ++it)
+        sendToDevices(it.value(), 56, int(unsigned(it.key()) * 65536u + (unsigned(transparency) & 0xffffu)));
+}
+
+void WindowItemManager::slot_windowShadowChanged(Programming::IGraphicsItem *item)
+{
+    qDebug() << "**********window shadow changed**********************";
+    WindowItem *window = asWindow(item);
+    if (!window)
+        return;
+    WindowModel *model = window->windowModel();
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    for (DeviceBaseInfo device : devices) {
+        DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode());
+        if (!data)
+            continue;
+        const int number = windowNumberOn(window, device);
+        StateModel::StitchingWindow record = *model->getStitchWindowInfo();
+        data->setWindowShadowInfo(record, number);
+        data->setWindowImageQualityNo(number);
+    }
+    sendToDevices(devices, 29, 8);
+}
+
+void WindowItemManager::slot_WindowMaskRectfChanged(Programming::IGraphicsItem *item)
+{
+    WindowItem *window = asWindow(item);
+    if (!window)
+        return;
+    WindowModel *model = window->windowModel();
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    const StateModel::StitchingWindow *record = model->getStitchWindowInfo();
+    for (DeviceBaseInfo device : devices) {
+        DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode());
+        if (!data)
+            continue;
+        const int number = windowNumberOn(window, device);
+        data->setWindowMaskInfo(record->getMask(), record->getMaskSwitch(), number);
+        data->setWindowImageQualityNo(number);
+    }
+    sendToDevices(devices, 28, 32);
+}
+
+// Clones
+
+int WindowItemManager::cloneItemCount()
+{
+    return int(getItemListByType(kCopyCloneKind).size() + getItemListByType(kMirrorCloneKind).size());
+}
+
+WindowItem *WindowItemManager::createCloneItem(WindowItem *main, int cloneType, QPointF at)
+{
+    auto *clone = new WindowItem;
+    clone->setWindowIndex(main->windowModel()->getStitchWindowInfo()->getWindowNum());
+    clone->disableChangePriority(true);
+    clone->setZValue(main->zValue() - 0.0001);
+    clone->disableItem(true);
+    clone->setWindowType(cloneType == 0 ? WindowItem::WINDOW_COPY : WindowItem::WINDOW_MIRROR);
+    clone->setWidth(main->getwidth());
+    clone->setHeight(main->getheight());
+    clone->setPos(at);
+    QList<QGraphicsItem *> deviceItems = main->getDeviceItemList();
+    clone->setDeviceItemList(deviceItems);
+    emit signal_addItem(clone);
+    if (main->windowModel()->getStitchWindowInfo()->getIsShapedWindowEnable()) {
+        clone->setShapeImage(main->windowModel()->getStitchWindowInfo()->getShapedWindowID());
+        clone->slot_changeWindowShapeImage(main->getWindowShapeImage());
+    }
+    if (isSupportAnyPositionWindow())
+        clone->updateValidReginPoly();
+    clone->setMainWindItem(main);
+    connect(clone, &WindowItem::signal_closeItem, this, &WindowItemManager::slot_closeCurrentItem);
+    connect(main, &Programming::IGraphicsItem::signal_itemRectfChanged, clone,
+            &WindowItem::slot_changeCloneWindowRectbyItemWithouSend);
+    connect(main, &WindowItem::signal_ClosedcloneWindow, clone, &WindowItem::slot_closeCloneItem);
+    connect(main, &WindowItem::signal_closeItem, clone, &WindowItem::slot_closeCloneItem);
+    connect(main, &WindowItem::signal_windowZValueChanged, clone, &WindowItem::slot_SourceWindowZValueChanged);
+    connect(main, &WindowItem::signal_CloneWindowRectChanged, clone, &WindowItem::slot_ChangeCloneWindowRectbyItem);
+    connect(main, &WindowItem::signal_lockItemChanged, clone, &WindowItem::slot_lockCloneWindow);
+    connect(main, &WindowItem::signal_windowShapeChanged, clone, &WindowItem::slot_changeCloneWindowShape);
+    connect(main, &WindowItem::signal_windowShapeImageChanged, clone, &WindowItem::slot_changeWindowShapeImage);
+    return clone;
+}
+
+bool WindowItemManager::computeCloneStartX(WindowItem *item, double &x)
+{
+    if (m_cloneStartX)
+        return m_cloneStartX(item, x);
+    return false;
+}
+
+void WindowItemManager::setCloneStartXSource(std::function<bool(WindowItem *, double &)> source)
+{
+    m_cloneStartX = std::move(source);
+}
+
+void WindowItemManager::slot_CloneWindowTypeChanged(Programming::IGraphicsItem *item)
+{
+    qDebug() << "[lumeo]:WindowItemManager::slot_windowCopyChanged---";
+    WindowItem *window = asWindow(item);
+    if (!window)
+        return;
+    const QList<DeviceBaseInfo> group = book()->getCurSelDevice()->getDeviceData().values();
+    if (group.isEmpty())
+        return;
+    WindowModel *model = window->windowModel();
+    DeviceCapability *capability = book()->getDeviceXmlConfigInfo(group.first());
+    const int limit = capability && capability->getWindowProperty() ? capability->getWindowProperty()->getWindowCountOfClone() : 0;
+    if (model->getWindowCloneEnable() && cloneItemCount() >= limit) {
+        // The device would not show the clone: the window keeps no clone either.
+        model->setWindowCloneInfo(nullptr);
+        showInformation(QCoreApplication::translate("StageDeskTranslate",
+                                                    "The maximum number of clone windows has been reached!"));
+        return;
+    }
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    QList<DeviceScenesData *> scenes;
+    for (DeviceBaseInfo device : devices)
+        scenes.append(getCurDeviceSceneData(device, m_presetIndex, canvasMode()));
+    const int n = model->getStitchWindowInfo()->getWindowNum();
+    if (model->getWindowCloneEnable()) {
+        double x = 0;
+        if (!computeCloneStartX(window, x)) {
+            model->setWindowCloneInfo(nullptr);
+            showInformation(QCoreApplication::translate("StageDeskTranslate",
+                                                        "There is no room for the clone of this window!"));
+            return;
+        }
+        StateModel::WindowCloneInfo record;
+        record.setOrgWindowId(n);
+        record.setCloneType(int(model->getCloneType()));
+        record.setPriority(model->getStitchWindowInfo()->getWindowPriority());
+        record.setStartX(int(x));
+        record.setStartY(int(window->y()));
+        record.setWidth(int(window->getwidth()));
+        record.setHeight(int(window->getheight()));
+        for (int i = 0; i < devices.size(); ++i) {
+            if (!scenes.at(i))
+                continue;
+            StateModel::WindowCloneInfo own = record;
+            own.setOrgWindowId(windowNumberOn(window, devices.at(i)));
+            scenes.at(i)->removeWindowCloneInfo(own.orgWindowId());
+            scenes.at(i)->addWindowCloneInfo(own);
+        }
+        model->setWindowCloneInfo(&record);
+        // One clone item per window, however many devices it spans.
+        createCloneItem(window, record.cloneType(), QPointF(int(x), record.startY()));
+    } else {
+        for (int i = 0; i < devices.size(); ++i)
+            if (scenes.at(i))
+                scenes.at(i)->removeWindowCloneInfo(windowNumberOn(window, devices.at(i)));
+    }
+    sendToDevices(devices, 58, 0);
+}
+
+void WindowItemManager::slot_CloneWindowRectChanged(Programming::IGraphicsItem *item, bool send)
+{
+    qDebug() << "[lumeo]::WindowItemManager::slot_CloneWindowRectChanged" << (send ? "true" : "false");
+    WindowItem *window = asWindow(item);
+    if (!send || !window || window->getWindowType() != WindowItem::WINDOW_NORMAL)
+        return;
+    WindowModel *model = window->windowModel();
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    QList<QPair<DeviceScenesData *, int>> targets;
+    for (DeviceBaseInfo device : devices) {
+        DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode());
+        if (!data)
+            continue;
+        const int n = windowNumberOn(window, device);
+        if (!data->getWindowCloneEnable(n))
+            return;
+        targets.append({data, n});
+    }
+    for (const auto &target : targets) {
+        StateModel::WindowCloneInfo record;
+        record.setOrgWindowId(target.second);
+        record.setCloneType(int(model->getCloneType()));
+        record.setPriority(model->getStitchWindowInfo()->getWindowPriority());
+        record.setStartX(model->getCloneStartX());
+        record.setStartY(int(window->y()));
+        record.setWidth(int(window->getwidth()));
+        record.setHeight(int(window->getheight()));
+        target.first->addWindowCloneInfo(record);
+    }
+    sendToDevices(devices, 58, 0);
+}
+
+void WindowItemManager::slot_AddCloneWindow(WindowItem *main)
+{
+    WindowModel *model = main ? main->windowModel() : nullptr;
+    const QList<DeviceBaseInfo> group = book()->getCurSelDevice()->getDeviceData().values();
+    if (!model || !model->getWindowCloneEnable() || group.isEmpty())
+        return;
+    const DeviceBaseInfo device = group.first();
+    const int x = model->getCloneStartX();
+    const int X = model->getPos().x();
+    const int W = int(model->getWidth());
+    const int type = int(model->getCloneType());
+    bool fits = true;
+    if (book()->isDeviceKovra(device)) {
+        DeviceCapability *capability = book()->getDeviceXmlConfigInfo(device);
+        windowProperty *w = capability ? capability->getWindowProperty() : nullptr;
+        if (!w)
+            fits = false;
+        else if (type == 1)
+            fits = x >= w->getWindowLeftX() && x + W <= X;
+        else
+            fits = x >= X && x + W <= w->getWindowRightX() + w->getWindowMaxWidth();
+    } else if (book()->isDeviceBY5(device)) {
+        StateModel::DeviceControlData *control = controls()->findDeviceControlData(device);
+        if (!control)
+            return;
+        if (type == 1) {
+            fits = false;
+        } else {
+            const QSize size(int(main->getwidth()), int(main->getheight()));
+            const QList<int> own = control->getItemContainDeviceID(main->pos(), size, false);
+            const QList<int> cloneAt = control->getItemContainDeviceID(QPointF(x, main->y()), size, true);
+            fits = x >= X && x + W <= control->getDeviceMaxRect().width() && own.size() >= 2 && cloneAt.size() >= 2
+                   && own.last() < cloneAt.first();
+        }
+    }
+    if (!fits) {
+        main->setCloneWindowType(3);
+        return;
+    }
+    createCloneItem(main, type, QPointF(x, model->getPos().y()));
+}

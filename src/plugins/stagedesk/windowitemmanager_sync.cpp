@@ -1,0 +1,1150 @@
+// Window items rebuilt from the scene data, and the full canvas rebuild.
+#include "windowitemmanager.h"
+#include "windowitemmanager_p.h"
+
+#include "sendwritemsgtocontroller.h"
+#include "windowitem.h"
+
+#include "graphicsscene.h"
+#include "osditem.h"
+#include "osdmodel.h"
+#include "windowmodel.h"
+
+#include <capabilityproperties.h>
+#include <devicecapability.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <devicescenesdata.h>
+#include <edidata.h>
+#include <globalinfo.h>
+#include <mvrdatainfo.h>
+#include <outputinfo.h>
+#include <outputmosaicinfo.h>
+#include <scenesdatamodel.h>
+#include <igraphicsscene.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSet>
+
+#include <memory>
+#include <QGraphicsScene>
+#include <QUndoStack>
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceScenesData;
+using namespace WindowItemManagerSync;
+
+void WindowItemManager::initWindowData()
+{
+    hideItemByType(kWindowKind);
+    hideItemByType(kCopyCloneKind);
+    hideItemByType(kMirrorCloneKind);
+    const QList<DeviceBaseInfo> devices = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (devices.isEmpty())
+        return;
+    if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
+        m_presetIndex = control->getCurrentScenesNo();
+    for (const DeviceBaseInfo &device : devices)
+        initOneDeviceWindowData(device);
+}
+
+void WindowItemManager::refreshWindowData()
+{
+    removeItemFromListByType(kWindowKind);
+    removeItemFromListByType(kCopyCloneKind);
+    removeItemFromListByType(kMirrorCloneKind);
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
+        m_presetIndex = control->getCurrentScenesNo();
+    for (const DeviceBaseInfo &device : devices)
+        initOneDeviceWindowData(device);
+}
+
+void WindowItemManager::initOneDeviceWindowData(DeviceBaseInfo device)
+{
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    DeviceScenesData *stored = getCurDeviceSceneData(device, m_presetIndex, mode);
+    if (!stored)
+        return;
+    DeviceScenesData snapshot = *stored;
+    // The PGM canvas shows a record even when it is not available.
+    if (!snapshot.getIsAvailable() && mode != 2)
+        return;
+    const QList<DeviceBaseInfo> selection = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (selection.isEmpty())
+        return;
+    QList<StateModel::StitchingWindow> windows;
+    snapshot.getWindowsList(windows);
+    for (StateModel::StitchingWindow &window : windows) {
+        if (selection.size() == 1)
+            InitOneWindowData(device, window, snapshot);
+        else
+            InitOneCombineWindowData(device, window, snapshot, selection.indexOf(device), selection.size());
+    }
+}
+
+void WindowItemManager::refreshWindow()
+{
+    m_layerPicture = QImage();
+    m_copyWindow = nullptr;
+    m_windowCount.clear();
+    m_undoStack->clear();
+    emit signal_updateUndoStatus(false, false);
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return;
+    if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
+        m_presetIndex = control->getCurrentScenesNo();
+    m_anyPosition = isSupportAnyPositionWindow();
+    initWindowData();
+    initOsdData();
+    initLogoData();
+    initBGData();
+    if (auto *scene = dynamic_cast<GraphicsScene *>(getScene())) {
+        if (scene->getCurMode() != 2 || scene->getIsSupportPGMEdit())
+            initSelectItem();
+    }
+    getIsPresetEmptyAndSignal();
+    emit signal_lockedWindowsChanged();
+    updateZW38WindowStatus();
+}
+
+void WindowItemManager::changeDevice()
+{
+    refreshWindow();
+}
+
+void WindowItemManager::updateWindowItem()
+{
+    const bool anyPosition = isSupportAnyPositionWindow();
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
+        if (anyPosition)
+            static_cast<WindowItem *>(item)->updateValidReginPoly();
+        item->update();
+    }
+}
+
+int WindowItemManager::getDeviceMode(const DeviceBaseInfo &device) const
+{
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    return control ? int(control->getDeviceSplitMode()) : int(CommonType::DEVICEMODEL_NORMAL);
+}
+
+
+namespace {
+
+constexpr int kBackgroundWindowMarker = 168;
+constexpr double kBackgroundWindowZ = 2.9;
+
+bool supportsInputCutMinimum(const DeviceBaseInfo &device)
+{
+    DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+    return capability && capability->getWindowProperty()
+           && capability->getWindowProperty()->getIsSupportInputCutWindowMinWidth();
+}
+
+StateModel::InputInfo inputOf(const StateModel::StitchingWindow &window)
+{
+    StateModel::InputInfo input;
+    input.setGroupNo(window.getHardGroupNo());
+    input.setInputSourceNo(window.getInputSourceNo());
+    input.setInputSourceType(window.getInputSourceType());
+    return input;
+}
+
+bool sameSourceAndGeometry(const StateModel::StitchingWindow &a, const StateModel::StitchingWindow &b)
+{
+    return a.getInputSourceNo() == b.getInputSourceNo() && a.getInputSourceType() == b.getInputSourceType()
+           && a.getHardGroupNo() == b.getHardGroupNo() && a.getLocation() == b.getLocation()
+           && a.getSize() == b.getSize();
+}
+
+} // namespace
+
+WindowItem *WindowItemManager::findWindowItem(const std::function<bool(const StateModel::StitchingWindow &)> &match)
+{
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
+        auto *model = dynamic_cast<WindowModel *>(item->getModel());
+        if (model && match(*model->getStitchWindowInfo()))
+            return static_cast<WindowItem *>(item);
+    }
+    return nullptr;
+}
+
+bool WindowItemManager::joinWindowItem(WindowItem *item, DeviceBaseInfo &device,
+                                       const StateModel::StitchingWindow &window)
+{
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    if (!getCurDeviceSceneData(device, m_presetIndex, mode))
+        return false;
+    StateModel::InputInfo input = inputOf(window);
+    const StateModel::InputPropertyData record =
+        StateModel::DeviceControlDataModel::getInstance()->InputPropertyDataByInput(device, input);
+    static_cast<WindowModel *>(item->getModel())->addDeviceBaseInput(device, record);
+    addWindowItemCount(device, record.getInputInfo().bIsASignal());
+    QList<QGraphicsItem *> devices = item->getDeviceItemList();
+    if (QGraphicsItem *deviceItem = deviceItemOf(device))
+        devices.append(deviceItem);
+    item->setDeviceItemList(devices);
+    if (isSupportAnyPositionWindow())
+        item->updateValidReginPoly();
+    return true;
+}
+
+WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                               DeviceScenesData &scene, const WindowBuild &build)
+{
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (!control)
+        return nullptr;
+    QList<StateModel::InputPropertyData> inputs;
+    control->getInputResolution(inputs);
+    StateModel::InputPropertyData input;
+    bool found = false;
+    for (const StateModel::InputPropertyData &each : inputs) {
+        const StateModel::InputInfo info = each.getInputInfo();
+        if (info.getInputSourceNo() == window.getInputSourceNo() && info.getInputSourceType() == window.getInputSourceType()
+            && info.getGroupNo() == window.getHardGroupNo()) {
+            input = each;
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return nullptr;
+    auto model = std::make_unique<WindowModel>(device, window, input.getInputInfo().getName(), input,
+                                               scene.getWindowsQualityByWindowNo(window.getWindowNum()));
+    if (build.combined)
+        model->addDeviceWindowNum(device, window.getWindowNum());
+
+    StateModel::SourceCrop crop;
+    const int n = window.getWindowNum();
+    if (scene.getSourceCrop(n, window.getHardGroupNo(), window.getInputSourceNo(), window.getInputSourceType(), crop)) {
+        model->setSourceCrop(&crop);
+    } else {
+        const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+        DeviceScenesData *stored = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (!stored)
+            return nullptr;
+        StateModel::InputInfo info = inputOf(window);
+        stored->initWindowSourceCrop(n, inputs, info, control->getDeviceWorkModeType());
+        // The crop is made in the stored record, so it is read from there.
+        if (stored->getSourceCrop(n, window.getHardGroupNo(), window.getInputSourceNo(), window.getInputSourceType(),
+                                  crop))
+            model->setSourceCrop(&crop);
+    }
+    if (scene.getWindowCloneEnable(n)) {
+        if (build.clonePriority)
+            model->setPriority(window.getWindowPriority());
+        StateModel::WindowCloneInfo clone = scene.getWindowCloneInfo(n);
+        model->setWindowCloneInfo(&clone);
+    } else {
+        model->setWindowCloneInfo(nullptr);
+    }
+
+    WindowItem *item = createWindowItem(build.itemIndex);
+    QGraphicsItem *deviceItem = deviceItemOf(device);
+    if (deviceItem)
+        item->setDeviceItemList(deviceItem);
+    if (m_anyPosition || !deviceItem) {
+        if (getScene())
+            getScene()->addItem(item);
+    } else {
+        item->setParentItem(deviceItem);
+    }
+
+    QSize size = window.getSize();
+    if (build.inputCutMinimum && supportsInputCutMinimum(device)) {
+        int w = 0, h = 0;
+        if (model->getCutOpen() && model->getSourceCrop()) {
+            w = model->getSourceCrop()->getCropWidth();
+            h = model->getSourceCrop()->getCropHeight();
+        } else {
+            const StateModel::EDIDData edid = input.getEDIDData();
+            w = edid.getActiveWidth();
+            h = edid.getActiveHeight();
+        }
+        if (size.width() <= w / 64)
+            size.setWidth(w / 64 + 1);
+        if (size.height() <= h / 64)
+            size.setHeight(h / 64 + 1);
+    }
+    item->setText(model->getText());
+    // The item's size lives in its model: the model comes first, so the minimum above
+    // reaches the item and the stored record keeps its own size.
+    WindowModel *owned = model.release();
+    item->setModel(owned);
+    item->setSize(size, false);
+    item->setPos(window.getLocation());
+    item->setPriorityNum(build.priority);
+    item->setZValue(item->getDefaultPriority() + build.priority * item->getPriortyStep());
+    if (build.listed)
+        addItem(kWindowKind, item);
+    if (build.combined)
+        item->setWindowIndex(build.itemIndex);
+
+    if (build.outputCheck && !m_anyPosition && !item->updateSizeWithChangeOutputResolution()) {
+        delWindowItemByUndo(item);
+        return nullptr;
+    }
+    if (window.getIsShapedWindowEnable())
+        item->setShapeImage(window.getShapedWindowID());
+    // Showing the stored shadow waits for the window item's shadow setter.
+    if (scene.getWindowCloneEnable(n))
+        item->addCloneWindow();
+    if (window.getBkgEnable() == kBackgroundWindowMarker) {
+        owned->saveCurrentInfo();
+        item->disableChangePriority(true);
+        if (auto *d = dynamic_cast<Programming::IGraphicsItem *>(deviceItem)) {
+            item->setPos(d->pos());
+            item->setSize(QSizeF(d->getwidth(), d->getheight()), false);
+        }
+        item->setZValue(kBackgroundWindowZ);
+    }
+    if (isSupportAnyPositionWindow())
+        item->updateValidReginPoly();
+    item->update();
+    addWindowItemCount(device, input.getInputInfo().bIsASignal());
+    return item;
+}
+
+void WindowItemManager::InitOneWindowData(DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                          DeviceScenesData &scene)
+{
+    if (!window.getSwitch()) {
+        qDebug() << "[lumeo]::WindowItemManager:InitOneWindowData window closed";
+        return;
+    }
+    if (window.getBkgEnable() == kBackgroundWindowMarker && ishasBkgData(&scene))
+        return;
+    WindowItem *same = findWindowItem([&](const StateModel::StitchingWindow &w) {
+        return w.getWindowNum() == window.getWindowNum() && sameSourceAndGeometry(w, window);
+    });
+    if (same) {
+        joinWindowItem(same, device, window);
+        return;
+    }
+    WindowBuild build;
+    build.itemIndex = window.getWindowNum();
+    build.priority = window.getWindowPriority();
+    buildWindowItem(device, window, scene, build);
+}
+
+void WindowItemManager::InitOneCombineWindowData(DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                                 DeviceScenesData &scene, int deviceIndex, int deviceCount)
+{
+    if (!window.getSwitch()) {
+        qDebug() << "[lumeo]::WindowItemManager:InitOneCombineWindowData window closed";
+        return;
+    }
+    if (window.getBkgEnable() == kBackgroundWindowMarker && ishasBkgData(&scene))
+        return;
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    QMap<int, int> priorities;
+    if (quint8(mode) == 2)
+        priorities = scenes->getPGMDeviceItemPriority(device);
+    else if (quint8(mode) <= 1)
+        priorities = scenes->getPVWDeviceItemPriority(device);
+    const int priority = takingNow() ? priorities.value(window.getWindowNum(), 0)
+                                     : (window.getWindowPriority() - 1) * deviceCount + deviceIndex + 1;
+
+    WindowItem *same = findWindowItem([&](const StateModel::StitchingWindow &w) {
+        return sameSourceAndGeometry(w, window);
+    });
+    if (same) {
+        if (!joinWindowItem(same, device, window))
+            return;
+        static_cast<WindowModel *>(same->getModel())->addDeviceWindowNum(device, window.getWindowNum());
+        same->setPriorityNum(priority);
+        same->setZValue(same->getDefaultPriority() + priority * same->getPriortyStep());
+        return;
+    }
+    const QList<DeviceBaseInfo> selection = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (selection.isEmpty() || !StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+        return;
+    int combined = scene.getWindowPresetNum(window.getWindowNum());
+    if (combined == -1) {
+        const ItemList windows = getItemListByType(kWindowKind);
+        DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+        const int limit = capability && capability->getWindowProperty() ? capability->getWindowProperty()->getWindowCount()
+                                                                        : 6;
+        if (int(windows.size()) >= selection.size() * limit)
+            return;
+        QSet<int> used;
+        for (Programming::IGraphicsItem *each : windows)
+            used.insert(each->getItemId());
+        combined = 0;
+        while (used.contains(combined))
+            ++combined;
+        scene.addWindowPresetNum(window.getWindowNum(), combined);
+    }
+    qDebug() << "[lumeo]::WindowItemManager:InitOneCombineWindowData create window";
+    WindowBuild build;
+    build.itemIndex = combined;
+    build.priority = priority;
+    build.combined = true;
+    build.clonePriority = scene.getWindowCloneEnable(window.getWindowNum());
+    buildWindowItem(device, window, scene, build);
+}
+
+// ---- Selection and the PVW list ---------------------------------------------------------
+
+void WindowItemManager::clearSelectItem()
+{
+    if (getScene())
+        getScene()->clearSelection();
+}
+
+void WindowItemManager::initSelectItem()
+{
+    clearSelectItem();
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    const int id = scenes->getHighLightselectItermId();
+    const unsigned kind = unsigned(scenes->getHighLightselectItermType());
+    const ItemList windows = getItemListByType(kWindowKind);
+    const ItemList osd = getItemListByType(kOsdKind);
+    const ItemList logos = getItemListByType(kLogoKind);
+    const auto select = [](Programming::IGraphicsItem *item) {
+        if (item)
+            item->setSelected(true);
+    };
+    const auto pick = [](const ItemList &list, const std::function<bool(Programming::IGraphicsItem *)> &match) {
+        for (Programming::IGraphicsItem *item : list)
+            if (match(item))
+                return item;
+        return list.empty() ? static_cast<Programming::IGraphicsItem *>(nullptr) : list.front();
+    };
+    if (kind == 16 && !windows.empty()) {
+        select(pick(windows, [id](Programming::IGraphicsItem *i) {
+            return i->type() == kWindowKind && static_cast<WindowItem *>(i)->getWindowIndex() == id;
+        }));
+        return;
+    }
+    if (kind < 2 && !osd.empty()) {
+        select(pick(osd, [id](Programming::IGraphicsItem *i) { return static_cast<OSDItem *>(i)->getOsdIndex() == id; }));
+        return;
+    }
+    if (kind == 3 && !logos.empty()) {
+        select(pick(logos, [id](Programming::IGraphicsItem *i) {
+            return i->type() == kOsdKind && static_cast<OSDItem *>(i)->getOsdIndex() == id;
+        }));
+        return;
+    }
+    const auto first = [](const ItemList &list) { return list.empty() ? nullptr : list.front(); };
+    if (kind == 16)
+        select(osd.empty() ? first(logos) : first(osd));
+    else if (kind < 2)
+        select(windows.empty() ? first(logos) : first(windows));
+    else if (kind == 3)
+        select(windows.empty() ? first(osd) : first(windows));
+}
+
+Programming::IItemManager::ItemList WindowItemManager::getPVWWindowItemList()
+{
+    ItemList all;
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (devices.isEmpty())
+        return all;
+    if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
+        m_presetIndex = control->getCurrentScenesNo();
+    for (const DeviceBaseInfo &device : devices) {
+        ItemList one = createOneDeviceWindowData(device);
+        all.splice(all.end(), one);
+    }
+    return all;
+}
+
+Programming::IItemManager::ItemList WindowItemManager::createOneDeviceWindowData(DeviceBaseInfo device)
+{
+    ItemList built;
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    const CommonType::em_DEVICEMODEL split = control ? control->getDeviceSplitMode() : CommonType::DEVICEMODEL_NORMAL;
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    DeviceScenesData *record = StateModel::DeviceBookModel::getInstance()->isProtocol1_1(device)
+                                   ? scenes->getCurrentPVWPresetDataPtr(split, device)
+                                   : scenes->getEditPresetDataPtr(split, device, PRESET_EDIT_PVW);
+    if (!record)
+        return built;
+    QList<StateModel::StitchingWindow> windows;
+    record->getWindowsList(windows);
+    for (StateModel::StitchingWindow &window : windows) {
+        qDebug() << "[lumeo]::WindowItemManager:initOneDeviceWindowData window id" << window.getWindowNum();
+        if (WindowItem *item = createOneWindowData(device, window, *record))
+            built.push_back(item);
+    }
+    return built;
+}
+
+WindowItem *WindowItemManager::createOneWindowData(DeviceBaseInfo &device, StateModel::StitchingWindow &window,
+                                                   DeviceScenesData &record)
+{
+    if (!window.getSwitch()) {
+        qDebug() << "[lumeo]::WindowItemManager:InitOneWindowData window closed";
+        return nullptr;
+    }
+    if (window.getBkgEnable() == kBackgroundWindowMarker && ishasBkgData(&record))
+        return nullptr;
+    if (window.getSignalGroupNo() > 0) {
+        qDebug() << "[lumeo]::WindowItemManager:InitOneWindowData window combined";
+        const int group = window.getSignalGroupNo();
+        WindowItem *same =
+            findWindowItem([group](const StateModel::StitchingWindow &w) { return w.getSignalGroupNo() == group; });
+        if (same) {
+            if (joinWindowItem(same, device, window))
+                same->setText(StateModel::DeviceControlDataModel::getInstance()->getCombineSourceName(group));
+            return nullptr;
+        }
+    }
+    if (record.getWindowCloneEnable(window.getWindowNum()))
+        qDebug() << "[lumeo]::createOneWindowData window num:" << window.getWindowNum()
+                 << record.getWindowCloneInfo(window.getWindowNum()).cloneType();
+    qDebug() << "[lumeo]::WindowItemManager:InitOneWindowData create window";
+    WindowBuild build;
+    build.itemIndex = window.getWindowNum();
+    build.priority = window.getWindowPriority();
+    build.listed = false;
+    build.inputCutMinimum = false;
+    build.outputCheck = false;
+    return buildWindowItem(device, window, record, build);
+}
+
+// ---- Spliced-window write-back ------------------------------------------------------------
+
+namespace {
+
+int windowLimitOf(const DeviceBaseInfo &device)
+{
+    DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+    return capability && capability->getWindowProperty() ? capability->getWindowProperty()->getWindowCount() : 6;
+}
+
+// The smallest number from 0 below `limit` that `used` lacks; the limit when all are taken.
+int smallestFree(const QSet<int> &used, int limit)
+{
+    for (int n = 0; n < limit; ++n)
+        if (!used.contains(n))
+            return n;
+    return limit;
+}
+
+} // namespace
+
+QList<DeviceBaseInfo> WindowItemManager::getIntersectDeviceList(QPointF pos, QSizeF size, bool)
+{
+    QList<DeviceBaseInfo> devices;
+    if (size.width() <= 0 || size.height() <= 0)
+        return devices;
+    const QRectF window(pos, size);
+    for (auto it = m_deviceRects.cbegin(); it != m_deviceRects.cend(); ++it) {
+        const QRectF overlap = it.value() & window;
+        if (overlap.width() > 0 && overlap.height() > 0)
+            devices.append(it.key());
+    }
+    return devices;
+}
+
+bool WindowItemManager::updateSplicingWF900Window(Programming::IGraphicsItem *item, QPointF oldPos, QSize oldSize,
+                                                  bool &changed)
+{
+    auto *model = item ? dynamic_cast<WindowModel *>(item->getModel()) : nullptr;
+    if (!model)
+        return false;
+    const QList<DeviceBaseInfo> group = currentGroup();
+    if (group.isEmpty())
+        return false;
+    changed = false;
+    if (group.size() == 1)
+        return true;
+    const QList<DeviceBaseInfo> held = model->getDeviceBaseList();
+    if (held.isEmpty())
+        return true;
+    const StateModel::InputPropertyData input = model->getInputPropertyData(held.first());
+    const bool isA = input.getInputInfo().bIsASignal();
+    const QList<DeviceBaseInfo> covered =
+        getValidDeviceList(group, item->pos(), QSizeF(item->getwidth(), item->getheight()), isA);
+    if (covered == held)
+        return true;
+    for (DeviceBaseInfo device : covered) {
+        if (held.contains(device))
+            continue;
+        if (!canOpenWindowWF900(device, input.getInputInfo(), false)) {
+            item->setPos(oldPos);
+            model->setPos(oldPos);
+            item->setWidth(oldSize.width());
+            item->setHeight(oldSize.height());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WindowItemManager::updateSplicingDeviceScenceData(Programming::IGraphicsItem *item, QPointF oldPos, QSize oldSize,
+                                                       bool &changed)
+{
+    auto *model = item ? dynamic_cast<WindowModel *>(item->getModel()) : nullptr;
+    if (!model)
+        return false;
+    const QList<DeviceBaseInfo> group = currentGroup();
+    if (group.isEmpty())
+        return false;
+    changed = false;
+    if (group.size() == 1)
+        return true;
+    const QList<DeviceBaseInfo> held = model->getDeviceBaseList();
+    const StateModel::InputPropertyData input =
+        held.isEmpty() ? StateModel::InputPropertyData() : model->getInputPropertyData(held.first());
+    const bool isA = input.getInputInfo().bIsASignal();
+    const StateModel::WindowImageQualityData quality = *model->getWindowImageQualityData();
+    for (const DeviceBaseInfo &device : held)
+        delWindowItemCount(device, isA);
+    const QList<DeviceBaseInfo> covered =
+        getValidDeviceList(group, item->pos(), QSizeF(item->getwidth(), item->getheight()), isA);
+
+    QList<DeviceBaseInfo> stay, left, entered;
+    for (const DeviceBaseInfo &device : covered)
+        if (held.contains(device))
+            stay.append(device);
+    if (covered != held && !held.isEmpty()) {
+        for (const DeviceBaseInfo &device : held)
+            if (!stay.contains(device))
+                left.append(device);
+        for (const DeviceBaseInfo &device : covered)
+            if (!stay.contains(device))
+                entered.append(device);
+    }
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    // A device already at its window limit refuses the window as a whole, before
+    // anything is changed.
+    bool refused = covered.isEmpty();
+    for (DeviceBaseInfo device : entered) {
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (scene && scene->getValidWindowsList().size() >= windowLimitOf(device))
+            refused = true;
+    }
+    if (refused) {
+        item->setPos(oldPos);
+        model->setPos(oldPos);
+        item->setWidth(oldSize.width());
+        item->setHeight(oldSize.height());
+        for (const DeviceBaseInfo &device : held)
+            addWindowItemCount(device, isA);
+        return false;
+    }
+
+    const int combined = model->getStitchWindowInfo()->getWindowNum();
+    for (DeviceBaseInfo device : left) {
+        model->removeDeviceBaseInput(device);
+        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode)) {
+            scene->removeWindowPresetNum(combined);
+            StateModel::StitchingWindow own = *model->getStitchWindowInfo();
+            own.setWindowNum(model->getDeviceWindowNum(device));
+            scene->removeStitchWindow(own);
+            scene->removeWindowCloneInfo(own.getWindowNum());
+            model->delDeviceWindowNum(device);
+        }
+    }
+    if (!left.isEmpty())
+        SendWriteMsgToController::sendWriteMsgToController(
+            left, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_WINDOW, 0});
+    for (const DeviceBaseInfo &device : stay)
+        addWindowItemCount(device, isA);
+
+    for (DeviceBaseInfo device : entered) {
+        changed = true;
+        model->addDeviceBaseInput(device, input);
+        addWindowItemCount(device, isA);
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (!scene)
+            continue;
+        QSet<int> numbers, priorities;
+        for (const StateModel::StitchingWindow &open : scene->getValidWindowsList()) {
+            numbers.insert(open.getWindowNum());
+            priorities.insert(open.getWindowPriority());
+        }
+        const int limit = windowLimitOf(device);
+        const int n = smallestFree(numbers, limit);
+        const int p = smallestFree(priorities, limit);
+        model->addDeviceWindowNum(device, n);
+        scene->addWindowPresetNum(n, combined);
+        StateModel::StitchingWindow own = *model->getStitchWindowInfo();
+        const StateModel::InputInfo info = input.getInputInfo();
+        own.setWindowNum(n);
+        own.setWindowPriorityProperty(p);
+        own.setInputSourceType(info.getInputSourceType());
+        own.setInputSourceNo(info.getInputSourceNo());
+        own.setHardGroupNo(info.getGroupNo());
+        own.setSwitch(true);
+        scene->addStitchWindowInfo(own);
+        StateModel::WindowImageQualityData ownQuality = quality;
+        ownQuality.setWindowsNo(n);
+        scene->addStitchWindowQualityInfo(ownQuality);
+        scene->setIsAvailable(true);
+    }
+
+    if (!entered.isEmpty()) {
+        QMap<DeviceBaseInfo, QMap<double, int>> order;
+        for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
+            auto *m = dynamic_cast<WindowModel *>(each->getModel());
+            if (!m)
+                continue;
+            for (const DeviceBaseInfo &device : m->getDeviceBaseList())
+                order[device].insert(each->zValue(), m->getDeviceWindowNum(device));
+        }
+        for (DeviceBaseInfo device : entered) {
+            DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+            const QList<int> ranks = order.value(device).values();
+            if (!scene || ranks.isEmpty())
+                continue;
+            QList<StateModel::StitchingWindow> windows;
+            scene->getWindowsList(windows);
+            for (StateModel::StitchingWindow &window : windows) {
+                const int k = ranks.indexOf(window.getWindowNum());
+                bool store = k < 0;
+                if (k >= 0 && window.getWindowPriority() != k) {
+                    window.setWindowPriorityProperty(k);
+                    store = true;
+                }
+                if (store)
+                    scene->addStitchWindowInfo(window);
+            }
+        }
+    }
+    return true;
+}
+
+// ---- Devices joining and leaving, resolution changes -----------------------------------------
+
+bool WindowItemManager::isListIntersected(const QList<DeviceBaseInfo> &a, const QList<DeviceBaseInfo> &b)
+{
+    for (const DeviceBaseInfo &device : a)
+        if (b.contains(device))
+            return true;
+    return false;
+}
+
+void WindowItemManager::refreshAddDeviceData(QList<DeviceBaseInfo> &devList)
+{
+    if (!devList.isEmpty()) {
+        if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devList.first()))
+            m_presetIndex = control->getCurrentScenesNo();
+    }
+    for (DeviceBaseInfo device : devList) {
+        initOneDeviceWindowData(device);
+        if (StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(device))
+            initOneOsdData(device);
+        else
+            initOneOsdData2_0(device);
+        initOneDeviceLogoData(device);
+        initOneDeviceBGData(device);
+    }
+    initSelectItem();
+    getIsPresetEmptyAndSignal();
+}
+
+void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
+{
+    QList<WindowItem *> leaving;
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
+        auto *model = dynamic_cast<WindowModel *>(item->getModel());
+        if (model && isListIntersected(model->getDeviceBaseList(), devList))
+            leaving.append(static_cast<WindowItem *>(item));
+    }
+    // Undo steps may name the windows that go; so do the window counts of the devices
+    // that stay, which the departed windows no longer use.
+    if (!leaving.isEmpty())
+        dropUndoSteps();
+    for (WindowItem *item : leaving) {
+        auto *model = static_cast<WindowModel *>(item->getModel());
+        for (const DeviceBaseInfo &device : model->getDeviceBaseList())
+            delWindowItemCount(device, model->getInputPropertyData(device).getInputInfo().bIsASignal());
+        if (m_copyWindow == item)
+            m_copyWindow = nullptr;
+        deleteWindowItem(item);
+        if (item->scene())
+            item->scene()->removeItem(item);
+        deleteItem(kWindowKind, item);
+        item->setModel(nullptr);
+        item->deleteLater();
+    }
+    for (int kind : {kOsdKind, kLogoKind, kBkgKind}) {
+        for (Programming::IGraphicsItem *item : getItemListByType(kind)) {
+            auto *model = dynamic_cast<OSDModel *>(item->getModel());
+            if (model && isListIntersected(*model->getDeviceBase(), devList))
+                removeOsdItem(kind, item);
+        }
+    }
+}
+
+bool WindowItemManager::isByPass()
+{
+    const QList<DeviceBaseInfo> devices = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (devices.isEmpty())
+        return false;
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!control)
+        return false;
+    StateModel::GlobalInfo global;
+    control->getGlobalInfo(global);
+    return int(global.getDeviceModel()) == 1;
+}
+
+void WindowItemManager::updataInputResolution()
+{
+    const bool bypass = isByPass();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
+        auto *item = static_cast<WindowItem *>(each);
+        emit item->signal_connectinputSolutionChanged(item);
+        auto *model = dynamic_cast<WindowModel *>(item->getModel());
+        if (model) {
+            WindowModel::InputMap fresh;
+            const WindowModel::InputMap held = *model->getInputInfoMap();
+            for (auto it = held.cbegin(); it != held.cend(); ++it) {
+                DeviceBaseInfo device = it.key();
+                StateModel::InputInfo info = it.value().getInputInfo();
+                const StateModel::InputPropertyData record =
+                    StateModel::DeviceControlDataModel::getInstance()->InputPropertyDataByInput(device, info);
+                fresh.insert(device, record);
+                model->setStrSignalName(record.getInputInfo().getName());
+                if (bypass) {
+                    const StateModel::EDIDData edid = record.getEDIDData();
+                    model->setWidth(edid.getActiveWidth() < 1 ? 1920 : edid.getActiveWidth());
+                    model->setHeigth(edid.getActiveHeight() < 1 ? 1080 : edid.getActiveHeight());
+                }
+            }
+            model->setInputInfoMap(fresh);
+        }
+        emit item->signal_InputSolutionModelchange(item);
+        if (!model)
+            continue;
+        // A window without devices or records is passed over; the windows after it
+        // still follow the new inputs.
+        const StateModel::StitchingWindow own = *model->getStitchWindowInfo();
+        for (DeviceBaseInfo device : model->getDeviceBaseList()) {
+            DeviceScenesData *record = getCurDeviceSceneData(device, m_presetIndex, mode);
+            if (!record)
+                continue;
+            record->setFrmInputSourceCrop(own.getWindowNum(), const_cast<StateModel::SourceCrop *>(model->getSourceCrop()));
+            QList<StateModel::StitchingWindow> windows;
+            record->getWindowsList(windows);
+            for (const StateModel::StitchingWindow &stored : windows) {
+                if (stored.getInputSourceNo() == own.getInputSourceNo() && stored.getSize() == own.getSize()
+                    && stored.getInputSourceType() == own.getInputSourceType()
+                    && stored.getLocation() == own.getLocation()) {
+                    StateModel::StitchingWindow copy = own;
+                    copy.setWindowNum(stored.getWindowNum());
+                    record->addStitchWindowInfo(copy);
+                    break;
+                }
+            }
+        }
+        item->update();
+    }
+}
+
+void WindowItemManager::changeOutputResolution()
+{
+    // Removals below go around the undo stack: its steps must not outlive the items.
+    dropUndoSteps();
+    for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
+        auto *item = static_cast<WindowItem *>(each);
+        if (item->getCloneWindowEnable())
+            item->setCloneWindowType(3);
+        if (!item->updateSizeWithChangeOutputResolution())
+            delWindowItemByUndo(item);
+    }
+    for (Programming::IGraphicsItem *each : getItemListByType(kOsdKind)) {
+        auto *item = static_cast<OSDItem *>(each);
+        if (!item->updateSizeWithChangeOutputResolution())
+            deleteOSDItem(item, true);
+    }
+    m_copyWindow = nullptr;
+    m_undoStack->clear();
+    emit signal_updateUndoStatus(false, false);
+}
+
+// ---- Copy, clone, lock and cut -------------------------------------------------------------
+
+WindowItem *WindowItemManager::copyWindowItem()
+{
+    auto *copied = dynamic_cast<WindowItem *>(m_copyWindow);
+    auto *source = copied ? dynamic_cast<WindowModel *>(copied->getModel()) : nullptr;
+    if (!source)
+        return nullptr;
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    const WindowModel::InputMap inputs = *source->getInputInfoMap();
+    const QString tooMany = QCoreApplication::translate(
+        "WindowItemManager", "The current window number has exceed the maximum support window size of the product!");
+    // Every device is checked before anything is made: one item for the whole paste.
+    int priority = getItemPriority(kWindowKind);
+    int number = getItemIndex(kWindowKind);
+    for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
+        DeviceBaseInfo device = it.key();
+        StateModel::InputInfo input = it.value().getInputInfo();
+        const int type = int(input.getInputSourceType());
+        if (book->isDeviceBY5(device) && (type == 7 || type == 8)) {
+            const DPExceedLimitType limit = getDPWindowCountExceedLimitType(device);
+            if (limit != DP_NO_LIMIT) {
+                showDPExceedLimitInfo(limit);
+                return nullptr;
+            }
+        }
+        if (canCreateWindow(device, input.bIsASignal()) != 0) {
+            showInformation(tooMany);
+            return nullptr;
+        }
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (book->isDeviceKovra(device) && ishasBkgData(scene)) {
+            if (int(getItemListByType(kWindowKind).size()) + 1 >= windowLimitOf(device)) {
+                showInformation(tooMany);
+                return nullptr;
+            }
+            QList<StateModel::StitchingWindow> windows;
+            scene->getWindowsList(windows);
+            for (const StateModel::StitchingWindow &w : windows) {
+                if (w.getBkgEnable() == kBackgroundWindowMarker) {
+                    priority = getItemPriority(kWindowKind, w.getWindowPriority());
+                    number = getItemIndex(kWindowKind, w.getWindowNum());
+                    break;
+                }
+            }
+        }
+    }
+    WindowItem *item = createWindowItem(number);
+    item->setPriorityNum(priority);
+    item->setZValue(item->getDefaultPriority() + priority * item->getPriortyStep());
+    if (m_anyPosition || !copied->parentItem()) {
+        if (getScene())
+            getScene()->addItem(item);
+    } else {
+        item->setParentItem(copied->parentItem());
+    }
+    if (!inputs.isEmpty())
+        item->setText(inputs.first().getInputInfo().getName());
+
+    StateModel::WindowImageQualityData quality = *source->getWindowImageQualityData();
+    quality.setWindowsNo(item->getWindowIndex());
+    StateModel::StitchingWindow record = *source->getStitchWindowInfo();
+    if (record.getBkgEnable() == kBackgroundWindowMarker) {
+        record = *source->getStoreStitchWindowInfo();
+        record.setBkgEnable(0);
+    }
+    record.setWindowPriorityProperty(item->getPriorityNum());
+    record.setLocation(QPoint(0, 0));
+    record.setWindowNum(item->getWindowIndex());
+    item->setModel(new WindowModel(inputs, record, source->getStrSignalName(), 0, quality));
+    item->setPos(0, 0);
+    emit signal_addItem(item);
+    item->setSize(QSizeF(record.getSize()), true);
+    if (getScene()) {
+        getScene()->clearSelection();
+        item->setSelected(true);
+    }
+    if (isSupportAnyPositionWindow())
+        item->updateValidReginPoly();
+    return item;
+}
+
+int WindowItemManager::getCloneWindowCount()
+{
+    return int(getItemListByType(kCopyCloneKind).size() + getItemListByType(kMirrorCloneKind).size());
+}
+
+bool WindowItemManager::getCloneWindowStartX(WindowItem *item, double &startX)
+{
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (!item || devices.isEmpty())
+        return false;
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!control)
+        return false;
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    const bool kovra = book->isDeviceKovra(devices.first());
+    const bool by5 = book->isDeviceBY5(devices.first());
+    const double x = item->pos().x(), w = item->getwidth();
+    StateModel::OutputMosaicInfo mosaic;
+    control->getOutputMosaicInfo(mosaic);
+    QList<StateModel::OutputInfo> outputs;
+    mosaic.getOutputInfoList(outputs);
+    const QList<int> covered =
+        control->getItemContainDeviceID(item->pos(), QSize(int(w), int(item->getheight())), false);
+    const double c = kovra ? control->getDeviceCenterX() : 0;
+    if (by5 && covered.isEmpty())
+        return false;
+    if (item->getCloneType() == CommonType::EM_WINDOW_CLONE_MIRROR_LEFT) {
+        if (!kovra)
+            return false;
+        startX = x >= c ? 2 * c - x - w - 4 : x - w - 5;
+        return true;
+    }
+    if (by5) {
+        const int columns = mosaic.getColumn();
+        const int h = columns / 2;
+        if (columns < 1 || h < 1 || h - 1 >= outputs.size() || h + 1 > outputs.size())
+            return false;
+        const StateModel::OutputInfo &middleLeft = outputs.at(h - 1);
+        const double m = middleLeft.getLocation().x() + middleLeft.getSize().width();
+        const int last = covered.last();
+        QRect r;
+        for (int i = last; i <= (last / columns + 1) * columns - 1 && i < outputs.size(); ++i)
+            r |= QRect(outputs.at(i).getLocation(), outputs.at(i).getSize());
+        const double rWidth = r.isNull() ? 0 : r.right() - r.left() + 1;
+        if (w > rWidth)
+            return false;
+        if (m >= x + w) {
+            double candidate = 0;
+            if (columns % 2 == 1) {
+                if (h + 1 >= outputs.size())
+                    return false;
+                candidate = m + outputs.at(h + 1).getLocation().x() - x - w;
+            } else {
+                candidate = 2 * m - x - w;
+            }
+            startX = w + candidate > r.right() + 1 ? r.left() : candidate;
+            return true;
+        }
+        if (last < outputs.size() && r.left() >= x + w && rWidth >= w) {
+            startX = r.left();
+            return true;
+        }
+        return false;
+    }
+    if (kovra) {
+        startX = x + w > c ? x + w + 5 : 2 * c - x - w + 4;
+        return true;
+    }
+    return false;
+}
+
+void WindowItemManager::clearWindowCloneInfo()
+{
+    closeClones();
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind))
+        item->update();
+}
+
+void WindowItemManager::lockAllWindows(bool lock)
+{
+    const ItemList windows = getItemListByType(kWindowKind);
+    if (!windows.empty())
+        emit signal_lockItem(windows, lock);
+    for (int kind : {kOsdKind, kLogoKind, kBkgKind}) {
+        for (Programming::IGraphicsItem *item : getItemListByType(kind)) {
+            static_cast<OSDItem *>(item)->setLocked(lock);
+            item->update();
+        }
+    }
+}
+
+void WindowItemManager::lockWindowItemByUndo(Programming::IGraphicsItem *item, bool lock)
+{
+    auto *window = item && item->type() == kWindowKind ? dynamic_cast<WindowItem *>(item) : nullptr;
+    if (!window)
+        return;
+    window->setLocked(lock);
+    window->update();
+    lockCurrentItem(item);
+}
+
+void WindowItemManager::lockCurrentItem(Programming::IGraphicsItem *item)
+{
+    emit signal_lockedWindowsChanged();
+    auto *model = item ? dynamic_cast<WindowModel *>(item->getModel()) : nullptr;
+    if (!model)
+        return;
+    const bool lock = model->getStitchWindowInfo()->getLock();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : model->getDeviceBaseList()) {
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (!scene)
+            continue;
+        // A spliced window is stored under each device's own number.
+        const int own = model->getDeviceWindowNum(device) >= 0 ? model->getDeviceWindowNum(device)
+                                                                : model->getStitchWindowInfo()->getWindowNum();
+        QList<StateModel::StitchingWindow> windows;
+        scene->getWindowsList(windows);
+        for (StateModel::StitchingWindow &window : windows)
+            if (window.getWindowNum() == own)
+                window.setLock(lock);
+        scene->setWindowsList(windows);
+    }
+}
+
+void WindowItemManager::closeCutAndMVR(WindowItem *item)
+{
+    auto *model = item && item->getWindowType() == 0 ? dynamic_cast<WindowModel *>(item->getModel()) : nullptr;
+    const QList<DeviceBaseInfo> devices = currentGroup();
+    if (!model || devices.isEmpty())
+        return;
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    DeviceBaseInfo first = devices.first();
+    if (!book->isDeviceBY5(first) || !book->isProtocol3_0(first))
+        return;
+    StateModel::StitchingWindow copy = *model->getStitchWindowInfo();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    if (!copy.getCutEnable())
+        return;
+    bool stored = false;
+    // Each device keeps the window under its own number and its own multiviewer record.
+    for (DeviceBaseInfo device : devices) {
+        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (!scene)
+            continue;
+        StateModel::StitchingWindow own = copy;
+        own.setWindowNum(model->getDeviceWindowNum(device) >= 0 ? model->getDeviceWindowNum(device)
+                                                                : copy.getWindowNum());
+        own.setCutEnable(false);
+        own.setBkgThreshold(20);
+        own.setForeBkgThreshold(2000);
+        scene->setWindowCutInfo(own, own.getWindowNum());
+        QList<StateModel::StitchingWindow> windows;
+        scene->getWindowsList(windows);
+        updateCutInfo(windows);
+        auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!control)
+            continue;
+        StateModel::MVRDataInfo mvr = control->getMvrDataInfo();
+        mvr.setLineEnable(false);
+        mvr.setMvrInterfaceCode(int(copy.getInputSourceType()) * 16 + copy.getInputSourceNo());
+        mvr.setSubCardNumber(copy.getHardGroupNo());
+        control->setMvrDataInfo(mvr);
+        stored = true;
+    }
+    if (stored)
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_MVR_PARAS, 4});
+}
+
+void WindowItemManager::updateCutInfo(QList<StateModel::StitchingWindow> windows)
+{
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
+        auto *model = dynamic_cast<WindowModel *>(item->getModel());
+        if (!model)
+            continue;
+        StateModel::StitchingWindow *own = model->getStitchWindowInfo();
+        for (const StateModel::StitchingWindow &w : windows) {
+            if (w.getWindowNum() != own->getWindowNum())
+                continue;
+            own->setCutEnable(w.getCutEnable());
+            own->setBkgRValue(w.getBkgRValue());
+            own->setBkgGValue(w.getBkgGValue());
+            own->setBkgBValue(w.getBkgBValue());
+            own->setBkgThreshold(w.getBkgThreshold());
+            own->setForeBkgThreshold(w.getForeBkgThreshold());
+        }
+    }
+}
+
+void WindowItemManager::sendShapeInfoAfterSendPic()
+{
+    if (!getScene() || getScene()->selectedItems().isEmpty())
+        return;
+    QGraphicsItem *first = getScene()->selectedItems().first();
+    if (first->type() == kWindowKind)
+        slot_windowRectChanged(static_cast<WindowItem *>(first));
+}

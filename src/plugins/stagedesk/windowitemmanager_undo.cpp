@@ -1,0 +1,377 @@
+// Undo and redo of window and layer edits: the pushing slots, the add and remove steps
+// with the per-device window counts, and the life of the items the steps hold.
+#include "windowitemmanager.h"
+
+#include "osditem.h"
+#include "osdmodel.h"
+#include "sendwritemsgtocontroller.h"
+#include "undocommands.h"
+#include "windowitem.h"
+#include "windowmodel.h"
+
+#include <devicebookmodel.h>
+#include <devicecapability.h>
+#include <capabilityproperties.h>
+#include <devicecontroldatamodel.h>
+#include <devicescenesdata.h>
+#include <igraphicsscene.h>
+
+#include <QUndoStack>
+
+#include <algorithm>
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceScenesData;
+
+namespace {
+
+windowProperty *windowCapability(const DeviceBaseInfo &device)
+{
+    DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+    return capability ? capability->getWindowProperty() : nullptr;
+}
+
+// An A-class window counts twice on devices that restrict A-class windows without
+// keeping a count of their own.
+int windowWeight(const DeviceBaseInfo &device, bool aClass)
+{
+    windowProperty *window = windowCapability(device);
+    if (aClass && window && window->getIsNeedRestrictAInputWindows() && !window->getIsRestrictAInputWindowCounts())
+        return 2;
+    return 1;
+}
+
+bool isAClass(StateModel::InputInfo input)
+{
+    return input.bIsASignal();
+}
+
+void carryCutSettings(StateModel::StitchingWindow &record, const DeviceScenesData *data)
+{
+    QList<StateModel::StitchingWindow> windows;
+    data->getWindowsList(windows);
+    for (const StateModel::StitchingWindow &stored : windows) {
+        if (stored.getWindowNum() != record.getWindowNum())
+            continue;
+        record.setCutEnable(stored.getCutEnable());
+        record.setCutXValue(stored.getCutXValue());
+        record.setCutYValue(stored.getCutYValue());
+        record.setBkgThreshold(stored.getBkgThreshold());
+        record.setForeBkgThreshold(stored.getForeBkgThreshold());
+    }
+}
+
+int kindOf(const WindowItem *window)
+{
+    switch (window->getWindowType()) {
+    case WindowItem::WINDOW_COPY:
+        return WindowItemManager::kCopyCloneKind;
+    case WindowItem::WINDOW_MIRROR:
+        return WindowItemManager::kMirrorCloneKind;
+    default:
+        return WindowItemManager::kWindowKind;
+    }
+}
+
+} // namespace
+
+void WindowItemManager::slot_undoAddItem(Programming::IGraphicsItem *item)
+{
+    m_undoStack->beginMacro(QString());
+    m_undoStack->push(new NewItemCommand(this, item));
+    m_undoStack->endMacro();
+    emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
+}
+
+void WindowItemManager::slot_undoRemoveItem(Programming::IItemManager::ItemList items)
+{
+    m_undoStack->beginMacro(QString());
+    m_undoStack->push(new RemoveItemCommand(this, items));
+    m_undoStack->endMacro();
+    emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
+}
+
+void WindowItemManager::slot_undoLockItem(Programming::IItemManager::ItemList items, bool locked)
+{
+    m_undoStack->beginMacro(QString());
+    m_undoStack->push(new LockItemCommand(this, items, locked));
+    m_undoStack->endMacro();
+    emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
+}
+
+void WindowItemManager::undoItem(bool undo)
+{
+    if (undo && m_undoStack->canUndo())
+        m_undoStack->undo();
+    else if (!undo && m_undoStack->canRedo())
+        m_undoStack->redo();
+    emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
+    updateZW38WindowStatus();
+}
+
+void WindowItemManager::holdItem(Programming::IGraphicsItem *item)
+{
+    ++m_heldItems[item];
+}
+
+void WindowItemManager::releaseItem(Programming::IGraphicsItem *item)
+{
+    auto it = m_heldItems.find(item);
+    if (it == m_heldItems.end())
+        return;
+    if (--it.value() > 0)
+        return;
+    m_heldItems.erase(it);
+    if (item->scene() || item->parentItem())
+        return;
+    for (int kind : {kWindowKind, kOsdKind, kLogoKind, kBkgKind, kCopyCloneKind, kMirrorCloneKind}) {
+        const ItemList list = getItemListByType(kind);
+        if (std::find(list.begin(), list.end(), item) != list.end())
+            return;
+    }
+    // Nothing refers to an item that is off the canvas any more.
+    if (m_copyWindow == item)
+        m_copyWindow = nullptr;
+    delete item;
+}
+
+void WindowItemManager::dropUndoSteps()
+{
+    m_undoStack->clear();
+    emit signal_updateUndoStatus(false, false);
+}
+
+void WindowItemManager::addWindowItemCount(const DeviceBaseInfo &device, bool aClass)
+{
+    m_windowCount[device] += windowWeight(device, aClass);
+    emit signal_isShowWindowSwap(getIsShowWindowSwapButton());
+}
+
+void WindowItemManager::delWindowItemCount(const DeviceBaseInfo &device, bool aClass)
+{
+    int &count = m_windowCount[device];
+    count = std::max(0, count - windowWeight(device, aClass));
+    emit signal_isShowWindowSwap(getIsShowWindowSwapButton());
+}
+
+void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bool send)
+{
+    auto *window = dynamic_cast<WindowItem *>(item);
+    if (!window)
+        return;
+    if (window->getWindowType() == WindowItem::WINDOW_NORMAL && splicedLimitReached(window)) {
+        showInformation(
+            QStringLiteral("The current window number has exceed the maximum support window size of the product!"));
+        return;
+    }
+    addItem(kindOf(window), item);
+    if (m_anyPosition) {
+        if (getScene() && item->scene() != getScene())
+            getScene()->addItem(item);
+    } else if (!window->getDeviceItemList().isEmpty()) {
+        item->setParentItem(window->getDeviceItemList().first());
+    }
+    WindowModel *model = window->windowModel();
+    if (window->getWindowType() != WindowItem::WINDOW_NORMAL || !model)
+        return;
+    const QList<DeviceBaseInfo> selection = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (selection.isEmpty())
+        return;
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+
+    const auto recordFor = [model](const DeviceBaseInfo &device, StateModel::InputInfo &input) {
+        input = model->getInputPropertyData(device).getInputInfo();
+        StateModel::StitchingWindow record = *model->getStitchWindowInfo();
+        if (record.getBkgEnable() == WindowItem::kBackgroundWindow)
+            record = *model->getStoreStitchWindowInfo();
+        return record;
+    };
+
+    if (selection.size() == 1) {
+        for (DeviceBaseInfo device : devices) {
+            StateModel::InputInfo input;
+            StateModel::StitchingWindow record = recordFor(device, input);
+            addWindowItemCount(device, isAClass(input));
+            DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, mode);
+            if (!data)
+                continue;
+            record.setInputSourceType(input.getInputSourceType());
+            record.setInputSourceNo(input.getInputSourceNo());
+            record.setHardGroupNo(input.getGroupNo());
+            carryCutSettings(record, data);
+            data->addStitchWindowInfo(record);
+            data->addStitchWindowQualityInfo(*model->getWindowImageQualityData());
+        }
+    } else {
+        // A spliced window goes onto every device or onto none: limits and scene data are
+        // checked for all devices before anything is counted or written.
+        QList<DeviceScenesData *> scenes;
+        for (DeviceBaseInfo device : devices)
+            scenes.append(getCurDeviceSceneData(device, m_presetIndex, mode));
+        for (int i = 0; i < devices.size(); ++i) {
+            DeviceBaseInfo device = devices.at(i);
+            StateModel::InputInfo input;
+            StateModel::StitchingWindow record = recordFor(device, input);
+            addWindowItemCount(device, isAClass(input));
+            DeviceScenesData *data = scenes.at(i);
+            if (!data)
+                continue;
+            const QList<StateModel::StitchingWindow> open = data->getValidWindowsList();
+            const auto firstFree = [&open](bool priority) {
+                int value = 0;
+                for (;;) {
+                    const bool used = std::any_of(open.begin(), open.end(), [&](const StateModel::StitchingWindow &w) {
+                        return (priority ? w.getWindowPriority() : w.getWindowNum()) == value;
+                    });
+                    if (!used)
+                        return value;
+                    ++value;
+                }
+            };
+            const int number = firstFree(false);
+            const int priority = firstFree(true);
+            model->addDeviceWindowNum(device, number);
+            data->addWindowPresetNum(number, model->getStitchWindowInfo()->getWindowNum());
+            record.setWindowNum(number);
+            record.setWindowPriority(priority);
+            record.setInputSourceType(input.getInputSourceType());
+            record.setInputSourceNo(input.getInputSourceNo());
+            record.setHardGroupNo(input.getGroupNo());
+            data->addStitchWindowInfo(record);
+            StateModel::WindowImageQualityData quality = *model->getWindowImageQualityData();
+            quality.setWindowsNo(number);
+            data->addStitchWindowQualityInfo(quality);
+            data->setIsAvailable(true);
+        }
+        // Renumber each device's priorities by the canvas order of its windows.
+        QMap<DeviceBaseInfo, QList<QPair<int, int>>> notes;
+        for (Programming::IGraphicsItem *other : getItemListByType(kWindowKind)) {
+            auto *w = dynamic_cast<WindowItem *>(other);
+            WindowModel *m = w ? w->windowModel() : nullptr;
+            if (!m)
+                continue;
+            for (const DeviceBaseInfo &d : m->getDeviceBaseList())
+                notes[d].append({other->getPriorityNum(), m->getDeviceWindowNum(d)});
+        }
+        for (int i = 0; i < devices.size(); ++i) {
+            DeviceScenesData *data = scenes.at(i);
+            if (!data || !notes.contains(devices.at(i)))
+                continue;
+            QList<QPair<int, int>> order = notes.value(devices.at(i));
+            std::stable_sort(order.begin(), order.end(),
+                             [](const QPair<int, int> &a, const QPair<int, int> &b) { return a.first < b.first; });
+            QList<int> numbers;
+            for (const auto &entry : order)
+                numbers.append(entry.second);
+            QList<StateModel::StitchingWindow> windows;
+            data->getWindowsList(windows);
+            for (StateModel::StitchingWindow w : windows) {
+                const int position = numbers.indexOf(w.getWindowNum());
+                if (position < 0 || position == w.getWindowPriority())
+                    continue;
+                w.setWindowPriority(position);
+                data->removeStitchWindow(w);
+                data->addStitchWindowInfo(w);
+            }
+        }
+    }
+    if (getScene()) {
+        getScene()->clearSelection();
+        item->setSelected(true);
+    }
+    if (send && !devices.isEmpty())
+        sendToDevices(devices, 28, 0x1000);
+    getIsPresetEmptyAndSignal();
+    item->update();
+    emit signal_lockedWindowsChanged();
+}
+
+bool WindowItemManager::splicedLimitReached(WindowItem *window)
+{
+    WindowModel *model = window->windowModel();
+    if (!model || StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice().size() < 2)
+        return false;
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : model->getDeviceBaseList()) {
+        DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, mode);
+        windowProperty *capability = windowCapability(device);
+        const int limit = capability ? capability->getWindowCount() : 6;
+        if (data && data->getValidWindowsList().size() >= limit)
+            return true;
+    }
+    return false;
+}
+
+void WindowItemManager::delWindowItemByUndo(Programming::IGraphicsItem *item)
+{
+    if (item->parentItem())
+        item->setParentItem(nullptr);
+    if (item->scene())
+        item->scene()->removeItem(item);
+    auto *window = dynamic_cast<WindowItem *>(item);
+    if (!window)
+        return;
+    // A step whose add was refused has nothing to take back.
+    const ItemList registered = getItemListByType(kindOf(window));
+    if (std::find(registered.begin(), registered.end(), item) == registered.end())
+        return;
+    deleteItem(kindOf(window), item);
+    if (window->getWindowType() != WindowItem::WINDOW_NORMAL)
+        return;
+    WindowModel *model = window->windowModel();
+    if (!model) {
+        emit signal_lockedWindowsChanged();
+        return;
+    }
+    const QList<DeviceBaseInfo> selection = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (selection.isEmpty())
+        return;
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : devices) {
+        delWindowItemCount(device, isAClass(model->getInputPropertyData(device).getInputInfo()));
+        DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (!data)
+            continue;
+        StateModel::StitchingWindow record = *model->getStitchWindowInfo();
+        data->removeWindowPresetNum(record.getWindowNum());
+        if (selection.size() > 1)
+            record.setWindowNum(model->getDeviceWindowNum(device));
+        data->removeStitchWindow(record);
+        data->removeWindowCloneInfo(record.getWindowNum());
+    }
+    getIsPresetEmptyAndSignal();
+    sendToDevices(devices, 28, 0);
+    emit signal_lockedWindowsChanged();
+}
+
+void WindowItemManager::addOsdItemByUndo(Programming::IGraphicsItem *item)
+{
+    if (getScene() && item->scene() != getScene())
+        getScene()->addItem(item);
+    addItem(kOsdKind, item);
+    if (auto *model = dynamic_cast<OSDModel *>(item->getModel())) {
+        const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+        for (DeviceBaseInfo device : *model->getDeviceBase())
+            if (DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, mode))
+                data->addOsdInfo(*model->getOsdInfo());
+    }
+    getIsPresetEmptyAndSignal();
+    emit signal_lockedWindowsChanged();
+}
+
+void WindowItemManager::delOsdItemByUndo(Programming::IGraphicsItem *item)
+{
+    if (item->scene())
+        item->scene()->removeItem(item);
+    deleteItem(kOsdKind, item);
+    if (auto *model = dynamic_cast<OSDModel *>(item->getModel())) {
+        const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+        for (DeviceBaseInfo device : *model->getDeviceBase())
+            if (DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, mode))
+                data->removeOsdInfo(*model->getOsdInfo());
+    }
+    getIsPresetEmptyAndSignal();
+    emit signal_lockedWindowsChanged();
+}

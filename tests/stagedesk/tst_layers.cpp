@@ -1,0 +1,308 @@
+// OSD layers moved and resized on the canvas: what is kept, what the devices get.
+#include "stagedeskfixture.h"
+#include "../statemodel/statemodelfixture.h"
+
+#include <devicecontrollerimagefileoper.h>
+#include <graphicsscene.h>
+#include <osditem.h>
+#include <osdmodel.h>
+#include <windowitemmanager.h>
+
+#include <combinedevicedata.h>
+#include <devicebookmodel.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <devicescenesdata.h>
+#include <imagefiledata.h>
+#include <osd.h>
+#include <resultmodel.h>
+#include <scenesdatamodel.h>
+
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace StageDeskTest;
+using StateModel::DeviceBaseInfo;
+
+namespace {
+
+constexpr int kModel = 25300;
+
+StateModel::st_ResultData result(int dataType, int operation)
+{
+    StateModel::st_ResultData r;
+    r.dataType = dataType;
+    r.operationType = operation;
+    r.success = true;
+    return r;
+}
+
+} // namespace
+
+class LayerTest : public StageDeskFixture
+{
+protected:
+    void SetUp() override
+    {
+        StageDeskFixture::SetUp();
+        canvas.setCurMode(1);
+    }
+    void TearDown() override
+    {
+        StateModelTest::resetModels();
+        StageDeskFixture::TearDown();
+    }
+    DeviceBaseInfo selectDevice(const QString &version, double protocol)
+    {
+        StateModelTest::resetModels({StateModelTest::Capability{
+            version, kModel, QStringLiteral("W"), 2,
+            {{QStringLiteral("OSDProperty"),
+              {{"SupportNewOSD", "true"}, {"ImageMaxPixel", "2073600"}, {"ImageMaxWidth", "4096"},
+               {"ImageMaxHeight", "4096"}, {"ImageMinWidth", "1"}, {"ImageMinHeight", "1"}}}}}});
+        DeviceBaseInfo d = makeDevice(QStringLiteral("COM1"), kModel, protocol);
+        StateModel::DeviceBookModel::getInstance()->addDevice(d);
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, StateModel::DeviceControlData());
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 4);
+        StateModel::DeviceScenesData *preset = StateModel::ScenesDataModel::getInstance()->getPVWDeviceScenesData(
+            CommonType::DEVICEMODEL_NORMAL, d, 0);
+        preset->setIsAvailable(true);
+        StateModel::DeviceDataInfo group;
+        group.addDevice(d);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+        manager()->setPresetIndex(0);
+        return d;
+    }
+    StateModel::DeviceScenesData *sceneOf(DeviceBaseInfo d)
+    {
+        return manager()->getCurDeviceSceneData(d, 0, 1);
+    }
+    OSDItem *place(OSDItem *item, QRect at)
+    {
+        canvas.addItem(item);
+        manager()->addItem(WindowItemManager::kOsdKind, item);
+        QObject::connect(item, &Programming::IGraphicsItem::signal_itemRectfChanged, manager(),
+                &WindowItemManager::slot_osdRectChanged);
+        item->setPos(at.topLeft());
+        item->setWidth(at.width());
+        item->setHeight(at.height());
+        return item;
+    }
+    WindowItemManager *manager() { return canvas.getWindowItemManger(); }
+
+    GraphicsScene canvas;
+};
+
+TEST_F(LayerTest, AFirstGenerationLayerOverThePixelBudgetGoesBackAndOneWithinIsStoredAndSent)
+{
+    DeviceBaseInfo d = selectDevice(QStringLiteral("1.0"), 1.0);
+    StateModel::OSD record;
+    record.setIsAvailable(true);
+    auto *item = new OSDItem;
+    item->setModel(new OSDModel(d, record));
+    place(item, QRect(10, 10, 300, 100));
+    manager()->slot_setosdLastSize(QSize(300, 100), QPointF(10, 10));
+
+    item->setWidth(1920);
+    item->setHeight(1081);
+    emit item->signal_itemRectfChanged(item);
+    EXPECT_EQ(QSizeF(item->getwidth(), item->getheight()), QSizeF(300, 100));
+    EXPECT_EQ(item->pos(), QPointF(10, 10));
+    EXPECT_TRUE(sink.calls.isEmpty());
+
+    item->setWidth(1920);
+    item->setHeight(1080);
+    emit item->signal_itemRectfChanged(item);
+    ASSERT_EQ(sink.calls.size(), 1);
+    EXPECT_EQ(sink.calls[0].devices.keys(), QList<DeviceBaseInfo>{d});
+    EXPECT_EQ(int(sink.calls[0].devices.first().masterCmd), 17);
+    EXPECT_EQ(sink.calls[0].devices.first().subCmd, 2);
+    QList<StateModel::OSD> kept;
+    sceneOf(d)->getOSDInfoList(kept);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].getSize(), QSize(1920, 1080));
+}
+
+TEST_F(LayerTest, ASecondGenerationTextResizeSendsItsRecordOrItsNewPictureFirst)
+{
+    DeviceBaseInfo d = selectDevice(QStringLiteral("2.0"), 2.0);
+    SourceData text;
+    text.setContent(QStringLiteral("Hello"));
+    text.setTextFont(QFont(QStringLiteral("DejaVu Sans")));
+    StateModel::ImageFileData picture;
+    picture.setImageIndex(5);
+    picture.setImageType(1);
+    picture.setBIsAvailable(true);
+    picture.setImageSize(QSize(512, 100));
+    picture.setSourceData(text);
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
+    control->setOsdImageList({picture});
+    StateModel::ImageControlData layer;
+    layer.setOsdNo(0);
+    layer.setImageNo(5);
+    layer.setOsdType(1);
+    layer.setOsdSwitch(true);
+    layer.setTextSize(30);
+    layer.setTextRowDistance(1.0);
+    StateModel::ImageControlData other = layer;
+    other.setOsdNo(1);
+    other.setImageNo(6);
+    other.setOsdType(0);
+    sceneOf(d)->setOsdControlDataList({layer, other});
+    StateModel::OSD shown;
+    shown.setSize(QSize(512, 100));
+    sceneOf(d)->setOSDInfoList({shown});
+    QList<DeviceBaseInfo> devices{d};
+    auto *item = new OSDItem;
+    item->setModel(new OSDModel(devices, layer, picture, 0));
+    item->setOsdType(Programming::OSD_TYPE_TEXT);
+    place(item, QRect(0, 0, 512, 100));
+    QSignalSpy progress(manager(), &WindowItemManager::signal_startSendOsdData);
+
+    emit item->signal_itemRectfChanged(item);
+    ASSERT_EQ(sink.calls.size(), 1) << "unchanged: the layer record only";
+    EXPECT_EQ(int(sink.calls[0].devices.first().masterCmd), 46);
+    EXPECT_EQ(sink.calls[0].devices.first().subCmd, 0);
+    EXPECT_EQ(sceneOf(d)->getOsdControlDataList().size(), 2) << "the other layer's record survives";
+    sink.calls.clear();
+
+    item->setWidth(600);
+    emit item->signal_itemRectfChanged(item);
+    ASSERT_EQ(sink.calls.size(), 1);
+    EXPECT_EQ(int(sink.calls[0].devices.first().masterCmd), 42);
+    EXPECT_EQ(sink.calls[0].devices.first().subCmd, 0);
+    ASSERT_EQ(progress.count(), 1);
+    EXPECT_EQ(progress[0], (QList<QVariant>{true, 17}));
+    const StateModel::ImageFileData sent = control->getOsdImageInfoById(5);
+    EXPECT_EQ(sent.imageHeight(), 100);
+    EXPECT_EQ(sent.iCompletionImageWidth(), 600);
+    EXPECT_EQ(sent.imageWidth() % 256, 0);
+    EXPECT_EQ(sent.imageByteData().size(), (sent.imageWidth() * 100 + 7) / 8);
+    EXPECT_EQ(sent.imageFileLength(), sent.imageByteData().size() + 2 * 5);
+    EXPECT_EQ(sent.checkCode(), DeviceControllerImageFileOPer::pictureCheckCode(sent.imageByteData()));
+    sink.calls.clear();
+
+    auto *results = StateModel::ResultModel::getInstance();
+    emit results->signal_ResultModel_Changed(true, {result(17, 1)});
+    EXPECT_TRUE(sink.calls.isEmpty()) << "waits for the picture's own answer";
+    emit results->signal_ResultModel_Changed(true, {result(42, 1), result(42, 1)});
+    ASSERT_EQ(sink.calls.size(), 1);
+    EXPECT_EQ(int(sink.calls[0].devices.first().masterCmd), 46);
+    emit results->signal_ResultModel_Changed(true, {result(42, 1)});
+    EXPECT_EQ(sink.calls.size(), 1);
+}
+
+TEST_F(LayerTest, DeletingOneOfTwoFirstGenerationLayersLeavesTheDevicesOsdOn)
+{
+    DeviceBaseInfo d = selectDevice(QStringLiteral("1.0"), 1.0);
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
+    StateModel::GlobalInfo global;
+    control->getGlobalInfo(global);
+    global.setIsOffOSD(1);
+    control->setGlobalInfo(global);
+    QList<StateModel::OSD> records;
+    for (int n : {0, 1}) {
+        StateModel::OSD r;
+        r.setOSDNo(n);
+        r.setIsAvailable(true);
+        records.append(r);
+    }
+    sceneOf(d)->setOSDInfoList(records);
+    QList<OSDItem *> items;
+    for (StateModel::OSD &r : records) {
+        auto *item = new OSDItem;
+        item->setModel(new OSDModel(d, r));
+        items.append(place(item, QRect(0, 0, 100, 100)));
+    }
+
+    manager()->deleteOSDItem(items[0], true);
+    control->getGlobalInfo(global);
+    EXPECT_EQ(global.getIsOffOSD(), 1);
+    EXPECT_TRUE(sink.calls.isEmpty()) << "no switch-off while a layer is left";
+
+    manager()->deleteOSDItem(items[1], true);
+    control->getGlobalInfo(global);
+    EXPECT_EQ(global.getIsOffOSD(), 0);
+    ASSERT_EQ(sink.calls.size(), 1);
+    EXPECT_EQ(int(sink.calls[0].devices.first().masterCmd), 10);
+    EXPECT_EQ(sink.calls[0].devices.first().subCmd, 22);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(LayerTest, ASecondFirstGenerationPictureReplacesTheLayerAndIsSent)
+{
+    DeviceBaseInfo d = selectDevice(QStringLiteral("1.0"), 1.0);
+    QImage first(40, 20, QImage::Format_ARGB32);
+    first.fill(Qt::red);
+    QImage second(32, 16, QImage::Format_ARGB32);
+    second.fill(Qt::blue);
+    QSignalSpy progress(manager(), &WindowItemManager::signal_startSendOsdData);
+
+    OSDItem *item = manager()->addOSDImageItem(first, 0, SourceData());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->scene(), &canvas);
+    EXPECT_GT(item->zValue(), 3.1) << "above the window band";
+    EXPECT_EQ(manager()->addOSDImageItem(second, 0, SourceData()), item);
+
+    EXPECT_EQ(manager()->getItemListByType(WindowItemManager::kOsdKind).size(), 1u);
+    ASSERT_EQ(sink.calls.size(), 2);
+    for (const RecordingSink::Call &call : sink.calls) {
+        EXPECT_EQ(int(call.devices.first().masterCmd), 17);
+        EXPECT_EQ(call.devices.first().subCmd, 3);
+    }
+    EXPECT_EQ(progress.count(), 2);
+    QList<StateModel::OSD> kept;
+    sceneOf(d)->getOSDInfoList(kept);
+    ASSERT_EQ(kept.size(), 1) << "one layer on a first-generation device";
+    EXPECT_EQ(kept[0].getSize(), QSize(32, 16));
+    EXPECT_EQ(kept[0].getImage().size(), 32 * 16 * 3);
+    EXPECT_EQ(kept[0].getOSDFileLength(), 48 + 32 * 16 * 3);
+    EXPECT_EQ(item->getImageOriginal().size(), QSize(32, 16)) << "an offline device completes at once";
+}
+
+TEST_F(LayerTest, ASecondGenerationPictureAddsItsLayerRecordAndKeepsOthers)
+{
+    DeviceBaseInfo d = selectDevice(QStringLiteral("2.0"), 2.0);
+    StateModel::ImageFileData picture;
+    picture.setImageIndex(9);
+    picture.setImageType(0);
+    picture.setBIsAvailable(true);
+    picture.setImageSize(QSize(64, 32));
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->setOsdImageList({picture});
+    StateModel::ImageControlData text;
+    text.setOsdNo(4);
+    sceneOf(d)->setOsdControlDataList({text});
+    OSDChanged msg;
+    msg.msgType = OSDChanged::Picture;
+    msg.image = QImage(64, 32, QImage::Format_ARGB32);
+    msg.image.fill(Qt::green);
+    msg.position = QPointF(100, 50);
+    msg.imageNo = 9;
+
+    manager()->addOsdInfo(msg);
+
+    const Programming::IItemManager::ItemList osd = manager()->getItemListByType(WindowItemManager::kOsdKind);
+    ASSERT_EQ(osd.size(), 1u);
+    EXPECT_EQ(osd.front()->pos(), QPointF(100, 50));
+    const QList<StateModel::ImageControlData> records = sceneOf(d)->getOsdControlDataList();
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[1].imageNo(), 9);
+    EXPECT_TRUE(records[1].osdSwitch());
+    EXPECT_EQ(records[1].startPos(), QPoint(100, 50));
+    ASSERT_EQ(sink.calls.size(), 1);
+    EXPECT_EQ(int(sink.calls[0].devices.first().masterCmd), 46);
+    EXPECT_EQ(sink.calls[0].devices.first().subCmd, 0);
+}
+
+TEST_F(LayerTest, ASecondGenerationTextMessageMakesTheCaptionTimerOnceAndOtherMessagesDropIt)
+{
+    selectDevice(QStringLiteral("2.0"), 2.0);
+    OSDChanged text;
+    text.msgType = OSDChanged::Text;
+    manager()->addOsdInfo(text);
+    manager()->addOsdInfo(text);
+    EXPECT_EQ(manager()->findChildren<QTimer *>().size(), 1);
+    OSDChanged reread;
+    reread.msgType = OSDChanged::RereadLogos;
+    manager()->addOsdInfo(reread);
+    EXPECT_TRUE(manager()->findChildren<QTimer *>().isEmpty());
+}
