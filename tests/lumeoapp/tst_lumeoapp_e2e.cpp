@@ -238,12 +238,12 @@ TEST_F(LumeoE2E, StartsShowsTheDeviceOneCopyOnlyFollowsTheLanguageAndLeavesTheSe
     EXPECT_GT(coloursIn(shot, QRect(0, 0, 1200, 780)), 8);
     const QColor top = shot.pixelColor(600, 60);
     const QColor left = shot.pixelColor(130, 500);
-    // The centre's canvas fills its middle; the property panel's place at its right
-    // shows the theme's background.
+    // The centre's canvas fills its middle, the property panel with its title sits at
+    // its right.
     const QColor centre = shot.pixelColor(1100, 400);
     EXPECT_EQ(top, QColor(0x26, 0x29, 0x2f));
     EXPECT_NE(left, centre) << "the navigation panel stands apart from the centre";
-    EXPECT_EQ(centre, QColor(0x1f, 0x21, 0x26));
+    EXPECT_GT(coloursIn(shot, QRect(960, 152, 300, 22)), 2) << "the property panel has no title";
     EXPECT_GT(coloursIn(shot, QRect(2, 150, 200, 22)), 2) << "the device row has no text";
 
     // A second copy hands over to the first and ends with 0; the first is unchanged.
