@@ -95,6 +95,18 @@ public:
     int closeOsd();
     int enableSwitchSourceEffect(bool enable);
     int hasDVIMosasicWindow(bool has);
+    // Centre panel requests passed to the scene.
+    void takePVWToPGMData();
+    void presetEffect();
+    void takeSliderValueChanged(int level, bool swap);
+    void changePreset(int presetIndex, bool send, bool keepItems);
+    void clearPreset(int presetIndex);
+    void clearAllPreset();
+    void renamePreset(int presetIndex, QString name);
+    void clearAllPresetData();
+    void clearSceneData();
+    void clearEditingArea();
+    void updataInputResolution();
 
 signals:
     void signals_EnablePVWWhenTAKE(bool enable);

@@ -1,6 +1,7 @@
 // The canvas's notifications to the centre-operate plug-in object.
 #include "containerwidget.h"
 
+#include "graphicsscene.h"
 #include "programplugin.h"
 
 ContainerWidget::ContainerWidget(ProgramPlugin *plugin, int kind, QWidget *parent) : ContainerWidget(kind, parent)
@@ -80,4 +81,70 @@ int ContainerWidget::hasDVIMosasicWindow(bool has)
         return 0;
     m_plugin->hasDVIMosasicWindow(has);
     return 1;
+}
+
+void ContainerWidget::takePVWToPGMData()
+{
+    if (m_scene)
+        m_scene->takePVWToPGMData();
+}
+
+void ContainerWidget::presetEffect()
+{
+    if (m_scene)
+        m_scene->presetEffect();
+}
+
+void ContainerWidget::takeSliderValueChanged(int level, bool swap)
+{
+    if (m_scene)
+        m_scene->takeSliderValueChanged(level, swap);
+}
+
+void ContainerWidget::changePreset(int presetIndex, bool send, bool keepItems)
+{
+    if (m_scene)
+        m_scene->changePreset(presetIndex, send, keepItems);
+}
+
+void ContainerWidget::clearPreset(int presetIndex)
+{
+    if (m_scene)
+        m_scene->clearPreset(presetIndex);
+}
+
+void ContainerWidget::clearAllPreset()
+{
+    if (m_scene)
+        m_scene->clearAllPreset();
+}
+
+void ContainerWidget::renamePreset(int presetIndex, QString name)
+{
+    if (m_scene)
+        m_scene->renamePreset(presetIndex, name);
+}
+
+void ContainerWidget::clearAllPresetData()
+{
+    if (m_scene)
+        m_scene->clearAllPresetData();
+}
+
+void ContainerWidget::clearSceneData()
+{
+    if (m_scene)
+        m_scene->clearSceneData();
+}
+
+void ContainerWidget::clearEditingArea()
+{
+    if (m_scene)
+        m_scene->clearEditingArea();
+}
+
+void ContainerWidget::updataInputResolution()
+{
+    if (m_scene)
+        m_scene->updataInputResolution();
 }

@@ -317,8 +317,10 @@ void StageDeskWidget::splittingModeChanged(signed char mode)
     if (m_pvw && m_pgm) {
         if (isPGMEditInSwitchMode(first)) {
             m_pvw->setSplitMode(1);
+            m_pvw->clearSceneData();
             m_pvw->refreshAllDevice();
             m_pgm->isShowStretchUpDown(false);
+            m_pgm->clearSceneData();
             m_pgm->setSplitMode(2);
             m_pgm->setDeviceTreeActiveStatus(m_activeTab, true, false);
             m_pgm->refreshAllDevice();
@@ -349,9 +351,11 @@ void StageDeskWidget::splittingModeChanged(signed char mode)
             m_divider->show();
         } else {
             m_pvw->setSplitMode(0);
+            m_pvw->clearSceneData();
             if (m_pvw->isHidden())
                 m_pvw->show();
             m_pgm->isShowStretchUpDown(false);
+            m_pgm->clearSceneData();
             m_pgm->setSplitMode(2);
             m_pgm->setDeviceTreeActiveStatus(2, true, false);
             m_pvw->setFixedHeight(h);

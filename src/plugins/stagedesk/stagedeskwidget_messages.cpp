@@ -112,8 +112,12 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
         isShowStretchUpDown(msg->workMode);
         break;
     case 10:
-        // Clearing the canvases' preset data and switching back to preset 0 belong to
-        // the OSD/scene-sync side.
+        for (ContainerWidget *container : {m_pvw, m_pgm}) {
+            if (container) {
+                container->clearAllPresetData();
+                container->changePreset(0, false, false);
+            }
+        }
         break;
     case 11:
         hideHWChangedWarnWidget();

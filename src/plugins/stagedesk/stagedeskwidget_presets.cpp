@@ -94,8 +94,8 @@ void StageDeskWidget::slot_renamePreset(int presetNo, QString name)
 {
     if (name == getDefaultPresetName(presetNo))
         return;
-    // Writing the name through the PGM canvas belongs to the OSD/scene-sync side.
-    qDebug() << "StageDeskWidget::slot_renamePreset" << presetNo << name;
+    if (m_pgm)
+        m_pgm->renamePreset(presetNo, name);
 }
 
 void StageDeskWidget::refreshBY5PresetData(StateModel::DeviceBaseInfo const &device)
@@ -114,10 +114,8 @@ void StageDeskWidget::slot_refreshStageDeskData()
         return;
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
     if (m_workMode == 0 && book->isSupportSplicePresetEffect(devices.first())) {
-        // The preset transition preview belongs to the transition side; the canvases
-        // show the loaded preset at once.
         if (m_pgm)
-            m_pgm->refreshAllDevice();
+            m_pgm->presetEffect();
     } else {
         StateModel::DeviceBaseInfo d = devices.first();
         book->getDeviceBaseInfo(d);
@@ -155,9 +153,9 @@ void StageDeskWidget::slot_clearEditingAreaData()
     if (m_plugin)
         m_plugin->clearPropertySelectItem();
     presetDialog *dialog = getPresetDialog();
-    // The canvas's own has-data test belongs to the layer-editing side; the edit
-    // canvas's report (kept by the dialog) stands for it.
-    if (!dialog || !dialog->editAreaHasData()) {
+    StateModel::DeviceBaseInfo first;
+    ContainerWidget *target = CentreSelection::first(first) && isPGMEditInSwitchMode(first) ? m_pgm : m_pvw;
+    if (!dialog || !target || !target->IsHasPresetData()) {
         qDebug() << "StageDeskWidget::slot_clearEditingAreaData end";
         return;
     }
@@ -167,11 +165,10 @@ void StageDeskWidget::slot_clearEditingAreaData()
         QCoreApplication::translate("StageDeskTranslate", "Yes"), QCoreApplication::translate("StageDeskTranslate", "No"));
     if (answer != 1)
         return;
-    // Closing the windows and OSD layers of the edited canvas belongs to the layer and
-    // OSD sides; the model's edit scene is cleared here.
+    // Closing every window and OSD layer item of the canvas is the window manager's
+    // part of the canvas's editing-area clear.
+    target->clearEditingArea();
     dialog->clearEditingAreaDataByBtn();
-    if (m_pvw)
-        m_pvw->refreshAllDevice();
     qDebug() << "StageDeskWidget::slot_clearEditingAreaData end";
 }
 
@@ -181,26 +178,33 @@ void StageDeskWidget::slot_changePreset(int presetNo)
         qDebug() << "StageDeskWidget::slot_changePreset: no device";
         return;
     }
-    // Switching the PVW canvas to the preset (and writing it) is the canvas's
-    // changePreset of the OSD/scene-sync side.
-    qDebug() << "StageDeskWidget::slot_changePreset" << presetNo;
+    StateModel::DeviceBaseInfo first;
+    CentreSelection::first(first);
+    const bool effect =
+        m_workMode == 0 && StateModel::DeviceBookModel::getInstance()->isSupportSplicePresetEffect(first);
+    if (!m_pvw)
+        return;
+    m_pvw->changePreset(presetNo, true, effect);
+    if (effect)
+        m_pvw->presetEffect();
 }
 
 void StageDeskWidget::slot_clearPreset(int presetNo)
 {
-    // The canvas's clearPreset (devices and model) belongs to the OSD/scene-sync side.
-    qDebug() << "StageDeskWidget::slot_clearPreset" << presetNo;
+    if (m_pvw)
+        m_pvw->clearPreset(presetNo);
 }
 
 void StageDeskWidget::slot_clearAllPreset()
 {
-    qDebug() << "StageDeskWidget::slot_clearAllPreset";
+    if (m_pvw)
+        m_pvw->clearAllPreset();
 }
 
 void StageDeskWidget::slot_changePresetName(int presetNo, QString name)
 {
-    // The canvas's renamePreset (writes the name) belongs to the OSD/scene-sync side.
-    qDebug() << "StageDeskWidget::slot_changePresetName" << presetNo << name;
+    if (m_pvw)
+        m_pvw->renamePreset(presetNo, name);
 }
 
 void StageDeskWidget::slot_onButtonSenceInput()
@@ -292,7 +296,12 @@ void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_Result
             case CommonType::SYSMDL_DATA_INPUT_RESOLUTION:
                 if (selection.isEmpty())
                     return;
-                // The canvases' input refresh belongs to the OSD/scene-sync side.
+                if (!entry.success)
+                    continue;
+                if (m_pvw)
+                    m_pvw->updataInputResolution();
+                if (m_pgm && isPGMEditInSwitchMode(selection.first()))
+                    m_pgm->updataInputResolution();
                 continue;
             case CommonType::SYSMDL_DATA_GLOBAL_INFO: {
                 // Every dialog an operation opened ends with its first answer.
@@ -406,6 +415,10 @@ void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_Result
             if (selection.isEmpty())
                 return;
             StateModel::DeviceBaseInfo first = selection.first();
+            if (m_pvw)
+                m_pvw->updataInputResolution();
+            if (m_pgm && isPGMEditInSwitchMode(first))
+                m_pgm->updataInputResolution();
             if (book->isDeviceWG41(first) && m_pvw)
                 m_pvw->slot_selectItemChanged();
             if (book->isDeviceBY5(first) && book->isProtocol2_3(first)) {
@@ -497,6 +510,10 @@ void StageDeskWidget::slot_autoSyncModelData_Changed(int dataType, int subType)
             doGlobalDataChanged(subType);
         }
         break;
+    case CommonType::SYSMDL_DATA_INPUT_RESOLUTION:
+        if (m_pvw)
+            m_pvw->updataInputResolution();
+        break;
     default:
         break;
     }
@@ -524,8 +541,12 @@ void StageDeskWidget::doPresetControlDataChanged(int subType)
         if (type == 0) {
             if (dialog)
                 dialog->clearPresetData();
-        } else if (type == 2 || type == 3) {
-            // Clearing a canvas's editing area belongs to the OSD/scene-sync side.
+        } else if (type == 2) {
+            if (m_pvw)
+                m_pvw->clearEditingArea();
+        } else if (type == 3) {
+            if (m_pgm)
+                m_pgm->clearEditingArea();
         } else {
             qDebug() << "clear preset type invaild!";
         }

@@ -254,10 +254,8 @@ void StageDeskWidget::takePvwToPgwData()
         m_pvw->refreshWindowPriority();
         m_pgm->refreshWindowPriority();
     }
-    // The effect preview on the PGM canvas belongs to the transition side; the PGM
-    // canvas shows the taken data at once.
     m_pvw->takePresetData();
-    m_pgm->refreshAllDevice();
+    m_pgm->takePVWToPGMData();
     m_pgm->zoomTofit();
 }
 
@@ -265,14 +263,16 @@ void StageDeskWidget::switchPvwAndPgwData(bool reloadOnly)
 {
     if (!m_pvw || !m_pgm)
         return;
-    Q_UNUSED(reloadOnly)
     if (CentreSelection::devices().size() > 1) {
         m_pvw->refreshWindowPriority();
         m_pgm->refreshWindowPriority();
     }
     m_pvw->switchPresetData();
     m_pvw->setDeviceTreeActiveStatus(m_activeTab, true, false);
-    m_pgm->refreshAllDevice();
+    if (reloadOnly)
+        m_pgm->refreshAllDevice();
+    else
+        m_pgm->takePVWToPGMData();
     m_pgm->setDeviceTreeActiveStatus(2, true, false);
     initWidgetScaleSize();
 }
@@ -315,7 +315,8 @@ void StageDeskWidget::switchTwoViewData(int kind)
 
 void StageDeskWidget::slot_takeSliderSendCmd(int position)
 {
-    // The PGM canvas's preview of the stroke belongs to the transition side.
+    if (m_pgm)
+        m_pgm->takeSliderValueChanged(position, m_swapCheckBox && m_swapCheckBox->isChecked());
     StateModel::DeviceBaseInfo device;
     if (CentreSelection::first(device)) {
         if (StateModel::DeviceControlData *data = CentreSelection::controlData(device)) {
