@@ -107,6 +107,12 @@ public:
     void clearSceneData();
     void clearEditingArea();
     void updataInputResolution();
+    void lockAllWindow(bool lock);
+    void SwitchWindowSource(bool on);
+    void readBackOsdImageCompleted(int dataType);
+    void writeOsdImageCompleted(bool ok);
+    void cancelSendOsdData(bool clear);
+    void setIsHasOPTMOSIC(bool value);
 
 signals:
     void signals_EnablePVWWhenTAKE(bool enable);

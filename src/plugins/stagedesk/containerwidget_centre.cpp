@@ -2,6 +2,7 @@
 #include "containerwidget.h"
 
 #include "graphicsscene.h"
+#include "windowitemmanager.h"
 #include "programplugin.h"
 
 ContainerWidget::ContainerWidget(ProgramPlugin *plugin, int kind, QWidget *parent) : ContainerWidget(kind, parent)
@@ -147,4 +148,41 @@ void ContainerWidget::updataInputResolution()
 {
     if (m_scene)
         m_scene->updataInputResolution();
+}
+
+// The scene keeps these on its window manager.
+void ContainerWidget::lockAllWindow(bool lock)
+{
+    if (m_scene && m_scene->getWindowItemManger())
+        m_scene->getWindowItemManger()->lockAllWindows(lock);
+}
+
+void ContainerWidget::SwitchWindowSource(bool on)
+{
+    if (m_scene && m_scene->getWindowItemManger())
+        m_scene->getWindowItemManger()->SwitchWindowSource(on);
+}
+
+void ContainerWidget::readBackOsdImageCompleted(int dataType)
+{
+    if (m_scene && m_scene->getWindowItemManger())
+        m_scene->getWindowItemManger()->readBackOsdImageCompleted(dataType);
+}
+
+void ContainerWidget::writeOsdImageCompleted(bool ok)
+{
+    if (m_scene && m_scene->getWindowItemManger())
+        m_scene->getWindowItemManger()->writeOsdImageCompleted(ok);
+}
+
+void ContainerWidget::cancelSendOsdData(bool clear)
+{
+    if (m_scene && m_scene->getWindowItemManger())
+        m_scene->getWindowItemManger()->cancelSendOsdData(clear);
+}
+
+void ContainerWidget::setIsHasOPTMOSIC(bool value)
+{
+    if (m_scene && m_scene->getWindowItemManger())
+        m_scene->getWindowItemManger()->setIsHasOPTMOSIC(value);
 }

@@ -565,9 +565,10 @@ void StageDeskWidget::fefreshPgmPvwStatus()
     }
 }
 
-void StageDeskWidget::setZW38WindowRestrict(bool)
+void StageDeskWidget::setZW38WindowRestrict(bool restrict)
 {
-    // The window manager's OPT-mosaic flag belongs to the layer-editing side.
+    if (m_pvw)
+        m_pvw->setIsHasOPTMOSIC(restrict);
 }
 
 void StageDeskWidget::enableCentreWidgets(bool enable)

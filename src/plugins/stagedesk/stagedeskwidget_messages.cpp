@@ -124,6 +124,10 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
         break;
     case 14:
     case 15:
+        for (ContainerWidget *container : {m_pvw, m_pgm}) {
+            if (container)
+                container->SwitchWindowSource(msg->subType == 14);
+        }
         if (m_pvw)
             m_pvw->refreshAllDevice();
         if (m_pgm)
@@ -171,8 +175,10 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
         }
         break;
     case 21:
+        setZW38WindowRestrict(msg->optMosaic);
+        break;
     case 24:
-        // The window-manager flag and the heavy-load removal belong to the layer and OSD sides.
+        // Removing every background and OSD layer belongs to the OSD side.
         break;
     default:
         qDebug() << "not find" << msg->subType;

@@ -347,6 +347,8 @@ void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_Result
             case CommonType::SYSMDL_DATA_OSD:
             case CommonType::SYSMDL_DATA_OSD_IMAGE_FILE:
                 endTransfer();
+                if (m_pvw)
+                    m_pvw->writeOsdImageCompleted(entry.success);
                 return;
             case CommonType::SYSMDL_DATA_WINDOW: {
                 StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
@@ -438,6 +440,10 @@ void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_Result
                 endTransfer();
                 IConfigure::changeCheckDeviceThreadStat(true);
             }
+            if (m_pvw)
+                m_pvw->readBackOsdImageCompleted(entry.dataType);
+            if (m_pgm)
+                m_pgm->readBackOsdImageCompleted(entry.dataType);
             return;
         default:
             continue;
@@ -626,7 +632,8 @@ void StageDeskWidget::slot_showPercentage(QList<StateModel::ST_ProcessData> prog
 
 void StageDeskWidget::slot_cancelSendOsdData()
 {
-    // The canvas's own cancel of the picture transfer belongs to the OSD side.
+    if (m_pvw)
+        m_pvw->cancelSendOsdData(m_sendingOsd);
     disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_Processing_Changed, this,
                &StageDeskWidget::slot_showPercentage);
     hideProcessingDialog();

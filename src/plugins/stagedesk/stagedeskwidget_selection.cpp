@@ -329,9 +329,12 @@ int StageDeskWidget::getDeviceSpliceMode(StateModel::DeviceBaseInfo const &devic
     return int(global.getWorkMode());
 }
 
-void StageDeskWidget::slot_lockAllWindow(bool)
+void StageDeskWidget::slot_lockAllWindow(bool lock)
 {
-    // Locking every window of the edited canvas belongs to the layer-editing side.
+    StateModel::DeviceBaseInfo device;
+    ContainerWidget *edited = CentreSelection::first(device) && isPGMEditInSwitchMode(device) ? m_pgm : m_pvw;
+    if (edited)
+        edited->lockAllWindow(lock);
 }
 
 void StageDeskWidget::slot_undo(bool undo)
