@@ -384,11 +384,11 @@ int pixelsOf(const QImage &image, const QRect &area, const QColor &colour)
 } // namespace
 
 // The centre panel in the real program: the canvas shows the emulated device, and TAKE,
-// CUT and freeze reach the device's registers.
-TEST_F(LumeoE2E, TheCentreShowsTheDeviceAndItsTakeCutAndFreezeReachTheDevice)
+// CUT, the effect speed and freeze reach the device's registers.
+TEST_F(LumeoE2E, TheCentreShowsTheDeviceAndItsTakeCutSpeedAndFreezeReachTheDevice)
 {
     Installation inst(true);
-    WatchedEmulator emulator(inst, {"0x1300002D", "0x13000004"});
+    WatchedEmulator emulator(inst, {"0x1300002D", "0x13000004", "0x13000002", "0x13000003"});
     ASSERT_TRUE(emulator.ready());
     const QString probe = inst.appDir() + "/lumeo-centre-probe";
     ASSERT_TRUE(QFile::copy(QStringLiteral(CENTRE_PROBE_PROGRAM), probe));
@@ -418,9 +418,8 @@ TEST_F(LumeoE2E, TheCentreShowsTheDeviceAndItsTakeCutAndFreezeReachTheDevice)
     EXPECT_GT(pixelsOf(shot, centre, QColor(40, 150, 21)), 200) << "no PVW canvas frame in the centre";
     EXPECT_GT(coloursIn(shot, centre), 4);
 
-    // CUT, then TAKE: the take register holds 02, then 00; freeze: the PGM status 04.
-    const QList<QPair<QString, QString>> steps = {
-        {"cut", "mem 0x1300002D 02"}, {"take", "mem 0x1300002D 00"}, {"freeze", "mem 0x13000004 04"}};
+    // CUT, then TAKE: the take register holds 02, then 00.
+    const QList<QPair<QString, QString>> steps = {{"cut", "mem 0x1300002D 02"}, {"take", "mem 0x1300002D 00"}};
     for (const auto &step : steps) {
         SCOPED_TRACE(step.first.toStdString());
         emulator.mark();
@@ -430,6 +429,28 @@ TEST_F(LumeoE2E, TheCentreShowsTheDeviceAndItsTakeCutAndFreezeReachTheDevice)
         EXPECT_TRUE(LumeoTest::waitUntil([&] { return said("done " + step.first); }, 20000)) << out.toStdString();
         EXPECT_TRUE(emulator.waitFor(step.second, 20000)) << emulator.output().toStdString();
     }
+
+    // The effect speed (splice mode): 1.2 s, then 0.3 s, which shows and is written as
+    // 0.5 s: 50 hundredths in the spacing-time register.
+    for (const QString &tenths : {QStringLiteral("12"), QStringLiteral("3")}) {
+        emulator.mark();
+        QFile trigger(inst.root() + "/do-speed-" + tenths);
+        ASSERT_TRUE(trigger.open(QIODevice::WriteOnly));
+        trigger.close();
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return said("done speed-" + tenths); }, 20000)) << out.toStdString();
+    }
+    EXPECT_TRUE(said("done speed-3 0.5")) << out.toStdString();
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        return emulator.waitFor("mem 0x13000002 32", 100) || emulator.waitFor("mem 0x13000003 32", 100);
+    }, 20000)) << emulator.output().toStdString();
+
+    // Freeze: the PGM status register holds 04.
+    emulator.mark();
+    QFile freeze(inst.root() + "/do-freeze");
+    ASSERT_TRUE(freeze.open(QIODevice::WriteOnly));
+    freeze.close();
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return said("done freeze"); }, 20000)) << out.toStdString();
+    EXPECT_TRUE(emulator.waitFor("mem 0x13000004 04", 20000)) << emulator.output().toStdString();
 
     lumeo.terminate();
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
