@@ -253,10 +253,12 @@ TEST_F(LumeoE2E, StartsShowsTheDeviceOneCopyOnlyFollowsTheLanguageAndLeavesTheSe
     EXPECT_GT(coloursIn(shot, QRect(0, 0, 1200, 780)), 8);
     const QColor top = shot.pixelColor(600, 60);
     const QColor left = shot.pixelColor(130, 500);
-    const QColor centre = shot.pixelColor(800, 400);
+    // The centre's canvas fills its middle, the property panel with its title sits at
+    // its right.
+    const QColor centre = shot.pixelColor(1100, 400);
     EXPECT_EQ(top, QColor(0x26, 0x29, 0x2f));
     EXPECT_NE(left, centre) << "the navigation panel stands apart from the centre";
-    EXPECT_EQ(centre, QColor(0x1f, 0x21, 0x26));
+    EXPECT_GT(coloursIn(shot, QRect(960, 152, 300, 22)), 2) << "the property panel has no title";
     EXPECT_GT(coloursIn(shot, QRect(2, 150, 200, 22)), 2) << "the device row has no text";
 
     // A second copy hands over to the first and ends with 0; the first is unchanged.
@@ -463,6 +465,132 @@ TEST_F(LumeoE2E, ARunningCompanionIsEndedOnlyWhenTheOperatorAgrees)
             EXPECT_FALSE(inst.log().contains("kill Corvane fail"));
         }
     }
+}
+
+namespace {
+
+// The demo's device: a WF7L with the 2.0 register image; the lines "mem ADDR BYTE" tell
+// what the device holds at the watched registers.
+class WatchedEmulator
+{
+public:
+    WatchedEmulator(const Installation &inst, const QStringList &watched)
+    {
+        QStringList args = {"--profile", "2.0", "--pty-dir", inst.root() + "/serial", "--pty-link", "tty.SLABe2e0",
+                            "--no-tcp", "--no-discovery"};
+        for (const QString &address : watched)
+            args << "--watch" << address;
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral(DEVEMU_PROGRAM), args);
+        m_ready = waitFor(QStringLiteral("ready"), 20000);
+    }
+    ~WatchedEmulator()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    bool ready() const { return m_ready; }
+    bool waitFor(const QString &line, int ms)
+    {
+        return LumeoTest::waitUntil([&] {
+            m_output += QString::fromLocal8Bit(m_process.readAll());
+            return m_output.split(QLatin1Char('\n')).contains(line);
+        }, ms);
+    }
+    // Forgets what was printed so far, so a later value is a new one.
+    void mark() { m_output += QString::fromLocal8Bit(m_process.readAll()); m_output.clear(); }
+    QString output() const { return m_output; }
+
+private:
+    QProcess m_process;
+    QString m_output;
+    bool m_ready = false;
+};
+
+int pixelsOf(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+// The centre panel in the real program: the canvas shows the emulated device, and TAKE,
+// CUT, the effect speed and freeze reach the device's registers.
+TEST_F(LumeoE2E, TheCentreShowsTheDeviceAndItsTakeCutSpeedAndFreezeReachTheDevice)
+{
+    Installation inst(true);
+    WatchedEmulator emulator(inst, {"0x1300002D", "0x13000004", "0x13000002", "0x13000003"});
+    ASSERT_TRUE(emulator.ready());
+    const QString probe = inst.appDir() + "/lumeo-centre-probe";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CENTRE_PROBE_PROGRAM), probe));
+    QProcessEnvironment env = inst.environment();
+    env.insert("LUMEO_PROBE_DIR", inst.root());
+    QProcess lumeo;
+    lumeo.setProcessEnvironment(env);
+    lumeo.setProcessChannelMode(QProcess::MergedChannels);
+    lumeo.start(probe, QStringList());
+    ASSERT_TRUE(lumeo.waitForStarted(10000));
+    QString out;
+    auto said = [&](const QString &line) {
+        out += QString::fromLocal8Bit(lumeo.readAll());
+        return out.contains(line);
+    };
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !windowId(kTitle).isEmpty(); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("MainWindow::slot_syncDeviceDataCompleted")); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    EXPECT_TRUE(inst.log().contains(QStringLiteral("StageDeskWidget::splittingModeChanged")));
+
+    // What the operator sees: the PVW canvas (its green frame) in the centre, the
+    // property panel's place at the right, the tool bar above.
+    LumeoTest::waitUntil([] { return false; }, 1500);
+    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-centre-screenshot.png"));
+    ASSERT_FALSE(shot.isNull());
+    const QRect centre(280, 150, shot.width() - 280 - 320, shot.height() - 200);
+    EXPECT_GT(pixelsOf(shot, centre, QColor(40, 150, 21)), 200) << "no PVW canvas frame in the centre";
+    EXPECT_GT(coloursIn(shot, centre), 4);
+
+    // CUT, then TAKE: the take register holds 02, then 00.
+    const QList<QPair<QString, QString>> steps = {{"cut", "mem 0x1300002D 02"}, {"take", "mem 0x1300002D 00"}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.first.toStdString());
+        emulator.mark();
+        QFile trigger(inst.root() + "/do-" + step.first);
+        ASSERT_TRUE(trigger.open(QIODevice::WriteOnly));
+        trigger.close();
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return said("done " + step.first); }, 20000)) << out.toStdString();
+        EXPECT_TRUE(emulator.waitFor(step.second, 20000)) << emulator.output().toStdString();
+    }
+
+    // The effect speed (splice mode): 1.2 s, then 0.3 s, which shows and is written as
+    // 0.5 s: 50 hundredths in the spacing-time register.
+    for (const QString &tenths : {QStringLiteral("12"), QStringLiteral("3")}) {
+        emulator.mark();
+        QFile trigger(inst.root() + "/do-speed-" + tenths);
+        ASSERT_TRUE(trigger.open(QIODevice::WriteOnly));
+        trigger.close();
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return said("done speed-" + tenths); }, 20000)) << out.toStdString();
+    }
+    EXPECT_TRUE(said("done speed-3 0.5")) << out.toStdString();
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        return emulator.waitFor("mem 0x13000002 32", 100) || emulator.waitFor("mem 0x13000003 32", 100);
+    }, 20000)) << emulator.output().toStdString();
+
+    // Freeze: the PGM status register holds 04.
+    emulator.mark();
+    QFile freeze(inst.root() + "/do-freeze");
+    ASSERT_TRUE(freeze.open(QIODevice::WriteOnly));
+    freeze.close();
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return said("done freeze"); }, 20000)) << out.toStdString();
+    EXPECT_TRUE(emulator.waitFor("mem 0x13000004 04", 20000)) << emulator.output().toStdString();
+
+    lumeo.terminate();
+    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+    stopServer();
 }
 
 int main(int argc, char **argv)

@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -43,7 +44,9 @@ const char kUsage[] =
     "  --nak-absent            refuse requests for absent devices instead of staying silent\n"
     "  --commands              read commands on standard input, one a line:\n"
     "                          poke ADDR HEX  writes the bytes at register ADDR (hex) of the first\n"
-    "                          device, as its front panel would; answers \"poked\"\n";
+    "                          device, as its front panel would; answers \"poked\"\n"
+    "  --watch ADDR            print \"mem ADDR BYTES\" each time the byte at ADDR (of the first\n"
+    "                          device) changes; may be given several times\n";
 
 std::optional<unsigned long> number(const char *text, unsigned long max)
 {
@@ -93,6 +96,7 @@ int main(int argc, char **argv)
     bool commands = false;
     std::string ptyDir;
     std::string ptyLink;
+    std::vector<std::uint32_t> watched;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -169,6 +173,11 @@ int main(int argc, char **argv)
             commands = true;
         } else if (arg == "--nak-absent") {
             config.nakAbsentDevices = true;
+        } else if (arg == "--watch") {
+            unsigned long address = 0;
+            if (!take(0xFFFFFFFFul, address))
+                return fail("--watch needs a register address");
+            watched.push_back(static_cast<std::uint32_t>(address));
         } else {
             std::cerr << kUsage;
             return fail("unknown or incomplete option " + arg);
@@ -205,6 +214,8 @@ int main(int argc, char **argv)
         std::cout << "discovery-port " << device.discoveryPort() << "\n";
     }
     std::cout << "ready" << std::endl;
+    // The command reader and the watch loop both print; whole lines only.
+    static std::mutex outputLock;
     if (commands) {
         // Ends with the input; the process ends on the stop signals as before.
         std::thread([&device] {
@@ -223,17 +234,37 @@ int main(int argc, char **argv)
                 }
                 const std::optional<unsigned long> at = ok ? number(("0x" + address).c_str(), 0xFFFFFFFFul) : std::nullopt;
                 if (!at) {
+                    std::lock_guard<std::mutex> lock(outputLock);
                     std::cout << "error: poke ADDR HEX" << std::endl;
                     continue;
                 }
                 device.writeMemory(devemu::RegisterSpace{0, 0, 0, 0}, static_cast<std::uint32_t>(*at), bytes);
+                std::lock_guard<std::mutex> lock(outputLock);
                 std::cout << "poked" << std::endl;
             }
         }).detach();
     }
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    // Watched bytes are polled between the waits for a stop signal; a test reads the
+    // device's side of its writes from these lines.
+    std::vector<int> last(watched.size(), -1);
+    const timespec poll{0, 50 * 1000 * 1000};
+    for (;;) {
+        for (std::size_t n = 0; n < watched.size(); ++n) {
+            const devemu::Bytes now = device.readMemory(devemu::RegisterSpace{}, watched[n], 1);
+            const int value = now.empty() ? -1 : now[0];
+            if (value != last[n]) {
+                last[n] = value;
+                char line[64];
+                std::snprintf(line, sizeof line, "mem 0x%08X %02X", static_cast<unsigned>(watched[n]),
+                              static_cast<unsigned>(value & 0xFF));
+                std::lock_guard<std::mutex> lock(outputLock);
+                std::cout << line << std::endl;
+            }
+        }
+        if (sigtimedwait(&stopSignals, nullptr, &poll) > 0)
+            break;
+    }
     device.stop();
     return 0;
 }

@@ -93,6 +93,12 @@ QString Theming::replaceCssImages(const QString &styleSheet)
     const Theme *theme = Theme::instance();
     if (!theme)
         return styleSheet;
+    // A bare theme key ("lumeoTheme.image.<name>") names one picture: its path.
+    static const QString kImageKey = QStringLiteral("lumeoTheme.image.");
+    if (styleSheet.startsWith(kImageKey)) {
+        const QString name = styleSheet.mid(kImageKey.size());
+        return theme->images().contains(name) ? theme->image(name) : QString();
+    }
     return replaceAll(styleSheet, QStringLiteral("image"), [theme](const QString &name, bool *found) {
         *found = theme->images().contains(name);
         return theme->image(name);

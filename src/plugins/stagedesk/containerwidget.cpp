@@ -3,6 +3,7 @@
 #include "deviceitemmanager.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
+#include "programplugin.h"
 
 #include <combinedevicedata.h>
 #include <devicebookmodel.h>
@@ -292,8 +293,9 @@ void ContainerWidget::setSplitMode(signed char kind)
 
 void ContainerWidget::slot_selectItemChanged()
 {
-    // The property panel that shows the selection belongs to the plug-in object.
     qDebug() << "ContainerWidget::slot_selectItemChanged";
+    if (m_plugin)
+        m_plugin->selectItemChanged(m_scene->selectedItems());
 }
 
 void ContainerWidget::updateScene()

@@ -10,6 +10,7 @@
 class GraphicsScene;
 struct OutputResolutionChanged;
 class GraphicsView;
+class ProgramPlugin;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -79,6 +80,40 @@ public:
     // The rounded-up side for a capability extent: the leading digit plus one, then zeros.
     static int roundUpLeadingDigit(int value);
 
+    // Centre panel: the plug-in object that receives the canvas's notifications (not
+    // owned; may be null).
+    ContainerWidget(ProgramPlugin *plugin, int kind, QWidget *parent = nullptr);
+    ProgramPlugin *programPlugin() const { return m_plugin; }
+    QWidget *getStageDeskrWidget() const;
+    void updateUndoStatus(bool canUndo, bool canRedo);
+    void startSendOsdData(bool write, int pictureKind);
+    void startSendDataProcess(bool withPercent);
+    void presetDataStatusChanged(int presetNo, bool hasData);
+    void lockedWindowsStatusChanged(bool locked);
+    void refreshPvwWindows();
+    int changeOsdSwitch();
+    int closeOsd();
+    int enableSwitchSourceEffect(bool enable);
+    int hasDVIMosasicWindow(bool has);
+    // Centre panel requests passed to the scene.
+    void takePVWToPGMData();
+    void presetEffect();
+    void takeSliderValueChanged(int level, bool swap);
+    void changePreset(int presetIndex, bool send, bool keepItems);
+    void clearPreset(int presetIndex);
+    void clearAllPreset();
+    void renamePreset(int presetIndex, QString name);
+    void clearAllPresetData();
+    void clearSceneData();
+    void clearEditingArea();
+    void updataInputResolution();
+    void lockAllWindow(bool lock);
+    void SwitchWindowSource(bool on);
+    void readBackOsdImageCompleted(int dataType);
+    void writeOsdImageCompleted(bool ok);
+    void cancelSendOsdData(bool clear);
+    void setIsHasOPTMOSIC(bool value);
+
 signals:
     void signals_EnablePVWWhenTAKE(bool enable);
     void signals_EnablePVMWhenSliderTAKE(bool enable);
@@ -107,4 +142,6 @@ private:
     QLabel *m_scaleLabel = nullptr;
     QGridLayout *m_viewArea = nullptr;
     QFrame *m_titleBar = nullptr;
+    // Centre panel
+    ProgramPlugin *m_plugin = nullptr;
 };

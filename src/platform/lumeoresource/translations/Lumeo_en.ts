@@ -819,6 +819,54 @@
             <source>Layer</source>
             <translation>Layer</translation>
         </message>
+        <message>
+            <source>Undo</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>ClearEditingArea</source>
+            <translation>ClearEditingArea</translation>
+        </message>
+        <message>
+            <source>ZoomOut</source>
+            <translation>ZoomOut</translation>
+        </message>
+        <message>
+            <source>ZoomIn</source>
+            <translation>ZoomIn</translation>
+        </message>
+        <message>
+            <source>AdapterZoom</source>
+            <translation>AdapterZoom</translation>
+        </message>
+        <message>
+            <source>WindowSwap</source>
+            <translation>WindowSwap</translation>
+        </message>
+        <message>
+            <source>FlyBackWindows</source>
+            <translation>FlyBackWindows</translation>
+        </message>
+        <message>
+            <source>pgmFreeze</source>
+            <translation>pgmFreeze</translation>
+        </message>
+        <message>
+            <source>pgmNoFreeze</source>
+            <translation>pgmNoFreeze</translation>
+        </message>
+        <message>
+            <source>blackScreen</source>
+            <translation>blackScreen</translation>
+        </message>
+        <message>
+            <source>disableBlackScreen</source>
+            <translation>disableBlackScreen</translation>
+        </message>
     </context>
     <context>
         <name>StageDeskTranslate</name>
@@ -889,6 +937,90 @@
         <message>
             <source>There is no room for the clone of this window!</source>
             <translation>There is no room for the clone of this window!</translation>
+        </message>
+        <message>
+            <source>Device changed, reconnect.</source>
+            <translation>Device changed, reconnect.</translation>
+        </message>
+        <message>
+            <source>Taking PVW to PGM... Other operations cannot be performed.</source>
+            <translation>Taking PVW to PGM... Other operations cannot be performed.</translation>
+        </message>
+        <message>
+            <source>doing data, hold on...</source>
+            <translation>doing data, hold on...</translation>
+        </message>
+        <message>
+            <source>Reset screen,Please wait...</source>
+            <translation>Reset screen,Please wait...</translation>
+        </message>
+        <message>
+            <source>preset change, hold on...</source>
+            <translation>preset change, hold on...</translation>
+        </message>
+        <message>
+            <source>Preset</source>
+            <translation>Preset</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>The device did not take the change; its data are read again.</source>
+            <translation>The device did not take the change; its data are read again.</translation>
+        </message>
+        <message>
+            <source>PresetCopy</source>
+            <translation>PresetCopy</translation>
+        </message>
+        <message>
+            <source>current preset:</source>
+            <translation>current preset:</translation>
+        </message>
+        <message>
+            <source>copy data to:</source>
+            <translation>copy data to:</translation>
+        </message>
+        <message>
+            <source>green preset has data,select this,will change this data.</source>
+            <translation>green preset has data,select this,will change this data.</translation>
+        </message>
+        <message>
+            <source>Switch Preseting,Please wait...</source>
+            <translation>Switch Preseting,Please wait...</translation>
+        </message>
+        <message>
+            <source>Whether to clear this preset?</source>
+            <translation>Whether to clear this preset?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
         </message>
     </context>
     <context>
@@ -2642,6 +2774,14 @@
             <source>ok</source>
             <translation>ok</translation>
         </message>
+        <message>
+            <source>apply</source>
+            <translation>apply</translation>
+        </message>
+        <message>
+            <source>cancel</source>
+            <translation>cancel</translation>
+        </message>
     </context>
     <context>
         <name>LayoutPropertyWidget</name>
@@ -3077,6 +3217,511 @@
         <message>
             <source>Window Shape changed will remove border/shadow/mask, yes or no?</source>
             <translation>Window Shape changed will remove border/shadow/mask, yes or no?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>StageDeskWidget</name>
+        <message>
+            <source>TAKE</source>
+            <translation>TAKE</translation>
+        </message>
+        <message>
+            <source>CUT</source>
+            <translation>CUT</translation>
+        </message>
+        <message>
+            <source>PVW</source>
+            <translation>PVW</translation>
+        </message>
+        <message>
+            <source>PGM</source>
+            <translation>PGM</translation>
+        </message>
+        <message>
+            <source>cancel</source>
+            <translation>cancel</translation>
+        </message>
+        <message>
+            <source>The OSD data is sending</source>
+            <translation>The OSD data is sending</translation>
+        </message>
+        <message>
+            <source>The OSD data is reading</source>
+            <translation>The OSD data is reading</translation>
+        </message>
+        <message>
+            <source>The LOGO data is sending</source>
+            <translation>The LOGO data is sending</translation>
+        </message>
+        <message>
+            <source>The LOGO data is reading</source>
+            <translation>The LOGO data is reading</translation>
+        </message>
+        <message>
+            <source>The BKG data is sending</source>
+            <translation>The BKG data is sending</translation>
+        </message>
+        <message>
+            <source>The BKG data is reading</source>
+            <translation>The BKG data is reading</translation>
+        </message>
+        <message>
+            <source>CutIn,</source>
+            <translation>CutIn,</translation>
+        </message>
+        <message>
+            <source>FadeInFadeOut,</source>
+            <translation>FadeInFadeOut,</translation>
+        </message>
+        <message>
+            <source>UpperLeftFlyIn,</source>
+            <translation>UpperLeftFlyIn,</translation>
+        </message>
+        <message>
+            <source>LeftFlyIn,</source>
+            <translation>LeftFlyIn,</translation>
+        </message>
+        <message>
+            <source>DownLeftFlyIn,</source>
+            <translation>DownLeftFlyIn,</translation>
+        </message>
+        <message>
+            <source>BottomFlyIn,</source>
+            <translation>BottomFlyIn,</translation>
+        </message>
+        <message>
+            <source>DownRightFlyIn,</source>
+            <translation>DownRightFlyIn,</translation>
+        </message>
+        <message>
+            <source>RightFlyIn,</source>
+            <translation>RightFlyIn,</translation>
+        </message>
+        <message>
+            <source>UpperRightFlyIn,</source>
+            <translation>UpperRightFlyIn,</translation>
+        </message>
+        <message>
+            <source>TopFlyIn,</source>
+            <translation>TopFlyIn,</translation>
+        </message>
+        <message>
+            <source>LeftRightExtension,</source>
+            <translation>LeftRightExtension,</translation>
+        </message>
+        <message>
+            <source>UpDownExtension,</source>
+            <translation>UpDownExtension,</translation>
+        </message>
+        <message>
+            <source>ZoomIn,</source>
+            <translation>ZoomIn,</translation>
+        </message>
+        <message>
+            <source>UpperLeftCutIn,</source>
+            <translation>UpperLeftCutIn,</translation>
+        </message>
+        <message>
+            <source>LeftCutIn,</source>
+            <translation>LeftCutIn,</translation>
+        </message>
+        <message>
+            <source>DownLeftCutIn,</source>
+            <translation>DownLeftCutIn,</translation>
+        </message>
+        <message>
+            <source>BottomCutIn,</source>
+            <translation>BottomCutIn,</translation>
+        </message>
+        <message>
+            <source>DownRightCutIn,</source>
+            <translation>DownRightCutIn,</translation>
+        </message>
+        <message>
+            <source>RightCutIn,</source>
+            <translation>RightCutIn,</translation>
+        </message>
+        <message>
+            <source>UpperRightCutIn,</source>
+            <translation>UpperRightCutIn,</translation>
+        </message>
+        <message>
+            <source>TopCutIn,</source>
+            <translation>TopCutIn,</translation>
+        </message>
+        <message>
+            <source>SplitVerticallyIn,</source>
+            <translation>SplitVerticallyIn,</translation>
+        </message>
+        <message>
+            <source>SplitHorizontallyIn,</source>
+            <translation>SplitHorizontallyIn,</translation>
+        </message>
+        <message>
+            <source>ZoomOut,</source>
+            <translation>ZoomOut,</translation>
+        </message>
+        <message>
+            <source>ZoomInRectangle,</source>
+            <translation>ZoomInRectangle,</translation>
+        </message>
+        <message>
+            <source>ZoomOutRectangle,</source>
+            <translation>ZoomOutRectangle,</translation>
+        </message>
+        <message>
+            <source>ZoomInCircle,</source>
+            <translation>ZoomInCircle,</translation>
+        </message>
+        <message>
+            <source>ZoomOutCircle,</source>
+            <translation>ZoomOutCircle,</translation>
+        </message>
+        <message>
+            <source>ZoomInDiamond,</source>
+            <translation>ZoomInDiamond,</translation>
+        </message>
+        <message>
+            <source>ZoomOutDiamond,</source>
+            <translation>ZoomOutDiamond,</translation>
+        </message>
+        <message>
+            <source>windowShade</source>
+            <translation>windowShade</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Action</translation>
+        </message>
+    </context>
+    <context>
+        <name>CenterToolWidget</name>
+        <message>
+            <source>Save Preset</source>
+            <translation>Save Preset</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetTextTranslate</name>
+        <message>
+            <source>saving Preset...</source>
+            <translation>saving Preset...</translation>
+        </message>
+        <message>
+            <source>coping Preset...</source>
+            <translation>coping Preset...</translation>
+        </message>
+        <message>
+            <source>save</source>
+            <translation>save</translation>
+        </message>
+        <message>
+            <source>load</source>
+            <translation>load</translation>
+        </message>
+        <message>
+            <source>clear</source>
+            <translation>clear</translation>
+        </message>
+        <message>
+            <source>clear all</source>
+            <translation>clear all</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetDataFrame</name>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>There is nothing in the current preset!</source>
+            <translation>There is nothing in the current preset!</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>presetDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>senceIn</source>
+            <translation>senceIn</translation>
+        </message>
+        <message>
+            <source>senceOut</source>
+            <translation>senceOut</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>ClearAll</source>
+            <translation>ClearAll</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>presetNew</source>
+            <translation>presetNew</translation>
+        </message>
+        <message>
+            <source>Tips</source>
+            <translation>Tips</translation>
+        </message>
+        <message>
+            <source>All scenes will be covered. Do you want to continue?</source>
+            <translation>All scenes will be covered. Do you want to continue?</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>preset is empty is not save</source>
+            <translation>preset is empty is not save</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>empty preset not support load</source>
+            <translation>empty preset not support load</translation>
+        </message>
+        <message>
+            <source>tip</source>
+            <translation>tip</translation>
+        </message>
+        <message>
+            <source>Software and hardware data are not synchronized, please sync data!</source>
+            <translation>Software and hardware data are not synchronized, please sync data!</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+        <message>
+            <source>Whether to save preset </source>
+            <translation>Whether to save preset </translation>
+        </message>
+        <message>
+            <source>Whether to clear preset </source>
+            <translation>Whether to clear preset </translation>
+        </message>
+        <message>
+            <source> is empty.</source>
+            <translation> is empty.</translation>
+        </message>
+        <message>
+            <source>Whether to clear all preset?</source>
+            <translation>Whether to clear all preset?</translation>
+        </message>
+        <message>
+            <source>All presets is empty.</source>
+            <translation>All presets is empty.</translation>
+        </message>
+        <message>
+            <source>CutIn,</source>
+            <translation>CutIn,</translation>
+        </message>
+        <message>
+            <source>FadeInFadeOut,</source>
+            <translation>FadeInFadeOut,</translation>
+        </message>
+        <message>
+            <source>UpperLeftFlyIn,</source>
+            <translation>UpperLeftFlyIn,</translation>
+        </message>
+        <message>
+            <source>LeftFlyIn,</source>
+            <translation>LeftFlyIn,</translation>
+        </message>
+        <message>
+            <source>DownLeftFlyIn,</source>
+            <translation>DownLeftFlyIn,</translation>
+        </message>
+        <message>
+            <source>BottomFlyIn,</source>
+            <translation>BottomFlyIn,</translation>
+        </message>
+        <message>
+            <source>DownRightFlyIn,</source>
+            <translation>DownRightFlyIn,</translation>
+        </message>
+        <message>
+            <source>RightFlyIn,</source>
+            <translation>RightFlyIn,</translation>
+        </message>
+        <message>
+            <source>UpperRightFlyIn,</source>
+            <translation>UpperRightFlyIn,</translation>
+        </message>
+        <message>
+            <source>TopFlyIn,</source>
+            <translation>TopFlyIn,</translation>
+        </message>
+        <message>
+            <source>LeftRightExtension,</source>
+            <translation>LeftRightExtension,</translation>
+        </message>
+        <message>
+            <source>UpDownExtension,</source>
+            <translation>UpDownExtension,</translation>
+        </message>
+        <message>
+            <source>ZoomIn,</source>
+            <translation>ZoomIn,</translation>
+        </message>
+        <message>
+            <source>UpperLeftCutIn,</source>
+            <translation>UpperLeftCutIn,</translation>
+        </message>
+        <message>
+            <source>LeftCutIn,</source>
+            <translation>LeftCutIn,</translation>
+        </message>
+        <message>
+            <source>DownLeftCutIn,</source>
+            <translation>DownLeftCutIn,</translation>
+        </message>
+        <message>
+            <source>BottomCutIn,</source>
+            <translation>BottomCutIn,</translation>
+        </message>
+        <message>
+            <source>DownRightCutIn,</source>
+            <translation>DownRightCutIn,</translation>
+        </message>
+        <message>
+            <source>RightCutIn,</source>
+            <translation>RightCutIn,</translation>
+        </message>
+        <message>
+            <source>UpperRightCutIn,</source>
+            <translation>UpperRightCutIn,</translation>
+        </message>
+        <message>
+            <source>TopCutIn,</source>
+            <translation>TopCutIn,</translation>
+        </message>
+        <message>
+            <source>SplitVerticallyIn,</source>
+            <translation>SplitVerticallyIn,</translation>
+        </message>
+        <message>
+            <source>SplitHorizontallyIn,</source>
+            <translation>SplitHorizontallyIn,</translation>
+        </message>
+        <message>
+            <source>ZoomOut,</source>
+            <translation>ZoomOut,</translation>
+        </message>
+        <message>
+            <source>ZoomInRectangle,</source>
+            <translation>ZoomInRectangle,</translation>
+        </message>
+        <message>
+            <source>ZoomOutRectangle,</source>
+            <translation>ZoomOutRectangle,</translation>
+        </message>
+        <message>
+            <source>ZoomInCircle,</source>
+            <translation>ZoomInCircle,</translation>
+        </message>
+        <message>
+            <source>ZoomOutCircle,</source>
+            <translation>ZoomOutCircle,</translation>
+        </message>
+        <message>
+            <source>ZoomInDiamond,</source>
+            <translation>ZoomInDiamond,</translation>
+        </message>
+        <message>
+            <source>ZoomOutDiamond,</source>
+            <translation>ZoomOutDiamond,</translation>
+        </message>
+        <message>
+            <source>windowShade</source>
+            <translation>windowShade</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Action</translation>
+        </message>
+    </context>
+    <context>
+        <name>FrmCopySceneData</name>
+        <message>
+            <source>Frame</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
+            <source>current preset：</source>
+            <translation>current preset：</translation>
+        </message>
+        <message>
+            <source>copy to：</source>
+            <translation>copy to：</translation>
+        </message>
+        <message>
+            <source>clear data</source>
+            <translation>clear data</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFrame</name>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>empty preset not support load</source>
+            <translation>empty preset not support load</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Whether to load preset </source>
+            <translation>Whether to load preset </translation>
         </message>
         <message>
             <source>Yes</source>

@@ -1,0 +1,541 @@
+#include "presetdataframe.h"
+
+#include "centreselection.h"
+#include "presetdialog.h"
+
+#include <iconfigure.h>
+#include <renamescene.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDrag>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolButton>
+
+struct PresetDataFrame::Private
+{
+    int presetId = -1;
+    QString presetName;
+    QString savedStyleSheet;
+    QToolButton *renameButton = nullptr;
+    QLabel *nameLabel = nullptr;
+    QLabel *selectBar = nullptr;
+    QLabel *statusIcon = nullptr;
+    QGridLayout *layout = nullptr;
+    int status = 0;
+    bool hover = false;
+    bool supportCopyPreset = false;
+};
+
+namespace {
+
+QString stageTr(const char *key)
+{
+    return QCoreApplication::translate("StageDeskTranslate", key);
+}
+
+void repolish(QWidget *widget)
+{
+    widget->setProperty("isLumeo", true);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+} // namespace
+
+PresetDataFrame::PresetDataFrame(QWidget *parent) : QFrame(parent), d(new Private)
+{
+    m_dialog = qobject_cast<presetDialog *>(parent);
+    setAttribute(Qt::WA_MouseTracking);
+    setAcceptDrops(true);
+    setMinimumWidth(30);
+    setMaximumSize(142, 96);
+    initBaseUI();
+}
+
+PresetDataFrame::~PresetDataFrame()
+{
+    delete d;
+}
+
+void PresetDataFrame::initBaseUI()
+{
+    d->statusIcon = new QLabel(this);
+    d->statusIcon->setFixedSize(14, 14);
+    d->renameButton = new QToolButton(this);
+    d->renameButton->setFixedSize(20, 20);
+    d->renameButton->setProperty("isLumeo", true);
+    d->renameButton->setProperty("isPresetRename", true);
+    d->nameLabel = new QLabel(this);
+    d->nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    d->nameLabel->setAttribute(Qt::WA_TranslucentBackground);
+    d->nameLabel->setMouseTracking(true);
+    d->nameLabel->setAlignment(Qt::AlignCenter);
+    d->nameLabel->setContentsMargins(20, 0, 0, 0);
+    d->nameLabel->setFixedSize(120, 96);
+    d->nameLabel->setWordWrap(true);
+    d->selectBar = new QLabel(this);
+    d->selectBar->setFixedSize(138, 10);
+    d->layout = new QGridLayout(this);
+    d->layout->setContentsMargins(2, 2, 4, 2);
+    d->layout->setSpacing(0);
+    d->layout->addWidget(d->statusIcon, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    d->layout->addWidget(d->renameButton, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    d->layout->addWidget(d->nameLabel, 0, 0);
+    d->layout->addWidget(d->selectBar, 0, 0, Qt::AlignBottom);
+    connect(d->renameButton, &QToolButton::clicked, this, &PresetDataFrame::slot_buttonPressRename);
+    updateUi();
+}
+
+void PresetDataFrame::setPresetId(int id)
+{
+    d->presetId = id;
+    updatePresetName();
+}
+
+int PresetDataFrame::getPresetId() const
+{
+    return d->presetId;
+}
+
+QString PresetDataFrame::getDefaultPresetName() const
+{
+    return stageTr("Preset") + QString::number(d->presetId + 1);
+}
+
+QString PresetDataFrame::storedName() const
+{
+    return d->presetName;
+}
+
+QString PresetDataFrame::getPresetName() const
+{
+    if (d->presetName.isEmpty())
+        return getDefaultPresetName();
+    const QString n = QString::number(d->presetId + 1);
+    if (d->presetName == QStringLiteral("场景") + n || d->presetName == QStringLiteral("Preset") + n)
+        return getDefaultPresetName();
+    return d->presetName;
+}
+
+void PresetDataFrame::setPresetName(QString name)
+{
+    d->presetName = name;
+    if (d->nameLabel && d->presetName.size() >= 11)
+        d->presetName.insert(8, QLatin1Char('\n'));
+    updatePresetName();
+}
+
+void PresetDataFrame::updatePresetName()
+{
+    const QString shown = getPresetName();
+    setToolTip(shown);
+    if (d->nameLabel)
+        d->nameLabel->setText(shown);
+}
+
+void PresetDataFrame::reTranslateUI()
+{
+    updatePresetName();
+}
+
+void PresetDataFrame::setPresetDataStatus(bool hasData)
+{
+    if (!hasData)
+        setPresetName(getDefaultPresetName());
+    if (bool(d->status & HasData) != hasData) {
+        d->status ^= HasData;
+        updateUi();
+    }
+}
+
+bool PresetDataFrame::getPresetDataStatus() const
+{
+    return d->status & HasData;
+}
+
+void PresetDataFrame::setSelected(bool selected, bool notify)
+{
+    if (notify) {
+        if (bool(d->status & Selected) == selected)
+            return;
+        if (selected) {
+            d->hover = false;
+            d->status |= Selected;
+            updateUi();
+            emit signal_presetSelectedStatusChanged(this);
+        } else {
+            d->status &= ~Selected;
+            updateUi();
+        }
+        return;
+    }
+    if (selected) {
+        d->hover = false;
+        d->status |= Selected;
+        updateSelectStatusUI(true);
+    } else {
+        d->status = 0;
+        updateSelectStatusUI(false);
+    }
+}
+
+bool PresetDataFrame::isSelected() const
+{
+    return d->status & Selected;
+}
+
+void PresetDataFrame::setLoading(bool loading)
+{
+    if (bool(d->status & Loading) == loading)
+        return;
+    d->status ^= Loading;
+    updateUi();
+}
+
+bool PresetDataFrame::isLoading() const
+{
+    return d->status & Loading;
+}
+
+void PresetDataFrame::setHovering(bool hovering)
+{
+    if (hovering == d->hover || isSelected())
+        return;
+    d->hover = hovering;
+    updateUi();
+}
+
+bool PresetDataFrame::isHover() const
+{
+    return d->hover && !isSelected();
+}
+
+void PresetDataFrame::setSupportCopyPreset(bool support)
+{
+    d->supportCopyPreset = support;
+}
+
+bool PresetDataFrame::getSupportCopyPreset() const
+{
+    return d->supportCopyPreset;
+}
+
+void PresetDataFrame::setIsSupportRightKey(bool support)
+{
+    m_supportRightKey = support;
+}
+
+void PresetDataFrame::setRemaButtonVisable(bool visible)
+{
+    d->renameButton->setVisible(visible);
+}
+
+void PresetDataFrame::applyLook(bool selected)
+{
+    const bool data = d->status & HasData;
+    const bool loading = d->status & Loading;
+    d->selectBar->setProperty("isSelectPreset", data ? "normal" : "invalid");
+    d->statusIcon->setProperty("isLoadPreset", loading ? "normal" : (data && !selected ? "valid" : "invalid"));
+    const char *type = "isInValidPreset";
+    if (selected)
+        type = "isSelectBorder";
+    else if (data)
+        type = d->hover ? "isValidHoverPreset" : "isValidPreset";
+    else
+        type = d->hover ? "isInValidHoverPreset" : "isInValidPreset";
+    setProperty("presetType", type);
+    repolish(this);
+    repolish(d->statusIcon);
+    repolish(d->selectBar);
+    d->nameLabel->setProperty("isLumeo", true);
+}
+
+void PresetDataFrame::updateUi()
+{
+    applyLook(isSelected());
+}
+
+void PresetDataFrame::updateSelectStatusUI(bool selected)
+{
+    applyLook(selected);
+}
+
+QString PresetDataFrame::getStyleSheet() const
+{
+    QString sheet = QStringLiteral("PresetDataFrame{border-image:url(:/Resource/Images/presetimage/copypreset");
+    sheet += (d->status & HasData) ? QStringLiteral("_valid") : QStringLiteral("_invalid");
+    if (d->status & Loading)
+        sheet += QStringLiteral("_load");
+    sheet += QStringLiteral("_mac.png);}");
+    return sheet;
+}
+
+QToolButton *PresetDataFrame::renameButton() const
+{
+    return d->renameButton;
+}
+
+QLabel *PresetDataFrame::nameLabel() const
+{
+    return d->nameLabel;
+}
+
+QLabel *PresetDataFrame::selectBar() const
+{
+    return d->selectBar;
+}
+
+QLabel *PresetDataFrame::statusIcon() const
+{
+    return d->statusIcon;
+}
+
+void PresetDataFrame::enterEvent(QEvent *event)
+{
+    if (!isSelected() && !d->hover) {
+        d->hover = true;
+        updateUi();
+    }
+    QFrame::enterEvent(event);
+}
+
+void PresetDataFrame::leaveEvent(QEvent *event)
+{
+    if (!isSelected() && d->hover) {
+        d->hover = false;
+        updateUi();
+    }
+    QFrame::leaveEvent(event);
+}
+
+void PresetDataFrame::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressPos = event->pos();
+        m_pressed = true;
+    }
+    QFrame::mousePressEvent(event);
+}
+
+QByteArray PresetDataFrame::makePayload(int id)
+{
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out << qint32(id) << quint8(1);
+    return body;
+}
+
+bool PresetDataFrame::readPayload(const QByteArray &body, int &id)
+{
+    QDataStream in(body);
+    qint32 readId = 0;
+    quint8 flag = 0;
+    in >> readId >> flag;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    id = readId;
+    return true;
+}
+
+void PresetDataFrame::mouseMoveEvent(QMouseEvent *event)
+{
+    if ((event->pos() - m_pressPos).manhattanLength() < QApplication::startDragDistance() || !m_pressed) {
+        QFrame::mouseMoveEvent(event);
+        return;
+    }
+    if (d->supportCopyPreset && (d->status & HasData)) {
+        auto *mime = new QMimeData;
+        mime->setData(QString::fromLatin1(kMimeType), makePayload(d->presetId));
+        auto *drag = new QDrag(this);
+        drag->setMimeData(mime);
+        drag->setHotSpot(event->pos());
+        drag->setPixmap(grab(rect()));
+        drag->exec(Qt::MoveAction);
+    }
+    m_pressed = false;
+    QFrame::mouseMoveEvent(event);
+}
+
+void PresetDataFrame::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressed) {
+        QFrame::mouseReleaseEvent(event);
+        return;
+    }
+    // A release always ends the press, so a later button-less move never starts a drag.
+    m_pressed = false;
+    if (m_dialog && m_dialog->getIsClickEvent())
+        return;
+    if (m_dialog)
+        m_dialog->setClickEvent(true);
+    if (!isSelected()) {
+        d->hover = false;
+        d->status |= Selected;
+        updateUi();
+        emit signal_presetSelectedStatusChanged(this);
+    }
+    emit signal_currentItermSelect();
+    QFrame::mouseReleaseEvent(event);
+}
+
+bool PresetDataFrame::acceptsSource(QObject *source) const
+{
+    auto *tile = qobject_cast<PresetDataFrame *>(source);
+    return tile && tile != this && tile->m_dialog == m_dialog && tile->parent() == parent();
+}
+
+void PresetDataFrame::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->source() == this || !acceptsSource(event->source()) ||
+        !event->mimeData()->hasFormat(QString::fromLatin1(kMimeType))) {
+        event->ignore();
+        return;
+    }
+    d->savedStyleSheet = styleSheet();
+    event->accept();
+}
+
+void PresetDataFrame::dragMoveEvent(QDragMoveEvent *event)
+{
+    m_pressed = false;
+    if (event->mimeData()->hasFormat(QString::fromLatin1(kMimeType)) && acceptsSource(event->source())) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+    update();
+}
+
+void PresetDataFrame::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    setStyleSheet(d->savedStyleSheet);
+    update();
+    event->accept();
+}
+
+void PresetDataFrame::dropEvent(QDropEvent *event)
+{
+    m_pressed = false;
+    if (!event->mimeData()->hasFormat(QString::fromLatin1(kMimeType)) || !acceptsSource(event->source())) {
+        event->ignore();
+        return;
+    }
+    int id = -1;
+    const bool readable = readPayload(event->mimeData()->data(QString::fromLatin1(kMimeType)), id);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    // The id goes into a device command: it must name a tile of this dialog.
+    if (!readable || (m_dialog && !m_dialog->getPresetDataFrameById(id)))
+        return;
+    if (id != d->presetId)
+        emit signal_copyPresetData(id, d->presetId);
+}
+
+QStringList PresetDataFrame::menuEntries() const
+{
+    QStringList entries;
+    if (!m_supportRightKey)
+        return entries;
+    StateModel::DeviceBaseInfo device;
+    if (!CentreSelection::first(device))
+        return entries;
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    if (book->isProtocolBefore2_0(device) || book->getCurrentDevicesType() == 2)
+        return entries;
+    const bool data = d->status & HasData;
+    entries << QStringLiteral("Save");
+    if (data)
+        entries << QStringLiteral("Clear");
+    if (data && d->supportCopyPreset)
+        entries << QStringLiteral("Copy");
+    if (d->supportCopyPreset && m_dialog && m_dialog->getCopyPresetId() >= 0)
+        entries << QStringLiteral("Paste");
+    return entries;
+}
+
+void PresetDataFrame::contextMenuEvent(QContextMenuEvent *)
+{
+    const QStringList entries = menuEntries();
+    if (entries.isEmpty())
+        return;
+    auto *menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setProperty("isLumeo", true);
+    menu->setProperty("isOSDMenu", true);
+    for (const QString &entry : entries) {
+        QAction *action = menu->addAction(stageTr(entry.toLatin1().constData()));
+        if (entry == QLatin1String("Save"))
+            connect(action, &QAction::triggered, this, &PresetDataFrame::slot_savePreset);
+        else if (entry == QLatin1String("Clear"))
+            connect(action, &QAction::triggered, this, &PresetDataFrame::slot_delPreset);
+        else if (entry == QLatin1String("Copy"))
+            connect(action, &QAction::triggered, this, &PresetDataFrame::slot_copyPreset);
+        else
+            connect(action, &QAction::triggered, this, &PresetDataFrame::slot_pastePreset);
+    }
+    menu->exec(QCursor::pos());
+}
+
+void PresetDataFrame::renamePreset()
+{
+    const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    if (!(d->status & HasData)) {
+        IConfigure::showInformationMessageBox(QCoreApplication::translate("PresetDataFrame", "Tip"),
+                                              QCoreApplication::translate("PresetDataFrame",
+                                                                          "There is nothing in the current preset!"),
+                                              QCoreApplication::translate("PresetDataFrame", "OK"));
+        return;
+    }
+    const bool shortNames =
+        !selection.isEmpty() && StateModel::DeviceBookModel::getInstance()->isDeviceWG41(selection.first());
+    auto *dialog = new RenameScene(CentreSelection::mainWindow(), d->presetId, shortNames);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &RenameScene::renamePreset, this, &PresetDataFrame::slot_changePresetName);
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
+    dialog->setCurrentName(getPresetName().remove(QLatin1Char('\n')));
+    dialog->raise();
+    dialog->exec();
+}
+
+void PresetDataFrame::slot_changePresetName(int, QString presetName)
+{
+    if (presetName == getPresetName())
+        return;
+    setPresetName(presetName);
+    emit signal_changePresetName(d->presetId, presetName);
+}
+
+void PresetDataFrame::slot_buttonPressRename()
+{
+    renamePreset();
+}
+
+void PresetDataFrame::slot_savePreset()
+{
+    emit signal_savePreset(d->presetId);
+}
+
+void PresetDataFrame::slot_delPreset()
+{
+    emit signal_delPreset(d->presetId);
+}
+
+void PresetDataFrame::slot_copyPreset()
+{
+    emit signal_copyPreset(d->presetId);
+}
+
+void PresetDataFrame::slot_pastePreset()
+{
+    emit signal_pastePreset(d->presetId);
+}

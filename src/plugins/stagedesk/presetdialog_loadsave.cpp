@@ -1,0 +1,628 @@
+// Loading, saving, clearing and copying presets from the preset dialog.
+#include "presetdialog.h"
+
+#include "busywait.h"
+#include "centreselection.h"
+#include "commonfuncdef.h"
+#include "operationdialog.h"
+#include "presetdataframe.h"
+#include "sendwritemsgtocontroller.h"
+
+#include <custommegbox.h>
+#include <doublespinboxex.h>
+#include <iconfigure.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr const char *kContext = "presetDialog";
+constexpr int kAllPresets = 254;
+enum GlobalSub : int { Clear = 8, Load = 9, SaveAs = 11 };
+constexpr int kCopySub = 9;
+
+QString tr_(const char *text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+CommonType::ST_CmdType globalKey(int sub)
+{
+    return CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, sub};
+}
+
+QWidget *mainWindow()
+{
+    return CentreSelection::mainWindow();
+}
+
+bool inListA(const StateModel::DeviceBaseInfo &d)
+{
+    StateModel::DeviceBookModel *b = StateModel::DeviceBookModel::getInstance();
+    return b->isDeviceZW38(d) || b->isDeviceWF32L(d) || b->isDeviceW2370(d) || b->isDeviceW3570(d) ||
+           b->isDeviceW2370m(d) || b->isDevice4KQuarn(d) || b->isDeviceKovraKi(d);
+}
+
+bool inListB(const StateModel::DeviceBaseInfo &d)
+{
+    StateModel::DeviceBookModel *b = StateModel::DeviceBookModel::getInstance();
+    return b->isDeviceZW38(d) || b->isDeviceWF32L(d) || b->isDeviceW2370(d) || b->isDeviceW3570(d) ||
+           b->isDeviceW2370m(d) || b->isDeviceWF900(d) || b->isDeviceWF500(d) || b->isDeviceWF300(d) ||
+           b->isDeviceBQF500(d) || b->isDeviceBQF300(d) || b->isDeviceW2270(d) || b->isDeviceWB21(d) ||
+           b->isDeviceKovraKi(d);
+}
+
+void setScenesNo(const QList<StateModel::DeviceBaseInfo> &devices, int id)
+{
+    for (const StateModel::DeviceBaseInfo &device : devices) {
+        if (StateModel::DeviceControlData *data = CentreSelection::controlData(device)) {
+            data->setCurrentScenesNo(id);
+            data->setILoadingScenesNo(id);
+        }
+    }
+}
+
+} // namespace
+
+StateModel::ScenesDataModel::PresetMap *presetDialog::getPvwPresetData(StateModel::DeviceBaseInfo &device)
+{
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    const int mode = int(StateModel::DeviceControlDataModel::getInstance()->getDeviceSplitMode(device));
+    if (mode == 0)
+        return scenes->getItemSplicePVWDeviceScenesMap(device);
+    if (mode == 1)
+        return scenes->getItemNormalPVWDeviceScenesMap(device);
+    return nullptr;
+}
+
+int presetDialog::getLoadPresetId() const
+{
+    StateModel::DeviceBaseInfo device;
+    if (!CentreSelection::first(device))
+        return kNoPreset;
+    StateModel::DeviceControlData *data = CentreSelection::controlData(device);
+    return data ? data->getILoadingScenesNo() : kNoPreset;
+}
+
+int presetDialog::editStatusOf(const QList<StateModel::DeviceBaseInfo> &devices, bool lastDecides) const
+{
+    int status = 0;
+    for (const StateModel::DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = CentreSelection::controlData(device);
+        if (data) {
+            StateModel::GlobalInfo global;
+            data->getGlobalInfo(global);
+            status = int(global.getIPvwPgmEditStatus());
+        }
+        if (!lastDecides)
+            break;
+    }
+    return status;
+}
+
+void presetDialog::updataFuncButtonStat(StateModel::DeviceBaseInfo device)
+{
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    m_isSupportLoadPreset = book->isSupportLoadPreset(device);
+    m_saveContainer->hide();
+    m_clearContainer->setVisible(book->isProtocolBefore2_0(device));
+    m_clearAllContainer->setVisible(!book->isDeviceWG41(device));
+    const bool play = book->isSupportPresetPlay(device);
+    m_playContainer->setVisible(play);
+    m_line2->setVisible(play);
+    m_line3->setVisible(!m_speedField->isHidden());
+}
+
+void presetDialog::slot_presetSelectedChanged(PresetDataFrame *frame)
+{
+    if (!frame)
+        frame = qobject_cast<PresetDataFrame *>(sender());
+    StateModel::DeviceBaseInfo device;
+    if (!frame || !CentreSelection::first(device))
+        return;
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    changePresetSelected(frame);
+    if (!book->isSupportLoadPreset(device) && book->getCurrentDevicesType() != 2)
+        emit signal_changePreset(frame->getPresetId());
+}
+
+void presetDialog::refreshPresetLoadStatus(int presetId)
+{
+    for (PresetDataFrame *tile : qAsConst(m_presetFrameList)) {
+        if (tile->isLoading() && tile->getPresetId() != presetId) {
+            tile->setLoading(false);
+            break;
+        }
+    }
+    for (PresetDataFrame *tile : qAsConst(m_presetFrameList)) {
+        if (tile->getPresetId() == presetId && !tile->isLoading()) {
+            tile->setLoading(true);
+            break;
+        }
+    }
+}
+
+void presetDialog::slot_loadPresetData()
+{
+    const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    auto finish = [this] { m_isClickEvent = false; };
+    // A click that arrives inside a running wait is dropped.
+    if (devices.isEmpty() || BusyWait::isWaiting())
+        return finish();
+    StateModel::DeviceBaseInfo first = devices.first();
+    StateModel::DeviceControlData *firstData = CentreSelection::controlData(first);
+    int id = getSelectedPresetId();
+    if (id == kNoPreset)
+        return finish();
+    PresetDataFrame *tile = getPresetDataFrameById(id);
+    auto reselectCurrent = [this, firstData] {
+        if (!firstData)
+            return;
+        if (PresetDataFrame *current = getPresetDataFrameById(firstData->getCurrentScenesNo()))
+            current->setSelected(true, false);
+    };
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    if (m_isOnlySupportSave) {
+        const int target = isPGMEditInSwitchMode(first) ? 1 : 0;
+        if (!scenes->getEditPresetIsHasData(devices, PresetEditStatusType(target))) {
+            CustomMegBox::waringMessageBox(this, tr_("Tip"), tr_("preset is empty is not save"), tr_("Yes"));
+            if (tile)
+                tile->setSelected(false, !isPresetDataEmpty() ? true : false);
+            reselectCurrent();
+            return finish();
+        }
+        // Only the refusal of the save just run counts.
+        m_isRightKeySaveRefused = false;
+        m_isButtonSaveRefused = false;
+        slot_saveRightKeyPresetData(id);
+        if (m_isRightKeySaveRefused) {
+            m_isRightKeySaveRefused = false;
+            if (firstData) {
+                if (tile)
+                    tile->setSelected(false, true);
+                reselectCurrent();
+            }
+            return finish();
+        }
+        if (tile)
+            tile->setPresetDataStatus(true);
+    }
+    if (!m_isSupportLoadPreset)
+        return finish();
+    const int type = StateModel::DeviceBookModel::getInstance()->getCurrentDevicesType();
+    auto refuseEmpty = [&] {
+        if (tile)
+            tile->setSelected(false, false);
+        reselectCurrent();
+        IConfigure::showInformationMessageBox(tr_("Tip"), tr_("empty preset not support load"), tr_("OK"));
+    };
+    if (type == 2) {
+        if (isPresetDataEmpty()) {
+            refuseEmpty();
+            return finish();
+        }
+        refreshPresetLoadStatus(id);
+        const int status = editStatusOf(devices, true);
+        setScenesNo(devices, id);
+        scenes->loadPresetData(devices, id, PresetEditStatusType(status));
+        SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Load));
+        return finish();
+    }
+    id = getSelectedPresetId();
+    if (id == kNoPreset)
+        return finish();
+    if (isPresetDataEmpty()) {
+        refuseEmpty();
+        return finish();
+    }
+    refreshPresetLoadStatus(id);
+    const int status = editStatusOf(devices, true);
+    setScenesNo(devices, id);
+    SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Load));
+    if (!m_isOnlySupportSave && inListB(first)) {
+        BusyWait::waitUntil([] { return false; }, kListBPauseMs, kReadBackStepMs);
+        emit signal_refreshDeviceData(0);
+        return finish();
+    }
+    scenes->loadPresetData(devices, id, PresetEditStatusType(status));
+    if (!m_isOnlySupportSave)
+        emit signal_loadPresetChanged();
+    finish();
+}
+
+void presetDialog::loadPreset(int id)
+{
+    const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (id == kNoPreset || devices.isEmpty() || BusyWait::isWaiting())
+        return;
+    StateModel::DeviceBaseInfo first = devices.first();
+    StateModel::DeviceControlData *firstData = CentreSelection::controlData(first);
+    if (!firstData)
+        return;
+    StateModel::ScenesDataModel::PresetMap *presets = getPvwPresetData(first);
+    if (!presets)
+        return;
+    const StateModel::DeviceScenesData *scene = nullptr;
+    for (auto it = presets->cbegin(); it != presets->cend(); ++it) {
+        if (it.value().getScenesNo() == id) {
+            scene = &it.value();
+            break;
+        }
+    }
+    if (!scene || !scene->getIsAvailable() || id == firstData->getCurrentScenesNo())
+        return;
+    refreshPresetLoadStatus(id);
+    for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
+        tile->setSelected(tile->getPresetId() == id, true);
+    const int status = editStatusOf(devices, true);
+    setScenesNo(devices, id);
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    StateModel::DeviceBaseInfo registered = first;
+    StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(registered);
+    const bool readBack = inListA(first) && scenes->updateInputRelution(devices, id) &&
+                          !registered.getIsVirtualDevice() && registered.getIsOnlineState();
+    if (!readBack) {
+        scenes->loadPresetData(devices, id, PresetEditStatusType(status));
+        SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Load));
+        emit signal_loadPresetChanged();
+        return;
+    }
+    SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Load));
+    m_isWaitingInputRead = true;
+    IConfigure::showProcessDialog(QCoreApplication::translate("StageDeskTranslate", "preset change, hold on..."), false);
+    connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+            &presetDialog::slot_OnInputInfoReadFinished, Qt::UniqueConnection);
+    const bool answered = BusyWait::waitUntil([this] { return !m_isWaitingInputRead; }, kReadBackLimitMs,
+                                              kReadBackStepMs);
+    if (answered)
+        return;
+    IConfigure::stopProcessDialog();
+    disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+               &presetDialog::slot_OnInputInfoReadFinished);
+    auto *box = new CustomMegBox;
+    connect(box, &CustomMegBox::signal_doThings, this, &presetDialog::signal_refreshDeviceData);
+    connect(box, &CustomMegBox::signal_doThings, box, &QObject::deleteLater);
+    box->questionMessageBox(mainWindow(), tr_("tip"),
+                            tr_("Software and hardware data are not synchronized, please sync data!"), tr_("ok"));
+}
+
+void presetDialog::slot_OnInputInfoReadFinished(bool, QList<StateModel::ST_ResultData> result)
+{
+    for (const StateModel::ST_ResultData &entry : result) {
+        if (entry.operationType != 0 || entry.dataType != CommonType::SYSMDL_DATA_INPUT_RESOLUTION)
+            continue;
+        disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                   &presetDialog::slot_OnInputInfoReadFinished);
+        m_isWaitingInputRead = false;
+        const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+        if (devices.isEmpty())
+            return;
+        const int id = getSelectedPresetId();
+        const int status = editStatusOf(devices, false);
+        StateModel::ScenesDataModel::getInstance()->loadPresetData(devices, id,
+                                                                   PresetEditStatusType(status));
+        emit signal_loadPresetChanged();
+        return;
+    }
+}
+
+void presetDialog::loadPVWPresetData()
+{
+    const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (devices.isEmpty())
+        return;
+    StateModel::DeviceControlData *data = CentreSelection::controlData(devices.first());
+    if (!data || data->getILoadingScenesNo() == kNoPreset)
+        return;
+    const int id = data->getILoadingScenesNo();
+    refreshPresetLoadStatus(id);
+    StateModel::ScenesDataModel::getInstance()->loadPresetData(devices, id, PRESET_EDIT_PVW);
+}
+
+void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
+{
+    QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    if (ids.size() == getAllPresetIdList().size())
+        scenes->setSaveAsPresetId(kAllPresets);
+    else
+        scenes->setSaveAsPresetIdList(ids);
+    scenes->saveasPresetData(devices, ids, PresetEditStatusType(editStatusOf(devices, false)));
+    StateModel::DeviceBaseInfo first = devices.first();
+    StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
+    if (!fromMenu) {
+        SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(SaveAs));
+    } else if (!first.getIsVirtualDevice() && first.getIsOnlineState()) {
+        OperationDialog::open(QCoreApplication::translate("PresetTextTranslate", "saving Preset..."));
+        SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(SaveAs));
+    }
+    const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(devices));
+    refreshPresetDataStatus(ids, scenes->getPresetIsHasData(mode, devices, ids.first()));
+}
+
+void presetDialog::slot_saveRightKeyPresetData(int presetId)
+{
+    QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (devices.isEmpty())
+        return;
+    const QList<int> ids{presetId};
+    StateModel::DeviceBaseInfo first = devices.first();
+    const int target = isPGMEditInSwitchMode(first) ? 1 : 0;
+    if (!StateModel::ScenesDataModel::getInstance()->getEditPresetIsHasData(devices,
+                                                                           PresetEditStatusType(target))) {
+        CustomMegBox::waringMessageBox(this, tr_("Tip"), tr_("preset is empty is not save"), tr_("Yes"));
+        return;
+    }
+    if (getPresetsDataStat(ids)) {
+        const int answer = CustomMegBox::questionMessageBox(
+            this, tr_("Tip"), tr_("Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), tr_("Yes"),
+            tr_("No"));
+        if (answer != 1) {
+            m_isRightKeySaveRefused = true;
+            return;
+        }
+    }
+    saveInto(ids, true);
+}
+
+void presetDialog::slot_savePresetData()
+{
+    const QList<int> ids = getSelectedPresetIdList();
+    m_isButtonSaveRefused = false;
+    if (ids.isEmpty() || !m_editAreaHasData)
+        return;
+    if (getPresetsDataStat(ids)) {
+        const int answer = IConfigure::showQuestionMessageBox(
+            tr_("Tip"), tr_("Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), tr_("Yes"),
+            tr_("No"));
+        if (answer != 1) {
+            m_isButtonSaveRefused = true;
+            return;
+        }
+    }
+    if (CentreSelection::devices().isEmpty())
+        return;
+    saveInto(ids, false);
+}
+
+void presetDialog::savePVWPresetData()
+{
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    const int id = scenes->getSaveAsPresetId();
+    QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (devices.isEmpty())
+        return;
+    scenes->saveasPresetData(devices, id);
+    const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(devices));
+    refreshPresetDataStatus(QList<int>{id}, scenes->getPresetIsHasData(mode, devices, id));
+}
+
+// Clearing.
+
+void presetDialog::slot_clearPresetData()
+{
+    const QList<int> ids = getSelectedPresetIdList();
+    if (ids.isEmpty())
+        return;
+    slot_clearRightKeyPresetData(ids.first());
+}
+
+void presetDialog::slot_clearRightKeyPresetData(int presetId)
+{
+    const QList<int> ids{presetId};
+    if (ids.size() == getAllPresetIdList().size()) {
+        slot_clearAllPresetData();
+        return;
+    }
+    if (!getPresetsDataStat(ids)) {
+        IConfigure::showInformationMessageBox(tr_("Tip"), getPresetName(ids) + tr_(" is empty."), tr_("OK"));
+        return;
+    }
+    if (IConfigure::showQuestionMessageBox(tr_("Tip"), tr_("Whether to clear preset ") + getPresetName(ids) +
+                                                           QStringLiteral("?"),
+                                           tr_("Yes"), tr_("No")) != 1)
+        return;
+    QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (devices.isEmpty())
+        return;
+    if (StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(devices.first())) {
+        emit signal_clearPresetData(ids.first());
+        refreshPresetDataStatus(ids, false);
+        return;
+    }
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    scenes->setClearPresetIdList(QList<int>{ids.first()});
+    scenes->clearPresetData(devices, ids);
+    scenes->setESenceType(e_SenceType(0));
+    SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Clear));
+    refreshPresetDataStatus(ids, false);
+}
+
+void presetDialog::slot_clearAllPresetData()
+{
+    if (getPresetsDataStat(getAllPresetIdList())) {
+        if (IConfigure::showQuestionMessageBox(tr_("Tip"), tr_("Whether to clear all preset?"), tr_("Yes"),
+                                               tr_("No")) == 1)
+            clearAllPreset();
+    } else {
+        IConfigure::showInformationMessageBox(tr_("Tip"), tr_("All presets is empty."), tr_("OK"));
+    }
+}
+
+void presetDialog::clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices)
+{
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    scenes->setClearPresetId(kAllPresets);
+    scenes->clearAllPresetDataWithOutEditPreset(devices);
+    scenes->setESenceType(e_SenceType(0));
+    if (StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(devices.first()))
+        emit signal_clearAllPresetData();
+    else
+        SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Clear));
+    for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
+        tile->setPresetDataStatus(false);
+}
+
+void presetDialog::clearAllPreset()
+{
+    const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (!devices.isEmpty())
+        clearAllOf(devices);
+}
+
+void presetDialog::clearAllPresetDataNoCombox()
+{
+    const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (getPresetsDataStat(getAllPresetIdList()) && !devices.isEmpty())
+        clearAllOf(devices);
+}
+
+void presetDialog::clearAllPresetDataNoComboxWhenSplice(QList<StateModel::DeviceBaseInfo> devices)
+{
+    if (getPresetsDataStat(getAllPresetIdList()) && !devices.isEmpty())
+        clearAllOf(devices);
+}
+
+void presetDialog::clearAllPresetData()
+{
+    const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (devices.isEmpty())
+        return;
+    StateModel::ScenesDataModel::getInstance()->clearAllPresetDataWithOutEditPreset(devices);
+    for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
+        tile->setPresetDataStatus(false);
+}
+
+void presetDialog::clearPresetDataStatus()
+{
+    clearAllPresetData();
+}
+
+void presetDialog::clearPresetData()
+{
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    const int id = scenes->getClearPresetId();
+    if (id == kAllPresets) {
+        clearAllPresetData();
+        return;
+    }
+    QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (devices.isEmpty())
+        return;
+    scenes->clearPresetData(devices, id);
+    refreshPresetDataStatus(QList<int>{id}, false);
+}
+
+void presetDialog::clearAllPresetCloneInfo()
+{
+    const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (!devices.isEmpty())
+        StateModel::ScenesDataModel::getInstance()->clearAllPresetCloneInfo(devices);
+}
+
+void presetDialog::clearEditingAreaDataByBtn()
+{
+    QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    StateModel::DeviceBaseInfo first;
+    const bool pgm = !devices.isEmpty() && isPGMEditInSwitchMode(first = devices.first());
+    StateModel::ScenesDataModel::getInstance()->clearEditingPresetByBtn(
+        devices, pgm ? PRESET_EDIT_PGM : PRESET_EDIT_PVW);
+}
+
+void presetDialog::isClearNormalPreset(bool clear, QList<StateModel::DeviceBaseInfo> devices)
+{
+    m_isClearNormalPreset = clear;
+    m_clearPresetDevices = devices;
+}
+
+void presetDialog::clearEditingAreaData()
+{
+    QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    StateModel::DeviceBaseInfo first;
+    const bool pgm = !devices.isEmpty() && isPGMEditInSwitchMode(first = devices.first());
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    scenes->clearEditingPreset(devices, pgm ? PRESET_EDIT_PGM : PRESET_EDIT_PVW);
+    scenes->setESenceType(e_SenceType(pgm ? 3 : 2));
+    scenes->setClearPresetIdList(QList<int>{0});
+    if (m_isClearNormalPreset) {
+        // One armed clear at a time; its own clear's first answer disarms it.
+        m_clearArmed = true;
+        connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                &presetDialog::slot_onClearEditPresetFinished, Qt::UniqueConnection);
+    }
+    m_isClearNormalPreset = false;
+    qDebug() << "-------------------------clearEditingAreaData-------------" << int(scenes->getESenceType());
+    SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Clear));
+}
+
+void presetDialog::slot_onClearEditPresetFinished(bool isSuccessfull, QList<StateModel::ST_ResultData> result)
+{
+    for (const StateModel::ST_ResultData &entry : result) {
+        const bool ownClear = entry.operationType == 1 && entry.dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO &&
+                              (m_clearPresetDevices.isEmpty() || m_clearPresetDevices.contains(entry.device));
+        if (!ownClear)
+            continue;
+        if (isSuccessfull && entry.success && entry.notifyType != 11)
+            continue;
+        disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                   &presetDialog::slot_onClearEditPresetFinished);
+        m_clearArmed = false;
+        if (isSuccessfull && entry.success)
+            clearAllPresetDataNoComboxWhenSplice(m_clearPresetDevices);
+        else
+            qWarning() << "presetDialog: the editing-area clear failed; presets are kept";
+        return;
+    }
+}
+
+// Copying.
+
+void presetDialog::slot_copyPresetData(int srcPresetId, int dstPresetId)
+{
+    QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (devices.isEmpty())
+        return;
+    StateModel::DeviceControlData *data = CentreSelection::controlData(devices.first());
+    if (!data || !m_editAreaHasData)
+        return;
+    if (getPresetsDataStat(QList<int>{dstPresetId})) {
+        if (IConfigure::showQuestionMessageBox(tr_("Tip"), tr_("Whether to save preset ") + getPresetName(dstPresetId) +
+                                                               QStringLiteral("?"),
+                                               tr_("Yes"), tr_("No")) != 1)
+            return;
+    }
+    m_copyPresetId = -1;
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    scenes->copyPresetData(devices, data->getDeviceSplitMode(), srcPresetId, dstPresetId);
+    scenes->setCopyPresetId(qMakePair(srcPresetId, dstPresetId));
+    StateModel::DeviceBaseInfo first = devices.first();
+    for (PresetDataFrame *tile : qAsConst(m_presetFrameList)) {
+        if (tile->getPresetId() != dstPresetId)
+            continue;
+        tile->setPresetDataStatus(true);
+        StateModel::ScenesDataModel::PresetMap *presets = getPvwPresetData(first);
+        if (presets && presets->contains(dstPresetId))
+            tile->setPresetName((*presets)[dstPresetId].getRenameScenes().getRename());
+    }
+    StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
+    if (!first.getIsVirtualDevice() && first.getIsOnlineState()) {
+        OperationDialog::open(QCoreApplication::translate("PresetTextTranslate", "coping Preset..."));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PRESET, kCopySub});
+    }
+}
+
+void presetDialog::slot_copyMenuPresetData(int presetId)
+{
+    if (presetId >= 0)
+        m_copyPresetId = presetId;
+}
+
+void presetDialog::slot_pasteMenuPresetData(int presetId)
+{
+    if (presetId >= 0)
+        slot_copyPresetData(m_copyPresetId, presetId);
+}

@@ -1,0 +1,305 @@
+#pragma once
+
+#include "stagedesk_global.h"
+
+#include <clanguagetranslateframe.h>
+#include <clanguagetranslatewidget.h>
+#include <inputinfo.h>
+#include <resultmodel.h>
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class CenterToolWidget;
+class CheckBoxEx;
+class CommonFuncDef;
+class ContainerWidget;
+class CToolDeskSetButton;
+class Dialog_Processing;
+class DoubleSpinBoxEx;
+class PopUpWindow;
+class ProgramPlugin;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+class ShapeWidgetContent;
+class presetDialog;
+class takeLevelSlider;
+struct NavigationTreeStatusChanged;
+struct ToolToStageDeskMsg;
+
+// The bar above the tool bar that reports changed hardware: a click asks to reconnect,
+// its close button only closes it.
+class STAGEDESK_EXPORT HWChangedWarnWidget : public CLanguageTranslateFrame
+{
+    Q_OBJECT
+public:
+    explicit HWChangedWarnWidget(QWidget *parent = nullptr);
+    void reTranslateUI() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QToolButton *closeButton() const { return m_closeButton; }
+    QLabel *textLabel() const { return m_textLabel; }
+
+signals:
+    void signal_connectDevices(bool bColsed);
+
+public slots:
+    void slot_closeWidget();
+
+private:
+    void restyle(const char *state);
+
+    QHBoxLayout *m_layout = nullptr;
+    QLabel *m_iconLabel = nullptr;
+    QLabel *m_textLabel = nullptr;
+    QToolButton *m_closeButton = nullptr;
+};
+
+class StageDeskWidgetPrivate;
+
+// The left half of the centre area: warning bar, tool bar, the PGM canvas over the PVW
+// canvas and the take panel beside them. Lives in the plug-in's splitter; GUI thread
+// only. The preset dialog it drives is a child of the main window.
+class STAGEDESK_EXPORT StageDeskWidget : public CLanguageTranslateWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kTakePanelWidth = 120;
+    static constexpr int kCollapsedPgmHeight = 28;
+    static constexpr int kCutUnlockMs = 1000;
+    static constexpr int kCombineWaitRounds = 11;
+    static constexpr int kCombineWaitStepMs = 20;
+    // The zoom never reaches 0 (a singular view transform) or below.
+    static constexpr double kMinimumZoomRatio = 0.1;
+    static constexpr double kMinimumEffectSpeed = 0.5;
+    static constexpr double kMaximumEffectSpeed = 2.0;
+
+    StageDeskWidget(ProgramPlugin *plugin, QWidget *parent = nullptr);
+    ~StageDeskWidget() override;
+
+    void initWidget();
+    void splittingModeChanged(signed char mode);
+    void updateControlVisiable();
+    bool isPGMEditInSwitchMode(StateModel::DeviceBaseInfo &device);
+    int getPGMPVWEditStatus();
+    void isShowStretchUpDown(int workMode);
+    void initWidgetScaleSize();
+    void fefreshPgmPvwStatus();
+    void setZW38WindowRestrict(bool restrict);
+    void warnningHWChanged();
+    void hideHWChangedWarnWidget();
+    void enableCentreWidgets(bool enable);
+    void reTranslateUI() override;
+    void onScreenCountChanged(int count) override;
+    void onPrimaryScreenChanged() override;
+
+    // Take panel.
+    void initTakeWiget();
+    void setTakeWidgetEnable(bool enable);
+    void takePvwToPgwData();
+    void switchPvwAndPgwData(bool reloadOnly);
+    void cutPvmToPgwData();
+    void switchTwoViewData(int kind);
+
+    // Selection.
+    void currentDeviceChanged();
+    QList<StateModel::DeviceBaseInfo> getCurrentDevices();
+    void refreshAddDeviceData(QList<StateModel::DeviceBaseInfo> &devices);
+    void refreshDelDeviceData(QList<StateModel::DeviceBaseInfo> &devices);
+    void refreshPvwWindows();
+    void clearSceneData();
+    void clearSceneData(QList<StateModel::DeviceBaseInfo> devices);
+    int getDeviceSpliceMode(StateModel::DeviceBaseInfo const &device);
+    void lockedWindowsStatusChanged(bool locked);
+    void updateUndoStatus(bool canUndo, bool canRedo);
+
+    // PGM freeze and black screen. The slots are the operator's (the tool bar's); the
+    // mirror entry points put a known state into the controls and write nothing.
+    void mirrorPgmStatus(bool freeze);
+    void mirrorPgmBlankScreenStatus(bool black);
+    void updatePgmDisplayMode(int status);
+    void setPGMStatus();
+    void closeFreezeStatue();
+    void updatePgmStatus(bool freeze);
+    void updatePgmBlankScreenStatus(bool black);
+
+    // Effect selector.
+    void initEffectControls();
+    void setEffectSpeedSingleDecimal();
+    void updateEffectControlsLangue();
+    void showCurrentEffect();
+
+    // Preset commands and results (forwarded by the plug-in object).
+    void refreshPresetDataStatus(int presetNo, bool hasData);
+    void startSendOsdProcess(bool write, int pictureKind);
+    void startSendDataProcess(bool withPercent);
+    QString getShowWarinInfoText(int dataType, bool sending) const;
+    void doPresetControlDataChanged(int subType);
+    void doGlobalDataChanged(int subType);
+    static void updateWindowListInfo();
+    bool isTransferring() const { return m_sendingOsd; }
+    // The WG41 waits; tests shrink them through BusyWait's time scale.
+    static constexpr int kWg41WindowWaitMs = 5000;
+    void loadPreset(int presetNo);
+    void showPresetDialog(bool manage);
+    void refreshBY5PresetData(StateModel::DeviceBaseInfo const &device);
+    QString getDefaultPresetName(int presetNo) const;
+    QString getPresetName(int presetNo) const;
+    QString getPresetName(int presetNo, QString const &name) const;
+
+    // Accessors for the plug-in object and tests.
+    ContainerWidget *pvwContainer() const { return m_pvw; }
+    ContainerWidget *pgmContainer() const { return m_pgm; }
+    CenterToolWidget *toolWidget() const { return m_toolWidget; }
+    QWidget *takePanel() const { return m_takePanel; }
+    QWidget *viewsArea() const { return m_viewsArea; }
+    QLabel *divider() const { return m_divider; }
+    HWChangedWarnWidget *warnWidget() const { return m_warnWidget; }
+    QToolButton *takeButton() const { return m_takeButton; }
+    QToolButton *cutButton() const { return m_cutButton; }
+    CheckBoxEx *swapCheckBox() const { return m_swapCheckBox; }
+    takeLevelSlider *takeSlider() const { return m_takeSlider; }
+    QToolButton *effectButton() const { return m_effectButton; }
+    DoubleSpinBoxEx *speedField() const { return m_speedField; }
+    QToolButton *decrementButton() const { return m_decrButton; }
+    QToolButton *incrementButton() const { return m_incrButton; }
+    QList<CToolDeskSetButton *> effectTemplates() const { return m_effectTemplates; }
+    QList<CToolDeskSetButton *> effectPopupButtons() const { return m_effectPopupButtons; }
+    QFrame *effectPopup() const { return m_effectPopup; }
+    QWidget *takeOverlay() const { return m_takeOverlay; }
+    Dialog_Processing *processingDialog() const { return m_processDialog; }
+    presetDialog *getPresetDialog() const;
+    CommonFuncDef *commonFuncDef() const;
+    signed char workMode() const { return m_workMode; }
+    signed char activeTab() const { return m_activeTab; }
+    bool isPgmExpanded() const { return m_pgmExpanded; }
+    bool oneControlOverFlag() const { return m_oneControlOver; }
+    void setCutUnlockMs(int ms) { m_cutUnlockMs = ms; }
+    void setCombineWaitStepMs(int ms) { m_combineWaitStepMs = ms; }
+
+signals:
+    void signal_refreshPresetStatus(bool bHasData);
+
+public slots:
+    void slot_deviceTreeActiveStatusChanged(NavigationTreeStatusChanged *msg);
+    void slot_UpdateOneControlOverStatus();
+    void slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg);
+    void slot_refreshAllDevice(bool isSuccessfull = false);
+    void slot_zoomView(bool bZoomOut);
+    void slot_lockAllWindow(bool lock);
+    void slot_undo(bool undo);
+    void slot_connectDevices(bool bColsed);
+    void slot_refreshPresetDataStatus(int presetNo, bool hasData);
+    void slot_refreshPresetStatus(bool bHasData);
+    void slot_deviceConnectStatusChanged(QList<StateModel::DeviceBaseInfo> &online,
+                                         QList<StateModel::DeviceBaseInfo> &offline);
+    void slot_cancelSendOsdData();
+    void slot_showPercentage(QList<StateModel::ST_ProcessData> progress);
+    void slot_adapterZoomView();
+    void slot_renamePreset(int presetNo, QString name);
+    void slot_refreshStageDeskData();
+    void slot_clearEditingAreaData();
+    void slot_changePreset(int presetNo);
+    void slot_clearPreset(int presetNo);
+    void slot_clearAllPreset();
+    void slot_changePresetName(int presetNo, QString name);
+    void slot_pvwButtonPress();
+    void slot_pgmButtonPress();
+    void slot_takeButtonSendCmd();
+    void slot_cutButtonSendCmd();
+    void slot_takeSliderSendCmd(int position);
+    void slot_screenDataChanged();
+    void slot_setPgmStatus(bool freeze);
+    void slot_setPgmBlankScreenStatus(bool black);
+    void slot_swapCheckBoxSendCmd(bool swapType);
+    void slot_setEnablePVWWhenTAKE(bool bIsEnable);
+    void slot_setEnablePVWWhenSliderTAKE(bool bIsEnable);
+    void slot_setPresetDataIsEmpty(bool empty);
+    void slot_changePgmStatus(int iStatus);
+    void slot_swapWindows();
+    void slot_flybackAllWindows();
+    void slot_enableCutEnableTrue();
+    void slot_savePreset(bool);
+    void slot_buttonEffect_clicked();
+    void slot_OnItemClicked(int index);
+    void slot_editSpeed_editingFinished();
+    void slot_buttonDecr_clicked();
+    void slot_buttonIncr_clicked();
+    void slot_OnBtnEffectClicked(int effect);
+    void slot_IsShowPgm(bool isVisable);
+    void slot_onButtonSenceInput();
+    void slot_onButtonSenceOutput();
+    void slot_onButtonSencePlay();
+    void slot_refreshDeviceData(int);
+    void slot_ResultModel_Changed(bool isSuccessfull, QList<StateModel::ST_ResultData> result);
+    void slot_autoSyncModelData_Changed(int dataType, int subType);
+    void slot_OnGlobalInfoOutChanged(bool isSuccessfull, QList<StateModel::ST_ResultData> result);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void applyHeights();
+    void setPgmStatusImpl(bool freeze, bool operatorMade);
+    void setPgmBlankScreenStatusImpl(bool black, bool operatorMade);
+    void writePgmStateToDevices();
+    void hideProcessingDialog();
+    void endTransfer();
+    void reportFailedWrite(const StateModel::ST_ResultData &result);
+    Dialog_Processing *processingDialogCreated();
+    void rebuildEffectPopup(const QList<int> &effects);
+    void applySpeed(double value);
+    void setSpeedFieldQuietly(double value);
+    QList<int> effectListForWorkMode() const;
+    int viewsHeight() const;
+
+    ContainerWidget *m_pgm = nullptr;
+    ContainerWidget *m_pvw = nullptr;
+    QLabel *m_divider = nullptr;
+    CenterToolWidget *m_toolWidget = nullptr;
+    CLanguageTranslateWidget *m_viewsArea = nullptr;
+    CLanguageTranslateWidget *m_takePanel = nullptr;
+    QVBoxLayout *m_mainLayout = nullptr;
+    QVBoxLayout *m_viewsLayout = nullptr;
+    HWChangedWarnWidget *m_warnWidget = nullptr;
+    signed char m_workMode = 1;
+    signed char m_activeTab = 0;
+    ProgramPlugin *m_plugin = nullptr;
+    Dialog_Processing *m_processDialog = nullptr;
+    bool m_sendingOsd = false;
+    int m_transferDataType = 0;
+    StageDeskWidgetPrivate *d = nullptr;
+    bool m_oneControlOver = true;
+    takeLevelSlider *m_takeSlider = nullptr;
+    QToolButton *m_effectButton = nullptr;
+    DoubleSpinBoxEx *m_speedField = nullptr;
+    QToolButton *m_decrButton = nullptr;
+    QToolButton *m_incrButton = nullptr;
+    QToolButton *m_takeButton = nullptr;
+    QToolButton *m_cutButton = nullptr;
+    QLabel *m_middleLine = nullptr;
+    QWidget *m_pvwPgmHolder = nullptr;
+    QPushButton *m_pvwButton = nullptr;
+    QPushButton *m_pgmButton = nullptr;
+    bool m_pvwShown = true;
+    bool m_pgmShown = true;
+    CheckBoxEx *m_swapCheckBox = nullptr;
+    CLanguageTranslateFrame *m_takeOverlay = nullptr;
+    QLabel *m_overlayIcon = nullptr;
+    QLabel *m_overlayText = nullptr;
+    QList<int> m_spliceEffects;
+    QList<int> m_takeEffects;
+    int m_effectWorkMode = 0;
+    QList<CToolDeskSetButton *> m_effectTemplates;
+    QList<CToolDeskSetButton *> m_effectPopupButtons;
+    QPointer<QFrame> m_effectContent;
+    QPointer<QFrame> m_effectPopup;
+    bool m_pgmExpanded = true;
+    int m_cutUnlockMs = kCutUnlockMs;
+    int m_combineWaitStepMs = kCombineWaitStepMs;
+};

@@ -1,0 +1,199 @@
+// The tool plug-in's messages to the centre widget.
+#include "stagedeskwidget.h"
+
+#include "busywait.h"
+#include "centertoolwidget.h"
+#include "centreselection.h"
+#include "containerwidget.h"
+#include "presetdialog.h"
+#include "programplugin.h"
+#include "sendwritemsgtocontroller.h"
+#include "stagedeskmsg.h"
+
+#include <iconfigure.h>
+#include <resultmodel.h>
+#include <scenesdatamodel.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace {
+
+constexpr int kFrozen = 4;
+constexpr int kWg41ResetMs = 8000;
+constexpr int kWg41ResetStepMs = 50;
+
+} // namespace
+
+void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
+{
+    if (!msg)
+        return;
+    switch (msg->subType) {
+    case 0: {
+        if (!m_pvw)
+            return;
+        if (IConfigure::getPvwPgmValue() == kFrozen)
+            m_toolWidget->clearPGMStatus();
+        const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+        if (selection.isEmpty())
+            return;
+        StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+        const StateModel::DeviceBaseInfo &first = selection.first();
+        if (book->isClearPresetDataOnSoft(first)) {
+            m_pvw->outputSplitModeChanged(msg->layoutValue);
+            if (m_pgm) {
+                m_pvw->takePresetData();
+                m_pgm->refreshAllDevice();
+                m_pgm->zoomTofit();
+            }
+            emit signal_refreshPresetStatus(false);
+        } else {
+            m_pvw->outputSplitModeChanged(msg->layoutValue);
+            if (m_pgm)
+                m_pgm->outputSplitModeChanged(msg->layoutValue);
+        }
+        if (first.getIsOnlineState() && !first.getIsVirtualDevice() && book->isDeviceWG41(first)) {
+            IConfigure::showProcessDialog(QCoreApplication::translate("StageDeskTranslate", "Reset screen,Please wait..."),
+                                          false);
+            BusyWait::waitUntil([] { return false; }, kWg41ResetMs, kWg41ResetStepMs);
+            SendWriteMsgToController::CommandMap map;
+            map.insert(first, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, qint32(0xFFFFFFFF)});
+            connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                    &StageDeskWidget::slot_OnGlobalInfoOutChanged, Qt::UniqueConnection);
+            // A refused read never answers: the dialog must not wait for it.
+            if (!SendWriteMsgToController::sendReadMsgToController(map)) {
+                disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed,
+                           this, &StageDeskWidget::slot_OnGlobalInfoOutChanged);
+                IConfigure::stopProcessDialog();
+            }
+        }
+        break;
+    }
+    case 1: {
+        if (IConfigure::getPvwPgmValue() == kFrozen)
+            m_toolWidget->clearPGMStatus();
+        const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+        if (selection.isEmpty())
+            return;
+        const bool clearOnSoft =
+            StateModel::DeviceBookModel::getInstance()->isClearPresetDataOnSoft(selection.first());
+        if (msg->outputResolutionValue != 1 && clearOnSoft)
+            emit signal_refreshPresetStatus(false);
+        // The resolution record and its canvas handling belong to the layer-editing side.
+        if (m_pgm && msg->outputResolutionValue != 1 && clearOnSoft && m_pvw) {
+            m_pvw->takePresetData();
+            m_pgm->refreshAllDevice();
+            m_pgm->zoomTofit();
+        }
+        break;
+    }
+    case 2:
+        // OSD changes reach the canvases through the OSD side's records.
+        qDebug() << "StageDeskWidget: OSD change";
+        break;
+    case 3:
+        switchTwoViewData(msg->takeSetting);
+        break;
+    case 4:
+        break;
+    case 5:
+        qDebug() << "ToolToStageDeskMsg::MsgType_ChangedEffectSpeed";
+        break;
+    case 7:
+        if (IConfigure::getPvwPgmValue() == kFrozen)
+            m_toolWidget->clearPGMStatus();
+        splittingModeChanged(static_cast<signed char>(msg->workMode));
+        isShowStretchUpDown(msg->workMode);
+        break;
+    case 8:
+        splittingModeChanged(static_cast<signed char>(msg->workMode));
+        initWidgetScaleSize();
+        isShowStretchUpDown(msg->workMode);
+        break;
+    case 10:
+        for (ContainerWidget *container : {m_pvw, m_pgm}) {
+            if (container) {
+                container->clearAllPresetData();
+                container->changePreset(0, false, false);
+            }
+        }
+        break;
+    case 11:
+        hideHWChangedWarnWidget();
+        break;
+    case 14:
+    case 15:
+        for (ContainerWidget *container : {m_pvw, m_pgm}) {
+            if (container)
+                container->SwitchWindowSource(msg->subType == 14);
+        }
+        if (m_pvw)
+            m_pvw->refreshAllDevice();
+        if (m_pgm)
+            m_pgm->refreshAllDevice();
+        break;
+    case 16:
+        showPresetDialog(true);
+        break;
+    case 17: {
+        presetDialog *dialog = getPresetDialog();
+        if (!dialog)
+            break;
+        StateModel::ScenesDataModel::getInstance()->clearAllPresetData(CentreSelection::devices());
+        dialog->clearEditingAreaData();
+        dialog->clearAllPresetDataNoCombox();
+        if (m_pvw) {
+            m_pvw->refreshAllDevice();
+            m_pvw->takePresetData();
+        }
+        if (m_pgm) {
+            m_pgm->refreshAllDevice();
+            m_pgm->zoomTofit();
+        }
+        break;
+    }
+    case 18:
+        if (m_plugin)
+            m_plugin->changeCutMaxPoint();
+        break;
+    case 19:
+        if (presetDialog *dialog = getPresetDialog())
+            dialog->clearAllPresetDataNoCombox();
+        break;
+    case 23:
+        m_toolWidget->changeDeviceMode(msg->deviceMode);
+        if (m_pvw) {
+            m_pvw->slot_selectItemChanged();
+            m_pvw->clearDoUndoStack();
+        }
+        break;
+    case 22:
+        if (m_pvw) {
+            m_pvw->openMainAndClosePIP(msg->threeD, false);
+            m_pvw->setDeviceTreeActiveStatus(m_activeTab, true, false);
+        }
+        break;
+    case 21:
+        setZW38WindowRestrict(msg->optMosaic);
+        break;
+    case 24:
+        // Removing every background and OSD layer belongs to the OSD side.
+        break;
+    default:
+        qDebug() << "not find" << msg->subType;
+        break;
+    }
+}
+
+void StageDeskWidget::slot_OnGlobalInfoOutChanged(bool, QList<StateModel::ST_ResultData> result)
+{
+    for (const StateModel::ST_ResultData &entry : result) {
+        if (entry.dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO) {
+            disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                       &StageDeskWidget::slot_OnGlobalInfoOutChanged);
+            IConfigure::stopProcessDialog();
+            return;
+        }
+    }
+}

@@ -1,0 +1,646 @@
+// Preset commands of the centre widget, device results and the transfer progress.
+#include "stagedeskwidget.h"
+
+#include "centertoolwidget.h"
+#include "centreselection.h"
+#include "containerwidget.h"
+#include "presetdialog.h"
+#include "programplugin.h"
+#include "busywait.h"
+#include "operationdialog.h"
+#include "sendwritemsgtocontroller.h"
+#include "takelevelslider.h"
+
+#include <custommegbox.h>
+#include <dialog_processing.h>
+#include <iconfigure.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <checkboxex.h>
+#include <scenesdatamodel.h>
+
+void StageDeskWidget::showPresetDialog(bool manage)
+{
+    presetDialog *dialog = getPresetDialog();
+    if (!dialog)
+        return;
+    if (manage) {
+        dialog->setDialogName(QCoreApplication::translate("presetDialog", "presetNew"));
+        dialog->setIsOnlySupportSave(false);
+    } else {
+        dialog->setDialogName(QCoreApplication::translate("CenterToolWidget", "Save Preset"));
+        dialog->setIsOnlySupportSave(true);
+    }
+    if (!dialog->isVisible())
+        dialog->show();
+    if (QWidget *host = parentWidget()) {
+        const int x = (host->width() - dialog->width()) / 2;
+        const int y = qMax(0, (host->height() - dialog->height()) / 2);
+        dialog->move(x, y);
+    }
+}
+
+void StageDeskWidget::loadPreset(int presetNo)
+{
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->loadPreset(presetNo);
+}
+
+void StageDeskWidget::refreshPresetDataStatus(int presetNo, bool hasData)
+{
+    slot_refreshPresetDataStatus(presetNo, hasData);
+}
+
+void StageDeskWidget::slot_refreshPresetDataStatus(int presetNo, bool hasData)
+{
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->refreshPresetDataStatus(presetNo, hasData);
+}
+
+void StageDeskWidget::slot_refreshPresetStatus(bool bHasData)
+{
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->refreshPresetDataStatus(bHasData);
+}
+
+void StageDeskWidget::slot_setPresetDataIsEmpty(bool empty)
+{
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->setPresetDataIsEmpty(empty);
+}
+
+void StageDeskWidget::slot_savePreset(bool)
+{
+    showPresetDialog(false);
+}
+
+QString StageDeskWidget::getDefaultPresetName(int presetNo) const
+{
+    return QStringLiteral("%1 %2").arg(QCoreApplication::translate("StageDeskTranslate", "Preset")).arg(presetNo + 1);
+}
+
+QString StageDeskWidget::getPresetName(int presetNo) const
+{
+    return getDefaultPresetName(presetNo);
+}
+
+QString StageDeskWidget::getPresetName(int presetNo, QString const &name) const
+{
+    return name.isEmpty() ? getDefaultPresetName(presetNo) : name;
+}
+
+void StageDeskWidget::slot_renamePreset(int presetNo, QString name)
+{
+    if (name == getDefaultPresetName(presetNo))
+        return;
+    if (m_pgm)
+        m_pgm->renamePreset(presetNo, name);
+}
+
+void StageDeskWidget::refreshBY5PresetData(StateModel::DeviceBaseInfo const &device)
+{
+    StateModel::ScenesDataModel::getInstance()->clearAllPresetData(device);
+    SendWriteMsgToController::CommandMap map;
+    map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PRESET, qint32(0xFFFFFFFF)});
+    SendWriteMsgToController::sendReadMsgToController(map);
+}
+
+void StageDeskWidget::slot_refreshStageDeskData()
+{
+    const QList<StateModel::DeviceBaseInfo> devices =
+        StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (devices.isEmpty())
+        return;
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    if (m_workMode == 0 && book->isSupportSplicePresetEffect(devices.first())) {
+        if (m_pgm)
+            m_pgm->presetEffect();
+    } else {
+        StateModel::DeviceBaseInfo d = devices.first();
+        book->getDeviceBaseInfo(d);
+        if (book->isDeviceBY5(d) && book->isProtocol2_3(d)) {
+            if (d.getIsOnlineState()) {
+                refreshBY5PresetData(devices.first());
+            } else {
+                if (m_pgm)
+                    m_pgm->refreshAllDevice();
+                if (m_pvw)
+                    m_pvw->refreshAllDevice();
+            }
+        } else {
+            if (m_pvw)
+                m_pvw->refreshAllDevice();
+            if (m_pgm)
+                m_pgm->refreshAllDevice();
+        }
+    }
+    if (devices.first().getIsOnlineState()) {
+        // The shell's wait for the device's model id after a switch is not built; the
+        // check pauses and resumes around the message.
+        IConfigure::showProcessDialog(
+            QCoreApplication::translate("StageDeskTranslate", "Switch Preseting,Please wait..."), false);
+        IConfigure::changeCheckDeviceThreadStat(false);
+        IConfigure::stopProcessDialog();
+        hideProcessingDialog();
+        IConfigure::changeCheckDeviceThreadStat(true);
+    }
+}
+
+void StageDeskWidget::slot_clearEditingAreaData()
+{
+    qDebug() << "StageDeskWidget::slot_clearEditingAreaData begin";
+    if (m_plugin)
+        m_plugin->clearPropertySelectItem();
+    presetDialog *dialog = getPresetDialog();
+    StateModel::DeviceBaseInfo first;
+    ContainerWidget *target = CentreSelection::first(first) && isPGMEditInSwitchMode(first) ? m_pgm : m_pvw;
+    if (!dialog || !target || !target->IsHasPresetData()) {
+        qDebug() << "StageDeskWidget::slot_clearEditingAreaData end";
+        return;
+    }
+    const int answer = CustomMegBox::questionMessageBox(
+        CentreSelection::mainWindow(), QCoreApplication::translate("StageDeskTranslate", "Tip"),
+        QCoreApplication::translate("StageDeskTranslate", "Whether to clear this preset?"),
+        QCoreApplication::translate("StageDeskTranslate", "Yes"), QCoreApplication::translate("StageDeskTranslate", "No"));
+    if (answer != 1)
+        return;
+    // Closing every window and OSD layer item of the canvas is the window manager's
+    // part of the canvas's editing-area clear.
+    target->clearEditingArea();
+    dialog->clearEditingAreaDataByBtn();
+    qDebug() << "StageDeskWidget::slot_clearEditingAreaData end";
+}
+
+void StageDeskWidget::slot_changePreset(int presetNo)
+{
+    if (CentreSelection::devices().isEmpty()) {
+        qDebug() << "StageDeskWidget::slot_changePreset: no device";
+        return;
+    }
+    StateModel::DeviceBaseInfo first;
+    CentreSelection::first(first);
+    const bool effect =
+        m_workMode == 0 && StateModel::DeviceBookModel::getInstance()->isSupportSplicePresetEffect(first);
+    if (!m_pvw)
+        return;
+    m_pvw->changePreset(presetNo, true, effect);
+    if (effect)
+        m_pvw->presetEffect();
+}
+
+void StageDeskWidget::slot_clearPreset(int presetNo)
+{
+    if (m_pvw)
+        m_pvw->clearPreset(presetNo);
+}
+
+void StageDeskWidget::slot_clearAllPreset()
+{
+    if (m_pvw)
+        m_pvw->clearAllPreset();
+}
+
+void StageDeskWidget::slot_changePresetName(int presetNo, QString name)
+{
+    if (m_pvw)
+        m_pvw->renamePreset(presetNo, name);
+}
+
+void StageDeskWidget::slot_onButtonSenceInput()
+{
+    if (m_plugin)
+        m_plugin->sendSenceInputOperMsg();
+}
+
+void StageDeskWidget::slot_onButtonSenceOutput()
+{
+    if (m_plugin)
+        m_plugin->sendSenceOutputOperMsg();
+}
+
+void StageDeskWidget::slot_onButtonSencePlay()
+{
+    if (m_plugin)
+        m_plugin->sendSencePlayOperMsg();
+}
+
+void StageDeskWidget::slot_refreshDeviceData(int)
+{
+    if (m_plugin)
+        m_plugin->sendRefreshDeviceDataMsg();
+}
+
+// Results, pushed data and the transfer display.
+
+namespace {
+
+constexpr int kRead = 0;
+constexpr int kWrite = 1;
+
+} // namespace
+
+Dialog_Processing *StageDeskWidget::processingDialogCreated()
+{
+    // One dialog for the take wait and the picture transfers, owned by the main window.
+    if (!m_processDialog) {
+        m_processDialog = new Dialog_Processing(CentreSelection::mainWindow());
+        m_processDialog->setAttribute(Qt::WA_ShowModal);
+    }
+    return m_processDialog;
+}
+
+void StageDeskWidget::hideProcessingDialog()
+{
+    if (m_processDialog)
+        m_processDialog->hide();
+}
+
+void StageDeskWidget::endTransfer()
+{
+    if (!m_processDialog)
+        return;
+    disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_Processing_Changed, this,
+               &StageDeskWidget::slot_showPercentage);
+    disconnect(m_processDialog, &Dialog_Processing::cancelClicked, this, &StageDeskWidget::slot_cancelSendOsdData);
+    m_processDialog->hide();
+}
+
+void StageDeskWidget::reportFailedWrite(const StateModel::ST_ResultData &result)
+{
+    // The canvases and tiles already show the change the device refused: say so and
+    // read the device's own state back.
+    qWarning() << "StageDeskWidget: a device refused a write of data type" << result.dataType;
+    const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    IConfigure::changeCheckDeviceThreadStat(true);
+    IConfigure::showWaringMessageBox(QCoreApplication::translate("StageDeskTranslate", "Tip"),
+                                     QCoreApplication::translate("StageDeskTranslate",
+                                                                 "The device did not take the change; its data are read again."),
+                                     QCoreApplication::translate("StageDeskTranslate", "OK"));
+    if (selection.isEmpty())
+        return;
+    const int type = result.dataType == CommonType::SYSMDL_DATA_PRESET ? CommonType::SYSMDL_DATA_PRESET
+                                                                       : CommonType::SYSMDL_DATA_GLOBAL_INFO;
+    SendWriteMsgToController::sendReadMsgToController(
+        selection, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), qint32(0xFFFFFFFF)});
+}
+
+void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_ResultData> result)
+{
+    QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    for (const StateModel::ST_ResultData &entry : result) {
+        if (entry.operationType == kWrite) {
+            switch (entry.dataType) {
+            case CommonType::SYSMDL_DATA_INPUT_NAME:
+            case CommonType::SYSMDL_DATA_INPUT_RESOLUTION:
+                if (selection.isEmpty())
+                    return;
+                if (!entry.success)
+                    continue;
+                if (m_pvw)
+                    m_pvw->updataInputResolution();
+                if (m_pgm && isPGMEditInSwitchMode(selection.first()))
+                    m_pgm->updataInputResolution();
+                continue;
+            case CommonType::SYSMDL_DATA_GLOBAL_INFO: {
+                // Every dialog an operation opened ends with its first answer.
+                OperationDialog::close();
+                if (!entry.success) {
+                    IConfigure::stopProcessDialog();
+                    hideProcessingDialog();
+                    reportFailedWrite(entry);
+                    return;
+                }
+                switch (entry.notifyType) {
+                case -1:
+                    hideProcessingDialog();
+                    return;
+                case 0:
+                    selection = CentreSelection::devices();
+                    if (selection.isEmpty())
+                        return;
+                    // The model-id read of the shell after a scene switch is not built;
+                    // the dialogs close at once.
+                    IConfigure::stopProcessDialog();
+                    hideProcessingDialog();
+                    return;
+                case 2:
+                    continue;
+                case 8:
+                    IConfigure::stopProcessDialog();
+                    continue;
+                default:
+                    IConfigure::stopProcessDialog();
+                    hideProcessingDialog();
+                    continue;
+                }
+            }
+            case CommonType::SYSMDL_DATA_PRESET:
+                // A copy's dialog ends with the copy's answer, either way.
+                OperationDialog::close();
+                if (!entry.success) {
+                    reportFailedWrite(entry);
+                    return;
+                }
+                continue;
+            case CommonType::SYSMDL_DATA_OSD:
+            case CommonType::SYSMDL_DATA_OSD_IMAGE_FILE:
+                endTransfer();
+                if (m_pvw)
+                    m_pvw->writeOsdImageCompleted(entry.success);
+                return;
+            case CommonType::SYSMDL_DATA_WINDOW: {
+                StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+                if (selection.isEmpty() || !book->isDeviceWG41(selection.first()) || !scenes->getIsOpenWindow())
+                    continue;
+                // The flag goes first, so a result arriving inside the wait starts no second one.
+                scenes->setIsOpenWindow(false);
+                scenes->clearAllPresetData(selection);
+                IConfigure::showProcessDialog(
+                    QCoreApplication::translate("StageDeskTranslate", "Hardware data processing,please wait..."), false);
+                BusyWait::waitUntil([] { return false; }, kWg41WindowWaitMs, 50);
+                if (!SendWriteMsgToController::sendReadMsgToController(
+                        selection, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PRESET, 7}))
+                    IConfigure::stopProcessDialog();
+                continue;
+            }
+            default:
+                continue;
+            }
+        }
+        if (entry.operationType != kRead)
+            continue;
+        if (!entry.success) {
+            // A failed read still ends the wait of the operation that asked for it.
+            if (entry.dataType == CommonType::SYSMDL_DATA_PRESET && entry.notifyType == 7)
+                IConfigure::stopProcessDialog();
+            continue;
+        }
+        switch (entry.dataType) {
+        case CommonType::SYSMDL_DATA_PRESET: {
+            if (selection.isEmpty())
+                return;
+            StateModel::DeviceBaseInfo first = selection.first();
+            book->getDeviceBaseInfo(first);
+            if (!first.getIsOnlineState()) {
+                if (m_pvw)
+                    m_pvw->refreshWindows();
+                if (m_pgm)
+                    m_pgm->refreshWindows();
+                selection = CentreSelection::devices();
+                if (selection.isEmpty())
+                    return;
+                if (presetDialog *dialog = getPresetDialog()) {
+                    StateModel::DeviceBaseInfo device = selection.first();
+                    dialog->initPresetFrame(m_workMode, device);
+                }
+            } else {
+                if (book->isDeviceWG41(first) && !first.getIsVirtualDevice()) {
+                    if (m_pvw)
+                        m_pvw->refreshWindows();
+                    if (entry.notifyType == 7)
+                        IConfigure::stopProcessDialog();
+                }
+                if (book->isDeviceBY5(first) && book->isProtocol2_3(first)) {
+                    if (m_pvw)
+                        m_pvw->refreshAllDevice();
+                    if (m_pgm)
+                        m_pgm->refreshAllDevice();
+                }
+            }
+            continue;
+        }
+        case CommonType::SYSMDL_DATA_INPUT_NAME:
+        case CommonType::SYSMDL_DATA_INPUT_RESOLUTION:
+        case 8: {
+            if (selection.isEmpty())
+                return;
+            StateModel::DeviceBaseInfo first = selection.first();
+            if (m_pvw)
+                m_pvw->updataInputResolution();
+            if (m_pgm && isPGMEditInSwitchMode(first))
+                m_pgm->updataInputResolution();
+            if (book->isDeviceWG41(first) && m_pvw)
+                m_pvw->slot_selectItemChanged();
+            if (book->isDeviceBY5(first) && book->isProtocol2_3(first)) {
+                updateWindowListInfo();
+                if (m_pvw)
+                    m_pvw->refreshAllDevice();
+                if (m_pgm)
+                    m_pgm->refreshAllDevice();
+            }
+            continue;
+        }
+        case CommonType::SYSMDL_DATA_OSD:
+        case CommonType::SYSMDL_DATA_OSD_IMAGE_FILE:
+        case CommonType::SYSMDL_DATA_LOGO_IMAGE_FILE:
+        case CommonType::SYSMDL_DATA_BKG_IMAGE_FILE:
+            if (m_processDialog) {
+                endTransfer();
+                IConfigure::changeCheckDeviceThreadStat(true);
+            }
+            if (m_pvw)
+                m_pvw->readBackOsdImageCompleted(entry.dataType);
+            if (m_pgm)
+                m_pgm->readBackOsdImageCompleted(entry.dataType);
+            return;
+        default:
+            continue;
+        }
+    }
+}
+
+void StageDeskWidget::updateWindowListInfo()
+{
+    const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    if (selection.isEmpty())
+        return;
+    const StateModel::DeviceBaseInfo device = selection.first();
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    const CommonType::em_DEVICEMODEL single = CommonType::em_DEVICEMODEL(1);
+    StateModel::DeviceScenesData *pvw = scenes->getEditPresetDataPtr(single, device, PRESET_EDIT_PVW);
+    StateModel::DeviceScenesData *pgm = scenes->getEditPresetDataPtr(single, device, PRESET_EDIT_PGM);
+    StateModel::DeviceControlData *data = CentreSelection::controlData(device);
+    if (!pvw || !pgm || !data)
+        return;
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    for (StateModel::DeviceScenesData *scene : {pvw, pgm}) {
+        QList<StateModel::StitchingWindow> windows;
+        scene->getWindowsList(windows);
+        for (StateModel::StitchingWindow &window : windows) {
+            for (const StateModel::InputPropertyData &input : inputs) {
+                const StateModel::InputInfo info = input.getInputInfo();
+                if (info.getGroupNo() == window.getHardGroupNo()) {
+                    window.setInputSourceType(info.getInputSourceType());
+                    window.setInputSourceNo(info.getInputSourceNo());
+                    window.setHardGroupNo(info.getGroupNo());
+                    break;
+                }
+            }
+        }
+        scene->setWindowsList(windows);
+    }
+}
+
+void StageDeskWidget::slot_autoSyncModelData_Changed(int dataType, int subType)
+{
+    qDebug() << "StageDeskWidget::slot_autoSyncModelData_Changed" << dataType << subType;
+    switch (dataType) {
+    case 27:
+    case CommonType::SYSMDL_DATA_WINDOW:
+    case CommonType::SYSMDL_DATA_WINDOW_EX_INFO:
+    case CommonType::SYSMDL_DATA_WINDOW_IMAGE_QUALITY:
+    case CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA:
+    case CommonType::SYSMDL_DATA_WINDOW_CLONE:
+        if (m_pvw)
+            m_pvw->refreshAllDevice();
+        break;
+    case CommonType::SYSMDL_DATA_SCREEN:
+        if (m_pvw)
+            m_pvw->refreshAllDevice();
+        if (m_pgm)
+            m_pgm->refreshAllDevice();
+        break;
+    case 54:
+        doPresetControlDataChanged(subType);
+        break;
+    case CommonType::SYSMDL_DATA_GLOBAL_INFO:
+        if (subType == 4) {
+            if (m_swapCheckBox && m_swapCheckBox->isChecked())
+                switchPvwAndPgwData(false);
+            else
+                takePvwToPgwData();
+        } else {
+            doGlobalDataChanged(subType);
+        }
+        break;
+    case CommonType::SYSMDL_DATA_INPUT_RESOLUTION:
+        if (m_pvw)
+            m_pvw->updataInputResolution();
+        break;
+    default:
+        break;
+    }
+}
+
+void StageDeskWidget::doPresetControlDataChanged(int subType)
+{
+    presetDialog *dialog = getPresetDialog();
+    switch (subType) {
+    case 0:
+        if (dialog)
+            dialog->loadPVWPresetData();
+        if (m_pvw)
+            m_pvw->refreshAllDevice();
+        break;
+    case 1:
+    case 3:
+        break;
+    case 2:
+        if (dialog)
+            dialog->savePVWPresetData();
+        break;
+    case 4: {
+        const int type = int(StateModel::ScenesDataModel::getInstance()->getESenceType());
+        if (type == 0) {
+            if (dialog)
+                dialog->clearPresetData();
+        } else if (type == 2) {
+            if (m_pvw)
+                m_pvw->clearEditingArea();
+        } else if (type == 3) {
+            if (m_pgm)
+                m_pgm->clearEditingArea();
+        } else {
+            qDebug() << "clear preset type invaild!";
+        }
+        break;
+    }
+    default:
+        qDebug() << "StageDeskWidget: preset control" << subType;
+        break;
+    }
+}
+
+void StageDeskWidget::doGlobalDataChanged(int subType)
+{
+    StateModel::GlobalInfo global;
+    if (!CentreSelection::firstGlobal(global))
+        return;
+    if (subType == 29) {
+        if (m_toolWidget)
+            updatePgmDisplayMode(global.getPgmpvwStatus());
+    } else if (subType == 28) {
+        if (m_swapCheckBox)
+            m_swapCheckBox->setChecked(global.getSwapCmdData() == 1);
+    }
+}
+
+QString StageDeskWidget::getShowWarinInfoText(int dataType, bool sending) const
+{
+    const char *text = nullptr;
+    switch (dataType) {
+    case CommonType::SYSMDL_DATA_OSD:
+    case CommonType::SYSMDL_DATA_OSD_IMAGE_FILE:
+        text = sending ? "The OSD data is sending" : "The OSD data is reading";
+        break;
+    case CommonType::SYSMDL_DATA_LOGO_IMAGE_FILE:
+        text = sending ? "The LOGO data is sending" : "The LOGO data is reading";
+        break;
+    case CommonType::SYSMDL_DATA_BKG_IMAGE_FILE:
+        text = sending ? "The BKG data is sending" : "The BKG data is reading";
+        break;
+    default:
+        return QString();
+    }
+    return QCoreApplication::translate("StageDeskWidget", text);
+}
+
+void StageDeskWidget::startSendOsdProcess(bool sending, int dataType)
+{
+    m_sendingOsd = sending;
+    m_transferDataType = dataType;
+    Dialog_Processing *dialog = processingDialogCreated();
+    connect(dialog, &Dialog_Processing::cancelClicked, this, &StageDeskWidget::slot_cancelSendOsdData,
+            Qt::UniqueConnection);
+    dialog->setCancelButtonText(QCoreApplication::translate("StageDeskWidget", "cancel"));
+    dialog->setProcessValue(0, getShowWarinInfoText(dataType, sending), false);
+    dialog->show();
+    dialog->raise();
+    connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_Processing_Changed, this,
+            &StageDeskWidget::slot_showPercentage, Qt::UniqueConnection);
+}
+
+void StageDeskWidget::slot_showPercentage(QList<StateModel::ST_ProcessData> progress)
+{
+    if (!m_processDialog || progress.isEmpty())
+        return;
+    const StateModel::ST_ProcessData &first = progress.first();
+    QString text;
+    if (first.processType == 1)
+        text = getShowWarinInfoText(m_transferDataType, true);
+    else if (first.processType == 0)
+        text = getShowWarinInfoText(m_transferDataType, false);
+    m_processDialog->setProcessValue(int(first.progress * 100), text, false);
+    if (m_processDialog->isHidden()) {
+        m_processDialog->show();
+        m_processDialog->raise();
+    }
+}
+
+void StageDeskWidget::slot_cancelSendOsdData()
+{
+    if (m_pvw)
+        m_pvw->cancelSendOsdData(m_sendingOsd);
+    disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_Processing_Changed, this,
+               &StageDeskWidget::slot_showPercentage);
+    hideProcessingDialog();
+    m_sendingOsd = false;
+}
+
+void StageDeskWidget::startSendDataProcess(bool)
+{
+    IConfigure::showProcessDialog(QCoreApplication::translate("StageDeskTranslate", "preset change, hold on..."), false);
+}

@@ -1,0 +1,445 @@
+// The take panel: TAKE, CUT, SWAP, the (hidden) T-bar and the locking while a
+// transition runs.
+#include "stagedeskwidget.h"
+
+#include "centertoolwidget.h"
+#include "centreselection.h"
+#include "containerwidget.h"
+#include "presetdialog.h"
+#include "sendwritemsgtocontroller.h"
+#include "takelevelslider.h"
+#include "operationdialog.h"
+
+#include <checkboxex.h>
+#include <dialog_processing.h>
+#include <doublespinboxex.h>
+#include <iconfigure.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+CommonType::ST_CmdType globalKey(int sub)
+{
+    return CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, sub};
+}
+
+enum GlobalSub : int { TakeByRecord = 4, Take = 23, Cut = 24, SwapOption = 28 };
+
+QHBoxLayout *centredRow(QWidget *widget)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(widget);
+    row->addStretch();
+    return row;
+}
+
+void storeTakeType(const StateModel::DeviceBaseInfo &device, int type)
+{
+    StateModel::DeviceControlData *data = CentreSelection::controlData(device);
+    if (!data)
+        return;
+    StateModel::GlobalInfo global;
+    data->getGlobalInfo(global);
+    global.setTakeCmdType(TakeCmdType(type));
+    data->setGlobalInfo(global);
+}
+
+} // namespace
+
+void StageDeskWidget::initTakeWiget()
+{
+    m_takePanel->setFocusPolicy(Qt::ClickFocus);
+    auto *outer = new QVBoxLayout(m_takePanel);
+    outer->setContentsMargins(0, 5, 0, 10);
+    outer->setAlignment(Qt::AlignHCenter);
+    auto *content = new QWidget(m_takePanel);
+    auto *column = new QVBoxLayout(content);
+    column->setAlignment(Qt::AlignHCenter);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    outer->addWidget(content);
+    outer->addStretch();
+
+    m_swapCheckBox = new CheckBoxEx(m_takePanel);
+    m_swapCheckBox->setFixedSize(80, 20);
+    m_swapCheckBox->setText(QStringLiteral("SWAP"));
+    m_swapCheckBox->setFontColor(QColor(210, 210, 210, 255));
+    connect(m_swapCheckBox, &CheckBoxEx::clicked, this, &StageDeskWidget::slot_swapCheckBoxSendCmd);
+
+    m_middleLine = new QLabel(m_takePanel);
+    m_middleLine->setAlignment(Qt::AlignVCenter);
+    m_middleLine->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_middleLine->setFixedHeight(1);
+    m_middleLine->setProperty("isLumeo", true);
+    m_middleLine->setProperty("isMidCutLine", true);
+
+    m_takeSlider = new takeLevelSlider(12, 244, 64);
+    m_takeSlider->hide();
+    connect(m_takeSlider, &takeLevelSlider::signal_getLightSliderValue, this, &StageDeskWidget::slot_takeSliderSendCmd,
+            Qt::QueuedConnection);
+
+    m_effectButton = new QToolButton(m_takePanel);
+    m_effectButton->setFixedSize(80, 73);
+    m_effectButton->setIconSize(QSize(35, 35));
+    m_effectButton->setProperty("programToolbutton", true);
+    m_effectButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_effectButton->setPopupMode(QToolButton::DelayedPopup);
+    connect(m_effectButton, &QToolButton::clicked, this, &StageDeskWidget::slot_buttonEffect_clicked);
+
+    m_speedField = new DoubleSpinBoxEx(m_takePanel);
+    m_speedField->setFixedSize(88, 30);
+    m_speedField->setProperty("isLumeo", true);
+    m_speedField->setProperty("isCenter", true);
+    m_speedField->setSuffix(QStringLiteral(" s"));
+    m_speedField->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_speedField->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_speedField->setRange(0, kMaximumEffectSpeed);
+    connect(m_speedField, &DoubleSpinBoxEx::editingFinished, this, &StageDeskWidget::slot_editSpeed_editingFinished);
+    m_decrButton = new QToolButton(m_takePanel);
+    m_decrButton->setFixedSize(43, 30);
+    m_decrButton->setIconSize(QSize(16, 16));
+    m_decrButton->setProperty("SliderLineEditLineSubtract", true);
+    m_incrButton = new QToolButton(m_takePanel);
+    m_incrButton->setFixedSize(43, 30);
+    m_incrButton->setIconSize(QSize(16, 16));
+    m_incrButton->setProperty("SliderLineEditLinePlus", true);
+    connect(m_decrButton, &QToolButton::clicked, this, &StageDeskWidget::slot_buttonDecr_clicked);
+    connect(m_incrButton, &QToolButton::clicked, this, &StageDeskWidget::slot_buttonIncr_clicked);
+
+    m_takeButton = new QToolButton(m_takePanel);
+    m_takeButton->setIcon(QIcon(QStringLiteral(":/takewidget/resource/Images/takewidget/btn_pgm_take_normal.png")));
+    m_takeButton->setIconSize(QSize(25, 25));
+    m_takeButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_takeButton->setProperty("isLumeo", true);
+    m_takeButton->setProperty("isTAKEOrCUT", true);
+    m_takeButton->setFixedSize(88, 36);
+    connect(m_takeButton, &QToolButton::clicked, this, &StageDeskWidget::slot_takeButtonSendCmd);
+    m_cutButton = new QToolButton(m_takePanel);
+    m_cutButton->setIcon(QIcon(QStringLiteral(":/takewidget/resource/Images/takewidget/btn_pgm_cut_normal.png")));
+    m_cutButton->setIconSize(QSize(25, 25));
+    m_cutButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_cutButton->setProperty("isLumeo", true);
+    m_cutButton->setProperty("isTAKEOrCUT", true);
+    m_cutButton->setFixedSize(88, 36);
+    connect(m_cutButton, &QToolButton::clicked, this, &StageDeskWidget::slot_cutButtonSendCmd);
+
+    m_pvwPgmHolder = new QWidget;
+    auto *holderLayout = new QVBoxLayout(m_pvwPgmHolder);
+    holderLayout->setAlignment(Qt::AlignHCenter);
+    holderLayout->setContentsMargins(10, 8, 10, 5);
+    holderLayout->setSpacing(12);
+    for (QPushButton **button : {&m_pvwButton, &m_pgmButton}) {
+        *button = new QPushButton(m_pvwPgmHolder);
+        (*button)->hide();
+        (*button)->setFixedSize(78, 36);
+        (*button)->setProperty("isLumeo", true);
+        (*button)->setProperty("isPVWButton", QStringLiteral("press"));
+        holderLayout->addWidget(*button);
+    }
+    m_pvwButton->setText(tr("PVW"));
+    m_pgmButton->setText(tr("PGM"));
+    connect(m_pvwButton, &QPushButton::clicked, this, &StageDeskWidget::slot_pvwButtonPress);
+    connect(m_pgmButton, &QPushButton::clicked, this, &StageDeskWidget::slot_pgmButtonPress);
+
+    auto *swapRow = centredRow(m_swapCheckBox);
+    swapRow->setContentsMargins(0, 8, 0, 0);
+    column->addLayout(swapRow);
+    column->addWidget(m_middleLine);
+    column->addLayout(centredRow(m_effectButton));
+    auto *speedBlock = new QVBoxLayout;
+    speedBlock->setContentsMargins(0, 0, 0, 0);
+    speedBlock->setSpacing(0);
+    speedBlock->addLayout(centredRow(m_speedField));
+    speedBlock->addSpacing(5);
+    auto *steps = new QHBoxLayout;
+    steps->setContentsMargins(10, 0, 10, 0);
+    steps->setSpacing(0);
+    steps->addStretch();
+    steps->addWidget(m_decrButton);
+    steps->addWidget(m_incrButton);
+    steps->addStretch();
+    speedBlock->addLayout(steps);
+    column->addLayout(speedBlock);
+    column->addLayout(centredRow(m_takeButton));
+    column->addLayout(centredRow(m_cutButton));
+    m_takeButton->setText(tr("TAKE"));
+    m_cutButton->setText(tr("CUT"));
+}
+
+void StageDeskWidget::slot_takeButtonSendCmd()
+{
+    const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    if (selection.isEmpty())
+        return;
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    const bool swap = m_swapCheckBox && m_swapCheckBox->isChecked();
+    if (book->getCurrentDevicesType() == 2) {
+        for (const StateModel::DeviceBaseInfo &device : selection)
+            storeTakeType(device, swap ? 1 : 0);
+        SendWriteMsgToController::sendWriteMsgToController(selection, globalKey(Take));
+        return;
+    }
+    const bool suspend = book->isSupportTakeControlSuspend(selection.first());
+    if (!CentreSelection::controlData(selection.first()))
+        return;
+    if (swap)
+        switchPvwAndPgwData(false);
+    else
+        takePvwToPgwData();
+    // Every member takes with the type of this take, not with one it stored earlier.
+    for (const StateModel::DeviceBaseInfo &device : selection)
+        storeTakeType(device, swap ? 1 : 0);
+    SendWriteMsgToController::sendWriteMsgToController(selection, globalKey(suspend ? TakeByRecord : Take));
+}
+
+void StageDeskWidget::slot_cutButtonSendCmd()
+{
+    qDebug() << "StageDeskWidget::slot_cutButtonSendCmd";
+    const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    if (selection.isEmpty())
+        return;
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    const bool swap = m_swapCheckBox && m_swapCheckBox->isChecked();
+    const int type = swap ? 1 : 2;
+    if (book->getCurrentDevicesType() == 2) {
+        for (const StateModel::DeviceBaseInfo &device : selection)
+            storeTakeType(device, type);
+        SendWriteMsgToController::sendWriteMsgToController(selection, globalKey(Cut));
+        return;
+    }
+    // Every device is checked before anything changes, so an early stop leaves neither
+    // a half-applied cut on the canvases nor locked controls.
+    for (const StateModel::DeviceBaseInfo &device : selection) {
+        if (!CentreSelection::controlData(device))
+            return;
+    }
+    StateModel::DeviceBaseInfo first = selection.first();
+    book->getDeviceBaseInfo(first);
+    if (first.getIsOnlineState())
+        slot_setEnablePVWWhenTAKE(false);
+    const bool suspend = book->isSupportTakeControlSuspend(selection.first());
+    for (const StateModel::DeviceBaseInfo &device : selection)
+        storeTakeType(device, type);
+    if (swap) {
+        switchPvwAndPgwData(true);
+    } else {
+        cutPvmToPgwData();
+    }
+    SendWriteMsgToController::sendWriteMsgToController(selection, globalKey(suspend ? TakeByRecord : Cut));
+    QTimer::singleShot(m_cutUnlockMs, this, &StageDeskWidget::slot_enableCutEnableTrue);
+}
+
+void StageDeskWidget::slot_enableCutEnableTrue()
+{
+    slot_setEnablePVWWhenTAKE(true);
+}
+
+void StageDeskWidget::takePvwToPgwData()
+{
+    if (!m_pvw || !m_pgm)
+        return;
+    if (CentreSelection::devices().size() > 1) {
+        m_pvw->refreshWindowPriority();
+        m_pgm->refreshWindowPriority();
+    }
+    m_pvw->takePresetData();
+    m_pgm->takePVWToPGMData();
+    m_pgm->zoomTofit();
+}
+
+void StageDeskWidget::switchPvwAndPgwData(bool reloadOnly)
+{
+    if (!m_pvw || !m_pgm)
+        return;
+    if (CentreSelection::devices().size() > 1) {
+        m_pvw->refreshWindowPriority();
+        m_pgm->refreshWindowPriority();
+    }
+    m_pvw->switchPresetData();
+    m_pvw->setDeviceTreeActiveStatus(m_activeTab, true, false);
+    if (reloadOnly)
+        m_pgm->refreshAllDevice();
+    else
+        m_pgm->takePVWToPGMData();
+    m_pgm->setDeviceTreeActiveStatus(2, true, false);
+    initWidgetScaleSize();
+}
+
+void StageDeskWidget::cutPvmToPgwData()
+{
+    if (!m_pvw || !m_pgm)
+        return;
+    m_pvw->takePresetData();
+    m_pgm->refreshAllDevice();
+    m_pgm->zoomTofit();
+}
+
+void StageDeskWidget::switchTwoViewData(int kind)
+{
+    if (m_workMode != 1)
+        return;
+    Dialog_Processing *dialog = processingDialogCreated();
+    dialog->setTextLabelValue(
+        QCoreApplication::translate("StageDeskTranslate", "doing data, hold on..."));
+    dialog->showNormal();
+    dialog->raise();
+    IConfigure::setIsTaking(true);
+    if (kind == 1)
+        switchPvwAndPgwData(false);
+    else if (kind == 0)
+        takePvwToPgwData();
+    IConfigure::setIsTaking(false);
+    if (StateModel::DeviceBookModel::getInstance()->getDeviceType()) {
+        dialog->hide();
+        return;
+    }
+    // The devices' first answer hides it; without one the deadline does.
+    QPointer<Dialog_Processing> guarded(dialog);
+    QTimer::singleShot(OperationDialog::kDefaultDeadlineMs * OperationDialog::deadlineScale(), this, [guarded] {
+        if (guarded)
+            guarded->hide();
+    });
+}
+
+void StageDeskWidget::slot_takeSliderSendCmd(int position)
+{
+    if (m_pgm)
+        m_pgm->takeSliderValueChanged(position, m_swapCheckBox && m_swapCheckBox->isChecked());
+    StateModel::DeviceBaseInfo device;
+    if (CentreSelection::first(device)) {
+        if (StateModel::DeviceControlData *data = CentreSelection::controlData(device)) {
+            StateModel::GlobalInfo global;
+            data->getGlobalInfo(global);
+            global.setTakeLevel(position);
+            data->setGlobalInfo(global);
+        }
+    }
+    SendWriteMsgToController::sendWriteMsgToController(
+        CentreSelection::devices(), CommonType::ST_CmdType{CommonType::SYSMDL_DATA_TAKE_LEVEL, position});
+}
+
+void StageDeskWidget::slot_swapCheckBoxSendCmd(bool swapType)
+{
+    const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    if (selection.isEmpty())
+        return;
+    if (StateModel::DeviceControlData *data = CentreSelection::controlData(selection.first())) {
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        global.setSwapCmdData(swapType ? 1 : 0);
+        data->setGlobalInfo(global);
+    }
+    SendWriteMsgToController::sendWriteMsgToController(selection, globalKey(SwapOption));
+}
+
+void StageDeskWidget::slot_setEnablePVWWhenTAKE(bool bIsEnable)
+{
+    if (m_pvw)
+        m_pvw->setSceneEnableWhenTAKE(bIsEnable);
+    if (m_pgm)
+        m_pgm->setSceneEnableWhenTAKE(bIsEnable);
+    m_takeButton->setEnabled(bIsEnable);
+    m_cutButton->setEnabled(bIsEnable);
+    m_takeSlider->setEnabled(bIsEnable);
+    m_swapCheckBox->setEnabled(bIsEnable);
+    m_toolWidget->setEnabled(bIsEnable);
+    m_pgmButton->setEnabled(bIsEnable);
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->setEnableContent(bIsEnable);
+    if (IConfigure *configure = IConfigure::instance())
+        emit configure->signal_effectIsFinish(!bIsEnable);
+}
+
+void StageDeskWidget::slot_setEnablePVWWhenSliderTAKE(bool bIsEnable)
+{
+    if (m_pvw)
+        m_pvw->setSceneEnableWhenTAKE(bIsEnable);
+    if (m_pgm)
+        m_pgm->setSceneEnableWhenTAKE(bIsEnable);
+    m_takeButton->setEnabled(bIsEnable);
+    m_cutButton->setEnabled(bIsEnable);
+    m_swapCheckBox->setEnabled(bIsEnable);
+    m_toolWidget->setEnabled(bIsEnable);
+    m_pgmButton->setEnabled(bIsEnable);
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->setEnableContent(bIsEnable);
+    if (IConfigure *configure = IConfigure::instance())
+        emit configure->signal_effectIsFinish(!bIsEnable);
+    if (bIsEnable) {
+        m_takeOverlay->hide();
+    } else {
+        m_overlayText->setText(
+            QCoreApplication::translate("StageDeskTranslate", "Taking PVW to PGM... Other operations cannot be performed."));
+        m_takeOverlay->show();
+        m_takeOverlay->raise();
+    }
+}
+
+void StageDeskWidget::setTakeWidgetEnable(bool enable)
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_takeSlider), static_cast<QWidget *>(m_takeButton),
+                       static_cast<QWidget *>(m_cutButton), static_cast<QWidget *>(m_swapCheckBox),
+                       static_cast<QWidget *>(m_speedField), static_cast<QWidget *>(m_decrButton),
+                       static_cast<QWidget *>(m_incrButton), static_cast<QWidget *>(m_effectButton)})
+        if (w)
+            w->setEnabled(enable);
+}
+
+void StageDeskWidget::slot_changePgmStatus(int)
+{
+    const bool lock = m_workMode == 0 && IConfigure::getPvwPgmValue() == 4;
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->setEnableContent(!lock);
+    if (m_pvw)
+        m_pvw->setEnabled(!lock);
+    if (m_pgm)
+        m_pgm->setEnabled(!lock);
+}
+
+void StageDeskWidget::slot_swapWindows()
+{
+    if (m_pvw)
+        m_pvw->swapWindows();
+}
+
+namespace {
+
+void togglePress(QPushButton *button, QWidget *container, bool &shown, QWidget *styled)
+{
+    shown = !shown;
+    button->setProperty("isPVWButton", shown ? QStringLiteral("press") : QStringLiteral("normal"));
+    container->setVisible(shown);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+    static QStyle *macStyle = QStyleFactory::create(QStringLiteral("macintosh"));
+    if (macStyle)
+        styled->setStyle(macStyle);
+}
+
+} // namespace
+
+void StageDeskWidget::slot_pvwButtonPress()
+{
+    if (!m_pvw || (m_pvwShown && !m_pgmShown))
+        return;
+    togglePress(m_pvwButton, m_pvw, m_pvwShown, this);
+}
+
+void StageDeskWidget::slot_pgmButtonPress()
+{
+    if (!m_pgm || (m_pgmShown && !m_pvwShown))
+        return;
+    togglePress(m_pgmButton, m_pgm, m_pgmShown, this);
+}

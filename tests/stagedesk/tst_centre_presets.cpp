@@ -1,0 +1,454 @@
+// The preset dialog and its tiles, the centre's answers to device results and pushes.
+#include "centrefixture.h"
+
+#include <busywait.h>
+#include <dialog_processing.h>
+#include <modalanswer.h>
+#include <operationdialog.h>
+#include <presetdataframe.h>
+#include <qtwait.h>
+#include <stagedeskmsg.h>
+#include <stitchingwindow.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QToolButton>
+#include <checkboxex.h>
+#include <QLabel>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using namespace CentreTest;
+
+class CentrePresets : public CentreFixture
+{
+protected:
+    presetDialog *dialog() const { return centre->getPresetDialog(); }
+    PresetDataFrame *tile(int id) const { return dialog()->getPresetDataFrameById(id); }
+    static StateModel::ST_ResultData result(int dataType, int operation, bool success, int notify,
+                                            const StateModel::DeviceBaseInfo &device = {})
+    {
+        StateModel::ST_ResultData r;
+        r.dataType = dataType;
+        r.operationType = operation;
+        r.success = success;
+        r.notifyType = notify;
+        r.device = device;
+        return r;
+    }
+    void clickTile(PresetDataFrame *t)
+    {
+        QTest::mousePress(t, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QTest::mouseRelease(t, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    }
+};
+
+TEST_F(CentrePresets, OneTilePerPresetOfTheDeviceAndTheLoadedOneSelectedAndMarked)
+{
+    const auto d = addDevice("COM1");
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->setILoadingScenesNo(3);
+    fillPreset(d, 2);
+    select({d});
+    start();
+    ASSERT_EQ(dialog()->presetFrames().size(), 16);
+    EXPECT_EQ(dialog()->getSelectedPresetId(), 3);
+    EXPECT_TRUE(tile(3)->isLoading());
+    EXPECT_TRUE(tile(2)->getPresetDataStatus());
+    EXPECT_FALSE(tile(4)->getPresetDataStatus());
+    EXPECT_EQ(tile(0)->getPresetName(), QStringLiteral("Preset1"));
+    EXPECT_EQ(dialog()->height(), 670);
+    EXPECT_EQ(dialog()->getAllPresetIdList().size(), 16);
+}
+
+TEST_F(CentrePresets, OneControlOverTilesAre32WithoutScenesAndNoneForUnequalPresetCounts)
+{
+    start();
+    const auto a = centreDevice("COM1");
+    const auto b = centreDevice("COM2", 0x6202);
+    dialog()->initOneControlOverPresetFrame({a, b});
+    EXPECT_EQ(dialog()->presetFrames().size(), 32);
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    StateModel::DeviceBookModel::getInstance()->addDevice(a);
+    StateModel::DeviceBookModel::getInstance()->addDevice(b);
+    scenes->initSceneDataByXMLData(const_cast<StateModel::DeviceBaseInfo &>(a), 16);
+    scenes->initSceneDataByXMLData(const_cast<StateModel::DeviceBaseInfo &>(b), 16);
+    // The second model has no capability: 16 presets; the first's says 16 too.
+    dialog()->initOneControlOverPresetFrame({a, b});
+    EXPECT_EQ(dialog()->presetFrames().size(), 16);
+    dialog()->initOneControlOverPresetFrame({});
+    EXPECT_EQ(dialog()->presetFrames().size(), 16) << "an empty list keeps the tiles";
+}
+
+TEST_F(CentrePresets, AClickSelectsAndLoadsOnceAndAClickWhileTheGuardIsSetDoesNothing)
+{
+    const auto d = addDevice("COM1");
+    fillPreset(d, 5);
+    select({d});
+    start();
+    QSignalSpy loaded(dialog(), &presetDialog::signal_loadPresetChanged);
+    sink.calls.clear();
+    dialog()->setClickEvent(true);
+    clickTile(tile(5));
+    EXPECT_FALSE(tile(5)->isSelected());
+    EXPECT_FALSE(tile(5)->isPressed()) << "a release always ends the press";
+    EXPECT_EQ(writeCount(), 0);
+    dialog()->setClickEvent(false);
+    clickTile(tile(5));
+    EXPECT_TRUE(tile(5)->isSelected());
+    EXPECT_EQ(dialog()->getSelectedPresetIdList(), QList<int>{5});
+    EXPECT_EQ(writes(), QStringList{"10/9"});
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_FALSE(dialog()->getIsClickEvent());
+    StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
+    EXPECT_EQ(data->getILoadingScenesNo(), 5);
+    EXPECT_TRUE(tile(5)->isLoading());
+}
+
+TEST_F(CentrePresets, AnEmptyPresetIsNotLoadedAndTheOperatorIsTold)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    sink.calls.clear();
+    clickTile(tile(7));
+    EXPECT_EQ(writeCount(), 0);
+    EXPECT_FALSE(tile(7)->isSelected());
+}
+
+TEST_F(CentrePresets, MovingFartherThanTheDragDistanceIsNoClick)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    QSignalSpy clicked(tile(4), &PresetDataFrame::signal_currentItermSelect);
+    const int distance = QApplication::startDragDistance();
+    QTest::mousePress(tile(4), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QMouseEvent nearMove(QEvent::MouseMove, QPointF(10 + distance - 1, 10), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tile(4), &nearMove);
+    QTest::mouseRelease(tile(4), Qt::LeftButton, Qt::NoModifier, QPoint(10 + distance - 1, 10));
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::mousePress(tile(4), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QMouseEvent farMove(QEvent::MouseMove, QPointF(10 + distance + 2, 10), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tile(4), &farMove);
+    QTest::mouseRelease(tile(4), Qt::LeftButton, Qt::NoModifier, QPoint(10 + distance + 2, 10));
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST_F(CentrePresets, DropsAreTakenOnlyFromTilesOfTheSameDialogWithAKnownId)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    QSignalSpy copy(tile(1), &PresetDataFrame::signal_copyPresetData);
+    // A constructed drop has no drag in flight, hence no source tile: as from another
+    // program, it is refused.
+    QMimeData mime;
+    mime.setData(QString::fromLatin1(PresetDataFrame::kMimeType), PresetDataFrame::makePayload(2));
+    QDropEvent event(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tile(1), &event);
+    EXPECT_FALSE(event.isAccepted());
+    EXPECT_EQ(copy.count(), 0);
+    int id = -1;
+    EXPECT_FALSE(PresetDataFrame::readPayload(QByteArray("\x00\x00", 2), id));
+    EXPECT_TRUE(PresetDataFrame::readPayload(PresetDataFrame::makePayload(9), id));
+    EXPECT_EQ(id, 9);
+}
+
+TEST_F(CentrePresets, TheMenuOffersWhatTheTileCanDo)
+{
+    const auto d = addDevice("COM1");
+    fillPreset(d, 0);
+    select({d});
+    start();
+    EXPECT_EQ(tile(0)->menuEntries(), (QStringList{"Save", "Clear", "Copy"}));
+    EXPECT_EQ(tile(1)->menuEntries(), QStringList{"Save"});
+    dialog()->slot_copyMenuPresetData(0);
+    EXPECT_EQ(tile(1)->menuEntries(), (QStringList{"Save", "Paste"}));
+    tile(1)->setIsSupportRightKey(false);
+    EXPECT_TRUE(tile(1)->menuEntries().isEmpty());
+    dialog()->setIsOnlySupportSave(true);
+    EXPECT_TRUE(tile(0)->menuEntries().isEmpty());
+    EXPECT_TRUE(dialog()->line1()->isHidden());
+    EXPECT_TRUE(dialog()->effectButton()->isHidden());
+}
+
+TEST_F(CentrePresets, TileNamesFollowTheDefaultsAndLongNamesBreakAfterEightCharacters)
+{
+    start();
+    PresetDataFrame t(nullptr);
+    t.setPresetId(0);
+    t.setPresetName(QStringLiteral("Preset1"));
+    EXPECT_EQ(t.getPresetName(), QStringLiteral("Preset1"));
+    t.setPresetName(QStringLiteral("场景1"));
+    EXPECT_EQ(t.getPresetName(), QStringLiteral("Preset1"));
+    t.setPresetName(QStringLiteral("ABCDEFGHIJ"));
+    EXPECT_EQ(t.getPresetName(), QStringLiteral("ABCDEFGHIJ"));
+    t.setPresetName(QStringLiteral("ABCDEFGHIJK"));
+    EXPECT_EQ(t.getPresetName(), QStringLiteral("ABCDEFGH\nIJK"));
+    t.setPresetDataStatus(false);
+    EXPECT_EQ(t.getPresetName(), QStringLiteral("Preset1"));
+    t.setPresetDataStatus(true);
+    t.setSelected(false, false);
+    EXPECT_FALSE(t.getPresetDataStatus()) << "the quiet deselect clears every mark";
+}
+
+// The save writes the model's save-as list before the command; the dialog it opens
+// closes on the answer whatever it is.
+TEST_F(CentrePresets, SavingIntoATileSetsTheSaveAsListFirstAndItsDialogClosesOnTheAnswer)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    QList<int> listAtWrite;
+    struct Probe : StageDeskTest::RecordingSink
+    {
+        QList<int> *seen;
+        bool write(const CommandMap &devices) override
+        {
+            *seen = StateModel::ScenesDataModel::getInstance()->getSaveAsPresetIdList();
+            return RecordingSink::write(devices);
+        }
+    } probe;
+    probe.seen = &listAtWrite;
+    SendWriteMsgToController::setCommandSink(&probe);
+    // An edit scene with a window to save.
+    StateModel::DeviceScenesData *edit = scenes->getEditPresetDataPtr(CommonType::em_DEVICEMODEL(1), d, PRESET_EDIT_PVW);
+    ASSERT_NE(edit, nullptr);
+    StateModel::StitchingWindow window;
+    window.setSwitch(true);
+    edit->setWindowsList({window});
+    dialog()->slot_saveRightKeyPresetData(6);
+    ASSERT_EQ(probe.calls.size(), 1);
+    const CommonType::ST_CmdType k = probe.calls.first().devices.first();
+    EXPECT_EQ(int(k.masterCmd), 10);
+    EXPECT_EQ(k.subCmd, 11);
+    EXPECT_EQ(listAtWrite, QList<int>{6});
+    EXPECT_TRUE(OperationDialog::isOpen());
+    // The device refuses: the dialog closes and the global block is read back.
+    centre->slot_ResultModel_Changed(false, {result(10, 1, false, -1, d)});
+    EXPECT_FALSE(OperationDialog::isOpen());
+    ASSERT_EQ(probe.calls.size(), 2);
+    EXPECT_EQ(probe.calls.last().kind, QStringLiteral("read"));
+    EXPECT_EQ(int(probe.calls.last().devices.first().masterCmd), 10);
+    EXPECT_EQ(probe.calls.last().devices.first().subCmd, qint32(0xFFFFFFFF));
+    // Without an answer, the deadline closes it.
+    OperationDialog::open(QStringLiteral("saving Preset..."));
+    EXPECT_TRUE(LumeoTest::waitUntil([] { return !OperationDialog::isOpen(); }, 5000));
+    SendWriteMsgToController::setCommandSink(&sink);
+}
+
+TEST_F(CentrePresets, ClearingOnePresetSetsTheClearListAndSceneTypeBeforeTheCommand)
+{
+    const auto d = addDevice("COM1");
+    fillPreset(d, 3);
+    select({d});
+    start();
+    QList<int> listAtWrite;
+    int typeAtWrite = -1;
+    struct Probe : StageDeskTest::RecordingSink
+    {
+        QList<int> *seen;
+        int *type;
+        bool write(const CommandMap &devices) override
+        {
+            *seen = StateModel::ScenesDataModel::getInstance()->getClearPresetIdList();
+            *type = int(StateModel::ScenesDataModel::getInstance()->getESenceType());
+            return RecordingSink::write(devices);
+        }
+    } probe;
+    probe.seen = &listAtWrite;
+    probe.type = &typeAtWrite;
+    SendWriteMsgToController::setCommandSink(&probe);
+    IConfigure::setPvwPgmValue(3);
+    // Without a main window the question answers No: nothing is cleared.
+    dialog()->slot_clearRightKeyPresetData(3);
+    EXPECT_TRUE(probe.calls.isEmpty());
+    EXPECT_TRUE(tile(3)->getPresetDataStatus());
+    // The editing-area clear: list [0], type 2 (PVW).
+    dialog()->clearEditingAreaData();
+    ASSERT_EQ(probe.calls.size(), 1);
+    EXPECT_EQ(listAtWrite, QList<int>{0});
+    EXPECT_EQ(typeAtWrite, 2);
+    SendWriteMsgToController::setCommandSink(&sink);
+}
+
+TEST_F(CentrePresets, TheArmedClearAllFiresOnceOnItsOwnClearAndAFailedClearDisarmsIt)
+{
+    const auto d = addDevice("COM1");
+    fillPreset(d, 3);
+    select({d});
+    start();
+    dialog()->isClearNormalPreset(true, {d});
+    dialog()->clearEditingAreaData();
+    dialog()->isClearNormalPreset(true, {d});
+    dialog()->clearEditingAreaData();
+    EXPECT_TRUE(dialog()->isClearArmed());
+    sink.calls.clear();
+    // A failed clear: disarmed, presets kept.
+    emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(false, {result(10, 1, false, -1, d)});
+    EXPECT_FALSE(dialog()->isClearArmed());
+    EXPECT_TRUE(tile(3)->getPresetDataStatus());
+    // A later unrelated clear result clears nothing.
+    emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(true, {result(10, 1, true, 11, d)});
+    EXPECT_TRUE(tile(3)->getPresetDataStatus());
+    // Armed again, its own successful clear clears every preset, once.
+    dialog()->isClearNormalPreset(true, {d});
+    dialog()->clearEditingAreaData();
+    sink.calls.clear();
+    emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(true, {result(10, 1, true, 11, d)});
+    EXPECT_FALSE(tile(3)->getPresetDataStatus());
+    EXPECT_EQ(writes(), QStringList{"10/8"});
+    emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(true, {result(10, 1, true, 11, d)});
+    EXPECT_EQ(writeCount(), 1);
+}
+
+class ReadBackPresets : public CentrePresets
+{
+};
+
+// A KovraKi whose preset opens a dual-link window its inputs no longer offer: the
+// devices read their inputs back first.
+TEST_F(ReadBackPresets, ALoadWaitsForTheFirstInputReadAndTimesOutWithTheSyncBox)
+{
+    const auto d = addDevice("COM1", 1, 0, 0x6205);
+    fillPreset(d, 4, EInputSourceType(5));
+    fillPreset(d, 6, EInputSourceType(5));
+    select({d});
+    start();
+    QSignalSpy loaded(dialog(), &presetDialog::signal_loadPresetChanged);
+    QSignalSpy sync(dialog(), &presetDialog::signal_refreshDeviceData);
+    // The first type-14 read ends the wait, a write of type 14 or a read of another does not.
+    QTimer::singleShot(0, [this] {
+        emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(
+            true, {result(14, 1, true, -1), result(10, 0, true, -1)});
+    });
+    QTimer::singleShot(20, [this] {
+        emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(false, {result(14, 0, false, -1)});
+    });
+    sink.calls.clear();
+    dialog()->loadPreset(4);
+    EXPECT_EQ(writes().filter(QStringLiteral("10/9")).size(), 1);
+    EXPECT_EQ(loaded.count(), 1);
+    // No answer: the wait ends at its limit (scaled for the test) with the sync box.
+    dialog()->loadPreset(6);
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(writes().filter(QStringLiteral("10/9")).size(), 2);
+    bool boxShown = false;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        for (QLabel *label : w->findChildren<QLabel *>())
+            boxShown = boxShown || (w->isVisible() && label->text().contains(QStringLiteral("please sync data!")));
+    }
+    EXPECT_TRUE(boxShown);
+    // A late answer changes nothing any more.
+    emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(true, {result(14, 0, true, -1)});
+    EXPECT_EQ(loaded.count(), 1);
+}
+
+// Results and pushes.
+
+TEST_F(CentrePresets, TheResultWalkStopsAtAnEndStep)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    OperationDialog::open(QStringLiteral("coping Preset..."));
+    centre->startSendOsdProcess(true, 42);
+    ASSERT_TRUE(centre->processingDialog()->isVisible());
+    // A global-info write of type -1 ends the walk: the OSD write after it is ignored.
+    centre->slot_ResultModel_Changed(true, {result(10, 1, true, -1, d), result(42, 1, true, -1, d)});
+    EXPECT_FALSE(OperationDialog::isOpen());
+    centre->startSendOsdProcess(true, 42);
+    centre->slot_ResultModel_Changed(true, {result(42, 1, true, -1, d), result(10, 1, true, 8, d)});
+    EXPECT_FALSE(centre->processingDialog()->isVisible());
+}
+
+TEST_F(CentrePresets, TheTransferDialogShowsTruncatedPercentAndCancelHidesIt)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    centre->startSendOsdProcess(true, 44);
+    Dialog_Processing *dlg = centre->processingDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->text().startsWith(QStringLiteral("The LOGO data is sending"))) << dlg->text().toStdString();
+    StateModel::ST_ProcessData p;
+    p.processType = 0;
+    p.progress = 0.999f;
+    emit StateModel::ResultModel::getInstance()->signal_Processing_Changed({p});
+    EXPECT_DOUBLE_EQ(dlg->processValue(), 99);
+    EXPECT_TRUE(dlg->text().startsWith(QStringLiteral("The LOGO data is reading"))) << dlg->text().toStdString();
+    p.processType = 2;
+    centre->slot_showPercentage({p});
+    EXPECT_FALSE(dlg->text().contains(QStringLiteral("LOGO")));
+    emit dlg->cancelClicked();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(centre->isTransferring());
+    emit StateModel::ResultModel::getInstance()->signal_Processing_Changed({p});
+    EXPECT_FALSE(dlg->isVisible()) << "no progress reaches a cancelled transfer";
+}
+
+TEST_F(CentrePresets, PushedDataIsAppliedOnlyOnceTheEventLoopRunsAndMirrorsWithoutWrites)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    StateModel::GlobalInfo g = global(d);
+    g.setSwapCmdData(1);
+    g.setPgmpvwStatus(4);
+    setGlobal(d, g);
+    sink.calls.clear();
+    emit StateModel::ResultModel::getInstance()->signal_autoSyncModelData_Changed(10, 28);
+    emit StateModel::ResultModel::getInstance()->signal_autoSyncModelData_Changed(10, 29);
+    EXPECT_FALSE(centre->swapCheckBox()->isChecked());
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return centre->swapCheckBox()->isChecked(); }, 5000));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return centre->toolWidget()->isFrozen(); }, 5000));
+    EXPECT_EQ(IConfigure::getPvwPgmValue(), 4);
+    EXPECT_EQ(writeCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CentrePresets, TheDialogOpensInTwoModesCentredOverTheCentreAndDefaultNamesCountFromOne)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    QWidget *host = centre->parentWidget();
+    ASSERT_NE(host, nullptr);
+    host->resize(1000, 400);
+    centre->slot_savePreset(false);
+    EXPECT_TRUE(dialog()->isOnlySupportSave());
+    EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Save Preset"));
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(dialog()->y(), 0) << "a dialog taller than the parent starts at the top";
+    EXPECT_EQ(dialog()->x(), (1000 - dialog()->width()) / 2);
+    ToolToStageDeskMsg msg;
+    msg.subType = 16;
+    plugin->mode()->notifyMessage(&msg);
+    EXPECT_FALSE(dialog()->isOnlySupportSave());
+    EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("presetNew"));
+    EXPECT_EQ(centre->getDefaultPresetName(0), QStringLiteral("Preset 1"));
+    EXPECT_EQ(centre->getPresetName(4, QString()), QStringLiteral("Preset 5"));
+    EXPECT_EQ(centre->getPresetName(4, QStringLiteral("Stage")), QStringLiteral("Stage"));
+    dialog()->hide();
+}
+
+TEST_F(CentrePresets, ClearingAnEmptyEditingAreaAsksNothingAndWritesNothing)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    sink.calls.clear();
+    LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("No")));
+    centre->slot_clearEditingAreaData();
+    EXPECT_FALSE(answer.allAnswered()) << "no question without an item on the canvas";
+    EXPECT_EQ(writeCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,434 @@
+// The centre widget, its take panel and tool bar as the operator uses them.
+#include "centrefixture.h"
+
+#include <checkboxex.h>
+#include <ctooldesksetbutton.h>
+#include <doublespinboxex.h>
+#include <effectnames.h>
+#include <navigationmsg.h>
+#include <qtwait.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+namespace {
+
+using namespace CentreTest;
+
+class CentreWidget : public CentreFixture
+{
+protected:
+    void navigate(int sub, int status = 0)
+    {
+        NavigationTreeStatusChanged msg;
+        msg.subType = sub;
+        msg.status = status;
+        plugin->mode()->notifyMessage(&msg);
+    }
+    static bool fixedHeight(QWidget *w, int h) { return w->minimumHeight() == h && w->maximumHeight() == h; }
+};
+
+struct Arrangement
+{
+    int workMode;
+    int editTarget;
+    bool pgmEditCapability;
+    bool pvwShown;
+    bool pgmShown;
+    bool divider;
+    bool takePanel;
+};
+
+class CentreArrangement : public CentreFixture, public ::testing::WithParamInterface<Arrangement>
+{
+protected:
+    QList<QPair<QString, QList<QPair<QString, QString>>>> capabilityElements() const override
+    {
+        auto elements = CentreFixture::capabilityElements();
+        for (auto &element : elements) {
+            if (element.first == QLatin1String("presetProperty") && GetParam().pgmEditCapability)
+                element.second << qMakePair(QStringLiteral("IsSupportPgmEdit"), QStringLiteral("true"))
+                               << qMakePair(QStringLiteral("IsSupportSplittingPgmEdit"), QStringLiteral("true"));
+        }
+        return elements;
+    }
+};
+
+TEST_P(CentreArrangement, ViewsAndTakePanelFollowWorkModeAndEditTarget)
+{
+    const Arrangement a = GetParam();
+    const auto d = addDevice("COM1", a.workMode, a.editTarget);
+    select({d});
+    start();
+    EXPECT_EQ(!centre->pvwContainer()->isHidden(), a.pvwShown);
+    EXPECT_EQ(!centre->pgmContainer()->isHidden(), a.pgmShown);
+    EXPECT_EQ(!centre->divider()->isHidden(), a.divider);
+    EXPECT_EQ(!centre->takePanel()->isHidden(), a.takePanel);
+    EXPECT_EQ(centre->workMode(), a.workMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkModeByEditTarget, CentreArrangement,
+                         ::testing::Values(
+                             // take mode: PGM over PVW, the take panel beside them
+                             Arrangement{1, 0, false, true, true, true, true},
+                             // take mode, PGM edited where the device cannot: still both
+                             Arrangement{1, 1, false, true, true, true, true},
+                             // take mode, PGM edited and supported: PGM alone
+                             Arrangement{1, 1, true, false, true, false, true},
+                             // splice mode: PVW alone, no take panel
+                             Arrangement{0, 0, false, true, false, false, false},
+                             Arrangement{0, 1, true, false, true, false, false}));
+
+TEST_F(CentreWidget, HalfHeightsInTakeModeAndTheCollapsedPgmBar)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    centre->viewsArea()->setFixedHeight(101);
+    centre->slot_IsShowPgm(true);
+    EXPECT_TRUE(fixedHeight(centre->pgmContainer(), 50));
+    EXPECT_TRUE(fixedHeight(centre->pvwContainer(), 50));
+    EXPECT_TRUE(centre->isPgmExpanded());
+    centre->slot_IsShowPgm(false);
+    EXPECT_TRUE(fixedHeight(centre->pgmContainer(), 28));
+    EXPECT_TRUE(fixedHeight(centre->pvwContainer(), 73));
+    EXPECT_FALSE(centre->isPgmExpanded());
+    // Fitting keeps the collapsed state.
+    centre->initWidgetScaleSize();
+    EXPECT_TRUE(fixedHeight(centre->pvwContainer(), 73));
+}
+
+TEST_F(CentreWidget, AWorkModeBelowZeroChangesNothingAndAnEmptySelectionHidesTheTakePanel)
+{
+    start();
+    centre->updateControlVisiable();
+    EXPECT_TRUE(centre->takePanel()->isHidden());
+    centre->splittingModeChanged(0);
+    EXPECT_EQ(centre->workMode(), 0);
+    centre->splittingModeChanged(-1);
+    EXPECT_EQ(centre->workMode(), 0);
+}
+
+TEST_F(CentreWidget, ZoomStepsBothViewsByOneAndNeverReachesZero)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    centre->pvwContainer()->Slot_recvOtherViewScaleChanged(1.0);
+    centre->slot_zoomView(false);
+    EXPECT_DOUBLE_EQ(centre->pvwContainer()->getViewScaleRatio(), 2.0);
+    EXPECT_DOUBLE_EQ(centre->pgmContainer()->getViewScaleRatio(), 2.0);
+    centre->slot_zoomView(true);
+    centre->slot_zoomView(true);
+    EXPECT_GT(centre->pvwContainer()->getViewScaleRatio(), 0.0);
+    EXPECT_GT(centre->pgmContainer()->getViewScaleRatio(), 0.0);
+}
+
+TEST_F(CentreWidget, TheWarningBarIsOneBarAndItsTwoExitsDifferInTheReconnectMessage)
+{
+    start();
+    centre->warnningHWChanged();
+    HWChangedWarnWidget *bar = centre->warnWidget();
+    ASSERT_NE(bar, nullptr);
+    centre->warnningHWChanged();
+    EXPECT_EQ(centre->warnWidget(), bar);
+    EXPECT_EQ(bar->textLabel()->text(), QStringLiteral("Device changed, reconnect."));
+    EXPECT_EQ(bar->height(), 22);
+    // The close button closes only.
+    bar->closeButton()->click();
+    EXPECT_EQ(centre->warnWidget(), nullptr);
+    EXPECT_TRUE(heard.isEmpty());
+    centre->warnningHWChanged();
+    emit centre->warnWidget()->signal_connectDevices(false);
+    EXPECT_EQ(centre->warnWidget(), nullptr);
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_EQ(heard.first().second.kind, 9);
+    EXPECT_EQ(heard.first().second.subType, 0);
+}
+
+// Tool bar.
+
+TEST_F(CentreWidget, FreezeAndBlackAreExclusiveAndEachClickSaysWhatItEnded)
+{
+    const auto d = addDevice("COM1", 0);
+    select({d});
+    start();
+    CenterToolWidget *bar = centre->toolWidget();
+    QStringList order;
+    QObject::connect(bar, &CenterToolWidget::signal_setPgmStatus, [&](bool on) { order << QStringLiteral("freeze %1").arg(on); });
+    QObject::connect(bar, &CenterToolWidget::signal_setPgmBlankScreen,
+                     [&](bool on) { order << QStringLiteral("black %1").arg(on); });
+    bar->blackButton()->click();
+    EXPECT_TRUE(bar->isBlack());
+    bar->freezeButton()->click();
+    EXPECT_EQ(order.join(", "), QStringLiteral("black 1, black 0, freeze 1"));
+    EXPECT_TRUE(bar->isFrozen());
+    EXPECT_FALSE(bar->isBlack());
+    EXPECT_FALSE(bar->freezeButton()->property("isFreezeMac").toBool());
+    EXPECT_TRUE(bar->blackButton()->property("isBlackMac").toBool());
+    // Splice mode, frozen and not black: the editing buttons are off.
+    EXPECT_FALSE(bar->lockButton()->isEnabled());
+    EXPECT_FALSE(bar->clearButton()->isEnabled());
+    order.clear();
+    bar->blackButton()->click();
+    EXPECT_EQ(order.join(", "), QStringLiteral("freeze 0, black 1"));
+    EXPECT_TRUE(bar->clearButton()->isEnabled());
+}
+
+TEST_F(CentreWidget, TheSilentSyncOfTheToolBarEmitsNothing)
+{
+    const auto d = addDevice("COM1", 0);
+    select({d});
+    start();
+    CenterToolWidget *bar = centre->toolWidget();
+    QSignalSpy freeze(bar, &CenterToolWidget::signal_setPgmStatus);
+    QSignalSpy black(bar, &CenterToolWidget::signal_setPgmBlankScreen);
+    bar->syncPgmDisplayMode(4);
+    EXPECT_TRUE(bar->isFrozen());
+    bar->syncPgmDisplayMode(5);
+    EXPECT_TRUE(bar->isBlack());
+    EXPECT_FALSE(bar->isFrozen());
+    bar->syncPgmDisplayMode(3);
+    EXPECT_FALSE(bar->isBlack());
+    EXPECT_EQ(freeze.count() + black.count(), 0);
+    bar->clearPGMStatus();
+    EXPECT_EQ(freeze.count(), 0);
+}
+
+TEST_F(CentreWidget, TwoDevicesHideUndoRedoAndFlyBackAndTheZoomButtonsRepeat)
+{
+    const auto a = addDevice("COM1");
+    const auto b = addDevice("COM2");
+    select({a, b});
+    start();
+    CenterToolWidget *bar = centre->toolWidget();
+    EXPECT_TRUE(bar->undoButton()->isHidden());
+    EXPECT_TRUE(bar->redoButton()->isHidden());
+    EXPECT_TRUE(bar->flybackButton()->isHidden());
+    EXPECT_FALSE(bar->freezeButton()->isHidden());
+    EXPECT_FALSE(bar->clearButton()->isHidden());
+    for (QPushButton *zoom : {bar->firstZoomButton(), bar->secondZoomButton()}) {
+        EXPECT_TRUE(zoom->autoRepeat());
+        EXPECT_EQ(zoom->autoRepeatDelay(), 500);
+        EXPECT_EQ(zoom->autoRepeatInterval(), 200);
+    }
+    EXPECT_EQ(bar->undoButton()->size(), QSize(30, 30));
+    // The first zoom button makes the view larger (its name says the opposite).
+    QSignalSpy zoom(bar, &CenterToolWidget::signal_zoomview);
+    bar->firstZoomButton()->click();
+    bar->secondZoomButton()->click();
+    ASSERT_EQ(zoom.count(), 2);
+    EXPECT_FALSE(zoom.at(0).at(0).toBool());
+    EXPECT_TRUE(zoom.at(1).at(0).toBool());
+}
+
+TEST_F(CentreWidget, DeviceModeOneKeepsClearAndFlyBackDisabled)
+{
+    const auto d = addDevice("COM1", 0);
+    StateModel::GlobalInfo g = global(d);
+    g.setDeviceModel(DeviceMode(1));
+    setGlobal(d, g);
+    select({d});
+    start();
+    CenterToolWidget *bar = centre->toolWidget();
+    bar->setDeviceTreeActiveStatus(1);
+    EXPECT_TRUE(bar->lockButton()->isEnabled());
+    EXPECT_FALSE(bar->clearButton()->isEnabled());
+    EXPECT_FALSE(bar->flybackButton()->isEnabled());
+    bar->enableOneControlOverCenterToolWidget(true);
+    EXPECT_FALSE(bar->savePresetButton()->isEnabled());
+    EXPECT_TRUE(bar->freezeButton()->isEnabled());
+}
+
+// Commands.
+
+TEST_F(CentreWidget, TakeStoresTheTypeInEveryMembersRecordAndWritesOnce)
+{
+    const auto a = addDevice("COM1");
+    const auto b = addDevice("COM2");
+    StateModel::GlobalInfo gb = global(b);
+    gb.setTakeCmdType(TakeCmdType(2)); // an older cut
+    setGlobal(b, gb);
+    select({a, b});
+    start();
+    sink.calls.clear();
+    centre->swapCheckBox()->setChecked(true);
+    centre->takeButton()->click();
+    EXPECT_EQ(writes(), QStringList{"10/23"});
+    ASSERT_EQ(sink.calls.last().devices.size(), 2);
+    EXPECT_EQ(int(global(a).getTakeCmdType()), 1);
+    EXPECT_EQ(int(global(b).getTakeCmdType()), 1);
+}
+
+TEST_F(CentreWidget, CutLocksTheControlsAndFreesThemAfterItsInterval)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    sink.calls.clear();
+    centre->cutButton()->click();
+    EXPECT_EQ(writes(), QStringList{"10/24"});
+    EXPECT_EQ(int(global(d).getTakeCmdType()), 2);
+    EXPECT_FALSE(centre->takeButton()->isEnabled());
+    EXPECT_FALSE(centre->toolWidget()->isEnabled());
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return centre->takeButton()->isEnabled(); }, 5000));
+    EXPECT_TRUE(centre->toolWidget()->isEnabled());
+}
+
+TEST_F(CentreWidget, ACutWithAMemberWithoutControlDataWritesNothingAndLocksNothing)
+{
+    const auto a = addDevice("COM1");
+    auto b = centreDevice("COM9");
+    StateModel::DeviceBookModel::getInstance()->addDevice(b);
+    select({a, b});
+    start();
+    sink.calls.clear();
+    centre->cutButton()->click();
+    EXPECT_EQ(writeCount(), 0);
+    EXPECT_TRUE(centre->takeButton()->isEnabled());
+    EXPECT_TRUE(centre->toolWidget()->isEnabled());
+}
+
+TEST_F(CentreWidget, FreezingByTheOperatorWritesEveryRecordAndAMirroredStateWritesNothing)
+{
+    const auto a = addDevice("COM1");
+    const auto b = addDevice("COM2");
+    select({a, b});
+    start();
+    QSignalSpy pgm(configure.get(), &IConfigure::signal_setPgmStatus);
+    sink.calls.clear();
+    centre->toolWidget()->freezeButton()->click();
+    EXPECT_EQ(writes(), QStringList{"10/29"});
+    EXPECT_EQ(global(a).getPgmpvwStatus(), 4);
+    EXPECT_EQ(global(b).getPgmpvwStatus(), 4);
+    EXPECT_EQ(IConfigure::getPvwPgmValue(), 4);
+    EXPECT_FALSE(centre->takeButton()->isEnabled());
+    ASSERT_FALSE(pgm.isEmpty());
+    EXPECT_EQ(pgm.last().at(0).toInt(), 1);
+
+    sink.calls.clear();
+    centre->updatePgmDisplayMode(3);
+    EXPECT_EQ(writeCount(), 0);
+    EXPECT_EQ(IConfigure::getPvwPgmValue(), 3);
+    EXPECT_FALSE(centre->toolWidget()->isFrozen());
+    centre->updatePgmDisplayMode(5);
+    EXPECT_EQ(writeCount(), 0);
+    EXPECT_TRUE(centre->toolWidget()->isBlack());
+}
+
+TEST_F(CentreWidget, BlackScreenWithNothingSelectedDoesNothing)
+{
+    start();
+    QSignalSpy black(configure.get(), &IConfigure::signal_setPgmBlankScreenStatus);
+    centre->slot_setPgmBlankScreenStatus(true);
+    EXPECT_EQ(black.count(), 0);
+    EXPECT_EQ(IConfigure::getPvwPgmValue(), 3);
+}
+
+TEST_F(CentreWidget, SwapStoresTheValueInTheFirstRecordAndWritesTheSwapOption)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    sink.calls.clear();
+    centre->swapCheckBox()->click();
+    EXPECT_EQ(writes(), QStringList{"10/28"});
+    EXPECT_EQ(global(d).getSwapCmdData(), 1);
+}
+
+// Effects.
+
+TEST(EffectLists, CapabilityListsReadAsTheDeviceWritesThem)
+{
+    EXPECT_EQ(EffectNames::parseList(QString()), QList<int>{0});
+    EXPECT_EQ(EffectNames::parseList(QStringLiteral("1|2|")), (QList<int>{1, 2, 0}));
+    EXPECT_EQ(EffectNames::parseList(QStringLiteral("3|3")), (QList<int>{3, 3}));
+    EXPECT_EQ(EffectNames::parseList(QStringLiteral("x|30")), (QList<int>{0, 30}));
+    EXPECT_EQ(EffectNames::names().size(), 31);
+    EXPECT_EQ(EffectNames::names().at(30), QStringLiteral("windowShade"));
+    EXPECT_EQ(EffectNames::iconPath(1), QStringLiteral(":/Resource/tooldesk/System/Effect/FadeInFadeOut.png"));
+    const QStringList labels = EffectNames::labels("StageDeskWidget");
+    EXPECT_EQ(labels.at(12), QStringLiteral("ZoomIn"));
+    EXPECT_EQ(EffectNames::label(labels, 40, "StageDeskWidget"), QStringLiteral("Action"));
+}
+
+TEST_F(CentreWidget, TheTakeEffectsOfTheCapabilityAreOfferedAndAChoiceIsStoredThenWritten)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    ASSERT_EQ(centre->effectTemplates().size(), 3);
+    EXPECT_EQ(centre->effectTemplates().at(2)->getControlNo(), 12);
+    sink.calls.clear();
+    centre->slot_OnItemClicked(2);
+    EXPECT_EQ(writes(), QStringList{"10/2"});
+    EXPECT_EQ(global(d).getTakeEffect(), 12);
+    EXPECT_EQ(global(d).getChannelEffect(), 0);
+    EXPECT_TRUE(centre->effectPopupButtons().at(2)->isChecked());
+}
+
+TEST_F(CentreWidget, ASpeedBelowHalfASecondIsShownAndWrittenAsHalfASecond)
+{
+    const auto a = addDevice("COM1");
+    const auto b = addDevice("COM2");
+    select({a, b});
+    start();
+    sink.calls.clear();
+    centre->speedField()->setValue(0.3);
+    centre->slot_editSpeed_editingFinished();
+    EXPECT_DOUBLE_EQ(centre->speedField()->value(), 0.5);
+    EXPECT_EQ(writes(), QStringList{"10/20"});
+    EXPECT_EQ(sink.calls.last().devices.size(), 2);
+    EXPECT_DOUBLE_EQ(global(a).getChannelSwitchTime(), 0.5);
+    EXPECT_DOUBLE_EQ(global(b).getChannelSwitchTime(), 0.5);
+    // The steps: one decimal, 0.1 a step, 2 at most.
+    centre->speedField()->setValue(2.0);
+    centre->slot_buttonIncr_clicked();
+    EXPECT_DOUBLE_EQ(centre->speedField()->value(), 2.0);
+    centre->slot_buttonDecr_clicked();
+    EXPECT_NEAR(centre->speedField()->value(), 1.9, 1e-9);
+}
+
+TEST_F(CentreWidget, TheStoredSpeedIsShownWithTheFieldsDecimals)
+{
+    const auto d = addDevice("COM1");
+    StateModel::GlobalInfo g = global(d);
+    g.setChannelSwitchTime(1.25);
+    setGlobal(d, g);
+    select({d});
+    start();
+    EXPECT_EQ(centre->speedField()->decimals(), 1);
+    EXPECT_NEAR(centre->speedField()->value(), 1.3, 1e-9);
+    g.setChannelSwitchTime(0);
+    setGlobal(d, g);
+    sink.calls.clear();
+    centre->showCurrentEffect();
+    EXPECT_NEAR(centre->speedField()->value(), 0.5, 1e-9);
+    EXPECT_EQ(writeCount(), 0);
+}
+
+// Selection.
+
+TEST_F(CentreWidget, AOneControlOverSelectionLocksEditingAndResetsSpeedAndPgmOnce)
+{
+    const auto a = addDevice("COM1", 1, 0, kModel);
+    const auto b = addDevice("COM2", 1, 0, 0x6202); // another model: not combinable
+    select({a, b});
+    start();
+    sink.calls.clear();
+    navigate(0);
+    EXPECT_EQ(writes(), (QStringList{"10/20", "10/29"}));
+    EXPECT_FALSE(centre->pvwContainer()->isEnabled());
+    EXPECT_FALSE(centre->pgmContainer()->isEnabled());
+    EXPECT_FALSE(plugin->propertyPanel()->isEnabled());
+    EXPECT_FALSE(centre->toolWidget()->undoButton()->isEnabled());
+    EXPECT_TRUE(centre->toolWidget()->freezeButton()->isEnabled());
+    EXPECT_EQ(centre->getPresetDialog()->presetFrames().size(), 16);
+    sink.calls.clear();
+    navigate(1, 1);
+    EXPECT_EQ(writeCount(), 0);
+}
+
+} // namespace
