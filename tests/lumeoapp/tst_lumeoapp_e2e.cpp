@@ -426,9 +426,9 @@ TEST_F(LumeoE2E, TheToolStripFillsTheTopFrameWithItsPages)
     LumeoTest::waitUntil([] { return false; }, 1500); // let the strip paint
     const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-toolstrip.png"));
     ASSERT_FALSE(shot.isNull());
-    // The strip's tabs and row: many colours in the top frame, a plain centre below it.
+    // The strip's tabs and row: many colours in the top frame (the centre below it holds
+    // the canvases, checked by the centre's own case).
     EXPECT_GT(coloursIn(shot, QRect(0, 0, 700, 140)), 12) << "the top frame shows no strip";
-    EXPECT_EQ(shot.pixelColor(800, 400), QColor(0x1f, 0x21, 0x26));
     lumeo.terminate();
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
 }

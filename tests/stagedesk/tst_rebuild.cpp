@@ -428,7 +428,8 @@ TEST_F(PasteTest, PastingASplicedWindowMakesOneNormalWindowAtTheOrigin)
     EXPECT_EQ(windowItems().size(), before + 1) << "one item for both devices";
     EXPECT_EQ(pasted->pos(), QPointF(0, 0));
     auto *copy = static_cast<WindowModel *>(pasted->getModel());
-    EXPECT_EQ(copy->getDeviceBaseList().size(), 2);
+    // Pasted at the origin with the copied size, it lies on A alone, and its devices follow.
+    EXPECT_EQ(copy->getDeviceBaseList(), QList<DeviceBaseInfo>{group[0]});
     EXPECT_EQ(copy->getStitchWindowInfo()->getBkgEnable(), 0) << "a pasted background window is a normal one";
     EXPECT_NE(pasted->getWindowIndex(), moving->getWindowIndex());
 }
