@@ -14,6 +14,10 @@
 #include <tooldeskwidgetmanager.h>
 
 #include <iconfigure.h>
+#include <mainwindow.h>
+#include <devicebookmodel.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
 #include <pluginmanager.h>
 #include <stitchingwindow.h>
 #include <qtwait.h>
@@ -389,6 +393,44 @@ TEST(PlaySettingsFile, OneGroupPerDeviceNameOtherGroupsKept)
     QSettings again(path, QSettings::IniFormat);
     EXPECT_EQ(again.value("Hall/size").toInt(), 1);
     EXPECT_FALSE(again.contains("Hall/2/presetNo"));
+    Tooldesk::PlaySettingsFile::setPathForTests(QString());
+}
+
+// What the settings page stores is what the main window's timed playback plays, also for
+// a device whose name holds a group separator.
+TEST(PlaySettingsFile, TheMainWindowPlaysTheTableThePageStored)
+{
+    StateModelTest::resetModels();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("playsettings.ini");
+    Tooldesk::PlaySettingsFile::setPathForTests(path);
+    LumeoCore::Internal::MainWindow::setPlaySettingsPath(path);
+    LumeoCore::Internal::MainWindow::setPlaybackClock([] { return QTime(12, 0); });
+    StateModel::DeviceBaseInfo d = StateModelTest::device(0x6202, "COM1");
+    d.setDeviceName("Stage/Left");
+    d.setIsOnlineState(true);
+    StateModel::DeviceBookModel::getInstance()->addDevice(d);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, StateModel::DeviceControlData());
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(d));
+
+    StateModel::TimeTableOfScenes table;
+    table.setIsEnableTimeTable(true);
+    StateModel::PlayTimeOfScenes evening;
+    evening.setSceneNo(7);
+    evening.setPlayTime(QDateTime(QDate(2026, 1, 2), QTime(20, 0)));
+    table.setListPlayTimeOfScenes({evening});
+    ASSERT_TRUE(Tooldesk::PlaySettingsFile::store("Stage/Left", table));
+
+    {
+        LumeoCore::Internal::MainWindow window(nullptr, nullptr);
+        window.checkPlayScene();
+        ASSERT_NE(window.playSceneTimer(), nullptr);
+        EXPECT_TRUE(window.playSceneTimer()->isActive());
+        EXPECT_EQ(window.playSceneNo(), 7);
+        EXPECT_EQ(window.playSceneTimer()->interval(), 8 * 3600000LL);
+    }
+    LumeoCore::Internal::MainWindow::setPlaybackClock({});
+    LumeoCore::Internal::MainWindow::setPlaySettingsPath(QString());
     Tooldesk::PlaySettingsFile::setPathForTests(QString());
 }
 

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSettings>
+#include <QUrl>
 #include <QTimer>
 
 #include <algorithm>
@@ -64,7 +65,10 @@ void MainWindow::checkPlayScene()
     const StateModel::DeviceBaseInfo &first = devices.first();
     StateModel::DeviceControlData *control =
         StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(first);
-    const QString group = first.getDeviceName();
+    // The settings page stores each device under its name percent-encoded, so that names
+    // with "/" or "\" cannot nest or break groups; read it back the same way.
+    const QString group =
+        QString::fromLatin1(QUrl::toPercentEncoding(first.getDeviceName(), QByteArray(" ()-_.")));
     QSettings file(playSettingsPath(), QSettings::IniFormat);
     const bool enabled = file.value(group + QStringLiteral("/enable"), false).toBool();
     StateModel::TimeTableOfScenes table;
