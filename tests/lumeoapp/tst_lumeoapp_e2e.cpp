@@ -230,9 +230,16 @@ TEST_F(LumeoE2E, StartsShowsTheDeviceOneCopyOnlyFollowsTheLanguageAndLeavesTheSe
     // The window comes up, titled with the product and version, maximised.
     QString id;
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return !(id = windowId(kTitle)).isEmpty(); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
-    const QString state = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
-    EXPECT_TRUE(state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"))) << state.toStdString();
-    EXPECT_TRUE(state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"))) << state.toStdString();
+    // The title can be up before the window is shown maximised: wait for the state.
+    QString state;
+    EXPECT_TRUE(LumeoTest::waitUntil(
+        [&] {
+            state = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
+            return state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"))
+                   && state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
+        },
+        kStartBoundMs))
+        << state.toStdString();
 
     // The emulated device, found by the server Lumeo started, is listed.
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("device list: 1 devices, 1 online")); }, kStartBoundMs))
