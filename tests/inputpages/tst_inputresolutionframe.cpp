@@ -1,4 +1,5 @@
 #include "inputresolutionframe.h"
+#include "chooseranswer.h"
 #include "comboboxex.h"
 #include "ctooldesksetbutton.h"
 #include "edidtiming.h"
@@ -256,4 +257,32 @@ TEST(InputResolutionFrame, TheMosaicSectionLaysOutItsTwoUnits)
     page.setSpliceModel(2);
     EXPECT_EQ(page.spliceModel(), 2);
     EXPECT_EQ(page.canvasColumns(), 2);
+}
+
+TEST(InputResolutionFrame, BrowsingADatFileStoresItsFolderAndNameAndImportSignals)
+{
+    const StateModel::DeviceBaseInfo dev = selectDevice();
+    Page p(dev);
+    QSignalSpy import(&p.page, &InputResolutionFrame::signal_edidImportBtnClicked);
+    {
+        // A cancelled dialog and a file of another kind change nothing.
+        ChooserAnswer answer({QString(), "/tmp/edids/a.DAT"});
+        p.page.pushButton_edidBrowse->click();
+        p.page.pushButton_edidBrowse->click();
+        EXPECT_EQ(answer.filters, (QStringList{"DAT (*.dat)", "DAT (*.dat)"}));
+        EXPECT_EQ(p.page.lineEdit_EdidFilePath->text(), "monitor.dat");
+        EXPECT_FALSE(p.page.pushButton_edidImport->isEnabled());
+        EXPECT_TRUE(controlOf(dev)->getCurrenSourcePropety().getEDIDData().getImportPath().isEmpty());
+    }
+    ChooserAnswer answer({"/tmp/edids/a.dat"});
+    p.page.pushButton_edidBrowse->click();
+    const StateModel::InputPropertyData current = controlOf(dev)->getCurrenSourcePropety();
+    EXPECT_EQ(current.getEDIDData().getImportPath(), "/tmp/edids");
+    EXPECT_EQ(current.getEDIDData().getFilename(), "a.dat");
+    EXPECT_EQ(current.getInputInfo().getInputSourceNo(), 0); // the input shown: DVI1
+    EXPECT_EQ(p.page.lineEdit_EdidFilePath->text(), "a.dat");
+    ASSERT_TRUE(p.page.pushButton_edidImport->isEnabled());
+    EXPECT_EQ(import.count(), 0);
+    p.page.pushButton_edidImport->click();
+    EXPECT_EQ(import.count(), 1);
 }
