@@ -1,15 +1,23 @@
-// The hot-backup page and the HDR dialog filled from what an emulated device holds, read
-// through the real relay client and server, drawn on a real X server, and the operator's
-// change written back into the device's register image.
+// The input pages and dialogs filled from what an emulated device holds, read through the
+// real relay client and server, drawn on a real X server, and the operator's change written
+// back into the device's register image.
 #include "backend.h"
 #include "comboboxex.h"
 #include "checkboxex.h"
 #include "devcontroltestsupport.h"
 #include "frminputbackup.h"
 #include "hdrsetting.h"
+#include "imagequalityframe.h"
+#include "inputadvancedsetting.h"
+#include "inputresolutionframe.h"
+#include "inputresolutionmodel.h"
+#include "inputstestsupport.h"
+#include "interceptwidget.h"
+#include "lineeditex.h"
 #include "radiobuttonex.h"
 #include "t3dsetting.h"
 #include "sliderex.h"
+#include "spinboxex.h"
 #include "sliderwithspinwidget.h"
 #include "lumeoresource.h"
 #include "statemodelfixture.h"
@@ -19,12 +27,15 @@
 #include <devicecontroldatamodel.h>
 #include <devicecontroller3dset.h>
 #include <devicecontrollerhdrset.h>
+#include <devicecontrollerimagequality.h>
+#include <devicecontrollerinputresolution2_0.h>
 #include <devicecontrollerinputsourcebackup.h>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace e2e;
@@ -289,4 +300,182 @@ TEST_F(InputPagesEndToEnd, The3dDialogShowsTheDevicesSettingsAndEachClickIsWritt
     }
     EXPECT_EQ(arrayOf(chain->readMemory(RegisterSpace{}, 0x02000042, 1)).toHex(), "28");
     EXPECT_EQ(arrayOf(chain->readMemory(RegisterSpace{}, 0x02000089, 4)).toHex(), "e8035802");
+}
+
+namespace {
+
+constexpr std::uint16_t kW2170m = 0x620F;
+constexpr quint32 kInputCount = 0x13010000;
+constexpr quint32 kInputRecords = 0x13010001;
+constexpr quint32 kInputNames = 0x13300000;
+constexpr quint32 kOperationRecords = 0x13019001;
+constexpr quint32 kResolutionWrite = 0x13014200;
+constexpr quint32 kInputQuality = 0x13050000;
+
+// Two HDMI inputs described with their size lists, HDCP, audio and image-quality switches.
+QList<QPair<QString, QString>> hdmiInput()
+{
+    return {{"Number", "2"},
+            {"Type", "0"},
+            {"InputType", "1"},
+            {"ResolutionRefresRate", "1920*1080@60/50|1280*720@60/50|1024*768@60"},
+            {"DefaultPresetResolution", "1920*1080@60"},
+            {"MaxBandwidth", "165000000"},
+            {"IsSupportResolutionRefix", "1"},
+            {"minWidthResolution", "800"},
+            {"minHeightResolution", "600"},
+            {"maxWidthResolution", "2048"},
+            {"maxHeightResolution", "1200"},
+            {"CustomRefresRate", "60|50|30|120"},
+            {"widthStep", "8"},
+            {"heightStep", "1"}};
+}
+
+// A W2170m on protocol 2.0 whose two HDMI inputs the input controllers read from the
+// emulator: the desktop's models hold only what came back through the server.
+class InputFramesEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        E2E_REQUIRE_ISOLATION();
+        StateModelTest::resetModels({StateModelTest::Capability{
+            "2.0", kW2170m, "W2170m", 2,
+            {{"inputProperty", {{"IsSupportInputRadio", "1"}, {"IsSupportBrightRGB", "1"}, {"IsSupportContrastRGB", "1"}}},
+             {"HDMIInput", hdmiInput()}}}});
+        ASSERT_TRUE(bundle.isValid());
+        devemu::DeviceConfig config;
+        config.identity = identity(0);
+        config.identity.modelId = kW2170m;
+        config.identity.protocolVersion = 0x0200;
+        config.nakAbsentDevices = true;
+        chain = std::make_unique<EmulatedDevice>(config);
+        ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
+        key = deviceKey(config.identity);
+        bundle.writeIni();
+        server = startServer(bundle);
+        ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
+        client = std::make_unique<Client>(bundle.listenPort());
+        ASSERT_TRUE(client->connect(serverApp(bundle)));
+        ASSERT_TRUE(client->waitForDevices({key}, kDiscoveryMs));
+        device = DevControlTest::makeDevice(key, 0, kW2170m, 2.0);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(device));
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device,
+                                                                                   StateModel::DeviceControlData());
+
+        // HDMI1 at 1920 x 1080 60 Hz named "Stage", HDMI2 at 1280 x 720 60 Hz; HDCP off on
+        // both, HDMI1 with its audio embedded (1).
+        using namespace InputsTest;
+        put(kInputCount, QByteArray(1, char(2)));
+        put(kInputRecords, resolutionRecord(0x10, 1, 1920, 1080, 16667, 0) + resolutionRecord(0x11, 1, 1280, 720, 16667, 1));
+        put(kInputNames, nameRecord(0x10, 0, "Stage") + QByteArray(128, char(0xFF)));
+        put(kOperationRecords, QByteArray::fromHex("10000001010000000000000000000000"
+                                                   "11010001000000000000000000000000"));
+        readInputs();
+    }
+    void TearDown() override
+    {
+        StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+        client.reset();
+        if (chain)
+            chain->stop();
+        bundle.stopAll();
+        EXPECT_EQ(sanitizerReports(bundle), QStringList());
+        if (HasFailure())
+            printLogTail(bundle);
+    }
+    void put(quint32 address, const QByteArray &bytes) { chain->writeMemory(RegisterSpace{}, address, bytesOf(bytes)); }
+    // What a write to every port and card of the device left there.
+    QByteArray written(quint32 address, int length)
+    {
+        RegisterSpace everyPort;
+        everyPort.port = 0xFF;
+        everyPort.card = 0xFFFF;
+        return arrayOf(chain->readMemory(everyPort, address, std::size_t(length)));
+    }
+    void readInputs()
+    {
+        DeviceControllerInputResolution2_0 controller(client->get(), 2.0);
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.readDeviceInfo(0);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+        ASSERT_EQ(inputs().size(), 2);
+    }
+    // Writes what the settings page stored, as it does after a page's signal.
+    template <typename Controller>
+    void writeBack(int subCommand)
+    {
+        Controller controller(client->get(), 2.0);
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.writeDeviceInfo(subCommand);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+    StateModel::DeviceControlData *data() const
+    {
+        return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    }
+    QList<StateModel::InputPropertyData> inputs() const
+    {
+        QList<StateModel::InputPropertyData> out;
+        data()->getInputResolution(out);
+        return out;
+    }
+
+    serverbundle::ServerBundle bundle;
+    std::unique_ptr<EmulatedDevice> chain;
+    QString key;
+    QProcess *server = nullptr;
+    std::unique_ptr<Client> client;
+    DeviceBaseInfo device;
+};
+
+} // namespace
+
+TEST_F(InputFramesEndToEnd, TheResolutionPageShowsTheReadInputsAndItsApplyReachesTheDevice)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    qRegisterMetaType<InputResourceStruct>();
+    InputResolutionFrame page(nullptr);
+    auto *model = new InputResolutionModel;
+    page.setInputResolutionadModel(model);
+    page.Init();
+    model->setCurrentSelectedIndex(device);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    ASSERT_EQ(page.comboBox_Signal->count(), 2);
+    EXPECT_EQ(page.comboBox_Signal->itemText(0), "Stage");
+    EXPECT_EQ(page.comboBox_Signal->currentText(), "Stage");
+    EXPECT_EQ(page.comboBox_Resolution->currentText(), "1920*1080");
+    EXPECT_EQ(page.comboBox_PresetRate->currentText(), "60");
+    page.comboBox_Signal->setCurrentIndex(1);
+    EXPECT_EQ(page.comboBox_Resolution->currentText(), "1280*720");
+    WidgetTest::checkScreenshot(&page, "e2e_input_resolution_page",
+                                QList<QWidget *>{page.comboBox_Signal, page.comboBox_Resolution,
+                                                 page.comboBox_PresetRate, page.radioButton_preset});
+
+    // Self Defined on HDMI2: a width of 1921 shows as 1920 (step 8); the operator applies.
+    page.radioButton_custom->click();
+    page.spinBox_Width->setValue(1921);
+    EXPECT_EQ(page.spinBox_Width->value(), 1920);
+    page.spinBox_Height->setValue(1080);
+    QSignalSpy sent(&page, &InputResolutionFrame::sendparam);
+    QSignalSpy changed(model, &InputResolutionModel::signal_ValueChanged);
+    page.on_pushButton_apply_clicked(true);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(changed.count(), 1);
+    const StateModel::InputPropertyData current = data()->getCurrenSourcePropety();
+    EXPECT_EQ(current.getInputInfo().getInputSourceNo(), 1);
+    EXPECT_EQ(current.getEDIDData().getActiveSize(), QSize(1920, 1080));
+
+    writeBack<DeviceControllerInputResolution2_0>(0);
+    const QByteArray record = written(kResolutionWrite, 9);
+    EXPECT_EQ(record.left(6).toHex(), "110180073804");
+    EXPECT_EQ(int(quint8(record.at(6))) | int(quint8(record.at(7))) << 8, 6000);
+    EXPECT_EQ(int(record.at(8)), 0);
 }
