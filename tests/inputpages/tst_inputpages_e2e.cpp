@@ -341,7 +341,11 @@ protected:
         E2E_REQUIRE_ISOLATION();
         StateModelTest::resetModels({StateModelTest::Capability{
             "2.0", kW2170m, "W2170m", 2,
-            {{"inputProperty", {{"IsSupportInputRadio", "1"}, {"IsSupportBrightRGB", "1"}, {"IsSupportContrastRGB", "1"}}},
+            {{"inputProperty",
+              {{"IsSupportInputRadio", "1"},
+               {"IsOnlySupportRGBColorRange", "0"},
+               {"IsSupportBrightRGB", "1"},
+               {"IsSupportContrastRGB", "1"}}},
              {"HDMIInput", hdmiInput()}}}});
         ASSERT_TRUE(bundle.isValid());
         devemu::DeviceConfig config;
@@ -478,4 +482,116 @@ TEST_F(InputFramesEndToEnd, TheResolutionPageShowsTheReadInputsAndItsApplyReache
     EXPECT_EQ(record.left(6).toHex(), "110180073804");
     EXPECT_EQ(int(quint8(record.at(6))) | int(quint8(record.at(7))) << 8, 6000);
     EXPECT_EQ(int(record.at(8)), 0);
+}
+
+TEST_F(InputFramesEndToEnd, TheAdvancedPageShowsTheReadSwitchesAndItsHdcpAndAudioReachTheDevice)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    QList<StateModel::InputInfo> infos;
+    for (const StateModel::InputPropertyData &p : inputs())
+        infos << p.getInputInfo();
+    InputAdvancedSetting page(nullptr, false, false, false);
+    QList<StateModel::InputInfo> hdcp, audio;
+    QObject::connect(&page, &InputAdvancedSetting::signal_OnInputHDCPChange,
+                     [&hdcp](StateModel::InputInfo r) { hdcp << r; });
+    QObject::connect(&page, &InputAdvancedSetting::signal_OnInputAudioChange,
+                     [&audio](StateModel::InputInfo r) { audio << r; });
+    page.setInputInfoList(infos);
+    page.resize(520, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(page.signalCombo()->currentText(), "Stage");
+    EXPECT_FALSE(page.hdcpCheck()->isChecked());
+    EXPECT_TRUE(page.accompanyAudioButton()->isChecked());
+    WidgetTest::checkScreenshot(&page, "e2e_input_advanced_page",
+                                QList<QWidget *>{page.signalCombo(), page.hdcpCheck(), page.accompanyAudioButton()});
+
+    // HDCP on (one switch for the device), then HDMI2 takes the audio input's sound.
+    QTest::mouseClick(page.hdcpCheck(), Qt::LeftButton);
+    ASSERT_EQ(hdcp.size(), 1);
+    EXPECT_TRUE(hdcp[0].getHDCPSwitch());
+    page.signalCombo()->setCurrentIndex(1);
+    EXPECT_TRUE(page.hdcpCheck()->isChecked());
+    EXPECT_TRUE(page.nullAudioButton()->isHidden()) << "an HDMI input always has a sound";
+    QTest::mouseClick(page.audioInButton(), Qt::LeftButton);
+    ASSERT_EQ(audio.size(), 1);
+    EXPECT_EQ(audio[0].getInputSourceNo(), 1);
+    EXPECT_EQ(int(audio[0].getInputAudio()), 2);
+    EXPECT_TRUE(hdcp.size() == 1) << "choosing an input sends nothing";
+
+    // The settings page stores both on its inputs and writes the operation records.
+    QList<StateModel::InputPropertyData> stored = inputs();
+    for (StateModel::InputPropertyData &p : stored) {
+        StateModel::InputInfo info = p.getInputInfo();
+        info.setHDCPSwitch(true);
+        if (info.getInputSourceNo() == audio[0].getInputSourceNo())
+            info.setInputAudio(audio[0].getInputAudio());
+        p.setInputInfo(info);
+    }
+    data()->setInputResolution(stored);
+    writeBack<DeviceControllerInputResolution2_0>(12);
+    const QByteArray records = written(kOperationRecords, 32);
+    EXPECT_EQ(records.mid(0, 5).toHex(), "1000000001");
+    EXPECT_EQ(records.mid(16, 5).toHex(), "1101000002");
+}
+
+TEST_F(InputFramesEndToEnd, TheImageQualityPageShowsTheReadRecordsAndAll70ReachesTheDevice)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    // HDMI1 at brightness 40 (40/41/42 per channel), HDMI2 at the defaults.
+    put(kInputQuality, QByteArray::fromHex("10283204320000002829" "2a000000323232640000"
+                                           "11323204320000003232" "32000000323232640000"));
+    data()->setSourceAmount(2);
+    {
+        DeviceControllerImagequality controller(client->get(), 2.0);
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.readDeviceInfo(0);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+    const QList<StateModel::InputSourceImageQuality> list = data()->getInputColorList();
+    ASSERT_EQ(list.size(), 2);
+    QList<StateModel::ImageQualityAdjustment> records;
+    for (const auto &entry : list) {
+        StateModel::ImageQualityAdjustment q;
+        entry.getImageQuality(q);
+        records << q;
+    }
+
+    ImageQualityFrame page(nullptr, 10);
+    QList<StateModel::ImageQualityAdjustment> sent;
+    int outputs = 0;
+    QObject::connect(&page, &ImageQualityFrame::signal_OnImageQualityChange,
+                     [&sent](StateModel::ImageQualityAdjustment r, bool) { sent << r; });
+    QObject::connect(&page, &ImageQualityFrame::signal_SendOnImageQualityChange,
+                     [&outputs](StateModel::ImageQualityAdjustment) { ++outputs; });
+    page.setSourceIsOnlineStatus({1, 1});
+    page.setSignalList({"Stage", "HDMI-1"});
+    page.setImageQualityList(records);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(page.brightEditor()->getCurRect(), QRect(40, 40, 41, 42));
+    WidgetTest::checkScreenshot(&page, "e2e_input_image_quality_page",
+                                QList<QWidget *>{page.sourceCombo(), page.brightEditor(), page.contrastEditor()});
+
+    // "All" 70 on HDMI1: every channel 70, sent twice on both signals.
+    page.brightEditor()->xRow()->spinBox()->selectAll();
+    QTest::keyClicks(page.brightEditor()->xRow()->spinBox(), "70");
+    QTest::keyClick(page.brightEditor()->xRow()->spinBox(), Qt::Key_Return);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(outputs, 2);
+    EXPECT_EQ(page.brightEditor()->getCurRect(), QRect(70, 70, 70, 70));
+
+    StateModel::InputSourceImageQuality changed = list[0];
+    changed.setImageQuality(sent.last());
+    QList<StateModel::InputSourceImageQuality> stored = list;
+    stored[0] = changed;
+    data()->setInputColorList(stored);
+    StateModel::DeviceControlDataModel::getInstance()->setInputColorChangedFlag(changed);
+    writeBack<DeviceControllerImagequality>(0);
+    const QByteArray record = arrayOf(chain->readMemory(RegisterSpace{}, kInputQuality, 20));
+    EXPECT_EQ(record.mid(0, 2).toHex(), "1046");
+    EXPECT_EQ(record.mid(8, 3).toHex(), "464646");
+    EXPECT_EQ(record.mid(14, 3).toHex(), "323232") << "contrast kept";
 }
