@@ -11,6 +11,9 @@
 #include "inputadvancedsetting.h"
 #include "inputresolutionframe.h"
 #include "inputresolutionmodel.h"
+#include "inputsetzw38.h"
+#include "ctooldesksetbutton.h"
+#include "customcanvasframe.h"
 #include "inputstestsupport.h"
 #include "interceptwidget.h"
 #include "lineeditex.h"
@@ -29,6 +32,8 @@
 #include <devicecontrollerhdrset.h>
 #include <devicecontrollerimagequality.h>
 #include <devicecontrollerinputresolution2_0.h>
+#include <devicecontrollerinputsourcecombine.h>
+#include <inputsourcecombine.h>
 #include <devicecontrollerinputsourcebackup.h>
 
 #include <gtest/gtest.h>
@@ -336,22 +341,39 @@ QList<QPair<QString, QString>> hdmiInput()
 class InputFramesEndToEnd : public ::testing::Test
 {
 protected:
+    // The model, its protocol and description; the device's registers.
+    virtual void describe()
+    {
+        capability = StateModelTest::Capability{"2.0", kW2170m, "W2170m", 2,
+                                                {{"inputProperty",
+                                                  {{"IsSupportInputRadio", "1"},
+                                                   {"IsOnlySupportRGBColorRange", "0"},
+                                                   {"IsSupportBrightRGB", "1"},
+                                                   {"IsSupportContrastRGB", "1"}}},
+                                                 {"HDMIInput", hdmiInput()}}};
+        protocol = 0x0200;
+    }
+    virtual void fillDevice()
+    {
+        // HDMI1 at 1920 x 1080 60 Hz named "Stage", HDMI2 at 1280 x 720 60 Hz; HDCP off on
+        // both, HDMI1 with its audio embedded (1).
+        using namespace InputsTest;
+        put(kInputCount, QByteArray(1, char(2)));
+        put(kInputRecords, resolutionRecord(0x10, 1, 1920, 1080, 16667, 0) + resolutionRecord(0x11, 1, 1280, 720, 16667, 1));
+        put(kInputNames, nameRecord(0x10, 0, "Stage") + QByteArray(128, char(0xFF)));
+        put(kOperationRecords, QByteArray::fromHex("10000001010000000000000000000000"
+                                                   "11010001000000000000000000000000"));
+    }
     void SetUp() override
     {
         E2E_REQUIRE_ISOLATION();
-        StateModelTest::resetModels({StateModelTest::Capability{
-            "2.0", kW2170m, "W2170m", 2,
-            {{"inputProperty",
-              {{"IsSupportInputRadio", "1"},
-               {"IsOnlySupportRGBColorRange", "0"},
-               {"IsSupportBrightRGB", "1"},
-               {"IsSupportContrastRGB", "1"}}},
-             {"HDMIInput", hdmiInput()}}}});
+        describe();
+        StateModelTest::resetModels({capability});
         ASSERT_TRUE(bundle.isValid());
         devemu::DeviceConfig config;
         config.identity = identity(0);
-        config.identity.modelId = kW2170m;
-        config.identity.protocolVersion = 0x0200;
+        config.identity.modelId = std::uint16_t(capability.modelId);
+        config.identity.protocolVersion = protocol;
         config.nakAbsentDevices = true;
         chain = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
@@ -362,21 +384,14 @@ protected:
         client = std::make_unique<Client>(bundle.listenPort());
         ASSERT_TRUE(client->connect(serverApp(bundle)));
         ASSERT_TRUE(client->waitForDevices({key}, kDiscoveryMs));
-        device = DevControlTest::makeDevice(key, 0, kW2170m, 2.0);
+        device = DevControlTest::makeDevice(key, 0, capability.modelId, version());
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(device));
         StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device,
                                                                                    StateModel::DeviceControlData());
-
-        // HDMI1 at 1920 x 1080 60 Hz named "Stage", HDMI2 at 1280 x 720 60 Hz; HDCP off on
-        // both, HDMI1 with its audio embedded (1).
-        using namespace InputsTest;
-        put(kInputCount, QByteArray(1, char(2)));
-        put(kInputRecords, resolutionRecord(0x10, 1, 1920, 1080, 16667, 0) + resolutionRecord(0x11, 1, 1280, 720, 16667, 1));
-        put(kInputNames, nameRecord(0x10, 0, "Stage") + QByteArray(128, char(0xFF)));
-        put(kOperationRecords, QByteArray::fromHex("10000001010000000000000000000000"
-                                                   "11010001000000000000000000000000"));
+        fillDevice();
         readInputs();
     }
+    double version() const { return capability.version.toDouble(); }
     void TearDown() override
     {
         StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
@@ -400,19 +415,19 @@ protected:
     }
     void readInputs()
     {
-        DeviceControllerInputResolution2_0 controller(client->get(), 2.0);
+        DeviceControllerInputResolution2_0 controller(client->get(), version());
         DevControlTest::Reports reports;
         controller.setDevDataList({device});
         controller.readDeviceInfo(0);
         ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
         ASSERT_TRUE(reports.success(0));
-        ASSERT_EQ(inputs().size(), 2);
+        ASSERT_FALSE(inputs().isEmpty());
     }
     // Writes what the settings page stored, as it does after a page's signal.
     template <typename Controller>
     void writeBack(int subCommand)
     {
-        Controller controller(client->get(), 2.0);
+        Controller controller(client->get(), version());
         DevControlTest::Reports reports;
         controller.setDevDataList({device});
         controller.writeDeviceInfo(subCommand);
@@ -430,6 +445,8 @@ protected:
         return out;
     }
 
+    StateModelTest::Capability capability;
+    std::uint16_t protocol = 0;
     serverbundle::ServerBundle bundle;
     std::unique_ptr<EmulatedDevice> chain;
     QString key;
@@ -594,4 +611,144 @@ TEST_F(InputFramesEndToEnd, TheImageQualityPageShowsTheReadRecordsAndAll70Reache
     EXPECT_EQ(record.mid(0, 2).toHex(), "1046");
     EXPECT_EQ(record.mid(8, 3).toHex(), "464646");
     EXPECT_EQ(record.mid(14, 3).toHex(), "323232") << "contrast kept";
+}
+
+namespace {
+
+constexpr std::uint16_t kZW38 = 0x6204;
+constexpr quint32 kCombineBase = 0x13060000;
+constexpr quint32 kCombineRegions = 0x13060010;
+
+// The DVI mosaic of a ZW38 with the limits its capability gives the page.
+QList<QPair<QString, QString>> mosaicInput()
+{
+    return {{"Number", "1"},
+            {"Type", "0"},
+            {"InputType", "14"},
+            {"IsSupportResolutionRefix", "1"},
+            {"ResolutionRefresRate", "1920*1080@60/50|3840*1080@60|1280*720@60"},
+            {"DLResolutionRefresRate", "3840*1080@60|1920*1080@60"},
+            {"MaxBandwidth", "600000000"},
+            {"DLMaxBandwidth", "600000000"},
+            {"DefaultPresetResolution", "3840*1080@60"},
+            {"DLDefaultPresetResolution", "3840*1080@60"},
+            {"minWidthResolution", "800"},
+            {"minHeightResolution", "600"},
+            {"maxWidthResolution", "8192"},
+            {"maxHeightResolution", "4096"},
+            {"DLminWidthResolution", "800"},
+            {"DLminHeightResolution", "600"},
+            {"DLmaxWidthResolution", "8192"},
+            {"DLmaxHeightResolution", "4096"},
+            {"CustomRefresRate", "60|50"},
+            {"IsSupportDualDVI", "1"},
+            {"IsConstantDVIMOSCIARange", "1"},
+            {"DVIMOSCIACMinWidth", "64"},
+            {"DVIMOSCIACMinHeight", "64"},
+            {"DVIMOSCIACMaxWidth", "8192"},
+            {"DVIMOSCIACMaxHeight", "8192"},
+            {"DVIMOSICTotalLimit", "8192*1080"},
+            {"DVIMOSCIACSLUnitMaxWidth", "4096"},
+            {"DVIMOSCIACSLUnitMaxHeight", "2160"},
+            {"DVIMOSCIACDLUnitMaxWidth", "4096"},
+            {"DVIMOSCIACDLUnitMaxHeight", "2160"}};
+}
+
+// A ZW38 on protocol 2.4: four DVI inputs, their mosaic (1 x 2 of DVI1 and DVI2) and an
+// HDMI input, all read from the emulator.
+class ZW38EndToEnd : public InputFramesEndToEnd
+{
+protected:
+    void describe() override
+    {
+        capability = StateModelTest::Capability{"2.4", kZW38, "ZW38", 2,
+                                                {{"DVIMOSICInput", mosaicInput()}, {"HDMIInput", hdmiInput()}}};
+        protocol = 0x0204;
+    }
+    void fillDevice() override
+    {
+        using namespace InputsTest;
+        put(kInputCount, QByteArray(1, char(6)));
+        QByteArray records, names;
+        for (int i = 0; i < 4; ++i) {
+            records += resolutionRecord(i, 1, 1920, 1080, 16667, i);
+            names += nameRecord(i, i, "DVI" + QByteArray::number(i + 1));
+        }
+        records += resolutionRecord(0xE0, 1, 3840, 1080, 16667, 4) + resolutionRecord(0x10, 0, 1920, 1080, 16667, 5);
+        names += nameRecord(0xE0, 4, "DVI MOSAIC") + nameRecord(0x10, 5, "HDMI1");
+        put(kInputRecords, records);
+        put(kInputNames, names);
+        put(kCombineBase, QByteArray::fromHex("0201010201010000"));
+        put(kCombineRegions, QByteArray::fromHex("00000000000080073804000000000000"
+                                                 "01018007000080073804000000000000"));
+        DeviceControllerInputSourceCombine controller(client->get(), version());
+        DevControlTest::Reports reports;
+        controller.setDevDataList({device});
+        controller.readDeviceInfo(0);
+        ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReplyMs));
+        ASSERT_TRUE(reports.success(0));
+    }
+};
+
+QStringList unitsOf(const InputSetZW38 &page)
+{
+    QStringList out;
+    for (const StateModel::OutputInfo &u : page.outputList())
+        out << QStringLiteral("%1,%2 %3x%4 %5:%6/%7")
+                   .arg(u.startX())
+                   .arg(u.startY())
+                   .arg(u.width())
+                   .arg(u.height())
+                   .arg(u.getInputInfo().getName())
+                   .arg(u.getInputInfo().inputType())
+                   .arg(u.getInputInfo().getInputSourceNo());
+    return out;
+}
+
+} // namespace
+
+TEST_F(ZW38EndToEnd, TheDviPageShowsTheReadMosaicAndItsDualLinkReachesTheDevice)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    ASSERT_EQ(inputs().size(), 6);
+    ASSERT_EQ(data()->getInputSourceCombine().listInputSourceRegion().size(), 2);
+    InputSetZW38 page(nullptr);
+    page.setInputResoulutionData();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(page.comboBox_Signal->currentText(), "DVI MOSAIC");
+    EXPECT_EQ(page.spliceModel(), 1);
+    EXPECT_EQ(unitsOf(page), (QStringList{"0,0 1920x1080 DVI1:0/0", "1920,0 1920x1080 DVI2:0/1"}));
+
+    // Dual link: DVI1 and DVI3 as dual-link inputs, one above the other; only 1 x 2 and 2 x 1 left.
+    QTest::mouseClick(page.radiobutton_double, Qt::LeftButton);
+    ASSERT_TRUE(page.radiobutton_double->isChecked());
+    EXPECT_EQ(unitsOf(page), (QStringList{"0,0 1920x1080 DVI1:5/0", "0,1080 1920x1080 DVI3:5/2"}));
+    for (QWidget *b : {page.button_Splice1x3, page.button_Splice3x1, page.button_Splice1x4, page.button_Splice4x1,
+                       page.button_Splice2x2})
+        EXPECT_TRUE(b->isHidden());
+    EXPECT_FALSE(page.button_Splice2x1->isHidden());
+    WidgetTest::checkScreenshot(&page, "e2e_zw38_dual_link_page",
+                                QList<QWidget *>{page.comboBox_Signal, page.radiobutton_double, page.m_canvas,
+                                                 page.button_Splice1x2, page.button_Splice2x1});
+
+    QSignalSpy combine(&page, &InputSetZW38::signal_set_input_combine);
+    QSignalSpy resolution(&page, &InputSetZW38::signal_ResolutionChanged);
+    page.on_pushButton_apply_clicked(true);
+    ASSERT_EQ(combine.count(), 1);
+    ASSERT_EQ(resolution.count(), 1);
+
+    // The mosaic input in dual link, then its combination, as the settings page writes them.
+    writeBack<DeviceControllerInputResolution2_0>(0);
+    const QByteArray input = written(kResolutionWrite, 9);
+    EXPECT_EQ(input.left(2).toHex(), "e004") << "the DVI mosaic";
+    EXPECT_EQ(page.comboBox_Resolution->currentText(), "3840*1080");
+    EXPECT_EQ(input.mid(2, 6).toHex(), "000f38047017") << "3840 x 1080 at 60 Hz";
+    EXPECT_EQ(int(input.at(8)), 1) << "dual link";
+    writeBack<DeviceControllerInputSourceCombine>(0);
+    const QByteArray base = arrayOf(chain->readMemory(RegisterSpace{}, kCombineBase, 4));
+    const QByteArray regions = arrayOf(chain->readMemory(RegisterSpace{}, kCombineRegions, 32));
+    EXPECT_EQ(base.toHex(), "02010201");
+    EXPECT_EQ(regions.mid(0, 10).toHex(), "50000000000080073804");
+    EXPECT_EQ(regions.mid(16, 10).toHex(), "52020000380480073804");
 }
