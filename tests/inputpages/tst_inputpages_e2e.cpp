@@ -2,8 +2,10 @@
 // real relay client and server, drawn on a real X server, and the operator's change written
 // back into the device's register image.
 #include "backend.h"
-#include "comboboxex.h"
 #include "checkboxex.h"
+#include "comboboxex.h"
+#include "ctooldesksetbutton.h"
+#include "customcanvasframe.h"
 #include "devcontroltestsupport.h"
 #include "frminputbackup.h"
 #include "hdrsetting.h"
@@ -12,18 +14,15 @@
 #include "inputresolutionframe.h"
 #include "inputresolutionmodel.h"
 #include "inputsetzw38.h"
-#include "ctooldesksetbutton.h"
-#include "customcanvasframe.h"
 #include "inputstestsupport.h"
 #include "interceptwidget.h"
-#include "lineeditex.h"
-#include "radiobuttonex.h"
-#include "t3dsetting.h"
-#include "sliderex.h"
-#include "spinboxex.h"
-#include "sliderwithspinwidget.h"
 #include "lumeoresource.h"
+#include "radiobuttonex.h"
+#include "sliderex.h"
+#include "sliderwithspinwidget.h"
+#include "spinboxex.h"
 #include "statemodelfixture.h"
+#include "t3dsetting.h"
 #include "widgettestsupport.h"
 
 #include <devicecontroldata.h>
@@ -33,8 +32,8 @@
 #include <devicecontrollerimagequality.h>
 #include <devicecontrollerinputresolution2_0.h>
 #include <devicecontrollerinputsourcecombine.h>
-#include <inputsourcecombine.h>
 #include <devicecontrollerinputsourcebackup.h>
+#include <inputsourcecombine.h>
 
 #include <gtest/gtest.h>
 

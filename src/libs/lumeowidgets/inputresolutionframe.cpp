@@ -1,10 +1,10 @@
 #include "inputresolutionframe.h"
 
 #include "comboboxex.h"
-#include "inputfilechooser.h"
 #include "ctooldesksetbutton.h"
 #include "custommegbox.h"
 #include "edidtiming.h"
+#include "inputfilechooser.h"
 #include "inputresolutionmodel.h"
 #include "lineeditex.h"
 #include "outputresolutionmodel.h"

@@ -2,10 +2,10 @@
 #include "inputsetzw38.h"
 
 #include "comboboxex.h"
-#include "inputfilechooser.h"
 #include "ctooldesksetbutton.h"
 #include "custommegbox.h"
 #include "customcanvasframe.h"
+#include "inputfilechooser.h"
 #include "inputresolutionmodel.h"
 #include "lineeditex.h"
 #include "outputresolutionmodel.h"
