@@ -1,4 +1,5 @@
 #include "inputresolutionframe.h"
+#include "chooseranswer.h"
 #include "comboboxex.h"
 #include "ctooldesksetbutton.h"
 #include "edidtiming.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using namespace StateModelTest;
 
@@ -256,4 +259,86 @@ TEST(InputResolutionFrame, TheMosaicSectionLaysOutItsTwoUnits)
     page.setSpliceModel(2);
     EXPECT_EQ(page.spliceModel(), 2);
     EXPECT_EQ(page.canvasColumns(), 2);
+}
+
+TEST(InputResolutionFrame, BrowsingADatFileStoresItsFolderAndNameAndImportSignals)
+{
+    const StateModel::DeviceBaseInfo dev = selectDevice();
+    Page p(dev);
+    QSignalSpy import(&p.page, &InputResolutionFrame::signal_edidImportBtnClicked);
+    {
+        // A cancelled dialog and a file of another kind change nothing.
+        ChooserAnswer answer({QString(), "/tmp/edids/a.DAT"});
+        p.page.pushButton_edidBrowse->click();
+        p.page.pushButton_edidBrowse->click();
+        EXPECT_EQ(answer.filters, (QStringList{"DAT (*.dat)", "DAT (*.dat)"}));
+        EXPECT_EQ(p.page.lineEdit_EdidFilePath->text(), "monitor.dat");
+        EXPECT_FALSE(p.page.pushButton_edidImport->isEnabled());
+        EXPECT_TRUE(controlOf(dev)->getCurrenSourcePropety().getEDIDData().getImportPath().isEmpty());
+    }
+    ChooserAnswer answer({"/tmp/edids/a.dat"});
+    p.page.pushButton_edidBrowse->click();
+    const StateModel::InputPropertyData current = controlOf(dev)->getCurrenSourcePropety();
+    EXPECT_EQ(current.getEDIDData().getImportPath(), "/tmp/edids");
+    EXPECT_EQ(current.getEDIDData().getFilename(), "a.dat");
+    EXPECT_EQ(current.getInputInfo().getInputSourceNo(), 0); // the input shown: DVI1
+    EXPECT_EQ(p.page.lineEdit_EdidFilePath->text(), "a.dat");
+    ASSERT_TRUE(p.page.pushButton_edidImport->isEnabled());
+    EXPECT_EQ(import.count(), 0);
+    p.page.pushButton_edidImport->click();
+    EXPECT_EQ(import.count(), 1);
+}
+
+// 64 inputs, each offering 200 preset sizes: walking through every input, every tenth size
+// and a typed self-defined size keeps the size rules shallow and their work per step small.
+TEST(InputResolutionFrame, SixtyFourInputsWithTwoHundredSizesKeepTheRulesBounded)
+{
+    QStringList sizes;
+    for (int i = 0; i < 200; ++i)
+        sizes << QStringLiteral("%1*%2@60/50").arg(800 + 8 * i).arg(600 + 2 * i);
+    auto big = dviInput(600000000);
+    for (auto &field : big) {
+        if (field.first == "Number")
+            field.second = "64";
+        if (field.first == "ResolutionRefresRate")
+            field.second = sizes.join('|');
+        if (field.first == "DefaultPresetResolution")
+            field.second = "800*600@60";
+    }
+    resetModels({Capability{"2.0", kModel, "ResTest", 2, {{"DVIInput", big}}}});
+    const StateModel::DeviceBaseInfo dev = device(kModel, "big");
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
+    QList<StateModel::InputPropertyData> inputs;
+    for (int i = 0; i < 64; ++i)
+        inputs << input(i, i, QStringLiteral("DVI%1").arg(i + 1), QSize(800 + 8 * (i % 200), 600), 6000);
+    StateModel::DeviceControlData data;
+    data.setInputResolution(inputs);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+
+    Page p(dev);
+    ASSERT_EQ(p.page.comboBox_Signal->count(), 64);
+    // The most rule runs and the deepest nesting any single operator step caused.
+    int worstRuns = 0, worstDepth = 0;
+    auto step = [&](const std::function<void()> &act) {
+        p.page.resetRuleDepth();
+        act();
+        worstRuns = std::max(worstRuns, p.page.ruleRuns());
+        worstDepth = std::max(worstDepth, p.page.maxRuleDepth());
+    };
+    for (int i = 0; i < 64; ++i) {
+        step([&] { p.page.comboBox_Signal->setCurrentIndex(i); });
+        ASSERT_EQ(p.page.comboBox_Resolution->count(), 200) << i;
+        for (int r = 0; r < 200; r += 10)
+            step([&] { p.page.comboBox_Resolution->setCurrentIndex(r); });
+        step([&] { p.page.radioButton_custom->click(); });
+        step([&] { p.page.spinBox_Width->setValue(1001 + 16 * i); });
+        step([&] { p.page.spinBox_Height->setValue(701 + 3 * i); });
+        EXPECT_EQ(p.page.spinBox_Width->value() % 8, 0) << i;
+        EXPECT_EQ(p.page.spinBox_Width->value(), p.model->getInputResolutionWidth()) << i;
+        EXPECT_EQ(p.page.spinBox_Height->value(), p.model->getInputResolutionHeight()) << i;
+        step([&] { p.page.radioButton_preset->click(); });
+    }
+    EXPECT_LE(worstDepth, 6);
+    EXPECT_GT(worstRuns, 0) << "the typed sizes ran the rules";
+    EXPECT_LE(worstRuns, 8);
 }

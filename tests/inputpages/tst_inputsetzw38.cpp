@@ -1,4 +1,5 @@
 #include "inputsetzw38.h"
+#include "chooseranswer.h"
 #include "comboboxex.h"
 #include "ctooldesksetbutton.h"
 #include "customcanvasframe.h"
@@ -380,4 +381,31 @@ TEST(InputSetZW38, ImportNeedsAFileTheOperatorChose)
     page.pushButton_edidExport->click();
     EXPECT_EQ(exported.count(), 1);
     EXPECT_EQ(controlOf(dev)->getCurrenSourcePropety().getInputInfo().inputType(), 1);
+}
+
+TEST(InputSetZW38, BrowsingADatFileStoresItsFolderAndNameAndImportSignals)
+{
+    const StateModel::DeviceBaseInfo dev = selectZW38();
+    InputSetZW38 page(nullptr);
+    page.setInputResoulutionData();
+    page.comboBox_Signal->setCurrentIndex(1);
+    ASSERT_FALSE(page.frame_Edid->isHidden());
+    QSignalSpy import(&page, &InputSetZW38::signal_edidImportBtnClicked);
+    {
+        ChooserAnswer answer({QString(), "/tmp/edids/b.DAT"});
+        page.pushButton_edidBrowse->click();
+        page.pushButton_edidBrowse->click();
+        EXPECT_EQ(answer.filters.size(), 2);
+        EXPECT_FALSE(page.pushButton_edidImport->isEnabled());
+        EXPECT_TRUE(controlOf(dev)->getCurrenSourcePropety().getEDIDData().getImportPath().isEmpty());
+    }
+    ChooserAnswer answer({"/tmp/edids/b.dat"});
+    page.pushButton_edidBrowse->click();
+    const StateModel::EDIDData edid = controlOf(dev)->getCurrenSourcePropety().getEDIDData();
+    EXPECT_EQ(edid.getImportPath(), "/tmp/edids");
+    EXPECT_EQ(edid.getFilename(), "b.dat");
+    EXPECT_EQ(page.lineEdit_EdidFilePath->text(), "b.dat");
+    ASSERT_TRUE(page.pushButton_edidImport->isEnabled());
+    page.pushButton_edidImport->click();
+    EXPECT_EQ(import.count(), 1);
 }

@@ -4,6 +4,7 @@
 #include "ctooldesksetbutton.h"
 #include "custommegbox.h"
 #include "edidtiming.h"
+#include "inputfilechooser.h"
 #include "inputresolutionmodel.h"
 #include "lineeditex.h"
 #include "outputresolutionmodel.h"
@@ -22,7 +23,6 @@
 #include <QAbstractItemView>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -820,7 +820,7 @@ void InputResolutionFrame::slot_edidChooseBtnClicked()
         qWarning() << "InputResolutionFrame::slot_edidChooseBtnClicked device is empty";
         return;
     }
-    const QString name = QFileDialog::getOpenFileName(this, tr("Browse"), QString(), QStringLiteral("DAT (*.dat)"));
+    const QString name = InputFileChooser::instance()->openFileName(this, tr("Browse"), QStringLiteral("DAT (*.dat)"));
     if (name.isEmpty() || !name.endsWith(QLatin1String(".dat")))
         return;
     StateModel::InputPropertyData record = control->getCurrenSourcePropety();
@@ -927,7 +927,7 @@ void InputResolutionFrame::on_radioButton_customSelected_clicked()
 
 void InputResolutionFrame::on_pushButton_getFilePath_clicked()
 {
-    const QString name = QFileDialog::getOpenFileName(this, tr("Open File"), QString(), tr("File (*.edid)"));
+    const QString name = InputFileChooser::instance()->openFileName(this, tr("Open File"), tr("File (*.edid)"));
     if (name.isEmpty() || !m_model)
         return;
     lineEdit_TemplatePath->setText(name);

@@ -84,7 +84,13 @@ public:
     // The deepest nesting of the custom size rules since the last reset; the rules
     // converge when it stays small.
     int maxRuleDepth() const { return m_maxRuleDepth; }
-    void resetRuleDepth() { m_maxRuleDepth = 0; }
+    // Size-rule runs since the last reset (each width or height rule entered counts).
+    int ruleRuns() const { return m_ruleRuns; }
+    void resetRuleDepth()
+    {
+        m_maxRuleDepth = 0;
+        m_ruleRuns = 0;
+    }
 
     QFrame *frame_Screen = nullptr;
     QLabel *label_Screen = nullptr;
@@ -261,4 +267,5 @@ private:
     int m_heightStep = 1;
     int m_ruleDepth = 0;
     int m_maxRuleDepth = 0;
+    int m_ruleRuns = 0;
 };

@@ -466,9 +466,13 @@ void InputResolutionFrame::on_resetWidthResolution(int width)
     struct Depth
     {
         int &d;
-        Depth(int &depth, int &deepest) : d(depth) { deepest = std::max(deepest, ++d); }
+        Depth(int &depth, int &deepest, int &runs) : d(depth)
+        {
+            deepest = std::max(deepest, ++d);
+            ++runs;
+        }
         ~Depth() { --d; }
-    } depth(m_ruleDepth, m_maxRuleDepth);
+    } depth(m_ruleDepth, m_maxRuleDepth, m_ruleRuns);
     width = std::max(width, m_model->getCurrentSignalSourceMinWidth());
     StateModel::DeviceBaseInfo device;
     if (!firstDevice(device))
@@ -534,9 +538,13 @@ void InputResolutionFrame::on_resetHeightResolution(int height)
     struct Depth
     {
         int &d;
-        Depth(int &depth, int &deepest) : d(depth) { deepest = std::max(deepest, ++d); }
+        Depth(int &depth, int &deepest, int &runs) : d(depth)
+        {
+            deepest = std::max(deepest, ++d);
+            ++runs;
+        }
         ~Depth() { --d; }
-    } depth(m_ruleDepth, m_maxRuleDepth);
+    } depth(m_ruleDepth, m_maxRuleDepth, m_ruleRuns);
     height = std::max(height, m_model->getCurrentSignalSourceMinHeight());
     StateModel::DeviceBaseInfo device;
     if (!firstDevice(device))

@@ -5,6 +5,7 @@
 #include "ctooldesksetbutton.h"
 #include "custommegbox.h"
 #include "customcanvasframe.h"
+#include "inputfilechooser.h"
 #include "inputresolutionmodel.h"
 #include "lineeditex.h"
 #include "outputresolutionmodel.h"
@@ -26,7 +27,6 @@
 #include <QAbstractItemView>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -777,7 +777,7 @@ void InputSetZW38::slot_edidChooseBtnClicked()
     StateModel::DeviceControlData *control = nullptr;
     if (!currentRecordAndControl(device, control))
         return;
-    const QString name = QFileDialog::getOpenFileName(this, tr("Browse"), QString(), QStringLiteral("DAT (*.dat)"));
+    const QString name = InputFileChooser::instance()->openFileName(this, tr("Browse"), QStringLiteral("DAT (*.dat)"));
     if (name.isEmpty() || !name.endsWith(QLatin1String(".dat")))
         return;
     const int cut = cutOf(name);
