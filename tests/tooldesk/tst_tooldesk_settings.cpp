@@ -17,6 +17,9 @@
 #include <tooldeskwidgetmanager.h>
 
 #include <aoiwidget.h>
+#include <comboboxex.h>
+#include <firmware_upgrade.h>
+#include <QStandardItemModel>
 #include <devicecontrolproxy.h>
 #include <frminputbackup.h>
 #include <hdrsetting.h>
@@ -183,6 +186,7 @@ protected:
     {
         DeviceBaseInfo dev = StateModelTest::device(model, port, connectId, 2.4);
         dev.setDeviceName(port);
+        dev.setLinkPortDescName(port);
         dev.setIsOnlineState(!isVirtual);
         dev.setIsVirtualDevice(isVirtual);
         StateModel::DeviceBookModel::getInstance()->addDevice(dev);
@@ -1088,4 +1092,40 @@ TEST_F(SettingsPage, TheOutputDialogCarriesItsPagesFilledFromTheFirstDevice)
     page->slot_OnBtnOutputResolutionClick(false);
     EXPECT_TRUE(old.isNull());
     ASSERT_NE(page->outputWidget(), nullptr);
+}
+
+TEST_F(SettingsPage, TheUpgradeButtonOpensTheFirmwareDialogWithTheLinkPortsAndTheDevicesVersions)
+{
+    startWithTwo();
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    ASSERT_NE(system, nullptr);
+    system->button(QStringLiteral("Upgrade"))->click();
+    FrimWare_Upgrade *dialog = system->upgrade();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->parentWidget(), Tooldesk::TooldeskWidgetManager::getMainWindow());
+    ASSERT_EQ(dialog->portBox()->count(), 2);
+    EXPECT_EQ(dialog->portBox()->itemText(0), QStringLiteral("COMA"));
+    EXPECT_EQ(dialog->getCurSelDevicePort(), QStringLiteral("COMA"));
+    // The first port's devices are asked for their versions; the table follows the answer.
+    ASSERT_TRUE(settled());
+    ASSERT_NE(dialog->versionModel(), nullptr);
+    EXPECT_EQ(dialog->versionModel()->rowCount(), 2) << "the header row and the one device on COMA";
+
+    // A folder that is no package: the operator is told, the dialog gets nothing.
+    QTemporaryDir empty;
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
+        emit dialog->signal_GetModelIDVersion_FromFile(empty.path(), QString());
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Invalid upgrade package!")));
+    }
+    EXPECT_TRUE(dialog->packagePath().isEmpty());
+
+    // A new press makes a new dialog.
+    QPointer<FrimWare_Upgrade> old = dialog;
+    system->button(QStringLiteral("Upgrade"))->click();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_NE(system->upgrade(), nullptr);
+    ASSERT_TRUE(settled());
 }
