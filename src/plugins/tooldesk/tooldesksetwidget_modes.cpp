@@ -221,6 +221,13 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
                     qDebug() << "TooldeskSetWidget::slot_CompleteChangeModel switch work mode success";
                     // Reported only now: the device confirmed the switch.
                     reportStatus(14, true);
+                    // The device restarts its processing: wait until it answers again.
+                    IConfigure::changeCheckDeviceThreadStat(false);
+                    const bool answered = IConfigure::instance() &&
+                                          IConfigure::instance()->startReadModleId(IConfigure::WAIT_STATE_MODEL_SWITCH);
+                    IConfigure::changeCheckDeviceThreadStat(true);
+                    if (!answered)
+                        return;
                     StateModel::ScenesDataModel::getInstance()->clearAllPresetData(first);
                     if (m_manager)
                         m_manager->updateAllData();
