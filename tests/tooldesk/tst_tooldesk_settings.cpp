@@ -1000,6 +1000,29 @@ TEST_F(SettingsPage, TheInputDialogCarriesThePagesTheDeviceSupports)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(tabTitles(dialog->tabWidget()), QStringList{QStringLiteral("Input")}) << "a WF900 has only the resolution";
     ASSERT_NE(dialog->inputResolutionPage(), nullptr);
+    // What the resolution page applies is stored in both devices and written.
+    {
+        QSignalSpy applied(dialog, &Tooldesk::TooldeskInputWiget::signal_ValueChanged);
+        InputResourceStruct record;
+        record.inputSourceType = EInputSourceType(1);
+        record.m_sourceNo = 2;
+        record.m_groupNo = 0;
+        record.m_activeWidth = 1280;
+        record.m_activeHeight = 720;
+        record.m_frameRate = 5000;
+        world().images.clearRecords();
+        emit dialog->inputResolutionPage()->sendparam(record);
+        EXPECT_EQ(applied.count(), 1);
+        for (const DeviceBaseInfo &dev : {a, b}) {
+            QList<StateModel::InputPropertyData> inputs;
+            data(dev)->getInputResolution(inputs);
+            ASSERT_EQ(inputs.size(), 2);
+            EXPECT_EQ(inputs.at(1).getEDIDData().getActiveSize(), QSize(1280, 720));
+        }
+        EXPECT_TRUE(progressShown()) << "the input write is under way";
+        ASSERT_TRUE(settled(8000));
+        EXPECT_FALSE(world().images.writes().isEmpty());
+    }
 
     TearDown();
     SetUp();
