@@ -4,6 +4,7 @@
 #include "backend.h"
 #include "tooldeskfixture.h"
 
+#include <ediddatafile.h>
 #include <tooldeskplugin.h>
 #include <tooldesksetwidget.h>
 #include <tooldeskwait.h>
@@ -24,7 +25,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -216,4 +219,70 @@ TEST_F(SettingsEndToEnd, AnInputApplyIsReadBackWithTheSelectionKept)
     const QList<DeviceBaseInfo> selected = Tooldesk::TooldeskSetWidget::selectedDevices();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.first().getCommPortName(), key) << "the same selection after";
+}
+
+TEST_F(SettingsEndToEnd, AnImportedEdidComesBackInTheExportedFile)
+{
+    QList<DeviceBaseInfo> devices{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    QList<StateModel::InputPropertyData> inputs;
+    control->getInputResolution(inputs);
+    ASSERT_FALSE(inputs.isEmpty());
+
+    // An EDID of the operator's own: header, a byte pattern, a valid block check.
+    QByteArray edid(256, '\0');
+    const char header[] = {0, char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), 0};
+    edid.replace(0, 8, QByteArray(header, 8));
+    for (int i = 8; i < 127; ++i)
+        edid[i] = char(i * 7);
+    unsigned char sum = 0;
+    for (int i = 0; i < 127; ++i)
+        sum = static_cast<unsigned char>(sum + quint8(edid[i]));
+    edid[127] = char(static_cast<unsigned char>(0x100 - sum));
+    QTemporaryDir in, out;
+    {
+        QFile file(in.filePath("EDID_IN.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Tooldesk::EdidTextFile::toText(edid));
+    }
+    StateModel::InputPropertyData source = inputs.first();
+    StateModel::EDIDData record = source.getEDIDData();
+    record.setImportPath(in.path());
+    record.setFilename(QStringLiteral("EDID_IN.dat"));
+    source.setEDIDData(record);
+    control->setCurrenSourcePropety(source);
+
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 60000);
+        page->slot_edidImportBtnClicked();
+        ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    }
+
+    // Forget the cached bytes: the export must carry what the device now holds.
+    source = control->getCurrenSourcePropety();
+    record = source.getEDIDData();
+    record.setEDIDData(QByteArray(256, '\0'));
+    record.setFilename(QStringLiteral("EDID_OUT.dat"));
+    source.setEDIDData(record);
+    control->setCurrenSourcePropety(source);
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(out.path());
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 60000);
+        page->slot_edidExportBtnClicked();
+        ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Export edid file success")))
+            << answer.texts(0).join(' ').toStdString();
+    }
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(QString());
+    // The file carries the name the device keeps for the input's EDID.
+    const QStringList written = QDir(out.path()).entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 1) << written.join(' ').toStdString();
+    QFile exported(out.filePath(written.first()));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray back = Tooldesk::EdidTextFile::parse(exported.readAll());
+    EXPECT_EQ(back.left(128).toHex(), edid.left(128).toHex()) << "the device returns the imported block";
 }

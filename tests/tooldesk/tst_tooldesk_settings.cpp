@@ -8,6 +8,7 @@
 #include <ediddatafile.h>
 #include <playsettingsfile.h>
 #include <tooldeskinputwiget.h>
+#include <tooldeskoutputwidget.h>
 #include <tooldeskosdwidget.h>
 #include <tooldeskplugin.h>
 #include <tooldesksetwidget.h>
@@ -15,7 +16,24 @@
 #include <tooldeskwait.h>
 #include <tooldeskwidgetmanager.h>
 
+#include <aoiwidget.h>
+#include <comboboxex.h>
+#include <firmware_upgrade.h>
+#include <QStandardItemModel>
 #include <devicecontrolproxy.h>
+#include <frminputbackup.h>
+#include <hdrsetting.h>
+#include <imagequalityframe.h>
+#include <inputadvancedsetting.h>
+#include <inputresolutionframe.h>
+#include <outputaudio.h>
+#include <outputresolutionframe.h>
+#include <sliderwithspinwidget.h>
+#include <t3dsetting.h>
+#include <checkboxex.h>
+#include <interceptwidget.h>
+#include <QPushButton>
+#include <QTabWidget>
 #include <dialog_processing.h>
 #include <dispatch/maincontroller.h>
 #include <fakezelserverproxy.h>
@@ -126,7 +144,13 @@ protected:
                   {{"IsSupportModeSwitch", "true"}, {"IsCutInputEffect", "true"}, {"SupportInputEffectType", "0|1|12"},
                    {"IsSupportInputSync", "true"}, {"IsSupport3D", "true"}}},
                  {QStringLiteral("outputProperty"),
-                  {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"}}},
+                  {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"},
+                   {"supportAoi", model.first == W2370 ? "true" : "false"},
+                   {"IsSupportOutputAudio", model.first == W2370 ? "true" : "false"}}},
+                 {QStringLiteral("inputProperty"),
+                  {{"IsSupportImageQuality", model.first == W2370 ? "true" : "false"},
+                   {"IsSupportHotBack", model.first == W2370 ? "true" : "false"},
+                   {"IsSupportAdlumeoced", model.first == W2370 ? "true" : "false"}}},
                  {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", "true"}}},
                  {QStringLiteral("TemplateProperty"),
                   {{"IsSupport", "true"}, {"SupportNewAUX", model.first == W2370 ? "true" : "false"}, {"Number", "2"}}},
@@ -162,6 +186,7 @@ protected:
     {
         DeviceBaseInfo dev = StateModelTest::device(model, port, connectId, 2.4);
         dev.setDeviceName(port);
+        dev.setLinkPortDescName(port);
         dev.setIsOnlineState(!isVirtual);
         dev.setIsVirtualDevice(isVirtual);
         StateModel::DeviceBookModel::getInstance()->addDevice(dev);
@@ -878,4 +903,252 @@ TEST_F(SettingsPage, OnAVirtualDeviceNothingIsSentOrLeftWaiting)
     EXPECT_EQ(world().fake.sentCount(), 0);
     EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0);
     EXPECT_FALSE(progressShown());
+}
+
+namespace {
+QStringList tabTitles(QTabWidget *tabs)
+{
+    QStringList out;
+    for (int i = 0; tabs && i < tabs->count(); ++i)
+        out << tabs->tabText(i);
+    return out;
+}
+} // namespace
+
+TEST_F(SettingsPage, TheHdrDialogShowsTheFirstDevicesValuesAndItsApplyReachesEveryDevice)
+{
+    startWithTwo();
+    data(a)->setIsHDRswitch(true);
+    data(a)->setLowgrayAdjustmentValue(20);
+    data(a)->setHighLightAdjustValue(30);
+    data(b)->setLowgrayAdjustmentValue(1);
+    page->slot_OnBtnhdr(false);
+    HDRsetting *dialog = page->hdrSetting();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->parentWidget(), Tooldesk::TooldeskWidgetManager::getMainWindow());
+    EXPECT_EQ(dialog->lowGrawSlider()->getSpinBoxValue(), 20);
+    EXPECT_EQ(dialog->highLightSlider()->getSpinBoxValue(), 30);
+
+    world().fake.clearSent();
+    dialog->applyButton()->click();
+    EXPECT_EQ(data(b)->getLowgrayAdjustmentValue(), 20) << "the first device's values go to every device";
+    EXPECT_EQ(data(b)->getHighLightAdjustValue(), 30);
+    EXPECT_TRUE(data(b)->getIsHDRswitch());
+
+    // A second click makes a new dialog; the old one is gone.
+    QPointer<HDRsetting> old = dialog;
+    page->slot_OnBtnhdr(false);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_NE(page->hdrSetting(), nullptr);
+
+    // With 3D on the HDR switch cannot be used.
+    StateModel::t3DInfo threeD;
+    threeD.set3DSwitch(true);
+    data(a)->set3DInfo(threeD);
+    page->slot_OnBtnhdr(false);
+    EXPECT_FALSE(page->hdrSetting()->enableCheck()->isEnabled());
+}
+
+TEST_F(SettingsPage, TheThreeDDialogShowsThePreviewSettingsAndShowsThreeDOffWhenTheCapacityIsExceeded)
+{
+    startWithTwo();
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(a, 1);
+    StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+        CommonType::DEVICEMODEL_NORMAL, a, PRESET_EDIT_PVW);
+    ASSERT_NE(scene, nullptr);
+    StateModel::t3DInfo shown;
+    shown.set3DSwitch(false);
+    shown.setSourceType(StateModel::t3DInfo::SOURCE_TOP_BOTTOM);
+    scene->set3DInfo(shown);
+    page->slot_OnBtn3D(false);
+    t3DSetting *dialog = page->threeDSetting();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->topBottomButton()->isChecked()) << "a WF900 shows its preview scene's settings";
+
+    // A 4K output on a WF900: switching 3D on is refused and the dialog shows it off again.
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        StateModel::OutputMosaicInfo m;
+        data(dev)->getOutputMosaicInfo(m);
+        StateModel::OutputPropertyData r = m.getOutputResolution();
+        r.setResWActive(3840);
+        r.setResHActive(2160);
+        r.setFramerate(6000);
+        m.setOutputResolution(r);
+        data(dev)->setOutputMosaicInfo(m);
+    }
+    world().fake.clearSent();
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
+        dialog->enableCheck()->click();
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Loading capacity exceeded.")));
+    }
+    EXPECT_FALSE(dialog->enableCheck()->isChecked());
+    EXPECT_FALSE(dialog->workingRecord().get3DSwitch());
+    QTest::qWait(20);
+    EXPECT_EQ(world().fake.sentCount(), 0);
+    EXPECT_FALSE(data(a)->get3DInfo().get3DSwitch());
+}
+
+TEST_F(SettingsPage, TheInputDialogCarriesThePagesTheDeviceSupports)
+{
+    startWithTwo();
+    page->slot_OnBtnInputResolutionClick(false);
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(tabTitles(dialog->tabWidget()), QStringList{QStringLiteral("Input")}) << "a WF900 has only the resolution";
+    ASSERT_NE(dialog->inputResolutionPage(), nullptr);
+    // What the resolution page applies is stored in both devices and written.
+    {
+        QSignalSpy applied(dialog, &Tooldesk::TooldeskInputWiget::signal_ValueChanged);
+        InputResourceStruct record;
+        record.inputSourceType = EInputSourceType(1);
+        record.m_sourceNo = 2;
+        record.m_groupNo = 0;
+        record.m_activeWidth = 1280;
+        record.m_activeHeight = 720;
+        record.m_frameRate = 5000;
+        world().images.clearRecords();
+        emit dialog->inputResolutionPage()->sendparam(record);
+        EXPECT_EQ(applied.count(), 1);
+        for (const DeviceBaseInfo &dev : {a, b}) {
+            QList<StateModel::InputPropertyData> inputs;
+            data(dev)->getInputResolution(inputs);
+            ASSERT_EQ(inputs.size(), 2);
+            EXPECT_EQ(inputs.at(1).getEDIDData().getActiveSize(), QSize(1280, 720));
+        }
+        EXPECT_TRUE(progressShown()) << "the input write is under way";
+        ASSERT_TRUE(settled(8000));
+        EXPECT_FALSE(world().images.writes().isEmpty());
+    }
+
+    TearDown();
+    SetUp();
+    startWithTwo(false, W2370);
+    page->slot_OnBtnInputResolutionClick(false);
+    dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(tabTitles(dialog->tabWidget()),
+              (QStringList{QStringLiteral("Input"), QStringLiteral("Quality"), QStringLiteral("HotBackup"),
+                           QStringLiteral("Advanced")}));
+    ASSERT_NE(dialog->imageQualityPage(), nullptr);
+    ASSERT_NE(dialog->advancedPage(), nullptr);
+    // Opening again keeps one tab of each.
+    page->slot_OnBtnInputResolutionClick(false);
+    EXPECT_EQ(dialog->tabWidget()->count(), 4);
+
+    // The Advanced page's HDCP change reaches every input of both devices.
+    StateModel::InputInfo hdcp = hdmiInput(2).getInputInfo();
+    hdcp.setHDCPSwitch(true);
+    world().fake.clearSent();
+    emit dialog->advancedPage()->signal_OnInputHDCPChange(hdcp);
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        QList<StateModel::InputPropertyData> inputs;
+        data(dev)->getInputResolution(inputs);
+        for (const auto &input : inputs)
+            EXPECT_TRUE(input.getInputInfo().getHDCPSwitch());
+    }
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().fake.sentCount() >= 2; }));
+
+    // The Quality page's change is written and confirmed by its own result.
+    StateModel::ImageQualityAdjustment change;
+    change.setInputSourceType(EInputSourceType(1));
+    change.setInputSourceNo(1);
+    change.setBright(66);
+    stage->received.clear();
+    emit dialog->imageQualityPage()->signal_OnImageQualityChange(change, true);
+    ASSERT_TRUE(settled());
+    StateModel::ImageQualityAdjustment stored;
+    data(b)->getInputColorList().at(0).getImageQuality(stored);
+    EXPECT_EQ(stored.getBright(), 66) << "the Quality page's change is a whole adjustment";
+    ASSERT_EQ(status().size(), 1);
+    EXPECT_EQ(status()[0].messageIndex, 9);
+
+    // The HotBackup page's apply stores the settings in both devices.
+    StateModel::InputSourceBackupInfo backup;
+    backup.setIsOpenBackup(true);
+    emit dialog->backupPage()->ConfigInputSourceBackupEvent(backup);
+    EXPECT_TRUE(data(b)->getInputSourceBackupInfo().getIsOpenBackup());
+}
+
+TEST_F(SettingsPage, TheOutputDialogCarriesItsPagesFilledFromTheFirstDevice)
+{
+    startWithTwo(false, W2370);
+    StateModel::OutputMosaicInfo m;
+    data(a)->getOutputMosaicInfo(m);
+    m.setColumn(2);
+    StateModel::OutputPropertyData r = m.getOutputResolution();
+    StateModel::AOI aoi;
+    aoi.setIsEnable(true);
+    aoi.setStartX(10);
+    aoi.setStartY(20);
+    aoi.setWidthValue(300);
+    aoi.setHeightValue(200);
+    r.setAOIData(aoi);
+    m.setOutputResolution(r);
+    data(a)->setOutputMosaicInfo(m);
+
+    page->slot_OnBtnOutputResolutionClick(false);
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(tabTitles(dialog->tabWidget()),
+              (QStringList{QStringLiteral("Output"), QStringLiteral("AOI"), QStringLiteral("OutAudio")}));
+    ASSERT_NE(dialog->resolutionPage(), nullptr);
+    ASSERT_NE(dialog->aoiPage(), nullptr);
+    EXPECT_TRUE(dialog->aoiPage()->cutCheck()->isChecked());
+    EXPECT_EQ(dialog->aoiPage()->rectEditor()->getCurRect(), QRect(10, 20, 300, 200));
+    EXPECT_EQ(dialog->aoiPage()->rectEditor()->getMaxRect().width(), 2 * 1920) << "two columns of 1920";
+
+    // The AOI page's change goes to both devices' caches.
+    world().fake.clearSent();
+    emit dialog->aoiPage()->signal_sendChangedData(true, QRect(0, 0, 640, 480));
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        StateModel::OutputMosaicInfo stored;
+        data(dev)->getOutputMosaicInfo(stored);
+        EXPECT_EQ(stored.getOutputResolution().getAOIData().getWidthValue(), 640);
+    }
+
+    // Every click makes the dialog anew.
+    QPointer<Tooldesk::TooldeskOutputWidget> old = dialog;
+    page->slot_OnBtnOutputResolutionClick(false);
+    EXPECT_TRUE(old.isNull());
+    ASSERT_NE(page->outputWidget(), nullptr);
+}
+
+TEST_F(SettingsPage, TheUpgradeButtonOpensTheFirmwareDialogWithTheLinkPortsAndTheDevicesVersions)
+{
+    startWithTwo();
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    ASSERT_NE(system, nullptr);
+    system->button(QStringLiteral("Upgrade"))->click();
+    FrimWare_Upgrade *dialog = system->upgrade();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->parentWidget(), Tooldesk::TooldeskWidgetManager::getMainWindow());
+    ASSERT_EQ(dialog->portBox()->count(), 2);
+    EXPECT_EQ(dialog->portBox()->itemText(0), QStringLiteral("COMA"));
+    EXPECT_EQ(dialog->getCurSelDevicePort(), QStringLiteral("COMA"));
+    // The first port's devices are asked for their versions; the table follows the answer.
+    ASSERT_TRUE(settled());
+    ASSERT_NE(dialog->versionModel(), nullptr);
+    EXPECT_EQ(dialog->versionModel()->rowCount(), 2) << "the header row and the one device on COMA";
+
+    // A folder that is no package: the operator is told, the dialog gets nothing.
+    QTemporaryDir empty;
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
+        emit dialog->signal_GetModelIDVersion_FromFile(empty.path(), QString());
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Invalid upgrade package!")));
+    }
+    EXPECT_TRUE(dialog->packagePath().isEmpty());
+
+    // A new press makes a new dialog.
+    QPointer<FrimWare_Upgrade> old = dialog;
+    system->button(QStringLiteral("Upgrade"))->click();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_NE(system->upgrade(), nullptr);
+    ASSERT_TRUE(settled());
 }

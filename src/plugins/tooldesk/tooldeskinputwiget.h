@@ -8,13 +8,18 @@
 #include <netparamter.h>
 
 class QTabWidget;
+class InputResolutionFrame;
+class InputResolutionModel;
+class InputSetZW38;
+class ImageQualityFrame;
+class FrmInputBackup;
+class InputAdvancedSetting;
 
 namespace Tooldesk {
 
 // The frameless input settings dialog: a tab widget for the resolution (or DVI), Quality,
-// HotBackup and Advanced pages with OK, Apply and Cancel. The pages themselves come from the
-// input-pages library; until a page is placed the dialog still relays its signals, so the
-// settings page's operations work on the cached data. Child of the main window.
+// HotBackup and Advanced pages with OK, Apply and Cancel. The pages are made on first use and
+// kept when their tab is removed; their signals come out as the dialog's. Child of the main window.
 class TOOLDESK_EXPORT TooldeskInputWiget : public Bx::Widgets::FramelessDialog
 {
     Q_OBJECT
@@ -29,6 +34,28 @@ public:
     // Places a page widget in a tab (a later call with the same title replaces it).
     void setPage(const QString &title, QWidget *page);
     QTabWidget *tabWidget() const { return m_pTabs; }
+
+    void initInputResWidget(QString title, QStringList rates);
+    void initZW38InputResData(QString title);
+    void initImageQualityWidget(QString title, QList<QString> names, QList<int> hasSignal);
+    void initBackupWidget(QString title);
+    void initAdvancedWidget(QString title, QList<StateModel::InputInfo> inputs, bool unused, bool rgbRange, bool newHdr,
+                            QList<StateModel::ImageQualityAdjustment> adjustments);
+    void removeTabImageQuality();
+    void removeTabBackUp();
+    void removeTabAdvanced();
+    void setBackupInfo(StateModel::InputSourceBackupInfo info);
+    void setCurrentSelectedIndex(StateModel::DeviceBaseInfo device);
+    void setImageQualityList(QList<StateModel::ImageQualityAdjustment> &list);
+    void updateInputResolutionModelData();
+    // Runs the apply of the current tab's page (resolution, DVI or HotBackup).
+    void applyCurrentPage();
+
+    InputResolutionFrame *inputResolutionPage() const { return m_pInputRes; }
+    InputSetZW38 *dviPage() const { return m_pZW38; }
+    ImageQualityFrame *imageQualityPage() const { return m_pQuality; }
+    FrmInputBackup *backupPage() const { return m_pBackup; }
+    InputAdvancedSetting *advancedPage() const { return m_pAdvanced; }
 
 signals:
     void signal_ValueChanged();
@@ -46,7 +73,16 @@ signals:
     void signal_OnConfigInputSourceBackupEvent(StateModel::InputSourceBackupInfo info);
 
 private:
+    void showTab(QWidget *page, const QString &title);
+    void removeTabOf(QWidget *page);
+
     QTabWidget *m_pTabs = nullptr;
+    InputResolutionModel *m_pInputResModel = nullptr;
+    InputResolutionFrame *m_pInputRes = nullptr;
+    InputSetZW38 *m_pZW38 = nullptr;
+    ImageQualityFrame *m_pQuality = nullptr;
+    FrmInputBackup *m_pBackup = nullptr;
+    InputAdvancedSetting *m_pAdvanced = nullptr;
 };
 
 } // namespace Tooldesk

@@ -298,6 +298,9 @@ void ToolDeskOSDWidget::slot_InputSignalCutCmdSend()
                                                     tr("Capture failed, please recapture!"), tr("Yes"));
                 return;
             }
+            // The captured picture is read again once the device answers after the capture.
+            if (IConfigure::instance())
+                IConfigure::instance()->startReadModleId(IConfigure::WAIT_CAPTURE);
             slot_UpdataUIInputSignalCutData(true, {});
         },
         TooldeskWaits::captureWaitMs);

@@ -1,5 +1,12 @@
 #include "tooldeskoutputwidget.h"
 
+#include <aoiwidget.h>
+#include <imagequalityframe.h>
+#include <outputaudio.h>
+#include <outputinterfaceset.h>
+#include <outputresolutionframe.h>
+#include <outputresolutionmodel.h>
+
 #include <QHBoxLayout>
 #include <QVariant>
 #include <QPushButton>
@@ -36,7 +43,7 @@ void TooldeskOutputWidget::initControls()
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, [this] { setVisbleWindow(false); });
     connect(cancel, &QPushButton::clicked, this, [this] { setVisbleWindow(false); });
-    connect(apply, &QPushButton::clicked, this, [this] { setVisbleWindow(false); });
+    connect(apply, &QPushButton::clicked, this, &TooldeskOutputWidget::applyCurrentPage);
     setLayout(layout);
     resize(760, 560);
 }
@@ -72,6 +79,141 @@ void TooldeskOutputWidget::setPage(const QString &title, QWidget *page)
         }
     }
     m_pTabs->addTab(page, title);
+}
+
+void TooldeskOutputWidget::showTab(QWidget *page, const QString &title)
+{
+    initControls();
+    const int index = m_pTabs->indexOf(page);
+    if (index < 0)
+        m_pTabs->addTab(page, title);
+    else
+        m_pTabs->setTabText(index, title);
+}
+
+void TooldeskOutputWidget::initOutputResolutionControl(QString title)
+{
+    if (!m_pResolution) {
+        m_pResolutionModel = new OutputResolutionModel(this);
+        m_pResolution = new OutputResolutionFrame(this);
+        m_pResolution->SetOutputResolutionModel(m_pResolutionModel);
+        m_pResolution->Init();
+        connect(m_pResolutionModel, &OutputResolutionModel::signal_sendOutupRelustionValue, this,
+                &TooldeskOutputWidget::signal_sendOutupRelustionValue);
+        connect(m_pResolutionModel, &OutputResolutionModel::signal_sendOutputModel, this,
+                &TooldeskOutputWidget::signal_sendOutputModel);
+        connect(m_pResolution, &OutputResolutionFrame::signal_sendTimingSettings, this,
+                &TooldeskOutputWidget::signal_SendApplyTimingSettings);
+        connect(m_pResolution, &OutputResolutionFrame::signal_senfEdidExport, this,
+                &TooldeskOutputWidget::signal_outputEdidExport);
+    }
+    showTab(m_pResolution, title);
+}
+
+void TooldeskOutputWidget::initAOIControl(QString title)
+{
+    if (!m_pAoi) {
+        m_pAoi = new AOIWidget(this);
+        connect(m_pAoi, &AOIWidget::signal_sendChangedData, this, &TooldeskOutputWidget::signal_sendChangedData);
+    }
+    showTab(m_pAoi, title);
+}
+
+void TooldeskOutputWidget::initOutputImageQualityControl(QString title)
+{
+    if (!m_pQuality) {
+        m_pQuality = new ImageQualityFrame(this, 10);
+        m_pQuality->setComboxVisiable(false);
+        connect(m_pQuality, &ImageQualityFrame::signal_SendOnImageQualityChange, this,
+                &TooldeskOutputWidget::signal_SendOnImageQualityChange);
+    }
+    showTab(m_pQuality, title);
+}
+
+void TooldeskOutputWidget::initOutputInterfaceContral(QString title)
+{
+    if (!m_pInterface)
+        m_pInterface = new Outputinterfaceset(this);
+    showTab(m_pInterface, title);
+}
+
+void TooldeskOutputWidget::initOutputAudio(QString title)
+{
+    if (!m_pAudio) {
+        m_pAudio = new OutputAudio(this);
+        connect(m_pAudio, &OutputAudio::signal_audioSelectChange, this, &TooldeskOutputWidget::signal_audioSelectChange);
+        connect(m_pAudio, &OutputAudio::signal_audioVolumeChange, this, &TooldeskOutputWidget::signal_audioVolumeChange);
+    }
+    showTab(m_pAudio, title);
+}
+
+void TooldeskOutputWidget::setDefaultValueOfImgQuality(int bright, int contrast, int saturation, int hue, int red, int green,
+                                                       int blue, double gamma)
+{
+    if (m_pQuality)
+        m_pQuality->setDefaultValueOfImgQuality(bright, contrast, saturation, hue, red, green, blue, gamma);
+}
+
+void TooldeskOutputWidget::setOutPutAudioData(int source, int volume, bool audioIn)
+{
+    if (!m_pAudio)
+        return;
+    m_pAudio->setSupportAudioIn(audioIn);
+    m_pAudio->setOutPutAudioData(source, volume);
+}
+
+void TooldeskOutputWidget::setOutPutInterfaceData(QList<StateModel::EveryTimingData> &list)
+{
+    if (m_pInterface)
+        m_pInterface->setOutPutInterfaceData(list);
+}
+
+void TooldeskOutputWidget::setOutPutXMLInfo(InputSourceXMLInfo info)
+{
+    if (m_pResolutionModel)
+        m_pResolutionModel->setOutPutXMLInfo(info);
+}
+
+void TooldeskOutputWidget::setOutupRelustionValue(StateModel::OutputMosaicInfo &mosaic)
+{
+    if (!m_pResolutionModel)
+        return;
+    m_pResolutionModel->setOutupRelustionValue(mosaic);
+    m_pResolution->adjustCustomWidthHeightRange();
+}
+
+void TooldeskOutputWidget::setOutPutTimingSettings(StateModel::OutputTimingData const &timing)
+{
+    if (!m_pResolution)
+        return;
+    const QList<StateModel::EveryTimingData> list = timing.getTiningDataList();
+    m_pResolution->setOutPutTimingList(list);
+    if (!list.isEmpty())
+        m_pResolution->setOutPutTimingSettingsOfone(list.first());
+}
+
+void TooldeskOutputWidget::setWidthAOIRange(int min, int max)
+{
+    if (m_pAoi)
+        m_pAoi->setWidthAOIRange(min, max);
+}
+
+void TooldeskOutputWidget::setHeigthAOIRange(int min, int max)
+{
+    if (m_pAoi)
+        m_pAoi->setHeigthAOIRange(min, max);
+}
+
+void TooldeskOutputWidget::setAOIData(bool enable, QRect area)
+{
+    if (m_pAoi)
+        m_pAoi->setAOIData(enable, area);
+}
+
+void TooldeskOutputWidget::applyCurrentPage()
+{
+    if (m_pTabs && m_pResolution && m_pTabs->currentWidget() == m_pResolution)
+        m_pResolution->slot_OnApplyButtonClicked(false);
 }
 
 } // namespace Tooldesk

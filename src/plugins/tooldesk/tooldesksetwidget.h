@@ -4,6 +4,8 @@
 #include "tooldesktablepageinterface.h"
 
 #include <drawframe.h>
+#include <hdrsetting.h>
+#include <t3dsetting.h>
 #include <edidata.h>
 #include <globalinfo.h>
 #include <outputmapping.h>
@@ -139,6 +141,8 @@ public:
     auxWidget *auxDialog() const { return m_pAuxWidget; }
     DrawFrame *drawFrame() const { return m_pDrawFrame; }
     OutputMapping *outputMapping() const { return m_pOutputMapping; }
+    HDRsetting *hdrSetting() const { return m_pHdrSetting; }
+    t3DSetting *threeDSetting() const { return m_p3DSetting; }
 
     // Test seam: the folder the preset export and import use (empty: ask the operator).
     static void setPresetFolderForTests(const QString &folder);
@@ -226,6 +230,15 @@ public slots:
     void slot_OnBtnPresetNew(bool);
 
 private:
+    // Input and output dialog pages
+    void initOutputResData(TooldeskOutputWidget *dialog);
+    void initAOIData(TooldeskOutputWidget *dialog);
+    void initOutputImageQulityData(TooldeskOutputWidget *dialog);
+    void initOutputInterface(TooldeskOutputWidget *dialog);
+    void initOutputAudio(TooldeskOutputWidget *dialog);
+    void initInputImageQualityData(TooldeskInputWiget *dialog, bool remove);
+    void initInputBackupData(TooldeskInputWiget *dialog, bool remove);
+    void initInputAdvanced(TooldeskInputWiget *dialog, bool remove);
     QPushButton *addToolButton(const QString &text, const char *styleKey, void (TooldeskSetWidget::*slot)(bool),
                                bool shown);
     QLabel *addLine(bool shown);
@@ -295,6 +308,8 @@ private:
     QPointer<TeleprompterFrame> m_pTeleprompter;
     QPointer<DrawFrame> m_pDrawFrame;
     QPointer<OutputMapping> m_pOutputMapping;
+    QPointer<HDRsetting> m_pHdrSetting;
+    QPointer<t3DSetting> m_p3DSetting;
     QList<StateModel::InputInfo> m_auxSourceInfos;
     QStringList m_auxSourceNames;
     QStringList m_auxWidgetSourceNames;

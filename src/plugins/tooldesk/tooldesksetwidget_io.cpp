@@ -9,6 +9,8 @@
 
 #include <custommegbox.h>
 #include <devicebookmodel.h>
+#include <devicecapability.h>
+#include <inputsources.h>
 #include <devicecontroldatamodel.h>
 #include <dispatch/maincontroller.h>
 #include <iconfigure.h>
@@ -23,6 +25,7 @@
 namespace Tooldesk {
 
 using StateModel::DeviceBaseInfo;
+using StateModel::DeviceBookModel;
 using StateModel::DeviceControlDataModel;
 
 namespace {
@@ -115,7 +118,145 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
     }
     m_pInputWidget->setInputWindowTitle(tr("Input"));
     m_pInputWidget->setVisbleWindow(true);
+    const DeviceBaseInfo first = devices.first();
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    if (book->isDeviceZW38(first) || book->isDeviceWF32L(first) || book->isDeviceKovraKi(first)) {
+        m_pInputWidget->initZW38InputResData(tr("Input"));
+    } else {
+        m_pInputWidget->initInputResWidget(tr("Input"), QStringList());
+        m_pInputWidget->setCurrentSelectedIndex(first);
+    }
+    initInputImageQualityData(m_pInputWidget, !book->isSupportInputImageQuality(first));
+    initInputBackupData(m_pInputWidget, !book->isSupportInputSourceHotback(first));
+    initInputAdvanced(m_pInputWidget, !book->isSupportInputAdvanced(first));
     slot_setPgmStatus(IConfigure::getPvwPgmValue());
+}
+
+void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bool remove)
+{
+    if (!dialog)
+        return;
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    if (remove) {
+        dialog->removeTabImageQuality();
+        return;
+    }
+    const DeviceBaseInfo first = devices.first();
+    QList<int> hasSignal;
+    QList<QString> names;
+    QList<StateModel::ImageQualityAdjustment> adjustments;
+    for (int i = 0; i < devices.size(); ++i) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(i));
+        if (!data)
+            return;
+        QList<StateModel::InputPropertyData> inputs;
+        data->getInputResolution(inputs);
+        const QList<StateModel::InputSourceImageQuality> colours = data->getInputColorList();
+        QList<int> deviceSignals;
+        for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+            const StateModel::InputInfo info = input.getInputInfo();
+            if (info.inputType() == 255)
+                continue;
+            const StateModel::InputSourceImageQuality *match = nullptr;
+            for (const StateModel::InputSourceImageQuality &record : colours) {
+                if (record.inputType() == info.inputType() && record.getSourceNo() == info.getInputSourceNo()
+                    && record.getSignalGroupNo() == info.getGroupNo()) {
+                    match = &record;
+                    break;
+                }
+            }
+            const bool isVirtual = first.getIsVirtualDevice();
+            if (!match && !isVirtual)
+                continue;
+            deviceSignals.append(info.getTimingState() == 1 ? 1 : 0);
+            if (i != 0)
+                continue;
+            names.append(info.getName());
+            StateModel::ImageQualityAdjustment adjustment;
+            if (match && !isVirtual)
+                match->getImageQuality(adjustment);
+            adjustments.append(adjustment);
+        }
+        // Every device must have a signal for the input to count as having one.
+        if (hasSignal.isEmpty()) {
+            hasSignal = deviceSignals;
+        } else {
+            for (int k = 0; k < qMin(hasSignal.size(), deviceSignals.size()); ++k)
+                hasSignal[k] = hasSignal.at(k) && deviceSignals.at(k);
+        }
+    }
+    dialog->initImageQualityWidget(tr("Quality"), names, hasSignal);
+    dialog->setImageQualityList(adjustments);
+}
+
+void TooldeskSetWidget::initInputBackupData(TooldeskInputWiget *dialog, bool remove)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (!dialog || devices.isEmpty())
+        return;
+    if (remove) {
+        dialog->removeTabBackUp();
+        return;
+    }
+    dialog->initBackupWidget(tr("HotBackup"));
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
+        dialog->setBackupInfo(data->getInputSourceBackupInfo());
+}
+
+void TooldeskSetWidget::initInputAdvanced(TooldeskInputWiget *dialog, bool remove)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (!dialog || devices.isEmpty())
+        return;
+    if (remove) {
+        dialog->removeTabAdvanced();
+        return;
+    }
+    const DeviceBaseInfo first = devices.first();
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (!data)
+        return;
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    QList<StateModel::InputSourceImageQuality> colours = data->getInputColorList();
+    QList<StateModel::InputInfo> listed;
+    QList<StateModel::ImageQualityAdjustment> adjustments;
+    for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+        const StateModel::InputInfo info = input.getInputInfo();
+        if (info.inputType() == 255)
+            continue;
+        listed.append(info);
+        for (int k = 0; k < colours.size(); ++k) {
+            const StateModel::InputSourceImageQuality &record = colours.at(k);
+            if (record.inputType() != info.inputType() || record.getSourceNo() != info.getInputSourceNo()
+                || record.getSignalGroupNo() != info.getGroupNo())
+                continue;
+            StateModel::ImageQualityAdjustment adjustment;
+            record.getImageQuality(adjustment);
+            adjustment.setInputSourceNo(info.getInputSourceNo());
+            adjustment.setInputType(info.inputType());
+            adjustment.setSignalGroupNo(info.getGroupNo());
+            adjustments.append(adjustment);
+            // A later input must not match the same record.
+            colours.removeAt(k);
+            break;
+        }
+    }
+    if (first.getIsVirtualDevice()) {
+        adjustments.clear();
+        for (const StateModel::InputInfo &info : qAsConst(listed)) {
+            StateModel::ImageQualityAdjustment adjustment;
+            adjustment.setSignalGroupNo(info.getGroupNo());
+            adjustment.setInputSourceNo(info.getInputSourceNo());
+            adjustment.setInputType(info.inputType());
+            adjustments.append(adjustment);
+        }
+    }
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    dialog->initAdvancedWidget(tr("Advanced"), listed, false, book->isSupportInputRGBColorRange(first),
+                               book->isSupportNewHDRsetting(first), adjustments);
 }
 
 void TooldeskSetWidget::readInputsBack(const CommandMap &map)
@@ -494,27 +635,156 @@ void TooldeskSetWidget::slot_outputEdidExport()
 
 void TooldeskSetWidget::slot_OnBtnOutputResolutionClick(bool)
 {
-    if (selectedDevices().isEmpty())
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
         return;
-    if (!m_pOutputWidget) {
-        m_pOutputWidget = new TooldeskOutputWidget(TooldeskWidgetManager::getMainWindow(), tr("Output"));
-        m_pOutputWidget->initControls();
-        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_sendOutputModel, this,
-                &TooldeskSetWidget::slot_outputModelApply);
-        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_outputEdidExport, this,
-                &TooldeskSetWidget::slot_outputEdidExport);
-        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_sendOutupRelustionValue, this,
-                &TooldeskSetWidget::slot_CompleteOutputSet);
-        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_sendChangedData, this,
-                &TooldeskSetWidget::slot_CompleteAOIDataSet);
-        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_audioSelectChange, this,
-                &TooldeskSetWidget::slot_sendOutputAudioSelect);
-        connect(m_pOutputWidget, &TooldeskOutputWidget::signal_audioVolumeChange, this,
-                &TooldeskSetWidget::slot_sendOutputAudioVolume);
-    }
-    m_pOutputWidget->setOutputWindowTitle(tr("Output"));
+    delete m_pOutputWidget;
+    m_pOutputWidget = new TooldeskOutputWidget(TooldeskWidgetManager::getMainWindow(), tr("Output Setting"));
+    m_pOutputWidget->initControls();
+    m_pOutputWidget->setOutputWindowTitle(tr("Output Setting"));
     m_pOutputWidget->setVisbleWindow(true);
+    initOutputResData(m_pOutputWidget);
+    const DeviceBaseInfo first = devices.first();
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    if (book->isSupportAoi(first))
+        initAOIData(m_pOutputWidget);
+    if (book->isSupportOutputImgQuality(first))
+        initOutputImageQulityData(m_pOutputWidget);
+    if (book->isSupportOutputTimingSettings(first))
+        initOutputInterface(m_pOutputWidget);
+    if (book->isSupportOutputAudio(first))
+        initOutputAudio(m_pOutputWidget);
     slot_setPgmStatus(IConfigure::getPvwPgmValue());
+}
+
+namespace {
+InputSourceXMLInfo outputDescription(const DeviceBaseInfo &device)
+{
+    InputSourceXMLInfo info;
+    DeviceCapability *capability = DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
+    OutResolutionParam *p = capability ? capability->getOutResolutionParam() : nullptr;
+    if (!p)
+        return info;
+    info.Resolution = p->getResolution();
+    info.MaxBandwidth = p->getMaxBandwidth();
+    info.DualMaxBandwidth = p->getDualMaxBandwidth();
+    info.DefaultPresetResolution = p->getDefaultPresetResolution();
+    info.minWidthResolution = p->getMinWidthResolution();
+    info.minHeightResolution = p->getMinHeightResolution();
+    info.maxWidthResolution = p->getMaxWidthResolution();
+    info.maxHeightResolution = p->getMaxHeightResolution();
+    info.DLResolution = p->getDLResolution();
+    info.DLDefaultPresetResolution = p->getDLDefaultPresetResolution();
+    info.DLminWidthResolution = p->getDLminWidthResolution();
+    info.DLminHeightResolution = p->getDLminHeightResolution();
+    info.DLmaxWidthResolution = p->getDLmaxWidthResolution();
+    info.DLmaxHeightResolution = p->getDLmaxHeightResolution();
+    info.RefresRate = p->getRefresRate();
+    info.widthStep = p->getWidthStep();
+    info.heightStep = p->getHeightStep();
+    info.dlWidthStep = p->getDlWidthStep();
+    info.dlheightStep = p->getDlheightStep();
+    return info;
+}
+} // namespace
+
+void TooldeskSetWidget::initOutputResData(TooldeskOutputWidget *dialog)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (!dialog || devices.isEmpty())
+        return;
+    StateModel::OutputMosaicInfo mosaic;
+    StateModel::OutputTimingData timing;
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first())) {
+        data->getOutputMosaicInfo(mosaic);
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        mosaic.setOutputModel(global.getEmOutputModel());
+        timing = data->getOutputTimingData();
+    }
+    dialog->initOutputResolutionControl(tr("Output"));
+    dialog->setOutPutXMLInfo(outputDescription(devices.first()));
+    dialog->setOutupRelustionValue(mosaic);
+    dialog->setOutPutTimingSettings(timing);
+    connect(dialog, &TooldeskOutputWidget::signal_sendOutupRelustionValue, this, &TooldeskSetWidget::slot_CompleteOutputSet,
+            Qt::UniqueConnection);
+    connect(dialog, &TooldeskOutputWidget::signal_sendOutputModel, this, &TooldeskSetWidget::slot_outputModelApply,
+            Qt::UniqueConnection);
+    connect(dialog, &TooldeskOutputWidget::signal_SendApplyTimingSettings, this,
+            &TooldeskSetWidget::slot_OnApplySendTimingSettings, Qt::UniqueConnection);
+    connect(dialog, &TooldeskOutputWidget::signal_outputEdidExport, this, &TooldeskSetWidget::slot_outputEdidExport,
+            Qt::UniqueConnection);
+}
+
+void TooldeskSetWidget::initAOIData(TooldeskOutputWidget *dialog)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (!dialog || devices.isEmpty())
+        return;
+    dialog->initAOIControl(tr("AOI"));
+    connect(dialog, &TooldeskOutputWidget::signal_sendChangedData, this, &TooldeskSetWidget::slot_CompleteAOIDataSet,
+            Qt::UniqueConnection);
+    StateModel::OutputMosaicInfo mosaic;
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
+        data->getOutputMosaicInfo(mosaic);
+    const StateModel::OutputPropertyData resolution = mosaic.getOutputResolution();
+    const StateModel::AOI aoi = resolution.getAOIData();
+    dialog->setWidthAOIRange(0, mosaic.getColumn() * resolution.getResWActive());
+    dialog->setHeigthAOIRange(0, mosaic.getRow() * resolution.getResHActive());
+    dialog->setAOIData(aoi.getIsEnable(), QRect(aoi.getStartX(), aoi.getStartY(), aoi.getWidthValue(), aoi.getHeightValue()));
+}
+
+void TooldeskSetWidget::initOutputImageQulityData(TooldeskOutputWidget *dialog)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (!dialog || devices.isEmpty())
+        return;
+    dialog->initOutputImageQualityControl(tr("OutQuality"));
+    // Filling the page must send nothing.
+    disconnect(dialog, &TooldeskOutputWidget::signal_SendOnImageQualityChange, this, &TooldeskSetWidget::solt_SetOutputImgQuality);
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first())) {
+        StateModel::OutputMosaicInfo mosaic;
+        data->getOutputMosaicInfo(mosaic);
+        const StateModel::ImageQualityAdjustment q = mosaic.getOutputResolution().getOutputImageQualityData();
+        dialog->setDefaultValueOfImgQuality(q.getBright(), q.getContrast(), q.getSaturation(), q.getHue(), q.getRedBright(),
+                                            q.getGreenBright(), q.getBlueBright(), q.getGamma());
+    }
+    connect(dialog, &TooldeskOutputWidget::signal_SendOnImageQualityChange, this, &TooldeskSetWidget::solt_SetOutputImgQuality);
+}
+
+void TooldeskSetWidget::initOutputInterface(TooldeskOutputWidget *dialog)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (!dialog || devices.isEmpty())
+        return;
+    dialog->initOutputInterfaceContral(tr("OutInterface"));
+    disconnect(dialog, &TooldeskOutputWidget::signal_sendTimingOutPut, this, &TooldeskSetWidget::slot_sendTimingOutPut);
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first())) {
+        QList<StateModel::EveryTimingData> list = data->getOutputTimingData().getTiningDataList();
+        dialog->setOutPutInterfaceData(list);
+    }
+    connect(dialog, &TooldeskOutputWidget::signal_sendTimingOutPut, this, &TooldeskSetWidget::slot_sendTimingOutPut);
+}
+
+void TooldeskSetWidget::initOutputAudio(TooldeskOutputWidget *dialog)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (!dialog || devices.isEmpty())
+        return;
+    dialog->initOutputAudio(tr("OutAudio"));
+    disconnect(dialog, &TooldeskOutputWidget::signal_audioSelectChange, this, &TooldeskSetWidget::slot_sendOutputAudioSelect);
+    disconnect(dialog, &TooldeskOutputWidget::signal_audioVolumeChange, this, &TooldeskSetWidget::slot_sendOutputAudioVolume);
+    const DeviceBaseInfo first = devices.first();
+    if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+            CommonType::DEVICEMODEL_NORMAL, first, PRESET_EDIT_PVW)) {
+        DeviceBookModel *book = DeviceBookModel::getInstance();
+        const bool audioIn =
+            !(book->isDeviceWF500(first) || book->isDeviceBQF500(first) || book->isDeviceWF900(first) || book->isDeviceWF300(first));
+        const StateModel::audioInfo audio = scene->getAudio();
+        dialog->setOutPutAudioData(audio.getOutPutAudio(), audio.getOutPutAudioVolume(), audioIn);
+    }
+    connect(dialog, &TooldeskOutputWidget::signal_audioSelectChange, this, &TooldeskSetWidget::slot_sendOutputAudioSelect);
+    connect(dialog, &TooldeskOutputWidget::signal_audioVolumeChange, this, &TooldeskSetWidget::slot_sendOutputAudioVolume);
 }
 
 void TooldeskSetWidget::slot_outputModelApply(int model)

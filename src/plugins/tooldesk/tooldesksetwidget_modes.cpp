@@ -221,6 +221,13 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
                     qDebug() << "TooldeskSetWidget::slot_CompleteChangeModel switch work mode success";
                     // Reported only now: the device confirmed the switch.
                     reportStatus(14, true);
+                    // The device restarts its processing: wait until it answers again.
+                    IConfigure::changeCheckDeviceThreadStat(false);
+                    const bool answered = IConfigure::instance() &&
+                                          IConfigure::instance()->startReadModleId(IConfigure::WAIT_STATE_MODEL_SWITCH);
+                    IConfigure::changeCheckDeviceThreadStat(true);
+                    if (!answered)
+                        return;
                     StateModel::ScenesDataModel::getInstance()->clearAllPresetData(first);
                     if (m_manager)
                         m_manager->updateAllData();
@@ -865,8 +872,28 @@ int TooldeskSetWidget::hdrInputMaxCll(const DeviceBaseInfo &device)
 
 void TooldeskSetWidget::slot_OnBtnhdr(bool)
 {
-    // The HDR dialogs come with the input pages; their results arrive at the two slots below.
-    qDebug() << "TooldeskSetWidget::slot_OnBtnhdr";
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const DeviceBaseInfo device = devices.first();
+    delete m_pHdrSetting;
+    const bool newHdr = DeviceBookModel::getInstance()->isSupportNewHDRsetting(device);
+    m_pHdrSetting = new HDRsetting(TooldeskWidgetManager::getMainWindow(), tr("HDR"), newHdr);
+    connect(m_pHdrSetting, &HDRsetting::signal_OnSendMappingValue, this, &TooldeskSetWidget::slot_CompleteHDRsettingSet);
+    connect(m_pHdrSetting, &HDRsetting::signal_OnSendHDRValue, this, &TooldeskSetWidget::slot_CompleteNewHDRsettingSet);
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (!data)
+        return;
+    if (data->get3DInfo().get3DSwitch())
+        m_pHdrSetting->enableHDRSwitch(false);
+    if (newHdr) {
+        m_pHdrSetting->setInputMAXCLL(hdrInputMaxCll(device));
+        m_pHdrSetting->setNewHdrData(data->getHdrInfo());
+    } else {
+        m_pHdrSetting->setReadBackData(data->getIsHDRswitch(), data->getScreenPeakLight(), data->getAmbientLight(),
+                                       data->getLowgrayAdjustmentValue(), data->getHighLightAdjustValue());
+    }
+    m_pHdrSetting->show();
 }
 
 void TooldeskSetWidget::slot_CompleteHDRsettingSet(bool on, int, int, int lowValue, int hifhtLight)
@@ -899,8 +926,24 @@ void TooldeskSetWidget::slot_CompleteNewHDRsettingSet(StateModel::hdrInfo info)
 
 void TooldeskSetWidget::slot_OnBtn3D(bool)
 {
-    // The 3D dialog comes with the input pages; its result arrives at slot_Complete3DsettingSet.
-    qDebug() << "TooldeskSetWidget::slot_OnBtn3D";
+    delete m_p3DSetting;
+    m_p3DSetting = new t3DSetting(TooldeskWidgetManager::getMainWindow(), tr("3D"));
+    m_p3DSetting->show();
+    connect(m_p3DSetting, &t3DSetting::signal_OnSend3DValue, this, &TooldeskSetWidget::slot_Complete3DsettingSet);
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const DeviceBaseInfo device = devices.first();
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    const bool fromControlData = book->isDeviceW2370(device) || book->isDeviceZW38(device) || book->isDeviceKovraKi(device)
+                                 || book->isDeviceWF32L(device) || book->isDeviceW2370m(device);
+    if (fromControlData) {
+        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+            m_p3DSetting->setReadBackData(data->get3DInfo());
+    } else if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                   CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW)) {
+        m_p3DSetting->setReadBackData(scene->get3DInfo());
+    }
 }
 
 void TooldeskSetWidget::slot_Complete3DsettingSet(StateModel::t3DInfo info, int type)
@@ -928,6 +971,11 @@ void TooldeskSetWidget::slot_Complete3DsettingSet(StateModel::t3DInfo info, int 
     auto refuse = [&] {
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"), tr("Loading capacity exceeded."),
                                        tr("OK"));
+        if (m_p3DSetting) {
+            StateModel::t3DInfo off = info;
+            off.set3DSwitch(false);
+            m_p3DSetting->setReadBackData(off);
+        }
         emit signal_3DRefused();
     };
     bool skipOpen = false;

@@ -32,7 +32,6 @@ using StateModel::DeviceControlDataModel;
 
 namespace {
 
-std::function<void(QWidget *)> g_upgradeOpener;
 
 QList<DeviceBaseInfo> selectedDevices()
 {
@@ -62,10 +61,6 @@ TooldeskSystemWidget::TooldeskSystemWidget(TooldeskWidgetManager *manager) : m_m
 
 TooldeskSystemWidget::~TooldeskSystemWidget() = default;
 
-void TooldeskSystemWidget::setUpgradeOpener(std::function<void(QWidget *)> opener)
-{
-    g_upgradeOpener = std::move(opener);
-}
 
 QString TooldeskSystemWidget::getWigetName()
 {
@@ -456,13 +451,6 @@ void TooldeskSystemWidget::slot_OnBtnLogs(bool)
         SYSTEM_CONTROL::MainController::getInstance()->dowlodeDeviceLog(address);
 }
 
-void TooldeskSystemWidget::slot_OnBtnUpgrade(bool)
-{
-    if (g_upgradeOpener)
-        g_upgradeOpener(TooldeskWidgetManager::getMainWindow());
-    else
-        qWarning() << "TooldeskSystemWidget: no firmware upgrade dialog in this build";
-}
 
 // --- about -------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "tooldesk_global.h"
 #include "tooldesktablepageinterface.h"
 
+#include <firmware_upgrade.h>
 #include <globalinfo.h>
 #include <systempages/diagnosticsmainframe.h>
 #include <systempages/frmipsettings.h>
@@ -18,6 +19,11 @@
 #include <functional>
 
 class QPushButton;
+namespace Bx {
+namespace Load {
+class NLoadprogram;
+}
+} // namespace Bx
 
 namespace Tooldesk {
 
@@ -51,8 +57,7 @@ public:
     systemBackup *backup() const { return m_pBackup; }
     helpAbout *about() const { return m_pAbout; }
 
-    // The firmware upgrade dialog lives in its own library; its opener is set by whoever links it.
-    static void setUpgradeOpener(std::function<void(QWidget *parent)> opener);
+    FrimWare_Upgrade *upgrade() const { return m_pUpgrade; }
 
 public slots:
     void slot_OnBtnSelfTest(bool);
@@ -79,10 +84,22 @@ public slots:
     void slot_backupDevice(QString linkPort);
     void slot_restoreDevice(QString linkPort);
 
+    // Firmware upgrade
+    void slot_upgradeReadVersions(QString port);
+    void slot_upgradeReadPackage(QString path, QString modelId);
+    void slot_upgradeUpdate(QString path, QStringList items);
+    void slot_upgradeResult(bool ok);
+    void slot_upgradeUploadFinished(int code);
+
 private:
     QPushButton *addButton(const QString &key, void (TooldeskSystemWidget::*slot)(bool));
     bool writeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
     QString deviceAddress(const QString &linkPort) const;
+    // Firmware upgrade
+    QList<StateModel::DeviceBaseInfo> devicesOnPort(const QString &port) const;
+    void fillUpgradeTable(const StateModel::DeviceBaseInfo &first);
+    Bx::Load::NLoadprogram *loader();
+    void uploadThroughWebService(const StateModel::DeviceBaseInfo &device, const QString &path);
 
     TooldeskWidgetManager *m_manager = nullptr;
     QMap<QString, QPushButton *> m_buttons;
@@ -94,6 +111,10 @@ private:
     QPointer<DiagnosticsMainFrame> m_pDiagnostics;
     QPointer<systemBackup> m_pBackup;
     QPointer<helpAbout> m_pAbout;
+    // Firmware upgrade
+    QPointer<FrimWare_Upgrade> m_pUpgrade;
+    Bx::Load::NLoadprogram *m_pLoader = nullptr;
+    StateModel::DeviceBaseInfo m_upgradeDevice;
 };
 
 } // namespace Tooldesk
