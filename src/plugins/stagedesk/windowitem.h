@@ -18,6 +18,9 @@ class QMenu;
 class WindowItemManager;
 class WindowModel;
 class WindowShaowEffect;
+namespace StateModel {
+class CombineSourceData;
+}
 
 // The 48 window colours: four groups of twelve (unlocked title bar, unlocked fill,
 // locked title bar, locked fill), picked by the window number modulo 12.
@@ -225,6 +228,11 @@ public:
     void setShadowBlurWidth(int value);
     void setShadowColor(QColor &color);
 
+    // Combined sources
+    void setCombinSourceData(StateModel::CombineSourceData &source);
+    // Applies the first combined input with this signal group number; false when none has it.
+    bool selectCombineSource(int signalGroupNo);
+
 signals:
     void signal_playInfoChanged(WindowItem *item, signed char state);
     void signal_closeAllWindow();
@@ -295,6 +303,10 @@ public slots:
     void slot_lockCloneWindow(WindowItem *main, bool locked);
     void slot_changeCloneWindowShape(WindowItem *main, int shapeId);
     void slot_changeWindowShapeImage(QImage image);
+
+private slots:
+    // Combined sources
+    void slot_selectCombineSource();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
