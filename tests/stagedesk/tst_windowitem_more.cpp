@@ -19,9 +19,13 @@
 #include <scenesdatamodel.h>
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <memory>
 
 using namespace StageDeskTest;
 using StateModel::DeviceBaseInfo;
@@ -218,6 +222,44 @@ TEST_F(WindowItemMore, AnActionCarryingASignalGroupNumberAppliesThatCombinedInpu
     EXPECT_EQ(window->windowModel()->getStrSignalName(), QStringLiteral("Stage"));
     EXPECT_EQ(window->windowModel()->getInputPropertyData(device).getInputInfo().getInputSourceNo(), 4);
     EXPECT_FALSE(window->selectCombineSource(7));
+}
+
+TEST_F(WindowItemMore, TheSourceMenuMarksTheWindowsInputWithADrawnCheckMark)
+{
+    capability({{"AnyPositionWindow", "true"}});
+    const StateModel::InputPropertyData plain = inputRecord(3, 1, 1, QSize(1920, 1080));
+    const StateModel::InputPropertyData other = inputRecord(3, 4, 1, QSize(1280, 720), 1, QStringLiteral("DVI4"));
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), {plain, other});
+    select({device}, plain);
+    GraphicsScene scene;
+    WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 7680, 4320));
+    ASSERT_NE(window, nullptr);
+    std::unique_ptr<QMenu> menu(window->buildContextMenu());
+    ASSERT_FALSE(menu->actions().isEmpty());
+    QMenu *sources = menu->actions().first()->menu();
+    ASSERT_NE(sources, nullptr);
+    QAction *mine = nullptr, *theOther = nullptr;
+    for (QAction *a : sources->actions()) {
+        if (a->text() == QStringLiteral("DVI1"))
+            mine = a;
+        if (a->text() == QStringLiteral("DVI4"))
+            theOther = a;
+    }
+    ASSERT_TRUE(mine && theOther);
+    EXPECT_TRUE(mine->isChecked());
+    EXPECT_FALSE(theOther->isChecked());
+    EXPECT_TRUE(theOther->icon().isNull());
+    const QImage mark = mine->icon().pixmap(QSize(32, 32)).toImage();
+    ASSERT_FALSE(mark.isNull());
+    int opaque = 0, clear = 0;
+    for (int y = 0; y < mark.height(); ++y)
+        for (int x = 0; x < mark.width(); ++x) {
+            const int a = qAlpha(mark.pixel(x, y));
+            opaque += a == 255;
+            clear += a == 0;
+        }
+    EXPECT_GT(opaque, 20) << "a drawn tick";
+    EXPECT_GT(clear, mark.width() * mark.height() / 2) << "on a clear ground";
 }
 
 TEST_F(WindowItemMore, PixelToPixelFitsTheWindowToItsCrop)
