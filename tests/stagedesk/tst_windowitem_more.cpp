@@ -22,6 +22,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QSvgRenderer>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -260,6 +263,81 @@ TEST_F(WindowItemMore, TheSourceMenuMarksTheWindowsInputWithADrawnCheckMark)
         }
     EXPECT_GT(opaque, 20) << "a drawn tick";
     EXPECT_GT(clear, mark.width() * mark.height() / 2) << "on a clear ground";
+}
+
+QImage paintWindow(WindowItem *window)
+{
+    QImage image(int(window->getwidth()), int(window->getheight()), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionGraphicsItem option;
+    window->paint(&painter, &option, nullptr);
+    return image;
+}
+
+bool isWhite(const QImage &image, QPointF share)
+{
+    return image.pixel(int(image.width() * share.x()), int(image.height() * share.y())) == qRgb(255, 255, 255);
+}
+
+TEST_F(WindowItemMore, AShapedWindowIsDrawnCutOutByItsShapeAndPlainAgainAfterAReset)
+{
+    capability({{"AnyPositionWindow", "true"}});
+    const StateModel::InputPropertyData plain = inputRecord(3, 1, 1, QSize(1920, 1080));
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), {plain});
+    select({device}, plain);
+    GraphicsScene scene;
+    WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 7680, 4320));
+    ASSERT_NE(window, nullptr);
+    window->setSize(QSizeF(400, 400), false);
+    QSignalSpy rebuilt(window, &WindowItem::signal_windowShapeImageChanged);
+    const QPointF bottomCorner(0.01, 0.99), middle(0.5, 0.5), offDiagonal(0.2, 0.2);
+
+    window->setPolygonType(2); // round
+    QImage drawn = paintWindow(window);
+    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_TRUE(isWhite(drawn, bottomCorner)) << "outside the circle";
+    EXPECT_FALSE(isWhite(drawn, middle));
+    EXPECT_FALSE(isWhite(drawn, offDiagonal)) << "inside the circle";
+    const QImage picture = window->getWindowShapeImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(qAlpha(picture.pixel(1, picture.height() - 2)), 0);
+    EXPECT_EQ(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)), 255);
+    paintWindow(window);
+    EXPECT_EQ(rebuilt.count(), 1) << "the cached picture is drawn again";
+
+    window->setPolygonType(5); // diamond
+    drawn = paintWindow(window);
+    EXPECT_EQ(rebuilt.count(), 2);
+    EXPECT_TRUE(isWhite(drawn, offDiagonal)) << "outside the diamond";
+    EXPECT_FALSE(isWhite(drawn, middle));
+
+    window->resetShapeType();
+    EXPECT_TRUE(window->getWindowShapeImage().isNull());
+    drawn = paintWindow(window);
+    EXPECT_FALSE(isWhite(drawn, bottomCorner));
+    EXPECT_FALSE(isWhite(drawn, offDiagonal));
+    EXPECT_EQ(rebuilt.count(), 2);
+}
+
+TEST_F(WindowItemMore, EveryShapeHasADrawnPicture)
+{
+    for (const char *name : {"heart", "star", "round", "moon", "ellipse", "diamond"}) {
+        SCOPED_TRACE(name);
+        QSvgRenderer renderer(QStringLiteral(":/shape/%1.svg").arg(QLatin1String(name)));
+        ASSERT_TRUE(renderer.isValid());
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        int inside = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                inside += qAlpha(image.pixel(x, y)) >= 129;
+        EXPECT_GT(inside, 1500);
+        EXPECT_LT(inside, 9500);
+    }
 }
 
 TEST_F(WindowItemMore, PixelToPixelFitsTheWindowToItsCrop)

@@ -14,7 +14,10 @@
 #include <QRect>
 #include <QVector>
 
+#include <memory>
+
 class QMenu;
+class QSvgRenderer;
 class WindowItemManager;
 class WindowModel;
 class WindowShaowEffect;
@@ -350,6 +353,12 @@ private:
     QImage m_shapeImage;
     WindowShaowEffect *m_shadowEffect = nullptr;
     WindowItem *target();
+
+    // Shape rendering
+    void loadShapeRenderer(int shapeId);
+    void paintShapedBody(QPainter *painter, double w, double h);
+    std::shared_ptr<QSvgRenderer> m_shapeRenderer;
+    bool m_bRebuildShapeImage = false;
 };
 
 Q_DECLARE_METATYPE(WindowItem::Identification)

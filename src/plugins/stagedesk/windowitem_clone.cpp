@@ -121,7 +121,7 @@ void WindowItem::slot_lockCloneWindow(WindowItem *, bool locked)
 
 void WindowItem::resetShapeType()
 {
-    m_shapeImage = QImage();
+    loadShapeRenderer(-1);
     if (WindowModel *model = windowModel()) {
         model->getStitchWindowInfo()->setShapedWindowID(-1);
         model->getStitchWindowInfo()->setIsShapedWindowEnable(false);
@@ -131,6 +131,7 @@ void WindowItem::resetShapeType()
 
 void WindowItem::setShapeImage(int shapeId)
 {
+    loadShapeRenderer(shapeId);
     if (WindowModel *model = windowModel()) {
         model->getStitchWindowInfo()->setShapedWindowID(shapeId);
         model->getStitchWindowInfo()->setIsShapedWindowEnable(shapeId != -1);
