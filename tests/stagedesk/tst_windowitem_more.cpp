@@ -19,6 +19,7 @@
 #include <scenesdatamodel.h>
 
 #include <QAction>
+#include <QGraphicsOpacityEffect>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
@@ -338,6 +339,40 @@ TEST_F(WindowItemMore, EveryShapeHasADrawnPicture)
         EXPECT_GT(inside, 1500);
         EXPECT_LT(inside, 9500);
     }
+}
+
+TEST_F(WindowItemMore, ThePanelTextsAndGeometryHelpersReadTheWindow)
+{
+    capability({{"AnyPositionWindow", "true"}});
+    const StateModel::InputPropertyData plain = inputRecord(3, 1, 1, QSize(1920, 1080));
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), {plain});
+    select({device}, plain);
+    GraphicsScene scene;
+    WindowItem *window = scene.addWindowItem(QPointF(10.5, 20.4), QRectF(0, 0, 7680, 4320));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getPosName(), QStringLiteral("Start:[11,20]"));
+    EXPECT_EQ(window->getSizeName(), QStringLiteral("Size:[960,540]"));
+    EXPECT_EQ(window->getPriorityName(), QStringLiteral("Priority:%1").arg(window->getPriorityNum() + 1));
+    EXPECT_TRUE(window->getResolutionName().startsWith(QStringLiteral("Resolution:")));
+    EXPECT_EQ(window->getResolutionName().mid(11), window->getInputResolution());
+    EXPECT_EQ(window->getDeviceSize(), QSize(0, 0)) << "no device item above it on this canvas";
+
+    struct Edge
+    {
+        QPoint p;
+        int edges;
+    };
+    for (const Edge &e : {Edge{{10, 0}, 3}, Edge{{11, 25}, 0}, Edge{{95, 45}, 12}, Edge{{-10, 50}, 9}})
+        EXPECT_EQ(WindowItem::getCursorPosition(QSize(100, 50), e.p), e.edges) << e.p.x() << "," << e.p.y();
+    EXPECT_EQ(WindowItem::toRectWithoutRound(QRectF(1.9, 2.5, 10.7, 3.2)), QRect(1, 2, 10, 3));
+    EXPECT_EQ(WindowItem::floatToInt(-0.5), -1);
+
+    // A shadow replaced by another effect is gone; switching the shadow off again is safe.
+    window->setIsShowShadow(true, false);
+    window->setShadowEffect(new QGraphicsOpacityEffect);
+    EXPECT_NE(qobject_cast<QGraphicsOpacityEffect *>(window->graphicsEffect()), nullptr);
+    window->setIsShowShadow(false, false);
+    EXPECT_EQ(window->graphicsEffect(), nullptr);
 }
 
 TEST_F(WindowItemMore, PixelToPixelFitsTheWindowToItsCrop)

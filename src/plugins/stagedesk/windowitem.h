@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class QGraphicsEffect;
 class QMenu;
 class QSvgRenderer;
 class WindowItemManager;
@@ -230,6 +231,18 @@ public:
     void setShadowOpacity(int value);
     void setShadowBlurWidth(int value);
     void setShadowColor(QColor &color);
+
+    // Panel texts and geometry helpers
+    QString getPosName() const;
+    QString getSizeName() const;
+    QString getPriorityName() const;
+    QString getResolutionName() const;
+    // Edges within 10 units of p: 1 left, 2 top, 4 right, 8 bottom.
+    static int getCursorPosition(QSize size, QPoint p);
+    static QRect toRectWithoutRound(const QRectF &rect);
+    static int floatToInt(double value);
+    QSize getDeviceSize() const;
+    void setShadowEffect(QGraphicsEffect *effect);
 
     // Combined sources
     void setCombinSourceData(StateModel::CombineSourceData &source);

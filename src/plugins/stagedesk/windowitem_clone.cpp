@@ -171,8 +171,8 @@ void WindowItem::setIsShowShadow(bool show, bool notify)
             m_shadowEffect->setEffectParentItem(this);
             setGraphicsEffect(m_shadowEffect);
         }
-    } else if (m_shadowEffect) {
-        // The item owns its effect; dropping it deletes the shadow.
+    } else {
+        // The item owns its effect; dropping it deletes the shadow (or whatever replaced it).
         setGraphicsEffect(nullptr);
         m_shadowEffect = nullptr;
     }
