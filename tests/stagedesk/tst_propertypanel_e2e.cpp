@@ -1,18 +1,26 @@
 // The property panel through the real relay client and server to an emulated device: a
-// width typed into the panel reaches the device's window table; on a virtual device the
-// canvas changes and nothing is sent.
+// width typed into the panel reaches the device's window table, a brightness moved on the
+// slider its image quality, a shape its window records and a crosshair X its line block;
+// on a virtual device the canvas changes and nothing is sent.
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "statemodelfixture.h"
 
+#include <advancewidget.h>
 #include <graphicsscene.h>
+#include <imagequalitywidget.h>
 #include <layoutpropertywidget.h>
 #include <propertyframe.h>
 #include <sendwritemsgtocontroller.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
+#include <windowmodel.h>
 
+#include <comboboxex.h>
 #include <gatherwidget.h>
+#include <interceptwidget.h>
+#include <sliderex.h>
+#include <sliderwithspinwidget.h>
 #include <spinboxex.h>
 
 #include <combinedevicedata.h>
@@ -28,8 +36,13 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+
+#include "modalanswer.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +56,32 @@ namespace {
 constexpr int kDiscoveryMs = 30000;
 constexpr int kReplyMs = 60000;
 constexpr quint32 kWindowTable = 0x13020000;
+constexpr quint32 kWindowQuality = 0x13050401; // 20 bytes per window
+constexpr quint32 kWindowExTable = 0x13022000; // 128 bytes per window
+constexpr quint32 kCrosshairLine = 0x13042F00; // 16 bytes
+
+// Drags the slider's handle to the given share of its groove and lets go, as a hand does.
+void dragSlider(QSlider *slider, double share)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QPoint from = handle.center();
+    const QPoint to(int(slider->width() * share), from.y());
+    QMouseEvent press(QEvent::MouseButtonPress, from, slider->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(slider, &press);
+    QMouseEvent move(QEvent::MouseMove, to, slider->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slider, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, slider->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(slider, &release);
+}
 
 void typeInto(SpinBoxEx *box, int value)
 {
@@ -84,7 +123,8 @@ protected:
               {{"WindowCount", "8"}, {"WindowMinWidth", "64"}, {"WindowMinHeight", "64"},
                {"WindowMaxWidth", "8192"}, {"WindowMaxHeight", "8192"}, {"WindowLeftX", "-4000"},
                {"WindowRightX", "4000"}, {"WindowUpY", "-4000"}, {"WindowDownY", "4000"},
-               {"AnyPositionWindow", "true"}}}}}});
+               {"AnyPositionWindow", "true"}, {"IsImageQuality", "true"}, {"IsAdvance", "true"},
+               {"SpecialShaped", "true"}, {"IsBorder", "true"}, {"imgCut", "true"}}}}}});
         ASSERT_NE(SYSTEM_CONTROL::MainController::getInstance()->adapter(SYSTEM_CONTROL::ST_ControlVersion(2.0, model)),
                   nullptr);
         device = DevControlTest::makeDevice(key, 0, model, 2.0);
@@ -116,6 +156,8 @@ protected:
     }
     void TearDown() override
     {
+        splitter.reset();
+        scene.reset();
         StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
         client.reset();
@@ -140,6 +182,51 @@ protected:
         return bytes.left(48);
     }
 
+    // The canvas with one window over the device's area and the panel beside it, as the
+    // centre splitter holds them; the window is selected once its record reached the device.
+    WindowItem *openDesk()
+    {
+        scene = std::make_unique<GraphicsScene>();
+        scene->setCurMode(1);
+        scene->initData();
+        splitter = std::make_unique<QSplitter>();
+        auto *view = new QGraphicsView(scene.get(), splitter.get());
+        panel = new PropertyFrame(splitter.get());
+        splitter->addWidget(view);
+        splitter->addWidget(panel);
+        panel->initControls();
+        splitter->resize(1200, 800);
+        splitter->show();
+        panel->slot_deviceTreeActiveStatusChanged();
+        panel->signalUIPropertyUpdate();
+        WindowItem *window = scene->addWindowItem(QPointF(0, 0), QRectF(0, 0, 3840, 2160));
+        if (!window || !waitUntil([&] { return reports.count() >= 1; }, kReplyMs))
+            return nullptr;
+        panel->selectItemChanged({window});
+        return window;
+    }
+    // Waits for the next result after `before` and tells whether it succeeded.
+    bool nextReportSucceeds(int before)
+    {
+        return waitUntil([&] { return reports.count() > before; }, kReplyMs) && reports.success(before);
+    }
+    // The device's number of the one window on the canvas.
+    int windowNumber()
+    {
+        QList<StateModel::StitchingWindow> windows;
+        scene->getWindowItemManger()
+            ->getCurDeviceSceneData(device, scene->getWindowItemManger()->getPresetIndex(), scene->getCurMode())
+            ->getWindowsList(windows);
+        return windows.size() == 1 ? windows.first().getWindowNum() : -1;
+    }
+    QByteArray memory(quint32 address, int length) const
+    {
+        return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, address, std::size_t(length)));
+    }
+
+    std::unique_ptr<GraphicsScene> scene;
+    std::unique_ptr<QSplitter> splitter;
+    PropertyFrame *panel = nullptr;
     serverbundle::ServerBundle bundle;
     std::unique_ptr<EmulatedDevice> chain;
     QString key;
@@ -212,4 +299,79 @@ TEST_F(PropertyPanelEndToEnd, OnAVirtualDeviceAPanelEditChangesTheCanvasAndSends
     QCoreApplication::processEvents();
     EXPECT_EQ(chain->requests().size(), before);
     EXPECT_EQ(reports.count(), 0);
+}
+
+TEST_F(PropertyPanelEndToEnd, BrightnessMovedOnTheSliderReachesThatWindowsImageQuality)
+{
+    WindowItem *window = openDesk();
+    ASSERT_NE(window, nullptr);
+    SliderWithSpinWidget *row = panel->imageQualityPage()->lightEditor()->xRow();
+    const int before = row->getSpinBoxValue();
+    const int sent = reports.count();
+    dragSlider(row->getColorSlider(), 0.9);
+    const int bright = window->windowModel()->getImageQuality().getBright();
+    ASSERT_GT(bright, before) << "the slider moved up";
+    EXPECT_EQ(row->getSpinBoxValue(), bright);
+    ASSERT_TRUE(nextReportSucceeds(sent));
+    const int number = windowNumber();
+    const QByteArray record = memory(kWindowQuality + 20 * quint32(number), 20);
+    EXPECT_EQ(quint8(record[0]), number);
+    EXPECT_EQ(quint8(record[1]), bright) << "overall brightness";
+    EXPECT_EQ(quint8(record[8]), bright) << "red follows";
+    EXPECT_EQ(quint8(record[9]), bright) << "green follows";
+    EXPECT_EQ(quint8(record[10]), bright) << "blue follows";
+}
+
+TEST_F(PropertyPanelEndToEnd, AHeartShapeAnsweredYesReachesTheWindowsRecord)
+{
+    WindowItem *window = openDesk();
+    ASSERT_NE(window, nullptr);
+    window->setBorderSwitch(true);
+    panel->selectItemChanged({window});
+    const int sent = reports.count();
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
+        panel->advancePage()->shapeCombo()->setCurrentIndex(1); // heart
+        EXPECT_TRUE(answer.allAnswered());
+    }
+    EXPECT_TRUE(window->getIsPolyonEnable());
+    EXPECT_FALSE(window->getBorderSwitch());
+    ASSERT_TRUE(nextReportSucceeds(sent));
+    StateModel::StitchingWindow stored;
+    scene->getWindowItemManger()
+        ->getCurDeviceSceneData(device, scene->getWindowItemManger()->getPresetIndex(), scene->getCurMode())
+        ->getWindowDataInfo(stored, windowNumber());
+    QByteArray expected(128, '\0');
+    OrinCommonTransform::windowExInfoToByteData(stored, expected);
+    const QByteArray record = memory(kWindowExTable + 128 * quint32(stored.getWindowNum()), 128);
+    EXPECT_EQ(quint8(record[4]), 0xA8) << "shape on";
+    EXPECT_EQ(quint8(record[5]), stored.getShapedWindowID());
+    EXPECT_EQ(quint8(record[80]), quint8(expected[80])) << "the border is off on the device too";
+    EXPECT_EQ(record, expected);
+}
+
+TEST_F(PropertyPanelEndToEnd, MovingTheCrosshairXChangesOnlyXOnTheDevice)
+{
+    // The device and the program agree on a crosshair: on, code 3 x 16 + 1, sub card 1,
+    // red, (10, 20).
+    const QByteArray line = QByteArray::fromHex("a8000031" "01ff0000" "0a000000" "14000000");
+    chain->writeMemory(RegisterSpace{0, 0, 0, 0}, kCrosshairLine, bytesOf(line));
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    StateModel::MVRDataInfo mvr = control->getMvrDataInfo();
+    mvr.setLineXValue(10);
+    mvr.setLineYValue(20);
+    mvr.setLineColor(QColor(255, 0, 0));
+    mvr.setLineEnable(true);
+    mvr.setMvrInterfaceCode(3 * 16 + 1);
+    mvr.setSubCardNumber(1);
+    control->setMvrDataInfo(mvr);
+    WindowItem *window = openDesk();
+    ASSERT_NE(window, nullptr);
+    const int sent = reports.count();
+    panel->advancePage()->cutXSpin()->setValue(120);
+    ASSERT_TRUE(nextReportSucceeds(sent));
+    QByteArray expected = line;
+    expected[8] = char(120);
+    EXPECT_EQ(memory(kCrosshairLine, 16).toHex(), expected.toHex()) << "only X changed";
 }

@@ -986,10 +986,15 @@ void WindowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     const double w = getwidth(), h = getheight();
     const int W = int(w), H = int(h);
 
-    if (!m_shapeImage.isNull())
-        painter->drawImage(QRectF(0, 0, w, h), m_shapeImage);
-    else
-        painter->fillRect(QRectF(0, 0, w, h), bodyColor());
+    if (m_shapeRenderer) {
+        paintShapedBody(painter, w, h);
+    } else {
+        m_bRebuildShapeImage = false;
+        if (!m_shapeImage.isNull()) // a clone shows the picture its main window made
+            painter->drawImage(QRectF(0, 0, w, h), m_shapeImage);
+        else
+            painter->fillRect(QRectF(0, 0, w, h), bodyColor());
+    }
 
     if (getBorderSwitch() && getIsOutBorder()) {
         const int b = getBorderWidth();

@@ -14,10 +14,17 @@
 #include <QRect>
 #include <QVector>
 
+#include <memory>
+
+class QGraphicsEffect;
 class QMenu;
+class QSvgRenderer;
 class WindowItemManager;
 class WindowModel;
 class WindowShaowEffect;
+namespace StateModel {
+class CombineSourceData;
+}
 
 // The 48 window colours: four groups of twelve (unlocked title bar, unlocked fill,
 // locked title bar, locked fill), picked by the window number modulo 12.
@@ -225,6 +232,23 @@ public:
     void setShadowBlurWidth(int value);
     void setShadowColor(QColor &color);
 
+    // Panel texts and geometry helpers
+    QString getPosName() const;
+    QString getSizeName() const;
+    QString getPriorityName() const;
+    QString getResolutionName() const;
+    // Edges within 10 units of p: 1 left, 2 top, 4 right, 8 bottom.
+    static int getCursorPosition(QSize size, QPoint p);
+    static QRect toRectWithoutRound(const QRectF &rect);
+    static int floatToInt(double value);
+    QSize getDeviceSize() const;
+    void setShadowEffect(QGraphicsEffect *effect);
+
+    // Combined sources
+    void setCombinSourceData(StateModel::CombineSourceData &source);
+    // Applies the first combined input with this signal group number; false when none has it.
+    bool selectCombineSource(int signalGroupNo);
+
 signals:
     void signal_playInfoChanged(WindowItem *item, signed char state);
     void signal_closeAllWindow();
@@ -296,6 +320,10 @@ public slots:
     void slot_changeCloneWindowShape(WindowItem *main, int shapeId);
     void slot_changeWindowShapeImage(QImage image);
 
+private slots:
+    // Combined sources
+    void slot_selectCombineSource();
+
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
@@ -338,6 +366,12 @@ private:
     QImage m_shapeImage;
     WindowShaowEffect *m_shadowEffect = nullptr;
     WindowItem *target();
+
+    // Shape rendering
+    void loadShapeRenderer(int shapeId);
+    void paintShapedBody(QPainter *painter, double w, double h);
+    std::shared_ptr<QSvgRenderer> m_shapeRenderer;
+    bool m_bRebuildShapeImage = false;
 };
 
 Q_DECLARE_METATYPE(WindowItem::Identification)

@@ -121,7 +121,7 @@ void WindowItem::slot_lockCloneWindow(WindowItem *, bool locked)
 
 void WindowItem::resetShapeType()
 {
-    m_shapeImage = QImage();
+    loadShapeRenderer(-1);
     if (WindowModel *model = windowModel()) {
         model->getStitchWindowInfo()->setShapedWindowID(-1);
         model->getStitchWindowInfo()->setIsShapedWindowEnable(false);
@@ -131,6 +131,7 @@ void WindowItem::resetShapeType()
 
 void WindowItem::setShapeImage(int shapeId)
 {
+    loadShapeRenderer(shapeId);
     if (WindowModel *model = windowModel()) {
         model->getStitchWindowInfo()->setShapedWindowID(shapeId);
         model->getStitchWindowInfo()->setIsShapedWindowEnable(shapeId != -1);
@@ -170,8 +171,8 @@ void WindowItem::setIsShowShadow(bool show, bool notify)
             m_shadowEffect->setEffectParentItem(this);
             setGraphicsEffect(m_shadowEffect);
         }
-    } else if (m_shadowEffect) {
-        // The item owns its effect; dropping it deletes the shadow.
+    } else {
+        // The item owns its effect; dropping it deletes the shadow (or whatever replaced it).
         setGraphicsEffect(nullptr);
         m_shadowEffect = nullptr;
     }

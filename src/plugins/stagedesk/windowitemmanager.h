@@ -34,6 +34,7 @@ class QUndoStack;
 class WindowItem;
 
 namespace StateModel {
+class DeviceControlData;
 class DeviceScenesData;
 class SourceCrop;
 class ImageControlData;
@@ -481,6 +482,9 @@ private:
     QPointer<OSDItem> m_pendingTextItem;
     QMetaObject::Connection m_sendTextConnection;
     QMetaObject::Connection m_textDataConnection;
+    // Pixel-to-pixel crop fitting
+    void fitPixelToPixelToCrop(WindowItem *window, StateModel::DeviceControlData *control, int timingState,
+                               QSize &size);
     // Layer editing
     bool splicedLimitReached(WindowItem *window);
     int windowNumberOn(WindowItem *window, const StateModel::DeviceBaseInfo &device) const;

@@ -300,6 +300,33 @@ void WindowItemManager::slot_onMaxItem(Programming::IGraphicsItem *item, QList<Q
     item->update();
 }
 
+// A pixel-to-pixel window shows its crop at the crop's size; on canvases of fixed outputs
+// a larger input is cut down to the device's area by shrinking the crop, which is then
+// stored and sent through the window's signal-info path.
+void WindowItemManager::fitPixelToPixelToCrop(WindowItem *window, StateModel::DeviceControlData *control,
+                                              int timingState, QSize &size)
+{
+    const QRect crop = window->getCropRect();
+    const QSize cropSize(crop.width(), crop.height());
+    if (isSupportAnyPositionWindow()) {
+        if (window->getCropSwitch())
+            size = cropSize;
+        return;
+    }
+    const QRectF most = control->getDeviceMaxRect();
+    const bool fits = size.width() <= most.width() && size.height() <= most.height();
+    if (fits) {
+        if (window->getCropSwitch())
+            size = cropSize;
+        return;
+    }
+    size = QSize(std::min(size.width(), int(most.width())), std::min(size.height(), int(most.height())));
+    window->setCropRect(QRect(crop.topLeft(), size));
+    if (!window->getCropSwitch() && timingState == 1)
+        window->setCropSwitch(true);
+    emit window->signal_signalInfoChanged(window);
+}
+
 void WindowItemManager::slot_onPTPMaxItem(Programming::IGraphicsItem *item)
 {
     WindowItem *window = asWindow(item);
@@ -326,10 +353,7 @@ void WindowItemManager::slot_onPTPMaxItem(Programming::IGraphicsItem *item)
         QSize size(1920, 1080);
         if (record.getInputInfo().getTimingState() != 0)
             size = record.getEDIDData().getActiveSize();
-        if (!isSupportAnyPositionWindow()) {
-            const QRectF most = control->getDeviceMaxRect();
-            size = QSize(std::min(size.width(), int(most.width())), std::min(size.height(), int(most.height())));
-        }
+        fitPixelToPixelToCrop(window, control, record.getInputInfo().getTimingState(), size);
         if ((book()->isDeviceW2270(first) || book()->isDeviceWB21(first)) && item->getItemId() != 0
             && double(size.width()) * size.height() > kPixelCap) {
             const double s = std::sqrt(double(size.width()) * size.height() / kPixelCap);

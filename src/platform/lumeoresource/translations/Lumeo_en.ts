@@ -3732,4 +3732,23 @@
             <translation>No</translation>
         </message>
     </context>
+    <context>
+        <name>WindowWidgetTranslate</name>
+        <message>
+            <source>Start:</source>
+            <translation>Start:</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>Size:</translation>
+        </message>
+        <message>
+            <source>Priority:</source>
+            <translation>Priority:</translation>
+        </message>
+        <message>
+            <source>Resolution:</source>
+            <translation>Resolution:</translation>
+        </message>
+    </context>
 </TS>
