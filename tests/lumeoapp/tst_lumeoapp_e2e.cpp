@@ -535,7 +535,8 @@ TEST_F(LumeoE2E, TheToolStripFillsTheTopFrameWithItsPages)
         out += QString::fromLocal8Bit(lumeo.readAll());
         return out.contains(QStringLiteral("done looks"));
     }, 20000)) << out.toStdString();
-    expectReadableLooks(shot, placesSaid(out), {QStringLiteral("tab"), QStringLiteral("tab-pressed"), QStringLiteral("stripicon")});
+    expectReadableLooks(screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-toolstrip-looks.png")), placesSaid(out),
+                        {QStringLiteral("tab"), QStringLiteral("tab-pressed"), QStringLiteral("stripicon")});
     lumeo.terminate();
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
 }
@@ -666,7 +667,7 @@ TEST_F(LumeoE2E, TheCentreShowsTheDeviceAndItsTakeCutSpeedAndFreezeReachTheDevic
     ASSERT_TRUE(looks.open(QIODevice::WriteOnly));
     looks.close();
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return said("done looks"); }, 20000)) << out.toStdString();
-    expectReadableLooks(shot, placesSaid(out),
+    expectReadableLooks(screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-centre-looks.png")), placesSaid(out),
                         {QStringLiteral("toolbar"), QStringLiteral("tab"), QStringLiteral("tab-pressed"), QStringLiteral("treetext")});
 
     // CUT, then TAKE: the take register holds 02, then 00.
