@@ -110,12 +110,137 @@ def main():
         written.append(write('Resource/tooldesk/Setting/%s_normal.svg' % name, svg(splice(rows, columns), NORMAL, 34)))
     for name, body in PRESET.items():
         written.append(write('Resource/Images/preset/%s.svg' % name, svg(body, NORMAL, 18)))
+    written += effects()
     qrc = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '  <qresource prefix="/">',
            '    <file>Resource/Style/stagedesk.qss</file>', '    <file>Resource/Style/tooldesk.qss</file>']
     qrc += ['    <file>%s</file>' % p for p in sorted(written)]
     qrc += ['  </qresource>', '</RCC>', '']
     with open(os.path.join(ROOT, 'deskicons.qrc'), 'w') as f:
         f.write('\n'.join(qrc))
+
+
+
+# --- The switching effects' pictures: PNG, as the settings page names them ------------
+# Drawn from line segments and circles by their distance to each pixel, four times the
+# size, then averaged down: a small renderer of our own so no drawing library is needed.
+import math
+import struct
+import zlib
+
+
+def _segments_of_rect(x0, y0, x1, y1):
+    return [((x0, y0), (x1, y0)), ((x1, y0), (x1, y1)), ((x1, y1), (x0, y1)), ((x0, y1), (x0, y0))]
+
+
+def _diamond(cx, cy, r):
+    p = [(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)]
+    return [(p[i], p[(i + 1) % 4]) for i in range(4)]
+
+
+def _arrow(x0, y0, x1, y1, head=3.0):
+    a = math.atan2(y1 - y0, x1 - x0)
+    out = [((x0, y0), (x1, y1))]
+    for s in (1, -1):
+        out.append(((x1, y1), (x1 - head * math.cos(a + s * 0.6), y1 - head * math.sin(a + s * 0.6))))
+    return out
+
+
+def _seg_distance(px, py, a, b):
+    (ax, ay), (bx, by) = a, b
+    dx, dy = bx - ax, by - ay
+    length = dx * dx + dy * dy
+    t = 0.0 if length == 0 else max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / length))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+
+def _render(segments, circles, size, rgb, width=1.8):
+    scale = size / 24.0
+    pixels = bytearray()
+    for y in range(size):
+        pixels.append(0)  # filter: none
+        for x in range(size):
+            cover = 0.0
+            for sy in (0.125, 0.375, 0.625, 0.875):
+                for sx in (0.125, 0.375, 0.625, 0.875):
+                    gx, gy = (x + sx) / scale, (y + sy) / scale
+                    d = min([_seg_distance(gx, gy, a, b) for a, b in segments]
+                            + [abs(math.hypot(gx - cx, gy - cy) - r) for cx, cy, r in circles] + [99.0])
+                    cover += 1.0 if d <= width / 2 else 0.0
+            pixels += bytes(rgb) + bytes([int(round(255 * cover / 16.0))])
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0))
+            + chunk(b'IDAT', zlib.compress(bytes(pixels), 9)) + chunk(b'IEND', b''))
+
+
+EFFECT_NAMES = ('CutIn,FadeInFadeOut,UpperLeftFlyIn,LeftFlyIn,DownLeftFlyIn,BottomFlyIn,DownRightFlyIn,RightFlyIn,'
+                'UpperRightFlyIn,TopFlyIn,LeftRightExtension,UpDownExtension,ZoomIn,UpperLeftCutIn,LeftCutIn,'
+                'DownLeftCutIn,BottomCutIn,DownRightCutIn,RightCutIn,UpperRightCutIn,TopCutIn,SplitVerticallyIn,'
+                'SplitHorizontallyIn,ZoomOut,ZoomInRectangle,ZoomOutRectangle,ZoomInCircle,ZoomOutCircle,'
+                'ZoomInDiamond,ZoomOutDiamond,windowShade').split(',')
+# Where each directed effect comes from, as a unit step on the 24 grid.
+DIRECTIONS = {'UpperLeft': (-1, -1), 'Left': (-1, 0), 'DownLeft': (-1, 1), 'Bottom': (0, 1),
+              'DownRight': (1, 1), 'Right': (1, 0), 'UpperRight': (1, -1), 'Top': (0, -1)}
+
+
+def effect(name):
+    frame = _segments_of_rect(4, 6, 20, 18)
+    circles = []
+    for prefix, (dx, dy) in DIRECTIONS.items():
+        if name in (prefix + 'FlyIn', prefix + 'CutIn'):
+            sx, sy = 12 + dx * 7, 12 + dy * 5
+            segs = frame + _arrow(sx, sy, 12 - dx * 1.5, 12 - dy * 1.5)
+            if name.endswith('CutIn'):  # a cut: a bar where the picture starts
+                px, py = -dy, dx
+                n = math.hypot(px, py)
+                px, py = px / n * 3, py / n * 3
+                segs.append(((sx + px, sy + py), (sx - px, sy - py)))
+            return segs, circles
+    if name == 'CutIn':
+        return frame + [((12, 3), (12, 21))], circles
+    if name == 'FadeInFadeOut':
+        return _segments_of_rect(3, 5, 15, 14) + _segments_of_rect(9, 10, 21, 19), circles
+    if name == 'LeftRightExtension':
+        return frame + _arrow(12, 12, 5.5, 12) + _arrow(12, 12, 18.5, 12), circles
+    if name == 'UpDownExtension':
+        return frame + _arrow(12, 12, 12, 7.5) + _arrow(12, 12, 12, 16.5), circles
+    if name == 'SplitVerticallyIn':
+        return frame + [((12, 6), (12, 18))] + _arrow(5, 12, 10, 12) + _arrow(19, 12, 14, 12), circles
+    if name == 'SplitHorizontallyIn':
+        return frame + [((4, 12), (20, 12))] + _arrow(12, 7, 12, 10.5) + _arrow(12, 17, 12, 13.5), circles
+    if name in ('ZoomIn', 'ZoomOut'):
+        segs = _segments_of_rect(9, 9.5, 15, 14.5)
+        for cx, cy, ix, iy in ((3, 4, 8, 8.5), (21, 4, 16, 8.5), (3, 20, 8, 15.5), (21, 20, 16, 15.5)):
+            segs += _arrow(ix, iy, cx, cy, 2.5) if name == 'ZoomIn' else _arrow(cx, cy, ix, iy, 2.5)
+        return segs, circles
+    if name.endswith('Rectangle'):
+        return frame + _segments_of_rect(9, 10, 15, 14), circles
+    if name.endswith('Circle'):
+        return frame, [(12, 12, 2.5), (12, 12, 5)]
+    if name.endswith('Diamond'):
+        return frame + _diamond(12, 12, 2.5) + _diamond(12, 12, 5), circles
+    if name == 'windowShade':
+        return frame + [((4, y), (20, y)) for y in (9, 12, 15)], circles
+    raise ValueError(name)
+
+
+def effects():
+    written = []
+    rgb = tuple(int(NORMAL[i:i + 2], 16) for i in (1, 3, 5))
+    for name in EFFECT_NAMES:
+        segments, circles = effect(name)
+        # The zoom-out variants point inward: arrows from the frame to the centre.
+        if name in ('ZoomOutRectangle', 'ZoomOutCircle', 'ZoomOutDiamond'):
+            segments = segments + _arrow(4, 6, 8.5, 9.5, 2.5) + _arrow(20, 18, 15.5, 14.5, 2.5)
+        elif name in ('ZoomInRectangle', 'ZoomInCircle', 'ZoomInDiamond'):
+            segments = segments + _arrow(8.5, 9.5, 5, 7, 2.5) + _arrow(15.5, 14.5, 19, 17, 2.5)
+        path = 'Resource/tooldesk/System/Effect/%s.png' % name
+        full = os.path.join(ROOT, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, 'wb') as f:
+            f.write(_render(segments, circles, 34, rgb))
+        written.append(path)
+    return written
 
 
 if __name__ == '__main__':

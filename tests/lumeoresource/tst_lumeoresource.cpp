@@ -188,6 +188,18 @@ TEST(LumeoResource, EveryToolBarAndToolStripButtonHasAPicture)
     }
     for (const char *property : {"isLockMac", "isFreezeMac", "isBlackMac"})
         EXPECT_TRUE(sheet.contains(QStringLiteral("[%1=\"false\"] { image").arg(QLatin1String(property)))) << property;
+
+    // The switching effects' buttons take their picture by the effect's name.
+    const QStringList effects = QStringLiteral(
+        "CutIn,FadeInFadeOut,UpperLeftFlyIn,LeftFlyIn,DownLeftFlyIn,BottomFlyIn,DownRightFlyIn,RightFlyIn,"
+        "UpperRightFlyIn,TopFlyIn,LeftRightExtension,UpDownExtension,ZoomIn,UpperLeftCutIn,LeftCutIn,DownLeftCutIn,"
+        "BottomCutIn,DownRightCutIn,RightCutIn,UpperRightCutIn,TopCutIn,SplitVerticallyIn,SplitHorizontallyIn,ZoomOut,"
+        "ZoomInRectangle,ZoomOutRectangle,ZoomInCircle,ZoomOutCircle,ZoomInDiamond,ZoomOutDiamond,windowShade")
+                                    .split(QLatin1Char(','));
+    ASSERT_EQ(effects.size(), 31);
+    for (const QString &name : effects)
+        EXPECT_TRUE(isDrawn(QStringLiteral(":/Resource/tooldesk/System/Effect/") + name + QStringLiteral(".png")))
+            << name.toStdString();
 }
 
 TEST(LumeoResource, CataloguesAreBuiltIntoBothTranslationFolders)
