@@ -535,8 +535,14 @@ TEST_F(LumeoE2E, TheToolStripFillsTheTopFrameWithItsPages)
         out += QString::fromLocal8Bit(lumeo.readAll());
         return out.contains(QStringLiteral("done looks"));
     }, 20000)) << out.toStdString();
-    expectReadableLooks(screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-toolstrip-looks.png")), placesSaid(out),
-                        {QStringLiteral("tab"), QStringLiteral("tab-pressed"), QStringLiteral("stripicon")});
+    const QImage looksShot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-toolstrip-looks.png"));
+    expectReadableLooks(looksShot, placesSaid(out), {QStringLiteral("tab"), QStringLiteral("tab-pressed"), QStringLiteral("stripicon")});
+    // The dark strip holds no light field (an unstyled box behind the floating boxes' rows).
+    int light = 0;
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 700; ++x)
+            light += luminance(looksShot.pixelColor(x, y)) > 0.8;
+    EXPECT_LT(light, 3000) << "a light field in the tool strip";
     lumeo.terminate();
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
 }
