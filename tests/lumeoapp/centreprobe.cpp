@@ -2,7 +2,8 @@
 // "do-<action>" into the folder LUMEO_PROBE_DIR and the probe clicks the matching
 // control of the centre panel, then prints "done <action>". Actions: take, cut,
 // freeze, and speed-<tenths>: the effect speed typed into its field (the probe then
-// prints the value the field shows).
+// prints the value the field shows); looks: the probe prints where the styled controls
+// sit on the screen ("rect <role> <x> <y> <w> <h>"), so the test can read their pixels.
 #include <runapp.h>
 
 #include <QAbstractButton>
@@ -10,6 +11,8 @@
 #include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -47,9 +50,61 @@ void typeSpeed(const QString &folder)
     }
 }
 
+void printRect(const char *role, QWidget *w)
+{
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    std::printf("rect %s %d %d %d %d\n", role, at.x(), at.y(), w->width(), w->height());
+}
+
+bool hasPropertyStarting(const QObject *o, const QStringList &prefixes)
+{
+    for (const QByteArray &name : o->dynamicPropertyNames())
+        for (const QString &prefix : prefixes)
+            if (name.startsWith(prefix.toLatin1()) && o->property(name).toBool())
+                return true;
+    return false;
+}
+
+// The centre tool bar's picture buttons, the tool strip's and the navigation's tabs (the
+// pressed one apart), the strip's picture labels and the navigation tree's names.
+void printLooks(const QString &folder)
+{
+    const QString trigger = QDir(folder).filePath(QStringLiteral("do-looks"));
+    if (!QFile::exists(trigger))
+        return;
+    QFile::remove(trigger);
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (!w->isVisible() || w->width() <= 0)
+            continue;
+        auto *button = qobject_cast<QPushButton *>(w);
+        QWidget *parent = w->parentWidget();
+        if (button && parent && parent->objectName() == QLatin1String("CenterToolWidget")
+            && !button->property("isNormalButton").toBool())
+            printRect("toolbar", w);
+        if (button && button->property("isToolDeskTab").toBool())
+            printRect(button->isChecked() ? "tab-pressed" : "tab", w);
+        if (button && (w->objectName() == QLatin1String("m_Btn_Dev") || w->objectName() == QLatin1String("m_Btn_Sig")))
+            printRect(button->property("isDeviceClick").toBool() || button->property("isSignalClick").toBool() ? "tab-pressed" : "tab", w);
+        auto *label = qobject_cast<QLabel *>(w);
+        if (label && hasPropertyStarting(label, {QStringLiteral("isToolDeskTabSet_"), QStringLiteral("ispresetimage_")}))
+            printRect("stripicon", w);
+        if (label && !label->text().isEmpty()) {
+            for (QWidget *up = parent; up; up = up->parentWidget()) {
+                if (up->objectName() == QLatin1String("TreeListFrame")) {
+                    printRect("treetext", w);
+                    break;
+                }
+            }
+        }
+    }
+    std::printf("done looks\n");
+    std::fflush(stdout);
+}
+
 void poll(const QString &folder)
 {
     typeSpeed(folder);
+    printLooks(folder);
     const QList<QPair<QString, std::function<bool(QAbstractButton *)>>> actions = {
         {QStringLiteral("take"), [](QAbstractButton *b) { return b->property("isTAKEOrCUT").toBool() && b->text() == QLatin1String("TAKE"); }},
         {QStringLiteral("cut"), [](QAbstractButton *b) { return b->property("isTAKEOrCUT").toBool() && b->text() == QLatin1String("CUT"); }},

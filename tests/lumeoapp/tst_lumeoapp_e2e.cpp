@@ -12,12 +12,16 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
+#include <QMultiMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <unistd.h>
 
@@ -153,6 +157,91 @@ int coloursIn(const QImage &image, const QRect &area)
         for (int x = area.left(); x <= area.right(); x += 2)
             colours.insert(image.pixel(x, y));
     return colours.size();
+}
+
+// Where the probe says a styled control sits on the screen, by role.
+QMultiMap<QString, QRect> placesSaid(const QString &output)
+{
+    QMultiMap<QString, QRect> places;
+    for (const QString &line : output.split(QLatin1Char('\n'))) {
+        const QStringList f = line.trimmed().split(QLatin1Char(' '));
+        if (f.size() == 6 && f.at(0) == QLatin1String("rect"))
+            places.insert(f.at(1), QRect(f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt(), f.at(5).toInt()));
+    }
+    return places;
+}
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most of the area shows.
+QColor backgroundOf(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    int best = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best)
+            best = it.value(), most = it.key();
+    return QColor(most);
+}
+
+// How far the strongest pixel of the area (a glyph, a picture's stroke) stands out from
+// the area's background: 1 for one flat colour, 21 for black on white.
+double strongestContrast(const QImage &image, const QRect &area)
+{
+    const QColor background = backgroundOf(image, area);
+    double best = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = std::max(best, contrast(background, image.pixelColor(x, y)));
+    return best;
+}
+
+// What the operator must be able to read, by the roles the probe reports: each picture
+// button and picture label draws a picture that stands out from its face; each tab's
+// caption and each tree name contrasts with its background; the pressed tab's face
+// differs from the others; the tree is dark like the rest of the theme.
+void expectReadableLooks(const QImage &shot, const QMultiMap<QString, QRect> &places, const QStringList &roles)
+{
+    for (const QString &role : roles)
+        EXPECT_TRUE(places.contains(role)) << "no " << role.toStdString() << " reported";
+    const QRect screen = shot.rect();
+    for (auto it = places.cbegin(); it != places.cend(); ++it) {
+        if (!roles.contains(it.key()) || !screen.contains(it.value()))
+            continue;
+        const QRect face = it.value().adjusted(3, 3, -3, -3);
+        const double seen = strongestContrast(shot, face);
+        const std::string where = it.key().toStdString() + " at " + std::to_string(face.x()) + "," + std::to_string(face.y());
+        const bool picture = it.key() == QLatin1String("toolbar") || it.key() == QLatin1String("stripicon");
+        EXPECT_GE(seen, picture ? 3.0 : 3.5) << (picture ? "no picture on the " : "unreadable text on the ") << where;
+        if (it.key() == QLatin1String("treetext")) {
+            EXPECT_LT(luminance(backgroundOf(shot, face)), 0.2) << "a light tree behind the " << where;
+        }
+    }
+    if (!roles.contains(QStringLiteral("tab")))
+        return;
+    for (const QRect &pressed : places.values(QStringLiteral("tab-pressed"))) {
+        const QColor face = backgroundOf(shot, pressed.adjusted(3, 3, -3, -3));
+        for (const QRect &other : places.values(QStringLiteral("tab"))) {
+            if (std::abs(other.y() - pressed.y()) > pressed.height())
+                continue; // another row of tabs
+            EXPECT_GE(contrast(face, backgroundOf(shot, other.adjusted(3, 3, -3, -3))), 1.5)
+                << "the pressed tab at " << pressed.x() << "," << pressed.y() << " looks like the one at " << other.x();
+        }
+    }
 }
 
 class Emulator
@@ -425,8 +514,16 @@ TEST_F(LumeoE2E, TheToolStripFillsTheTopFrameWithItsPages)
     Installation inst(false);
     if (!QFile::exists(inst.root() + "/Lumeo.app/Contents/PlugIns/Lumeo/libtooldesk.so"))
         GTEST_SKIP() << "the tool plug-in is not built";
+    // Lumeo behind the centre probe, which reports where the strip's controls sit.
+    const QString probe = inst.appDir() + "/lumeo-centre-probe";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CENTRE_PROBE_PROGRAM), probe));
+    QProcessEnvironment env = inst.environment();
+    env.insert("LUMEO_PROBE_DIR", inst.root());
     QProcess lumeo;
-    inst.start(lumeo, {QStringLiteral("1")});
+    lumeo.setProcessEnvironment(env);
+    lumeo.setProcessChannelMode(QProcess::MergedChannels);
+    lumeo.start(probe, {QStringLiteral("1")});
+    ASSERT_TRUE(lumeo.waitForStarted(10000));
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return !windowId(kTitle).isEmpty(); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("TooldeskPlugin::initialize")); }, 15000));
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QRegularExpression(QStringLiteral("device list: [1-9][0-9]* devices"))); }, 15000));
@@ -436,6 +533,23 @@ TEST_F(LumeoE2E, TheToolStripFillsTheTopFrameWithItsPages)
     // The strip's tabs and row: many colours in the top frame (the centre below it holds
     // the canvases, checked by the centre's own case).
     EXPECT_GT(coloursIn(shot, QRect(0, 0, 700, 140)), 12) << "the top frame shows no strip";
+    // The tabs are readable, the pressed one stands apart, the row's buttons show pictures.
+    QFile looks(inst.root() + "/do-looks");
+    ASSERT_TRUE(looks.open(QIODevice::WriteOnly));
+    looks.close();
+    QString out;
+    ASSERT_TRUE(LumeoTest::waitUntil([&] {
+        out += QString::fromLocal8Bit(lumeo.readAll());
+        return out.contains(QStringLiteral("done looks"));
+    }, 20000)) << out.toStdString();
+    const QImage looksShot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-toolstrip-looks.png"));
+    expectReadableLooks(looksShot, placesSaid(out), {QStringLiteral("tab"), QStringLiteral("tab-pressed"), QStringLiteral("stripicon")});
+    // The dark strip holds no light field (an unstyled box behind the floating boxes' rows).
+    int light = 0;
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 700; ++x)
+            light += luminance(looksShot.pixelColor(x, y)) > 0.8;
+    EXPECT_LT(light, 3000) << "a light field in the tool strip";
     lumeo.terminate();
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
 }
@@ -560,6 +674,14 @@ TEST_F(LumeoE2E, TheCentreShowsTheDeviceAndItsTakeCutSpeedAndFreezeReachTheDevic
     const QRect centre(280, 150, shot.width() - 280 - 320, shot.height() - 200);
     EXPECT_GT(pixelsOf(shot, centre, QColor(40, 150, 21)), 200) << "no PVW canvas frame in the centre";
     EXPECT_GT(coloursIn(shot, centre), 4);
+
+    // The tool bar's buttons carry pictures; the tabs and the navigation tree are readable.
+    QFile looks(inst.root() + "/do-looks");
+    ASSERT_TRUE(looks.open(QIODevice::WriteOnly));
+    looks.close();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return said("done looks"); }, 20000)) << out.toStdString();
+    expectReadableLooks(screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-centre-looks.png")), placesSaid(out),
+                        {QStringLiteral("toolbar"), QStringLiteral("tab"), QStringLiteral("tab-pressed"), QStringLiteral("treetext")});
 
     // CUT, then TAKE: the take register holds 02, then 00.
     const QList<QPair<QString, QString>> steps = {{"cut", "mem 0x1300002D 02"}, {"take", "mem 0x1300002D 00"}};

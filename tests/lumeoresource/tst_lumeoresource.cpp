@@ -9,6 +9,7 @@
 #include <QMovie>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTranslator>
 
 namespace {
@@ -109,6 +110,96 @@ TEST(LumeoResource, EveryPropertyTheWidgetsSetHasARule)
     const QString title = LumeoResource::readStyleResource(QStringLiteral(":/Resource/Images/CustomWindow/MyTitle.css"));
     for (const char *name : {"TitleContent", "ButtonMin", "ButtonRestore", "ButtonMax", "ButtonClose"})
         EXPECT_TRUE(title.contains(QLatin1Char('#') + QLatin1String(name))) << name;
+}
+
+namespace {
+
+// A picture an operator can see: it opens and is not one flat colour.
+bool isDrawn(const QString &path)
+{
+    const QImage image(path);
+    if (image.isNull())
+        return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST(LumeoResource, EveryPictureTheStyleSheetsAndTheThemeNameIsDrawn)
+{
+    const QString sheets = LumeoResource::applicationStyleSheet()
+                           + LumeoResource::readStyleResource(QStringLiteral(":/stylefiles/lumeo.css"))
+                           + LumeoResource::readStyleResource(QStringLiteral(":/stylefiles/macfont.css"));
+    QStringList paths;
+    const QRegularExpression url(QStringLiteral(R"re(url\(\s*"?(:[^)"]+)"?\s*\))re"));
+    for (auto it = url.globalMatch(sheets); it.hasNext();)
+        paths << it.next().captured(1).trimmed();
+    ASSERT_GT(paths.size(), 20) << "the sheets name their pictures";
+
+    QSettings theme(QStringLiteral(LUMEO_SOURCE_DIR "/resources/app/themes/dark.lumeoTheme"), QSettings::IniFormat);
+    theme.beginGroup(QStringLiteral("Images"));
+    const QStringList keys = theme.childKeys();
+    for (const char *key : {"presetimage_savepresetMac", "presetimage_loadpresetMac", "presetimage_clearonepresetMac",
+                            "presetimage_clearpresetMac"})
+        EXPECT_TRUE(keys.contains(QLatin1String(key))) << "the preset panel's key " << key;
+    for (const QString &key : keys)
+        paths << theme.value(key).toString();
+
+    for (const QString &path : paths)
+        EXPECT_TRUE(isDrawn(path)) << path.toStdString();
+}
+
+// The centre tool bar's and the tool strip's buttons are told their look only by a
+// property: each such property has a rule that gives it a picture.
+TEST(LumeoResource, EveryToolBarAndToolStripButtonHasAPicture)
+{
+    const QString sheet = LumeoResource::applicationStyleSheet();
+    const struct {
+        const char *source;
+        const char *pattern;
+    } sources[] = {
+        {"/src/plugins/stagedesk/centertoolwidget.cpp", R"re(makeButton\("(\w+)"\))re"},
+        {"/src/plugins/tooldesk/tooldesksetwidget.cpp", R"re(addToolButton\(QStringLiteral\("[^"]+"\),\s*"(\w+)")re"},
+    };
+    QStringList properties;
+    for (const auto &s : sources) {
+        const QString text = sourceText(QStringLiteral(LUMEO_SOURCE_DIR) + QLatin1String(s.source));
+        for (auto it = QRegularExpression(QLatin1String(s.pattern)).globalMatch(text); it.hasNext();)
+            properties << it.next().captured(1);
+    }
+    ASSERT_GE(properties.size(), 20) << "the scan found the buttons";
+    for (const char *rows : {"11", "12", "21", "13", "31", "22", "14", "41"})
+        properties << QStringLiteral("issplice_%1_normal").arg(QLatin1String(rows));
+    for (const QString &property : properties) {
+        // The lock, freeze and black-screen buttons name their state by the value.
+        const QStringList values = sheet.contains(QLatin1Char('[') + property + QStringLiteral("=\"false\"]"))
+                                       ? QStringList{QStringLiteral("true"), QStringLiteral("false")}
+                                       : QStringList{QStringLiteral("true")};
+        for (const QString &value : values) {
+            const QRegularExpression rule(QStringLiteral(R"re(\[%1="%2"\]\s*\{[^}]*image:\s*url\()re")
+                                              .arg(QRegularExpression::escape(property), value));
+            EXPECT_TRUE(rule.match(sheet).hasMatch()) << property.toStdString() << "=" << value.toStdString();
+        }
+    }
+    for (const char *property : {"isLockMac", "isFreezeMac", "isBlackMac"})
+        EXPECT_TRUE(sheet.contains(QStringLiteral("[%1=\"false\"] { image").arg(QLatin1String(property)))) << property;
+
+    // The switching effects' buttons take their picture by the effect's name.
+    const QStringList effects = QStringLiteral(
+        "CutIn,FadeInFadeOut,UpperLeftFlyIn,LeftFlyIn,DownLeftFlyIn,BottomFlyIn,DownRightFlyIn,RightFlyIn,"
+        "UpperRightFlyIn,TopFlyIn,LeftRightExtension,UpDownExtension,ZoomIn,UpperLeftCutIn,LeftCutIn,DownLeftCutIn,"
+        "BottomCutIn,DownRightCutIn,RightCutIn,UpperRightCutIn,TopCutIn,SplitVerticallyIn,SplitHorizontallyIn,ZoomOut,"
+        "ZoomInRectangle,ZoomOutRectangle,ZoomInCircle,ZoomOutCircle,ZoomInDiamond,ZoomOutDiamond,windowShade")
+                                    .split(QLatin1Char(','));
+    ASSERT_EQ(effects.size(), 31);
+    for (const QString &name : effects)
+        EXPECT_TRUE(isDrawn(QStringLiteral(":/Resource/tooldesk/System/Effect/") + name + QStringLiteral(".png")))
+            << name.toStdString();
 }
 
 TEST(LumeoResource, CataloguesAreBuiltIntoBothTranslationFolders)
