@@ -418,6 +418,9 @@ public slots:
     void slot_cutValueChange(Programming::IGraphicsItem *item);
     void slot_cutBkgValueChange(Programming::IGraphicsItem *item);
     void updateSourceCropData(Programming::IGraphicsItem *item);
+    // Centre panel reports: the preset's has-data flag and whether all layers are locked
+    void slot_presetDataIsEmpty(bool hasData);
+    void slot_lockedWindowsChanged();
 
 private:
     int m_presetIndex = -1;
