@@ -185,6 +185,8 @@ public:
     // Tool messages: an OSD, logo or background change onto the canvas being edited.
     void updateOSDStatus(OSDChanged osd);
     static bool isNormalAddOSDMode();
+    // Presets: after a written scene switch, the wait for the device to answer again.
+    void afterSceneSwitch(StateModel::DeviceBaseInfo first);
 
 signals:
     void signal_refreshPresetStatus(bool bHasData);

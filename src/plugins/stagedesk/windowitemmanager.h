@@ -511,4 +511,7 @@ private:
     bool m_wg41Waiting = false;
     WG41Hooks m_wg41Hooks;
     std::function<bool(WindowItem *, double &)> m_cloneStartX;
+    // Centre panel: the shell's wait after a layer switch, the first generation's text editor
+    void waitForLayerSwitch(const QString &text);
+    void openTextPictureEditor();
 };
