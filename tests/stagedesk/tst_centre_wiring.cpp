@@ -9,6 +9,7 @@
 #include <osdmodel.h>
 #include <presetdataframe.h>
 #include <scenesdatamodel.h>
+#include <tooldeskosdwidget.h>
 #include <tooldeskplugin.h>
 #include <tooldeskwidgetmanager.h>
 #include <windowitemmanager.h>
@@ -33,6 +34,7 @@ protected:
         toolPlugin = std::make_unique<Tooldesk::TooldeskPlugin>();
         QString error;
         ASSERT_TRUE(toolPlugin->initialize({}, &error));
+        toolPlugin->extensionsInitialized();
         strip = toolPlugin->widgetManager();
     }
     static WindowItemManager *managerOf(ContainerWidget *container)
@@ -131,4 +133,22 @@ TEST_F(CanvasReports, ThePresetBeingEditedShowsOnItsTileWhetherItHoldsLayers)
     EXPECT_TRUE(tile->getPresetDataStatus());
     emit manager->signal_presetDataIsEmpty(false);
     EXPECT_FALSE(tile->getPresetDataStatus());
+}
+
+// Deleting the background pictures on the strip's OSD page closes the background layers of
+// the canvas being edited (PVW in take mode without PGM editing); the OSD layer stays.
+TEST_F(CanvasReports, DeletingTheBackgroundsOnTheStripClosesTheCanvasBackgroundLayers)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    startWithStrip();
+    ContainerWidget *pvw = centre->pvwContainer();
+    layer(pvw, WindowItemManager::kOsdKind, 1, &a);
+    layer(pvw, WindowItemManager::kBkgKind, 2, &a);
+    ASSERT_NE(strip->osdWidget(), nullptr);
+
+    strip->osdWidget()->slot_deleteCurrentImage(4, 1);
+
+    EXPECT_TRUE(managerOf(pvw)->getItemListByType(WindowItemManager::kBkgKind).empty());
+    EXPECT_EQ(managerOf(pvw)->getItemListByType(WindowItemManager::kOsdKind).size(), 1u);
 }
