@@ -14,6 +14,13 @@
 #include <tooldeskwidgetmanager.h>
 #include <windowitemmanager.h>
 
+#include <customwindowbase.h>
+#include <exporttextimage.h>
+#include <textpicturefactory.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace CentreTest;
@@ -151,4 +158,43 @@ TEST_F(CanvasReports, DeletingTheBackgroundsOnTheStripClosesTheCanvasBackgroundL
 
     EXPECT_TRUE(managerOf(pvw)->getItemListByType(WindowItemManager::kBkgKind).empty());
     EXPECT_EQ(managerOf(pvw)->getItemListByType(WindowItemManager::kOsdKind).size(), 1u);
+}
+
+// A text layer on a first-generation device is drawn in the text-picture editor; what the
+// editor exports becomes the canvas's text layer.
+TEST_F(CanvasReports, AFirstGenerationTextLayerOpensTheTextEditorWhoseExportLandsOnTheCanvas)
+{
+    StateModel::DeviceBaseInfo d = centreDevice(QStringLiteral("COM1"), kModel, 1.1);
+    StateModel::DeviceBookModel::getInstance()->addDevice(d);
+    StateModel::DeviceControlData data;
+    StateModel::GlobalInfo g;
+    g.setDevWorkMode(1);
+    g.setPgmpvwStatus(3);
+    data.setGlobalInfo(g);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, data);
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 16);
+    select({d});
+    start();
+    ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->isProtocol1_1(d));
+
+    ToolToStageDeskMsg msg;
+    msg.subType = ToolToStageDeskMsg::MsgType_OSDChanged;
+    msg.osdChanged.msgType = OSDChanged::Text;
+    plugin->mode()->notifyMessage(&msg);
+
+    QList<TextPictureFactory *> editors;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *f = qobject_cast<TextPictureFactory *>(w))
+            editors.append(f);
+    ASSERT_EQ(editors.size(), 1);
+    ASSERT_NE(editors[0]->window(), nullptr);
+    EXPECT_TRUE(editors[0]->window()->isVisible());
+
+    QSignalSpy switched(managerOf(centre->pvwContainer()), &WindowItemManager::signal_changeOsdSwitch);
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    emit editors[0]->signal_exportTextImage(&picture, Qt::red, QFont(), QStringLiteral("Hello"));
+    EXPECT_EQ(switched.count(), 1);
+    EXPECT_EQ(managerOf(centre->pvwContainer())->getItemListByType(WindowItemManager::kOsdKind).size(), 1u);
+    editors[0]->window()->close();
 }
