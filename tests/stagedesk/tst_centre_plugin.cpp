@@ -144,8 +144,8 @@ TEST_F(CentrePlugin, TheKindNineSendersCarryTheirSubTypesAndFlags)
         EXPECT_EQ(got[i].subType, i);
     }
     EXPECT_TRUE(got[7].switchSourceEffect);
-    EXPECT_FALSE(got[7].dviMosaic);
-    EXPECT_TRUE(got[8].dviMosaic);
+    EXPECT_FALSE(got[7].hasDVIMosaicWindow);
+    EXPECT_TRUE(got[8].hasDVIMosaicWindow);
     EXPECT_FALSE(got[8].switchSourceEffect);
 }
 
@@ -199,6 +199,8 @@ TEST_F(CentrePlugin, EveryToolSubTypeIsRoutedToItsReaction)
         ToolToStageDeskMsg msg;
         msg.subType = sub;
         msg.workMode = 1;
+        // The OSD change asks the canvas to re-read its OSD layers, which writes nothing.
+        msg.osdChanged.msgType = OSDChanged::RereadOsds;
         plugin->mode()->notifyMessage(&msg);
         EXPECT_EQ(centre->warnWidget() == nullptr, sub == 11);
         EXPECT_EQ(centre->getPresetDialog()->isVisible(), sub == 16);

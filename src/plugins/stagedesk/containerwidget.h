@@ -2,6 +2,8 @@
 
 #include "stagedesk_global.h"
 
+#include "osdchanged.h"
+
 #include <inputinfo.h>
 
 #include <QFrame>
@@ -113,6 +115,9 @@ public:
     void writeOsdImageCompleted(bool ok);
     void cancelSendOsdData(bool clear);
     void setIsHasOPTMOSIC(bool value);
+    void addOsdInfo(OSDChanged msg);
+    void removeAllOSD();
+    void removeAllBKG();
 
 signals:
     void signals_EnablePVWWhenTAKE(bool enable);

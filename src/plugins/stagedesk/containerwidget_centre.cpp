@@ -5,9 +5,44 @@
 #include "windowitemmanager.h"
 #include "programplugin.h"
 
+#include <iconfigure.h>
+
 ContainerWidget::ContainerWidget(ProgramPlugin *plugin, int kind, QWidget *parent) : ContainerWidget(kind, parent)
 {
     m_plugin = plugin;
+    if (!m_scene)
+        return;
+    m_scene->setStageDeskrWidgetSource([this] { return getStageDeskrWidget(); });
+    connect(m_scene, &GraphicsScene::signal_presetDataStatusChanged, this, &ContainerWidget::presetDataStatusChanged);
+    connect(m_scene, &GraphicsScene::signal_lockedWindowsStatusChanged, this,
+            &ContainerWidget::lockedWindowsStatusChanged);
+    connect(m_scene, &GraphicsScene::signal_refreshPvwWindows, this, &ContainerWidget::refreshPvwWindows);
+    // The WG41 re-read after a source switch pauses the shell's device-change check and
+    // shows its progress dialog.
+    if (WindowItemManager *manager = m_scene->getWindowItemManger()) {
+        WindowItemManager::WG41Hooks hooks;
+        hooks.stopDeviceCheck = [](bool pause) { IConfigure::changeCheckDeviceThreadStat(!pause); };
+        hooks.showProgress = [](const QString &text) { IConfigure::showProcessDialog(text, false); };
+        manager->setWG41Hooks(hooks);
+    }
+}
+
+void ContainerWidget::addOsdInfo(OSDChanged msg)
+{
+    if (m_scene)
+        m_scene->addOsdInfo(msg);
+}
+
+void ContainerWidget::removeAllOSD()
+{
+    if (m_scene)
+        m_scene->removeAllOSD();
+}
+
+void ContainerWidget::removeAllBKG()
+{
+    if (m_scene)
+        m_scene->removeAllBKG();
 }
 
 QWidget *ContainerWidget::getStageDeskrWidget() const

@@ -158,6 +158,13 @@ public:
     void updateAllItem();
     void outputResolutionChanged(OutputResolutionChanged &change, int kind);
 
+    // Centre panel: reports to the container, the widget dialogs open over, the BKG layers
+    void presetDataStatusChanged(int presetNo, bool hasData);
+    void lockedWindowsStatusChanged(bool locked);
+    QWidget *getStageDeskrWidget() const;
+    void setStageDeskrWidgetSource(std::function<QWidget *()> source) { m_centreWidgetSource = std::move(source); }
+    void removeAllBKG();
+
 signals:
     void signal_presetDataIsEmpty(bool empty);
     void signal_IsShowSwapWindow(bool show);
@@ -165,6 +172,9 @@ signals:
     void signals_EnablePVMWhenSliderTAKE(bool enable);
     // Transition preview: a swapped T-bar take asks the centre area to rebuild its PVW canvas.
     void signal_refreshPvwWindows();
+    // Centre panel: the window side's reports, passed on by the container
+    void signal_presetDataStatusChanged(int presetNo, bool hasData);
+    void signal_lockedWindowsStatusChanged(bool locked);
 
 public slots:
     void slot_enableTakeEnableTrue();
@@ -186,6 +196,8 @@ private:
     bool m_pvwAndPresetEmpty = true;
     bool m_pgmHidden = false;
     std::function<double()> m_scaleSource;
+    // Centre panel
+    std::function<QWidget *()> m_centreWidgetSource;
 
     // Transition preview
     void runTransition(bool preset);

@@ -4,6 +4,7 @@
 #include "propertyframe.h"
 #include "stagedeskmsg.h"
 #include "stagedeskwidget.h"
+#include "windowitemmanager.h"
 
 #include <iconfigure.h>
 #include <navigationmsg.h>
@@ -81,6 +82,7 @@ bool ProgramPlugin::initialize(const QStringList &, QString *)
     d->splitter->setProperty("isLumeo", true);
     d->splitter->setProperty("isCenterSplitter", true);
     installTranslator(IConfigure::trPath(), QStringLiteral("stagedesk"), IConfigure::overrideLanguage());
+    installShellHooks();
 
     d->centre = new StageDeskWidget(this, d->splitter);
     d->panel = new PropertyFrame(d->splitter);
@@ -162,7 +164,28 @@ Bx::ExtensionSystem::IPlugin::ShutdownFlag ProgramPlugin::aboutToShutdown()
             disconnect(connection);
     }
     d->modelConnections.clear();
+    removeShellHooks();
     return SynchronousShutdown;
+}
+
+// The window side asks the shell through these: the refusal boxes, whether a take runs,
+// and the OSD/BKG/LOGO switch states it announces.
+void ProgramPlugin::installShellHooks()
+{
+    WindowItemManager::setInformationBox([](const QString &title, const QString &text, const QString &button) {
+        IConfigure::showInformationMessageBox(title, text, button);
+    });
+    WindowItemManager::setIsTakingQuery([] { return IConfigure::getIsTaking(); });
+    WindowItemManager::setSwitchReporter([](int switchType, bool on, const StateModel::DeviceBaseInfo &) {
+        IConfigure::setOsdBkgLogoSwitch(IConfigure::SwitchType(switchType), IConfigure::SwitchState(on ? 1 : 0));
+    });
+}
+
+void ProgramPlugin::removeShellHooks()
+{
+    WindowItemManager::setInformationBox(nullptr);
+    WindowItemManager::setIsTakingQuery(nullptr);
+    WindowItemManager::setSwitchReporter(nullptr);
 }
 
 QSplitter *ProgramPlugin::getSplitter() const
@@ -218,7 +241,7 @@ void sendToTool(ProgramPlugin *plugin, int sub, bool effect = false, bool dvi = 
     StageDeskToToolMsg msg;
     msg.subType = sub;
     msg.switchSourceEffect = effect;
-    msg.dviMosaic = dvi;
+    msg.hasDVIMosaicWindow = dvi;
     plugin->sendMsg(&msg);
 }
 
@@ -226,32 +249,32 @@ void sendToTool(ProgramPlugin *plugin, int sub, bool effect = false, bool dvi = 
 
 void ProgramPlugin::sendReconnectDeviceMsg()
 {
-    sendToTool(this, StageDeskToToolMsg::ReconnectDevices);
+    sendToTool(this, StageDeskToToolMsg::ReconnectDevice);
 }
 
 void ProgramPlugin::changeOsdSwitch()
 {
-    sendToTool(this, StageDeskToToolMsg::ChangeOsdSwitch);
+    sendToTool(this, StageDeskToToolMsg::OsdSwitchChanged);
 }
 
 void ProgramPlugin::sendSenceInputOperMsg()
 {
-    sendToTool(this, StageDeskToToolMsg::PresetImport);
+    sendToTool(this, StageDeskToToolMsg::SceneInput);
 }
 
 void ProgramPlugin::sendSenceOutputOperMsg()
 {
-    sendToTool(this, StageDeskToToolMsg::PresetExport);
+    sendToTool(this, StageDeskToToolMsg::SceneOutput);
 }
 
 void ProgramPlugin::sendSencePlayOperMsg()
 {
-    sendToTool(this, StageDeskToToolMsg::PresetPlay);
+    sendToTool(this, StageDeskToToolMsg::ScenePlay);
 }
 
 void ProgramPlugin::closeOsd()
 {
-    sendToTool(this, StageDeskToToolMsg::CloseOsd);
+    sendToTool(this, StageDeskToToolMsg::OsdClosed);
 }
 
 void ProgramPlugin::sendRefreshDeviceDataMsg()
@@ -261,12 +284,12 @@ void ProgramPlugin::sendRefreshDeviceDataMsg()
 
 void ProgramPlugin::enableSwitchSourceEffect(bool enable)
 {
-    sendToTool(this, StageDeskToToolMsg::EnableSwitchSourceEffect, enable, false);
+    sendToTool(this, StageDeskToToolMsg::SwitchSourceEffect, enable, false);
 }
 
 void ProgramPlugin::hasDVIMosasicWindow(bool has)
 {
-    sendToTool(this, StageDeskToToolMsg::HasDviMosaicWindow, false, has);
+    sendToTool(this, StageDeskToToolMsg::DVIMosaicWindow, false, has);
 }
 
 void ProgramPlugin::presetDataStatusChanged(int presetNo, bool hasData)

@@ -113,6 +113,8 @@ public slots:
 private:
     void arrangeSplitter();
     void connectModels();
+    void installShellHooks();
+    void removeShellHooks();
 
     ProgramPluginPrivate *d;
 };

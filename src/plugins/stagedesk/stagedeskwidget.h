@@ -1,5 +1,7 @@
 #pragma once
 
+#include "osdchanged.h"
+
 #include "stagedesk_global.h"
 
 #include <clanguagetranslateframe.h>
@@ -180,6 +182,11 @@ public:
     bool oneControlOverFlag() const { return m_oneControlOver; }
     void setCutUnlockMs(int ms) { m_cutUnlockMs = ms; }
     void setCombineWaitStepMs(int ms) { m_combineWaitStepMs = ms; }
+    // Tool messages: an OSD, logo or background change onto the canvas being edited.
+    void updateOSDStatus(OSDChanged osd);
+    static bool isNormalAddOSDMode();
+    // Presets: after a written scene switch, the wait for the device to answer again.
+    void afterSceneSwitch(StateModel::DeviceBaseInfo first);
 
 signals:
     void signal_refreshPresetStatus(bool bHasData);

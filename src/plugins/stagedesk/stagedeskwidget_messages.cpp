@@ -41,6 +41,9 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
         StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
         const StateModel::DeviceBaseInfo &first = selection.first();
         if (book->isClearPresetDataOnSoft(first)) {
+            m_pvw->clearAllPresetData();
+            if (presetDialog *dialog = getPresetDialog())
+                dialog->clearPresetDataStatus();
             m_pvw->outputSplitModeChanged(msg->layoutValue);
             if (m_pgm) {
                 m_pvw->takePresetData();
@@ -78,19 +81,36 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
             return;
         const bool clearOnSoft =
             StateModel::DeviceBookModel::getInstance()->isClearPresetDataOnSoft(selection.first());
-        if (msg->outputResolutionValue != 1 && clearOnSoft)
+        const int value = msg->outputResolutionValue;
+        OutputResolutionChanged record = msg->outputResolution;
+        presetDialog *dialog = getPresetDialog();
+        if (value != 1 && clearOnSoft) {
+            if (m_pvw)
+                m_pvw->clearAllPresetData();
+            if (dialog)
+                dialog->clearAllPresetData();
             emit signal_refreshPresetStatus(false);
-        // The resolution record and its canvas handling belong to the layer-editing side.
-        if (m_pgm && msg->outputResolutionValue != 1 && clearOnSoft && m_pvw) {
-            m_pvw->takePresetData();
-            m_pgm->refreshAllDevice();
-            m_pgm->zoomTofit();
+        } else {
+            presetDialog::clearAllPresetCloneInfo();
+        }
+        if (m_pvw)
+            m_pvw->outputResolutionChanged(record, value);
+        if (m_pgm) {
+            if (value == 1) {
+                m_pgm->outputResolutionChanged(record, 1);
+            } else if (clearOnSoft) {
+                if (m_pvw)
+                    m_pvw->takePresetData();
+                m_pgm->refreshAllDevice();
+                m_pgm->zoomTofit();
+            } else {
+                m_pgm->outputResolutionChanged(record, value);
+            }
         }
         break;
     }
     case 2:
-        // OSD changes reach the canvases through the OSD side's records.
-        qDebug() << "StageDeskWidget: OSD change";
+        updateOSDStatus(msg->osdChange());
         break;
     case 3:
         switchTwoViewData(msg->takeSetting);
@@ -170,15 +190,18 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
         break;
     case 22:
         if (m_pvw) {
-            m_pvw->openMainAndClosePIP(msg->threeD, false);
+            m_pvw->openMainAndClosePIP(msg->is3D, false);
             m_pvw->setDeviceTreeActiveStatus(m_activeTab, true, false);
         }
         break;
     case 21:
-        setZW38WindowRestrict(msg->optMosaic);
+        setZW38WindowRestrict(msg->isOPTMOSIACSyncSource);
         break;
     case 24:
-        // Removing every background and OSD layer belongs to the OSD side.
+        if (msg->isHeavyLoad && m_pvw) {
+            m_pvw->removeAllBKG();
+            m_pvw->removeAllOSD();
+        }
         break;
     default:
         qDebug() << "not find" << msg->subType;
@@ -196,4 +219,44 @@ void StageDeskWidget::slot_OnGlobalInfoOutChanged(bool, QList<StateModel::ST_Res
             return;
         }
     }
+}
+
+bool StageDeskWidget::isNormalAddOSDMode()
+{
+    const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    return selection.isEmpty() || !StateModel::DeviceBookModel::getInstance()->isDeviceBY5(selection.first());
+}
+
+void StageDeskWidget::updateOSDStatus(OSDChanged osd)
+{
+    ContainerWidget *target = nullptr;
+    const bool pgmEditable = m_pgm && m_pgm->getIsSupportPGMEdit();
+    if (m_workMode == 0 || !isNormalAddOSDMode()) {
+        if (getPGMPVWEditStatus() == 1)
+            target = pgmEditable ? m_pgm : nullptr;
+        else
+            target = m_pvw;
+    } else {
+        target = pgmEditable ? m_pgm : m_pvw;
+    }
+    if (target)
+        target->addOsdInfo(osd);
+    int dataType = 0;
+    switch (osd.msgType) {
+    case OSDChanged::Text:
+        dataType = CommonType::SYSMDL_DATA_OSD_IMAGE_FILE;
+        break;
+    case OSDChanged::Logo:
+        dataType = CommonType::SYSMDL_DATA_LOGO_IMAGE_FILE;
+        break;
+    case OSDChanged::Background:
+        dataType = CommonType::SYSMDL_DATA_BKG_IMAGE_FILE;
+        break;
+    default:
+        break;
+    }
+    if (m_pvw)
+        m_pvw->readBackOsdImageCompleted(dataType);
+    if (m_pgm)
+        m_pgm->readBackOsdImageCompleted(dataType);
 }

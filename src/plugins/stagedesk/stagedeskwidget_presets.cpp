@@ -136,11 +136,13 @@ void StageDeskWidget::slot_refreshStageDeskData()
         }
     }
     if (devices.first().getIsOnlineState()) {
-        // The shell's wait for the device's model id after a switch is not built; the
-        // check pauses and resumes around the message.
+        // The device reloads the preset: wait until it answers its model id again, with
+        // the device-change check paused meanwhile.
         IConfigure::showProcessDialog(
             QCoreApplication::translate("StageDeskTranslate", "Switch Preseting,Please wait..."), false);
         IConfigure::changeCheckDeviceThreadStat(false);
+        if (IConfigure *configure = IConfigure::instance())
+            configure->startReadModleId(IConfigure::WAIT_PRESET_SWITCH);
         IConfigure::stopProcessDialog();
         hideProcessingDialog();
         IConfigure::changeCheckDeviceThreadStat(true);
@@ -320,10 +322,7 @@ void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_Result
                     selection = CentreSelection::devices();
                     if (selection.isEmpty())
                         return;
-                    // The model-id read of the shell after a scene switch is not built;
-                    // the dialogs close at once.
-                    IConfigure::stopProcessDialog();
-                    hideProcessingDialog();
+                    afterSceneSwitch(selection.first());
                     return;
                 case 2:
                     continue;
@@ -643,4 +642,25 @@ void StageDeskWidget::slot_cancelSendOsdData()
 void StageDeskWidget::startSendDataProcess(bool)
 {
     IConfigure::showProcessDialog(QCoreApplication::translate("StageDeskTranslate", "preset change, hold on..."), false);
+}
+
+void StageDeskWidget::afterSceneSwitch(StateModel::DeviceBaseInfo first)
+{
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    if (!book->isProtocolBefore2_0(first) || book->isDeviceWG41(first)) {
+        book->getDeviceBaseInfo(first);
+        if (first.getIsOnlineState()) {
+            // The device reloads its scene: wait until it answers its model id again.
+            IConfigure::changeCheckDeviceThreadStat(false);
+            if (IConfigure *configure = IConfigure::instance())
+                configure->startReadModleId(IConfigure::WAIT_PRESET_SWITCH);
+            IConfigure::stopProcessDialog();
+            hideProcessingDialog();
+            IConfigure::changeCheckDeviceThreadStat(true);
+            return;
+        }
+    }
+    // Nothing to wait for: the dialogs the switch opened close with its answer.
+    IConfigure::stopProcessDialog();
+    hideProcessingDialog();
 }

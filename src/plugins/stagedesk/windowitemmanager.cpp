@@ -50,6 +50,8 @@ WindowItemManager::WindowItemManager(Programming::IGraphicsScene *scene, QObject
     m_undoStack = new QUndoStack;
     m_undoStack->setUndoLimit(kUndoLimit);
     setCloneStartXSource([this](WindowItem *item, double &x) { return getCloneWindowStartX(item, x); });
+    connect(this, &WindowItemManager::signal_presetDataIsEmpty, this, &WindowItemManager::slot_presetDataIsEmpty);
+    connect(this, &WindowItemManager::signal_lockedWindowsChanged, this, &WindowItemManager::slot_lockedWindowsChanged);
     connect(this, &WindowItemManager::signal_removeItem, this, &WindowItemManager::slot_undoRemoveItem);
     connect(this, &WindowItemManager::signal_addItem, this, &WindowItemManager::slot_undoAddItem);
     connect(this, &WindowItemManager::signal_lockItem, this, &WindowItemManager::slot_undoLockItem);

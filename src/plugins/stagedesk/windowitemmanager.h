@@ -419,6 +419,9 @@ public slots:
     void slot_cutValueChange(Programming::IGraphicsItem *item);
     void slot_cutBkgValueChange(Programming::IGraphicsItem *item);
     void updateSourceCropData(Programming::IGraphicsItem *item);
+    // Centre panel reports: the preset's has-data flag and whether all layers are locked
+    void slot_presetDataIsEmpty(bool hasData);
+    void slot_lockedWindowsChanged();
 
 private:
     int m_presetIndex = -1;
@@ -512,4 +515,7 @@ private:
     bool m_wg41Waiting = false;
     WG41Hooks m_wg41Hooks;
     std::function<bool(WindowItem *, double &)> m_cloneStartX;
+    // Centre panel: the shell's wait after a layer switch, the first generation's text editor
+    void waitForLayerSwitch(const QString &text);
+    void openTextPictureEditor();
 };

@@ -19,6 +19,7 @@
 #include <publicbase.h>
 #include <scenesdatamodel.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFontMetrics>
 #include <QPainter>
@@ -594,8 +595,8 @@ void WindowItemManager::addOsdInfo(OSDChanged msg)
         if (!book->isProtocol1_1(first) && !book->isProtocol1_0(first)) {
             qDebug() << "WindowItemManager::addOsdInfo device not support!";
         } else if (msg.msgType == OSDChanged::Text) {
-            // The first generation's text editor belongs to the centre panel's widget;
-            // its picture arrives through slot_OnExportTextImage.
+            // Its picture arrives through slot_OnExportTextImage.
+            openTextPictureEditor();
         } else if (msg.msgType == OSDChanged::Picture) {
             if (!addOSDImageItem(msg.image, 0, SourceData()))
                 return;
@@ -626,12 +627,16 @@ void WindowItemManager::addOsdInfo(OSDChanged msg)
         break;
     case OSDChanged::Picture:
         addOsdPic2_0(msg);
+        if (first.getIsOnlineState())
+            waitForLayerSwitch(QCoreApplication::translate("StageDeskTranslate", "Switch OSDing,Please wait..."));
         break;
     case OSDChanged::Logo:
         addLogo2_0(msg);
         break;
     case OSDChanged::Background:
         addBkg2_0(msg);
+        if (first.getIsOnlineState())
+            waitForLayerSwitch(QCoreApplication::translate("StageDeskTranslate", "Switch BKGing,Please wait..."));
         break;
     case OSDChanged::CloseLogos:
         slot_closeAllOsdItem(3);

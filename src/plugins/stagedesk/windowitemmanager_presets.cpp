@@ -5,6 +5,7 @@
 #include "sendwritemsgtocontroller.h"
 #include "windowitem.h"
 
+#include <iconfigure.h>
 #include <devicebook.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
@@ -427,6 +428,8 @@ void WindowItemManager::slot_SwitchSceneCompleteResult(bool, QList<StateModel::s
         if (m_sceneSwitchWaiting)
             return;
         m_sceneSwitchWaiting = true;
+        // The shell's device-change check stays paused until the inputs are asked for.
+        IConfigure::changeCheckDeviceThreadStat(false);
         QPointer<WindowItemManager> self(this);
         QTimer::singleShot(kSceneSwitchSettleMs, this, [self]() {
             if (!self)
@@ -436,6 +439,8 @@ void WindowItemManager::slot_SwitchSceneCompleteResult(bool, QList<StateModel::s
             if (!devices.isEmpty())
                 SendWriteMsgToController::sendReadMsgToController(devices,
                                                                   cmd(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 0));
+            IConfigure::stopProcessDialog();
+            IConfigure::changeCheckDeviceThreadStat(true);
         });
         return;
     }

@@ -1,0 +1,118 @@
+// The tool strip and the centre panel as the shell joins them: the real tool plug-in and
+// the real centre plug-in in one pool, each message sent by one read by the other.
+#include "centrefixture.h"
+
+#include <graphicsscene.h>
+#include <tooldeskplugin.h>
+#include <tooldesksetwidget.h>
+#include <tooldeskwidgetmanager.h>
+#include <windowitemmanager.h>
+
+#include <suspensionboxcomponent.h>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace CentreTest;
+
+namespace {
+
+class ToolAndCentre : public CentreFixture
+{
+protected:
+    void startBoth()
+    {
+        start();
+        toolPlugin = std::make_unique<Tooldesk::TooldeskPlugin>();
+        QString error;
+        ASSERT_TRUE(toolPlugin->initialize({}, &error)) << error.toStdString();
+        toolPlugin->extensionsInitialized();
+        strip = toolPlugin->widgetManager();
+        ASSERT_NE(strip, nullptr);
+    }
+    void TearDown() override
+    {
+        toolPlugin.reset();
+        CentreFixture::TearDown();
+    }
+    WindowItemManager *pvwManager() const
+    {
+        return centre->pvwContainer()->getScene()->getWindowItemManger();
+    }
+
+    std::unique_ptr<Tooldesk::TooldeskPlugin> toolPlugin;
+    Tooldesk::TooldeskWidgetManager *strip = nullptr;
+};
+
+} // namespace
+
+TEST_F(ToolAndCentre, TheToolStripsSettingsReachTheCanvasWithTheirValues)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    startBoth();
+
+    // Work mode: the centre arranges itself for the mode the strip chose, both ways.
+    strip->sendWorkModeSetting(0);
+    EXPECT_EQ(centre->workMode(), 0);
+    strip->sendWorkModeSetting(1);
+    EXPECT_EQ(centre->workMode(), 1);
+
+    // The output mosaic as sync source restricts the PVW canvas's windows; the flag of
+    // the sync source follows the strip both ways.
+    strip->sendIsOPTMOSIACSyncSource(true);
+    EXPECT_TRUE(pvwManager()->getIsHasOPTMOSIC());
+    EXPECT_TRUE(pvwManager()->getIsHasOPTMOSICBySourceSyc());
+    strip->sendIsOPTMOSIACSyncSource(false);
+    EXPECT_FALSE(pvwManager()->getIsHasOPTMOSICBySourceSyc());
+
+    // A layout change reaches the devices as a split.
+    sink.calls.clear();
+    strip->sendLayoutSetting(131074);
+    EXPECT_TRUE(writes().contains(QStringLiteral("19/0"))) << writes().join(',').toStdString();
+
+    // Effect and speed: the centre reads neither and writes nothing.
+    sink.calls.clear();
+    strip->sendEffectSetting(12);
+    strip->sendEffectSpeedSetting(1.5f);
+    EXPECT_EQ(writeCount(), 0);
+
+    strip->sendShowPresetDialog();
+    EXPECT_TRUE(centre->getPresetDialog()->isVisible());
+}
+
+TEST_F(ToolAndCentre, TheCentresMessagesReachTheToolStrip)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    startBoth();
+    Tooldesk::TooldeskSetWidget *page = strip->setWidget();
+    ASSERT_NE(page, nullptr);
+    plugin->enableSwitchSourceEffect(false);
+    EXPECT_FALSE(page->effectBox()->isEnabled());
+    plugin->enableSwitchSourceEffect(true);
+    EXPECT_TRUE(page->effectBox()->isEnabled());
+
+    QSignalSpy osd(strip, &Tooldesk::TooldeskWidgetManager::signal_OSDStatusChanged);
+    plugin->changeOsdSwitch();
+    plugin->closeOsd();
+    ASSERT_EQ(osd.count(), 2);
+    EXPECT_FALSE(osd.at(0).at(0).toBool());
+    EXPECT_TRUE(osd.at(1).at(0).toBool());
+}
+
+// A sender with only a change code (deleting or re-reading pictures) and a sender with a
+// whole record both reach the canvas as one OSD change.
+TEST(ToolToStageDeskMsgTest, TheOsdChangeIsTheRecordOrTheChangeCodeGiven)
+{
+    ToolToStageDeskMsg msg;
+    msg.osdChanged.msgType = OSDChanged::Logo;
+    msg.osdChanged.text = QStringLiteral("kept");
+    EXPECT_EQ(msg.osdChange().msgType, OSDChanged::Logo);
+    msg.osdChangeType = 12;
+    EXPECT_EQ(msg.osdChange().msgType, OSDChanged::CloseBackgrounds);
+    EXPECT_EQ(msg.osdChange().text, QStringLiteral("kept"));
+    msg.osdChangeType = 0;
+    EXPECT_EQ(msg.osdChange().msgType, OSDChanged::Text);
+}

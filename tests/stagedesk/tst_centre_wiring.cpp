@@ -1,0 +1,200 @@
+// What the canvas reports reaches the centre panel: the lock state to the tool bar, the
+// preset's has-data flag to its tile; and the strip's heavy load clears the PVW layers.
+#include "centrefixture.h"
+
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <graphicsscene.h>
+#include <osditem.h>
+#include <osdmodel.h>
+#include <presetdataframe.h>
+#include <scenesdatamodel.h>
+#include <tooldeskosdwidget.h>
+#include <tooldeskplugin.h>
+#include <tooldeskwidgetmanager.h>
+#include <windowitemmanager.h>
+
+#include <customwindowbase.h>
+#include <exporttextimage.h>
+#include <textpicturefactory.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace CentreTest;
+
+namespace {
+
+class CanvasReports : public CentreFixture
+{
+protected:
+    void TearDown() override
+    {
+        toolPlugin.reset();
+        CentreFixture::TearDown();
+    }
+    void startWithStrip()
+    {
+        start();
+        toolPlugin = std::make_unique<Tooldesk::TooldeskPlugin>();
+        QString error;
+        ASSERT_TRUE(toolPlugin->initialize({}, &error));
+        toolPlugin->extensionsInitialized();
+        strip = toolPlugin->widgetManager();
+    }
+    static WindowItemManager *managerOf(ContainerWidget *container)
+    {
+        return container->getScene()->getWindowItemManger();
+    }
+    static OSDItem *layer(ContainerWidget *container, int kind, int index,
+                          const StateModel::DeviceBaseInfo *device = nullptr)
+    {
+        WindowItemManager *manager = managerOf(container);
+        OSDItem *item = manager->createOSDItem(index, kind, nullptr);
+        if (device) {
+            StateModel::DeviceBaseInfo d = *device;
+            StateModel::ImageControlData control;
+            control.setOsdNo(index);
+            StateModel::ImageFileData file;
+            const signed char osdType = kind == WindowItemManager::kBkgKind ? 4 : 0;
+            item->setOsdType(Programming::OSD_TYPE(osdType));
+            item->setModel(new OSDModel(d, control, file, osdType));
+        }
+        container->getScene()->addItem(item);
+        manager->addItem(kind, item);
+        return item;
+    }
+
+    std::unique_ptr<Tooldesk::TooldeskPlugin> toolPlugin;
+    Tooldesk::TooldeskWidgetManager *strip = nullptr;
+};
+
+} // namespace
+
+TEST_F(CanvasReports, HeavyLoadFromTheStripRemovesThePvwBackgroundAndOsdLayersOnlyWhenSwitchedOn)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    startWithStrip();
+    ContainerWidget *pvw = centre->pvwContainer();
+    layer(pvw, WindowItemManager::kOsdKind, 1, &a);
+    layer(pvw, WindowItemManager::kBkgKind, 2, &a);
+
+    strip->sendHeavyLoadToCenter(false);
+    EXPECT_EQ(managerOf(pvw)->getItemListByType(WindowItemManager::kOsdKind).size(), 1u);
+    EXPECT_EQ(managerOf(pvw)->getItemListByType(WindowItemManager::kBkgKind).size(), 1u);
+
+    strip->sendHeavyLoadToCenter(true);
+    EXPECT_TRUE(managerOf(pvw)->getItemListByType(WindowItemManager::kOsdKind).empty());
+    EXPECT_TRUE(managerOf(pvw)->getItemListByType(WindowItemManager::kBkgKind).empty());
+}
+
+TEST_F(CanvasReports, TheToolBarsLockFollowsTheEditedCanvasAndNeverThePgm)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    start();
+    ContainerWidget *pvw = centre->pvwContainer();
+    OSDItem *item = layer(pvw, WindowItemManager::kOsdKind, 1);
+    item->setLocked(true);
+    emit managerOf(pvw)->signal_lockedWindowsChanged();
+    EXPECT_TRUE(centre->toolWidget()->isLocked());
+    item->setLocked(false);
+    emit managerOf(pvw)->signal_lockedWindowsChanged();
+    EXPECT_FALSE(centre->toolWidget()->isLocked());
+
+    // A canvas with nothing on it reports nothing; a PGM canvas never reaches the bar.
+    item->setLocked(true);
+    emit managerOf(pvw)->signal_lockedWindowsChanged();
+    ASSERT_TRUE(centre->toolWidget()->isLocked());
+    ContainerWidget *pgm = centre->pgmContainer();
+    ASSERT_NE(pgm, nullptr);
+    emit managerOf(pgm)->signal_lockedWindowsChanged();
+    OSDItem *open = layer(pgm, WindowItemManager::kOsdKind, 3);
+    open->setLocked(false);
+    emit managerOf(pgm)->signal_lockedWindowsChanged();
+    EXPECT_TRUE(centre->toolWidget()->isLocked());
+}
+
+TEST_F(CanvasReports, ThePresetBeingEditedShowsOnItsTileWhetherItHoldsLayers)
+{
+    // Tiles follow the canvas on first-generation devices.
+    StateModel::DeviceBaseInfo d = centreDevice(QStringLiteral("COM1"), kModel, 1.1);
+    StateModel::DeviceBookModel::getInstance()->addDevice(d);
+    StateModel::DeviceControlData data;
+    StateModel::GlobalInfo g;
+    g.setDevWorkMode(1);
+    g.setPgmpvwStatus(3);
+    data.setGlobalInfo(g);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, data);
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 16);
+    select({d});
+    start();
+    WindowItemManager *manager = managerOf(centre->pvwContainer());
+    manager->setPresetIndex(2);
+    PresetDataFrame *tile = centre->getPresetDialog()->getPresetDataFrameById(2);
+    ASSERT_NE(tile, nullptr);
+    emit manager->signal_presetDataIsEmpty(true);
+    EXPECT_TRUE(tile->getPresetDataStatus());
+    emit manager->signal_presetDataIsEmpty(false);
+    EXPECT_FALSE(tile->getPresetDataStatus());
+}
+
+// Deleting the background pictures on the strip's OSD page closes the background layers of
+// the canvas being edited (PVW in take mode without PGM editing); the OSD layer stays.
+TEST_F(CanvasReports, DeletingTheBackgroundsOnTheStripClosesTheCanvasBackgroundLayers)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    startWithStrip();
+    ContainerWidget *pvw = centre->pvwContainer();
+    layer(pvw, WindowItemManager::kOsdKind, 1, &a);
+    layer(pvw, WindowItemManager::kBkgKind, 2, &a);
+    ASSERT_NE(strip->osdWidget(), nullptr);
+
+    strip->osdWidget()->slot_deleteCurrentImage(4, 1);
+
+    EXPECT_TRUE(managerOf(pvw)->getItemListByType(WindowItemManager::kBkgKind).empty());
+    EXPECT_EQ(managerOf(pvw)->getItemListByType(WindowItemManager::kOsdKind).size(), 1u);
+}
+
+// A text layer on a first-generation device is drawn in the text-picture editor; what the
+// editor exports becomes the canvas's text layer.
+TEST_F(CanvasReports, AFirstGenerationTextLayerOpensTheTextEditorWhoseExportLandsOnTheCanvas)
+{
+    StateModel::DeviceBaseInfo d = centreDevice(QStringLiteral("COM1"), kModel, 1.1);
+    StateModel::DeviceBookModel::getInstance()->addDevice(d);
+    StateModel::DeviceControlData data;
+    StateModel::GlobalInfo g;
+    g.setDevWorkMode(1);
+    g.setPgmpvwStatus(3);
+    data.setGlobalInfo(g);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, data);
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 16);
+    select({d});
+    start();
+    ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->isProtocol1_1(d));
+
+    ToolToStageDeskMsg msg;
+    msg.subType = ToolToStageDeskMsg::MsgType_OSDChanged;
+    msg.osdChanged.msgType = OSDChanged::Text;
+    plugin->mode()->notifyMessage(&msg);
+
+    QList<TextPictureFactory *> editors;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *f = qobject_cast<TextPictureFactory *>(w))
+            editors.append(f);
+    ASSERT_EQ(editors.size(), 1);
+    ASSERT_NE(editors[0]->window(), nullptr);
+    EXPECT_TRUE(editors[0]->window()->isVisible());
+
+    QSignalSpy switched(managerOf(centre->pvwContainer()), &WindowItemManager::signal_changeOsdSwitch);
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    emit editors[0]->signal_exportTextImage(&picture, Qt::red, QFont(), QStringLiteral("Hello"));
+    EXPECT_EQ(switched.count(), 1);
+    EXPECT_EQ(managerOf(centre->pvwContainer())->getItemListByType(WindowItemManager::kOsdKind).size(), 1u);
+    editors[0]->window()->close();
+}
