@@ -5,6 +5,7 @@
 #include <ctooldesksetbutton.h>
 #include <doublespinboxex.h>
 #include <effectnames.h>
+#include <graphicsscene.h>
 #include <navigationmsg.h>
 #include <qtwait.h>
 
@@ -304,6 +305,7 @@ TEST_F(CentreWidget, FreezingByTheOperatorWritesEveryRecordAndAMirroredStateWrit
     EXPECT_EQ(global(a).getPgmpvwStatus(), 4);
     EXPECT_EQ(global(b).getPgmpvwStatus(), 4);
     EXPECT_EQ(IConfigure::getPvwPgmValue(), 4);
+    EXPECT_EQ(GraphicsScene::pvwPgmValue(), GraphicsScene::PvwPgmFrozen) << "the canvases draw the frost";
     EXPECT_FALSE(centre->takeButton()->isEnabled());
     ASSERT_FALSE(pgm.isEmpty());
     EXPECT_EQ(pgm.last().at(0).toInt(), 1);
@@ -312,6 +314,7 @@ TEST_F(CentreWidget, FreezingByTheOperatorWritesEveryRecordAndAMirroredStateWrit
     centre->updatePgmDisplayMode(3);
     EXPECT_EQ(writeCount(), 0);
     EXPECT_EQ(IConfigure::getPvwPgmValue(), 3);
+    EXPECT_EQ(GraphicsScene::pvwPgmValue(), GraphicsScene::PvwPgmNormal);
     EXPECT_FALSE(centre->toolWidget()->isFrozen());
     centre->updatePgmDisplayMode(5);
     EXPECT_EQ(writeCount(), 0);

@@ -12,6 +12,7 @@
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <globalinfo.h>
+#include <iconfigure.h>
 
 #include <QImage>
 #include <QPainter>
@@ -19,8 +20,6 @@
 using StateModel::DeviceBaseInfo;
 
 namespace {
-
-int g_pvwPgmValue = GraphicsScene::PvwPgmNormal;
 
 // The window-side kinds in the order they are shown.
 constexpr int kWindowSideKinds[] = {65539, 65540, 65544, 65543, 65545, 65546};
@@ -33,14 +32,16 @@ DeviceCapability *capabilityOf(const QList<DeviceBaseInfo> &devices)
 
 } // namespace
 
+// The program-wide PGM state lives in the shell, where the centre panel's freeze and
+// black-screen buttons set it; the canvases draw from the same value.
 void GraphicsScene::setPvwPgmValue(int value)
 {
-    g_pvwPgmValue = value;
+    IConfigure::setPvwPgmValue(value);
 }
 
 int GraphicsScene::pvwPgmValue()
 {
-    return g_pvwPgmValue;
+    return IConfigure::getPvwPgmValue();
 }
 
 GraphicsScene::GraphicsScene(QObject *parent)
@@ -105,7 +106,7 @@ void GraphicsScene::setSceneStatus(signed char status, bool allPresetsEmpty, boo
         enableItemByType(kOutputKind, false);
         showWindowKinds();
         // A frozen PGM with its container folded away leaves the PVW canvas on air.
-        const bool onAir = g_pvwPgmValue == PvwPgmFrozen && pgmHidden;
+        const bool onAir = pvwPgmValue() == PvwPgmFrozen && pgmHidden;
         if (onAir)
             setAcceptDrog(false);
         enableWindowKinds(!onAir, true);
@@ -217,7 +218,7 @@ bool GraphicsScene::getIsSupportPGMEdit()
             a = a && global.getIPvwPgmEditStatus() == PRESET_EDIT_PGM;
         }
     }
-    if (g_pvwPgmValue == PvwPgmFrozen && m_pgmHidden)
+    if (pvwPgmValue() == PvwPgmFrozen && m_pgmHidden)
         return false;
     return m != 2 ? true : a;
 }
@@ -452,7 +453,7 @@ void GraphicsScene::drawForeground(QPainter *painter, const QRectF &)
     if (!(m == 2 || (m == 0 && getWorkModel() == 0)))
         return;
     const QList<QGraphicsItem *> devices = getDeviceItemByDeviceBase(getCurrentDevices());
-    if (g_pvwPgmValue == PvwPgmFrozen) {
+    if (pvwPgmValue() == PvwPgmFrozen) {
         const QImage background(getFreezeBackgroundImage());
         const QImage snow(getFreezeSnowImage());
         for (QGraphicsItem *item : devices) {
@@ -466,7 +467,7 @@ void GraphicsScene::drawForeground(QPainter *painter, const QRectF &)
                                        rect.y() + (rect.height() - flake.height()) * 0.5),
                                flake);
         }
-    } else if (g_pvwPgmValue == PvwPgmBlanked) {
+    } else if (pvwPgmValue() == PvwPgmBlanked) {
         painter->save();
         painter->setPen(Qt::NoPen);
         painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
