@@ -3,6 +3,7 @@
 #include "centrefixture.h"
 
 #include <graphicsscene.h>
+#include <osditem.h>
 #include <tooldeskplugin.h>
 #include <tooldesksetwidget.h>
 #include <tooldeskwidgetmanager.h>
@@ -188,4 +189,21 @@ TEST_F(ToolAndCentre, EachOsdSenderHandsTheCentreItsRecord)
             EXPECT_TRUE(received.text.isEmpty()) << row.sender;
         }
     }
+}
+
+// The centre reads what the record carries: a logo from the strip lands on the canvas
+// being edited with the strip's picture.
+TEST_F(ToolAndCentre, ALogoFromTheStripLandsOnTheCanvasWithItsPicture)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    startBoth();
+    OSDChanged logo;
+    logo.image = QImage(16, 8, QImage::Format_RGB32);
+    logo.image.fill(Qt::green);
+
+    strip->sendLogoSetting(logo);
+    const auto logos = pvwManager()->getItemListByType(WindowItemManager::kLogoKind);
+    ASSERT_EQ(logos.size(), 1u);
+    EXPECT_EQ(static_cast<OSDItem *>(logos.front())->getImageOriginal(), logo.image);
 }
