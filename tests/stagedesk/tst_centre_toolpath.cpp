@@ -3,6 +3,7 @@
 #include "centrefixture.h"
 
 #include <graphicsscene.h>
+#include <osditem.h>
 #include <tooldeskplugin.h>
 #include <tooldesksetwidget.h>
 #include <tooldeskwidgetmanager.h>
@@ -115,4 +116,94 @@ TEST(ToolToStageDeskMsgTest, TheOsdChangeIsTheRecordOrTheChangeCodeGiven)
     EXPECT_EQ(msg.osdChange().text, QStringLiteral("kept"));
     msg.osdChangeType = 0;
     EXPECT_EQ(msg.osdChange().msgType, OSDChanged::Text);
+}
+
+// Each OSD sender of the strip hands the centre one whole record: the sender's type, and
+// the picture, text and place the page gave, as the centre's OSD branch reads it.
+TEST_F(ToolAndCentre, EachOsdSenderHandsTheCentreItsRecord)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    startBoth();
+    OSDChanged given;
+    given.msgType = OSDChanged::CloseLogos; // each sender sets its own
+    given.kind = 3;
+    given.position = QPointF(12, 34);
+    given.image = QImage(16, 8, QImage::Format_RGB32);
+    given.image.fill(Qt::red);
+    given.text = QStringLiteral("Welcome");
+    given.textColor = Qt::yellow;
+    given.imageNo = 7;
+    given.imageSource = 2;
+
+    using Send = std::function<void()>;
+    const struct
+    {
+        const char *sender;
+        Send send;
+        int msgType;
+        bool carriesPayload;
+    } rows[] = {
+        {"sendOSDTextSetting", [&] { strip->sendOSDTextSetting(given); }, OSDChanged::Text, true},
+        {"sendOSDImageSetting", [&] { strip->sendOSDImageSetting(given); }, OSDChanged::Picture, true},
+        {"sendLogoSetting", [&] { strip->sendLogoSetting(given); }, OSDChanged::Logo, true},
+        {"sendBGSetting", [&] { strip->sendBGSetting(given); }, OSDChanged::Background, true},
+        {"sendOSDSetting", [&] { strip->sendOSDSetting(given); }, OSDChanged::CloseLogos, true},
+        {"sendOSDStateChanged(true)", [&] { strip->sendOSDStateChanged(true); }, OSDChanged::OsdOn, false},
+        {"sendOSDStateChanged(false)", [&] { strip->sendOSDStateChanged(false); }, OSDChanged::OsdOff, false},
+        {"deleteCurrentImage(4, 1)", [&] { strip->deleteCurrentImage(4, 1); }, OSDChanged::CloseBackgrounds, false},
+        {"deleteCurrentImage(4, 0)", [&] { strip->deleteCurrentImage(4, 0); }, OSDChanged::RereadBackgrounds, false},
+        {"deleteCurrentImage(3, 1)", [&] { strip->deleteCurrentImage(3, 1); }, OSDChanged::CloseLogos, false},
+        {"deleteCurrentImage(3, 0)", [&] { strip->deleteCurrentImage(3, 0); }, OSDChanged::RereadLogos, false},
+        {"deleteCurrentImage(1, 1)", [&] { strip->deleteCurrentImage(1, 1); }, OSDChanged::Text, false},
+        {"deleteCurrentImage(1, 0)", [&] { strip->deleteCurrentImage(1, 0); }, 15, false},
+        {"deleteCurrentImage(0, 1)", [&] { strip->deleteCurrentImage(0, 1); }, OSDChanged::CloseOsds, false},
+        {"deleteCurrentImage(0, 0)", [&] { strip->deleteCurrentImage(0, 0); }, OSDChanged::RereadOsds, false},
+    };
+    for (const auto &row : rows) {
+        OSDChanged received;
+        heard.clear();
+        // Every mode of the pool is handed the one message the centre reads.
+        core->onMessage = [&](PluginMsgBase *msg) {
+            ASSERT_EQ(msg->kind, 5);
+            ASSERT_EQ(msg->subType, ToolToStageDeskMsg::MsgType_OSDChanged);
+            received = static_cast<ToolToStageDeskMsg *>(msg)->osdChange();
+        };
+        row.send();
+        core->onMessage = nullptr;
+        int toCore = 0;
+        for (const auto &h : heard)
+            toCore += h.first == QLatin1String("core") ? 1 : 0;
+        ASSERT_EQ(toCore, 1) << row.sender;
+        EXPECT_EQ(received.msgType, row.msgType) << row.sender;
+        if (row.carriesPayload) {
+            EXPECT_EQ(received.kind, 3) << row.sender;
+            EXPECT_EQ(received.position, QPointF(12, 34)) << row.sender;
+            EXPECT_EQ(received.image, given.image) << row.sender;
+            EXPECT_EQ(received.text, QStringLiteral("Welcome")) << row.sender;
+            EXPECT_EQ(received.textColor, QColor(Qt::yellow)) << row.sender;
+            EXPECT_EQ(received.imageNo, 7) << row.sender;
+            EXPECT_EQ(received.imageSource, 2) << row.sender;
+        } else {
+            EXPECT_TRUE(received.image.isNull()) << row.sender;
+            EXPECT_TRUE(received.text.isEmpty()) << row.sender;
+        }
+    }
+}
+
+// The centre reads what the record carries: a logo from the strip lands on the canvas
+// being edited with the strip's picture.
+TEST_F(ToolAndCentre, ALogoFromTheStripLandsOnTheCanvasWithItsPicture)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    startBoth();
+    OSDChanged logo;
+    logo.image = QImage(16, 8, QImage::Format_RGB32);
+    logo.image.fill(Qt::green);
+
+    strip->sendLogoSetting(logo);
+    const auto logos = pvwManager()->getItemListByType(WindowItemManager::kLogoKind);
+    ASSERT_EQ(logos.size(), 1u);
+    EXPECT_EQ(static_cast<OSDItem *>(logos.front())->getImageOriginal(), logo.image);
 }

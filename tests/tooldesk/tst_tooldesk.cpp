@@ -191,7 +191,7 @@ TEST_F(ToolStrip, DeletingAPictureTellsTheCanvasTheChangeCodeOfItsKind)
         strip->osdWidget()->slot_deleteCurrentImage(row.kind, row.changed);
         ASSERT_EQ(stage->received.size(), 1);
         EXPECT_EQ(stage->received[0].subType, 2);
-        EXPECT_EQ(stage->received[0].toStage.osdChangeType, row.code) << row.kind << " " << row.changed;
+        EXPECT_EQ(stage->received[0].toStage.osdChange().msgType, row.code) << row.kind << " " << row.changed;
     }
 }
 

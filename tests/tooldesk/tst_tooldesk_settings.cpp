@@ -887,7 +887,7 @@ TEST_F(SettingsPage, ThePictureToolsOpenOverTheMainWindowTheTextOneReused)
     stage->received.clear();
     emit osd->dialog(4)->signal_deleteCurrentImage(4, 1);
     ASSERT_EQ(stage->ofKind(5).size(), 1);
-    EXPECT_EQ(stage->ofKind(5)[0].toStage.osdChangeType, 12);
+    EXPECT_EQ(stage->ofKind(5)[0].toStage.osdChange().msgType, OSDChanged::CloseBackgrounds);
 }
 
 TEST_F(SettingsPage, OnAVirtualDeviceNothingIsSentOrLeftWaiting)

@@ -233,7 +233,46 @@ void TooldeskWidgetManager::deleteCurrentImage(int kind, int changed)
         code = changed == 1 ? 11 : 14;
         break;
     }
-    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_OSDChanged, osdChangeType, code);
+    OSDChanged change;
+    change.msgType = OSDChanged::MsgType(code);
+    sendOSDSetting(change);
+}
+
+void TooldeskWidgetManager::sendOSDTextSetting(OSDChanged change)
+{
+    change.msgType = OSDChanged::Text;
+    sendOSDSetting(change);
+}
+
+void TooldeskWidgetManager::sendOSDImageSetting(OSDChanged change)
+{
+    change.msgType = OSDChanged::Picture;
+    sendOSDSetting(change);
+}
+
+void TooldeskWidgetManager::sendLogoSetting(OSDChanged change)
+{
+    change.msgType = OSDChanged::Logo;
+    sendOSDSetting(change);
+}
+
+void TooldeskWidgetManager::sendBGSetting(OSDChanged change)
+{
+    change.msgType = OSDChanged::Background;
+    sendOSDSetting(change);
+}
+
+void TooldeskWidgetManager::sendOSDStateChanged(bool on)
+{
+    OSDChanged change;
+    change.msgType = on ? OSDChanged::OsdOn : OSDChanged::OsdOff;
+    sendOSDSetting(change);
+}
+
+// The record travels whole; the override code stays unset, so its own type holds.
+void TooldeskWidgetManager::sendOSDSetting(const OSDChanged &change)
+{
+    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_OSDChanged, osdChanged, change);
 }
 
 void TooldeskWidgetManager::sendTakeSetting(int value)

@@ -49,6 +49,14 @@ public:
     // Kind 5 to the centre panel.
     void sendLayoutSetting(int value);
     void sendOutputResolutionSetting(int value);
+    // Sub type 2: the OSD page's change as one record; each sender sets its message type
+    // (text 0, picture 1, logo 4, background 7; state and delete codes otherwise).
+    void sendOSDTextSetting(OSDChanged change);
+    void sendOSDImageSetting(OSDChanged change);
+    void sendLogoSetting(OSDChanged change);
+    void sendBGSetting(OSDChanged change);
+    void sendOSDSetting(const OSDChanged &change);
+    void sendOSDStateChanged(bool on);
     void deleteCurrentImage(int kind, int changed);
     void sendTakeSetting(int value);
     void sendEffectSetting(int effect);
