@@ -206,4 +206,8 @@ TEST_F(ToolAndCentre, ALogoFromTheStripLandsOnTheCanvasWithItsPicture)
     const auto logos = pvwManager()->getItemListByType(WindowItemManager::kLogoKind);
     ASSERT_EQ(logos.size(), 1u);
     EXPECT_EQ(static_cast<OSDItem *>(logos.front())->getImageOriginal(), logo.image);
+
+    // Closing it takes it off the canvas, also while its picture has no record yet.
+    pvwManager()->deleteOSDItem(logos.front(), false);
+    EXPECT_TRUE(pvwManager()->getItemListByType(WindowItemManager::kLogoKind).empty());
 }

@@ -514,6 +514,15 @@ void WindowItemManager::deleteOSDItem(Programming::IGraphicsItem *item, bool sen
         return;
     auto *model = dynamic_cast<OSDModel *>(item->getModel());
     if (!model) {
+        // A layer without a model (a logo whose picture the device does not list) is
+        // taken off whichever layer list holds it; its graphics type names no list.
+        for (int kind : {kOsdKind, kLogoKind, kBkgKind}) {
+            const ItemList layers = getItemListByType(kind);
+            if (std::find(layers.begin(), layers.end(), item) != layers.end()) {
+                removeOsdItem(kind, item);
+                return;
+            }
+        }
         removeOsdItem(item->type(), item);
         return;
     }
