@@ -1152,3 +1152,52 @@ TEST_F(SettingsPage, TheUpgradeButtonOpensTheFirmwareDialogWithTheLinkPortsAndTh
     EXPECT_NE(system->upgrade(), nullptr);
     ASSERT_TRUE(settled());
 }
+
+TEST_F(SettingsPage, TheQualityAndAdvancedTabsListOnlyTheInputsTheyCanAdjust)
+{
+    auto input = [](const QString &name, int type, int number, int group = 0) {
+        StateModel::InputPropertyData property = hdmiInput(number);
+        StateModel::InputInfo info = property.getInputInfo();
+        info.setName(name);
+        info.setInputSourceType(EInputSourceType(type));
+        info.setIsExternalAttributeGroupNo(group);
+        property.setInputInfo(info);
+        return property;
+    };
+    // Quality: no mosaic, optical input or empty slot. Advanced on a device with only the RGB
+    // range: no SDI or optical input, and nothing outside every signal group.
+    const QList<StateModel::InputPropertyData> inputs = {
+        input(QStringLiteral("HDMI1"), 1, 1),        input(QStringLiteral("MOSAIC"), INPUT_DVI_MOSAIC, 2),
+        input(QStringLiteral("OPT"), INPUT_OPT, 1),  input(QStringLiteral("DVI"), INPUT_DVI, 1),
+        input(QStringLiteral("SDI"), INPUT_SDI, 1),  input(QStringLiteral("NONE"), 255, 3),
+        input(QStringLiteral("LOOSE"), 1, 4, -1)};
+    startWithTwo(false, W2370);
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        QList<StateModel::InputSourceImageQuality> colours;
+        for (const auto &property : inputs) {
+            const StateModel::InputInfo info = property.getInputInfo();
+            colours.append(StateModel::InputSourceImageQuality(info.getInputSourceType(), info.getInputSourceNo(),
+                                                               info.getGroupNo(), StateModel::ImageQualityAdjustment()));
+        }
+        data(dev)->setInputResolution(inputs);
+        data(dev)->setInputColorList(colours);
+    }
+    page->slot_OnBtnInputResolutionClick(false);
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->imageQualityPage(), nullptr);
+    ASSERT_NE(dialog->advancedPage(), nullptr);
+
+    QStringList quality;
+    for (int i = 0; i < dialog->imageQualityPage()->sourceCombo()->count(); ++i)
+        quality << dialog->imageQualityPage()->sourceCombo()->itemText(i);
+    EXPECT_EQ(quality, (QStringList{QStringLiteral("HDMI1"), QStringLiteral("DVI"), QStringLiteral("SDI"),
+                                QStringLiteral("LOOSE")}));
+
+    QStringList advanced;
+    for (const StateModel::InputInfo &info : dialog->advancedPage()->inputList())
+        advanced << info.getName();
+    EXPECT_EQ(advanced, (QStringList{QStringLiteral("HDMI1"), QStringLiteral("MOSAIC"), QStringLiteral("DVI")}));
+    ASSERT_EQ(dialog->advancedPage()->imageQualityList().size(), 3) << "one adjustment per listed input";
+    EXPECT_EQ(dialog->advancedPage()->imageQualityList().at(2).inputType(), int(INPUT_DVI));
+}

@@ -41,6 +41,32 @@ TooldeskSetWidget::CommandMap keyForAll(const QList<DeviceBaseInfo> &devices, in
     }
     return map;
 }
+
+// Mosaic and optical inputs have no quality of their own; DP1.2 on a BY5 neither.
+bool qualityKeeps(const DeviceBaseInfo &device, const StateModel::InputInfo &info)
+{
+    const int type = info.inputType();
+    if (type == INPUT_DVI_MOSAIC || type == INPUT_OPT)
+        return false;
+    return !(type == INPUT_DP12 && DeviceBookModel::getInstance()->isDeviceBY5(device));
+}
+
+bool advancedKeeps(const DeviceBaseInfo &first, const StateModel::InputInfo &info)
+{
+    if (!info.IsEffictiveInput())
+        return false;
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    const int type = info.inputType();
+    if (book->isOnlySupportInputRGBColorRange(first)) {
+        if (type == INPUT_DDVI || type == INPUT_SDI || type == INPUT_OPT || type == INPUT_OPT_MOSAIC)
+            return false;
+    } else if (!book->isSupportInputRadio(first) && (type == INPUT_OPT || type == INPUT_DVI_MOSAIC)) {
+        return false;
+    }
+    if (type == INPUT_DVI && (book->isDeviceZW38(first) || book->isDeviceKovraKi(first) || book->isDeviceWF32L(first)))
+        return false;
+    return true;
+}
 } // namespace
 
 void TooldeskSetWidget::reportStatus(int index, bool success)
@@ -157,7 +183,8 @@ void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bo
         QList<int> deviceSignals;
         for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
             const StateModel::InputInfo info = input.getInputInfo();
-            if (info.inputType() == 255)
+            const bool isVirtual = first.getIsVirtualDevice();
+            if ((!isVirtual && info.inputType() == 255) || !qualityKeeps(devices.at(i), info))
                 continue;
             const StateModel::InputSourceImageQuality *match = nullptr;
             for (const StateModel::InputSourceImageQuality &record : colours) {
@@ -167,7 +194,6 @@ void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bo
                     break;
                 }
             }
-            const bool isVirtual = first.getIsVirtualDevice();
             if (!match && !isVirtual)
                 continue;
             deviceSignals.append(info.getTimingState() == 1 ? 1 : 0);
@@ -225,7 +251,7 @@ void TooldeskSetWidget::initInputAdvanced(TooldeskInputWiget *dialog, bool remov
     QList<StateModel::ImageQualityAdjustment> adjustments;
     for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
         const StateModel::InputInfo info = input.getInputInfo();
-        if (info.inputType() == 255)
+        if (!advancedKeeps(first, info))
             continue;
         listed.append(info);
         for (int k = 0; k < colours.size(); ++k) {
