@@ -161,6 +161,8 @@ protected:
         StateModel::ResultModel::getInstance()->setIsNotifyResult(true);
         Tooldesk::TooldeskWaits::resultTimeoutMs = 1500;
         Tooldesk::TooldeskWaits::inputWaitMs = 20;
+        Tooldesk::TooldeskWaits::dviInputWaitMs = 20;
+        Tooldesk::TooldeskWaits::combinationWaitMs = 20;
         Tooldesk::TooldeskWaits::captureWaitMs = 1500;
 
         window = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
@@ -1200,4 +1202,66 @@ TEST_F(SettingsPage, TheQualityAndAdvancedTabsListOnlyTheInputsTheyCanAdjust)
     EXPECT_EQ(advanced, (QStringList{QStringLiteral("HDMI1"), QStringLiteral("MOSAIC"), QStringLiteral("DVI")}));
     ASSERT_EQ(dialog->advancedPage()->imageQualityList().size(), 3) << "one adjustment per listed input";
     EXPECT_EQ(dialog->advancedPage()->imageQualityList().at(2).inputType(), int(INPUT_DVI));
+}
+
+TEST_F(SettingsPage, InputResolutionsAreReadBackOnlyWhereTheDeviceNeedsItAndTheLinkModeIsTold)
+{
+    const struct
+    {
+        int model;
+        bool dviPage;
+        bool readBack;
+        const char *what;
+    } rows[] = {{WF900, false, true, "resolution page of a device that settles slowly"},
+                {W2370, false, false, "resolution page of another device"},
+                {W2370, true, true, "the DVI page always"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        startWithTwo(false, row.model);
+        // The current source of the first device is a dual-link input.
+        StateModel::InputPropertyData current = hdmiInput(1);
+        StateModel::InputInfo info = current.getInputInfo();
+        info.setISingleDuilnk(1);
+        current.setInputInfo(info);
+        data(a)->setCurrenSourcePropety(current);
+        stage->received.clear();
+        world().images.clearRecords();
+        if (row.dviPage)
+            page->slot_CompleteInputZW38Resolution();
+        else
+            page->slot_CompleteInputResolution();
+        EXPECT_TRUE(progressShown());
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !world().images.writes().isEmpty(); }, 8000));
+        if (row.readBack) {
+            ASSERT_TRUE(LumeoTest::waitUntil([&] { return !world().images.readsOf(InputCount).isEmpty(); }, 8000))
+                << "the inputs are read back after the write";
+        }
+        ASSERT_TRUE(settled(8000));
+        EXPECT_FALSE(progressShown());
+        EXPECT_EQ(world().images.readsOf(InputCount).isEmpty(), !row.readBack);
+        QList<int> subTypes;
+        for (const auto &r : stage->ofKind(5))
+            subTypes << r.subType;
+        EXPECT_EQ(subTypes, row.readBack ? QList<int>{14} : QList<int>{}) << "dual link told after the read-back";
+    }
+}
+
+TEST_F(SettingsPage, AnInputCombinationTheDevicesCannotTakeIsReportedInRedAndLeavesNothingWaiting)
+{
+    // These devices have no combination support: the write fails, the read-back still runs
+    // and ends by its bound.
+    startWithTwo(false, W2370);
+    page->slot_OnBtnInputResolutionClick(false);
+    ASSERT_NE(page->inputWidget(), nullptr);
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    emit page->inputWidget()->signal_set_input_combine();
+    EXPECT_TRUE(progressShown());
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !redTexts(reports).isEmpty(); }, 8000));
+    EXPECT_EQ(redTexts(reports), QStringList{QStringLiteral("Set input combination fail!")});
+    ASSERT_TRUE(LumeoTest::waitUntil(
+        [&] { return Tooldesk::ResultWaiter::liveCount() == 0 && !progressShown(); }, 8000))
+        << "the read-back ends by its bound and closes the progress";
+    EXPECT_TRUE(world().images.writes().isEmpty());
 }
