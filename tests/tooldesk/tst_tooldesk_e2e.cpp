@@ -185,7 +185,7 @@ TEST_F(SettingsEndToEnd, AnOutputModelChangeRunsItsWholeChainOnTheDevice)
     EXPECT_TRUE(told) << "the canvas hears of the new output model after the chain";
 }
 
-TEST_F(SettingsEndToEnd, AnInputApplyIsReadBackWithTheSelectionKept)
+TEST_F(SettingsEndToEnd, AnInputApplyOnADeviceThatTakesItAtOnceIsNotReadBackAndKeepsTheSelection)
 {
     QList<DeviceBaseInfo> devices{device};
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
@@ -202,7 +202,7 @@ TEST_F(SettingsEndToEnd, AnInputApplyIsReadBackWithTheSelectionKept)
     ASSERT_NE(page->inputWidget(), nullptr);
     emit page->inputWidget()->signal_ValueChanged();
     ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && chain->requests().size() > requestsBefore; }, 60000));
-    // The read-back follows the write: the input count is asked again, then nothing waits.
+    // This device takes new input resolutions at once: nothing is read back.
     auto countReads = [&] {
         int n = 0;
         const auto requests = chain->requests();
@@ -210,7 +210,7 @@ TEST_F(SettingsEndToEnd, AnInputApplyIsReadBackWithTheSelectionKept)
             n += requests[i].head.address == 0x13010000;
         return n;
     };
-    ASSERT_TRUE(waitUntil([&] { return countReads() >= 1 && Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    EXPECT_EQ(countReads(), 0);
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
     EXPECT_TRUE(reports.isEmpty()) << (reports.isEmpty() ? std::string() : reports.first().at(0).toString().toStdString());
     QList<StateModel::InputPropertyData> after;

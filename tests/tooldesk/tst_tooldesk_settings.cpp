@@ -161,6 +161,8 @@ protected:
         StateModel::ResultModel::getInstance()->setIsNotifyResult(true);
         Tooldesk::TooldeskWaits::resultTimeoutMs = 1500;
         Tooldesk::TooldeskWaits::inputWaitMs = 20;
+        Tooldesk::TooldeskWaits::dviInputWaitMs = 20;
+        Tooldesk::TooldeskWaits::combinationWaitMs = 20;
         Tooldesk::TooldeskWaits::captureWaitMs = 1500;
 
         window = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
@@ -1151,4 +1153,115 @@ TEST_F(SettingsPage, TheUpgradeButtonOpensTheFirmwareDialogWithTheLinkPortsAndTh
     EXPECT_TRUE(old.isNull());
     EXPECT_NE(system->upgrade(), nullptr);
     ASSERT_TRUE(settled());
+}
+
+TEST_F(SettingsPage, TheQualityAndAdvancedTabsListOnlyTheInputsTheyCanAdjust)
+{
+    auto input = [](const QString &name, int type, int number, int group = 0) {
+        StateModel::InputPropertyData property = hdmiInput(number);
+        StateModel::InputInfo info = property.getInputInfo();
+        info.setName(name);
+        info.setInputSourceType(EInputSourceType(type));
+        info.setIsExternalAttributeGroupNo(group);
+        property.setInputInfo(info);
+        return property;
+    };
+    // Quality: no mosaic, optical input or empty slot. Advanced on a device with only the RGB
+    // range: no SDI or optical input, and nothing outside every signal group.
+    const QList<StateModel::InputPropertyData> inputs = {
+        input(QStringLiteral("HDMI1"), 1, 1),        input(QStringLiteral("MOSAIC"), INPUT_DVI_MOSAIC, 2),
+        input(QStringLiteral("OPT"), INPUT_OPT, 1),  input(QStringLiteral("DVI"), INPUT_DVI, 1),
+        input(QStringLiteral("SDI"), INPUT_SDI, 1),  input(QStringLiteral("NONE"), 255, 3),
+        input(QStringLiteral("LOOSE"), 1, 4, -1)};
+    startWithTwo(false, W2370);
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        QList<StateModel::InputSourceImageQuality> colours;
+        for (const auto &property : inputs) {
+            const StateModel::InputInfo info = property.getInputInfo();
+            colours.append(StateModel::InputSourceImageQuality(info.getInputSourceType(), info.getInputSourceNo(),
+                                                               info.getGroupNo(), StateModel::ImageQualityAdjustment()));
+        }
+        data(dev)->setInputResolution(inputs);
+        data(dev)->setInputColorList(colours);
+    }
+    page->slot_OnBtnInputResolutionClick(false);
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->imageQualityPage(), nullptr);
+    ASSERT_NE(dialog->advancedPage(), nullptr);
+
+    QStringList quality;
+    for (int i = 0; i < dialog->imageQualityPage()->sourceCombo()->count(); ++i)
+        quality << dialog->imageQualityPage()->sourceCombo()->itemText(i);
+    EXPECT_EQ(quality, (QStringList{QStringLiteral("HDMI1"), QStringLiteral("DVI"), QStringLiteral("SDI"),
+                                QStringLiteral("LOOSE")}));
+
+    QStringList advanced;
+    for (const StateModel::InputInfo &info : dialog->advancedPage()->inputList())
+        advanced << info.getName();
+    EXPECT_EQ(advanced, (QStringList{QStringLiteral("HDMI1"), QStringLiteral("MOSAIC"), QStringLiteral("DVI")}));
+    ASSERT_EQ(dialog->advancedPage()->imageQualityList().size(), 3) << "one adjustment per listed input";
+    EXPECT_EQ(dialog->advancedPage()->imageQualityList().at(2).inputType(), int(INPUT_DVI));
+}
+
+TEST_F(SettingsPage, InputResolutionsAreReadBackOnlyWhereTheDeviceNeedsItAndTheLinkModeIsTold)
+{
+    const struct
+    {
+        int model;
+        bool dviPage;
+        bool readBack;
+        const char *what;
+    } rows[] = {{WF900, false, true, "resolution page of a device that settles slowly"},
+                {W2370, false, false, "resolution page of another device"},
+                {W2370, true, true, "the DVI page always"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        startWithTwo(false, row.model);
+        // The current source of the first device is a dual-link input.
+        StateModel::InputPropertyData current = hdmiInput(1);
+        StateModel::InputInfo info = current.getInputInfo();
+        info.setISingleDuilnk(1);
+        current.setInputInfo(info);
+        data(a)->setCurrenSourcePropety(current);
+        stage->received.clear();
+        world().images.clearRecords();
+        if (row.dviPage)
+            page->slot_CompleteInputZW38Resolution();
+        else
+            page->slot_CompleteInputResolution();
+        EXPECT_TRUE(progressShown());
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !world().images.writes().isEmpty(); }, 8000));
+        if (row.readBack) {
+            ASSERT_TRUE(LumeoTest::waitUntil([&] { return !world().images.readsOf(InputCount).isEmpty(); }, 8000))
+                << "the inputs are read back after the write";
+        }
+        ASSERT_TRUE(settled(8000));
+        EXPECT_FALSE(progressShown());
+        EXPECT_EQ(world().images.readsOf(InputCount).isEmpty(), !row.readBack);
+        QList<int> subTypes;
+        for (const auto &r : stage->ofKind(5))
+            subTypes << r.subType;
+        EXPECT_EQ(subTypes, row.readBack ? QList<int>{14} : QList<int>{}) << "dual link told after the read-back";
+    }
+}
+
+TEST_F(SettingsPage, AnInputCombinationTheDevicesCannotTakeIsReportedInRedAndLeavesNothingWaiting)
+{
+    // These devices have no combination support: the write fails, the read-back still runs
+    // and ends by its bound.
+    startWithTwo(false, W2370);
+    page->slot_OnBtnInputResolutionClick(false);
+    ASSERT_NE(page->inputWidget(), nullptr);
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    emit page->inputWidget()->signal_set_input_combine();
+    EXPECT_TRUE(progressShown());
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !redTexts(reports).isEmpty(); }, 8000));
+    EXPECT_EQ(redTexts(reports), QStringList{QStringLiteral("Set input combination fail!")});
+    ASSERT_TRUE(LumeoTest::waitUntil(
+        [&] { return Tooldesk::ResultWaiter::liveCount() == 0 && !progressShown(); }, 8000))
+        << "the read-back ends by its bound and closes the progress";
+    EXPECT_TRUE(world().images.writes().isEmpty());
 }

@@ -174,7 +174,9 @@ public slots:
     // Inputs.
     void slot_OnBtnInputResolutionClick(bool);
     void slot_CompleteInputResolution();
-    void slot_set_input_combine();
+    void slot_CompleteInputZW38Resolution();
+    void syncInputSourceResolutionData();
+    void slot_input_setzw38();
     void slot_OnInputSourceChanged(bool success, QList<StateModel::st_ResultData> results);
     void slot_OnInputHDCPChange(StateModel::InputInfo info);
     void slot_OnInputHDRChange(StateModel::InputInfo info);
@@ -257,7 +259,7 @@ private:
     void reportFailure(const QString &text);
     bool edidStart(const char *handler, StateModel::DeviceBaseInfo &first);
     void sendEdid(int dataType, int sub, const QString &progress, int notifyType, std::function<void(bool ok)> done);
-    void readInputsBack(const CommandMap &map);
+    void applyInputResolution(bool dviPage);
     void changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
                       const std::function<bool(StateModel::InputInfo &)> &change);
     void applyOutputModel(int model);

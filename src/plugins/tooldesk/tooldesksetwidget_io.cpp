@@ -41,6 +41,32 @@ TooldeskSetWidget::CommandMap keyForAll(const QList<DeviceBaseInfo> &devices, in
     }
     return map;
 }
+
+// Mosaic and optical inputs have no quality of their own; DP1.2 on a BY5 neither.
+bool qualityKeeps(const DeviceBaseInfo &device, const StateModel::InputInfo &info)
+{
+    const int type = info.inputType();
+    if (type == INPUT_DVI_MOSAIC || type == INPUT_OPT)
+        return false;
+    return !(type == INPUT_DP12 && DeviceBookModel::getInstance()->isDeviceBY5(device));
+}
+
+bool advancedKeeps(const DeviceBaseInfo &first, const StateModel::InputInfo &info)
+{
+    if (!info.IsEffictiveInput())
+        return false;
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    const int type = info.inputType();
+    if (book->isOnlySupportInputRGBColorRange(first)) {
+        if (type == INPUT_DDVI || type == INPUT_SDI || type == INPUT_OPT || type == INPUT_OPT_MOSAIC)
+            return false;
+    } else if (!book->isSupportInputRadio(first) && (type == INPUT_OPT || type == INPUT_DVI_MOSAIC)) {
+        return false;
+    }
+    if (type == INPUT_DVI && (book->isDeviceZW38(first) || book->isDeviceKovraKi(first) || book->isDeviceWF32L(first)))
+        return false;
+    return true;
+}
 } // namespace
 
 void TooldeskSetWidget::reportStatus(int index, bool success)
@@ -92,9 +118,9 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
         connect(m_pInputWidget, &TooldeskInputWiget::signal_ValueChanged, this,
                 &TooldeskSetWidget::slot_CompleteInputResolution);
         connect(m_pInputWidget, &TooldeskInputWiget::signal_ResolutionChanged, this,
-                &TooldeskSetWidget::slot_CompleteInputResolution);
+                &TooldeskSetWidget::slot_CompleteInputZW38Resolution);
         connect(m_pInputWidget, &TooldeskInputWiget::signal_set_input_combine, this,
-                &TooldeskSetWidget::slot_set_input_combine);
+                &TooldeskSetWidget::slot_input_setzw38);
         connect(m_pInputWidget, &TooldeskInputWiget::signal_ChangeCutMaxPoint, this,
                 &TooldeskSetWidget::slot_ChangeCutMaxPoint);
         connect(m_pInputWidget, &TooldeskInputWiget::signal_edidResetBtnClicked, this,
@@ -157,7 +183,8 @@ void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bo
         QList<int> deviceSignals;
         for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
             const StateModel::InputInfo info = input.getInputInfo();
-            if (info.inputType() == 255)
+            const bool isVirtual = first.getIsVirtualDevice();
+            if ((!isVirtual && info.inputType() == 255) || !qualityKeeps(devices.at(i), info))
                 continue;
             const StateModel::InputSourceImageQuality *match = nullptr;
             for (const StateModel::InputSourceImageQuality &record : colours) {
@@ -167,7 +194,6 @@ void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bo
                     break;
                 }
             }
-            const bool isVirtual = first.getIsVirtualDevice();
             if (!match && !isVirtual)
                 continue;
             deviceSignals.append(info.getTimingState() == 1 ? 1 : 0);
@@ -225,7 +251,7 @@ void TooldeskSetWidget::initInputAdvanced(TooldeskInputWiget *dialog, bool remov
     QList<StateModel::ImageQualityAdjustment> adjustments;
     for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
         const StateModel::InputInfo info = input.getInputInfo();
-        if (info.inputType() == 255)
+        if (!advancedKeeps(first, info))
             continue;
         listed.append(info);
         for (int k = 0; k < colours.size(); ++k) {
@@ -259,48 +285,103 @@ void TooldeskSetWidget::initInputAdvanced(TooldeskInputWiget *dialog, bool remov
                                book->isSupportNewHDRsetting(first), adjustments);
 }
 
-void TooldeskSetWidget::readInputsBack(const CommandMap &map)
+namespace {
+// Devices that take a while to settle new input resolutions before they can be read back.
+bool isInputReadBackFamily(const DeviceBaseInfo &device)
 {
-    writeAndWait(map, tr("Reading input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    return book->isDeviceW2270(device) || book->isDeviceWB21(device) || book->isDeviceW2170m(device)
+           || book->isDeviceWF900(device) || book->isDeviceWF500(device) || book->isDeviceWF300(device)
+           || book->isDeviceBQF500(device) || book->isDeviceBQF300(device);
+}
+} // namespace
+
+void TooldeskSetWidget::syncInputSourceResolutionData()
+{
+    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_RESOLUTION, AllSub, false);
+    writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
                  CommonType::SYSMDL_OPERATE_READ, -1,
                  [this](bool ok) {
                      if (!ok)
                          reportFailure(tr("Read input resolution fail!"));
                      if (m_pInputWidget)
                          emit m_pInputWidget->signal_edidFileAviable(true);
+                     // The centre panel draws the current source as single or dual link.
+                     const QList<DeviceBaseInfo> devices = selectedDevices();
+                     if (devices.isEmpty())
+                         return;
+                     StateModel::DeviceControlData *data =
+                         DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+                     if (data && m_manager)
+                         m_manager->sendDulinkMessage(data->getCurrenSourcePropety().getInputInfo().getISingleDuilnk() != 0);
                  },
                  true);
 }
 
 void TooldeskSetWidget::slot_CompleteInputResolution()
 {
+    applyInputResolution(false);
+}
+
+void TooldeskSetWidget::slot_CompleteInputZW38Resolution()
+{
+    applyInputResolution(true);
+}
+
+void TooldeskSetWidget::applyInputResolution(bool dviPage)
+{
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
+    DeviceBaseInfo first = devices.first();
+    DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
+    if (!isOnlineDevice(first))
+        return;
     const CommandMap map = keyForAll(devices, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, AllSub);
-    writeAndWait(map, tr("Setting the input resolution,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
-                 CommonType::SYSMDL_OPERATE_WRITE, -1, [this, map](bool ok) {
+    writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+                 CommonType::SYSMDL_OPERATE_WRITE, -1, [this, dviPage, first](bool ok) {
                      if (!ok)
                          reportFailure(tr("Set input resolution fail!"));
-                     // Read back what the devices hold now, after the write settled.
-                     QTimer::singleShot(TooldeskWaits::inputWaitMs, this, [this, map] { readInputsBack(map); });
+                     // The DVI page always reads back; the resolution page only on devices that
+                     // need time to settle. The read waits while the device applies the change.
+                     if (!dviPage && !isInputReadBackFamily(first))
+                         return;
+                     if (dviPage)
+                         IConfigure::changeCheckDeviceThreadStat(false);
+                     const int waitMs = dviPage ? TooldeskWaits::dviInputWaitMs : TooldeskWaits::inputWaitMs;
+                     IConfigure::showProcessDialog(tr("Set the input data,Please waite..."), false);
+                     QTimer::singleShot(waitMs, this, [this, dviPage] {
+                         IConfigure::stopProcessDialog();
+                         syncInputSourceResolutionData();
+                         if (dviPage)
+                             IConfigure::changeCheckDeviceThreadStat(true);
+                     });
                  });
 }
 
-void TooldeskSetWidget::slot_set_input_combine()
+void TooldeskSetWidget::slot_input_setzw38()
 {
-    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, AllSub);
-    writeAndWait(map, tr("Setting the input combination,Please waite..."), CommonType::SYSMDL_DATA_INPUT_COMBINE,
-                 CommonType::SYSMDL_OPERATE_WRITE, -1, [this, map](bool ok) {
-                     if (!ok) {
-                         reportFailure(tr("Set input combination fail!"));
-                         return;
-                     }
-                     QTimer::singleShot(TooldeskWaits::combinationWaitMs, this, [this, map] {
-                         writeAndWait(map, QString(), CommonType::SYSMDL_DATA_INPUT_COMBINE,
-                                      CommonType::SYSMDL_OPERATE_READ, -1, nullptr, true);
-                     });
-                 });
+    qDebug() << "TooldeskSetWidget::slot_input_setzw38() begin";
+    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, AllSub, false);
+    const QString progress = tr("Set the input data,Please waite...");
+    writeAndWait(
+        map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_WRITE, -1,
+        [this, map, progress](bool ok) {
+            if (!ok)
+                reportFailure(tr("Set input combination fail!"));
+            // Read the combination back once the devices applied it, whatever the write said.
+            IConfigure::showProcessDialog(progress, false);
+            QTimer::singleShot(TooldeskWaits::combinationWaitMs, this, [this, map, progress] {
+                IConfigure::stopProcessDialog();
+                writeAndWait(map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_READ, -1,
+                             [this](bool) {
+                                 if (m_pInputWidget)
+                                     m_pInputWidget->updateInputResolutionModelData();
+                             },
+                             true);
+            });
+        });
+    qDebug() << "TooldeskSetWidget::slot_input_setzw38() end";
 }
 
 void TooldeskSetWidget::slot_OnInputSourceChanged(bool, QList<StateModel::st_ResultData>)

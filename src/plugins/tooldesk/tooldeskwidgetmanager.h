@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 
 class QButtonGroup;
 class QHBoxLayout;
@@ -105,7 +106,8 @@ private:
     void addMenuItemAndContent(TooldeskTablePageInterface *page);
     void sendToStageDesk(ToolToStageDeskMsg &msg);
 
-    TooldeskPlugin *m_pPlugin = nullptr;
+    // The strip can outlive the plug-in object (its top-frame parent deletes it later).
+    QPointer<TooldeskPlugin> m_pPlugin;
     QHBoxLayout *m_pTabLayout = nullptr;
     QButtonGroup *m_pTabGroup = nullptr;
     QStackedWidget *m_pStack = nullptr;
