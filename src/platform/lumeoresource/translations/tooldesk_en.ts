@@ -333,8 +333,8 @@
         <translation>Read input resolution fail!</translation>
     </message>
     <message>
-        <source>Setting the input resolution,Please waite...</source>
-        <translation>Setting the input resolution,Please waite...</translation>
+        <source>Set the input data,Please waite...</source>
+        <translation>Set the input data,Please waite...</translation>
     </message>
     <message>
         <source>Set input resolution fail!</source>
