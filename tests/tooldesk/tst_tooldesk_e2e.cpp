@@ -6,6 +6,7 @@
 
 #include <ediddatafile.h>
 #include <tooldeskplugin.h>
+#include <tooldeskosdwidget.h>
 #include <tooldesksetwidget.h>
 #include <tooldeskwait.h>
 #include <tooldeskwidgetmanager.h>
@@ -14,17 +15,22 @@
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicecontrolproxy.h>
+#include <devicecontrollerimagefileoper.h>
 #include <dispatch/maincontroller.h>
 #include <dialog_processing.h>
 #include <mainwindow.h>
+#include <imagefiledata.h>
 #include <modalanswer.h>
+#include <osditem.h>
 #include <pluginmanager.h>
 #include <radiobuttonex.h>
 #include <resultmodel.h>
 #include <scenesdatamodel.h>
+#include <videocontrolosd.h>
 
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -285,4 +291,55 @@ TEST_F(SettingsEndToEnd, AnImportedEdidComesBackInTheExportedFile)
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     const QByteArray back = Tooldesk::EdidTextFile::parse(exported.readAll());
     EXPECT_EQ(back.left(128).toHex(), edid.left(128).toHex()) << "the device returns the imported block";
+}
+
+TEST_F(SettingsEndToEnd, PicturesAppliedFromTheOsdPageComeBackWithTheirCheckCodes)
+{
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    ASSERT_NE(osd, nullptr);
+    osd->initControls();
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+
+    // The operator opens the OSD tool from the page, puts a picture on OSD1 and applies it:
+    // the page sends the changed pictures to the device.
+    osd->slot_OnOSDAddButtonClicked(false);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::OSD);
+    ASSERT_NE(tool, nullptr);
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(QColor(30, 160, 90));
+    tool->createPictureItem(picture);
+    ASSERT_EQ(tool->currentItems().size(), 1);
+    const QByteArray sent = tool->currentItems().first()->getvideoControlOSD()->image();
+    ASSERT_FALSE(sent.isEmpty());
+    const int code = DeviceControllerImageFileOPer::pictureCheckCode(sent);
+    const std::size_t requestsBefore = chain->requests().size();
+    tool->applyButton()->click();
+    ASSERT_EQ(control->getOsdImageList().size(), 1);
+    EXPECT_EQ(control->getOsdImageList().first().checkCode(), code);
+    ASSERT_TRUE(waitUntil([&] { return chain->requests().size() > requestsBefore && Tooldesk::ResultWaiter::liveCount() == 0; }, 120000));
+    const auto stored = chain->storedFile(0, 0, 0);
+    ASSERT_TRUE(stored.has_value()) << "the device holds OSD1";
+    EXPECT_EQ(arrayOf(*stored).mid(256), sent);
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+
+    // The desktop forgets the bytes; the operator reads OSD1 back through the page.
+    StateModel::ImageFileData held = control->getOsdImageList().first();
+    held.setImageByteData(QByteArray());
+    held.setImage(QImage());
+    held.setBIsAvailable(false);
+    control->setOsdImageList({held});
+    StateModel::__image_changed_info change;
+    change.kind = 3;
+    change.index = 0;
+    control->setChangeImageIdList({change});
+    const std::size_t readsBefore = chain->requests().size();
+    osd->slot_readBackImageData(PictureTool::OSD, 1);
+    ASSERT_TRUE(waitUntil([&] { return chain->requests().size() > readsBefore && Tooldesk::ResultWaiter::liveCount() == 0; }, 120000));
+    ASSERT_FALSE(control->getOsdImageList().isEmpty());
+    const StateModel::ImageFileData back = control->getOsdImageList().first();
+    EXPECT_EQ(back.imageByteData(), sent);
+    EXPECT_EQ(DeviceControllerImageFileOPer::pictureCheckCode(back.imageByteData()), code);
+    EXPECT_EQ(back.checkCode(), code) << "the device's header carries the code that was sent";
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
 }
