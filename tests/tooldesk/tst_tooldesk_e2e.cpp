@@ -1,6 +1,7 @@
 // The settings page through the real relay client and server to an emulated WF7L
 // (protocol 2.0): a transition duration and a work-mode switch land in the device's
-// memory, the switch is reported once the device confirmed it, and the strip is drawn.
+// memory, the switch is reported once the device confirmed it, and the strip is drawn;
+// pictures applied from the OSD page are stored by the device and read back intact.
 #include "backend.h"
 #include "tooldeskfixture.h"
 
