@@ -5,6 +5,10 @@
 #include "backend.h"
 #include "tooldeskfixture.h"
 
+#include <comboboxex.h>
+#include <cryptrc2.h>
+#include <firmware_upgrade.h>
+#include <tooldesksystemwidget.h>
 #include <ediddatafile.h>
 #include <tooldeskplugin.h>
 #include <tooldeskosdwidget.h>
@@ -30,6 +34,8 @@
 #include <videocontrolosd.h>
 
 #include <QDir>
+#include <QStandardItemModel>
+#include <QSettings>
 #include <QImage>
 #include <QPushButton>
 #include <QFile>
@@ -343,4 +349,96 @@ TEST_F(SettingsEndToEnd, PicturesAppliedFromTheOsdPageComeBackWithTheirCheckCode
     EXPECT_EQ(DeviceControllerImageFileOPer::pictureCheckCode(back.imageByteData()), code);
     EXPECT_EQ(back.checkCode(), code) << "the device's header carries the code that was sent";
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
+namespace {
+// The operator's pick in the dialog's folder chooser.
+class PackageChooser : public FlashChooser
+{
+public:
+    explicit PackageChooser(QString folder) : m_folder(std::move(folder)) {}
+    QString directory(QWidget *, const QString &) override { return m_folder; }
+    QString openFileName(QWidget *, const QString &, const QString &) override { return QString(); }
+
+private:
+    QString m_folder;
+};
+} // namespace
+
+TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramIntoTheDevice)
+{
+    // A package for this device: one enciphered FPGA program written to 0x20000000.
+    const QByteArray key64 = QByteArray::fromHex("5a17c0ffee2026aa");
+    QTemporaryDir settingsDir, pkg;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings().setValue(QLatin1String(CryptRc2::KeySetting), QString::fromLatin1(key64.toHex()));
+    constexpr quint32 DataAddr = 0x20000000;
+    const QByteArray plain = pattern(4096 + 77, 9);
+    {
+        QFile config(pkg.filePath("UpgradeConfig.xml"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral(
+                         "<DataPackage DeviceTypes=\"FirstScaleDevice\" Version=\"V1.2\" ModuleID=\"%1\">\n"
+                         "  <BeforeStartCmd>\n"
+                         "    <CommandConfig CmdName=\"StartSpecialPack\" SpecialPackID=\"5\" TimeOut=\"2000\"/>\n"
+                         "  </BeforeStartCmd>\n"
+                         "  <FileInfo FileName=\"FPGA.bin\" FileLabel=\"FPGA\">\n"
+                         "    <CommandConfig CmdName=\"SendFileData\" Address=\"536870912\" TimeOut=\"3000\" SpecialPackID=\"5\"/>\n"
+                         "  </FileInfo>\n"
+                         "</DataPackage>\n")
+                         .arg(chain->config().identity.modelId, 0, 16)
+                         .toUtf8());
+        CryptRc2 crypt;
+        crypt.setKey(key64);
+        QByteArray packed;
+        ASSERT_TRUE(crypt.encipher(plain, packed));
+        QFile program(pkg.filePath("FPGA.bin"));
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.write(packed);
+    }
+
+    // The operator opens Upgrade: the emulated device is listed under its link port with its versions.
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    ASSERT_NE(system, nullptr);
+    system->button(QStringLiteral("Upgrade"))->click();
+    FrimWare_Upgrade *dialog = system->upgrade();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(dialog->portBox()->count(), 1);
+    EXPECT_EQ(dialog->portBox()->itemText(0), key);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    ASSERT_NE(dialog->versionModel(), nullptr);
+    EXPECT_EQ(dialog->versionModel()->rowCount(), 2) << "the header row and the emulated device";
+
+    // Browse picks the package folder: the dialog shows its path and its item.
+    PackageChooser chooser(pkg.path());
+    FlashChooser::setInstance(&chooser);
+    dialog->slot_on_choose_UpdateFilePath();
+    FlashChooser::setInstance(nullptr);
+    EXPECT_EQ(dialog->packagePath(), pkg.path());
+    ASSERT_EQ(dialog->optionalItemBoxes().size(), 1);
+
+    // Update: the load runs through the real server and the dialog tells its end.
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 180000);
+        dialog->updateButton()->click();
+        EXPECT_TRUE(dialog->isUpdating());
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 180000));
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Update device successful！")))
+            << answer.texts(0).join(' ').toStdString();
+    }
+    EXPECT_FALSE(dialog->isUpdating());
+
+    // The device's memory holds the plain program, in the register space the data writes named.
+    devemu::RegisterSpace space;
+    bool found = false;
+    for (const auto &r : chain->requests())
+        if (r.head.address == DataAddr && !r.registerData.empty()) {
+            space = {r.head.destination, r.head.deviceType, r.head.port, r.head.card};
+            found = true;
+            break;
+        }
+    ASSERT_TRUE(found) << "no data write reached the device";
+    EXPECT_EQ(arrayOf(chain->readMemory(space, DataAddr, std::size_t(plain.size()))), plain);
+    EXPECT_TRUE(QDir(pkg.path()).entryList({"*_dn"}, QDir::Files).isEmpty()) << "no deciphered copy left";
 }
