@@ -303,7 +303,7 @@ bool DeviceControllerSceneData::decodeSections(const QByteArray &reply, int base
         ok = false;
     } else {
         QList<StateModel::StitchingWindow> windows;
-        const int n = int(u8(reply, base + int(w)));
+        const int n = int(u8at(reply, qint64(base) + w));
         for (int i = 0; i < n && recordIn(reply, base, length, qint64(base) + w + 16, 48, i, &record); ++i) {
             StateModel::StitchingWindow window;
             OrinCommonTransform::bytesToStitchingWindow(&window, record);
@@ -327,7 +327,7 @@ bool DeviceControllerSceneData::decodeSections(const QByteArray &reply, int base
     if (q == 0 || q > length) {
         ok = false;
     } else {
-        const int count = int(qint8(u8(reply, base + int(q))));
+        const int count = int(qint8(u8at(reply, qint64(base) + q)));
         QList<StateModel::WindowImageQualityData> list;
         for (int i = 0; i < count && recordIn(reply, base, length, qint64(base) + q + 1, 20, i, &record); ++i) {
             StateModel::WindowImageQualityData quality;
@@ -340,9 +340,9 @@ bool DeviceControllerSceneData::decodeSections(const QByteArray &reply, int base
     if (c > length) {
         ok = false;
     } else {
-        const int n = int(u8(reply, base + int(c)));
-        const int signalCount = int(u8(reply, base + int(c) + 1));
-        const int mode = int(u8(reply, base + int(c) + 2));
+        const int n = int(u8at(reply, qint64(base) + c));
+        const int signalCount = int(u8at(reply, qint64(base) + c + 1));
+        const int mode = int(u8at(reply, qint64(base) + c + 2));
         scene->setISourceCount(signalCount);
         if (n >= 1) {
             QList<StateModel::FrmInputSourceCrop> crops;

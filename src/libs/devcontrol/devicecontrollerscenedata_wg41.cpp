@@ -103,7 +103,7 @@ bool DeviceControllerSceneData_WG41::analyticalData(QByteArray reply, StateModel
         ok = false;
     } else {
         QList<StateModel::StitchingWindow> windows;
-        const int n = int(u8(reply, base + int(w)));
+        const int n = int(u8at(reply, qint64(base) + w));
         for (int i = 0; i < n && recordIn(reply, length, qint64(base) + w + 1, 47, i, &record); ++i) {
             StateModel::StitchingWindow window;
             OrinCommonTransform::bytesToStitchingWindowWG41(&window, record);
@@ -118,9 +118,9 @@ bool DeviceControllerSceneData_WG41::analyticalData(QByteArray reply, StateModel
         Pending *pending = m_decoding;
         if (pending && m_firstPreset) {
             control->getOutputMosaicInfo(pending->mosaic);
-            const int screens = int(u8(reply, base + int(s)));
-            pending->mosaic.setRow(int(u8(reply, base + int(s) + 1)));
-            pending->mosaic.setColumn(int(u8(reply, base + int(s) + 2)));
+            const int screens = int(u8at(reply, qint64(base) + s));
+            pending->mosaic.setRow(int(u8at(reply, qint64(base) + s + 1)));
+            pending->mosaic.setColumn(int(u8at(reply, qint64(base) + s + 2)));
             pending->mosaic.setScreenCount(screens);
             QList<StateModel::OutputInfo> outputs;
             for (int i = 0; i < screens && recordIn(reply, length, qint64(base) + s + 16, 12, i, &record); ++i) {
@@ -147,7 +147,7 @@ bool DeviceControllerSceneData_WG41::analyticalData(QByteArray reply, StateModel
     if (c > length) {
         ok = false;
     } else {
-        const int n = int(u8(reply, base + int(c)));
+        const int n = int(u8at(reply, qint64(base) + c));
         if (n >= 1) {
             QList<StateModel::FrmInputSourceCrop> crops;
             for (int i = 0; i < n && recordIn(reply, length, qint64(base) + c + 1, 175, i, &record); ++i) {

@@ -49,6 +49,13 @@ inline quint32 u8(const QByteArray &b, int at)
     return (at >= 0 && at < b.size()) ? quint8(b.at(at)) : 0u;
 }
 
+// A byte at an offset a reply gave (base plus a section offset): added in 64 bits, so a
+// huge offset reads nothing instead of overflowing.
+inline quint32 u8at(const QByteArray &b, qint64 at)
+{
+    return (at >= 0 && at < b.size()) ? quint8(b.at(int(at))) : 0u;
+}
+
 inline qint8 s8(const QByteArray &b, int at)
 {
     return qint8(u8(b, at));
