@@ -3,7 +3,9 @@
 // control of the centre panel, then prints "done <action>". Actions: take, cut,
 // freeze, and speed-<tenths>: the effect speed typed into its field (the probe then
 // prints the value the field shows); looks: the probe prints where the styled controls
-// sit on the screen ("rect <role> <x> <y> <w> <h>"), so the test can read their pixels.
+// sit on the screen ("rect <role> <x> <y> <w> <h>"), so the test can read their pixels;
+// tab-<name>: the tool strip's tab button of that object name is clicked, and the probe
+// prints where the strip, its page and the navigation tree sit ("rect strip|page|tree ...").
 #include <runapp.h>
 
 #include <QAbstractButton>
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -101,9 +104,33 @@ void printLooks(const QString &folder)
     std::fflush(stdout);
 }
 
+void clickTab(const QString &folder)
+{
+    const QStringList triggers = QDir(folder).entryList({QStringLiteral("do-tab-*")}, QDir::Files);
+    for (const QString &name : triggers) {
+        const QString objectName = name.mid(7);
+        QAbstractButton *button = findButton([&](QAbstractButton *b) {
+            return b->property("isToolDeskTab").toBool() && b->objectName() == objectName && b->isVisible();
+        });
+        if (!button)
+            continue;
+        QFile::remove(QDir(folder).filePath(name));
+        button->click();
+        printRect("strip", button->parentWidget());
+        if (auto *pages = button->parentWidget()->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            printRect("page", pages);
+        for (QWidget *w : QApplication::allWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("TreeListFrame"))
+                printRect("tree", w);
+        std::printf("done %s %s\n", name.mid(3).toUtf8().constData(), button->isChecked() ? "checked" : "unchecked");
+        std::fflush(stdout);
+    }
+}
+
 void poll(const QString &folder)
 {
     typeSpeed(folder);
+    clickTab(folder);
     printLooks(folder);
     const QList<QPair<QString, std::function<bool(QAbstractButton *)>>> actions = {
         {QStringLiteral("take"), [](QAbstractButton *b) { return b->property("isTAKEOrCUT").toBool() && b->text() == QLatin1String("TAKE"); }},

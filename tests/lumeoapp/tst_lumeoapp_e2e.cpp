@@ -722,6 +722,76 @@ TEST_F(LumeoE2E, TheCentreShowsTheDeviceAndItsTakeCutSpeedAndFreezeReachTheDevic
     stopServer();
 }
 
+// All four plug-ins with the emulated device listed: the operator opens each tool page
+// in turn; each shows its own controls in the strip, while the centre's canvas and the
+// navigation tree stay drawn.
+TEST_F(LumeoE2E, EachToolPageShowsItsOwnStripBesideTheCentreAndTheTree)
+{
+    Installation inst(true);
+    for (const char *plugin : {"liblumeocore.so", "libnavigation.so", "libstagedesk.so", "libtooldesk.so"})
+        ASSERT_TRUE(QFile::exists(inst.root() + "/Lumeo.app/Contents/PlugIns/Lumeo/" + plugin)) << plugin;
+    Emulator emulator(inst); // a KovraKi: its OSD, logo and background lists are supported
+    ASSERT_TRUE(emulator.ready());
+    const QString probe = inst.appDir() + "/lumeo-centre-probe";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CENTRE_PROBE_PROGRAM), probe));
+    QProcessEnvironment env = inst.environment();
+    env.insert("LUMEO_PROBE_DIR", inst.root());
+    QProcess lumeo;
+    lumeo.setProcessEnvironment(env);
+    lumeo.setProcessChannelMode(QProcess::MergedChannels);
+    lumeo.start(probe, {QStringLiteral("1")});
+    ASSERT_TRUE(lumeo.waitForStarted(10000));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !windowId(kTitle).isEmpty(); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("device list: 1 devices, 1 online")); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("MainWindow::slot_syncDeviceDataCompleted")); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    EXPECT_TRUE(inst.log().contains(QStringLiteral("TooldeskPlugin::initialize")));
+    EXPECT_TRUE(inst.log().contains(QStringLiteral("StageDeskWidget::splittingModeChanged")));
+
+    // The OSD page's buttons follow the device's capabilities; the emulated models declare
+    // no OSD, logo or background lists, so that page stays empty under its tabs.
+    struct Page { const char *tab; const char *name; bool controls; };
+    const QList<Page> pages = {{"tab_0", "system", true}, {"tab_1", "setting", true}, {"tab_2", "osd", false}};
+    QList<QImage> strips;
+    for (const Page &page : pages) {
+        SCOPED_TRACE(page.name);
+        QFile trigger(inst.root() + "/do-tab-" + page.tab);
+        ASSERT_TRUE(trigger.open(QIODevice::WriteOnly));
+        trigger.close();
+        QString out;
+        const QString done = QStringLiteral("done tab-") + page.tab + QStringLiteral(" checked");
+        ASSERT_TRUE(LumeoTest::waitUntil([&] {
+            out += QString::fromLocal8Bit(lumeo.readAll());
+            return out.contains(done);
+        }, 20000)) << out.toStdString();
+        const QMultiMap<QString, QRect> places = placesSaid(out);
+        ASSERT_TRUE(places.contains("strip") && places.contains("page") && places.contains("tree")) << out.toStdString();
+        LumeoTest::waitUntil([] { return false; }, 1000); // let the page paint
+        const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + "/lumeo-e2e-toolpage-" + page.name + ".png");
+        ASSERT_FALSE(shot.isNull());
+        const QRect pageArea = places.value("page").intersected(shot.rect());
+        ASSERT_FALSE(pageArea.isEmpty());
+        EXPECT_GT(coloursIn(shot, places.value("strip").intersected(shot.rect())), 8) << "the strip shows one flat colour";
+        if (page.controls) {
+            EXPECT_GT(coloursIn(shot, pageArea), 8) << "the page shows none of its controls";
+        }
+        strips.append(shot.copy(pageArea));
+        // The centre keeps its PVW canvas, the navigation its tree.
+        const QRect centre(280, 150, shot.width() - 280 - 320, shot.height() - 200);
+        EXPECT_GT(pixelsOf(shot, centre, QColor(40, 150, 21)), 200) << "no PVW canvas frame in the centre";
+        EXPECT_GT(coloursIn(shot, centre), 4);
+        EXPECT_GT(coloursIn(shot, places.value("tree").intersected(shot.rect())), 4) << "the navigation tree is flat";
+    }
+    ASSERT_EQ(strips.size(), 3);
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b)
+            EXPECT_NE(strips.at(a), strips.at(b)) << pages.at(a).name << " and " << pages.at(b).name << " look the same";
+    lumeo.terminate();
+    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+    stopServer();
+}
+
 int main(int argc, char **argv)
 {
     bool listing = false;
