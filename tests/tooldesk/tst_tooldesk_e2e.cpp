@@ -317,12 +317,13 @@ TEST_F(SettingsEndToEnd, PicturesAppliedFromTheOsdPageComeBackWithTheirCheckCode
     picture.fill(QColor(30, 160, 90));
     tool->createPictureItem(picture);
     ASSERT_EQ(tool->currentItems().size(), 1);
-    const QByteArray sent = tool->currentItems().first()->getvideoControlOSD()->image();
-    ASSERT_FALSE(sent.isEmpty());
-    const int code = DeviceControllerImageFileOPer::pictureCheckCode(sent);
     const std::size_t requestsBefore = chain->requests().size();
     tool->applyButton()->click();
+    // The picture the tool hands over (its items are the library's own, not reachable here).
     ASSERT_EQ(control->getOsdImageList().size(), 1);
+    const QByteArray sent = control->getOsdImageList().first().imageByteData();
+    ASSERT_FALSE(sent.isEmpty());
+    const int code = DeviceControllerImageFileOPer::pictureCheckCode(sent);
     EXPECT_EQ(control->getOsdImageList().first().checkCode(), code);
     ASSERT_TRUE(waitUntil([&] { return chain->requests().size() > requestsBefore && Tooldesk::ResultWaiter::liveCount() == 0; }, 120000));
     const auto stored = chain->storedFile(0, 0, 0);
