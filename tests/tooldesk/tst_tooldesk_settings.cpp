@@ -24,6 +24,7 @@
 #include <frminputbackup.h>
 #include <hdrsetting.h>
 #include <imagequalityframe.h>
+#include <imagequalitymodel.h>
 #include <inputadvancedsetting.h>
 #include <inputresolutionframe.h>
 #include <outputaudio.h>
@@ -70,6 +71,7 @@ namespace {
 
 constexpr int WF900 = 0x620C;
 constexpr int W2370 = 0x6208;
+constexpr int WG41 = 0x7102;
 constexpr quint32 SpliceStatus = 0x13000053;
 constexpr quint32 SplicingTime = 0x13000002;
 constexpr quint32 Effect = 0x13000001;
@@ -137,9 +139,10 @@ protected:
         w.images.clearRecords();
         w.fake.clearSent();
         QList<StateModelTest::Capability> caps;
-        for (const auto &model : {qMakePair(WF900, QStringLiteral("WF900")), qMakePair(W2370, QStringLiteral("W2370"))})
+        for (const auto &model : {qMakePair(WF900, QStringLiteral("WF900")), qMakePair(W2370, QStringLiteral("W2370")),
+                                  qMakePair(WG41, QStringLiteral("WG41"))})
             caps.append(StateModelTest::Capability{
-                QStringLiteral("2.4"), model.first, model.second, 2,
+                model.first == WG41 ? QStringLiteral("1.0") : QStringLiteral("2.4"), model.first, model.second, 2,
                 {{QStringLiteral("sendProperty"),
                   {{"IsSupportModeSwitch", "true"}, {"IsCutInputEffect", "true"}, {"SupportInputEffectType", "0|1|12"},
                    {"IsSupportInputSync", "true"}, {"IsSupport3D", "true"}}},
@@ -148,7 +151,7 @@ protected:
                    {"supportAoi", model.first == W2370 ? "true" : "false"},
                    {"IsSupportOutputAudio", model.first == W2370 ? "true" : "false"}}},
                  {QStringLiteral("inputProperty"),
-                  {{"IsSupportImageQuality", model.first == W2370 ? "true" : "false"},
+                  {{"IsSupportImageQuality", model.first == W2370 || (slowDeviceQuality && model.first == WF900) ? "true" : "false"},
                    {"IsSupportHotBack", model.first == W2370 ? "true" : "false"},
                    {"IsSupportAdlumeoced", model.first == W2370 ? "true" : "false"}}},
                  {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", "true"}}},
@@ -184,9 +187,10 @@ protected:
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
     }
 
-    DeviceBaseInfo addDevice(const QString &port, int connectId, bool isVirtual = false, int model = WF900)
+    DeviceBaseInfo addDevice(const QString &port, int connectId, bool isVirtual = false, int model = WF900,
+                             double protocol = 2.4)
     {
-        DeviceBaseInfo dev = StateModelTest::device(model, port, connectId, 2.4);
+        DeviceBaseInfo dev = StateModelTest::device(model, port, connectId, protocol);
         dev.setDeviceName(port);
         dev.setLinkPortDescName(port);
         dev.setIsOnlineState(!isVirtual);
@@ -274,6 +278,7 @@ protected:
     Tooldesk::TooldeskWidgetManager *strip = nullptr;
     Tooldesk::TooldeskSetWidget *page = nullptr;
     DeviceBaseInfo a, b;
+    bool slowDeviceQuality = false; // WF900s adjust input quality too
 };
 
 } // namespace
@@ -1202,6 +1207,154 @@ TEST_F(SettingsPage, TheQualityAndAdvancedTabsListOnlyTheInputsTheyCanAdjust)
     EXPECT_EQ(advanced, (QStringList{QStringLiteral("HDMI1"), QStringLiteral("MOSAIC"), QStringLiteral("DVI")}));
     ASSERT_EQ(dialog->advancedPage()->imageQualityList().size(), 3) << "one adjustment per listed input";
     EXPECT_EQ(dialog->advancedPage()->imageQualityList().at(2).inputType(), int(INPUT_DVI));
+}
+
+namespace {
+StateModel::InputSourceImageQuality qualityWithHue(int input, int hue)
+{
+    StateModel::ImageQualityAdjustment adjustment;
+    adjustment.setHue(hue);
+    return StateModel::InputSourceImageQuality(EInputSourceType(1), input, 0, adjustment);
+}
+
+QList<int> huesShown(Tooldesk::TooldeskInputWiget *dialog)
+{
+    QList<int> hues;
+    for (const StateModel::ImageQualityAdjustment &adjustment : dialog->imageQualityPage()->getMainModel()->getModel())
+        hues << adjustment.getHue();
+    return hues;
+}
+
+QStringList sourcesShown(Tooldesk::TooldeskInputWiget *dialog)
+{
+    QStringList names;
+    for (int i = 0; i < dialog->imageQualityPage()->sourceCombo()->count(); ++i)
+        names << dialog->imageQualityPage()->sourceCombo()->itemText(i);
+    return names;
+}
+
+StateModel::st_ResultData resultOf(int dataType, const DeviceBaseInfo &device)
+{
+    StateModel::st_ResultData r;
+    r.dataType = dataType;
+    r.success = true;
+    r.device = device;
+    return r;
+}
+} // namespace
+
+TEST_F(SettingsPage, TheQualityTabShowsWhatTheDeviceKeepsAndReloadsWhenItsInputsChange)
+{
+    // A WF900 keeps the input quality it shows in its preview scene; a W2370 in its cache.
+    const struct
+    {
+        int model;
+        int hueShown;
+        const char *what;
+    } rows[] = {{WF900, 30, "the preview scene's values"}, {W2370, 10, "the cached values"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        slowDeviceQuality = true;
+        SetUp();
+        startWithTwo(false, row.model);
+        for (const DeviceBaseInfo &dev : {a, b}) {
+            data(dev)->setInputColorList({qualityWithHue(1, 10)});
+            StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(const_cast<DeviceBaseInfo &>(dev), 1);
+            StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW);
+            ASSERT_NE(scene, nullptr);
+            scene->setInputQuality({qualityWithHue(1, 30)});
+        }
+        page->slot_OnBtnInputResolutionClick(false);
+        Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->imageQualityPage(), nullptr);
+        EXPECT_EQ(sourcesShown(dialog), QStringList{QStringLiteral("HDMI1")}) << "HDMI2 has no quality yet";
+        EXPECT_EQ(huesShown(dialog), QList<int>{row.hueShown});
+
+        // The devices report HDMI2's quality: a change of their input list reloads the tab,
+        // any other result leaves it.
+        for (const DeviceBaseInfo &dev : {a, b}) {
+            data(dev)->setInputColorList({qualityWithHue(1, 10), qualityWithHue(2, 20)});
+            StateModel::ScenesDataModel::getInstance()
+                ->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW)
+                ->setInputQuality({qualityWithHue(1, 30), qualityWithHue(2, 40)});
+        }
+        StateModel::ResultModel::getInstance()->on_notifyResult(true, {resultOf(CommonType::SYSMDL_DATA_OUTPUT, a)});
+        EXPECT_EQ(sourcesShown(dialog), QStringList{QStringLiteral("HDMI1")});
+        StateModel::ResultModel::getInstance()->on_notifyResult(true,
+                                                                {resultOf(CommonType::SYSMDL_DATA_INPUT_NAME, a)});
+        EXPECT_EQ(sourcesShown(dialog), (QStringList{QStringLiteral("HDMI1"), QStringLiteral("HDMI2")}));
+        EXPECT_EQ(huesShown(dialog), (QList<int>{row.hueShown, row.hueShown == 30 ? 40 : 20}));
+    }
+}
+
+TEST_F(SettingsPage, ATakeOnAnOlderDeviceSwitchesItsOsdOnWhenTheProgramShowsLayers)
+{
+    // COMA speaks the first protocol and shows an OSD on program; COMB is newer.
+    a = addDevice(QStringLiteral("COMA"), 1, false, WF900, 1.0);
+    b = addDevice(QStringLiteral("COMB"), 2);
+    StateModel::DeviceDataInfo group;
+    group.addDevice(a);
+    group.addDevice(b);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+    start();
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        StateModel::OSD osd;
+        osd.setIsAvailable(true);
+        StateModel::DeviceScenesData program;
+        program.setOSDInfoList({osd});
+        StateModel::ScenesDataModel::getInstance()->addNormalPGMDeviceScenesData(dev, program);
+    }
+    ASSERT_NE(strip->osdWidget(), nullptr);
+    strip->osdWidget()->setOsdSwitch(false);
+
+    page->slot_TakeComdChanged(1);
+    EXPECT_EQ(global(a).getIsOffOSD(), 1) << "the older device takes its program layers along";
+    EXPECT_EQ(global(b).getIsOffOSD(), 0);
+    EXPECT_TRUE(strip->osdWidget()->osdSwitch());
+    for (const DeviceBaseInfo &dev : {a, b})
+        EXPECT_EQ(int(global(dev).getTakeCmdType()), 1);
+    ASSERT_TRUE(settled());
+
+    // Already on: left as it is.
+    strip->osdWidget()->setOsdSwitch(false);
+    page->slot_TakeComdChanged(0);
+    EXPECT_FALSE(strip->osdWidget()->osdSwitch());
+}
+
+TEST_F(SettingsPage, ANewScreenOnAWG41LetsGoOfTheDeviceWhileItRestarts)
+{
+    Tooldesk::TooldeskWaits::wg41RestartWaitMs = 200;
+    Tooldesk::TooldeskWaits::resultTimeoutMs = 8000;
+    a = addDevice(QStringLiteral("COMA"), 1, false, WG41, 1.0);
+    b = addDevice(QStringLiteral("COMB"), 2, false, WG41, 1.0);
+    StateModel::DeviceDataInfo group;
+    group.addDevice(a);
+    group.addDevice(b);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+    start();
+    // The fake answers on its own thread: count on this one.
+    QObject here;
+    QList<bool> exclusive;
+    QObject::connect(&world().fake, &IZelServerBaseProxy::signal_makeDeviceExclusive, &here,
+                     [&](void *, bool hold) { exclusive << hold; }, Qt::QueuedConnection);
+    StateModel::OutputMosaicInfo next;
+    data(a)->getOutputMosaicInfo(next);
+    StateModel::OutputPropertyData r = next.getOutputResolution();
+    r.setFramerate(5000);
+    next.setOutputResolution(r);
+    ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+    page->slot_CompleteOutputSet(next);
+    ASSERT_TRUE(answer.allAnswered());
+    ASSERT_TRUE(settled(10000));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return exclusive.size() == 1; }, 5000)) << "the hold is let go first";
+    EXPECT_FALSE(exclusive.at(0));
+    EXPECT_TRUE(progressShown()) << "while the device restarts";
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return exclusive.size() == 2; }, 5000));
+    EXPECT_TRUE(exclusive.at(1)) << "and taken again after the refresh";
+    EXPECT_FALSE(progressShown());
 }
 
 TEST_F(SettingsPage, InputResolutionsAreReadBackOnlyWhereTheDeviceNeedsItAndTheLinkModeIsTold)

@@ -13,6 +13,7 @@
 #include <dispatch/maincontroller.h>
 #include <iconfigure.h>
 #include <radiobuttonex.h>
+#include <scenesdatamodel.h>
 #include <suspensionboxcomponent.h>
 #include <switchingspeedframe.h>
 
@@ -773,12 +774,33 @@ void TooldeskSetWidget::slot_TakeComdChanged(int command)
         data->getGlobalInfo(global);
         global.setTakeCmdType(TakeCmdType(command));
         data->setGlobalInfo(global);
+        StateModel::DeviceBaseInfo target = device;
+        checkNeedOpenOsdLogoBkgSwitch(target);
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 4});
     }
     if (m_manager)
         m_manager->sendTakeSetting(command);
     qDebug() << "[lumeo]::TooldeskSetWidget::slot_TakeComdChanged:send take!!";
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::checkNeedOpenOsdLogoBkgSwitch(StateModel::DeviceBaseInfo &device)
+{
+    if (!DeviceBookModel::getInstance()->isProtocolBefore2_0(device))
+        return;
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (!data)
+        return;
+    StateModel::GlobalInfo global;
+    data->getGlobalInfo(global);
+    // Older devices take program layers along only while the OSD switch is on.
+    if (global.getIsOffOSD() != 0
+        || !StateModel::ScenesDataModel::getInstance()->isPgmHasOsdLogoBkgData(global.getEmSplitMode(), device))
+        return;
+    global.setIsOffOSD(1);
+    data->setGlobalInfo(global);
+    if (m_manager)
+        m_manager->changedOsdSwtich(true);
 }
 
 void TooldeskSetWidget::updateSpeed(int hundredths)

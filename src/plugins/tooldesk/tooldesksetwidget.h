@@ -239,6 +239,12 @@ private:
     void initOutputInterface(TooldeskOutputWidget *dialog);
     void initOutputAudio(TooldeskOutputWidget *dialog);
     void initInputImageQualityData(TooldeskInputWiget *dialog, bool remove);
+    // Per input of the Quality tab: 1 when every selected device has its signal.
+    QList<int> getDevImageQualitySignalListIsHaveSignal() const;
+    // Before a take on an older device: switch its OSD on when the program shows OSD, logo
+    // or background layers. Nothing is written here.
+    void checkNeedOpenOsdLogoBkgSwitch(StateModel::DeviceBaseInfo &device);
+    void refreshAfterWG41Restart(const StateModel::DeviceBaseInfo &device, const QString &progress);
     void initInputBackupData(TooldeskInputWiget *dialog, bool remove);
     void initInputAdvanced(TooldeskInputWiget *dialog, bool remove);
     QPushButton *addToolButton(const QString &text, const char *styleKey, void (TooldeskSetWidget::*slot)(bool),

@@ -12,6 +12,8 @@
 #include <devicecapability.h>
 #include <inputsources.h>
 #include <devicecontroldatamodel.h>
+#include <devicecontrolproxy.h>
+#include <izelserverbaseproxy.h>
 #include <dispatch/maincontroller.h>
 #include <iconfigure.h>
 #include <scenesdatamodel.h>
@@ -21,6 +23,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace Tooldesk {
 
@@ -158,6 +162,64 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
     slot_setPgmStatus(IConfigure::getPvwPgmValue());
 }
 
+namespace {
+// Devices that take a while to settle new input resolutions before they can be read back;
+// their preview scene also holds the input quality the Quality tab shows.
+bool isInputReadBackFamily(const DeviceBaseInfo &device)
+{
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    return book->isDeviceW2270(device) || book->isDeviceWB21(device) || book->isDeviceW2170m(device)
+           || book->isDeviceWF900(device) || book->isDeviceWF500(device) || book->isDeviceWF300(device)
+           || book->isDeviceBQF500(device) || book->isDeviceBQF300(device);
+}
+
+const StateModel::InputSourceImageQuality *findQuality(const QList<StateModel::InputSourceImageQuality> &colours,
+                                                       const StateModel::InputInfo &info)
+{
+    for (const StateModel::InputSourceImageQuality &record : colours) {
+        if (record.inputType() == info.inputType() && record.getSourceNo() == info.getInputSourceNo()
+            && record.getSignalGroupNo() == info.getGroupNo())
+            return &record;
+    }
+    return nullptr;
+}
+} // namespace
+
+QList<int> TooldeskSetWidget::getDevImageQualitySignalListIsHaveSignal() const
+{
+    QList<int> hasSignal;
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return hasSignal;
+    const bool isVirtual = devices.first().getIsVirtualDevice();
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        QList<StateModel::InputPropertyData> inputs;
+        data->getInputResolution(inputs);
+        // Signals are judged against the cached colour list, whichever list the tab shows.
+        const QList<StateModel::InputSourceImageQuality> colours = data->getInputColorList();
+        QList<int> deviceSignals;
+        for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
+            const StateModel::InputInfo info = input.getInputInfo();
+            if (!qualityKeeps(device, info))
+                continue;
+            if (!isVirtual && (info.inputType() == 255 || !findQuality(colours, info)))
+                continue;
+            deviceSignals.append(info.getTimingState() == 1 ? 1 : 0);
+        }
+        // Every device must have a signal for the input to count as having one.
+        if (hasSignal.isEmpty()) {
+            hasSignal = deviceSignals;
+        } else {
+            for (int k = 0; k < qMin(hasSignal.size(), deviceSignals.size()); ++k)
+                hasSignal[k] = hasSignal.at(k) && deviceSignals.at(k);
+        }
+    }
+    return hasSignal;
+}
+
 void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bool remove)
 {
     if (!dialog)
@@ -169,48 +231,39 @@ void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bo
         dialog->removeTabImageQuality();
         return;
     }
-    const DeviceBaseInfo first = devices.first();
-    QList<int> hasSignal;
+    const QList<int> hasSignal = getDevImageQualitySignalListIsHaveSignal();
     QList<QString> names;
     QList<StateModel::ImageQualityAdjustment> adjustments;
     for (int i = 0; i < devices.size(); ++i) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(i));
         if (!data)
             return;
+        if (i != 0)
+            continue;
+        const DeviceBaseInfo &device = devices.at(i);
         QList<StateModel::InputPropertyData> inputs;
         data->getInputResolution(inputs);
-        const QList<StateModel::InputSourceImageQuality> colours = data->getInputColorList();
-        QList<int> deviceSignals;
+        QList<StateModel::InputSourceImageQuality> colours = data->getInputColorList();
+        if (isInputReadBackFamily(device)) {
+            if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                    CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW))
+                colours = scene->getInputQuality();
+        }
+        const bool isVirtual = device.getIsVirtualDevice();
         for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
             const StateModel::InputInfo info = input.getInputInfo();
-            const bool isVirtual = first.getIsVirtualDevice();
-            if ((!isVirtual && info.inputType() == 255) || !qualityKeeps(devices.at(i), info))
+            if (!qualityKeeps(device, info))
                 continue;
-            const StateModel::InputSourceImageQuality *match = nullptr;
-            for (const StateModel::InputSourceImageQuality &record : colours) {
-                if (record.inputType() == info.inputType() && record.getSourceNo() == info.getInputSourceNo()
-                    && record.getSignalGroupNo() == info.getGroupNo()) {
-                    match = &record;
-                    break;
-                }
-            }
-            if (!match && !isVirtual)
-                continue;
-            deviceSignals.append(info.getTimingState() == 1 ? 1 : 0);
-            if (i != 0)
-                continue;
-            names.append(info.getName());
             StateModel::ImageQualityAdjustment adjustment;
-            if (match && !isVirtual)
+            if (!isVirtual) {
+                const StateModel::InputSourceImageQuality *match =
+                    info.inputType() == 255 ? nullptr : findQuality(colours, info);
+                if (!match)
+                    continue;
                 match->getImageQuality(adjustment);
+            }
+            names.append(info.getName());
             adjustments.append(adjustment);
-        }
-        // Every device must have a signal for the input to count as having one.
-        if (hasSignal.isEmpty()) {
-            hasSignal = deviceSignals;
-        } else {
-            for (int k = 0; k < qMin(hasSignal.size(), deviceSignals.size()); ++k)
-                hasSignal[k] = hasSignal.at(k) && deviceSignals.at(k);
         }
     }
     dialog->initImageQualityWidget(tr("Quality"), names, hasSignal);
@@ -284,17 +337,6 @@ void TooldeskSetWidget::initInputAdvanced(TooldeskInputWiget *dialog, bool remov
     dialog->initAdvancedWidget(tr("Advanced"), listed, false, book->isSupportInputRGBColorRange(first),
                                book->isSupportNewHDRsetting(first), adjustments);
 }
-
-namespace {
-// Devices that take a while to settle new input resolutions before they can be read back.
-bool isInputReadBackFamily(const DeviceBaseInfo &device)
-{
-    DeviceBookModel *book = DeviceBookModel::getInstance();
-    return book->isDeviceW2270(device) || book->isDeviceWB21(device) || book->isDeviceW2170m(device)
-           || book->isDeviceWF900(device) || book->isDeviceWF500(device) || book->isDeviceWF300(device)
-           || book->isDeviceBQF500(device) || book->isDeviceBQF300(device);
-}
-} // namespace
 
 void TooldeskSetWidget::syncInputSourceResolutionData()
 {
@@ -384,9 +426,23 @@ void TooldeskSetWidget::slot_input_setzw38()
     qDebug() << "TooldeskSetWidget::slot_input_setzw38() end";
 }
 
-void TooldeskSetWidget::slot_OnInputSourceChanged(bool, QList<StateModel::st_ResultData>)
+void TooldeskSetWidget::slot_OnInputSourceChanged(bool, QList<StateModel::st_ResultData> results)
 {
-    // The dialog's pages reload from the cache themselves once they are placed.
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty() || !m_pInputWidget)
+        return;
+    DeviceBaseInfo first = devices.first();
+    if (!DeviceBookModel::getInstance()->isSupportInputImageQuality(first))
+        return;
+    // Input numbers, names and resolutions all change what the open dialog lists.
+    const bool inputsChanged = std::any_of(results.cbegin(), results.cend(), [](const StateModel::st_ResultData &r) {
+        return r.dataType == 8 || r.dataType == CommonType::SYSMDL_DATA_INPUT_NAME
+               || r.dataType == CommonType::SYSMDL_DATA_INPUT_RESOLUTION;
+    });
+    if (!inputsChanged)
+        return;
+    m_pInputWidget->updateInputResolutionModelData();
+    initInputImageQualityData(m_pInputWidget, false);
 }
 
 namespace {
@@ -1061,17 +1117,40 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
     if (m_manager && !rateOnlyFirst)
         m_manager->sendOutputResolutionSetting(m_nOutputChangeKind);
     const bool durn = book->isDevice4KDurn(first);
+    const bool settleWG41 = !screens.isEmpty() && book->isDeviceWG41(first);
+    const QString progress = tr("Set the output data,Please waite...");
     runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2},
               {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1},
               {screens, CommonType::SYSMDL_DATA_SCREEN, -1}},
-             tr("Set the output data,Please waite..."), [this, durn](bool ok) {
+             progress, [this, durn, settleWG41, first, progress](bool ok) {
                  if (!ok) {
                      reportFailure(tr("Set output fail!"));
                      return;
                  }
                  if (durn && m_manager)
                      m_manager->updateAllData();
+                 if (settleWG41 && m_manager && m_nOutputChangeKind != -1)
+                     refreshAfterWG41Restart(first, progress);
              });
+}
+
+void TooldeskSetWidget::refreshAfterWG41Restart(const StateModel::DeviceBaseInfo &device, const QString &progress)
+{
+    // A WG41 restarts its outputs after a new screen structure: let go of the device while
+    // it does, read everything again, then hold it once more.
+    const QString port = device.getCommPortName();
+    bool exclusive = false;
+    if (IZelServerBaseProxy *proxy = DevControl::serverProxy())
+        proxy->makeDeviceExclusive(port, 3000, exclusive);
+    IConfigure::showProcessDialog(progress, false);
+    QTimer::singleShot(TooldeskWaits::wg41RestartWaitMs, this, [this, port] {
+        if (m_manager)
+            m_manager->updateAllData();
+        bool hold = true;
+        if (IZelServerBaseProxy *proxy = DevControl::serverProxy())
+            proxy->makeDeviceExclusive(port, 3000, hold);
+        IConfigure::stopProcessDialog();
+    });
 }
 
 void TooldeskSetWidget::slot_OnApplySendTimingSettings(StateModel::OutputTimingData timing)

@@ -15,6 +15,7 @@ int TooldeskWaits::dviInputWaitMs = 10000;
 int TooldeskWaits::deviceModeWaitMs = 2000;
 int TooldeskWaits::workModeWaitMs = 10000;
 int TooldeskWaits::captureWaitMs = 40000;
+int TooldeskWaits::wg41RestartWaitMs = 8050;
 
 namespace {
 bool g_waiting = false;

@@ -21,6 +21,7 @@ struct TOOLDESK_EXPORT TooldeskWaits
     static int deviceModeWaitMs;   // after a device-mode write
     static int workModeWaitMs;     // after a work-mode write
     static int captureWaitMs;      // a background capture
+    static int wg41RestartWaitMs;  // a WG41 restarting after a new screen structure
 };
 
 // Processes events in steps until `done` holds or `timeoutMs` passes; false on time-out.
