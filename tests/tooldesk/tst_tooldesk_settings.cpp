@@ -49,9 +49,12 @@
 #include <presetfile/importpresets.h>
 #include <resultmodel.h>
 #include <scenesdatamodel.h>
+#include <httpclientproxy.h>
+#include <scriptedhttpserver.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
@@ -1417,4 +1420,137 @@ TEST_F(SettingsPage, AnInputCombinationTheDevicesCannotTakeIsReportedInRedAndLea
         [&] { return Tooldesk::ResultWaiter::liveCount() == 0 && !progressShown(); }, 8000))
         << "the read-back ends by its bound and closes the progress";
     EXPECT_TRUE(world().images.writes().isEmpty());
+}
+
+namespace {
+
+// The first selected device's web service: a scripted server on 127.0.0.1 that the
+// client is pointed at while the test runs.
+class BrandingUpload : public SettingsPage
+{
+protected:
+    void SetUp() override
+    {
+        SettingsPage::SetUp();
+        service = std::make_unique<LumeoTest::ScriptedHttpServer>();
+        ASSERT_TRUE(service->listen());
+        HttpClientProxy::getinstance()->setDevicePort(service->port());
+    }
+    void TearDown() override
+    {
+        HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
+        service.reset();
+        SettingsPage::TearDown();
+    }
+
+    DeviceBaseInfo firstSelected() const
+    {
+        return StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().values().first();
+    }
+    void giveAddress(const DeviceBaseInfo &dev, const QString &ip)
+    {
+        StateModel::NetParamter net;
+        data(dev)->getNetParamter(net);
+        net.setIP(QHostAddress(ip));
+        data(dev)->setNetParamter(net);
+    }
+    QString bootPicture()
+    {
+        QImage picture(4, 2, QImage::Format_RGB32);
+        picture.fill(QColor(10, 20, 30));
+        const QString path = folder.filePath(QStringLiteral("boot.bmp"));
+        EXPECT_TRUE(picture.save(path, "BMP"));
+        return path;
+    }
+    static QByteArray part(const QByteArray &headers, const QByteArray &body)
+    {
+        return "--" + QByteArray(HttpClientProxy::Boundary) + "\r\n" + headers + "\r\n" + body + "\r\n";
+    }
+
+    std::unique_ptr<LumeoTest::ScriptedHttpServer> service;
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(BrandingUpload, TheAboutDialogsBrandingGoesToTheFirstDevicesWebServiceAndIsReportedOnce)
+{
+    startWithTwo();
+    const DeviceBaseInfo first = firstSelected();
+    giveAddress(first, QStringLiteral("127.0.0.1"));
+    giveAddress(first.getLinkPortDescName() == a.getLinkPortDescName() ? b : a, QStringLiteral("127.0.0.2"));
+    service->setAnswer("/uploadCustomContent", LumeoTest::ScriptedHttpServer::Answer(200, "ok"));
+
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    system->slot_OnBtnAbout(false);
+    system->slot_OnBtnAbout(false);
+    ASSERT_NE(system->about(), nullptr);
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+    const QString picture = bootPicture();
+    emit system->about()->signal_uploadCustomHelp(picture, "LUMEO-X1");
+
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() > 0; }, 8000));
+    ASSERT_EQ(reports.count(), 1) << "About opened twice still reports once";
+    EXPECT_EQ(reports.at(0).at(0).toString(), QStringLiteral("Upload custom content successful!"));
+    EXPECT_EQ(reports.at(0).at(1).value<QColor>(), QColor(34, 134, 13));
+
+    ASSERT_EQ(service->requests().size(), 1);
+    const auto request = service->requests().first();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/uploadCustomContent");
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(request.body,
+              part("Content-Disposition: form-data; name=\"customName\"\r\n", "LUMEO-X1")
+                  + part("Content-Type: image/jpeg\r\nContent-Disposition: form-data; name=\"file\"; "
+                         "filename=\"logo.bmp\"\r\n",
+                         file.readAll())
+                  + "--" + HttpClientProxy::Boundary + "--\r\n")
+        << "the name as the name part, the picture's bytes as logo.bmp";
+}
+
+TEST_F(BrandingUpload, ARefusedUploadIsReportedInRedAndNothingGoesWithoutARealAddressedDevice)
+{
+    const struct
+    {
+        bool isVirtual;
+        const char *address;
+        int status;
+        bool pictureMissing;
+        int requests;
+        const char *report; // null: nothing reported
+        const char *what;
+    } rows[] = {
+        {false, "127.0.0.1", 500, false, 1, "Upload custom content fail!", "the device answers an error"},
+        {false, "127.0.0.1", 200, true, 0, "Upload custom content fail!", "the picture went away before sending"},
+        {true, "127.0.0.1", 200, false, 0, nullptr, "a virtual device"},
+        {false, "", 200, false, 0, nullptr, "a device without an address"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        startWithTwo(row.isVirtual);
+        // The client keeps the last address it was given: a missing check would still reach the service.
+        HttpClientProxy::getinstance()->setDeviceIp(QStringLiteral("127.0.0.1"));
+        giveAddress(firstSelected(), QString::fromLatin1(row.address));
+        service->setAnswer("/uploadCustomContent", LumeoTest::ScriptedHttpServer::Answer(row.status, "no"));
+        Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+        system->slot_OnBtnAbout(false);
+        ASSERT_NE(system->about(), nullptr);
+        QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+        const QString picture = row.pictureMissing ? folder.filePath(QStringLiteral("gone.bmp")) : bootPicture();
+        emit system->about()->signal_uploadCustomHelp(picture, "LUMEO-X1");
+
+        if (row.report) {
+            ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() > 0; }, 8000));
+            ASSERT_EQ(reports.count(), 1);
+            EXPECT_EQ(reports.at(0).at(0).toString(), QString::fromLatin1(row.report));
+            EXPECT_EQ(reports.at(0).at(1).value<QColor>(), QColor(255, 0, 0));
+        } else {
+            QTest::qWait(200);
+            EXPECT_EQ(reports.count(), 0);
+        }
+        EXPECT_EQ(service->requests().size(), row.requests);
+    }
 }

@@ -1,5 +1,6 @@
 #include "tooldesksystemwidget.h"
 
+#include "tooldesksetwidget.h"
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -372,19 +374,33 @@ void TooldeskSystemWidget::slot_OnDiagnosticButtonClicked(int type)
 
 // --- backup, restore, logs: the device web service -------------------------
 
+QString TooldeskSystemWidget::addressOf(const DeviceBaseInfo &device)
+{
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (!data)
+        return QString();
+    StateModel::NetParamter net;
+    data->getNetParamter(net);
+    return net.getIP().toString();
+}
+
 QString TooldeskSystemWidget::deviceAddress(const QString &linkPort) const
 {
     for (const DeviceBaseInfo &device : selectedDevices()) {
         if (!linkPort.isEmpty() && device.getLinkPortDescName() != linkPort && device.getCommPortName() != linkPort)
             continue;
-        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
+        if (!DeviceControlDataModel::getInstance()->findDeviceControlData(device))
             continue;
-        StateModel::NetParamter net;
-        data->getNetParamter(net);
-        return net.getIP().toString();
+        return addressOf(device);
     }
     return QString();
+}
+
+void TooldeskSystemWidget::reportStatus(const QString &text, bool success)
+{
+    const QColor colour = success ? TooldeskSetWidget::successColour() : TooldeskSetWidget::failureColour();
+    IConfigure::setStatusBarMsg(text, colour);
+    emit signal_statusReported(text, colour);
 }
 
 void TooldeskSystemWidget::slot_OnBtnBackup(bool)
@@ -468,9 +484,38 @@ void TooldeskSystemWidget::slot_OnBtnAbout(bool)
     m_pAbout->setContent(tr("Lumeo, the control program of the LED video processors."), tr("View the License Agreement"),
                          IConfigure::overrideLanguage(), QString());
     m_pAbout->showNormal();
-    connect(m_pAbout, &helpAbout::signal_uploadCustomHelp, this, [](QString imagePath, QByteArray modelName) {
-        qDebug() << "TooldeskSystemWidget: branding upload" << imagePath << modelName.size();
-    });
+    connect(m_pAbout, &helpAbout::signal_uploadCustomHelp, this, &TooldeskSystemWidget::slot_uploadCustom);
+    // The controller outlives every about dialog: one report per upload, however often About opens.
+    SYSTEM_CONTROL::MainController *main = SYSTEM_CONTROL::MainController::getInstance();
+    connect(main, &SYSTEM_CONTROL::MainController::signal_replyUploadCustomFinished, this,
+            &TooldeskSystemWidget::slot_uploadCustomFinished, Qt::UniqueConnection);
+}
+
+void TooldeskSystemWidget::slot_uploadCustom(QString imagePath, QByteArray modelName)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty() || devices.first().getIsVirtualDevice()) {
+        qDebug() << "TooldeskSystemWidget: branding not sent, no real device selected";
+        return;
+    }
+    const QString address = addressOf(devices.first());
+    if (address.isEmpty()) {
+        qDebug() << "TooldeskSystemWidget: branding not sent, no address for" << devices.first().getLinkPortDescName();
+        return;
+    }
+    // The client sends nothing and reports nothing for a picture it cannot open.
+    if (!imagePath.isEmpty() && !QFile(imagePath).open(QIODevice::ReadOnly)) {
+        qDebug() << "TooldeskSystemWidget: branding picture unreadable:" << imagePath;
+        reportStatus(tr("Upload custom content fail!"), false);
+        return;
+    }
+    // The controller hands its second and third arguments on as the file and the name.
+    SYSTEM_CONTROL::MainController::getInstance()->uploadCustom(address, imagePath, modelName);
+}
+
+void TooldeskSystemWidget::slot_uploadCustomFinished(bool ok)
+{
+    reportStatus(ok ? tr("Upload custom content successful!") : tr("Upload custom content fail!"), ok);
 }
 
 } // namespace Tooldesk

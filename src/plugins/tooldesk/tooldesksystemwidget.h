@@ -13,6 +13,8 @@
 #include <systempages/restoresaveip.h>
 #include <systempages/systembackup.h>
 
+#include <QByteArray>
+#include <QColor>
 #include <QMap>
 #include <QPointer>
 
@@ -32,6 +34,7 @@ class TooldeskWidgetManager;
 // The "System" page: one button per system dialog (self test, language, network, work mode,
 // play table, factory reset, diagnostics, backup, restore, logs, firmware upgrade, about),
 // each dialog made and wired as its owner is expected to, and the writes they ask for.
+// Outcomes of web-service jobs go to the status line and out through signal_statusReported.
 class TOOLDESK_EXPORT TooldeskSystemWidget : public TooldeskTablePageInterface
 {
     Q_OBJECT
@@ -83,6 +86,9 @@ public slots:
     void slot_OnDiagnosticButtonClicked(int type);
     void slot_backupDevice(QString linkPort);
     void slot_restoreDevice(QString linkPort);
+    // Branding from the about dialog: model name and boot picture (empty path: keep the default).
+    void slot_uploadCustom(QString imagePath, QByteArray modelName);
+    void slot_uploadCustomFinished(bool ok);
 
     // Firmware upgrade
     void slot_upgradeReadVersions(QString port);
@@ -91,10 +97,15 @@ public slots:
     void slot_upgradeResult(bool ok);
     void slot_upgradeUploadFinished(int code);
 
+signals:
+    void signal_statusReported(QString text, QColor colour);
+
 private:
     QPushButton *addButton(const QString &key, void (TooldeskSystemWidget::*slot)(bool));
     bool writeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
     QString deviceAddress(const QString &linkPort) const;
+    static QString addressOf(const StateModel::DeviceBaseInfo &device);
+    void reportStatus(const QString &text, bool success);
     // Firmware upgrade
     QList<StateModel::DeviceBaseInfo> devicesOnPort(const QString &port) const;
     void fillUpgradeTable(const StateModel::DeviceBaseInfo &first);

@@ -591,5 +591,13 @@
         <source>View the License Agreement</source>
         <translation>View the License Agreement</translation>
     </message>
+    <message>
+        <source>Upload custom content fail!</source>
+        <translation>Upload custom content fail!</translation>
+    </message>
+    <message>
+        <source>Upload custom content successful!</source>
+        <translation>Upload custom content successful!</translation>
+    </message>
 </context>
 </TS>
