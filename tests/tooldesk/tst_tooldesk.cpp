@@ -22,6 +22,7 @@
 #include <stitchingwindow.h>
 #include <qtwait.h>
 #include <radiobuttonex.h>
+#include <resultmodel.h>
 #include <suspensionboxcomponent.h>
 
 #include <QFile>
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace TooldeskTest;
@@ -518,6 +520,52 @@ TEST(BoundedWait, EndsAtItsBoundAndRefusesToNest)
     EXPECT_FALSE(nested) << "a wait started inside a wait returns at once";
     EXPECT_TRUE(Tooldesk::boundedWait([] { return true; }, 1000));
     EXPECT_FALSE(Tooldesk::isWaiting());
+}
+
+TEST(ResultWaiter, AResultReportedInsideTheSendIsNotMissedAndARefusedSendLeavesNothing)
+{
+    auto report = [](int dataType, bool success) {
+        StateModel::st_ResultData r;
+        r.dataType = dataType;
+        r.success = success;
+        r.operationType = 1;
+        StateModel::ResultModel::getInstance()->on_notifyResult(success, {r});
+    };
+    StateModel::ResultModel::getInstance()->setIsNotifyResult(true);
+    QObject owner;
+    const auto match = Tooldesk::ResultWaiter::byDataType(50, 1);
+    const struct
+    {
+        const char *what;
+        std::function<bool()> send;
+        bool sent;
+        int calls;
+        bool ok;
+    } rows[] = {
+        // A controller with nothing to send answers before write returns.
+        {"answered inside", [&] { report(50, true); return true; }, true, 1, true},
+        {"failure inside", [&] { report(50, false); return true; }, true, 1, false},
+        {"another type inside, then the bound", [&] { report(20, true); return true; }, true, 1, false},
+        {"refused, though a result went by", [&] { report(50, true); return false; }, false, 0, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        int calls = 0;
+        bool ok = false, accepted = false;
+        const bool sent = Tooldesk::ResultWaiter::around(
+            &owner, row.send, match,
+            [&](bool success, bool) {
+                ++calls;
+                ok = success;
+            },
+            [&] { accepted = true; }, 50);
+        EXPECT_EQ(sent, row.sent);
+        EXPECT_EQ(accepted, row.sent) << "the progress only for an accepted send";
+        ASSERT_TRUE(LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 2000));
+        report(50, true); // later results reach nobody
+        EXPECT_EQ(calls, row.calls);
+        EXPECT_EQ(ok, row.ok);
+    }
 }
 
 TEST(SyncSources, CandidatesByCapabilityAndTheSignalsOfEveryDevice)

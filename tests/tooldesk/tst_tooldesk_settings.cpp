@@ -28,6 +28,7 @@
 #include <inputadvancedsetting.h>
 #include <inputresolutionframe.h>
 #include <outputaudio.h>
+#include <outputinterfaceset.h>
 #include <outputresolutionframe.h>
 #include <sliderwithspinwidget.h>
 #include <t3dsetting.h>
@@ -75,6 +76,7 @@ namespace {
 constexpr int WF900 = 0x620C;
 constexpr int W2370 = 0x6208;
 constexpr int WG41 = 0x7102;
+constexpr int Kovra = 0x6202;
 constexpr quint32 SpliceStatus = 0x13000053;
 constexpr quint32 SplicingTime = 0x13000002;
 constexpr quint32 Effect = 0x13000001;
@@ -143,16 +145,18 @@ protected:
         w.fake.clearSent();
         QList<StateModelTest::Capability> caps;
         for (const auto &model : {qMakePair(WF900, QStringLiteral("WF900")), qMakePair(W2370, QStringLiteral("W2370")),
-                                  qMakePair(WG41, QStringLiteral("WG41"))})
+                                  qMakePair(WG41, QStringLiteral("WG41")), qMakePair(Kovra, QStringLiteral("Kovra"))})
             caps.append(StateModelTest::Capability{
-                model.first == WG41 ? QStringLiteral("1.0") : QStringLiteral("2.4"), model.first, model.second, 2,
+                model.first == WG41 ? QStringLiteral("1.0") : model.first == Kovra ? QStringLiteral("2.0") : QStringLiteral("2.4"),
+                model.first, model.second, 2,
                 {{QStringLiteral("sendProperty"),
                   {{"IsSupportModeSwitch", "true"}, {"IsCutInputEffect", "true"}, {"SupportInputEffectType", "0|1|12"},
                    {"IsSupportInputSync", "true"}, {"IsSupport3D", "true"}}},
                  {QStringLiteral("outputProperty"),
                   {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"},
                    {"supportAoi", model.first == W2370 ? "true" : "false"},
-                   {"IsSupportOutputAudio", model.first == W2370 ? "true" : "false"}}},
+                   {"IsSupportOutputAudio", model.first == W2370 ? "true" : "false"},
+                   {"SupportTimingSettings", outputTiming && model.first == Kovra ? "true" : "false"}}},
                  {QStringLiteral("inputProperty"),
                   {{"IsSupportImageQuality", model.first == W2370 || (slowDeviceQuality && model.first == WF900) ? "true" : "false"},
                    {"IsSupportHotBack", model.first == W2370 ? "true" : "false"},
@@ -282,6 +286,7 @@ protected:
     Tooldesk::TooldeskSetWidget *page = nullptr;
     DeviceBaseInfo a, b;
     bool slowDeviceQuality = false; // WF900s adjust input quality too
+    bool outputTiming = false;      // Kovras set each output's interface
 };
 
 } // namespace
@@ -1125,6 +1130,58 @@ TEST_F(SettingsPage, TheOutputDialogCarriesItsPagesFilledFromTheFirstDevice)
     page->slot_OnBtnOutputResolutionClick(false);
     EXPECT_TRUE(old.isNull());
     ASSERT_NE(page->outputWidget(), nullptr);
+}
+
+TEST_F(SettingsPage, TheInterfacePageSendsTheSelectedOutputsTimingToEveryDeviceOnApply)
+{
+    TearDown();
+    outputTiming = true;
+    SetUp();
+    a = addDevice(QStringLiteral("COMA"), 1, false, Kovra, 2.0);
+    b = addDevice(QStringLiteral("COMB"), 2, false, Kovra, 2.0);
+    StateModel::DeviceDataInfo group;
+    group.addDevice(a);
+    group.addDevice(b);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+    start();
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        QList<StateModel::EveryTimingData> entries;
+        for (int output : {0, 1}) { // outputs count from 0
+            StateModel::EveryTimingData entry;
+            entry.setIOutputNo(output);
+            entry.setIBitDepth(8);
+            entries << entry;
+        }
+        StateModel::OutputTimingData timing = data(dev)->getOutputTimingData();
+        timing.setTiningDataList(entries);
+        data(dev)->setOutputTimingData(timing);
+    }
+    page->slot_OnBtnOutputResolutionClick(false);
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->interfacePage(), nullptr);
+    EXPECT_TRUE(tabTitles(dialog->tabWidget()).contains(QStringLiteral("OutInterface")));
+
+    // The operator picks the second output, another colour space, and applies the page.
+    dialog->tabWidget()->setCurrentWidget(dialog->interfacePage());
+    dialog->interfacePage()->sourceSelector()->setCurrentIndex(1);
+    dialog->interfacePage()->colorSpaceSelector()->setCurrentIndex(2);
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    ASSERT_NE(dialog->applyButton(), nullptr);
+    dialog->applyButton()->click();
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        const QList<StateModel::EveryTimingData> stored = data(dev)->getOutputTimingData().getTiningDataList();
+        ASSERT_EQ(stored.size(), 2);
+        EXPECT_EQ(stored.at(0).getIColorSample(), 0) << "the other output is left";
+        EXPECT_EQ(stored.at(1).getIColorSample(), 2);
+    }
+    ASSERT_TRUE(settled());
+    QSet<QString> ports;
+    for (const auto &sent : world().fake.sentPackages())
+        ports.insert(sent.deviceKey);
+    EXPECT_EQ(ports, (QSet<QString>{"COMA", "COMB"}));
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("11"));
 }
 
 TEST_F(SettingsPage, TheUpgradeButtonOpensTheFirmwareDialogWithTheLinkPortsAndTheDevicesVersions)

@@ -212,14 +212,13 @@ void ToolDeskOSDWidget::writeImages(int kind)
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : devices)
         map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), writeSubOfKind(kind)});
-    if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
-        return;
     const QString text = kind == BKG ? tr("send bkg image data,please wait...")
                          : kind == LOGO ? tr("send logo image data,please wait...")
                                         : tr("send osd image data,please wait...");
-    IConfigure::showProcessDialog(text, false);
-    ResultWaiter::start(this, ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_WRITE),
-                        [](bool, bool) { IConfigure::stopProcessDialog(); });
+    ResultWaiter::around(
+        this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
+        ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_WRITE), [](bool, bool) { IConfigure::stopProcessDialog(); },
+        [&] { IConfigure::showProcessDialog(text, false); });
 }
 
 void ToolDeskOSDWidget::slot_readBackImageData(int kind, int number)
@@ -231,18 +230,18 @@ void ToolDeskOSDWidget::slot_readBackImageData(int kind, int number)
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : devices)
         map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), number});
-    if (!SYSTEM_CONTROL::MainController::getInstance()->read(map))
-        return;
     const QString text = kind == BKG    ? tr("readback bkg image data, please wait...")
                          : kind == LOGO ? tr("readback logo image data, please wait...")
                          : kind == TEXT ? tr("readback text image data, please wait...")
                                         : tr("readback osd image data, please wait...");
-    IConfigure::showProcessDialog(text, false);
-    ResultWaiter::start(this, ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_READ),
-                        [this, type](bool, bool) {
-                            IConfigure::stopProcessDialog();
-                            updataImageListUI(CommonType::em_SYSMDL_DATA_TYPE(type));
-                        });
+    ResultWaiter::around(
+        this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
+        ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_READ),
+        [this, type](bool, bool) {
+            IConfigure::stopProcessDialog();
+            updataImageListUI(CommonType::em_SYSMDL_DATA_TYPE(type));
+        },
+        [&] { IConfigure::showProcessDialog(text, false); });
 }
 
 void ToolDeskOSDWidget::slot_readBackAllImageData(int kind)
@@ -284,13 +283,10 @@ void ToolDeskOSDWidget::slot_InputSignalCutCmdSend()
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : devices)
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_BKG_IMAGE_FILE, 7});
-    if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
-        return;
     const bool online = devices.first().getIsOnlineState() && !devices.first().getIsVirtualDevice();
-    if (online)
-        IConfigure::showProcessDialog(tr("Captring,Please waite..."), false);
-    ResultWaiter::start(
-        this, ResultWaiter::byDataType(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE, CommonType::SYSMDL_OPERATE_WRITE),
+    ResultWaiter::around(
+        this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
+        ResultWaiter::byDataType(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE, CommonType::SYSMDL_OPERATE_WRITE),
         [this](bool ok, bool) {
             IConfigure::stopProcessDialog();
             if (!ok) {
@@ -302,6 +298,10 @@ void ToolDeskOSDWidget::slot_InputSignalCutCmdSend()
             if (IConfigure::instance())
                 IConfigure::instance()->startReadModleId(IConfigure::WAIT_CAPTURE);
             slot_UpdataUIInputSignalCutData(true, {});
+        },
+        [&] {
+            if (online)
+                IConfigure::showProcessDialog(tr("Captring,Please waite..."), false);
         },
         TooldeskWaits::captureWaitMs);
 }

@@ -34,7 +34,7 @@ void TooldeskOutputWidget::initControls()
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     auto *ok = new QPushButton(tr("OK"), content);
-    auto *apply = new QPushButton(tr("Apply"), content);
+    auto *apply = m_pApply = new QPushButton(tr("Apply"), content);
     auto *cancel = new QPushButton(tr("Cancel"), content);
     for (QPushButton *b : {ok, apply, cancel}) {
         b->setProperty("isLumeo", true);
@@ -212,8 +212,13 @@ void TooldeskOutputWidget::setAOIData(bool enable, QRect area)
 
 void TooldeskOutputWidget::applyCurrentPage()
 {
-    if (m_pTabs && m_pResolution && m_pTabs->currentWidget() == m_pResolution)
+    if (!m_pTabs)
+        return;
+    if (m_pResolution && m_pTabs->currentWidget() == m_pResolution)
         m_pResolution->slot_OnApplyButtonClicked(false);
+    // The interface page keeps its edits until applied; it signals nothing itself.
+    if (m_pInterface && m_pTabs->currentWidget() == m_pInterface)
+        emit signal_sendTimingOutPut(m_pInterface->getCurrentSelectTimingData());
 }
 
 } // namespace Tooldesk

@@ -37,6 +37,7 @@ public:
     // Places a page widget in a tab (a later call with the same title replaces it).
     void setPage(const QString &title, QWidget *page);
     QTabWidget *tabWidget() const { return m_pTabs; }
+    QPushButton *applyButton() const { return m_pApply; }
 
     void initOutputResolutionControl(QString title);
     void initAOIControl(QString title);
@@ -77,6 +78,7 @@ private:
     void showTab(QWidget *page, const QString &title);
 
     QTabWidget *m_pTabs = nullptr;
+    QPushButton *m_pApply = nullptr;
     OutputResolutionModel *m_pResolutionModel = nullptr;
     OutputResolutionFrame *m_pResolution = nullptr;
     AOIWidget *m_pAoi = nullptr;

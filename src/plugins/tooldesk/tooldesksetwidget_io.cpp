@@ -91,22 +91,24 @@ bool TooldeskSetWidget::writeAndWait(const CommandMap &map, const QString &progr
                                      int operationType, int notifyType, std::function<void(bool ok)> done, bool read)
 {
     SYSTEM_CONTROL::MainController *main = SYSTEM_CONTROL::MainController::getInstance();
-    if (map.isEmpty() || !(read ? main->read(map) : main->write(map)))
+    if (map.isEmpty())
         return false;
-    if (!progressText.isEmpty())
-        IConfigure::showProcessDialog(progressText, false);
-    ResultWaiter::start(this, ResultWaiter::byDataType(dataType, operationType, notifyType),
-                        [done, progressText](bool ok, bool timedOut) {
-                            if (timedOut)
-                                qWarning() << "TooldeskSetWidget: no answer for" << progressText;
-                            if (!progressText.isEmpty())
-                                IConfigure::stopProcessDialog();
-                            if (done)
-                                done(ok);
-                        });
-    if (!progressText.isEmpty() && !isOnlineDevice(map.firstKey()))
-        IConfigure::stopProcessDialog();
-    return true;
+    return ResultWaiter::around(
+        this, [&] { return read ? main->read(map) : main->write(map); },
+        ResultWaiter::byDataType(dataType, operationType, notifyType),
+        [done, progressText](bool ok, bool timedOut) {
+            if (timedOut)
+                qWarning() << "TooldeskSetWidget: no answer for" << progressText;
+            if (!progressText.isEmpty())
+                IConfigure::stopProcessDialog();
+            if (done)
+                done(ok);
+        },
+        [&] {
+            // Nothing is awaited from an offline device: no dialog to leave up.
+            if (!progressText.isEmpty() && isOnlineDevice(map.firstKey()))
+                IConfigure::showProcessDialog(progressText, false);
+        });
 }
 
 // --- inputs ----------------------------------------------------------------

@@ -203,11 +203,8 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
             map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 3});
         }
         m_bWaitWorkMode = true;
-        written = SYSTEM_CONTROL::MainController::getInstance()->write(map);
-        if (written) {
-            showSwitchProgress(true);
-            ResultWaiter::start(
-                this,
+        written = ResultWaiter::around(
+            this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
                 ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE, 10),
                 [this, first](bool ok, bool timedOut) {
                     m_bWaitWorkMode = false;
@@ -232,9 +229,9 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
                     if (m_manager)
                         m_manager->updateAllData();
                 },
-                TooldeskWaits::workModeWaitMs);
+                [this] { showSwitchProgress(true); }, TooldeskWaits::workModeWaitMs);
+        if (written)
             return;
-        }
     } else {
         qWarning() << "TooldeskSetWidget::slot_CompleteWorkModeSet device is offline";
     }

@@ -282,13 +282,12 @@ void TooldeskSystemWidget::slot_setIPInfo(QStringList info, bool dhcp)
         map.insert(device, dhcp ? CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 34}
                                 : CommonType::ST_CmdType{CommonType::SYSMDL_DATA_NETWORK, int(0xFFFFFFFF)});
     }
-    if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
-        return;
-    IConfigure::showProcessDialog(tr("Setting the network,Please waite..."), false);
-    ResultWaiter::start(this,
-                        ResultWaiter::byDataType(dhcp ? CommonType::SYSMDL_DATA_GLOBAL_INFO : CommonType::SYSMDL_DATA_NETWORK,
-                                                 CommonType::SYSMDL_OPERATE_WRITE),
-                        [](bool, bool) { IConfigure::stopProcessDialog(); });
+    ResultWaiter::around(
+        this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
+        ResultWaiter::byDataType(dhcp ? CommonType::SYSMDL_DATA_GLOBAL_INFO : CommonType::SYSMDL_DATA_NETWORK,
+                                 CommonType::SYSMDL_OPERATE_WRITE),
+        [](bool, bool) { IConfigure::stopProcessDialog(); },
+        [] { IConfigure::showProcessDialog(tr("Setting the network,Please waite..."), false); });
 }
 
 // --- work mode and play table live on the settings page ---------------------
@@ -333,11 +332,11 @@ void TooldeskSystemWidget::slot_OnBtnReset(bool)
 
 void TooldeskSystemWidget::slot_setSaveIp(int type)
 {
-    if (!writeGlobal(13, [type](StateModel::GlobalInfo &g) { g.setRecoverType(type); }))
-        return;
-    IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false);
-    ResultWaiter::start(this, ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE),
-                        [](bool, bool) { IConfigure::stopProcessDialog(); });
+    ResultWaiter::around(
+        this, [&] { return writeGlobal(13, [type](StateModel::GlobalInfo &g) { g.setRecoverType(type); }); },
+        ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE),
+        [](bool, bool) { IConfigure::stopProcessDialog(); },
+        [] { IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false); });
 }
 
 // --- diagnostics ---------------------------------------------------------------
@@ -362,14 +361,14 @@ void TooldeskSystemWidget::slot_OnDiagnosticButtonClicked(int type)
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : selectedDevices())
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_DIAGNOSTICS, type});
-    if (!SYSTEM_CONTROL::MainController::getInstance()->read(map))
-        return;
-    IConfigure::showProcessDialog(tr("Diagnosing,Please waite..."), false);
-    ResultWaiter::start(this, ResultWaiter::byDataType(CommonType::SYSMDL_DATA_DIAGNOSTICS),
-                        [this](bool, bool) {
-                            IConfigure::stopProcessDialog();
-                            slot_OnBtnDiagnostics(false);
-                        });
+    ResultWaiter::around(
+        this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
+        ResultWaiter::byDataType(CommonType::SYSMDL_DATA_DIAGNOSTICS),
+        [this](bool, bool) {
+            IConfigure::stopProcessDialog();
+            slot_OnBtnDiagnostics(false);
+        },
+        [] { IConfigure::showProcessDialog(tr("Diagnosing,Please waite..."), false); });
 }
 
 // --- backup, restore, logs: the device web service -------------------------

@@ -82,14 +82,12 @@ void TooldeskSystemWidget::slot_upgradeReadVersions(QString port)
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : devices)
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_DEVICE_VERSION, ReadFirmwareItems});
-    if (!SYSTEM_CONTROL::MainController::getInstance()->read(map)) {
-        fillUpgradeTable(devices.first());
-        return;
-    }
     const DeviceBaseInfo first = devices.first();
-    ResultWaiter::start(this,
-                        ResultWaiter::byDataType(CommonType::SYSMDL_DATA_DEVICE_VERSION, CommonType::SYSMDL_OPERATE_READ),
-                        [this, first](bool, bool) { fillUpgradeTable(first); });
+    if (!ResultWaiter::around(
+            this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
+            ResultWaiter::byDataType(CommonType::SYSMDL_DATA_DEVICE_VERSION, CommonType::SYSMDL_OPERATE_READ),
+            [this, first](bool, bool) { fillUpgradeTable(first); }))
+        fillUpgradeTable(first);
 }
 
 void TooldeskSystemWidget::fillUpgradeTable(const DeviceBaseInfo &first)

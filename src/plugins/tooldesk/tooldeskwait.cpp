@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QThread>
 
 #include <atomic>
@@ -62,16 +63,54 @@ int ResultWaiter::liveCount()
     return g_liveWaiters.load();
 }
 
+void ResultWaiter::connectBus()
+{
+    m_connection = QObject::connect(StateModel::ResultModel::getInstance(),
+                                    &StateModel::ResultModel::signal_ResultModel_Changed, this, &ResultWaiter::onResult);
+}
+
+void ResultWaiter::arm(int timeoutMs)
+{
+    m_armed = true;
+    if (m_early) {
+        // Not inside one of this waiter's own slots: it can go at once, which also spares
+        // callers outside an event loop a deferred deletion that never comes.
+        m_finished = true;
+        Done done = std::move(m_done);
+        const bool ok = m_earlyOk;
+        delete this;
+        if (done)
+            done(ok, false);
+        return;
+    }
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { finish(false, true); });
+    m_timer.start(timeoutMs);
+}
+
 ResultWaiter *ResultWaiter::start(QObject *owner, Match match, Done done, int timeoutMs)
 {
     auto *waiter = new ResultWaiter(owner, std::move(match), std::move(done));
-    waiter->m_connection = QObject::connect(StateModel::ResultModel::getInstance(),
-                                            &StateModel::ResultModel::signal_ResultModel_Changed, waiter,
-                                            &ResultWaiter::onResult);
-    waiter->m_timer.setSingleShot(true);
-    QObject::connect(&waiter->m_timer, &QTimer::timeout, waiter, [waiter] { waiter->finish(false, true); });
-    waiter->m_timer.start(timeoutMs);
+    waiter->connectBus();
+    waiter->arm(timeoutMs);
     return waiter;
+}
+
+bool ResultWaiter::around(QObject *owner, const std::function<bool()> &send, Match match, Done done,
+                          const std::function<void()> &accepted, int timeoutMs)
+{
+    auto *waiter = new ResultWaiter(owner, std::move(match), std::move(done));
+    waiter->connectBus();
+    QPointer<ResultWaiter> guard(waiter);
+    if (!send()) {
+        delete guard.data();
+        return false;
+    }
+    if (accepted)
+        accepted();
+    if (guard)
+        guard->arm(timeoutMs);
+    return true;
 }
 
 ResultWaiter::Match ResultWaiter::byDataType(int dataType, int operationType, int notifyType)
@@ -97,8 +136,15 @@ void ResultWaiter::onResult(bool success, QList<StateModel::st_ResultData> resul
     if (m_finished)
         return;
     bool ok = false;
-    if (m_match(success, results, ok))
+    if (!m_match(success, results, ok))
+        return;
+    if (m_armed) {
         finish(ok, false);
+    } else if (!m_early) {
+        // Reported inside the send: kept until the send returned.
+        m_early = true;
+        m_earlyOk = ok;
+    }
 }
 
 void ResultWaiter::finish(bool ok, bool timedOut)

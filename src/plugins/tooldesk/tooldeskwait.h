@@ -33,8 +33,7 @@ TOOLDESK_EXPORT bool isWaiting();
 // One pending setting: the connection from the result bus to the setting's completion,
 // bounded by a time-out. `match` looks at one report and answers whether it is the awaited
 // one (and, through `ok`, whether it succeeded); the first match or the time-out calls
-// `done` once and removes the connection and the waiter. Made only after the write or
-// read was accepted, so a refused send leaves nothing connected.
+// `done` once and removes the connection and the waiter.
 class TOOLDESK_EXPORT ResultWaiter : public QObject
 {
     Q_OBJECT
@@ -43,6 +42,12 @@ public:
     using Done = std::function<void(bool ok, bool timedOut)>;
 
     static ResultWaiter *start(QObject *owner, Match match, Done done, int timeoutMs = TooldeskWaits::resultTimeoutMs);
+    // Listens before `send` runs, because a controller with nothing to send reports inside
+    // the call; a refused send (false) leaves nothing connected and calls nothing. Once
+    // accepted, `accepted` runs (a progress dialog, say) and then the wait, which ends at
+    // once when the result came during the send. Returns what `send` returned.
+    static bool around(QObject *owner, const std::function<bool()> &send, Match match, Done done,
+                       const std::function<void()> &accepted = {}, int timeoutMs = TooldeskWaits::resultTimeoutMs);
     ~ResultWaiter() override;
 
     // Waiters still connected to the result bus, in the process.
@@ -56,8 +61,14 @@ private:
     void onResult(bool success, QList<StateModel::st_ResultData> results);
     void finish(bool ok, bool timedOut);
 
+    void connectBus();
+    void arm(int timeoutMs);
+
     Match m_match;
     Done m_done;
+    bool m_armed = false;
+    bool m_early = false;
+    bool m_earlyOk = false;
     QTimer m_timer;
     QMetaObject::Connection m_connection;
     bool m_finished = false;
