@@ -221,10 +221,10 @@ protected:
     }
 
     // Two devices on two links, both selected, and the tool plug-in started.
-    void startWithTwo(bool isVirtual = false, int model = WF900)
+    void startWithTwo(bool isVirtual = false, int model = WF900, double protocol = 2.4)
     {
-        a = addDevice(QStringLiteral("COMA"), 1, isVirtual, model);
-        b = addDevice(QStringLiteral("COMB"), 2, isVirtual, model);
+        a = addDevice(QStringLiteral("COMA"), 1, isVirtual, model, protocol);
+        b = addDevice(QStringLiteral("COMB"), 2, isVirtual, model, protocol);
         StateModel::DeviceDataInfo group;
         group.addDevice(a);
         group.addDevice(b);
@@ -1137,13 +1137,7 @@ TEST_F(SettingsPage, TheInterfacePageSendsTheSelectedOutputsTimingToEveryDeviceO
     TearDown();
     outputTiming = true;
     SetUp();
-    a = addDevice(QStringLiteral("COMA"), 1, false, Kovra, 2.0);
-    b = addDevice(QStringLiteral("COMB"), 2, false, Kovra, 2.0);
-    StateModel::DeviceDataInfo group;
-    group.addDevice(a);
-    group.addDevice(b);
-    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
-    start();
+    startWithTwo(false, Kovra, 2.0);
     for (const DeviceBaseInfo &dev : {a, b}) {
         QList<StateModel::EveryTimingData> entries;
         for (int output : {0, 1}) { // outputs count from 0
@@ -1388,13 +1382,7 @@ TEST_F(SettingsPage, ANewScreenOnAWG41LetsGoOfTheDeviceWhileItRestarts)
 {
     Tooldesk::TooldeskWaits::wg41RestartWaitMs = 200;
     Tooldesk::TooldeskWaits::resultTimeoutMs = 8000;
-    a = addDevice(QStringLiteral("COMA"), 1, false, WG41, 1.0);
-    b = addDevice(QStringLiteral("COMB"), 2, false, WG41, 1.0);
-    StateModel::DeviceDataInfo group;
-    group.addDevice(a);
-    group.addDevice(b);
-    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
-    start();
+    startWithTwo(false, WG41, 1.0);
     // The fake answers on its own thread: count on this one.
     QObject here;
     QList<bool> exclusive;
