@@ -82,12 +82,7 @@ protected:
         chain = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
         key = deviceKey(config.identity);
-        bundle.writeIni();
-        server = startServer(bundle);
-        ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
-        client = std::make_unique<Client>(bundle.listenPort());
-        ASSERT_TRUE(client->connect(serverApp(bundle)));
-        ASSERT_TRUE(client->waitForDevices({key}, kDiscoveryMs));
+        ASSERT_EQ(startServerAndClient(bundle, {key}, kDiscoveryMs, server, client), "");
         device = DevControlTest::makeDevice(key, 0, kWF900, 2.4);
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(device));
         // The inputs come from the input controllers' own read; here they are given.
@@ -377,12 +372,7 @@ protected:
         chain = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
         key = deviceKey(config.identity);
-        bundle.writeIni();
-        server = startServer(bundle);
-        ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
-        client = std::make_unique<Client>(bundle.listenPort());
-        ASSERT_TRUE(client->connect(serverApp(bundle)));
-        ASSERT_TRUE(client->waitForDevices({key}, kDiscoveryMs));
+        ASSERT_EQ(startServerAndClient(bundle, {key}, kDiscoveryMs, server, client), "");
         device = DevControlTest::makeDevice(key, 0, capability.modelId, version());
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(device));
         StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device,

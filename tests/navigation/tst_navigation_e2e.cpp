@@ -63,12 +63,7 @@ protected:
             ASSERT_TRUE(chains.back()->startPty(bundle.serialFolder().toStdString(), serialName(i)));
             keys << deviceKey(chains.back()->config().identity);
         }
-        bundle.writeIni();
-        server = startServer(bundle);
-        ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
-        client = std::make_unique<Client>(bundle.listenPort());
-        ASSERT_TRUE(client->connect(serverApp(bundle)));
-        ASSERT_TRUE(client->waitForDevices(keys, kDiscoveryMs));
+        ASSERT_EQ(startServerAndClient(bundle, keys, kDiscoveryMs, server, client), "");
 
         // As at start-up: the controller exists before the descriptions load.
         DevControl::setServerProxy(client->get());

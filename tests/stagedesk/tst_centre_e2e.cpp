@@ -78,12 +78,7 @@ protected:
         for (quint32 address : {kLoadPvw, kLoadPgm, kSaveAsPvw, kSaveAsPgm})
             chain->writeMemory(RegisterSpace{0, 0, 0, 0}, address, devemu::Bytes{kUntouched});
         key = deviceKey(chain->config().identity);
-        bundle.writeIni();
-        server = startServer(bundle);
-        ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
-        client = std::make_unique<Client>(bundle.listenPort());
-        ASSERT_TRUE(client->connect(serverApp(bundle)));
-        ASSERT_TRUE(client->waitForDevices({key}, kDiscoveryMs));
+        ASSERT_EQ(startServerAndClient(bundle, {key}, kDiscoveryMs, server, client), "");
 
         DevControl::setServerProxy(client->get());
         SYSTEM_CONTROL::MainController::getInstance();

@@ -107,12 +107,7 @@ protected:
         chain = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
         key = deviceKey(chain->config().identity);
-        bundle.writeIni();
-        server = startServer(bundle);
-        ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
-        client = std::make_unique<Client>(bundle.listenPort());
-        ASSERT_TRUE(client->connect(serverApp(bundle)));
-        ASSERT_TRUE(client->waitForDevices({key}, kDiscoveryMs));
+        ASSERT_EQ(startServerAndClient(bundle, {key}, kDiscoveryMs, server, client), "");
 
         DevControl::setServerProxy(client->get());
         SYSTEM_CONTROL::MainController::getInstance();

@@ -60,12 +60,7 @@ protected:
         device = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(device->startPty(bundle.serialFolder().toStdString(), serialName(0))) << "no pseudo-terminal";
         key = deviceKey(config.identity);
-        bundle.writeIni();
-        server = startServer(bundle);
-        ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
-        client = std::make_unique<Client>(bundle.listenPort());
-        ASSERT_TRUE(client->connect(serverApp(bundle)));
-        ASSERT_TRUE(client->waitForDevices({key}, DiscoveryMs));
+        ASSERT_EQ(startServerAndClient(bundle, {key}, DiscoveryMs, server, client), "");
         target = DevControlTest::makeDevice(key, 0, W2170m, Version);
         addControlData(target);
     }

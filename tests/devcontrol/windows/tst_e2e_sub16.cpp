@@ -51,12 +51,7 @@ protected:
         chain = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
         key = deviceKey(config.identity);
-        bundle.writeIni();
-        server = startServer(bundle);
-        ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
-        client = std::make_unique<Client>(bundle.listenPort());
-        ASSERT_TRUE(client->connect(serverApp(bundle)));
-        ASSERT_TRUE(client->waitForDevices({key}, kDiscoveryMs));
+        ASSERT_EQ(startServerAndClient(bundle, {key}, kDiscoveryMs, server, client), "");
         for (int i = 0; i < 2; ++i) {
             devices.append(DevControlTest::makeDevice(key, i, kModel, 2.4));
             StateModel::DeviceControlData data;

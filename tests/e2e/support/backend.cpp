@@ -450,4 +450,19 @@ QByteArray arrayOf(const devemu::Bytes &bytes)
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
 }
 
+std::string startServerAndClient(serverbundle::ServerBundle &bundle, const QStringList &deviceKeys, int discoveryMs,
+                                 QProcess *&server, std::unique_ptr<Client> &client)
+{
+    bundle.writeIni();
+    server = startServer(bundle);
+    if (!server)
+        return "the server did not start:\n" + bundle.logLines().join('\n').toStdString();
+    client = std::make_unique<Client>(bundle.listenPort());
+    if (!client->connect(serverApp(bundle)))
+        return "the relay client did not log in";
+    if (!client->waitForDevices(deviceKeys, discoveryMs))
+        return "the server did not list the devices " + deviceKeys.join(' ').toStdString();
+    return std::string();
+}
+
 } // namespace e2e
