@@ -8,97 +8,20 @@
 #include <inputsetzw38.h>
 #include <devicebookmodel.h>
 
-#include <QHBoxLayout>
-#include <QVariant>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace Tooldesk {
 
-TooldeskInputWiget::TooldeskInputWiget(QWidget *parent, QString title) : Bx::Widgets::FramelessDialog(parent)
+TooldeskInputWiget::TooldeskInputWiget(QWidget *parent, QString title)
+    : TooldeskTabDialog(parent, QStringLiteral("TooldeskInputWiget"), title)
 {
-    setObjectName(QStringLiteral("TooldeskInputWiget"));
-    setWindowTitle(title);
 }
 
 TooldeskInputWiget::~TooldeskInputWiget() = default;
 
-void TooldeskInputWiget::initControls()
-{
-    if (m_pTabs)
-        return;
-    auto *content = new QWidget(this);
-    auto *layout = new QVBoxLayout(content);
-    m_pTabs = new QTabWidget(content);
-    layout->addWidget(m_pTabs, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(tr("OK"), content);
-    auto *apply = new QPushButton(tr("Apply"), content);
-    auto *cancel = new QPushButton(tr("Cancel"), content);
-    for (QPushButton *b : {ok, apply, cancel}) {
-        b->setProperty("isLumeo", true);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { setVisbleWindow(false); });
-    connect(cancel, &QPushButton::clicked, this, [this] { setVisbleWindow(false); });
-    connect(apply, &QPushButton::clicked, this, &TooldeskInputWiget::applyCurrentPage);
-    setLayout(layout);
-    resize(760, 560);
-}
-
 void TooldeskInputWiget::setInputWindowTitle(QString title)
 {
     setWindowTitle(title);
-}
-
-void TooldeskInputWiget::setVisbleWindow(bool visible)
-{
-    if (visible) {
-        show();
-        raise();
-    } else {
-        hide();
-    }
-}
-
-void TooldeskInputWiget::setPgmStatueChanged(bool enabled)
-{
-    if (m_pTabs)
-        m_pTabs->setEnabled(enabled);
-}
-
-void TooldeskInputWiget::setPage(const QString &title, QWidget *page)
-{
-    initControls();
-    for (int i = 0; i < m_pTabs->count(); ++i) {
-        if (m_pTabs->tabText(i) == title) {
-            m_pTabs->removeTab(i);
-            break;
-        }
-    }
-    m_pTabs->addTab(page, title);
-}
-
-void TooldeskInputWiget::showTab(QWidget *page, const QString &title)
-{
-    initControls();
-    const int index = m_pTabs->indexOf(page);
-    if (index < 0)
-        m_pTabs->addTab(page, title);
-    else
-        m_pTabs->setTabText(index, title);
-}
-
-void TooldeskInputWiget::removeTabOf(QWidget *page)
-{
-    if (!m_pTabs || !page)
-        return;
-    const int index = m_pTabs->indexOf(page);
-    if (index >= 0)
-        m_pTabs->removeTab(index);
 }
 
 void TooldeskInputWiget::initInputResWidget(QString title, QStringList)
@@ -241,7 +164,7 @@ void TooldeskInputWiget::updateInputResolutionModelData()
 
 void TooldeskInputWiget::applyCurrentPage()
 {
-    QWidget *current = m_pTabs ? m_pTabs->currentWidget() : nullptr;
+    QWidget *current = tabWidget() ? tabWidget()->currentWidget() : nullptr;
     if (current && current == m_pInputRes)
         m_pInputRes->on_pushButton_apply_clicked(false);
     else if (current && current == m_pZW38)

@@ -2,12 +2,12 @@
 
 #include "tooldesk_global.h"
 
-#include <framelessdialog.h>
+#include "tooldesktabdialog.h"
+
 #include <edidata.h>
 #include <inputinfo.h>
 #include <netparamter.h>
 
-class QTabWidget;
 class InputResolutionFrame;
 class InputResolutionModel;
 class InputSetZW38;
@@ -20,20 +20,14 @@ namespace Tooldesk {
 // The frameless input settings dialog: a tab widget for the resolution (or DVI), Quality,
 // HotBackup and Advanced pages with OK, Apply and Cancel. The pages are made on first use and
 // kept when their tab is removed; their signals come out as the dialog's. Child of the main window.
-class TOOLDESK_EXPORT TooldeskInputWiget : public Bx::Widgets::FramelessDialog
+class TOOLDESK_EXPORT TooldeskInputWiget : public TooldeskTabDialog
 {
     Q_OBJECT
 public:
     TooldeskInputWiget(QWidget *parent, QString title);
     ~TooldeskInputWiget() override;
 
-    void initControls();
     void setInputWindowTitle(QString title);
-    void setVisbleWindow(bool visible);
-    void setPgmStatueChanged(bool enabled);
-    // Places a page widget in a tab (a later call with the same title replaces it).
-    void setPage(const QString &title, QWidget *page);
-    QTabWidget *tabWidget() const { return m_pTabs; }
 
     void initInputResWidget(QString title, QStringList rates);
     void initZW38InputResData(QString title);
@@ -49,7 +43,7 @@ public:
     void setImageQualityList(QList<StateModel::ImageQualityAdjustment> &list);
     void updateInputResolutionModelData();
     // Runs the apply of the current tab's page (resolution, DVI or HotBackup).
-    void applyCurrentPage();
+    void applyCurrentPage() override;
 
     InputResolutionFrame *inputResolutionPage() const { return m_pInputRes; }
     InputSetZW38 *dviPage() const { return m_pZW38; }
@@ -73,10 +67,6 @@ signals:
     void signal_OnConfigInputSourceBackupEvent(StateModel::InputSourceBackupInfo info);
 
 private:
-    void showTab(QWidget *page, const QString &title);
-    void removeTabOf(QWidget *page);
-
-    QTabWidget *m_pTabs = nullptr;
     InputResolutionModel *m_pInputResModel = nullptr;
     InputResolutionFrame *m_pInputRes = nullptr;
     InputSetZW38 *m_pZW38 = nullptr;

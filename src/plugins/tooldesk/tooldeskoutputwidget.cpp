@@ -7,88 +7,20 @@
 #include <outputresolutionframe.h>
 #include <outputresolutionmodel.h>
 
-#include <QHBoxLayout>
-#include <QVariant>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace Tooldesk {
 
-TooldeskOutputWidget::TooldeskOutputWidget(QWidget *parent, QString title) : Bx::Widgets::FramelessDialog(parent)
+TooldeskOutputWidget::TooldeskOutputWidget(QWidget *parent, QString title)
+    : TooldeskTabDialog(parent, QStringLiteral("TooldeskOutputWidget"), title)
 {
-    setObjectName(QStringLiteral("TooldeskOutputWidget"));
-    setWindowTitle(title);
 }
 
 TooldeskOutputWidget::~TooldeskOutputWidget() = default;
 
-void TooldeskOutputWidget::initControls()
-{
-    if (m_pTabs)
-        return;
-    auto *content = new QWidget(this);
-    auto *layout = new QVBoxLayout(content);
-    m_pTabs = new QTabWidget(content);
-    layout->addWidget(m_pTabs, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(tr("OK"), content);
-    auto *apply = m_pApply = new QPushButton(tr("Apply"), content);
-    auto *cancel = new QPushButton(tr("Cancel"), content);
-    for (QPushButton *b : {ok, apply, cancel}) {
-        b->setProperty("isLumeo", true);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { setVisbleWindow(false); });
-    connect(cancel, &QPushButton::clicked, this, [this] { setVisbleWindow(false); });
-    connect(apply, &QPushButton::clicked, this, &TooldeskOutputWidget::applyCurrentPage);
-    setLayout(layout);
-    resize(760, 560);
-}
-
 void TooldeskOutputWidget::setOutputWindowTitle(QString title)
 {
     setWindowTitle(title);
-}
-
-void TooldeskOutputWidget::setVisbleWindow(bool visible)
-{
-    if (visible) {
-        show();
-        raise();
-    } else {
-        hide();
-    }
-}
-
-void TooldeskOutputWidget::setPgmStatueChanged(bool enabled)
-{
-    if (m_pTabs)
-        m_pTabs->setEnabled(enabled);
-}
-
-void TooldeskOutputWidget::setPage(const QString &title, QWidget *page)
-{
-    initControls();
-    for (int i = 0; i < m_pTabs->count(); ++i) {
-        if (m_pTabs->tabText(i) == title) {
-            m_pTabs->removeTab(i);
-            break;
-        }
-    }
-    m_pTabs->addTab(page, title);
-}
-
-void TooldeskOutputWidget::showTab(QWidget *page, const QString &title)
-{
-    initControls();
-    const int index = m_pTabs->indexOf(page);
-    if (index < 0)
-        m_pTabs->addTab(page, title);
-    else
-        m_pTabs->setTabText(index, title);
 }
 
 void TooldeskOutputWidget::initOutputResolutionControl(QString title)
@@ -212,12 +144,12 @@ void TooldeskOutputWidget::setAOIData(bool enable, QRect area)
 
 void TooldeskOutputWidget::applyCurrentPage()
 {
-    if (!m_pTabs)
+    if (!tabWidget())
         return;
-    if (m_pResolution && m_pTabs->currentWidget() == m_pResolution)
+    if (m_pResolution && tabWidget()->currentWidget() == m_pResolution)
         m_pResolution->slot_OnApplyButtonClicked(false);
     // The interface page keeps its edits until applied; it signals nothing itself.
-    if (m_pInterface && m_pTabs->currentWidget() == m_pInterface)
+    if (m_pInterface && tabWidget()->currentWidget() == m_pInterface)
         emit signal_sendTimingOutPut(m_pInterface->getCurrentSelectTimingData());
 }
 

@@ -2,7 +2,8 @@
 
 #include "tooldesk_global.h"
 
-#include <framelessdialog.h>
+#include "tooldesktabdialog.h"
+
 #include <outputmosaicinfo.h>
 #include <inputpropertydata.h>
 #include <mvrdatainfo.h>
@@ -10,7 +11,6 @@
 
 #include <QRect>
 
-class QTabWidget;
 class OutputResolutionFrame;
 class OutputResolutionModel;
 class AOIWidget;
@@ -23,21 +23,14 @@ namespace Tooldesk {
 // The frameless output settings dialog: a tab widget for the resolution, AOI, quality,
 // interface and audio pages with OK, Apply and Cancel. Each page is made once; its signals
 // come out as the dialog's. Child of the main window.
-class TOOLDESK_EXPORT TooldeskOutputWidget : public Bx::Widgets::FramelessDialog
+class TOOLDESK_EXPORT TooldeskOutputWidget : public TooldeskTabDialog
 {
     Q_OBJECT
 public:
     TooldeskOutputWidget(QWidget *parent, QString title);
     ~TooldeskOutputWidget() override;
 
-    void initControls();
     void setOutputWindowTitle(QString title);
-    void setVisbleWindow(bool visible);
-    void setPgmStatueChanged(bool enabled);
-    // Places a page widget in a tab (a later call with the same title replaces it).
-    void setPage(const QString &title, QWidget *page);
-    QTabWidget *tabWidget() const { return m_pTabs; }
-    QPushButton *applyButton() const { return m_pApply; }
 
     void initOutputResolutionControl(QString title);
     void initAOIControl(QString title);
@@ -55,7 +48,7 @@ public:
     void setHeigthAOIRange(int min, int max);
     void setAOIData(bool enable, QRect area);
     // Runs the apply of the resolution page when it is the current tab.
-    void applyCurrentPage();
+    void applyCurrentPage() override;
 
     OutputResolutionFrame *resolutionPage() const { return m_pResolution; }
     AOIWidget *aoiPage() const { return m_pAoi; }
@@ -75,10 +68,6 @@ signals:
     void signal_sendTimingOutPut(StateModel::EveryTimingData timing);
 
 private:
-    void showTab(QWidget *page, const QString &title);
-
-    QTabWidget *m_pTabs = nullptr;
-    QPushButton *m_pApply = nullptr;
     OutputResolutionModel *m_pResolutionModel = nullptr;
     OutputResolutionFrame *m_pResolution = nullptr;
     AOIWidget *m_pAoi = nullptr;

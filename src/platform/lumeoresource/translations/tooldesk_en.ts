@@ -65,22 +65,7 @@
     </message>
 </context>
 <context>
-    <name>Tooldesk::TooldeskInputWiget</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>Tooldesk::TooldeskOutputWidget</name>
+    <name>Tooldesk::TooldeskTabDialog</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
