@@ -729,21 +729,42 @@ void TooldeskSetWidget::updateEffect(int effect)
         m_pEffectBox->setCheckedButton(index);
 }
 
-TooldeskSetWidget::CommandMap TooldeskSetWidget::changeGlobal(int sub,
-                                                              const std::function<void(StateModel::GlobalInfo &)> &change)
+TooldeskSetWidget::CommandMap TooldeskSetWidget::changeEach(
+    int type, int sub, const std::function<void(const DeviceBaseInfo &, StateModel::DeviceControlData &)> &change)
 {
     CommandMap map;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data)
             continue;
-        StateModel::GlobalInfo global;
-        data->getGlobalInfo(global);
-        change(global);
-        data->setGlobalInfo(global);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, sub});
+        change(device, *data);
+        map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), sub});
     }
     return map;
+}
+
+TooldeskSetWidget::CommandMap TooldeskSetWidget::changeGlobal(int sub,
+                                                              const std::function<void(StateModel::GlobalInfo &)> &change)
+{
+    return changeEach(CommonType::SYSMDL_DATA_GLOBAL_INFO, sub, [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
+        StateModel::GlobalInfo global;
+        data.getGlobalInfo(global);
+        change(global);
+        data.setGlobalInfo(global);
+    });
+}
+
+TooldeskSetWidget::CommandMap
+TooldeskSetWidget::changeOutputResolution(int type, const std::function<void(StateModel::OutputPropertyData &)> &change)
+{
+    return changeEach(type, int(0xFFFFFFFF), [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
+        StateModel::OutputMosaicInfo mosaic;
+        data.getOutputMosaicInfo(mosaic);
+        StateModel::OutputPropertyData r = mosaic.getOutputResolution();
+        change(r);
+        mosaic.setOutputResolution(r);
+        data.setOutputMosaicInfo(mosaic);
+    });
 }
 
 void TooldeskSetWidget::slot_OnBtnEffectClicked(int effect)

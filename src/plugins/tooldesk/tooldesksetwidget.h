@@ -33,6 +33,10 @@
 
 #include <functional>
 
+namespace StateModel {
+class DeviceControlData;
+}
+
 class CToolDeskSetButton;
 class CustomToolButton;
 class QHBoxLayout;
@@ -255,8 +259,14 @@ private:
     void setHostEnabled(const QString &key, bool enabled);
     bool hostVisible(const QString &key) const;
 
+    // Changes the cached data of each selected device that has any and maps it to (type, sub).
+    CommandMap changeEach(int type, int sub,
+                          const std::function<void(const StateModel::DeviceBaseInfo &, StateModel::DeviceControlData &)> &change);
     // Changes each selected device's global record and maps it to (10, sub).
     CommandMap changeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
+    // Changes each selected device's output resolution record (in its preview mosaic).
+    CommandMap changeOutputResolution(int type, const std::function<void(StateModel::OutputPropertyData &)> &change);
+    void writeOutputTiming(const CommandMap &map);
     // Writes, and when accepted shows the progress and waits for `dataType`; `done` gets the
     // outcome (false also on time-out), after the progress has been closed.
     bool writeAndWait(const CommandMap &map, const QString &progressText, int dataType, int operationType,

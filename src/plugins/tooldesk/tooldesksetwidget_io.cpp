@@ -587,15 +587,9 @@ void TooldeskSetWidget::slot_OnInputAudioChange(StateModel::InputInfo info)
 
 void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info)
 {
-    CommandMap map;
-    for (const DeviceBaseInfo &device : selectedDevices()) {
-        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
-            continue;
-        data->setInputSourceBackupInfo(info);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_BACKUP, AllSub});
-    }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    SYSTEM_CONTROL::MainController::getInstance()->write(
+        changeEach(CommonType::SYSMDL_DATA_INPUT_BACKUP, AllSub,
+                   [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) { data.setInputSourceBackupInfo(info); }));
 }
 
 // --- EDID ------------------------------------------------------------------
@@ -1171,14 +1165,7 @@ void TooldeskSetWidget::slot_OnApplySendTimingSettings(StateModel::OutputTimingD
             data->setOutputTimingData(timing);
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 1});
     }
-    // The status follows the devices' answer, not the click.
-    writeAndWait(map, QString(), CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommonType::SYSMDL_OPERATE_WRITE, -1,
-                 [this](bool ok) {
-                     if (ok)
-                         reportStatus(11, true);
-                     else
-                         reportFailure(tr("Set output timing fail!"));
-                 });
+    writeOutputTiming(map);
 }
 
 void TooldeskSetWidget::slot_sendTimingOutPut(StateModel::EveryTimingData entry)
@@ -1200,6 +1187,12 @@ void TooldeskSetWidget::slot_sendTimingOutPut(StateModel::EveryTimingData entry)
         }
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 2});
     }
+    writeOutputTiming(map);
+}
+
+void TooldeskSetWidget::writeOutputTiming(const CommandMap &map)
+{
+    // The status follows the devices' answer, not the click.
     writeAndWait(map, QString(), CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommonType::SYSMDL_OPERATE_WRITE, -1,
                  [this](bool ok) {
                      if (ok)
@@ -1211,39 +1204,16 @@ void TooldeskSetWidget::slot_sendTimingOutPut(StateModel::EveryTimingData entry)
 
 void TooldeskSetWidget::solt_SetOutputImgQuality(StateModel::ImageQualityAdjustment adjustment)
 {
-    CommandMap map;
-    for (const DeviceBaseInfo &device : selectedDevices()) {
-        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
-            continue;
-        StateModel::OutputMosaicInfo mosaic;
-        data->getOutputMosaicInfo(mosaic);
-        StateModel::OutputPropertyData r = mosaic.getOutputResolution();
-        r.setOutputImageQualityData(adjustment);
-        mosaic.setOutputResolution(r);
-        data->setOutputMosaicInfo(mosaic);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_IMAGE_QUALITY, AllSub});
-    }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    SYSTEM_CONTROL::MainController::getInstance()->write(changeOutputResolution(
+        CommonType::SYSMDL_DATA_OUTPUT_IMAGE_QUALITY,
+        [&](StateModel::OutputPropertyData &r) { r.setOutputImageQualityData(adjustment); }));
 }
 
 void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
 {
     const StateModel::AOI aoi(enable, rect.x(), rect.y(), rect.width(), rect.height());
-    CommandMap map;
-    for (const DeviceBaseInfo &device : selectedDevices()) {
-        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
-            continue;
-        StateModel::OutputMosaicInfo mosaic;
-        data->getOutputMosaicInfo(mosaic);
-        StateModel::OutputPropertyData r = mosaic.getOutputResolution();
-        r.setAOIData(aoi);
-        mosaic.setOutputResolution(r);
-        data->setOutputMosaicInfo(mosaic);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_AOI, AllSub});
-    }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    SYSTEM_CONTROL::MainController::getInstance()->write(
+        changeOutputResolution(CommonType::SYSMDL_DATA_AOI, [&](StateModel::OutputPropertyData &r) { r.setAOIData(aoi); }));
 }
 
 void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)

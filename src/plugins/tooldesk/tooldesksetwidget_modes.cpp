@@ -568,19 +568,14 @@ void TooldeskSetWidget::slot_CompleteTeleprompter(int sourceIndex, int auxIndex,
         qWarning() << "TooldeskSetWidget::slot_CompleteTeleprompter no source" << sourceIndex;
         return;
     }
-    CommandMap map;
-    for (const DeviceBaseInfo &device : selectedDevices()) {
-        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
-            continue;
-        StateModel::GlobalInfo global;
-        data->getGlobalInfo(global);
-        if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
-                CommonType::DEVICEMODEL_NORMAL, device, global.getIPvwPgmEditStatus()))
-            scene->updateAuxInfo(aux);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PROMPTER, AllSub});
-    }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    SYSTEM_CONTROL::MainController::getInstance()->write(changeEach(
+        CommonType::SYSMDL_DATA_PROMPTER, AllSub, [&](const DeviceBaseInfo &device, StateModel::DeviceControlData &data) {
+            StateModel::GlobalInfo global;
+            data.getGlobalInfo(global);
+            if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                    CommonType::DEVICEMODEL_NORMAL, device, global.getIPvwPgmEditStatus()))
+                scene->updateAuxInfo(aux);
+        }));
 }
 
 void TooldeskSetWidget::slot_CompleteFollowScene(QList<bool> flags)
@@ -895,30 +890,19 @@ void TooldeskSetWidget::slot_OnBtnhdr(bool)
 
 void TooldeskSetWidget::slot_CompleteHDRsettingSet(bool on, int, int, int lowValue, int hifhtLight)
 {
-    CommandMap map;
-    for (const DeviceBaseInfo &device : selectedDevices()) {
-        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
-            continue;
-        data->setIsHDRswitch(on);
-        data->setLowgrayAdjustmentValue(lowValue);
-        data->setHighLightAdjustValue(hifhtLight);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_HDR, AllSub});
-    }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    SYSTEM_CONTROL::MainController::getInstance()->write(
+        changeEach(CommonType::SYSMDL_DATA_HDR, AllSub, [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
+            data.setIsHDRswitch(on);
+            data.setLowgrayAdjustmentValue(lowValue);
+            data.setHighLightAdjustValue(hifhtLight);
+        }));
 }
 
 void TooldeskSetWidget::slot_CompleteNewHDRsettingSet(StateModel::hdrInfo info)
 {
-    CommandMap map;
-    for (const DeviceBaseInfo &device : selectedDevices()) {
-        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
-            continue;
-        data->setHdrInfo(info);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_HDR, AllSub});
-    }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    SYSTEM_CONTROL::MainController::getInstance()->write(
+        changeEach(CommonType::SYSMDL_DATA_HDR, AllSub,
+                   [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) { data.setHdrInfo(info); }));
 }
 
 void TooldeskSetWidget::slot_OnBtn3D(bool)
