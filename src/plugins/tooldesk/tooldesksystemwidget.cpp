@@ -404,32 +404,23 @@ void TooldeskSystemWidget::reportStatus(const QString &text, bool success)
 
 void TooldeskSystemWidget::slot_OnBtnBackup(bool)
 {
-    if (m_pBackup) {
-        m_pBackup->disconnect(this);
-        delete m_pBackup;
-    }
-    m_pBackup = new systemBackup(TooldeskWidgetManager::getMainWindow(), tr("Backup"), true);
-    connect(m_pBackup, &systemBackup::signal_btn_ok_clicked, this, &TooldeskSystemWidget::slot_backupDevice);
-    connect(m_pBackup, &systemBackup::signal_btn_reconnect_click, this, &TooldeskSystemWidget::reconnectAllDevices);
-    QList<StateModel::UpgradeDevinfo> infos;
-    for (const DeviceBaseInfo &device : selectedDevices()) {
-        StateModel::UpgradeDevinfo info;
-        info.commPortName = device.getCommPortName();
-        info.linkPortDescName = device.getLinkPortDescName();
-        infos.append(info);
-    }
-    m_pBackup->setAllDeviceInfo(infos);
-    m_pBackup->show();
+    openBackupDialog(tr("Backup"), true);
 }
 
 void TooldeskSystemWidget::slot_OnBtnRestore(bool)
+{
+    openBackupDialog(tr("Restore"), false);
+}
+
+void TooldeskSystemWidget::openBackupDialog(const QString &title, bool backup)
 {
     if (m_pBackup) {
         m_pBackup->disconnect(this);
         delete m_pBackup;
     }
-    m_pBackup = new systemBackup(TooldeskWidgetManager::getMainWindow(), tr("Restore"), false);
-    connect(m_pBackup, &systemBackup::signal_btn_ok_clicked, this, &TooldeskSystemWidget::slot_restoreDevice);
+    m_pBackup = new systemBackup(TooldeskWidgetManager::getMainWindow(), title, backup);
+    connect(m_pBackup, &systemBackup::signal_btn_ok_clicked, this,
+            backup ? &TooldeskSystemWidget::slot_backupDevice : &TooldeskSystemWidget::slot_restoreDevice);
     connect(m_pBackup, &systemBackup::signal_btn_reconnect_click, this, &TooldeskSystemWidget::reconnectAllDevices);
     QList<StateModel::UpgradeDevinfo> infos;
     for (const DeviceBaseInfo &device : selectedDevices()) {

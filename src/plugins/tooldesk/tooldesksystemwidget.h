@@ -104,6 +104,8 @@ private:
     QPushButton *addButton(const QString &key, void (TooldeskSystemWidget::*slot)(bool));
     bool writeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
     QString deviceAddress(const QString &linkPort) const;
+    // The backup (true) or restore dialog for the selected devices, made anew.
+    void openBackupDialog(const QString &title, bool backup);
     static QString addressOf(const StateModel::DeviceBaseInfo &device);
     void reportStatus(const QString &text, bool success);
     // Firmware upgrade
