@@ -146,7 +146,7 @@ void BM_FirmwareLoadThroughServer(benchmark::State &state)
         bundle.stopAll();
         return;
     }
-    g_load.readUs = transferbench::registerReadUs(client.get(), key, kReads);
+    const double readBeforeUs = transferbench::registerReadUs(client.get(), key, kReads);
     Bx::TZDEFINE::load_DeviceBase target;
     target.commPortName = key;
     target.devModelID = kModel;
@@ -172,6 +172,8 @@ void BM_FirmwareLoadThroughServer(benchmark::State &state)
     }
     g_deskPeakKib = transferbench::peakResidentKib();
     g_serverPeakKib = transferbench::peakResidentKib(server->processId());
+    // The read beside the transfer: the mean of one run before and one after.
+    g_load.readUs = (readBeforeUs + transferbench::registerReadUs(client.get(), key, kReads)) / 2;
     if (seconds > 0)
         g_load.seconds = seconds / double(state.iterations());
     bundle.stopAll();

@@ -111,7 +111,7 @@ void BM_OsdPictureThroughServer(benchmark::State &state)
         bundle.stopAll();
         return;
     }
-    g_picture.readUs = transferbench::registerReadUs(client.get(), key, kReads);
+    const double readBeforeUs = transferbench::registerReadUs(client.get(), key, kReads);
 
     StateModel::DeviceBaseInfo dev;
     dev.setCommPortName(key);
@@ -161,6 +161,8 @@ void BM_OsdPictureThroughServer(benchmark::State &state)
         }
         device.clearRecords();
     }
+    // The read beside the transfer: the mean of one run before and one after.
+    g_picture.readUs = (readBeforeUs + transferbench::registerReadUs(client.get(), key, kReads)) / 2;
     if (seconds > 0)
         g_picture.seconds = seconds / double(state.iterations());
     StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(dev);

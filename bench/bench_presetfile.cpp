@@ -107,7 +107,7 @@ void BM_PresetDownloadThroughServer(benchmark::State &state)
         bundle.stopAll();
         return;
     }
-    g_download.readUs = transferbench::registerReadUs(client.get(), key, kReads);
+    const double readBeforeUs = transferbench::registerReadUs(client.get(), key, kReads);
     StateModel::DeviceBaseInfo dev;
     dev.setCommPortName(key);
     dev.setConnectID(0);
@@ -136,6 +136,8 @@ void BM_PresetDownloadThroughServer(benchmark::State &state)
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         device.clearRecords();
     }
+    // The read beside the transfer: the mean of one run before and one after.
+    g_download.readUs = (readBeforeUs + transferbench::registerReadUs(client.get(), key, kReads)) / 2;
     if (seconds > 0)
         g_download.seconds = seconds / double(state.iterations());
     StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
