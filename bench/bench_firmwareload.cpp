@@ -133,20 +133,16 @@ void BM_FirmwareLoadThroughServer(benchmark::State &state)
         return;
     }
     const QString key = e2e::deviceKey(config.identity);
-    // The shipped log level, without the console copy.
-    bundle.writeIni({{"LogCFG/LogLevel", "INFO"}, {"LogCFG/IsPrintScreen", "false"}});
-    QProcess *server = e2e::startServer(bundle);
-    if (!server) {
-        state.SkipWithError("server did not start");
-        return;
-    }
-    e2e::Client client(bundle.listenPort());
-    if (!client.connect(e2e::serverApp(bundle)) || !client.waitForDevices({key}, 30000)) {
-        state.SkipWithError("device not discovered");
+    QProcess *server = nullptr;
+    std::unique_ptr<e2e::Client> client;
+    const std::string failed =
+        e2e::startServerAndClient(bundle, {key}, 30000, server, client, transferbench::shippedLogging());
+    if (!failed.empty()) {
+        state.SkipWithError(failed.c_str());
         bundle.stopAll();
         return;
     }
-    const double readBeforeUs = transferbench::registerReadUs(client.get(), key, kReads);
+    const double readBeforeUs = transferbench::registerReadUs(client->get(), key, kReads);
     Bx::TZDEFINE::load_DeviceBase target;
     target.commPortName = key;
     target.devModelID = kModel;
@@ -155,7 +151,7 @@ void BM_FirmwareLoadThroughServer(benchmark::State &state)
     transferbench::resetPeakResident();
     double seconds = 0;
     for (auto _ : state) {
-        Bx::Load::LoadProgramAccessor engine(client.get());
+        Bx::Load::LoadProgramAccessor engine(client->get());
         QList<bool> results;
         QObject::connect(&engine, &Bx::Load::LoadProgramAccessor::signal_upDataResult,
                          [&](bool r) { results << r; });
@@ -173,7 +169,7 @@ void BM_FirmwareLoadThroughServer(benchmark::State &state)
     g_deskPeakKib = transferbench::peakResidentKib();
     g_serverPeakKib = transferbench::peakResidentKib(server->processId());
     // The read beside the transfer: the mean of one run before and one after.
-    g_load.readUs = (readBeforeUs + transferbench::registerReadUs(client.get(), key, kReads)) / 2;
+    g_load.readUs = (readBeforeUs + transferbench::registerReadUs(client->get(), key, kReads)) / 2;
     if (seconds > 0)
         g_load.seconds = seconds / double(state.iterations());
     bundle.stopAll();
@@ -192,21 +188,13 @@ void printMemory(const char *figure, long beforeKib, long peakKib)
 
 int main(int argc, char **argv)
 {
-    e2e::isolateProcess(argc, argv);
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    return transferbench::runBenchmarks(argc, argv, [] {
+        g_load.name = "4 MiB program through the server";
+        g_load.bytes = kProgramBytes;
+        g_load.chunkBytes = kFramePayload;
+        g_load.waitMs = kPrescribedWaitMs;
+        transferbench::printTransfer(g_load);
+        printMemory("desktop side memory over the loads", g_deskBeforeKib, g_deskPeakKib);
+        printMemory("server memory over the loads", g_serverBeforeKib, g_serverPeakKib);
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_load.name = "4 MiB program through the server";
-    g_load.bytes = kProgramBytes;
-    g_load.chunkBytes = kFramePayload;
-    g_load.waitMs = kPrescribedWaitMs;
-    transferbench::printTransfer(g_load);
-    printMemory("desktop side memory over the loads", g_deskBeforeKib, g_deskPeakKib);
-    printMemory("server memory over the loads", g_serverBeforeKib, g_serverPeakKib);
-    return 0;
 }

@@ -99,19 +99,16 @@ void BM_OsdPictureThroughServer(benchmark::State &state)
         return;
     }
     const QString key = e2e::deviceKey(config.identity);
-    // The shipped log level, without the console copy.
-    bundle.writeIni({{"LogCFG/LogLevel", "INFO"}, {"LogCFG/IsPrintScreen", "false"}});
-    if (!e2e::startServer(bundle)) {
-        state.SkipWithError("server did not start");
-        return;
-    }
-    e2e::Client client(bundle.listenPort());
-    if (!client.connect(e2e::serverApp(bundle)) || !client.waitForDevices({key}, 30000)) {
-        state.SkipWithError("device not discovered");
+    QProcess *server = nullptr;
+    std::unique_ptr<e2e::Client> client;
+    const std::string failed =
+        e2e::startServerAndClient(bundle, {key}, 30000, server, client, transferbench::shippedLogging());
+    if (!failed.empty()) {
+        state.SkipWithError(failed.c_str());
         bundle.stopAll();
         return;
     }
-    const double readBeforeUs = transferbench::registerReadUs(client.get(), key, kReads);
+    const double readBeforeUs = transferbench::registerReadUs(client->get(), key, kReads);
 
     StateModel::DeviceBaseInfo dev;
     dev.setCommPortName(key);
@@ -138,7 +135,7 @@ void BM_OsdPictureThroughServer(benchmark::State &state)
     change.kind = 0;
     change.index = kPictureIndex;
 
-    DeviceControllerOsdImageFileOper osd(client.get(), 2.4);
+    DeviceControllerOsdImageFileOper osd(client->get(), 2.4);
     double seconds = 0;
     for (auto _ : state) {
         held->setChangeImageIdList({change});
@@ -162,7 +159,7 @@ void BM_OsdPictureThroughServer(benchmark::State &state)
         device.clearRecords();
     }
     // The read beside the transfer: the mean of one run before and one after.
-    g_picture.readUs = (readBeforeUs + transferbench::registerReadUs(client.get(), key, kReads)) / 2;
+    g_picture.readUs = (readBeforeUs + transferbench::registerReadUs(client->get(), key, kReads)) / 2;
     if (seconds > 0)
         g_picture.seconds = seconds / double(state.iterations());
     StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(dev);
@@ -175,20 +172,12 @@ BENCHMARK(BM_OsdPictureThroughServer)->UseRealTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char **argv)
 {
-    e2e::isolateProcess(argc, argv);
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    return transferbench::runBenchmarks(argc, argv, [] {
+        g_picture.name = "largest OSD picture through the server (header and picture)";
+        g_picture.bytes = kHeaderBytes + kPictureBytes;
+        g_picture.chunkBytes = kChunkBytes;
+        // The upload goes request after request with no pause of its own.
+        g_picture.waitMs = 0;
+        transferbench::printTransfer(g_picture);
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_picture.name = "largest OSD picture through the server (header and picture)";
-    g_picture.bytes = kHeaderBytes + kPictureBytes;
-    g_picture.chunkBytes = kChunkBytes;
-    // The upload goes request after request with no pause of its own.
-    g_picture.waitMs = 0;
-    transferbench::printTransfer(g_picture);
-    return 0;
 }

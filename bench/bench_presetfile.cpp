@@ -95,19 +95,16 @@ void BM_PresetDownloadThroughServer(benchmark::State &state)
         return;
     }
     const QString key = e2e::deviceKey(config.identity);
-    // The shipped log level, without the console copy.
-    bundle.writeIni({{"LogCFG/LogLevel", "INFO"}, {"LogCFG/IsPrintScreen", "false"}});
-    if (!e2e::startServer(bundle)) {
-        state.SkipWithError("server did not start");
-        return;
-    }
-    e2e::Client client(bundle.listenPort());
-    if (!client.connect(e2e::serverApp(bundle)) || !client.waitForDevices({key}, 30000)) {
-        state.SkipWithError("device not discovered");
+    QProcess *server = nullptr;
+    std::unique_ptr<e2e::Client> client;
+    const std::string failed =
+        e2e::startServerAndClient(bundle, {key}, 30000, server, client, transferbench::shippedLogging());
+    if (!failed.empty()) {
+        state.SkipWithError(failed.c_str());
         bundle.stopAll();
         return;
     }
-    const double readBeforeUs = transferbench::registerReadUs(client.get(), key, kReads);
+    const double readBeforeUs = transferbench::registerReadUs(client->get(), key, kReads);
     StateModel::DeviceBaseInfo dev;
     dev.setCommPortName(key);
     dev.setConnectID(0);
@@ -118,7 +115,7 @@ void BM_PresetDownloadThroughServer(benchmark::State &state)
     StateModel::DeviceDataInfo group;
     group.addDevice(dev);
     StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
-    DevControl::ScopedServerProxy seam(client.get());
+    DevControl::ScopedServerProxy seam(client->get());
     const QByteArray container = largestContainer(dev);
     g_download.bytes = container.size();
     double seconds = 0;
@@ -137,7 +134,7 @@ void BM_PresetDownloadThroughServer(benchmark::State &state)
         device.clearRecords();
     }
     // The read beside the transfer: the mean of one run before and one after.
-    g_download.readUs = (readBeforeUs + transferbench::registerReadUs(client.get(), key, kReads)) / 2;
+    g_download.readUs = (readBeforeUs + transferbench::registerReadUs(client->get(), key, kReads)) / 2;
     if (seconds > 0)
         g_download.seconds = seconds / double(state.iterations());
     StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
@@ -150,21 +147,13 @@ BENCHMARK(BM_PresetDownloadThroughServer)->UseRealTime()->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    e2e::isolateProcess(argc, argv);
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    return transferbench::runBenchmarks(argc, argv, [] {
+        g_download.name = "largest preset container through the server";
+        g_download.chunkBytes = kChunkBytes;
+        // The download is stop-and-wait with no pause of its own.
+        g_download.waitMs = 0;
+        transferbench::printTransfer(g_download);
+        std::printf("  %-44s %14.0f ms (watchdog %.0f ms, %.0f%%)\n", "one full download", 1000 * g_download.seconds,
+                    kWatchdogMs, 100.0 * 1000 * g_download.seconds / kWatchdogMs);
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_download.name = "largest preset container through the server";
-    g_download.chunkBytes = kChunkBytes;
-    // The download is stop-and-wait with no pause of its own.
-    g_download.waitMs = 0;
-    transferbench::printTransfer(g_download);
-    std::printf("  %-44s %14.0f ms (watchdog %.0f ms, %.0f%%)\n", "one full download", 1000 * g_download.seconds,
-                kWatchdogMs, 100.0 * 1000 * g_download.seconds / kWatchdogMs);
-    return 0;
 }

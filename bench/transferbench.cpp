@@ -1,8 +1,13 @@
 #include "transferbench.h"
 
+#include "backend.h"
+
 #include <izelserverbaseproxy.h>
 #include <packagerequestreaddata.h>
 
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 #include <QFile>
 
 #include <chrono>
@@ -34,6 +39,26 @@ long statusKib(qint64 pid, const char *field)
     return -1;
 }
 } // namespace
+
+serverbundle::IniValues shippedLogging()
+{
+    return {{"LogCFG/LogLevel", "INFO"}, {"LogCFG/IsPrintScreen", "false"}};
+}
+
+int runBenchmarks(int argc, char **argv, const std::function<void()> &printFigures)
+{
+    e2e::isolateProcess(argc, argv);
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printFigures();
+    return 0;
+}
 
 int openRawPty(const std::string &path)
 {
@@ -129,6 +154,11 @@ double registerReadUs(IZelServerBaseProxy *proxy, const QString &deviceKey, int 
     if (failed)
         return 0;
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / reads;
+}
+
+long residentKib(qint64 pid)
+{
+    return statusKib(pid, "VmRSS:");
 }
 
 long peakResidentKib(qint64 pid)

@@ -6,6 +6,7 @@
 
 #include "emulateddevice.h"
 #include "frame.h"
+#include "serverbundle.h"
 
 #include <QByteArray>
 #include <QEventLoop>
@@ -19,6 +20,13 @@
 class IZelServerBaseProxy;
 
 namespace transferbench {
+
+// The shipped log level of the server, without the console copy.
+serverbundle::IniValues shippedLogging();
+
+// The main of a transfer benchmark: runs the benchmarks in a PID namespace of their own
+// when it can, then `printFigures`.
+int runBenchmarks(int argc, char **argv, const std::function<void()> &printFigures);
 
 int openRawPty(const std::string &path);
 bool writeAll(int fd, const devemu::Bytes &bytes);
@@ -52,6 +60,8 @@ bool runUntil(Sender *sender, Signal signal, const std::function<bool()> &done, 
     return done();
 }
 
+// Resident memory (VmRSS) of process `pid`, 0 for this one, in KiB; -1 unknown.
+long residentKib(qint64 pid = 0);
 // Peak resident memory (VmHWM) of process `pid`, 0 for this one, in KiB; -1 unknown.
 long peakResidentKib(qint64 pid = 0);
 // Lets this process's peak start again from its present resident memory.
