@@ -10,6 +10,7 @@
 #include "serverbundle.h"
 #include "backend.h"
 #include "packagerequestwritefile.h"
+#include "transferbench.h"
 
 #include "ProxyForServer.h"
 
@@ -26,9 +27,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
-#include <fcntl.h>
 #include <mutex>
-#include <termios.h>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -97,42 +96,9 @@ bool receiveExactly(int fd, std::uint8_t *buffer, std::size_t size)
     return true;
 }
 
-int openRawPty(const std::string &path)
-{
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    termios tio = {};
-    if (::tcgetattr(fd, &tio) == 0) {
-        ::cfmakeraw(&tio);
-        ::tcsetattr(fd, TCSANOW, &tio);
-    }
-    return fd;
-}
-
-bool writeAll(int fd, const devemu::Bytes &bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool readExactly(int fd, std::uint8_t *buffer, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, buffer + done, size - done);
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
+using transferbench::openRawPty;
+using transferbench::readExactly;
+using transferbench::writeAll;
 
 void BM_BareThriftCall(benchmark::State &state)
 {
@@ -225,17 +191,7 @@ void BM_EmulatorRawFileRate(benchmark::State &state)
 }
 BENCHMARK(BM_EmulatorRawFileRate)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-long residentKib(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
+using transferbench::residentKib;
 
 // The server from a temporary bundle with its own configuration (serial ports only,
 // in an empty folder), after it settled.

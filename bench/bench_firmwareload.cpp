@@ -1,8 +1,10 @@
 // A firmware load of a 4 MiB program from the desktop side through the real server into
 // an emulated device on a pseudo-terminal, beside the emulator's raw rate over the same
-// kind of link at the same frame size. Run by hand.
+// kind of link at the same frame size and beside the load's chunk limit, with the
+// memory of the desktop side and of the server. Run by hand.
 
 #include "backend.h"
+#include "transferbench.h"
 
 #include <cryptrc2.h>
 #include <loadprogramaccessor.h>
@@ -11,14 +13,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -28,6 +29,9 @@ constexpr int kProgramBytes = 4 * 1024 * 1024;
 constexpr std::size_t kFramePayload = 512; // the loader's chunk on a 512 link
 constexpr quint32 kDataAddr = 0x20000000;
 const QByteArray kKey = QByteArray::fromHex("5a17c0ffee2026aa");
+constexpr int kReads = 2000;
+// The package's steps name no wait time: its load has no step pause.
+constexpr double kPrescribedWaitMs = 0;
 
 const char *const kConfig = R"(<DataPackage DeviceTypes="FirstScaleDevice" Version="V1.2" ModuleID="6204">
   <BeforeStartCmd>
@@ -39,44 +43,11 @@ const char *const kConfig = R"(<DataPackage DeviceTypes="FirstScaleDevice" Versi
 </DataPackage>
 )";
 
-double g_rawBps = 0;
-double g_loadBps = 0;
-double g_loadMs = 0;
-
-int openRawPty(const std::string &path)
-{
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    termios tio = {};
-    if (::tcgetattr(fd, &tio) == 0) {
-        ::cfmakeraw(&tio);
-        ::tcsetattr(fd, TCSANOW, &tio);
-    }
-    return fd;
-}
-
-bool writeAll(int fd, const devemu::Bytes &bytes)
-{
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-bool readExactly(int fd, std::uint8_t *buffer, std::size_t size)
-{
-    for (std::size_t done = 0; done < size;) {
-        const ssize_t n = ::read(fd, buffer + done, size - done);
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
+transferbench::Transfer g_load;
+long g_deskBeforeKib = -1;
+long g_deskPeakKib = -1;
+long g_serverBeforeKib = -1;
+long g_serverPeakKib = -1;
 
 devemu::DeviceConfig deviceConfig()
 {
@@ -85,6 +56,36 @@ devemu::DeviceConfig deviceConfig()
     config.identity.modelId = kModel;
     config.identity.maxPacketLength = quint16(kFramePayload);
     return config;
+}
+
+template <std::size_t N>
+QString hexOf(const std::array<std::uint8_t, N> &bytes)
+{
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bytes.data()), int(N)).toHex());
+}
+
+// The emulator in a process of its own, so that this process holds the desktop side
+// alone when its memory is read.
+std::unique_ptr<QProcess> startEmulatorProcess(const serverbundle::ServerBundle &bundle,
+                                               const devemu::DeviceConfig &config)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QStringLiteral(DEVEMU_PROGRAM),
+                   {"--no-tcp", "--no-discovery", "--pty-dir", bundle.serialFolder(), "--pty-link",
+                    QString::fromStdString(e2e::serialName(0)), "--model-id", QString::number(config.identity.modelId),
+                    "--max-packet", QString::number(config.identity.maxPacketLength), "--sn",
+                    hexOf(config.identity.firstSenderSn), "--mac", hexOf(config.identity.mac)});
+    QByteArray out;
+    const bool ready = e2e::waitUntil(
+        [&] {
+            out += process->readAllStandardOutput();
+            return out.contains("ready\n") || process->state() == QProcess::NotRunning;
+        },
+        10000);
+    if (!ready || !out.contains("ready\n"))
+        return nullptr;
+    return process;
 }
 
 // The emulator taking the program in frames of the loader's chunk size at the program
@@ -97,29 +98,12 @@ void BM_EmulatorRawProgramRatePty(benchmark::State &state)
         state.SkipWithError("emulator did not start");
         return;
     }
-    const int fd = openRawPty(device.ptyPath());
     const QByteArray program = e2e::pattern(kProgramBytes, 9);
-    std::uint8_t reply[64];
-    std::uint8_t label = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        for (int offset = 0; offset < program.size(); offset += int(kFramePayload)) {
-            const QByteArray part = program.mid(offset, int(kFramePayload));
-            const devemu::Bytes chunk(part.begin(), part.end());
-            if (!writeAll(fd, devemu::frame::writeRequest(++label, 0, kDataAddr + quint32(offset), chunk))
-                || !readExactly(fd, reply, devemu::frame::kMinFrameSize)) {
-                state.SkipWithError("emulator link failed");
-                break;
-            }
-        }
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        device.clearRecords();
-    }
-    ::close(fd);
+    for (auto _ : state)
+        g_load.rawBps = transferbench::rawWriteRate(device, program, kFramePayload, kDataAddr, false, 1);
     device.stop();
-    if (seconds > 0)
-        g_rawBps = double(state.iterations()) * program.size() / seconds;
+    if (g_load.rawBps <= 0)
+        state.SkipWithError("emulator link failed");
 }
 BENCHMARK(BM_EmulatorRawProgramRatePty)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -143,71 +127,74 @@ void BM_FirmwareLoadThroughServer(benchmark::State &state)
     }
     serverbundle::ServerBundle bundle;
     const devemu::DeviceConfig config = deviceConfig();
-    devemu::EmulatedDevice device(config);
-    if (!bundle.isValid() || !device.startPty(bundle.serialFolder().toStdString(), e2e::serialName(0))) {
+    const std::unique_ptr<QProcess> emulator = bundle.isValid() ? startEmulatorProcess(bundle, config) : nullptr;
+    if (!emulator) {
         state.SkipWithError("emulator did not start");
         return;
     }
     const QString key = e2e::deviceKey(config.identity);
-    bundle.writeIni();
-    if (!e2e::startServer(bundle)) {
-        state.SkipWithError("server did not start");
-        return;
-    }
-    e2e::Client client(bundle.listenPort());
-    if (!client.connect(e2e::serverApp(bundle)) || !client.waitForDevices({key}, 30000)) {
-        state.SkipWithError("device not discovered");
+    QProcess *server = nullptr;
+    std::unique_ptr<e2e::Client> client;
+    const std::string failed =
+        e2e::startServerAndClient(bundle, {key}, 30000, server, client, transferbench::shippedLogging());
+    if (!failed.empty()) {
+        state.SkipWithError(failed.c_str());
         bundle.stopAll();
         return;
     }
+    const double readBeforeUs = transferbench::registerReadUs(client->get(), key, kReads);
     Bx::TZDEFINE::load_DeviceBase target;
     target.commPortName = key;
     target.devModelID = kModel;
+    g_deskBeforeKib = transferbench::peakResidentKib();
+    g_serverBeforeKib = transferbench::peakResidentKib(server->processId());
+    transferbench::resetPeakResident();
     double seconds = 0;
     for (auto _ : state) {
-        Bx::Load::LoadProgramAccessor engine(client.get());
+        Bx::Load::LoadProgramAccessor engine(client->get());
         QList<bool> results;
         QObject::connect(&engine, &Bx::Load::LoadProgramAccessor::signal_upDataResult,
                          [&](bool r) { results << r; });
         engine.setUpdataDevList({target});
         const auto start = Clock::now();
-        if (engine.update(pkg.path()) != 4 || !e2e::waitUntil([&] { return !results.isEmpty(); }, 900000)
+        if (engine.update(pkg.path()) != 4
+            || !transferbench::runUntil(&engine, &Bx::Load::LoadProgramAccessor::signal_upDataResult,
+                                        [&] { return !results.isEmpty(); }, 900000)
             || !results.first()) {
             state.SkipWithError("the load failed");
             break;
         }
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        device.clearRecords();
     }
-    if (seconds > 0) {
-        g_loadBps = double(state.iterations()) * kProgramBytes / seconds;
-        g_loadMs = 1000.0 * seconds / double(state.iterations());
-    }
-    device.stop();
+    g_deskPeakKib = transferbench::peakResidentKib();
+    g_serverPeakKib = transferbench::peakResidentKib(server->processId());
+    // The read beside the transfer: the mean of one run before and one after.
+    g_load.readUs = (readBeforeUs + transferbench::registerReadUs(client->get(), key, kReads)) / 2;
+    if (seconds > 0)
+        g_load.seconds = seconds / double(state.iterations());
     bundle.stopAll();
+    emulator->terminate();
+    emulator->waitForFinished(5000);
 }
 BENCHMARK(BM_FirmwareLoadThroughServer)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void printMemory(const char *figure, long beforeKib, long peakKib)
+{
+    std::printf("  %-44s %14ld KiB peak (%ld KiB before, growth %.2f x the program)\n", figure, peakKib, beforeKib,
+                double(peakKib - beforeKib) * 1024 / kProgramBytes);
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    e2e::isolateProcess(argc, argv);
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    return transferbench::runBenchmarks(argc, argv, [] {
+        g_load.name = "4 MiB program through the server";
+        g_load.bytes = kProgramBytes;
+        g_load.chunkBytes = kFramePayload;
+        g_load.waitMs = kPrescribedWaitMs;
+        transferbench::printTransfer(g_load);
+        printMemory("desktop side memory over the loads", g_deskBeforeKib, g_deskPeakKib);
+        printMemory("server memory over the loads", g_serverBeforeKib, g_serverPeakKib);
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\nFigures\n");
-    std::printf("  %-44s %14d bytes\n", "program", kProgramBytes);
-    std::printf("  %-44s %14.2f KiB/s\n", "emulator raw rate (pty)", g_rawBps / 1024);
-    std::printf("  %-44s %14.2f KiB/s\n", "firmware load through the server", g_loadBps / 1024);
-    if (g_rawBps > 0 && g_loadBps > 0)
-        std::printf("  %-44s target >= 0.80 of the raw rate     ratio %.2f (%s)\n", "load / raw",
-                    g_loadBps / g_rawBps, g_loadBps / g_rawBps >= 0.8 ? "meets" : "misses");
-    std::printf("  %-44s %14.0f ms\n", "one 4 MiB load", g_loadMs);
-    return 0;
 }

@@ -3,6 +3,7 @@
 // emulator's raw rate over the same kind of link. Run by hand.
 
 #include "backend.h"
+#include "transferbench.h"
 
 #include <combinedevicedata.h>
 #include <devicebookmodel.h>
@@ -19,9 +20,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,10 +28,10 @@ constexpr int kZW38 = 0x6204;
 constexpr std::size_t kFramePayload = 1024; // the emulated device's announced maximum
 constexpr double kWatchdogMs = 60000;       // the refresh's watchdog, for scale
 
-double g_rawBps = 0;
-double g_downloadBps = 0;
-double g_downloadMs = 0;
-int g_containerBytes = 0;
+constexpr int kReads = 2000;
+constexpr std::size_t kChunkBytes = 2048; // the importer's chunk
+
+transferbench::Transfer g_download;
 
 // Every block at the largest count its one-byte fields allow.
 QByteArray largestContainer(const StateModel::DeviceBaseInfo &device)
@@ -59,41 +57,6 @@ QByteArray largestContainer(const StateModel::DeviceBaseInfo &device)
     return PresetContainer::assemble(blocks, 0, device);
 }
 
-int openRawPty(const std::string &path)
-{
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    termios tio = {};
-    if (::tcgetattr(fd, &tio) == 0) {
-        ::cfmakeraw(&tio);
-        ::tcsetattr(fd, TCSANOW, &tio);
-    }
-    return fd;
-}
-
-bool writeAll(int fd, const devemu::Bytes &bytes)
-{
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-bool readExactly(int fd, std::uint8_t *buffer, std::size_t size)
-{
-    for (std::size_t done = 0; done < size;) {
-        const ssize_t n = ::read(fd, buffer + done, size - done);
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
 // The emulator taking the container's bytes in frames of its largest payload at the
 // preset data register, each answered before the next, with no server in between.
 void BM_EmulatorRawPresetRatePty(benchmark::State &state)
@@ -107,32 +70,16 @@ void BM_EmulatorRawPresetRatePty(benchmark::State &state)
         state.SkipWithError("emulator did not start");
         return;
     }
-    const int fd = openRawPty(device.ptyPath());
     StateModel::DeviceBaseInfo dev;
     dev.setDevModelID(kZW38);
     dev.setProtolVersion(2.0);
     const QByteArray container = largestContainer(dev);
-    std::uint8_t reply[64];
-    std::uint8_t label = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        for (int offset = 0; offset < container.size(); offset += int(kFramePayload)) {
-            const QByteArray part = container.mid(offset, int(kFramePayload));
-            const devemu::Bytes chunk(part.begin(), part.end());
-            if (!writeAll(fd, devemu::frame::writeRequest(++label, 0, devemu::PresetStore::kDataRegister, chunk))
-                || !readExactly(fd, reply, devemu::frame::kMinFrameSize)) {
-                state.SkipWithError("emulator link failed");
-                break;
-            }
-        }
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        device.clearRecords();
-    }
-    ::close(fd);
+    for (auto _ : state)
+        g_download.rawBps = transferbench::rawWriteRate(device, container, kFramePayload,
+                                                        devemu::PresetStore::kDataRegister, true, 1);
     device.stop();
-    if (seconds > 0)
-        g_rawBps = double(state.iterations()) * container.size() / seconds;
+    if (g_download.rawBps <= 0)
+        state.SkipWithError("emulator link failed");
 }
 BENCHMARK(BM_EmulatorRawPresetRatePty)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -148,17 +95,16 @@ void BM_PresetDownloadThroughServer(benchmark::State &state)
         return;
     }
     const QString key = e2e::deviceKey(config.identity);
-    bundle.writeIni();
-    if (!e2e::startServer(bundle)) {
-        state.SkipWithError("server did not start");
-        return;
-    }
-    e2e::Client client(bundle.listenPort());
-    if (!client.connect(e2e::serverApp(bundle)) || !client.waitForDevices({key}, 30000)) {
-        state.SkipWithError("device not discovered");
+    QProcess *server = nullptr;
+    std::unique_ptr<e2e::Client> client;
+    const std::string failed =
+        e2e::startServerAndClient(bundle, {key}, 30000, server, client, transferbench::shippedLogging());
+    if (!failed.empty()) {
+        state.SkipWithError(failed.c_str());
         bundle.stopAll();
         return;
     }
+    const double readBeforeUs = transferbench::registerReadUs(client->get(), key, kReads);
     StateModel::DeviceBaseInfo dev;
     dev.setCommPortName(key);
     dev.setConnectID(0);
@@ -169,26 +115,28 @@ void BM_PresetDownloadThroughServer(benchmark::State &state)
     StateModel::DeviceDataInfo group;
     group.addDevice(dev);
     StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
-    DevControl::ScopedServerProxy seam(client.get());
+    DevControl::ScopedServerProxy seam(client->get());
     const QByteArray container = largestContainer(dev);
-    g_containerBytes = container.size();
+    g_download.bytes = container.size();
     double seconds = 0;
     for (auto _ : state) {
         QSignalSpy reports(StateModel::ResultModel::getInstance(),
                            &StateModel::ResultModel::signal_ResultModel_Changed);
         const auto start = Clock::now();
         if (!ImportPresets::getInstance()->release_Default_ScenceData({{0, container}})
-            || !e2e::waitUntil([&] { return reports.count() == 1; }, 600000)) {
+            || !transferbench::runUntil(StateModel::ResultModel::getInstance(),
+                                        &StateModel::ResultModel::signal_ResultModel_Changed,
+                                        [&] { return reports.count() == 1; }, 600000)) {
             state.SkipWithError("the download failed");
             break;
         }
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         device.clearRecords();
     }
-    if (seconds > 0) {
-        g_downloadBps = double(state.iterations()) * container.size() / seconds;
-        g_downloadMs = 1000.0 * seconds / double(state.iterations());
-    }
+    // The read beside the transfer: the mean of one run before and one after.
+    g_download.readUs = (readBeforeUs + transferbench::registerReadUs(client->get(), key, kReads)) / 2;
+    if (seconds > 0)
+        g_download.seconds = seconds / double(state.iterations());
     StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
     device.stop();
     bundle.stopAll();
@@ -199,23 +147,13 @@ BENCHMARK(BM_PresetDownloadThroughServer)->UseRealTime()->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    e2e::isolateProcess(argc, argv);
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    return transferbench::runBenchmarks(argc, argv, [] {
+        g_download.name = "largest preset container through the server";
+        g_download.chunkBytes = kChunkBytes;
+        // The download is stop-and-wait with no pause of its own.
+        g_download.waitMs = 0;
+        transferbench::printTransfer(g_download);
+        std::printf("  %-44s %14.0f ms (watchdog %.0f ms, %.0f%%)\n", "one full download", 1000 * g_download.seconds,
+                    kWatchdogMs, 100.0 * 1000 * g_download.seconds / kWatchdogMs);
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\nFigures\n");
-    std::printf("  %-44s %14d bytes\n", "largest preset container", g_containerBytes);
-    std::printf("  %-44s %14.2f KiB/s\n", "emulator raw rate (pty)", g_rawBps / 1024);
-    std::printf("  %-44s %14.2f KiB/s\n", "preset download through the server", g_downloadBps / 1024);
-    if (g_rawBps > 0 && g_downloadBps > 0)
-        std::printf("  %-44s target >= 0.80 of the raw rate     ratio %.2f (%s)\n", "download / raw",
-                    g_downloadBps / g_rawBps, g_downloadBps / g_rawBps >= 0.8 ? "meets" : "misses");
-    std::printf("  %-44s %14.0f ms (watchdog %.0f ms, %.0f%%)\n", "one full download", g_downloadMs, kWatchdogMs,
-                100.0 * g_downloadMs / kWatchdogMs);
-    return 0;
 }

@@ -19,7 +19,6 @@ using apache::thrift::protocol::TProtocol;
 using apache::thrift::server::TServer;
 using apache::thrift::server::TServerEventHandler;
 using apache::thrift::server::TThreadedServer;
-using apache::thrift::transport::TBufferedTransportFactory;
 using apache::thrift::transport::TServerSocket;
 using apache::thrift::transport::TTransportException;
 
@@ -40,7 +39,7 @@ MonitorServerState::~MonitorServerState() = default;
 
 std::shared_ptr<TServer> MonitorServerState::createServer(std::uint16_t port)
 {
-    auto transportFactory = std::make_shared<TBufferedTransportFactory>();
+    auto transportFactory = createBufferedTransportFactory();
     auto protocolFactory = createBinaryProtocolFactory();
     auto processor = std::make_shared<Proxy::Comm::Interface::MultiplexedProcessor>();
     processor->registerProcessor(Constants::MonitorServiceName, m_processor);

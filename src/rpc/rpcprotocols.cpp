@@ -15,11 +15,32 @@ using apache::thrift::protocol::TProtocolFactory;
 using apache::thrift::transport::TBufferedTransport;
 using apache::thrift::transport::TSocket;
 using apache::thrift::transport::TTransport;
+using apache::thrift::transport::TTransportFactory;
 
 namespace {
 constexpr bool StrictRead = false;
 constexpr bool StrictWrite = true;
+
+class BufferedTransportFactory : public TTransportFactory
+{
+public:
+    std::shared_ptr<TTransport> getTransport(std::shared_ptr<TTransport> transport) override
+    {
+        return createBufferedTransport(std::move(transport));
+    }
+};
 } // namespace
+
+std::shared_ptr<TTransport> createBufferedTransport(std::shared_ptr<TTransport> transport)
+{
+    return std::make_shared<TBufferedTransport>(std::move(transport), RpcTransportBufferBytes,
+                                                RpcTransportBufferBytes);
+}
+
+std::shared_ptr<TTransportFactory> createBufferedTransportFactory()
+{
+    return std::make_shared<BufferedTransportFactory>();
+}
 
 std::shared_ptr<TProtocol> createBinaryProtocol(std::shared_ptr<TTransport> transport)
 {
@@ -39,7 +60,7 @@ std::shared_ptr<TProtocol> createClientProtocol(const std::string& address, std:
     socket->setConnTimeout(RpcClientTimeoutMs);
     socket->setSendTimeout(RpcClientTimeoutMs);
     socket->setRecvTimeout(RpcClientTimeoutMs);
-    auto transport = std::make_shared<TBufferedTransport>(socket);
+    auto transport = createBufferedTransport(socket);
     return std::make_shared<TMultiplexedProtocol>(createBinaryProtocol(transport),
                                                   Constants::MonitorServiceName);
 }

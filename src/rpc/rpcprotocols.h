@@ -10,6 +10,7 @@ class TProtocolFactory;
 }
 namespace apache::thrift::transport {
 class TTransport;
+class TTransportFactory;
 }
 
 namespace VY::Constants {
@@ -32,6 +33,10 @@ inline constexpr std::int32_t RpcRecordReserve = 64 * 1024;
 // string limit of the client that reads it.
 inline constexpr std::int32_t RpcMaxFrameDataLength = RpcMaxStringSize - RpcRecordReserve;
 
+// Read and write buffer of every buffered transport: a data request or reply with a
+// chunk of a transfer goes out in one send and is taken in one receive.
+inline constexpr std::uint32_t RpcTransportBufferBytes = 16 * 1024;
+
 // Connect, send and receive timeout of every client socket.
 inline constexpr int RpcClientTimeoutMs = 10000;
 
@@ -40,6 +45,12 @@ inline constexpr int RpcClientTimeoutMs = 10000;
 std::shared_ptr<apache::thrift::protocol::TProtocol>
 createBinaryProtocol(std::shared_ptr<apache::thrift::transport::TTransport> transport);
 std::shared_ptr<apache::thrift::protocol::TProtocolFactory> createBinaryProtocolFactory();
+
+// The buffered transport of both sides, with buffers of RpcTransportBufferBytes, and
+// the factory that makes it for the connections an endpoint accepts.
+std::shared_ptr<apache::thrift::transport::TTransport>
+createBufferedTransport(std::shared_ptr<apache::thrift::transport::TTransport> transport);
+std::shared_ptr<apache::thrift::transport::TTransportFactory> createBufferedTransportFactory();
 
 // The client stack towards one endpoint, not yet opened: socket with the timeouts
 // above, buffered transport, bounded binary protocol and the multiplexed protocol

@@ -122,6 +122,41 @@ TEST_P(LoadEndToEnd, TheProgramArrivesInTheDeviceAsThePlainFile)
     EXPECT_TRUE(QDir(pkg.path()).entryList({"*_dn"}, QDir::Files).isEmpty());
 }
 
+TEST_P(LoadEndToEnd, TheChunksGoInOrderEachToItsAddress)
+{
+    const QByteArray plain = pattern(4096 + 77, 7);
+    writePackage(plain);
+    LoadProgramAccessor engine(client->get());
+    QList<bool> results;
+    QObject::connect(&engine, &LoadProgramAccessor::signal_upDataResult, [&](bool r) { results << r; });
+    load_DeviceBase device;
+    device.commPortName = key;
+    device.devModelID = 0x6204;
+    engine.setUpdataDevList({device});
+    const std::uint64_t start = chain->requestCount();
+    ASSERT_EQ(engine.update(pkg.path()), 4);
+    ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }, kLoadMs));
+    EXPECT_EQ(results, QList<bool>{true});
+
+    // 512-byte chunks, each split by the server into frames of the link's maximum.
+    QList<int> expected;
+    for (int left = plain.size(); left > 0; left -= GetParam())
+        expected << std::min(left, GetParam());
+    QList<int> lengths;
+    quint32 next = DataAddr;
+    QByteArray sent;
+    for (const auto &r : chain->requests()) {
+        if (r.number <= start || r.head.address < DataAddr || r.head.address >= DataAddr + quint32(plain.size()))
+            continue;
+        EXPECT_EQ(r.head.address, next);
+        lengths << int(r.head.length);
+        next = r.head.address + r.head.length;
+        sent += arrayOf(r.registerData);
+    }
+    EXPECT_EQ(lengths, expected);
+    EXPECT_EQ(sent, plain);
+}
+
 TEST_P(LoadEndToEnd, ANakedChunkFailsTheLoadOnceAndStopsTheData)
 {
     const QByteArray plain = pattern(4096, 11);

@@ -492,3 +492,32 @@ TEST(RpcServices, ClientProtocolRefusesAnOversizedString)
     peer.join();
     listener.close();
 }
+
+TEST(RpcServices, DataAroundAndBeyondTheTransportBufferArriveWhole)
+{
+    ServerEndpoint server;
+    ClientEndpoint client;
+    const std::size_t buffer = VY::Service::RpcTransportBufferBytes;
+    int label = 100;
+    for (const std::size_t size : {std::size_t(2048), buffer - 200, buffer, buffer + 1, 3 * buffer + 7}) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 31) ^ (i >> 9));
+        ST_ProtolData_Request request;
+        request.m_requstHeader = requestHeader(++label);
+        request.m_hxcrd = frame();
+        request.m_hxcrd.m_data = bytes;
+        ASSERT_TRUE(server.client->send_ProtoData_Request(request));
+        EXPECT_EQ(server.handler->calls().back().packBytes, rpctest::bytesOf(request));
+        ST_ProtolData_Response reply;
+        reply.m_rspHeader = responseHeader(label);
+        reply.m_hxcrd = frame();
+        reply.m_hxcrd.m_data = bytes;
+        ASSERT_TRUE(client.client->send_ProtoData_Response(reply));
+        EXPECT_EQ(client.handler->calls().back().packBytes, rpctest::bytesOf(reply));
+    }
+    // Both connections go on serving after the large messages.
+    server.client->ping();
+    client.client->ping();
+}

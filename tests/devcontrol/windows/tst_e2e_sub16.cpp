@@ -204,6 +204,38 @@ TEST_F(Sub16EndToEnd, A64KiBPictureGoesUpAndComesBackByteEqual)
     EXPECT_EQ(data(0)->getOsdImageInfoById(3).imageByteData(), bytes);
 }
 
+TEST_F(Sub16EndToEnd, PictureChunksGoInOrderAndARefusedOneEndsTheUploadOnce)
+{
+    const QByteArray bytes = pictureBytes(5000);
+    data(0)->setOsdImageList({picture(4, bytes)});
+    changed(data(0), 0, 4);
+    DeviceControllerOsdImageFileOper osd(proxy(), 2.4);
+    // The lengths of the frames to the picture window after request `after`; the link
+    // takes 1024 bytes a frame, so the server splits each 2048-byte chunk in two.
+    auto windowWrites = [&](std::uint64_t after) {
+        QList<int> lengths;
+        for (const auto &r : chain->requests())
+            if (r.number > after && r.head.code == devemu::frame::kCodeWrite && r.head.address == 0x13400000)
+                lengths << int(r.head.length);
+        return lengths;
+    };
+    const std::uint64_t start = chain->requestCount();
+    ASSERT_TRUE(run(osd, {devices[0]}, true, 0));
+    EXPECT_EQ(windowWrites(start), (QList<int>{256, 1024, 1024, 1024, 1024, 904}));
+    const auto stored = chain->storedFile(0, 4, 0);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(arrayOf(*stored).mid(256), bytes);
+
+    // Index, header and the first chunk's two frames; the second chunk is refused.
+    changed(data(0), 0, 4);
+    const std::uint64_t refused = chain->requestCount() + 5;
+    chain->injectFault(refused, devemu::Fault::nak());
+    EXPECT_FALSE(run(osd, {devices[0]}, true, 0));
+    EXPECT_EQ(windowWrites(refused - 4), (QList<int>{256, 1024, 1024, 1024}));
+    EXPECT_EQ(reports.count(), 2);
+    EXPECT_EQ(windowWrites(refused), QList<int>());
+}
+
 TEST_F(Sub16EndToEnd, AGroupUploadReachesBothDevicesOfTheCascade)
 {
     const QByteArray bytes = pictureBytes(5000);

@@ -451,9 +451,10 @@ QByteArray arrayOf(const devemu::Bytes &bytes)
 }
 
 std::string startServerAndClient(serverbundle::ServerBundle &bundle, const QStringList &deviceKeys, int discoveryMs,
-                                 QProcess *&server, std::unique_ptr<Client> &client)
+                                 QProcess *&server, std::unique_ptr<Client> &client,
+                                 const serverbundle::IniValues &overrides)
 {
-    bundle.writeIni();
+    bundle.writeIni(overrides);
     server = startServer(bundle);
     if (!server)
         return "the server did not start:\n" + bundle.logLines().join('\n').toStdString();

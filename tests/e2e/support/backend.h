@@ -146,11 +146,13 @@ private:
     bool m_heartbeat = false;
 };
 
-// The server started from `bundle`, its configuration written first, and a relay client
-// that lists every one of `deviceKeys`: how the tests with emulated devices begin. An
-// empty text, or the step that failed (with the server's log where it did not start).
+// The server started from `bundle`, its configuration written first (with `overrides`),
+// and a relay client that lists every one of `deviceKeys`: how the tests with emulated
+// devices begin. An empty text, or the step that failed (with the server's log where it
+// did not start).
 std::string startServerAndClient(serverbundle::ServerBundle &bundle, const QStringList &deviceKeys, int discoveryMs,
-                                 QProcess *&server, std::unique_ptr<Client> &client);
+                                 QProcess *&server, std::unique_ptr<Client> &client,
+                                 const serverbundle::IniValues &overrides = {});
 
 // A second desktop client in a process of its own (lumeo-relayclient): the relay
 // client is one per process, as in the desktop program.
