@@ -307,6 +307,75 @@ TEST_F(Service, FilesOfAPackageAreComparedFetchedAndCheckedOneByOne)
     EXPECT_EQ(back.productVersion, "2.0.1");
 }
 
+// A name with a NUL was cut there by the system: the bytes landed in "FW" or "a", which
+// Qt then refused to rename or remove, so they stayed after a 404 or a wrong MD5. Such
+// names, and names with other control characters, are refused before anything is asked.
+TEST_F(Service, NamesWithNulOrControlCharactersAreRefusedAndLeaveNothing)
+{
+    const QString nul(QChar(0));
+    struct Case
+    {
+        const char *what;
+        QString name; // of the package in its address, or of one file
+        const char *answer; // what the server has for it
+        QString leftBefore; // what stayed on disk before
+    };
+    const Case packages[] = {
+        {"package name with NUL, 404", "FW" + nul + ".zip", "404", "FW"},
+        {"package name with a newline, 404", "FW\n.zip", "404", ""},
+    };
+    for (const Case &c : packages) {
+        serve(description(base() + "/pkg/" + c.name, md5Hex(package), package.size()));
+        AppUpgradeManager manager(QString(), base() + "/desc.json", QString());
+        ServicesPackage pkg;
+        ASSERT_TRUE(manager.checkAppVersionStatus(pkg)) << c.what;
+        const QString folder = out.filePath(c.what);
+        const int before = server.requests().size();
+        EXPECT_EQ(manager.downLoadFullPackage(folder, 0), AppUpgradeManager::FolderOrFileNotWritable) << c.what;
+        EXPECT_EQ(server.requests().size(), before) << c.what;
+        EXPECT_EQ(leftIn(folder), QStringList()) << c.what << "; before: " << c.leftBefore.toStdString();
+    }
+
+    serveGood();
+    AppUpgradeManager manager(QString(), base() + "/desc.json", QString());
+    ServicesPackage pkg;
+    ASSERT_TRUE(manager.checkAppVersionStatus(pkg));
+    server.setAnswer("/pkg/FW.V2.zip/a", {200, "abd"}); // what the cut name asks for: a wrong MD5
+    const Case files[] = {
+        {"file name with NUL, wrong MD5", "a" + nul + ".bin", "abd", "a"},
+        {"file name with a tab", "a\t.bin", "404", ""},
+        {"folder with NUL", "fpga" + nul, "404", ""},
+    };
+    for (const Case &c : files) {
+        AnnexesDescItem e;
+        const bool folderCase = c.name.startsWith("fpga");
+        e.FileName = folderCase ? QStringLiteral("b.bin") : c.name;
+        e.FilePath = folderCase ? c.name : QStringLiteral("cut");
+        e.FileMD5 = md5Hex("abc");
+        e.FileSize = "3";
+        const int before = server.requests().size();
+        EXPECT_FALSE(manager.downLoadMethod(e, 1, 0)) << c.what;
+        EXPECT_EQ(server.requests().size(), before) << c.what;
+    }
+    const QString folder = AppUpgradeManager::updateFolder();
+    EXPECT_EQ(leftIn(folder + "cut"), QStringList()) << "before: \"a\" with unverified bytes";
+    EXPECT_EQ(leftIn(folder).filter("fpga"), QStringList());
+
+    AppVersionFileInfo info;
+    info.FileName = "app" + nul + ".bin";
+    info.FileUrl = "./files/app.bin";
+    server.setAnswer("/files/app.bin", {404, "no"});
+    AppUpgradeFileDownLoader downloader(info);
+    downloader.setBaseAddress(base() + "/");
+    const int before = server.requests().size();
+    QSignalSpy finished(&downloader, &AppUpgradeFileDownLoader::finished);
+    downloader.beginDownLoad();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return finished.count() == 1; }, 10000));
+    EXPECT_FALSE(downloader.succeeded());
+    EXPECT_EQ(server.requests().size(), before);
+    EXPECT_FALSE(QFile::exists(folder + "app")) << "before: \"app\" stayed after the 404";
+}
+
 TEST_F(Service, OneVersionFileIsFetchedAndAlwaysEndsWithFinished)
 {
     server.setAnswer("/files/app.bin", {200, "payload"});

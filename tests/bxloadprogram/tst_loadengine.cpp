@@ -162,6 +162,31 @@ TEST_F(Engine, TwoDevicesOnOneLinkGetEveryFileStepInTurnHighestSenderFirst)
     EXPECT_TRUE(pkg.workingCopies().isEmpty());
 }
 
+TEST_F(Engine, AReceivingCardPackageGoesOnceToTheLinksBroadcastAddress)
+{
+    QByteArray config(Config);
+    config.replace("DeviceTypes=\"FirstScaleDevice\"", "DeviceTypes=\"Scanner\"");
+    pkg.write("UpgradeConfig.xml", config);
+    pkg.program("FPGA.bin", pattern(600, 9));
+
+    LoadProgramAccessor engine(&fake);
+    watch(engine);
+    engine.setUpdataDevList({device(1), device(2)});
+    ASSERT_EQ(engine.update(pkg.dir.path()), 4);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !results.isEmpty(); }, 20000));
+    EXPECT_EQ(results, QList<bool>{true});
+    int writes = 0;
+    for (const auto &s : fake.sentPackages()) {
+        if (s.kind != QLatin1String("WriteData"))
+            continue;
+        ++writes;
+        EXPECT_EQ(s.desAddr, 255) << s.registerAddress;
+        EXPECT_EQ(s.portAddr, 255) << s.registerAddress;
+        EXPECT_EQ(s.deviceKey, QStringLiteral("COM3"));
+    }
+    EXPECT_EQ(writes, 1 + 2 + 1) << "the prepare write, two chunks and the reset, once for the link";
+}
+
 TEST_F(Engine, ANakedChunkEndsTheSpecialModeAndFailsTheLoadOnce)
 {
     pkg.write("UpgradeConfig.xml", Config);

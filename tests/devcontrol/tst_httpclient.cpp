@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using LumeoTest::ScriptedHttpServer;
@@ -83,8 +85,9 @@ TEST(HttpClientUrls, DefaultAndSetAddressesAsUrlsOnly)
     client->setDeviceIp("10.0.0.5");
     EXPECT_EQ(client->requestUrl("getlogfile").toString(), "http://10.0.0.5:8080/getlogfile");
     for (const char *bad : {"10.0.0.6/evil?", "user@10.0.0.7", "::1", "example.org", ""}) {
+        client->setDeviceIp("10.0.0.5");
         client->setDeviceIp(bad);
-        EXPECT_EQ(client->deviceIp(), "10.0.0.5") << bad;
+        EXPECT_EQ(client->deviceIp(), "") << bad << ": the address before is not kept";
     }
     client->setDeviceIp(before);
     client->setDevicePort(port);
@@ -165,6 +168,59 @@ TEST_F(HttpClientTest, EachFailedUploadReportsOnce)
     client->uploadCustomContent(QString(), "N");
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return custom.count() == 1; }));
     EXPECT_FALSE(custom.at(0).at(0).toBool());
+}
+
+// A job for a device whose address is not IPv4 once went to the device set before (here
+// the server on 127.0.0.1) and reported that device's answer; it is refused now, with one
+// failure, and nothing is sent.
+TEST_F(HttpClientTest, AJobForANonIpv4AddressFailsAndGoesNowhere)
+{
+    for (const char *path : {"/uploadUpgrade", "/uploadBackup", "/uploadCustomContent", "/getlogfile",
+                             "/getbackupfile"})
+        server.setAnswer(path, answer(200));
+    QSignalSpy upgrade(client, &HttpClientProxy::sig_replyUploadFinished);
+    QSignalSpy restore(client, &HttpClientProxy::sig_replyUploadRestoreFinished);
+    QSignalSpy custom(client, &HttpClientProxy::sig_replyUploadCustomFinished);
+    QSignalSpy log(client, &HttpClientProxy::sig_replyDowloadlog);
+    QSignalSpy logData(client, &HttpClientProxy::sig_saveDevicelog);
+    QSignalSpy backup(client, &HttpClientProxy::sig_replyDowloadBackup);
+    QSignalSpy backupData(client, &HttpClientProxy::sig_saveDeviceBackup);
+    const QString pkg = file("pkg.bin", "P");
+    struct Case
+    {
+        const char *job;
+        std::function<int()> start; // the job's own answer (0 for downloads)
+        QSignalSpy *failure;
+        QVariant failed;
+        int returned;
+    };
+    const Case cases[] = {
+        {"upgrade", [&] { return client->uploadFiletoDevice(pkg, "t"); }, &upgrade, -1, -1},
+        {"restore", [&] { return client->uploadDeviceRestoretoDevice(pkg); }, &restore, -1, -1},
+        {"custom", [&] { return client->uploadCustomContent(QString(), "N"); }, &custom, false, -1},
+        {"log", [&] { client->downloadDevicelog(); return 0; }, &log, -1, 0},
+        {"backup", [&] { client->downloadDeviceBackup(); return 0; }, &backup, -1, 0},
+    };
+    for (const char *address : {"fe80::1", "10.0.0.9/x", "device.local"}) {
+        for (const Case &c : cases) {
+            client->setDeviceIp(QStringLiteral("127.0.0.1")); // the device before
+            client->setDeviceIp(address);
+            c.failure->clear();
+            EXPECT_EQ(c.start(), c.returned) << c.job << " " << address;
+            EXPECT_EQ(c.failure->count(), 0) << "reported after the call, not inside it";
+            ASSERT_TRUE(LumeoTest::waitUntil([&] { return c.failure->count() == 1; })) << c.job << " " << address;
+            LumeoTest::waitUntil([] { return false; }, 50);
+            EXPECT_EQ(c.failure->count(), 1) << c.job;
+            EXPECT_EQ(c.failure->at(0).at(0), c.failed) << c.job;
+        }
+    }
+    client->startPostReply();
+    QSignalSpy polled(client, &HttpClientProxy::sig_replyUpdataFinished);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return polled.count() == 1; }, 3000));
+    EXPECT_EQ(polled.at(0).at(0).toInt(), -1);
+    EXPECT_FALSE(client->isPolling());
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(logData.count() + backupData.count(), 0);
 }
 
 TEST_F(HttpClientTest, MissingOrUnreadableFilesSendNothing)

@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QPointer>
 #include <QVBoxLayout>
 
 TEST(TableWidgetEx, StyleSheetIsBuiltFromItsMembers)
@@ -92,4 +93,43 @@ TEST(TableWidgetEx, PagesCanSitInFramelessScrollAreas)
     EXPECT_TRUE(area->verticalScrollBar()->property("isLoadImg").toBool());
     EXPECT_TRUE(area->horizontalScrollBar()->property("isLoadImg").toBool());
     EXPECT_EQ(area->verticalScrollBar()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+// A range change once scrolled the page added last, through a pointer kept to it: after
+// that page was closed the change read a deleted scroll area, and while it lived the
+// wrong page scrolled.
+TEST(TableWidgetEx, ARangeChangeScrollsItsOwnPage)
+{
+    struct Case
+    {
+        const char *what;
+        bool closeLast;
+    };
+    const Case cases[] = {{"both pages open (the last page scrolled)", false},
+                          {"last page closed (a deleted area was read)", true}};
+    for (const Case &c : cases) {
+        TableWidgetEx tabs(nullptr, TableWidgetEx::TableWidget_Normal, QStringLiteral("P"));
+        tabs.setBNeedScrollBar(true);
+        auto *first = new QWidget;
+        auto *last = new QWidget;
+        tabs.addTab(first, QStringLiteral("a"));
+        tabs.addTab(last, QStringLiteral("b"));
+        auto *firstBar = qobject_cast<QScrollArea *>(first->parentWidget()->parentWidget())->verticalScrollBar();
+        QPointer<QScrollBar> lastBar =
+            qobject_cast<QScrollArea *>(last->parentWidget()->parentWidget())->verticalScrollBar();
+        if (c.closeLast) {
+            QWidget *page = tabs.widget(1);
+            tabs.removeTab(1);
+            delete page;
+            ASSERT_TRUE(lastBar.isNull());
+        } else {
+            lastBar->setRange(0, 50);
+            lastBar->setValue(10);
+        }
+        firstBar->setRange(0, 400);
+        EXPECT_EQ(firstBar->value(), 400) << c.what;
+        if (lastBar) {
+            EXPECT_EQ(lastBar->value(), 10) << c.what;
+        }
+    }
 }

@@ -2,6 +2,8 @@
 // screens of unequal sizes. Without xvfb-run the tests skip (and fail under CI).
 #include <gtest/gtest.h>
 
+#include <shippedfonts.h>
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -81,5 +83,6 @@ int main(int argc, char **argv)
     if (listing(argc, argv))
         return RUN_ALL_TESTS();
     QApplication app(argc, argv);
+    LumeoTest::useShippedFonts();
     return RUN_ALL_TESTS();
 }

@@ -23,6 +23,7 @@
 #include <renameframe.h>
 #include <resultmodel.h>
 #include <scenesdatamodel.h>
+#include <shippedfonts.h>
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -197,5 +198,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    LumeoTest::useShippedFonts();
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,8 @@
 // found by name) and a QApplication for the dialog, drawn offscreen.
 #include "backend.h"
 
+#include <shippedfonts.h>
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -14,5 +16,6 @@ int main(int argc, char **argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    LumeoTest::useShippedFonts();
     return RUN_ALL_TESTS();
 }

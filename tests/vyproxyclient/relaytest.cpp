@@ -121,9 +121,16 @@ void RelayFixture::SetUp()
         ASSERT_TRUE(LumeoTest::FakeZelServer::startPair(server, remote));
     else
         ASSERT_TRUE(server.start());
+    startStandIn();
+    if (!HasFatalFailure())
+        startRelay();
+}
+
+void RelayFixture::startStandIn()
+{
     bundle = std::make_unique<TempBundle>(QStringLiteral("4.1.43.0"));
-    ASSERT_NE(startAndWait(bundle->path()), 0);
-    startRelay();
+    standInPid = startAndWait(bundle->path());
+    ASSERT_NE(standInPid, 0);
 }
 
 void RelayFixture::startRelay()
@@ -156,6 +163,9 @@ void RelayFixture::TearDown()
     packages.clear();
     remote.stop();
     server.stop();
+    if (standInPid > 0)
+        EXPECT_TRUE(LumeoProcess::terminateProcess(standInPid, 2000));
+    standInPid = 0;
 }
 
 void RelayFixture::loadDevices(LumeoTest::FakeZelServer &from,

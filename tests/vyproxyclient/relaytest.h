@@ -100,6 +100,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
     virtual bool withRemote() const { return false; }
+    // Makes `bundle` and starts its stand-in server, which TearDown stops again: in one
+    // process a stand-in left running would be the server the next test finds (with its
+    // bundle gone, so its version cannot be read).
+    void startStandIn();
     // A new relay client in `proxy`, started against the running stand-in and logged in.
     void startRelay();
     // Makes the local fake report these ports and waits for the device search to end.
@@ -118,6 +122,7 @@ protected:
     LumeoTest::FakeZelServer server{"127.0.0.1"};
     LumeoTest::FakeZelServer remote{"127.0.0.2"};
     std::unique_ptr<TempBundle> bundle;
+    qint64 standInPid = 0;
     std::shared_ptr<ZelServerMessageProxy> proxy;
     std::vector<std::unique_ptr<PackageBase>> packages;
     Recorder recorder;

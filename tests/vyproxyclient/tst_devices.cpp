@@ -35,8 +35,9 @@ protected:
     {
         RELAY_REQUIRE_ISOLATION();
         ASSERT_TRUE(FakeZelServer::startPair(server, lookAlike));
-        bundle = std::make_unique<TempBundle>(QStringLiteral("4.1.43.0"));
-        ASSERT_NE(startAndWait(bundle->path()), 0);
+        startStandIn();
+        if (HasFatalFailure())
+            return;
         startRelay();
     }
     void TearDown() override

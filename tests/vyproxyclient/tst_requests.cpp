@@ -62,8 +62,9 @@ protected:
         RELAY_REQUIRE_ISOLATION();
         server.setLoginAnswer(FakeZelServer::LoginAnswer::Silent);
         ASSERT_TRUE(server.start());
-        bundle = std::make_unique<TempBundle>(QStringLiteral("4.1.43.0"));
-        ASSERT_NE(startAndWait(bundle->path()), 0);
+        startStandIn();
+        if (HasFatalFailure())
+            return;
         proxy = std::make_shared<ZelServerMessageProxy>();
         proxy->setServerPort(server.port());
         proxy->setCallbackListenAddress("127.0.0.1");

@@ -50,10 +50,8 @@ void AppUpgradeFileDownLoader::beginDownLoad()
     m_writeFailed = false;
     const QString path = targetPath();
     qDebug() << path;
-    const QString &name = m_info.FileName;
-    const bool plainName = !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\');
     const QUrl url = QUrl(getFileFullUrl(), QUrl::TolerantMode);
-    if (m_file || !plainName || !ensurePrivateFolder(AppUpgradeManager::updateFolder())) {
+    if (m_file || !isPlainFileName(m_info.FileName) || !ensurePrivateFolder(AppUpgradeManager::updateFolder())) {
         qDebug().noquote() << "this file location can't to write.location:" + path;
         endWithoutRequest();
         return;

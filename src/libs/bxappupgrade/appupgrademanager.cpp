@@ -27,15 +27,19 @@ QString tempFolder()
     return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
 }
 
-bool isPlainFileName(const QString &name)
+bool hasControlCharacter(const QString &text)
 {
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\');
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return true;
+    return false;
 }
 
-// A folder below the update folder: relative, without ".." parts or backslashes.
+// A folder below the update folder: relative, without ".." parts, backslashes or
+// control characters.
 bool isRelativeFolder(const QString &path)
 {
-    if (path.startsWith('/') || path.contains('\\') || path.contains(':'))
+    if (path.startsWith('/') || path.contains('\\') || path.contains(':') || hasControlCharacter(path))
         return false;
     for (const QString &part : path.split('/'))
         if (part == "..")
@@ -73,6 +77,12 @@ bool answeredOk(QNetworkReply *reply)
 }
 
 } // namespace
+
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\')
+        && !hasControlCharacter(name);
+}
 
 bool isFetchableUrl(const QUrl &url)
 {

@@ -18,6 +18,11 @@ namespace AppUpgrade {
 // True for an absolute http or https address with a host; nothing else is fetched.
 BXAPPUPGRADE_EXPORT bool isFetchableUrl(const QUrl &url);
 
+// True for a name a downloaded file may take in its folder: not empty, not "." or "..",
+// no "/" or backslash, and no control character (a NUL would cut the name the system sees, so
+// the file could neither be renamed nor removed by that name).
+BXAPPUPGRADE_EXPORT bool isPlainFileName(const QString &name);
+
 // Makes `path` (with its parents) and checks that it is a real folder of this user that
 // nobody else can enter (mode 0700 is set). False when it is not, so nothing is written there.
 BXAPPUPGRADE_EXPORT bool ensurePrivateFolder(const QString &path);

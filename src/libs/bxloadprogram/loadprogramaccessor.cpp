@@ -397,6 +397,12 @@ load_DeviceBase LoadProgramAccessor::broadcastOf(const load_DeviceBase &d) const
     return b;
 }
 
+void LoadProgramAccessor::chenkSendDev()
+{
+    if (m_deviceType == en_Scanner && !m_devList.isEmpty())
+        m_curDev = broadcastOf(m_devList.first());
+}
+
 void LoadProgramAccessor::getBroadcastDev()
 {
     m_broadcastDevList.clear();
@@ -598,8 +604,7 @@ void LoadProgramAccessor::nextUpdateStep(const CommandConfig &cmd)
     step.currentSendFileLength = int(before);
     if (cmd.m_cmdName == QLatin1String("SendFileData") && !m_fileLengthMap.contains(m_fileIndex))
         m_fileLengthMap.insert(m_fileIndex, getFileTotalLength(m_workFilePath));
-    if (m_deviceType == en_Scanner && !m_devList.isEmpty())
-        m_curDev = broadcastOf(m_devList.first());
+    chenkSendDev();
     qDebug() << "cmdcfg.m_selectFileIndex: " << m_fileIndex;
     m_cmdcfg.m_selectFileIndex = step.m_selectFileIndex = m_fileIndex;
     m_cmdcfg.fileCount = step.fileCount = m_dataPackage.m_files.size();

@@ -36,6 +36,8 @@ public:
     bool checkModelId() const;
     bool checkScannerModelId(const TZDEFINE::load_DeviceBase &device) const;
     bool rcFile(const QString &fileName, QString *workPath);
+    // Receiving-card packages address every step to the link's broadcast address.
+    void chenkSendDev();
     static qint64 getFileTotalLength(const QString &path);
     static qint64 getCurrentFileLength(const QString &path) { return getFileTotalLength(path); }
     bool isUpdating() const { return m_isUpdating; }

@@ -82,21 +82,23 @@ QByteArray DeviceController3Dset::settingBytes(const t3DInfo &info, int step)
 t3DInfo DeviceController3Dset::fromReplies(const QByteArray &replies, int steps)
 {
     auto u8 = [&](int i) { return int(quint8(replies.at(i))); };
+    // A step counts only when its reply bytes are all there.
+    auto has = [&](int step, int lastByte) { return steps > step && replies.size() > lastByte; };
     t3DInfo info;
-    if (steps > 0)
+    if (has(0, 0))
         info.set3DSwitch(u8(0) != 0x28);
-    if (steps > 1)
+    if (has(1, 1))
         info.setSourceType(u8(1) == 0x18 ? t3DInfo::SOURCE_FRONT_BACK
                                          : u8(1) == 0x08 ? t3DInfo::SOURCE_TOP_BOTTOM : t3DInfo::SOURCE_LEFT_RIGHT);
-    if (steps > 2)
+    if (has(2, 2))
         info.setEyeFirst(u8(2) == 0x32 ? t3DInfo::EYE_FIRST_DEFAULT : t3DInfo::EYE_FIRST_OTHER);
-    if (steps > 3) {
+    if (has(3, 6)) {
         info.setRightEyePosition(u8(3) | (u8(4) << 8));
         info.setRightEyePositionBottom(u8(5) | (u8(6) << 8));
     }
-    if (steps > 4)
+    if (has(4, 7))
         info.setThirdEmitter(u8(7) != 0);
-    if (steps > 5)
+    if (has(5, 10))
         info.setSignalDelayTime(int((u8(8) | (u8(9) << 8) | (u8(10) << 16)) / DelayFactor));
     return info;
 }

@@ -266,7 +266,7 @@ void DeviceControllerDeviceVersion::CompleteReadInfoRequestEvent(void *, Package
         QByteArray bytes;
         int length = 0;
         if (!HXProtocolParser::ParseSender_ItemProgramInfo(read, &bytes, &length)) {
-            failDevice(token, nullptr);
+            failDevice(token, e);
         } else {
             GetRditAndRemarkInfo(token, bytes, token->m_devInfo.getConnectID(), ProgramType(token->auxValue), true);
             if (!queueOf(token).isEmpty())
@@ -291,7 +291,7 @@ void DeviceControllerDeviceVersion::CompleteReadInfoRequestEvent(void *, Package
         const QByteArray reply = e->data();
         // A short reply would show as version V0.0.0.0 and pass for one.
         if (reply.size() != VersionLength) {
-            failDevice(token, nullptr);
+            failDevice(token, e);
         } else {
             StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
             const StateModel::DeviceBaseInfo &d = token->m_devInfo;
@@ -309,7 +309,7 @@ void DeviceControllerDeviceVersion::CompleteReadInfoRequestEvent(void *, Package
     } else if (tag == m_boardTypeTag) {
         const QByteArray reply = e->data();
         if (reply.size() != 1) {
-            failDevice(token, nullptr);
+            failDevice(token, e);
         } else {
             const int board = quint8(reply.at(0));
             updateRecord(token->m_devInfo, [&](StateModel::UpdateProgramr &r) { r.setDeviceBoardType(board); });

@@ -225,6 +225,18 @@ void DeviceControllerOSDOPer::readOSDHanderData(TampInfo *token)
                     {CommonType::SYSMDL_DATA_OSD, CommonType::SYSMDL_OPERATE_READ});
 }
 
+void DeviceControllerOSDOPer::readOSDImageData(TampInfo *token)
+{
+    token->count = 0;
+    token->m_index = 0;
+    token->osdData.clear();
+    const StateModel::DeviceBaseInfo &device = token->m_devInfo;
+    sendReadRequest(HXProtocolParser::Read_VideoControlOSDData(device.getCommPortName(), device.getConnectID(), 0, 0,
+                                                               Timeout, m_pictureReadTag, m_packetLen),
+                    token, &DeviceControllerOSDOPer::CompletedReadOSDInfoPart,
+                    {CommonType::SYSMDL_DATA_OSD, CommonType::SYSMDL_OPERATE_READ});
+}
+
 void DeviceControllerOSDOPer::CompletedReadOSDInfoPart(void *, PackageBase *e)
 {
     TampInfo *token = tokenOf(e);

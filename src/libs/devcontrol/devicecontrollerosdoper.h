@@ -29,6 +29,9 @@ public:
     virtual void writeImageData(TampInfo *token);
     virtual void writeOSDIndexData(TampInfo *token);
     virtual void readOSDHanderData(TampInfo *token);
+    // The picture read without the index write before it (nothing here starts it): the
+    // parts are assembled and checked as those of readDeviceInfo.
+    virtual void readOSDImageData(TampInfo *token);
 
     static bool BytesToVideoControlOSD(StateModel::OSD *osd, QByteArray bytes);
 

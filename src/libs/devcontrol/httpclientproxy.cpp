@@ -71,12 +71,25 @@ void HttpClientProxy::createConnect()
 void HttpClientProxy::setDeviceIp(QString ip)
 {
     // Only an address: a text with "/", "@" or "?" would send files to another host.
+    // Anything else leaves no address, so the next job fails instead of going to the
+    // device before.
     QHostAddress address;
     if (!address.setAddress(ip.trimmed()) || address.protocol() != QAbstractSocket::IPv4Protocol) {
         qDebug() << "HttpClientProxy::setDeviceIp not an IPv4 address:" << ip;
+        m_address.clear();
         return;
     }
     m_address = address;
+}
+
+bool HttpClientProxy::refuseWithoutAddress(const std::function<void()> &reportFailure)
+{
+    if (!m_address.isNull())
+        return false;
+    qDebug() << "HttpClientProxy: no device address, request refused";
+    // Posted, so a caller that handles the returned failure itself can disconnect first.
+    QMetaObject::invokeMethod(this, reportFailure, Qt::QueuedConnection);
+    return true;
 }
 
 QString HttpClientProxy::deviceIp() const { return m_address.toString(); }
@@ -133,6 +146,8 @@ QHttpMultiPart *HttpClientProxy::formFor(const QByteArray &firstDisposition, con
 
 int HttpClientProxy::uploadFiletoDevice(const QString &filePath, QByteArray text)
 {
+    if (refuseWithoutAddress([this] { emit sig_replyUploadFinished(-1); }))
+        return -1;
     if (!QFile::exists(filePath)) {
         qDebug() << filePath + QStringLiteral(" is not exits!");
         return -1;
@@ -151,6 +166,8 @@ int HttpClientProxy::uploadFiletoDevice(const QString &filePath, QByteArray text
 
 int HttpClientProxy::uploadDeviceRestoretoDevice(const QString &filePath)
 {
+    if (refuseWithoutAddress([this] { emit sig_replyUploadRestoreFinished(-1); }))
+        return -1;
     if (!QFile::exists(filePath)) {
         qDebug() << filePath + QStringLiteral(" is not exits!");
         return -1;
@@ -169,6 +186,8 @@ int HttpClientProxy::uploadDeviceRestoretoDevice(const QString &filePath)
 
 int HttpClientProxy::uploadCustomContent(QString filePath, QByteArray customName)
 {
+    if (refuseWithoutAddress([this] { emit sig_replyUploadCustomFinished(false); }))
+        return -1;
     QHttpMultiPart *form = formFor("form-data; name=\"customName\"", customName, filePath, "logo.bmp", true);
     if (!form)
         return -1;
@@ -189,6 +208,8 @@ QNetworkReply *HttpClientProxy::get(QNetworkAccessManager *manager, const QStrin
 
 void HttpClientProxy::downloadDevicelog()
 {
+    if (refuseWithoutAddress([this] { emit sig_replyDowloadlog(-1); }))
+        return;
     QNetworkReply *reply = get(m_logManager, QStringLiteral("getlogfile"), OctetStream);
     m_logReply = reply;
     connect(reply, &QNetworkReply::downloadProgress, this, &HttpClientProxy::slot_downloadDevicelogProgress);
@@ -196,6 +217,8 @@ void HttpClientProxy::downloadDevicelog()
 
 void HttpClientProxy::downloadDeviceBackup()
 {
+    if (refuseWithoutAddress([this] { emit sig_replyDowloadBackup(-1); }))
+        return;
     QNetworkReply *reply = get(m_backupManager, QStringLiteral("getbackupfile"), OctetStream);
     m_backupReply = reply;
     connect(reply, &QNetworkReply::downloadProgress, this, &HttpClientProxy::slot_downloadDeviceBackupProgress);
@@ -256,6 +279,8 @@ void HttpClientProxy::slot_RunReply()
     if (m_pollReply)
         return;
     m_pollTimer->stop();
+    if (refuseWithoutAddress([this] { emit sig_replyUpdataFinished(-1); }))
+        return;
     QNetworkReply *reply = get(m_pollManager, QStringLiteral("getUpgradeRate"), PollContentType);
     m_pollReply = reply;
     connect(reply, &QNetworkReply::finished, this, &HttpClientProxy::slot_on_readyRead);

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QHttpMultiPart;
 class QNetworkAccessManager;
 class QTimer;
@@ -37,7 +39,8 @@ public:
 
     static HttpClientProxy *getinstance();
 
-    // Ignored, with a log line, unless `ip` is an IPv4 address.
+    // Anything but an IPv4 address leaves no address (logged): every job then fails
+    // (its failure signal, posted) until an address is set.
     void setDeviceIp(QString ip);
     QString deviceIp() const;
     void setDevicePort(quint16 port);
@@ -105,6 +108,8 @@ private:
     QNetworkReply *get(QNetworkAccessManager *manager, const QString &path, const QByteArray &contentType);
     void capDownload(QNetworkReply *reply, qint64 received);
     static int resultOf(QNetworkReply *reply);
+    // True, with `reportFailure` posted, when no address is set.
+    bool refuseWithoutAddress(const std::function<void()> &reportFailure);
 
     QHostAddress m_address{QString::fromLatin1(DefaultAddress)};
     quint16 m_port = DefaultPort;

@@ -285,7 +285,9 @@ void DeviceControlData::serialize(QObject *parent)
 {
     setParent(parent);
     Internal::writeList(Internal::makeContainer(this, "InputList"), d.inputs);
-    (new InputSourceBackupInfo(d.backup))->serialize(this);
+    // Hot backup does not join the tree (its serialize writes nothing), so it must not
+    // be a heap object the tree never owns.
+    InputSourceBackupInfo(d.backup).serialize(this);
     (new TimeTableOfScenes(d.timeTable))->serialize(this);
     (new OutputMosaicInfo(d.pvwMosaic))->serialize(this);
     (new UDiskParas(d.udisk))->serialize(this);

@@ -3,6 +3,8 @@
 
 #include "devcontroltestsupport.h"
 
+#include <logcapture.h>
+
 #include <devicebookmodel.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
@@ -248,6 +250,55 @@ TEST_F(AppliersTest, OsdCropMoveKeepsItsSize)
     EXPECT_EQ(notices(), (QList<QPair<int, int>>{{46, 0}}));
 }
 
+TEST_F(AppliersTest, OsdRecordsLogTheirWalkTextRecordsDoNot)
+{
+    QList<StateModel::ImageControlData> layers;
+    for (int number : {1, 2, 3}) {
+        StateModel::ImageControlData layer;
+        layer.setOsdNo(number);
+        layers.append(layer);
+    }
+    sceneOf(device)->setOsdControlDataList(layers);
+    sceneOf(device)->setTextControlDataList(layers);
+    const QStringList walk{
+        "ApplyOsdDataPrivate::applyData imageControlInfolist size 3",
+        "ApplyOsdDataPrivate::applyData iter->osdNo() 1",
+        "posd_control_data->ucosd_no 2",
+        "ApplyOsdDataPrivate::applyData iter->osdNo() 2",
+        "posd_control_data->ucosd_no 2",
+        "ApplyOsdDataPrivate::applyData bRefresh true",
+        "ApplyOsdDataPrivate::applyData imageControlInfolist size 3",
+        "ApplyOsdDataPrivate::applyData iter->osdNo() 1",
+        "posd_control_data->ucosd_no 9",
+        "ApplyOsdDataPrivate::applyData iter->osdNo() 2",
+        "posd_control_data->ucosd_no 9",
+        "ApplyOsdDataPrivate::applyData iter->osdNo() 3",
+        "posd_control_data->ucosd_no 9",
+        "ApplyOsdDataPrivate::applyData bRefresh false",
+    };
+    struct Case
+    {
+        int kind;
+        int size;
+        QStringList lines;
+    };
+    const Case cases[] = {{0, 64, walk}, {1, 48, {}}};
+    for (const Case &c : cases) {
+        // Layer 2 gets its switch; layer 9 is not in the list.
+        std::vector<uint8_t> items = Pushed(c.size).u8(0, 1).u8(c.size - 1, 2).bytes;
+        const std::vector<uint8_t> second = Pushed(c.size).u8(0, 1).u8(c.size - 1, 9).bytes;
+        items.insert(items.end(), second.begin(), second.end());
+        ReplyParse::osds_control_data_t block{};
+        block.uctype = uint8_t(c.kind);
+        block.uccount = 2;
+        block.pitem_list = items.data();
+        logcapture::QtMessageCapture capture;
+        ApplyOsdData applier;
+        EXPECT_TRUE(applier.applyData(&block));
+        EXPECT_EQ(capture.messages(), c.lines) << "kind " << c.kind;
+    }
+}
+
 TEST_F(AppliersTest, CloneMirrorSideFollowsTheSourceWindow)
 {
     struct Case
@@ -300,6 +351,8 @@ TEST_F(AppliersTest, InputInfoFrameRatesAndWhichNoticeGoesOut)
     const Case cases[] = {
         {Pushed(32).u8(0, 0x10).u8(21, 0).u16(7, 16667), 60, 14},
         {Pushed(32).u8(0, 0x10).u8(21, 0).u16(7, 16949), 59, 14},
+        // 59.9955 is written as 60.00; cutting it at two decimals gave 59.
+        {Pushed(32).u8(0, 0x10).u8(21, 0).u16(7, 16808), 60, 14},
         {Pushed(32).u8(0, 0x10).u8(21, 0).u16(7, 0).u8(2, 1), -1, 13},
         {Pushed(32).u8(0, 0x10).u8(21, 0).u8(2, 1), -1, 13},
     };

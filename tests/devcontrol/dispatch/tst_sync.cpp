@@ -8,13 +8,17 @@
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
 #include <packagerequestreaddata.h>
+#include <prasedatamanager.h>
 #include <qtwait.h>
 #include <resultmodel.h>
 #include <scenesdatamodel.h>
 #include <sync/applyscenedata.h>
 #include <sync/syncdevdatathread.h>
 
+#include <QSemaphore>
 #include <QThread>
+
+#include <atomic>
 
 #include <cstring>
 
@@ -162,6 +166,45 @@ TEST_F(SyncTest, NothingIsParsedAfterAStopAndAQuickRestartWorks)
     report(2, 40);
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return xs.size() >= 3; }));
     EXPECT_EQ(xs.size(), 3);
+}
+
+// A stop once waited for the sync thread without a bound, so a parse that did not end
+// held the GUI thread in the stop (here until the parse gives up after 5 s). The stop
+// returns after its bound now, the held record is never applied, and a start right
+// after it works on a thread of its own.
+TEST_F(SyncTest, AStopDuringAParseThatDoesNotEndReturnsAndARestartWorks)
+{
+    QThread *gui = QThread::currentThread();
+    QSemaphore entered;
+    QSemaphore gate;
+    std::atomic<bool> hold{true};
+    std::atomic<bool> parseEnded{false};
+    QObject blocker;
+    QObject::connect(
+        ReplyParse::PraseDataManager::Instance(), &ReplyParse::PraseDataManager::signal_praseDataCompleted, &blocker,
+        [&](ReplyParse::result_data *) {
+            if (QThread::currentThread() == gui || !hold.exchange(false))
+                return;
+            entered.release();
+            gate.tryAcquire(1, 5000);
+            parseEnded = true;
+        },
+        Qt::DirectConnection);
+    SyncDevDataThreadController sync;
+    sync.startSyncDevData();
+    report(2, 10);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return entered.available() > 0; }));
+    sync.stopSyncDevData();
+    EXPECT_FALSE(parseEnded) << "the stop waited for the parse to end";
+    EXPECT_FALSE(sync.isRunning());
+    sync.startSyncDevData();
+    report(2, 30);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return xs.size() >= 1; }));
+    gate.release();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return parseEnded.load(); }));
+    LumeoTest::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(xs, (QList<int>{30}));
+    sync.stopSyncDevData();
 }
 
 TEST_F(SyncTest, DestructionStopsTheThread)

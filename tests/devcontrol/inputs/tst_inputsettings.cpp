@@ -372,6 +372,40 @@ TEST_P(InputSettingsTest, ThreeDReadStoresOnceAndABrokenChainKeepsTheEarlierReco
     expectNoLeak();
 }
 
+// The chain's replies were read up to byte 10 whatever their length: a short chain read
+// past its bytes. Settings whose bytes are missing now keep their defaults.
+TEST(ThreeDReplies, ASettingIsTakenOnlyWhenItsBytesAreThere)
+{
+    const StateModel::t3DInfo defaults;
+    struct Case
+    {
+        const char *replies;
+        int steps;
+        bool on;
+        StateModel::t3DInfo::SourceType source;
+        int rightEye;
+        int delay;
+    };
+    const Case cases[] = {
+        {"", 6, defaults.get3DSwitch(), defaults.getSourceType(), defaults.getRightEyePosition(),
+         defaults.getSignalDelayTime()},
+        {"29 18", 6, true, StateModel::t3DInfo::SOURCE_FRONT_BACK, defaults.getRightEyePosition(),
+         defaults.getSignalDelayTime()},
+        {"28 08 32 10 00 20 00 01 e8 03", 6, false, StateModel::t3DInfo::SOURCE_TOP_BOTTOM, 16,
+         defaults.getSignalDelayTime()},
+        {"28 08 32 10 00 20 00 01 e8 03 00", 6, false, StateModel::t3DInfo::SOURCE_TOP_BOTTOM, 16, 8},
+        {"28 08 32 10 00 20 00 01 e8 03 00", 2, false, StateModel::t3DInfo::SOURCE_TOP_BOTTOM,
+         defaults.getRightEyePosition(), defaults.getSignalDelayTime()},
+    };
+    for (const Case &c : cases) {
+        const StateModel::t3DInfo info = DeviceController3Dset::fromReplies(QByteArray::fromHex(c.replies), c.steps);
+        EXPECT_EQ(info.get3DSwitch(), c.on) << c.replies;
+        EXPECT_EQ(info.getSourceType(), c.source) << c.replies;
+        EXPECT_EQ(info.getRightEyePosition(), c.rightEye) << c.replies;
+        EXPECT_EQ(info.getSignalDelayTime(), c.delay) << c.replies;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, InputSettingsTest,
                          ::testing::Values(LumeoTest::FakeZelServerProxy::CompletionMode::WorkerThread,
                                            LumeoTest::FakeZelServerProxy::CompletionMode::PostedToCaller),

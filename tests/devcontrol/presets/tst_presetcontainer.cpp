@@ -345,14 +345,34 @@ TEST_F(PresetFile, OfflineImportPlacesByKindSkipsBlocksWithoutDecoderAndCommitsW
     EXPECT_EQ(edit->getWindowCount(), 3);
     ASSERT_EQ(results.count(), 1);
 
-    // A window block whose total says 3 but whose count says 8 gives 3 windows; a total
-    // of 200 in a block of 2 records gives 2, and no phantom windows.
-    QByteArray windows(16 + 48 * 2, '\0');
-    windows[0] = char(200);
-    windows[1] = char(2);
-    const QByteArray container = PresetContainer::assemble({{1, windows}}, 0, dev);
-    ASSERT_TRUE(im->analyticalData(container, 3));
-    EXPECT_EQ(preset(dev, 3).getWindowCount(), 2);
+    // The window total of byte 0 decides, whatever byte 1 says, within the records the
+    // block holds (no phantom windows); window i is numbered i.
+    struct Case
+    {
+        int total;
+        int countByte;
+        int records;
+        int windows;
+    };
+    const Case cases[] = {
+        {3, 8, 8, 3},
+        {3, 1, 3, 3}, // byte 1 cut this to 1 window before
+        {200, 2, 2, 2},
+    };
+    for (const Case &c : cases) {
+        QByteArray windows(16 + 48 * c.records, '\0');
+        windows[0] = char(c.total);
+        windows[1] = char(c.countByte);
+        for (int i = 0; i < c.records; ++i)
+            windows[16 + 48 * i] = 1; // switched on
+        const QByteArray container = PresetContainer::assemble({{1, windows}}, 0, dev);
+        ASSERT_TRUE(im->analyticalData(container, 3));
+        QList<StateModel::StitchingWindow> list;
+        preset(dev, 3).getWindowsList(list);
+        ASSERT_EQ(list.size(), c.windows) << c.total << "/" << c.countByte;
+        for (int i = 0; i < list.size(); ++i)
+            EXPECT_EQ(list.at(i).getWindowNum(), i);
+    }
 }
 
 TEST_F(PresetFile, SplicedCropRulesLoseOneSignalAndNeverGoBelowZero)

@@ -3,6 +3,7 @@
 
 #include "presetfiletestsupport.h"
 
+#include <packagerequestwritedata.h>
 #include <qtwait.h>
 #include <tampinfo.h>
 
@@ -179,6 +180,29 @@ TEST_P(PresetDownload, AnImportWhileADownloadRunsIsRefused)
     ASSERT_TRUE(downloadEnds(reports));
     EXPECT_TRUE(reports.success(0));
     EXPECT_EQ(images.writesTo(kIndex).size(), 1);
+    EXPECT_EQ(chunkSizes(), QList<int>({2048, 952}));
+    expectNoLeakedTokens();
+}
+
+// A completion of neither tag (not a request of the download) once ended the download
+// with a failure and freed its token, which the held index write then completed on.
+TEST_P(PresetDownload, ACompletionOfNeitherTagIsOnlyReleased)
+{
+    images.setFault(kIndex, RegisterImageResponder::Fault::Held, 1);
+    Reports reports;
+    ASSERT_TRUE(ImportPresets::getInstance()->release_Default_ScenceData({{0, container(3000)}}));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return fake.pendingCount() == 1; }));
+    auto *stray = new PackageRequestWriteData();
+    stray->setTag(QStringLiteral("Set_VideoControlOther"));
+    stray->setUserToken(fake.sentPackages().first().package->getUserToken());
+    stray->setCommResult(OrinEnum::CommResults::ok);
+    stray->setPackResult(OrinEnum::PackageResults::ok);
+    ImportPresets::getInstance()->slot_CompletedWriteOperEvent(nullptr, stray);
+    EXPECT_TRUE(ImportPresets::getInstance()->isDownloading());
+    EXPECT_EQ(reports.count(), 0);
+    EXPECT_EQ(fake.releaseHeld(), 1);
+    ASSERT_TRUE(downloadEnds(reports));
+    EXPECT_TRUE(reports.success(0));
     EXPECT_EQ(chunkSizes(), QList<int>({2048, 952}));
     expectNoLeakedTokens();
 }

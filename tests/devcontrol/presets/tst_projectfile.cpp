@@ -21,8 +21,15 @@
 
 #include <QFile>
 #include <QHostAddress>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <set>
+
+// Qt's object hooks (what object inspectors use): called as every QObject is made and
+// goes.
+extern Q_CORE_EXPORT quintptr qtHookData[];
 
 using namespace PresetFileTest;
 using StateModel::DeviceBaseInfo;
@@ -167,7 +174,79 @@ protected:
     DeviceBaseInfo a;
 };
 
+// The QObjects made while it lives and still alive when asked.
+class LiveObjects
+{
+public:
+    LiveObjects()
+    {
+        s_self = this;
+        m_add = qtHookData[AddQObject];
+        m_remove = qtHookData[RemoveQObject];
+        qtHookData[AddQObject] = reinterpret_cast<quintptr>(&added);
+        qtHookData[RemoveQObject] = reinterpret_cast<quintptr>(&removed);
+    }
+    ~LiveObjects()
+    {
+        qtHookData[AddQObject] = m_add;
+        qtHookData[RemoveQObject] = m_remove;
+        s_self = nullptr;
+    }
+    QStringList classNames() const
+    {
+        QMutexLocker lock(&m_mutex);
+        QStringList out;
+        for (QObject *o : m_live)
+            out << QString::fromLatin1(o->metaObject()->className());
+        out.sort();
+        return out;
+    }
+
+private:
+    enum { AddQObject = 3, RemoveQObject = 4 };
+    using Hook = void (*)(QObject *);
+    static void added(QObject *o)
+    {
+        QMutexLocker lock(&s_self->m_mutex);
+        s_self->m_live.insert(o);
+    }
+    static void removed(QObject *o)
+    {
+        QMutexLocker lock(&s_self->m_mutex);
+        s_self->m_live.erase(o);
+    }
+    static inline LiveObjects *s_self = nullptr;
+    mutable QMutex m_mutex;
+    std::set<QObject *> m_live;
+    quintptr m_add = 0;
+    quintptr m_remove = 0;
+};
+
 } // namespace
+
+// Every export once left one hot-backup record per device behind, owned by nothing.
+TEST_F(ProjectFile, AnExportLeavesNoObjectBehind)
+{
+    struct Case
+    {
+        int devices;
+        int exports;
+        int leakedBefore; // StateModel::InputSourceBackupInfo records
+    };
+    const Case cases[] = {{1, 1, 1}, {3, 2, 6}};
+    for (const Case &c : cases) {
+        StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+        for (int i = 0; i < c.devices; ++i)
+            StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(
+                StateModelTest::device(0x6202, QStringLiteral("COM%1").arg(i + 1), 2, 2.0), controlData());
+        StateModel::ExportProject exporter;
+        LiveObjects live;
+        for (int i = 0; i < c.exports; ++i)
+            ASSERT_EQ(exporter.exportProject(path("leak.xml")), 0);
+        EXPECT_EQ(live.classNames(), QStringList()) << c.devices << " devices, " << c.exports
+                                                    << " exports; leaked before: " << c.leakedBefore;
+    }
+}
 
 TEST_F(ProjectFile, SavedAndOpenedAgainEveryRecordComesBackInPlace)
 {

@@ -181,6 +181,34 @@ TEST_P(OsdParts, TwoDevicesReadTheirOwnPicturesAtOnce)
     }
 }
 
+// The picture read of its own goes without the index write and assembles its parts
+// like a read of readDeviceInfo.
+TEST_P(OsdParts, ThePictureReadTakesThePartsWithoutAnIndexWrite)
+{
+    struct Reader : DeviceControllerOSDOPer
+    {
+        using DeviceControllerOSDOPer::DeviceControllerOSDOPer;
+        void readPicture(const DeviceBaseInfo &d) { readOSDImageData(createToken(d)); }
+    };
+    const DeviceBaseInfo a = addDevice(QStringLiteral("pa"), 1, ModelWF7L, 1.1);
+    PartSource source;
+    source.attach(images);
+    source.setStream("pa", streamOf(osdWithPicture(2, 3000)), 2);
+    Reader controller(DevControl::serverProxy(), 1.0);
+    Reports reports;
+    controller.setDevDataList({a});
+    controller.readPicture(a);
+    ASSERT_TRUE(waitForReport(reports));
+    EXPECT_TRUE(reports.success(0));
+    EXPECT_TRUE(images.writesTo(OsdRegister).isEmpty());
+    EXPECT_EQ(source.reads, 2);
+    QList<OSD> osds;
+    editScene(a)->getOSDInfoList(osds);
+    ASSERT_EQ(osds.size(), 1);
+    EXPECT_EQ(osds.first().getOSDNo(), 2);
+    EXPECT_EQ(osds.first().getImage(), osdWithPicture(2, 3000).getImage());
+}
+
 TEST_P(OsdParts, HostileLengthsAndPartNumbersFail)
 {
     struct Row

@@ -3,6 +3,8 @@
 // it starts are found by name). Without xvfb-run or unshare the tests skip.
 #include "backend.h"
 
+#include <shippedfonts.h>
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -58,5 +60,6 @@ int main(int argc, char **argv)
     if (listing(argc, argv))
         return RUN_ALL_TESTS();
     QApplication app(argc, argv);
+    LumeoTest::useShippedFonts();
     return RUN_ALL_TESTS();
 }

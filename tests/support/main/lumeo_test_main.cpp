@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #ifdef LUMEO_TEST_MAIN_GUI
+#include "shippedfonts.h"
+
 #include <QApplication>
 using LumeoTestApplication = QApplication;
 #else
@@ -16,5 +18,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     LumeoTestApplication app(argc, argv);
+#ifdef LUMEO_TEST_MAIN_GUI
+    LumeoTest::useShippedFonts();
+#endif
     return RUN_ALL_TESTS();
 }

@@ -235,7 +235,8 @@ void ImportPresets::slot_CompletedWriteOperEvent(void *, PackageBase *request)
         return;
     }
     if (tag != m_dataTag) {
-        failDownload(token, request);
+        // Not a request of the download: the download's token stays with it.
+        HXProtocolParser::DeletcPackage(request);
         return;
     }
     if (token->m_doneBytes < token->m_totalBytes) {
@@ -370,10 +371,9 @@ void ImportPresets::analyticalWindowData(const QByteArray &body, DeviceScenesDat
                                          const FUNC_DESC_INFO_TI &entry)
 {
     const QByteArray block = blockOf(body, entry);
-    // The window total, but never more records than the block states, holds or the
-    // device allows; each window keeps the number its record carries.
-    const int count = qMin(qMin(u8(block, 0), u8(block, 1)),
-                           qMin(qMax(0, (block.size() - 16) / 48), ExportPresets::windowLimit(m_device)));
+    // The window total of byte 0 (byte 1 is not read), but never more records than the
+    // block holds or the device allows; window i is numbered i.
+    const int count = qMin(u8(block, 0), qMin(qMax(0, (block.size() - 16) / 48), ExportPresets::windowLimit(m_device)));
     QList<StitchingWindow> windows;
     QByteArray record;
     for (int i = 0; i < count && recordAt(block, 16, 48, i, &record); ++i) {

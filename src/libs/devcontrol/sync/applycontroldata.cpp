@@ -27,13 +27,12 @@ StateModel::DeviceControlData *controlDataOf(const StateModel::DeviceBaseInfo &d
     return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
 }
 
-// The frame rate of a pushed frame period: 1,000,000 / v + 0.5, kept to two decimals,
-// then its integer part.
+// The frame rate of a pushed frame period: 1,000,000 / v + 0.5 written with two
+// decimals (rounded: 16808 gives 59.9955, written 60.00), then its integer part.
 int frameRateOf(uint16_t period)
 {
     const double rate = 1000000.0 / period + 0.5;
-    const double twoDecimals = std::floor(rate * 100.0 + 1e-6) / 100.0;
-    return int(twoDecimals);
+    return int(QString::number(rate, 'f', 2).toDouble());
 }
 
 } // namespace

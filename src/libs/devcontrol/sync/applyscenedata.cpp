@@ -456,7 +456,14 @@ bool ApplyOsdData::applyData(void *record)
     for (int i = 0; i < block->uccount && items; ++i) {
         const uint8_t *r = items + i * size;
         const int number = u8(r, size - 1);
+        bool recordChanged = false;
+        if (!text)
+            qDebug() << "ApplyOsdDataPrivate::applyData imageControlInfolist size" << layers.size();
         for (StateModel::ImageControlData &layer : layers) {
+            if (!text) {
+                qDebug() << "ApplyOsdDataPrivate::applyData iter->osdNo()" << layer.osdNo();
+                qDebug() << "posd_control_data->ucosd_no" << number;
+            }
             if (layer.osdNo() != number)
                 continue;
             bool applied = false;
@@ -500,9 +507,12 @@ bool ApplyOsdData::applyData(void *record)
                 set16(53, [&](int v) { layer.setCropWidth(v); });
                 set16(55, [&](int v) { layer.setCropHeight(v); });
             }
-            changed = changed || applied;
+            recordChanged = applied;
             break;
         }
+        if (!text)
+            qDebug() << "ApplyOsdDataPrivate::applyData bRefresh" << (recordChanged ? "true" : "false");
+        changed = changed || recordChanged;
     }
     if (!changed)
         return false;

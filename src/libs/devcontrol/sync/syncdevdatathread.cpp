@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <utility>
+
 namespace DevController {
 
 namespace {
@@ -40,6 +42,10 @@ std::optional<StateModel::DeviceBaseInfo> registeredSender(const QString &commPo
             return device;
     return std::nullopt;
 }
+
+// The worker whose prasePacket runs on this thread: the parser's results during it are
+// that worker's, even while a stopped worker's thread is still finishing beside a new one.
+thread_local SyncDevDataThread *t_parsingWorker = nullptr;
 
 } // namespace
 
@@ -67,34 +73,35 @@ void SyncDevDataThread::prasePacket(QByteArray pdata)
 {
     qDebug() << "[lumeo]SyncDevDataThread::prasePacket";
     d->sender.reset();
+    t_parsingWorker = this;
     ReplyParse::PraseDataManager::Instance()->prasePacket(pdata);
+    t_parsingWorker = nullptr;
 }
 
 void SyncDevDataThread::praseSenderPacket(QByteArray pdata, StateModel::DeviceBaseInfo sender)
 {
     qDebug() << "[lumeo]SyncDevDataThread::prasePacket";
     d->sender = sender;
+    t_parsingWorker = this;
     ReplyParse::PraseDataManager::Instance()->prasePacket(pdata);
+    t_parsingWorker = nullptr;
     d->sender.reset();
 }
 
 void SyncDevDataThread::slot_praseDataCompleted(ReplyParse::result_data *result)
 {
-    if (!result)
+    // Another worker's parse (or another caller's): the one that parsed owns the result.
+    if (!result || t_parsingWorker != this)
         return;
-    if (QThread::currentThread() != thread()) {
-        // Another caller of the parser: not a pushed packet of ours, but the parser's
-        // one receiver owns every result.
-        delete result;
-        return;
-    }
     emit signal_recordReady(result, d->sender);
 }
 
 class SyncDevDataThreadControllerPrivate
 {
 public:
-    QThread thread;
+    // The running sync thread; each start makes its own, so a restart never meets a
+    // thread that is still finishing.
+    QThread *thread = nullptr;
     QPointer<SyncDevDataThread> worker;
     IZelServerBaseProxy *proxy = nullptr;
     quint64 generation = 0;
@@ -124,8 +131,9 @@ void SyncDevDataThreadController::startSyncDevData()
     auto *worker = new SyncDevDataThread();
     d->worker = worker;
     const quint64 generation = ++d->generation;
-    worker->moveToThread(&d->thread);
-    connect(&d->thread, &QThread::finished, worker, &QObject::deleteLater);
+    d->thread = new QThread;
+    worker->moveToThread(d->thread);
+    connect(d->thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(this, &SyncDevDataThreadController::signal_packetReady, worker, &SyncDevDataThread::prasePacket);
     connect(this, &SyncDevDataThreadController::signal_senderPacketReady, worker,
             &SyncDevDataThread::praseSenderPacket);
@@ -138,7 +146,7 @@ void SyncDevDataThreadController::startSyncDevData()
                     delete result;
             },
             Qt::QueuedConnection);
-    d->thread.start(QThread::InheritPriority);
+    d->thread->start(QThread::InheritPriority);
 
     d->proxy = DevControl::serverProxy();
     if (d->proxy) {
@@ -164,13 +172,20 @@ void SyncDevDataThreadController::stopSyncDevData()
     disconnect(this, &SyncDevDataThreadController::signal_packetReady, d->worker, nullptr);
     disconnect(this, &SyncDevDataThreadController::signal_senderPacketReady, d->worker, nullptr);
     ++d->generation;
-    // Wait for the thread: a quick restart must not hand its new worker to a thread
-    // that is still finishing (the old worker is deleted as the thread finishes).
-    if (d->thread.isRunning()) {
-        d->thread.quit();
-        d->thread.wait();
-    }
     d->worker = nullptr;
+    QThread *thread = std::exchange(d->thread, nullptr);
+    thread->quit();
+    if (thread->wait(StopWaitMs)) {
+        delete thread;
+        return;
+    }
+    // Still in a parse: it ends on its own and takes its worker with it; its results
+    // belong to an old generation and are dropped.
+    qWarning() << "SyncDevDataThreadController: the sync thread did not stop within" << StopWaitMs
+               << "ms; it finishes on its own";
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (thread->wait(0)) // it finished before the connection was made
+        delete thread;
 }
 
 void SyncDevDataThreadController::slot_deviceAutoReport(void *, PackageRequestReadData pack)

@@ -59,8 +59,13 @@ public:
     // Stops the sync first.
     ~SyncDevDataThreadController() override;
 
+    // The longest a stop waits for the sync thread to finish its parse.
+    static constexpr unsigned long StopWaitMs = 1000;
+
     void startSyncDevData();
-    // Returns once the sync thread has finished; nothing is parsed afterwards.
+    // Nothing reaches the parser afterwards and no later result is applied. Returns once
+    // the sync thread has finished, or after StopWaitMs, leaving a thread that is still
+    // parsing to finish on its own.
     void stopSyncDevData();
     bool isRunning() const;
 

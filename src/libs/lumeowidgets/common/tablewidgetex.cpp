@@ -166,8 +166,9 @@ void TableWidgetEx::on_removeTable(int index)
 
 void TableWidgetEx::on_rangeChanged(int, int max)
 {
-    if (m_scrollArea)
-        m_scrollArea->verticalScrollBar()->setValue(max);
+    // The page whose range changed scrolls, not the page added last (which may be gone).
+    if (auto *bar = qobject_cast<QScrollBar *>(sender()))
+        bar->setValue(max);
 }
 
 void TableWidgetEx::paintEvent(QPaintEvent *event)

@@ -3,6 +3,7 @@
 #include "lumeowidgets_global.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QTabWidget>
 
 class QScrollArea;
@@ -101,6 +102,6 @@ private:
     QToolButton *m_addButton = nullptr;
     bool m_bMovedCornerButton = false;
     bool m_bNeedScrollBar = false;
-    QScrollArea *m_scrollArea = nullptr;
+    QPointer<QScrollArea> m_scrollArea; // the last page's
     QVBoxLayout *m_mainLayout = nullptr;
 };
