@@ -12,6 +12,7 @@
 #include <devicecapability.h>
 #include <dispatch/maincontroller.h>
 #include <iconfigure.h>
+#include <orincurrencycommonforlumeo.h>
 #include <radiobuttonex.h>
 #include <scenesdatamodel.h>
 #include <suspensionboxcomponent.h>
@@ -250,6 +251,8 @@ void TooldeskSetWidget::initControls()
         connect(configure, &IConfigure::signal_setPgmStatus, this, &TooldeskSetWidget::slot_setPgmStatus);
     connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
             &TooldeskSetWidget::slot_OnInputSourceChanged);
+    connect(StateModel::ResultModel::getInstance(), QOverload<int, int>::of(&StateModel::ResultModel::signal_autoSyncModelData_Changed),
+            this, &TooldeskSetWidget::slot_autoSyncModelData_Changed);
 
     if (!selectedDevices().isEmpty()) {
         setHostVisible(QStringLiteral("Play"), false);
@@ -288,7 +291,9 @@ void TooldeskSetWidget::updateControlsVisible()
         data->getInputResolution(inputs);
         for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
             StateModel::InputInfo info = input.getInputInfo();
-            info.setInputSourceNo(int(info.getInputSourceType()) * 16 + info.getInputSourceNo());
+            // Types 16 to 18 are not type x 16 + number: the shared encoder knows them.
+            info.setInputSourceNo(OrinCurrencyCommonForLumeo::getSignaleValueToByte(info.getInputSourceType(),
+                                                                                  info.getInputSourceNo()));
             m_auxSourceInfos.append(info);
         }
         data->getGlobalInfo(global);
@@ -314,6 +319,7 @@ void TooldeskSetWidget::updateControlsVisible()
                              || book->isDeviceZW2L(first) || book->isDeviceYF7500B(first) || book->isDeviceW2170(first);
     m_lines.at(0)->setVisible(!shortFamily);
     setHostVisible(QStringLiteral("Output"), !shortFamily);
+    m_pSpeedBox->setIsShowDropButton(!shortFamily);
     if (!shortFamily) {
         for (int i = 0; i < 6; ++i)
             m_speedRadios.at(i)->setText(QString::fromLatin1(SpeedTexts[i]));
@@ -658,8 +664,9 @@ void TooldeskSetWidget::initEffectControls(SuspensionBoxComponent *box)
     QObject *send = book->getDeviceXmlConfigInfo(devices.first())->getSlotObject(DeviceCapability::Slot_sendProperty);
     if (!send)
         return;
-    m_inputEffectList = send->property("SupportInputEffectType").toString().split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    m_takeEffectList = send->property("SupportTakeEffectType").toString().split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    // Empty parts are kept: each reads as effect 0, as the device's list means it.
+    m_inputEffectList = send->property("SupportInputEffectType").toString().split(QLatin1Char('|'));
+    m_takeEffectList = send->property("SupportTakeEffectType").toString().split(QLatin1Char('|'));
     box->removeAllWidget();
     m_effectButtons.clear();
     const QStringList current = m_EmWorkMode == 1 ? m_takeEffectList : m_EmWorkMode == 0 ? m_inputEffectList : QStringList();
@@ -686,6 +693,15 @@ void TooldeskSetWidget::initEffectControls(SuspensionBoxComponent *box)
         m_effectButtons.append(button);
     }
     box->addButtonList(m_effectButtons);
+}
+
+int TooldeskSetWidget::getEffectIndex(int effect) const
+{
+    for (int i = 0; i < m_effectButtons.size(); ++i)
+        if (auto *button = qobject_cast<CToolDeskSetButton *>(m_effectButtons.at(i)))
+            if (button->getControlNo() == effect)
+                return i;
+    return 0;
 }
 
 QStringList TooldeskSetWidget::translatedEffectNames() const

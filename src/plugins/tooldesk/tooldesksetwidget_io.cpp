@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -87,6 +88,12 @@ void TooldeskSetWidget::reportFailure(const QString &text)
     emit signal_statusReported(text, failureColour());
 }
 
+void TooldeskSetWidget::reportSuccess(const QString &text)
+{
+    IConfigure::setStatusBarMsg(text, successColour());
+    emit signal_statusReported(text, successColour());
+}
+
 bool TooldeskSetWidget::writeAndWait(const CommandMap &map, const QString &progressText, int dataType,
                                      int operationType, int notifyType, std::function<void(bool ok)> done, bool read)
 {
@@ -119,7 +126,7 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
     if (devices.isEmpty())
         return;
     if (!m_pInputWidget) {
-        m_pInputWidget = new TooldeskInputWiget(TooldeskWidgetManager::getMainWindow(), tr("Input"));
+        m_pInputWidget = new TooldeskInputWiget(TooldeskWidgetManager::getMainWindow(), tr("Input Setting"));
         m_pInputWidget->initControls();
         connect(m_pInputWidget, &TooldeskInputWiget::signal_ValueChanged, this,
                 &TooldeskSetWidget::slot_CompleteInputResolution);
@@ -148,14 +155,18 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
         connect(this, &TooldeskSetWidget::signal_edidFileAviable, m_pInputWidget,
                 &TooldeskInputWiget::signal_edidFileAviable);
     }
-    m_pInputWidget->setInputWindowTitle(tr("Input"));
+    m_pInputWidget->setInputWindowTitle(tr("Input Setting"));
     m_pInputWidget->setVisbleWindow(true);
     const DeviceBaseInfo first = devices.first();
     DeviceBookModel *book = DeviceBookModel::getInstance();
     if (book->isDeviceZW38(first) || book->isDeviceWF32L(first) || book->isDeviceKovraKi(first)) {
         m_pInputWidget->initZW38InputResData(tr("Input"));
     } else {
-        m_pInputWidget->initInputResWidget(tr("Input"), QStringList());
+        QStringList rates;
+        if (DeviceCapability *capability = book->getDeviceXmlConfigInfo(first))
+            if (ResolutionParam *param = capability->getResolutionParam())
+                rates = param->getRefresRate().split(QLatin1Char('|'));
+        m_pInputWidget->initInputResWidget(tr("Input"), rates);
         m_pInputWidget->setCurrentSelectedIndex(first);
     }
     initInputImageQualityData(m_pInputWidget, !book->isSupportInputImageQuality(first));
@@ -222,24 +233,15 @@ QList<int> TooldeskSetWidget::getDevImageQualitySignalListIsHaveSignal() const
     return hasSignal;
 }
 
-void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bool remove)
+bool TooldeskSetWidget::inputQualityLists(QList<QString> &names, QList<StateModel::ImageQualityAdjustment> &adjustments) const
 {
-    if (!dialog)
-        return;
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
-        return;
-    if (remove) {
-        dialog->removeTabImageQuality();
-        return;
-    }
-    const QList<int> hasSignal = getDevImageQualitySignalListIsHaveSignal();
-    QList<QString> names;
-    QList<StateModel::ImageQualityAdjustment> adjustments;
+        return false;
     for (int i = 0; i < devices.size(); ++i) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(i));
         if (!data)
-            return;
+            return false;
         if (i != 0)
             continue;
         const DeviceBaseInfo &device = devices.at(i);
@@ -268,8 +270,36 @@ void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bo
             adjustments.append(adjustment);
         }
     }
+    return true;
+}
+
+void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bool remove)
+{
+    if (!dialog || selectedDevices().isEmpty())
+        return;
+    if (remove) {
+        dialog->removeTabImageQuality();
+        return;
+    }
+    const QList<int> hasSignal = getDevImageQualitySignalListIsHaveSignal();
+    QList<QString> names;
+    QList<StateModel::ImageQualityAdjustment> adjustments;
+    if (!inputQualityLists(names, adjustments))
+        return;
     dialog->initImageQualityWidget(tr("Quality"), names, hasSignal);
     dialog->setImageQualityList(adjustments);
+}
+
+void TooldeskSetWidget::slot_autoSyncModelData_Changed(int dataType, int)
+{
+    // Data a device pushed: the open dialog follows it without losing its choices.
+    if (!m_pInputWidget
+        || (dataType != CommonType::SYSMDL_DATA_INPUT_RESOLUTION && dataType != CommonType::SYSMDL_DATA_INPUT_NAME))
+        return;
+    QList<QString> names;
+    QList<StateModel::ImageQualityAdjustment> adjustments;
+    inputQualityLists(names, adjustments);
+    m_pInputWidget->autoSyncInputData(names, adjustments);
 }
 
 void TooldeskSetWidget::initInputBackupData(TooldeskInputWiget *dialog, bool remove)
@@ -379,12 +409,16 @@ void TooldeskSetWidget::applyInputResolution(bool dviPage)
         return;
     DeviceBaseInfo first = devices.first();
     DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
-    if (!isOnlineDevice(first))
+    if (!isOnlineDevice(first)) {
+        reportFailure(tr("The device is offline, can not run this operation!"));
         return;
+    }
     const CommandMap map = keyForAll(devices, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, AllSub);
-    writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+    const bool sent = writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
                  CommonType::SYSMDL_OPERATE_WRITE, -1, [this, dviPage, first](bool ok) {
-                     if (!ok)
+                     if (ok)
+                         reportSuccess(tr("Set input resolution successful!"));
+                     else
                          reportFailure(tr("Set input resolution fail!"));
                      // The DVI page always reads back; the resolution page only on devices that
                      // need time to settle. The read waits while the device applies the change.
@@ -401,6 +435,8 @@ void TooldeskSetWidget::applyInputResolution(bool dviPage)
                              IConfigure::changeCheckDeviceThreadStat(true);
                      });
                  });
+    if (!sent)
+        reportFailure(tr("Set input resolution fail!"));
 }
 
 void TooldeskSetWidget::slot_input_setzw38()
@@ -601,8 +637,8 @@ bool TooldeskSetWidget::edidStart(const char *handler, DeviceBaseInfo &first)
         return false;
     first = devices.first();
     if (!isOnlineDevice(first)) {
-        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                       tr("The device is offline, can not run this operation!"), tr("OK"));
+        CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tip"),
+                                            tr("The device is offline, can not run this operation!"), tr("OK"));
         return false;
     }
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
@@ -613,29 +649,58 @@ bool TooldeskSetWidget::edidStart(const char *handler, DeviceBaseInfo &first)
     return true;
 }
 
-void TooldeskSetWidget::sendEdid(int dataType, int sub, const QString &progress, int notifyType,
+bool TooldeskSetWidget::sendEdid(int dataType, int sub, const QString &progress, int notifyType,
                                  std::function<void(bool ok)> done)
 {
     const CommandMap map = keyForAll(selectedDevices(), dataType, sub, false);
-    writeAndWait(map, progress, dataType, CommonType::SYSMDL_OPERATE_WRITE, notifyType, std::move(done));
+    return writeAndWait(map, progress, dataType, CommonType::SYSMDL_OPERATE_WRITE, notifyType, std::move(done));
 }
+
+namespace {
+// The input's EDID record of every selected device marked as (not) holding an EDID of the operator's.
+void storeEdidAvailable(const QList<DeviceBaseInfo> &devices, bool available)
+{
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::InputPropertyData source = data->getCurrenSourcePropety();
+        StateModel::EDIDData record = source.getEDIDData();
+        record.setEdidAviable(available);
+        source.setEDIDData(record);
+        data->setCurrenSourcePropety(source);
+    }
+}
+
+bool folderTakesFiles(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+} // namespace
 
 void TooldeskSetWidget::slot_edidResetBtnClicked()
 {
     DeviceBaseInfo first;
     if (!edidStart("slot_edidResetBtnClicked", first))
         return;
-    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 4, tr("reset the inputEdid data,Please waite..."), 22,
-             [this](bool ok) {
-                 if (!ok) {
-                     CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                                    tr("input edid reset failed"), tr("OK"));
-                     return;
-                 }
-                 emit signal_edidFileAviable(false);
-                 CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                                     tr("Reset edid success"), tr("OK"));
-             });
+    auto failed = [] {
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file reset failed"), tr("OK"));
+    };
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 4, tr("reset the inputEdid data,Please waite..."),
+                               22, [this, failed](bool ok) {
+                                   if (!ok) {
+                                       failed();
+                                       return;
+                                   }
+                                   storeEdidAvailable(selectedDevices(), false);
+                                   emit signal_edidFileAviable(false);
+                                   CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                                       tr("Reset edid file success"), tr("OK"));
+                               });
+    if (!sent)
+        failed();
 }
 
 void TooldeskSetWidget::slot_edidImportBtnClicked()
@@ -672,17 +737,23 @@ void TooldeskSetWidget::slot_edidImportBtnClicked()
         current.setEDIDData(record);
         data->setCurrenSourcePropety(current);
     }
-    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 3, tr("import the inputEdid data,Please waite..."), 21,
-             [this](bool ok) {
-                 if (!ok) {
-                     CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                                    tr("input edid file import failed"), tr("OK"));
-                     return;
-                 }
-                 emit signal_edidFileAviable(true);
-                 CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                                     tr("Import edid file success"), tr("OK"));
-             });
+    auto failed = [] {
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file import failed"), tr("OK"));
+    };
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 3, tr("import the inputEdid data,Please waite..."),
+                               21, [this, failed](bool ok) {
+                                   if (!ok) {
+                                       failed();
+                                       return;
+                                   }
+                                   storeEdidAvailable(selectedDevices(), true);
+                                   emit signal_edidFileAviable(true);
+                                   CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                                       tr("Import edid file success"), tr("OK"));
+                               });
+    if (!sent)
+        failed();
 }
 
 namespace {
@@ -708,6 +779,13 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
     const QString folder = exportFolder(this, tr("Export File"));
     if (folder.isEmpty())
         return;
+    // A folder that takes no file is known before the device is asked.
+    if (!folderTakesFiles(folder)) {
+        qWarning() << "write eidi fail";
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file export failed"), tr("OK"));
+        return;
+    }
     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
     StateModel::InputPropertyData source = data->getCurrenSourcePropety();
     StateModel::EDIDData edid = source.getEDIDData();
@@ -715,7 +793,7 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
     source.setEDIDData(edid);
     data->setCurrenSourcePropety(source);
     IConfigure::changeCheckDeviceThreadStat(false);
-    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 2, tr("export the inputEdid data,Please waite..."), 20,
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 2, tr("export the inputEdid data,Please waite..."), 20,
              [this, first](bool ok) {
                  IConfigure::changeCheckDeviceThreadStat(true);
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
@@ -729,6 +807,11 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
                  }
                  CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
              });
+    if (!sent) {
+        IConfigure::changeCheckDeviceThreadStat(true);
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file export failed"), tr("OK"));
+    }
 }
 
 void TooldeskSetWidget::slot_outputEdidExport()
@@ -739,6 +822,12 @@ void TooldeskSetWidget::slot_outputEdidExport()
     const QString folder = exportFolder(this, tr("Export File"));
     if (folder.isEmpty())
         return;
+    if (!folderTakesFiles(folder)) {
+        qWarning() << "write eidi fail";
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("output edid file export failed"), tr("OK"));
+        return;
+    }
     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
     StateModel::OutputMosaicInfo mosaic;
     data->getOutputMosaicInfo(mosaic);
@@ -746,7 +835,7 @@ void TooldeskSetWidget::slot_outputEdidExport()
     resolution.setExportEdidPath(folder);
     mosaic.setOutputResolution(resolution);
     data->setOutputMosaicInfo(mosaic);
-    sendEdid(CommonType::SYSMDL_DATA_OUTPUT, 2, tr("export the outputEdid data,Please waite..."), 19,
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_OUTPUT, 2, tr("export the outputEdid data,Please waite..."), 19,
              [first](bool ok) {
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
                  StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
@@ -762,6 +851,9 @@ void TooldeskSetWidget::slot_outputEdidExport()
                  }
                  CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
              });
+    if (!sent)
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("output edid file export failed"), tr("OK"));
 }
 
 // --- outputs ---------------------------------------------------------------
@@ -1075,8 +1167,11 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
         m_nOutputChangeKind = plan.kind;
         plans.append(plan);
     }
-    if (m_nOutputChangeKind == -1)
+    if (m_nOutputChangeKind == -1) {
+        reportFailure(plans.isEmpty() ? tr("The device is offline, can not run this operation!")
+                                      : tr("The output settings are unchanged, nothing was written."));
         return;
+    }
     if (ask && !book->isSupportAnyPositionWindow(first) && !book->isDevice4KDurn(first)
         && IConfigure::showQuestionMessageBox(tr("Tip"), tr("Output changed will clear currnt preset data, yes or no?"),
                                               tr("Yes"), tr("No"))
@@ -1123,6 +1218,7 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
                      reportFailure(tr("Set output fail!"));
                      return;
                  }
+                 reportSuccess(tr("Set output successful!"));
                  if (durn && m_manager)
                      m_manager->updateAllData();
                  if (settleWG41 && m_manager && m_nOutputChangeKind != -1)

@@ -599,9 +599,16 @@ void TooldeskSetWidget::slot_CompleteFollowScene(QList<bool> flags)
                 continue;
             // An AUX that no longer follows the scene keeps what the program shows.
             const QList<StateModel::TeleprompterInfo> pgmAux = pgm->getAuxInfoList();
-            for (int i = 0; i < pgmAux.size() && i < flags.size(); ++i)
-                if (!flags.at(i))
+            bool copied = false;
+            for (int i = 0; i < pgmAux.size() && i < flags.size(); ++i) {
+                if (!flags.at(i)) {
                     edit->updateAuxInfo(pgmAux.at(i));
+                    copied = true;
+                }
+            }
+            // The open dialog shows what the edited scene now holds.
+            if (copied && m_pAuxWidget && device == first)
+                m_pAuxWidget->updateAUX(edit->getAuxInfoList());
         }
     }
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
@@ -750,6 +757,8 @@ void TooldeskSetWidget::slot_CompletePlaySceneSet(StateModel::TimeTableOfScenes 
         reportFailure(tr("Save the play time table fail!"));
         return;
     }
+    // The main window reads the file again and restarts the timed playback.
+    IConfigure::refreshPlaySceneTimer();
     emit signal_statusReported(QStringLiteral("playsettings.ini"), successColour());
 }
 
