@@ -7,6 +7,7 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
@@ -34,7 +35,6 @@ using StateModel::DeviceBookModel;
 using StateModel::DeviceControlDataModel;
 
 namespace {
-constexpr int AllSub = int(0xFFFFFFFF);
 
 TooldeskSetWidget::CommandMap keyForAll(const QList<DeviceBaseInfo> &devices, int type, int sub, bool withDataOnly = true)
 {
@@ -372,7 +372,7 @@ void TooldeskSetWidget::initInputAdvanced(TooldeskInputWiget *dialog, bool remov
 
 void TooldeskSetWidget::syncInputSourceResolutionData()
 {
-    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_RESOLUTION, AllSub, false);
+    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All, false);
     writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
                  CommonType::SYSMDL_OPERATE_READ, -1,
                  [this](bool ok) {
@@ -413,7 +413,7 @@ void TooldeskSetWidget::applyInputResolution(bool dviPage)
         reportFailure(tr("The device is offline, can not run this operation!"));
         return;
     }
-    const CommandMap map = keyForAll(devices, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, AllSub);
+    const CommandMap map = keyForAll(devices, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All);
     const bool sent = writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
                  CommonType::SYSMDL_OPERATE_WRITE, -1, [this, dviPage, first](bool ok) {
                      if (ok)
@@ -442,7 +442,7 @@ void TooldeskSetWidget::applyInputResolution(bool dviPage)
 void TooldeskSetWidget::slot_input_setzw38()
 {
     qDebug() << "TooldeskSetWidget::slot_input_setzw38() begin";
-    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, AllSub, false);
+    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All, false);
     const QString progress = tr("Set the input data,Please waite...");
     writeAndWait(
         map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_WRITE, -1,
@@ -538,7 +538,7 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
         if (StateModel::DeviceScenesData *scene = editScene(device))
             scene->setInputQuality(colours);
         DeviceControlDataModel::getInstance()->setInputColorChangedFlag(changed);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, AllSub});
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, CommandKeys::All});
     }
     writeAndWait(map, QString(), CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, CommonType::SYSMDL_OPERATE_WRITE, -1,
                  [this](bool ok) { reportStatus(ok ? 9 : 22, ok); });
@@ -580,7 +580,7 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
             }
             data->setInputResolution(inputs);
         }
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 12});
+        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::Operation));
     }
     DeviceBaseInfo first = devices.first();
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
@@ -624,7 +624,7 @@ void TooldeskSetWidget::slot_OnInputAudioChange(StateModel::InputInfo info)
 void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info)
 {
     SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeEach(CommonType::SYSMDL_DATA_INPUT_BACKUP, AllSub,
+        changeEach(CommonType::SYSMDL_DATA_INPUT_BACKUP, CommandKeys::All,
                    [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) { data.setInputSourceBackupInfo(info); }));
 }
 
@@ -688,7 +688,7 @@ void TooldeskSetWidget::slot_edidResetBtnClicked()
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
                                        tr("input edid file reset failed"), tr("OK"));
     };
-    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 4, tr("reset the inputEdid data,Please waite..."),
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ResetEdid, tr("reset the inputEdid data,Please waite..."),
                                22, [this, failed](bool ok) {
                                    if (!ok) {
                                        failed();
@@ -741,7 +741,7 @@ void TooldeskSetWidget::slot_edidImportBtnClicked()
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
                                        tr("input edid file import failed"), tr("OK"));
     };
-    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 3, tr("import the inputEdid data,Please waite..."),
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ImportEdid, tr("import the inputEdid data,Please waite..."),
                                21, [this, failed](bool ok) {
                                    if (!ok) {
                                        failed();
@@ -793,7 +793,7 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
     source.setEDIDData(edid);
     data->setCurrenSourcePropety(source);
     IConfigure::changeCheckDeviceThreadStat(false);
-    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 2, tr("export the inputEdid data,Please waite..."), 20,
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ExportEdid, tr("export the inputEdid data,Please waite..."), 20,
              [this, first](bool ok) {
                  IConfigure::changeCheckDeviceThreadStat(true);
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
@@ -835,7 +835,7 @@ void TooldeskSetWidget::slot_outputEdidExport()
     resolution.setExportEdidPath(folder);
     mosaic.setOutputResolution(resolution);
     data->setOutputMosaicInfo(mosaic);
-    const bool sent = sendEdid(CommonType::SYSMDL_DATA_OUTPUT, 2, tr("export the outputEdid data,Please waite..."), 19,
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::Output::ExportEdid, tr("export the outputEdid data,Please waite..."), 19,
              [first](bool ok) {
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
                  StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
@@ -1028,9 +1028,9 @@ void TooldeskSetWidget::slot_outputModelApply(int model)
 void TooldeskSetWidget::applyOutputModel(int model)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
-    const CommandMap map = changeGlobal(38, [model](StateModel::GlobalInfo &g) { g.setEmOutputModel(em_OutputModel(model)); });
-    const CommandMap outputs = keyForAll(devices, CommonType::SYSMDL_DATA_OUTPUT, AllSub);
-    const CommandMap screens = keyForAll(devices, CommonType::SYSMDL_DATA_SCREEN, 3);
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputLinkMode, [model](StateModel::GlobalInfo &g) { g.setEmOutputModel(em_OutputModel(model)); });
+    const CommandMap outputs = keyForAll(devices, CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::All);
+    const CommandMap screens = keyForAll(devices, CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure);
     writeAndWait(map, tr("Setting the output,Please waite..."), CommonType::SYSMDL_DATA_GLOBAL_INFO,
                  CommonType::SYSMDL_OPERATE_WRITE, 2, [this, model, outputs, screens](bool ok) {
                      if (!ok) {
@@ -1187,7 +1187,7 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             data->getGlobalInfo(global);
             global.setEmOutputModel(plan.mosaic.getOutputModel());
             data->setGlobalInfo(global);
-            models.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 38});
+            models.insert(plan.device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::OutputLinkMode));
         }
         if (perPreset) {
             StateModel::GlobalInfo global;
@@ -1201,9 +1201,11 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
         const bool rateOnly = book->isSupportOutputOutputRateSet(plan.device);
         // Each device by its own change; the screens follow the outputs for every device.
         if (plan.kind == 0 || plan.kind == 2 || plan.kind == 3)
-            outputs.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT, plan.kind == 3 ? AllSub : rateOnly ? 1 : 0});
+            outputs.insert(plan.device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT, plan.kind == 3 ? CommandKeys::All
+                                                                                      : rateOnly ? CommandKeys::Output::FrameRate
+                                                                                                 : CommandKeys::Output::Whole));
         if (plan.kind == 1 || (!rateOnly && !perPreset && !book->isDevice4KDurn(plan.device)))
-            screens.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_SCREEN, 3});
+            screens.insert(plan.device, CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure));
     }
     if (m_manager && !rateOnlyFirst)
         m_manager->sendOutputResolutionSetting(m_nOutputChangeKind);
@@ -1259,7 +1261,7 @@ void TooldeskSetWidget::slot_OnApplySendTimingSettings(StateModel::OutputTimingD
     for (const DeviceBaseInfo &device : devices) {
         if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device))
             data->setOutputTimingData(timing);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 1});
+        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommandKeys::OutputTiming::Timing));
     }
     writeOutputTiming(map);
 }
@@ -1281,7 +1283,7 @@ void TooldeskSetWidget::slot_sendTimingOutPut(StateModel::EveryTimingData entry)
             timing.setTiningDataList(list);
             data->setOutputTimingData(timing);
         }
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 2});
+        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommandKeys::OutputTiming::Polarity));
     }
     writeOutputTiming(map);
 }
@@ -1317,7 +1319,7 @@ void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(44, [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioSource, [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
     if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
         StateModel::audioInfo audio = scene->getAudio();
         audio.setOutputAudio(value);
@@ -1331,7 +1333,7 @@ void TooldeskSetWidget::slot_sendOutputAudioVolume(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(45, [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioVolume, [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
     if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
         StateModel::audioInfo audio = scene->getAudio();
         audio.setOutputAudioVolume(value);

@@ -3,6 +3,7 @@
 #include "tooldesk_global.h"
 #include "tooldesktablepageinterface.h"
 
+#include <commandkeys.h>
 #include <firmware_upgrade.h>
 #include <globalinfo.h>
 #include <systempages/diagnosticsmainframe.h>
@@ -107,11 +108,11 @@ signals:
 
 private:
     QPushButton *addButton(const QString &key, void (TooldeskSystemWidget::*slot)(bool));
-    bool writeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
-    // Writes the factory reset, shows its progress and result, then reads the devices again.
+    bool writeGlobal(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change);
     // The device's diagnosis in a new dialog, or a box when all is normal or the read failed.
     void showDiagnosis(bool ok);
-    void restoreFactory(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
+    // Writes the factory reset, shows its progress and result, then reads the devices again.
+    void restoreFactory(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change);
     QString deviceAddress(const QString &linkPort) const;
     // The backup (true) or restore dialog for the selected devices, made anew.
     void openBackupDialog(const QString &title, bool backup);

@@ -64,6 +64,9 @@ QWidget *TooldeskTabDialog::wrap(QWidget *page)
     area->setObjectName(QStringLiteral("TooldeskTabScrollArea"));
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // The page's own background shows through, not the scroll area's.
+    area->setStyleSheet(QStringLiteral("QScrollArea#TooldeskTabScrollArea{background:transparent;}"));
+    area->viewport()->setAutoFillBackground(false);
     area->setWidget(page);
     page->show();
     return area;
