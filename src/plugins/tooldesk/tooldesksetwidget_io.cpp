@@ -372,7 +372,8 @@ void TooldeskSetWidget::initInputAdvanced(TooldeskInputWiget *dialog, bool remov
 
 void TooldeskSetWidget::syncInputSourceResolutionData()
 {
-    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All, false);
+    const CommandMap map = keyForAll(selectedDevices(),
+                                     CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All, false);
     writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
                  CommonType::SYSMDL_OPERATE_READ, -1,
                  [this](bool ok) {
@@ -580,7 +581,8 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
             }
             data->setInputResolution(inputs);
         }
-        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::Operation));
+        map.insert(device,
+                   CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::Operation));
     }
     DeviceBaseInfo first = devices.first();
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
@@ -1028,7 +1030,9 @@ void TooldeskSetWidget::slot_outputModelApply(int model)
 void TooldeskSetWidget::applyOutputModel(int model)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputLinkMode, [model](StateModel::GlobalInfo &g) { g.setEmOutputModel(em_OutputModel(model)); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputLinkMode, [model](StateModel::GlobalInfo &g) {
+        g.setEmOutputModel(em_OutputModel(model));
+    });
     const CommandMap outputs = keyForAll(devices, CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::All);
     const CommandMap screens = keyForAll(devices, CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure);
     writeAndWait(map, tr("Setting the output,Please waite..."), CommonType::SYSMDL_DATA_GLOBAL_INFO,
@@ -1201,11 +1205,13 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
         const bool rateOnly = book->isSupportOutputOutputRateSet(plan.device);
         // Each device by its own change; the screens follow the outputs for every device.
         if (plan.kind == 0 || plan.kind == 2 || plan.kind == 3)
-            outputs.insert(plan.device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT, plan.kind == 3 ? CommandKeys::All
-                                                                                      : rateOnly ? CommandKeys::Output::FrameRate
-                                                                                                 : CommandKeys::Output::Whole));
+            outputs.insert(plan.device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT,
+                                                         plan.kind == 3 ? CommandKeys::All
+                                                         : rateOnly     ? CommandKeys::Output::FrameRate
+                                                                        : CommandKeys::Output::Whole));
         if (plan.kind == 1 || (!rateOnly && !perPreset && !book->isDevice4KDurn(plan.device)))
-            screens.insert(plan.device, CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure));
+            screens.insert(plan.device,
+                           CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure));
     }
     if (m_manager && !rateOnlyFirst)
         m_manager->sendOutputResolutionSetting(m_nOutputChangeKind);
@@ -1283,7 +1289,8 @@ void TooldeskSetWidget::slot_sendTimingOutPut(StateModel::EveryTimingData entry)
             timing.setTiningDataList(list);
             data->setOutputTimingData(timing);
         }
-        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommandKeys::OutputTiming::Polarity));
+        map.insert(device,
+                   CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommandKeys::OutputTiming::Polarity));
     }
     writeOutputTiming(map);
 }
@@ -1319,7 +1326,8 @@ void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioSource, [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioSource,
+                                        [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
     if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
         StateModel::audioInfo audio = scene->getAudio();
         audio.setOutputAudio(value);
@@ -1333,7 +1341,8 @@ void TooldeskSetWidget::slot_sendOutputAudioVolume(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioVolume, [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioVolume,
+                                        [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
     if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
         StateModel::audioInfo audio = scene->getAudio();
         audio.setOutputAudioVolume(value);

@@ -38,13 +38,6 @@ using StateModel::DeviceControlDataModel;
 
 namespace {
 
-
-QList<DeviceBaseInfo> selectedDevices()
-{
-    StateModel::DeviceDataInfo *group = DeviceBookModel::getInstance()->getCurSelDevice();
-    return group ? group->getDeviceData().values() : QList<DeviceBaseInfo>();
-}
-
 const char *const Keys[] = {QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Self-Test"),
                             QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Language"),
                             QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Network"),
@@ -59,6 +52,12 @@ const char *const Keys[] = {QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", 
                             QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "About")};
 
 } // namespace
+
+QList<DeviceBaseInfo> TooldeskSystemWidget::selectedDevices()
+{
+    StateModel::DeviceDataInfo *group = DeviceBookModel::getInstance()->getCurSelDevice();
+    return group ? group->getDeviceData().values() : QList<DeviceBaseInfo>();
+}
 
 TooldeskSystemWidget::TooldeskSystemWidget(TooldeskWidgetManager *manager) : m_manager(manager)
 {
@@ -137,7 +136,8 @@ void TooldeskSystemWidget::reconnectAllDevices()
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
 }
 
-bool TooldeskSystemWidget::writeGlobal(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change)
+bool TooldeskSystemWidget::writeGlobal(CommandKeys::GlobalInfo::Sub sub,
+                                       const std::function<void(StateModel::GlobalInfo &)> &change)
 {
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : selectedDevices()) {

@@ -125,6 +125,8 @@ private:
     void saveDownload(QString &path, const QByteArray &bytes, bool backup);
     // Firmware upgrade
     QList<StateModel::DeviceBaseInfo> devicesOnPort(const QString &port) const;
+    // The devices of the current selection.
+    static QList<StateModel::DeviceBaseInfo> selectedDevices();
     void fillUpgradeTable(const StateModel::DeviceBaseInfo &first);
     // The facade that reads packages; each load gets a new one of its own.
     Bx::Load::NLoadprogram *packageReader();
