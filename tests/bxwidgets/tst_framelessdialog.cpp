@@ -64,6 +64,30 @@ TEST(FramelessDialog, ShowsItsTitleOkAndCancelAndHidesButtonZero)
     EXPECT_EQ(dialog.size(), QSize(380, 200));
 }
 
+TEST(FramelessDialog, TheTitleBarsCloseButtonRunsTheDialogsCloseEvent)
+{
+    // A dialog that keeps what its close event did, as the upgrade dialog reports its close.
+    class Closing : public SampleDialog
+    {
+    public:
+        int closeEvents = 0;
+
+    protected:
+        void closeEvent(QCloseEvent *event) override
+        {
+            ++closeEvents;
+            SampleDialog::closeEvent(event);
+        }
+    };
+    Closing dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(dialog.titleBar()->titleButton(4), Qt::LeftButton);
+    EXPECT_EQ(dialog.closeEvents, 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
 TEST(FramelessDialog, DraggingTheTitleBarMovesTheDialog)
 {
     SampleDialog dialog;

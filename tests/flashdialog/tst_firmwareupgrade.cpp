@@ -10,6 +10,7 @@
 #include "modalanswer.h"
 #include "radiobuttonex.h"
 #include "scriptedhttpserver.h"
+#include "systempages/accesscodes.h"
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -234,6 +236,25 @@ TEST_F(Upgrade, ThePackagesItemsAreLoadedAndHiddenOnesCanBeRevealedAndUnchecked)
     EXPECT_FALSE(dialog.isUpdating());
     dialog.updateButton()->click();
     EXPECT_EQ(update.count(), 2);
+}
+
+TEST_F(Upgrade, TheRevealSequenceIsTheConfiguredAccessCode)
+{
+    QTemporaryDir settings;
+    const QString file = settings.filePath("access.ini");
+    {
+        QSettings ini(file, QSettings::IniFormat);
+        ini.setValue("AccessCodes/UpgradeReveal", "wkvb");
+    }
+    AccessCodes::setSettingsFile(file);
+    FrimWare_Upgrade dialog(nullptr, "Firmware", false);
+    AccessCodes::setSettingsFile(QString());
+    fillTable(dialog, kPartial);
+    choosePackage(dialog, {"MCU", "FontData"});
+    type(dialog, "qarz");
+    EXPECT_FALSE(dialog.optionalShown()) << "the shipped sequence no longer reveals";
+    type(dialog, "WKVB");
+    EXPECT_TRUE(dialog.optionalShown());
 }
 
 TEST_F(Upgrade, WrongPackagesAndMissingChoicesAreTold)

@@ -12,6 +12,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -181,6 +183,37 @@ TEST_F(Online, ACancelDuringTheTransferSilencesTheRest)
     EXPECT_EQ(version.count(), 0);
     EXPECT_EQ(end.count(), 0); // the operator's own cancel is no failure
     EXPECT_TRUE(QDir(downloader.downloadFolder()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Online, AStalledTransferEndsAtTheInactivityBoundAndAGoneDownloaderIsLeftAlone)
+{
+    const QByteArray zip = zipOf({{"Config.xml", "<x/>"}}, scratch.filePath("s.zip"));
+    serve(zip);
+    ScriptedHttpServer::Answer stalled(200, zip);
+    stalled.stallAfter = 10;
+    server.setAnswer("/fw/FW.V2.1.zip", stalled);
+    const int before = UpgradePackageDownLoadder::inactivityLimitMs;
+    UpgradePackageDownLoadder::inactivityLimitMs = 300;
+    {
+        UpgradePackageDownLoadder downloader(nullptr);
+        QSignalSpy end(&downloader, &UpgradePackageDownLoadder::signal_notifyUpdateEnd);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(downloader.startDownLoad(url(), QString(), 0, 0));
+        EXPECT_LT(clock.elapsed(), 20000);
+        ASSERT_EQ(end.count(), 1);
+        EXPECT_EQ(end.at(0).at(1).toString(), "download failed!");
+    }
+    // The dialog holding the downloader goes while the transfer runs (the operator opened
+    // another upgrade): the transfer's loop ends and nothing of the downloader is touched.
+    auto *gone = new UpgradePackageDownLoadder(nullptr);
+    QObject::connect(gone, &UpgradePackageDownLoadder::signal_downLoadStatusChanged, gone,
+                     [gone](int, DownLoadResult result, const QString &) {
+                         if (result == DOWNLOAD_RUNNING)
+                             QTimer::singleShot(0, [gone] { delete gone; });
+                     });
+    EXPECT_FALSE(gone->startDownLoad(url(), QString(), 0, 0));
+    UpgradePackageDownLoadder::inactivityLimitMs = before;
 }
 
 TEST(PackageDownloaderNotes, TheReleaseNotesFollowTheLanguage)

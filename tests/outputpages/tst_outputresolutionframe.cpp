@@ -305,7 +305,11 @@ TEST(OutputResolutionFrame, ClearingKeepsTheCustomRatesAndTheModeList)
 {
     selectDevice();
     Page p;
+    ASSERT_FALSE(p.page.canvas()->screenInfoList().isEmpty());
     p.page.clearAllData();
+    // The screens the model freed are gone from the canvas too; drawing it touches none.
+    EXPECT_TRUE(p.page.canvas()->screenInfoList().isEmpty());
+    p.page.canvas()->grab();
     EXPECT_EQ(p.page.comboBox_customHz->count(), 2);
     EXPECT_EQ(p.page.comboBox_model->count(), 2);
     EXPECT_EQ(p.page.comboBox_outPort->count(), 0);

@@ -167,3 +167,43 @@ TEST_F(FolderFixture, ADeviceNameThatLeavesTheFolderIsRefused)
     EXPECT_TRUE(answer.texts(0).contains("OSD file export fail?"));
     EXPECT_FALSE(QDir(dir.path()).exists("escape_OSD"));
 }
+
+TEST_F(FolderFixture, TheFolderHelpersClearFilesReadThreeTextsAndRefuseAnEmptyList)
+{
+    OSDExportTool tool(PictureTool::OSD, nullptr, false);
+    EXPECT_FALSE(tool.loadBKGFiles({})) << "nothing to load";
+
+    QDir folder(dir.path());
+    ASSERT_TRUE(folder.mkpath("sub"));
+    for (const char *name : {"a.osd", "b.bin"}) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    OSDExportTool::clearFiles(dir.path());
+    EXPECT_EQ(folder.entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(folder.exists("sub")) << "folders stay";
+
+    const struct
+    {
+        QByteArray content;
+        bool ok;
+        QStringList parts;
+    } cases[] = {
+        {QByteArray("one$+$two$+$three"), true, {"one", "two", "three"}},
+        {QByteArray("one$+$$+$three\0ignored$+$more", 29), true, {"one", "", "three"}},
+        {QByteArray("one$+$two"), false, {"keep", "keep", "keep"}},
+        {QByteArray("a$+$b$+$c$+$d"), false, {"keep", "keep", "keep"}},
+    };
+    for (const auto &c : cases) {
+        QFile f(folder.filePath("local.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.content);
+        f.close();
+        QString a = "keep", b = "keep", d = "keep";
+        EXPECT_EQ(OSDExportTool::releaseLocalOSDfile(f.fileName(), a, b, d), c.ok) << c.content.constData();
+        EXPECT_EQ((QStringList{a, b, d}), c.parts) << c.content.constData();
+    }
+    QString a, b, d;
+    EXPECT_FALSE(OSDExportTool::releaseLocalOSDfile(folder.filePath("missing"), a, b, d));
+}

@@ -6,6 +6,13 @@
 #include "tooldeskfixture.h"
 
 #include <comboboxex.h>
+#include <httpclientproxy.h>
+#include <inputresolutionframe.h>
+#include <pushbuttonex.h>
+#include <netparamter.h>
+#include <scriptedhttpserver.h>
+#include <systempages/diagnosticsmainframe.h>
+#include <tooldeskinputwiget.h>
 #include <cryptrc2.h>
 #include <firmware_upgrade.h>
 #include <tooldesksystemwidget.h>
@@ -34,6 +41,9 @@
 #include <videocontrolosd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QSettings>
 #include <QImage>
@@ -42,6 +52,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTest>
+#include <customtoolbutton.h>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +68,16 @@ namespace {
 
 constexpr int kDiscoveryMs = 30000;
 
+// What the operator clicks on the settings page: the tool button's face inside its host.
+void clickTool(Tooldesk::TooldeskSetWidget *page, const QString &name)
+{
+    QPushButton *host = page->toolButton(name);
+    ASSERT_NE(host, nullptr) << name.toStdString();
+    CustomToolButton *face = host->findChild<CustomToolButton *>();
+    ASSERT_NE(face, nullptr);
+    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+}
+
 class SettingsEndToEnd : public ::testing::Test
 {
 protected:
@@ -66,7 +88,7 @@ protected:
         devemu::DeviceConfig config;
         config.identity = identity(0);
         config.profile = devemu::DeviceProfile::V2_0; // WF7L at protocol 2.0
-        config.cascadeCount = 1;
+        config.cascadeCount = std::uint8_t(chainLength());
         config.nakAbsentDevices = true;
         chain = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
@@ -76,19 +98,27 @@ protected:
         SYSTEM_CONTROL::MainController::getInstance();
         ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->loadXmlConfig(QStringLiteral(LUMEO_DEVICES_DIR)));
 
-        device.setDevModelID(chain->config().identity.modelId);
-        device.setCommPortName(key);
-        device.setLinkPortDescName(key);
-        device.setConnectID(0);
-        device.setProtolVersion(2.0);
-        device.setDeviceName(QStringLiteral("WF7L-e2e"));
-        device.setIsOnlineState(true);
-        StateModel::DeviceBookModel::getInstance()->addDevice(device);
-        StateModel::DeviceControlData data;
-        data.setDeviceSplitMode(CommonType::DEVICEMODEL_NORMAL);
-        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, data);
-        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(device, 1);
-        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(device));
+        StateModel::DeviceDataInfo selection;
+        for (int i = 0; i < chainLength(); ++i) {
+            DeviceBaseInfo d;
+            d.setDevModelID(chain->config().identity.modelId);
+            d.setCommPortName(key);
+            d.setLinkPortDescName(key);
+            d.setConnectID(quint8(i));
+            d.setProtolVersion(2.0);
+            d.setDeviceName(deviceName(i));
+            d.setIsOnlineState(true);
+            StateModel::DeviceBookModel::getInstance()->addDevice(d);
+            StateModel::DeviceControlData data;
+            data.setDeviceSplitMode(CommonType::DEVICEMODEL_NORMAL);
+            StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, data);
+            StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 1);
+            selection.addDevice(d);
+            devices.append(d);
+        }
+        device = devices.first();
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(
+            chainLength() == 1 ? StateModel::DeviceDataInfo(device) : selection);
 
         window = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
         manager = std::make_unique<Bx::ExtensionSystem::PluginManager>();
@@ -110,7 +140,8 @@ protected:
         manager.reset();
         window.reset();
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
-        StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
+        for (const DeviceBaseInfo &d : qAsConst(devices))
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(d);
         client.reset();
         bundle.stopAll();
         EXPECT_EQ(sanitizerReports(bundle), QStringList());
@@ -121,6 +152,16 @@ protected:
     {
         return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, address, length));
     }
+    virtual int chainLength() const { return 1; }
+    virtual QString deviceName(int) const { return QStringLiteral("WF7L-e2e"); }
+    // Operator-made screenshots, to be looked at after a run.
+    static void shoot(QWidget *widget, const QString &name)
+    {
+        const QString dir = QStringLiteral(LUMEO_SCREENSHOT_DIR "/") + QString::fromLatin1(
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        QDir().mkpath(dir);
+        widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
 
     serverbundle::ServerBundle bundle;
     std::unique_ptr<EmulatedDevice> chain;
@@ -128,6 +169,7 @@ protected:
     QProcess *server = nullptr;
     std::unique_ptr<Client> client;
     DeviceBaseInfo device;
+    QList<DeviceBaseInfo> devices;
     std::unique_ptr<LumeoCore::Internal::MainWindow> window;
     std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
     std::unique_ptr<Tooldesk::TooldeskPlugin> plugin;
@@ -220,7 +262,8 @@ TEST_F(SettingsEndToEnd, AnInputApplyOnADeviceThatTakesItAtOnceIsNotReadBackAndK
     };
     EXPECT_EQ(countReads(), 0);
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
-    EXPECT_TRUE(reports.isEmpty()) << (reports.isEmpty() ? std::string() : reports.first().at(0).toString().toStdString());
+    for (const QList<QVariant> &r : reports)
+        EXPECT_NE(r.at(1).value<QColor>(), Tooldesk::TooldeskSetWidget::failureColour()) << r.at(0).toString().toStdString();
     QList<StateModel::InputPropertyData> after;
     control->getInputResolution(after);
     EXPECT_EQ(after.size(), before.size());
@@ -348,6 +391,38 @@ TEST_F(SettingsEndToEnd, PicturesAppliedFromTheOsdPageComeBackWithTheirCheckCode
 }
 
 namespace {
+constexpr quint32 DataAddr = 0x20000000;
+
+// A package for the device: one enciphered FPGA program written to 0x20000000, with the
+// cipher key in settings of the test's own.
+bool writePackage(const QString &settingsFolder, const QString &folder, int modelId, const QByteArray &plain)
+{
+    const QByteArray key64 = QByteArray::fromHex("5a17c0ffee2026aa");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
+    QSettings().setValue(QLatin1String(CryptRc2::KeySetting), QString::fromLatin1(key64.toHex()));
+    QFile config(QDir(folder).filePath("UpgradeConfig.xml"));
+    if (!config.open(QIODevice::WriteOnly))
+        return false;
+    config.write(QStringLiteral(
+                     "<DataPackage DeviceTypes=\"FirstScaleDevice\" Version=\"V1.2\" ModuleID=\"%1\">\n"
+                     "  <BeforeStartCmd>\n"
+                     "    <CommandConfig CmdName=\"StartSpecialPack\" SpecialPackID=\"5\" TimeOut=\"2000\"/>\n"
+                     "  </BeforeStartCmd>\n"
+                     "  <FileInfo FileName=\"FPGA.bin\" FileLabel=\"FPGA\">\n"
+                     "    <CommandConfig CmdName=\"SendFileData\" Address=\"536870912\" TimeOut=\"3000\" SpecialPackID=\"5\"/>\n"
+                     "  </FileInfo>\n"
+                     "</DataPackage>\n")
+                     .arg(modelId, 0, 16)
+                     .toUtf8());
+    CryptRc2 crypt;
+    crypt.setKey(key64);
+    QByteArray packed;
+    if (!crypt.encipher(plain, packed))
+        return false;
+    QFile program(QDir(folder).filePath("FPGA.bin"));
+    return program.open(QIODevice::WriteOnly) && program.write(packed) == packed.size();
+}
+
 // The operator's pick in the dialog's folder chooser.
 class PackageChooser : public FlashChooser
 {
@@ -363,40 +438,14 @@ private:
 
 TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramIntoTheDevice)
 {
-    // A package for this device: one enciphered FPGA program written to 0x20000000.
-    const QByteArray key64 = QByteArray::fromHex("5a17c0ffee2026aa");
     QTemporaryDir settingsDir, pkg;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QSettings().setValue(QLatin1String(CryptRc2::KeySetting), QString::fromLatin1(key64.toHex()));
-    constexpr quint32 DataAddr = 0x20000000;
     const QByteArray plain = pattern(4096 + 77, 9);
-    {
-        QFile config(pkg.filePath("UpgradeConfig.xml"));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(QStringLiteral(
-                         "<DataPackage DeviceTypes=\"FirstScaleDevice\" Version=\"V1.2\" ModuleID=\"%1\">\n"
-                         "  <BeforeStartCmd>\n"
-                         "    <CommandConfig CmdName=\"StartSpecialPack\" SpecialPackID=\"5\" TimeOut=\"2000\"/>\n"
-                         "  </BeforeStartCmd>\n"
-                         "  <FileInfo FileName=\"FPGA.bin\" FileLabel=\"FPGA\">\n"
-                         "    <CommandConfig CmdName=\"SendFileData\" Address=\"536870912\" TimeOut=\"3000\" SpecialPackID=\"5\"/>\n"
-                         "  </FileInfo>\n"
-                         "</DataPackage>\n")
-                         .arg(chain->config().identity.modelId, 0, 16)
-                         .toUtf8());
-        CryptRc2 crypt;
-        crypt.setKey(key64);
-        QByteArray packed;
-        ASSERT_TRUE(crypt.encipher(plain, packed));
-        QFile program(pkg.filePath("FPGA.bin"));
-        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-        program.write(packed);
-    }
+    ASSERT_TRUE(writePackage(settingsDir.path(), pkg.path(), chain->config().identity.modelId, plain));
 
     // The operator opens Upgrade: the emulated device is listed under its link port with its versions.
     Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
     ASSERT_NE(system, nullptr);
-    system->button(QStringLiteral("Upgrade"))->click();
+    QTest::mouseClick(system->button(QStringLiteral("Upgrade")), Qt::LeftButton);
     FrimWare_Upgrade *dialog = system->upgrade();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
@@ -409,7 +458,7 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
     // Browse picks the package folder: the dialog shows its path and its item.
     PackageChooser chooser(pkg.path());
     FlashChooser::setInstance(&chooser);
-    dialog->slot_on_choose_UpdateFilePath();
+    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
     FlashChooser::setInstance(nullptr);
     EXPECT_EQ(dialog->packagePath(), pkg.path());
     ASSERT_EQ(dialog->optionalItemBoxes().size(), 1);
@@ -417,7 +466,7 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
     // Update: the load runs through the real server and the dialog tells its end.
     {
         ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 180000);
-        dialog->updateButton()->click();
+        QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
         EXPECT_TRUE(dialog->isUpdating());
         ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 180000));
         EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Update device successful！")))
@@ -437,4 +486,278 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
     ASSERT_TRUE(found) << "no data write reached the device";
     EXPECT_EQ(arrayOf(chain->readMemory(space, DataAddr, std::size_t(plain.size()))), plain);
     EXPECT_TRUE(QDir(pkg.path()).entryList({"*_dn"}, QDir::Files).isEmpty()) << "no deciphered copy left";
+}
+
+namespace {
+// Three devices behind one link whose names sort otherwise than their connect ids: the
+// table shows "A-2" (id 1), "B-1" (id 0), "C-3" (id 2).
+class ChainEndToEnd : public SettingsEndToEnd
+{
+protected:
+    int chainLength() const override { return 3; }
+    QString deviceName(int i) const override { return QStringList{"B", "A", "C"}.at(i); }
+};
+} // namespace
+
+TEST_F(ChainEndToEnd, UpdatingTwoOfThreeChainedDevicesLoadsExactlyThoseTwoOnceEach)
+{
+    QTemporaryDir settingsDir, pkg;
+    const QByteArray plain = pattern(3000, 4);
+    ASSERT_TRUE(writePackage(settingsDir.path(), pkg.path(), chain->config().identity.modelId, plain));
+
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Upgrade")), Qt::LeftButton);
+    FrimWare_Upgrade *dialog = system->upgrade();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    ASSERT_EQ(dialog->versionModel()->rowCount(), 4) << "the header row and three devices";
+    EXPECT_EQ(dialog->deviceCountLabel()->text(), "3");
+
+    // The operator leaves out row 1, device "A" (connect id 1), and picks the package.
+    ASSERT_NE(dialog->rowBox(1), nullptr);
+    QTest::mouseClick(dialog->rowBox(1), Qt::LeftButton);
+    EXPECT_FALSE(dialog->rowBox(1)->isChecked());
+    EXPECT_TRUE(dialog->isMultipleSelectionUpdate());
+    PackageChooser chooser(pkg.path());
+    FlashChooser::setInstance(&chooser);
+    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+    FlashChooser::setInstance(nullptr);
+    ASSERT_EQ(dialog->packagePath(), pkg.path());
+    shoot(dialog, "upgrade-two-of-three");
+
+    const std::size_t before = chain->requests().size();
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 180000);
+        QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
+        // A second dialog opened while the load runs cannot start another one.
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 180000));
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Update device successful！")))
+            << answer.texts(0).join(' ').toStdString();
+    }
+    EXPECT_FALSE(dialog->isUpdating());
+
+    // The device holds it: each chosen device got the program once, the other none.
+    QMap<int, int> starts;
+    QMap<int, RegisterSpace> spaces;
+    bool grouped = false;
+    const auto requests = chain->requests();
+    for (std::size_t i = before; i < requests.size(); ++i) {
+        const auto &r = requests[i];
+        if (r.head.address == DataAddr && !r.registerData.empty()) {
+            ++starts[r.head.destination];
+            spaces[r.head.destination] = {r.head.destination, r.head.deviceType, r.head.port, r.head.card};
+        }
+        if (r.head.address == 0x13002000 && r.registerData.size() >= 3 && r.registerData[0] == 2)
+            grouped = r.registerData[1] == 0 && r.registerData[2] == 2;
+    }
+    EXPECT_EQ(starts.value(0), 1);
+    EXPECT_EQ(starts.value(1), 0) << "the device left out is not loaded";
+    EXPECT_EQ(starts.value(2), 1);
+    EXPECT_TRUE(grouped) << "the chain was told which devices take part";
+    EXPECT_FALSE(chain->groupSelection().has_value()) << "and told again afterwards that all do";
+    for (int id : {0, 2})
+        EXPECT_EQ(arrayOf(chain->readMemory(spaces.value(id), DataAddr, std::size_t(plain.size()))), plain)
+            << "device " << id;
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
+namespace {
+std::size_t writesSince(const devemu::EmulatedDevice &chain, std::size_t from)
+{
+    std::size_t n = 0;
+    const auto requests = chain.requests();
+    for (std::size_t i = from; i < requests.size(); ++i)
+        n += !requests[i].registerData.empty();
+    return n;
+}
+} // namespace
+
+TEST_F(SettingsEndToEnd, AnInputChangeIsWrittenByApplyAndCancelClosesWithoutWritingMore)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    Tooldesk::TooldeskWaits::inputWaitMs = 200;
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Input Setting"));
+    // One row of buttons, and the dialog fits a small screen.
+    EXPECT_EQ(dialog->findChildren<QPushButton *>(QStringLiteral("BxOkButton")).size(), 1);
+    EXPECT_LE(dialog->height(), 768);
+    EXPECT_LE(dialog->width(), 1366);
+    InputResolutionFrame *resolution = dialog->inputResolutionPage();
+    ASSERT_NE(resolution, nullptr);
+    if (resolution->comboBox_Resolution->count() < 2)
+        GTEST_SKIP() << "this model's capability file lists no resolutions to choose from";
+    const int chosen = resolution->comboBox_Resolution->currentIndex();
+    resolution->comboBox_Resolution->setFocus();
+    QTest::keyClick(resolution->comboBox_Resolution, chosen + 1 < resolution->comboBox_Resolution->count() ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_NE(resolution->comboBox_Resolution->currentIndex(), chosen);
+    shoot(dialog, "input-changed");
+
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    const std::size_t before = chain->requests().size();
+    QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && writesSince(*chain, before) > 0; }, 60000));
+    EXPECT_TRUE(dialog->isVisible()) << "Apply keeps the dialog";
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Set input resolution successful!"));
+
+    const std::size_t afterApply = chain->requests().size();
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    waitUntil([] { return false; }, 1000);
+    EXPECT_EQ(writesSince(*chain, afterApply), 0u) << "Cancel writes nothing";
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
+TEST_F(SettingsEndToEnd, AnEdidExportThatCannotBeWrittenFailsAtOnce)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    InputResolutionFrame *resolution = dialog->inputResolutionPage();
+    ASSERT_NE(resolution, nullptr);
+    QTemporaryDir dir;
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(dir.filePath("no-such-folder"));
+    const std::size_t before = chain->requests().size();
+    QElapsedTimer clock;
+    clock.start();
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 5000);
+        ASSERT_TRUE(resolution->pushButton_edidExport->isEnabled());
+        QTest::mouseClick(resolution->pushButton_edidExport, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 5000));
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("input edid file export failed")))
+            << answer.texts(0).join(' ').toStdString();
+    }
+    EXPECT_LT(clock.elapsed(), 3000) << "known before the device is asked";
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(QString());
+    EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0);
+    EXPECT_EQ(chain->requests().size(), before) << "nothing asked of the device";
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
+TEST_F(SettingsEndToEnd, DiagnosticOnADeviceThatCannotBeDiagnosedSaysSoAtOnce)
+{
+    // Protocol 2.0 has no diagnosis: no blank dialog, the failure on the status line.
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+    QTest::mouseClick(system->button(QStringLiteral("Diagnostic")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 5000));
+    EXPECT_EQ(reports.first().at(0).toString(), QStringLiteral("Diagnose the device fail!"));
+    EXPECT_FALSE(system->diagnostics() && system->diagnostics()->isVisible());
+    EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0);
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
+TEST_F(SettingsEndToEnd, RestoreFactoryWritesShowsItsResultAndReadsTheDeviceAgain)
+{
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+    const std::size_t before = chain->requests().size();
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+        QTest::mouseClick(system->button(QStringLiteral("Restore factory")), Qt::LeftButton);
+        // A device that can keep its address asks how, in its own dialog, then the question.
+        if (system->restoreSaveIp() && system->restoreSaveIp()->isVisible()) {
+            shoot(system->restoreSaveIp(), "restore-factory");
+            QTest::mouseClick(system->restoreSaveIp()->findChild<QPushButton *>(QStringLiteral("BxOkButton")),
+                              Qt::LeftButton);
+        }
+        ASSERT_TRUE(answer.allAnswered());
+    }
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 60000));
+    EXPECT_EQ(reports.first().at(0).toString(), QStringLiteral("Restore factory settings successful!"));
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    // Written once, then read again.
+    std::size_t writes = 0, readsAfter = 0;
+    const auto requests = chain->requests();
+    for (std::size_t i = before; i < requests.size(); ++i) {
+        if (!requests[i].registerData.empty())
+            ++writes;
+        else if (writes > 0)
+            ++readsAfter;
+    }
+    EXPECT_GE(writes, 1u);
+    EXPECT_GT(readsAfter, 0u) << "the device's data is read again";
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible()) << "no progress left up";
+}
+
+TEST_F(SettingsEndToEnd, BackupAndLogsComeFromTheDevicesWebServiceIntoTheChosenFiles)
+{
+    LumeoTest::ScriptedHttpServer web;
+    ASSERT_TRUE(web.listen());
+    HttpClientProxy::getinstance()->setDevicePort(web.port());
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    StateModel::NetParamter net;
+    control->getNetParamter(net);
+    net.setIP(QHostAddress(QStringLiteral("127.0.0.1")));
+    control->setNetParamter(net);
+    const QByteArray backup = pattern(5000, 3);
+    web.setAnswer("/getbackupfile", {200, backup});
+    web.setAnswer("/getlogfile", {200, QByteArray("log line one\nlog line two\n")});
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+    QTemporaryDir out;
+
+    // Backup -> the dialog -> Export: the file lands where the operator chose.
+    Tooldesk::TooldeskSystemWidget::setChosenPathForTests(out.filePath("device.bak"));
+    QTest::mouseClick(system->button(QStringLiteral("Backup")), Qt::LeftButton);
+    ASSERT_NE(system->backup(), nullptr);
+    shoot(system->backup(), "backup");
+    QTest::mouseClick(system->backup()->findChild<QPushButton *>(QStringLiteral("BxOkButton")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 30000));
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Backup saved to ") + out.filePath("device.bak"));
+    QFile saved(out.filePath("device.bak"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), backup);
+
+    // Logs, into their own file.
+    Tooldesk::TooldeskSystemWidget::setChosenPathForTests(out.filePath("device.log"));
+    QTest::mouseClick(system->button(QStringLiteral("Logs")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return reports.size() >= 2; }, 30000));
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Logs saved to ") + out.filePath("device.log"));
+    EXPECT_TRUE(QFile::exists(out.filePath("device.log")));
+
+    // A web service that fails is named, and nothing is written.
+    web.setAnswer("/getlogfile", {500, QByteArray("broken")});
+    Tooldesk::TooldeskSystemWidget::setChosenPathForTests(out.filePath("second.log"));
+    QTest::mouseClick(system->button(QStringLiteral("Logs")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return reports.size() >= 3; }, 30000));
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Logs fail: the device did not give its log file!"));
+    EXPECT_FALSE(QFile::exists(out.filePath("second.log")));
+    Tooldesk::TooldeskSystemWidget::setChosenPathForTests(QString(), false);
+    HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
+}
+
+TEST_F(SettingsEndToEnd, TheBackgroundToolOffersCaptureOnlyWhereTheDeviceHasItWithItsInputsListed)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    ASSERT_NE(osd, nullptr);
+    osd->initControls();
+    osd->updateControlsVisible();
+    QPushButton *add = osd->addButton(PictureTool::BKG);
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(add, Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::BKG);
+    ASSERT_NE(tool, nullptr);
+    shoot(tool, "background-tool");
+    const bool capture = StateModel::DeviceBookModel::getInstance()->isSupportBkgCapture(device);
+    ASSERT_NE(tool->captureButton(), nullptr);
+    EXPECT_EQ(tool->captureButton()->isVisibleTo(tool), capture);
+    if (capture) {
+        StateModel::DeviceControlData *control =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        QList<StateModel::InputPropertyData> inputs;
+        control->getInputResolution(inputs);
+        EXPECT_GT(tool->captureSourceList()->count(), 0) << "the capture list holds the device's inputs";
+    }
+    tool->cancelButton()->click();
 }

@@ -35,7 +35,12 @@
 #include <checkboxex.h>
 #include <interceptwidget.h>
 #include <QPushButton>
+#include <QLabel>
 #include <QTabWidget>
+#include <QTest>
+#include <customtoolbutton.h>
+#include <QToolButton>
+#include <titlebar.h>
 #include <dialog_processing.h>
 #include <dispatch/maincontroller.h>
 #include <fakezelserverproxy.h>
@@ -44,6 +49,8 @@
 #include <modalanswer.h>
 #include <pluginmanager.h>
 #include <qtwait.h>
+#include <registerimageresponder.h>
+#include <systempages/diagnosticsmainframe.h>
 #include <radiobuttonex.h>
 #include <suspensionboxcomponent.h>
 #include <registerimageresponder.h>
@@ -131,6 +138,16 @@ QByteArray sampleEdid()
         sum = static_cast<unsigned char>(sum + quint8(block[i]));
     block[127] = char(static_cast<unsigned char>(0x100 - sum));
     return block;
+}
+
+// What the operator clicks on the settings page: the tool button's face inside its host.
+void clickTool(Tooldesk::TooldeskSetWidget *page, const QString &name)
+{
+    QPushButton *host = page->toolButton(name);
+    ASSERT_NE(host, nullptr) << name.toStdString();
+    CustomToolButton *face = host->findChild<CustomToolButton *>();
+    ASSERT_NE(face, nullptr);
+    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
 }
 
 class SettingsPage : public ::testing::Test
@@ -1157,7 +1174,7 @@ TEST_F(SettingsPage, TheInterfacePageSendsTheSelectedOutputsTimingToEveryDeviceO
     EXPECT_TRUE(tabTitles(dialog->tabWidget()).contains(QStringLiteral("OutInterface")));
 
     // The operator picks the second output, another colour space, and applies the page.
-    dialog->tabWidget()->setCurrentWidget(dialog->interfacePage());
+    dialog->setCurrentPage(dialog->interfacePage());
     dialog->interfacePage()->sourceSelector()->setCurrentIndex(1);
     dialog->interfacePage()->colorSpaceSelector()->setCurrentIndex(2);
     QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
@@ -1598,4 +1615,106 @@ TEST_F(BrandingUpload, ARefusedUploadIsReportedInRedAndNothingGoesWithoutARealAd
         }
         EXPECT_EQ(service->requests().size(), row.requests);
     }
+}
+
+TEST_F(SettingsPage, TheOutputDialogsOkWritesAndReportsCancelWritesNothingAndBothFitASmallScreen)
+{
+    startWithTwo();
+    clickTool(page, QStringLiteral("Output"));
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    // One row of buttons, the frame's, and a size a 1366 x 768 screen shows whole.
+    EXPECT_EQ(dialog->findChildren<QPushButton *>(QStringLiteral("BxOkButton")).size(), 1);
+    EXPECT_TRUE(dialog->applyButton()->isVisible());
+    EXPECT_LE(dialog->height(), 768);
+    EXPECT_LE(dialog->width(), 1366);
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+
+    // OK with nothing changed: nothing is written, and the operator is told so.
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("The output settings are unchanged, nothing was written."));
+    EXPECT_EQ(world().fake.sentCount(), 0);
+
+    // The dialog shows 60 Hz while the devices went to 50 Hz meanwhile: OK, Yes writes what
+    // the dialog shows to both devices and the result is shown.
+    clickTool(page, QStringLiteral("Output"));
+    dialog = page->outputWidget();
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        StateModel::OutputMosaicInfo m;
+        data(dev)->getOutputMosaicInfo(m);
+        StateModel::OutputPropertyData r = m.getOutputResolution();
+        r.setFramerate(5000);
+        m.setOutputResolution(r);
+        data(dev)->setOutputMosaicInfo(m);
+    }
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        ASSERT_TRUE(answer.allAnswered());
+    }
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_TRUE(settled(10000));
+    QSet<QString> ports;
+    for (const auto &sent : world().fake.sentPackages())
+        ports.insert(sent.deviceKey);
+    EXPECT_EQ(ports, (QSet<QString>{"COMA", "COMB"}));
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Set output successful!"));
+    ASSERT_FALSE(stage->ofKind(5).isEmpty());
+    EXPECT_EQ(stage->ofKind(5).last().subType, 1) << "the canvas hears of the new output";
+
+    // Cancel closes without writing.
+    clickTool(page, QStringLiteral("Output"));
+    dialog = page->outputWidget();
+    world().fake.clearSent();
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    LumeoTest::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(world().fake.sentCount(), 0);
+    EXPECT_FALSE(progressShown());
+}
+
+TEST_F(SettingsPage, TheInputDialogIsTitledInputSettingAndItsTitleBarCloseHidesIt)
+{
+    startWithTwo(false, W2370);
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Input Setting"));
+    EXPECT_LE(dialog->height(), 768);
+    EXPECT_EQ(dialog->findChildren<QPushButton *>(QStringLiteral("BxOkButton")).size(), 1);
+    auto *close = dialog->findChild<Bx::Widgets::TitleBar *>()->titleButton(4);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(world().fake.sentCount(), 0);
+}
+
+TEST_F(SettingsPage, DiagnosticShowsTheDevicesDiagnosisAndAgainTheBoxWhenAllIsNormal)
+{
+    startWithTwo();
+    const QByteArray text("Test Item:Test Result:normal;Fan:stopped:error;Temperature:75C:warning;Power:ok:normal");
+    world().images.setBytes(LumeoTest::ImageKey{"COMA", 1, 0, 0}, 0x13800000, text + QByteArray(2048 - text.size(), '\0'));
+    world().images.setBytes(LumeoTest::ImageKey{"COMB", 2, 0, 0}, 0x13800000, QByteArray(2048, '\0'));
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Diagnostic")), Qt::LeftButton);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return system->diagnostics() && system->diagnostics()->isVisible(); }));
+    QStringList cells;
+    for (QLabel *label : system->diagnostics()->findChildren<QLabel *>())
+        cells << label->text();
+    EXPECT_TRUE(cells.contains(QStringLiteral("Fan"))) << cells.join('|').toStdString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("75C")));
+    EXPECT_FALSE(cells.contains(QStringLiteral("Power"))) << "normal rows are not shown";
+
+    // Diagnose again reads anew: now all is normal, and the box says so.
+    world().images.setBytes(LumeoTest::ImageKey{"COMA", 1, 0, 0}, 0x13800000,
+                            QByteArray("Fan:ok:normal") + QByteArray(2048 - 13, '\0'));
+    ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
+    QTest::mouseClick(system->diagnostics()->findChild<QPushButton *>(QStringLiteral("BxOkButton")), Qt::LeftButton);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return answer.allAnswered(); }));
+    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("The device is normal, nothing to diagnose!")))
+        << answer.texts(0).join(' ').toStdString();
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(progressShown());
 }

@@ -204,8 +204,12 @@ void AppUpgradeManager::downLoadFile(const QVector<AnnexesDescItem> &files)
 {
     // The signal counts in 8 bits; longer lists report 255.
     const unsigned char total = static_cast<unsigned char>(qMin(files.size(), 255));
-    for (int i = 0; i < files.size(); ++i)
+    QPointer<AppUpgradeManager> alive(this);
+    for (int i = 0; i < files.size(); ++i) {
         downLoadMethod(files.at(i), total, static_cast<unsigned char>(qMin(i, 255)));
+        if (!alive)
+            return;
+    }
     m_downloaded = true;
     emit downLoadStatusChanged(0, 0, total, total, true, updateFolder());
 }
@@ -241,10 +245,13 @@ int AppUpgradeManager::downLoadFullPackage(const QString &folder, const int &ina
         return FolderOrFileNotWritable;
     }
     m_packageFile.clear();
+    QPointer<AppUpgradeManager> alive(this);
     const int result = fetchInto(QUrl(m_packageAddress), target, m_packageSize, m_packageMd5, inactivityLimitMs, true,
                                  [&](qint64 received, qint64 total) {
                                      emit downLoadStatusChanged(received, total, 1, 1, false, target);
                                  });
+    if (!alive)
+        return result;
     if (result == FolderOrFileNotWritable)
         return result;
     if (result == Success)
@@ -270,8 +277,10 @@ int AppUpgradeManager::fetchInto(const QUrl &url, const QString &target, const Q
         qDebug().noquote() << "this file location can't to write.location:" + part.fileName();
         return FolderOrFileNotWritable;
     }
+    // Everything the nested loop touches lives here: the manager may be deleted inside it.
     QNetworkAccessManager network;
     QEventLoop loop;
+    QTimer inactivity;
     QNetworkReply *reply = network.get(requestFor(url));
     QCryptographicHash digest(QCryptographicHash::Md5);
     qint64 written = 0;
@@ -296,25 +305,26 @@ int AppUpgradeManager::fetchInto(const QUrl &url, const QString &target, const Q
         digest.addData(data);
         progress(written, size);
         if (inactivityLimitMs > 0)
-            m_inactivityTimer.start();
+            inactivity.start();
     });
     QMetaObject::Connection cancel;
     if (cancellable)
         cancel = connect(this, &AppUpgradeManager::signal_cancel_download, reply, &QNetworkReply::abort,
                          Qt::UniqueConnection);
     connect(reply, &QNetworkReply::finished, &loop, [&] {
-        m_inactivityTimer.stop();
+        inactivity.stop();
         loop.quit();
     });
     QMetaObject::Connection limit;
     if (inactivityLimitMs > 0) {
-        m_inactivityTimer.setSingleShot(true);
-        m_inactivityTimer.setInterval(inactivityLimitMs);
-        limit = connect(&m_inactivityTimer, &QTimer::timeout, &loop, [&] {
+        inactivity.setSingleShot(true);
+        inactivity.setInterval(inactivityLimitMs);
+        limit = connect(&inactivity, &QTimer::timeout, &loop, [&] {
             timedOut = true;
             loop.quit();
-            m_inactivityTimer.stop();
+            inactivity.stop();
         });
+        inactivity.start();
     }
     QPointer<AppUpgradeManager> alive(this);
     loop.exec();

@@ -87,7 +87,6 @@ private:
     QString m_descriptionUrl;
     QString m_localDescriptionPath;
     bool m_downloaded = false;
-    QTimer m_inactivityTimer;
     // Size and MD5 of the whole package from the last successful query.
     QString m_packageSize;
     QString m_packageMd5;

@@ -314,8 +314,14 @@ void IupdatCommand::setPartialCascadeUpdatePara(IZelServerBaseProxy *proxy, cons
     qDebug() << "devicekey:" << deviceKey << "data:" << data.toHex();
     PackageRequestWriteData *req = HXProtocolParser::Set_VideoControlData2RegisterAddr(
         deviceKey, 255, 0, 0, 40000, m_tagInfo.setPartialCascadeUpdatePara, false, data, PartialCascadeRegister);
-    if (!req || !proxy)
+    if (!req || !proxy) {
+        // Nothing went out: the caller still hears of it once, after this call.
+        HXProtocolParser::DeletcPackage(req);
+        QMetaObject::invokeMethod(this, [this, deviceKey] {
+            emit signal_WritePartialCascadeParaCompleted(deviceKey, en_DispersedSet, false);
+        }, Qt::QueuedConnection);
         return;
+    }
     connect(req, &PackageBase::CompleteRequestEvent, this, &IupdatCommand::slot_CompletedDispersedWrite);
     track(req);
     proxy->SendRequestWriteData(req);
@@ -327,8 +333,13 @@ void IupdatCommand::clearPartialCascadeUpdatePara(IZelServerBaseProxy *proxy, co
         HXProtocolParser::Set_VideoControlData2RegisterAddr(deviceKey, 255, 0, 0, 40000,
                                                             m_tagInfo.clearPartialCascadeUpdatePara, false,
                                                             QByteArray(1, '\0'), PartialCascadeRegister);
-    if (!req || !proxy)
+    if (!req || !proxy) {
+        HXProtocolParser::DeletcPackage(req);
+        QMetaObject::invokeMethod(this, [this, deviceKey] {
+            emit signal_WritePartialCascadeParaCompleted(deviceKey, en_DispersedClear, false);
+        }, Qt::QueuedConnection);
         return;
+    }
     connect(req, &PackageBase::CompleteRequestEvent, this, &IupdatCommand::slot_CompletedDispersedWrite);
     track(req);
     proxy->SendRequestWriteData(req);

@@ -1,6 +1,7 @@
 #include "firmware_upgrade.h"
 
 #include "dialogpasswordex.h"
+#include "systempages/accesscodes.h"
 
 #include "checkboxex.h"
 #include "comboboxex.h"
@@ -69,6 +70,8 @@ FrimWare_Upgrade::FrimWare_Upgrade(QWidget *parent, QString title, bool upgradeT
     , m_pParentWidget(parent)
     , m_bUpgardeType(upgradeType)
 {
+    // The reveal sequence is a setting like the other access codes.
+    m_strShowKey = AccessCodes::code(AccessCodes::UpgradeReveal);
     setFixedSize(630, 610);
     m_titleBar->getTitleVBarMainLayout()->setContentsMargins(50, 0, 0, 0);
     setDialogResizable(true);
@@ -784,6 +787,8 @@ void FrimWare_Upgrade::slot_on_advancedSetttings()
 void FrimWare_Upgrade::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
+    if (m_strShowKey.isEmpty())
+        return;
     if (key == m_strShowKey.at(m_nShowKeyIndex).toUpper().unicode())
         ++m_nShowKeyIndex;
     else

@@ -84,6 +84,7 @@ public:
     QString packagePath() const;
     QPushButton *advancedButton() const { return m_pAdvanced; }
     QPushButton *updateButton() const { return m_pUpdate; }
+    QPushButton *browseButton() const { return m_pBrowse; }
     RadioButtonEx *onlineChoice() const { return m_pOnline; }
     LabelEx *versionLabel() const { return m_pVersionInfoLabel; }
     UpgradePackageDownLoadder &downloader() { return m_downLoadder; }
@@ -140,7 +141,7 @@ private:
     int m_nModelId = 0;
     QString m_strCurDevVersion;
     bool m_bIsUpdating = false;
-    QString m_strShowKey = "qarz";
+    QString m_strShowKey;
     int m_nShowKeyIndex = 0;
     QList<CheckBoxEx *> m_lstOptionalItemBoxes;
     bool m_bShowOptional = false;

@@ -7,7 +7,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
+
+int UpgradePackageDownLoadder::inactivityLimitMs = 30000;
 
 UpgradePackageDownLoadder::UpgradePackageDownLoadder(QObject *parent)
     : QObject(parent)
@@ -70,7 +73,11 @@ bool UpgradePackageDownLoadder::startDownLoad(const QString &url, const QString 
                &UpgradePackageDownLoadder::slot_downLoadStatusChanged);
     connect(manager, &AppUpgrade::AppUpgradeManager::downLoadStatusChanged, this,
             &UpgradePackageDownLoadder::slot_downLoadStatusChanged);
-    const int result = manager->downLoadFullPackage(m_downloadFolder, 0);
+    QPointer<UpgradePackageDownLoadder> self(this);
+    const int result = manager->downLoadFullPackage(m_downloadFolder, inactivityLimitMs);
+    // The dialog that holds this downloader may have gone inside the transfer's loop.
+    if (!self)
+        return false;
     if (result != 0) {
         // A cancel is the operator's own doing: no failure notice.
         if (!m_cancelled)

@@ -119,7 +119,12 @@ public:
                             VideoControlOSD *record, SourceData *text, const QPointF &pos);
     // Reads one folder file into a new record (owned by the caller); null when refused.
     VideoControlOSD *parseImportBkgPic(QString path);
-    void loadBKGFiles(const QStringList &paths);
+    // False for an empty list; otherwise every file that is not refused becomes a record.
+    bool loadBKGFiles(const QStringList &paths);
+    // Removes every file of the folder.
+    static void clearFiles(const QString &folder);
+    // A file of three texts joined by "$+$" (up to its first zero byte); false otherwise.
+    static bool releaseLocalOSDfile(const QString &path, QString &first, QString &second, QString &third);
     void createtextItem(QImage &picture, QColor color, QFont font, QString text);
     TextPictureFactory *textFactory() const;
     void initPropety();

@@ -158,8 +158,10 @@ VideoControlOSD *OSDExportTool::parseImportBkgPic(QString path)
     return record;
 }
 
-void OSDExportTool::loadBKGFiles(const QStringList &paths)
+bool OSDExportTool::loadBKGFiles(const QStringList &paths)
 {
+    if (paths.isEmpty())
+        return false;
     for (const QString &path : paths) {
         VideoControlOSD *record = parseImportBkgPic(path);
         if (!record)
@@ -174,6 +176,32 @@ void OSDExportTool::loadBKGFiles(const QStringList &paths)
         }
         m_importedOsdList << record;
     }
+    return true;
+}
+
+void OSDExportTool::clearFiles(const QString &folder)
+{
+    QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files))
+        dir.remove(name);
+}
+
+bool OSDExportTool::releaseLocalOSDfile(const QString &path, QString &first, QString &second, QString &third)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    const QStringList parts = QString::fromLatin1(bytes).split(QStringLiteral("$+$"));
+    if (parts.size() != 3)
+        return false;
+    first = parts.at(0);
+    second = parts.at(1);
+    third = parts.at(2);
+    return true;
 }
 
 void OSDExportTool::slot_inputButten()

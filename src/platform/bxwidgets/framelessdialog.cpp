@@ -70,7 +70,8 @@ FramelessDialog::FramelessDialog(QWidget *parent, Qt::WindowFlags flags)
     bottom->addWidget(m_btnApply);
     outer->addWidget(m_bottomWidget);
 
-    connect(m_titleBar, &TitleBar::closed, this, &QDialog::reject);
+    // Through the close event, so that a dialog's own closeEvent runs as for any close.
+    connect(m_titleBar, &TitleBar::closed, this, &QWidget::close);
     connect(m_btnOk, &QPushButton::clicked, this, &FramelessDialog::closeOnUnconnectedOk);
 }
 

@@ -15,7 +15,8 @@ class TitleBar;
 
 // A frameless dialog: a title bar on top, the caller's content area, a horizontal line
 // and a bottom area with OK and Cancel at the right. The OK and Cancel buttons are left
-// unconnected for the subclass to wire; the title bar's close button rejects.
+// unconnected for the subclass to wire; the title bar's close button closes the dialog
+// (its close event follows).
 // GUI thread only.
 class BXWIDGETS_EXPORT FramelessDialog : public QDialog
 {

@@ -2,11 +2,15 @@
 
 #include <frminputbackup.h>
 #include <imagequalityframe.h>
+#include <imagequalitymodel.h>
 #include <inputadvancedsetting.h>
 #include <inputresolutionframe.h>
 #include <inputresolutionmodel.h>
 #include <inputsetzw38.h>
+#include <custommegbox.h>
 #include <devicebookmodel.h>
+
+#include "tooldeskwidgetmanager.h"
 
 #include <QTabWidget>
 
@@ -40,6 +44,11 @@ void TooldeskInputWiget::initInputResWidget(QString title, QStringList)
         connect(m_pInputResModel, &InputResolutionModel::signal_changeCutMaxPoint, this,
                 &TooldeskInputWiget::signal_ChangeCutMaxPoint);
         connect(m_pInputRes, &InputResolutionFrame::signal_set_input_combine, this, &TooldeskInputWiget::signal_set_input_combine);
+        // A refused apply says why at once.
+        connect(m_pInputRes, &InputResolutionFrame::signal_showInputResultMsgBox, this,
+                [](QString title, QString text, QString button) {
+                    CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), title, text, button);
+                });
         connect(m_pInputRes, &InputResolutionFrame::signal_edidResetBtnClicked, this,
                 &TooldeskInputWiget::signal_edidResetBtnClicked);
         connect(m_pInputRes, &InputResolutionFrame::signal_edidImportBtnClicked, this,
@@ -162,9 +171,20 @@ void TooldeskInputWiget::updateInputResolutionModelData()
         m_pInputResModel->getDataForModel();
 }
 
+void TooldeskInputWiget::autoSyncInputData(QList<QString> names, QList<StateModel::ImageQualityAdjustment> adjustments)
+{
+    if (m_pInputResModel)
+        m_pInputResModel->autoInputResolutionSyncModelData_Changed();
+    if (m_pQuality && tabIndexOf(m_pQuality) >= 0) {
+        m_pQuality->autoSyncSourceData(names);
+        if (ImageQualityModel *model = m_pQuality->getMainModel())
+            model->autoSyncModel(adjustments);
+    }
+}
+
 void TooldeskInputWiget::applyCurrentPage()
 {
-    QWidget *current = tabWidget() ? tabWidget()->currentWidget() : nullptr;
+    QWidget *current = currentPage();
     if (current && current == m_pInputRes)
         m_pInputRes->on_pushButton_apply_clicked(false);
     else if (current && current == m_pZW38)

@@ -42,6 +42,9 @@ public:
     void setCurrentSelectedIndex(StateModel::DeviceBaseInfo device);
     void setImageQualityList(QList<StateModel::ImageQualityAdjustment> &list);
     void updateInputResolutionModelData();
+    // After data a device pushed: the resolution page's model and the Quality tab follow it,
+    // keeping the operator's choices.
+    void autoSyncInputData(QList<QString> names, QList<StateModel::ImageQualityAdjustment> adjustments);
     // Runs the apply of the current tab's page (resolution, DVI or HotBackup).
     void applyCurrentPage() override;
 

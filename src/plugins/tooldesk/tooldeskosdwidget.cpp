@@ -3,6 +3,7 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
 #include <devicecontroldatamodel.h>
@@ -10,6 +11,7 @@
 #include <dispatch/maincontroller.h>
 #include <iconfigure.h>
 #include <osdexporttool.h>
+#include <publicbase.h>
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -43,7 +45,9 @@ int dataTypeOfKind(int kind)
 
 int writeSubOfKind(int kind)
 {
-    return kind == BKG ? 4 : kind == LOGO ? 3 : 0;
+    return kind == BKG    ? CommandKeys::ImageFile::SendBackground
+           : kind == LOGO ? CommandKeys::ImageFile::SendLogo
+                          : CommandKeys::ImageFile::SendOsd;
 }
 
 } // namespace
@@ -88,6 +92,9 @@ void ToolDeskOSDWidget::initControls()
     layout->addStretch();
     connect(DeviceControlDataModel::getInstance(), &StateModel::DeviceControlDataModel::signal_comleteLoadOSDdatas, this,
             &ToolDeskOSDWidget::slot_OnUpdateOSDData);
+    // Pictures read back by anyone refresh the open tool of their kind.
+    connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+            &ToolDeskOSDWidget::slot_OnCompleteSendOSDToHw);
     reTranslateUI();
 }
 
@@ -117,6 +124,11 @@ void ToolDeskOSDWidget::updateControlsVisible()
 void ToolDeskOSDWidget::setOsdSwitch(bool on)
 {
     m_osdOn = on;
+}
+
+Dialog_Processing *ToolDeskOSDWidget::captureProgress() const
+{
+    return m_pCaptureProgress.data();
 }
 
 OSDExportTool *ToolDeskOSDWidget::dialog(int kind) const
@@ -152,9 +164,39 @@ OSDExportTool *ToolDeskOSDWidget::openDialog(int kind, bool reuse)
         delete slot->data();
     }
     if (!*slot) {
-        auto *tool = new OSDExportTool(OSD_TYPE(kind), TooldeskWidgetManager::getMainWindow(), true);
         StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
-        tool->setImageToBytesType(book->getImageToBytesType(devices.first()));
+        const DeviceBaseInfo first = devices.first();
+        // Only OSD pictures and logos can be edited in the tool, and only where the device can.
+        const bool edit = (kind == OSD || kind == LOGO) && book->isSupportOsdImgeEdit(first);
+        auto *tool = new OSDExportTool(OSD_TYPE(kind), TooldeskWidgetManager::getMainWindow(), edit);
+        tool->setImageToBytesType(book->getImageToBytesType(first));
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+        if (kind == OSD) {
+            tool->setIsSupportOsdARGBimageText(book->isSupportOsdARGBimageText(first));
+            if (data) {
+                StateModel::OutputMosaicInfo mosaic;
+                data->getOutputMosaicInfo(mosaic);
+                tool->setOSDtextScreenSize(QSize(mosaic.getOutputResolution().getResWActive(),
+                                                 mosaic.getOutputResolution().getResHActive()));
+            }
+        }
+        if (kind == BKG) {
+            // A capture takes one device's input: offered only for a single device that can.
+            const bool capture = devices.size() == 1 && book->isSupportBkgCapture(first);
+            tool->setSupportBkgCapture(capture);
+            if (capture && data) {
+                StateModel::GlobalInfo global;
+                data->getGlobalInfo(global);
+                tool->setBKGisSupportPGMcapture(int(global.getWorkMode()) == 0 ? book->isSupportSplicingBkgPGMCapture(first)
+                                                                                : book->isSupportBkgPGMCapture(first));
+                QList<StateModel::InputPropertyData> inputs;
+                data->getInputResolution(inputs);
+                QList<StateModel::InputInfo> infos;
+                for (const StateModel::InputPropertyData &input : qAsConst(inputs))
+                    infos.append(input.getInputInfo());
+                tool->setInputSignalList(infos);
+            }
+        }
         connect(tool, &OSDExportTool::signal_readBackImageData, this, &ToolDeskOSDWidget::slot_readBackImageData);
         connect(tool, &OSDExportTool::signal_readBackAllImageData, this, &ToolDeskOSDWidget::slot_readBackAllImageData);
         connect(tool, &OSDExportTool::signal_deleteCurrentImage, this, &ToolDeskOSDWidget::slot_deleteCurrentImage);
@@ -197,7 +239,60 @@ void ToolDeskOSDWidget::slot_deleteCurrentImage(int kind, int changed)
 
 void ToolDeskOSDWidget::slot_OnUpdateOSDData(int kind)
 {
-    writeImages(kind == BKG ? BKG : kind == LOGO ? LOGO : OSD);
+    if (kind == BKG)
+        updateBGData(true);
+    else if (kind == LOGO)
+        updateLogoData(true);
+    else
+        updateOSDData(true);
+}
+
+void ToolDeskOSDWidget::updateOSDData(bool send)
+{
+    updateKind(OSD, send);
+}
+
+void ToolDeskOSDWidget::updateLogoData(bool send)
+{
+    updateKind(LOGO, send);
+}
+
+void ToolDeskOSDWidget::updateBGData(bool send)
+{
+    updateKind(BKG, send);
+}
+
+void ToolDeskOSDWidget::updateKind(int kind, bool send)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    StateModel::DeviceControlData *first = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!first)
+        return;
+    const QList<StateModel::ImageFileData> list = kind == BKG    ? first->getBkgImageList()
+                                                  : kind == LOGO ? first->getLogoImageList()
+                                                                 : first->getOsdImageList();
+    // The page's own view of the device's pictures; one known only by its bytes is decoded.
+    const int layout = StateModel::DeviceBookModel::getInstance()->getImageToBytesType(devices.first());
+    QList<QImage> pictures;
+    for (const StateModel::ImageFileData &picture : list) {
+        QImage shown = picture.image();
+        if (shown.isNull() && !picture.imageByteData().isEmpty()) {
+            const int row = picture.iCompletionImageWidth() > 0 ? picture.iCompletionImageWidth() : picture.imageWidth();
+            QImage *decoded = layout == 2
+                                  ? PublicBase::qARgbColorToImage(picture.imageByteData(), picture.imageSize(), row)
+                                  : PublicBase::qColorToImage(picture.imageByteData(), picture.imageSize(), row);
+            if (decoded) {
+                shown = *decoded;
+                delete decoded;
+            }
+        }
+        pictures.append(shown);
+    }
+    m_pictures[kind] = pictures;
+    if (send)
+        writeImages(kind);
 }
 
 void ToolDeskOSDWidget::writeImages(int kind)
@@ -237,21 +332,21 @@ void ToolDeskOSDWidget::slot_readBackImageData(int kind, int number)
     ResultWaiter::around(
         this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
         ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_READ),
-        [this, type](bool, bool) {
-            IConfigure::stopProcessDialog();
-            updataImageListUI(CommonType::em_SYSMDL_DATA_TYPE(type));
-        },
+        // The list itself is refreshed by slot_OnCompleteSendOSDToHw on the same result.
+        [](bool, bool) { IConfigure::stopProcessDialog(); },
         [&] { IConfigure::showProcessDialog(text, false); });
 }
 
 void ToolDeskOSDWidget::slot_readBackAllImageData(int kind)
 {
-    slot_readBackImageData(kind, int(0xFFFFFFFF));
+    slot_readBackImageData(kind, CommandKeys::All);
 }
 
 void ToolDeskOSDWidget::slot_OnCompleteSendOSDToHw(bool, QList<StateModel::st_ResultData> results)
 {
     for (const StateModel::st_ResultData &r : results) {
+        if (r.operationType != CommonType::SYSMDL_OPERATE_READ)
+            continue;
         if (r.dataType == CommonType::SYSMDL_DATA_OSD_IMAGE_FILE || r.dataType == CommonType::SYSMDL_DATA_LOGO_IMAGE_FILE
             || r.dataType == CommonType::SYSMDL_DATA_BKG_IMAGE_FILE) {
             updataImageListUI(CommonType::em_SYSMDL_DATA_TYPE(r.dataType));
@@ -282,13 +377,14 @@ void ToolDeskOSDWidget::slot_InputSignalCutCmdSend()
         return;
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : devices)
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_BKG_IMAGE_FILE, 7});
+        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE, CommandKeys::ImageFile::Capture));
     const bool online = devices.first().getIsOnlineState() && !devices.first().getIsVirtualDevice();
     ResultWaiter::around(
         this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
         ResultWaiter::byDataType(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE, CommonType::SYSMDL_OPERATE_WRITE),
         [this](bool ok, bool) {
-            IConfigure::stopProcessDialog();
+            if (m_pCaptureProgress)
+                m_pCaptureProgress->hide();
             if (!ok) {
                 CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tip"),
                                                     tr("Capture failed, please recapture!"), tr("Yes"));
@@ -300,8 +396,17 @@ void ToolDeskOSDWidget::slot_InputSignalCutCmdSend()
             slot_UpdataUIInputSignalCutData(true, {});
         },
         [&] {
-            if (online)
-                IConfigure::showProcessDialog(tr("Captring,Please waite..."), false);
+            if (!online)
+                return;
+            // The page's own box: the main window's is not modal over the background tool.
+            if (!m_pCaptureProgress) {
+                m_pCaptureProgress = new Dialog_Processing(TooldeskWidgetManager::getMainWindow());
+                m_pCaptureProgress->setObjectName(QStringLiteral("CaptureProgress"));
+                m_pCaptureProgress->setAttribute(Qt::WA_ShowModal);
+            }
+            m_pCaptureProgress->setTextLabelValue(tr("Captring,Please waite..."), false);
+            m_pCaptureProgress->show();
+            m_pCaptureProgress->raise();
         },
         TooldeskWaits::captureWaitMs);
 }

@@ -8,9 +8,12 @@
 
 #include <osdexporttool.h>
 
+#include <QImage>
+#include <QList>
 #include <QPointer>
 
 class QPushButton;
+class Dialog_Processing;
 
 namespace Tooldesk {
 
@@ -36,9 +39,17 @@ public:
     bool osdSwitch() const { return m_osdOn; }
 
     OSDExportTool *dialog(int kind) const;
+    Dialog_Processing *captureProgress() const;
     QPushButton *addButton(int kind) const;
 
     void updataImageListUI(CommonType::em_SYSMDL_DATA_TYPE type);
+    // The first device's pictures of a kind, decoded where only their bytes are known;
+    // with `send`, the changed ones are written to every selected device.
+    void updateOSDData(bool send);
+    void updateLogoData(bool send);
+    void updateBGData(bool send);
+    // The first device's pictures of a kind as the page last showed them.
+    QList<QImage> pictures(int kind) const { return kind >= 0 && kind < 5 ? m_pictures[kind] : QList<QImage>(); }
 
 public slots:
     void slot_OnOSDAddButtonClicked(bool);
@@ -57,6 +68,7 @@ public slots:
 private:
     OSDExportTool *openDialog(int kind, bool reuse);
     void writeImages(int kind);
+    void updateKind(int kind, bool send);
 
     TooldeskWidgetManager *m_manager = nullptr;
     QPushButton *m_buttons[5] = {};
@@ -64,7 +76,9 @@ private:
     QPointer<OSDExportTool> m_pTextDialog;
     QPointer<OSDExportTool> m_pLogoDialog;
     QPointer<OSDExportTool> m_pBKGDialog;
+    QPointer<Dialog_Processing> m_pCaptureProgress;
     bool m_osdOn = true;
+    QList<QImage> m_pictures[5];
 };
 
 } // namespace Tooldesk

@@ -146,10 +146,10 @@ void TooldeskOutputWidget::applyCurrentPage()
 {
     if (!tabWidget())
         return;
-    if (m_pResolution && tabWidget()->currentWidget() == m_pResolution)
+    if (m_pResolution && currentPage() == m_pResolution)
         m_pResolution->slot_OnApplyButtonClicked(false);
     // The interface page keeps its edits until applied; it signals nothing itself.
-    if (m_pInterface && tabWidget()->currentWidget() == m_pInterface)
+    if (m_pInterface && currentPage() == m_pInterface)
         emit signal_sendTimingOutPut(m_pInterface->getCurrentSelectTimingData());
 }
 

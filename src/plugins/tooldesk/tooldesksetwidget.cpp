@@ -5,6 +5,7 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <commandkeys.h>
 #include <ctooldesksetbutton.h>
 #include <customtoolbutton.h>
 #include <devicebookmodel.h>
@@ -12,6 +13,7 @@
 #include <devicecapability.h>
 #include <dispatch/maincontroller.h>
 #include <iconfigure.h>
+#include <orincurrencycommonforlumeo.h>
 #include <radiobuttonex.h>
 #include <scenesdatamodel.h>
 #include <suspensionboxcomponent.h>
@@ -250,6 +252,8 @@ void TooldeskSetWidget::initControls()
         connect(configure, &IConfigure::signal_setPgmStatus, this, &TooldeskSetWidget::slot_setPgmStatus);
     connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
             &TooldeskSetWidget::slot_OnInputSourceChanged);
+    connect(StateModel::ResultModel::getInstance(), QOverload<int, int>::of(&StateModel::ResultModel::signal_autoSyncModelData_Changed),
+            this, &TooldeskSetWidget::slot_autoSyncModelData_Changed);
 
     if (!selectedDevices().isEmpty()) {
         setHostVisible(QStringLiteral("Play"), false);
@@ -288,7 +292,9 @@ void TooldeskSetWidget::updateControlsVisible()
         data->getInputResolution(inputs);
         for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
             StateModel::InputInfo info = input.getInputInfo();
-            info.setInputSourceNo(int(info.getInputSourceType()) * 16 + info.getInputSourceNo());
+            // Types 16 to 18 are not type x 16 + number: the shared encoder knows them.
+            info.setInputSourceNo(OrinCurrencyCommonForLumeo::getSignaleValueToByte(info.getInputSourceType(),
+                                                                                  info.getInputSourceNo()));
             m_auxSourceInfos.append(info);
         }
         data->getGlobalInfo(global);
@@ -314,6 +320,7 @@ void TooldeskSetWidget::updateControlsVisible()
                              || book->isDeviceZW2L(first) || book->isDeviceYF7500B(first) || book->isDeviceW2170(first);
     m_lines.at(0)->setVisible(!shortFamily);
     setHostVisible(QStringLiteral("Output"), !shortFamily);
+    m_pSpeedBox->setIsShowDropButton(!shortFamily);
     if (!shortFamily) {
         for (int i = 0; i < 6; ++i)
             m_speedRadios.at(i)->setText(QString::fromLatin1(SpeedTexts[i]));
@@ -658,8 +665,9 @@ void TooldeskSetWidget::initEffectControls(SuspensionBoxComponent *box)
     QObject *send = book->getDeviceXmlConfigInfo(devices.first())->getSlotObject(DeviceCapability::Slot_sendProperty);
     if (!send)
         return;
-    m_inputEffectList = send->property("SupportInputEffectType").toString().split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    m_takeEffectList = send->property("SupportTakeEffectType").toString().split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    // Empty parts are kept: each reads as effect 0, as the device's list means it.
+    m_inputEffectList = send->property("SupportInputEffectType").toString().split(QLatin1Char('|'));
+    m_takeEffectList = send->property("SupportTakeEffectType").toString().split(QLatin1Char('|'));
     box->removeAllWidget();
     m_effectButtons.clear();
     const QStringList current = m_EmWorkMode == 1 ? m_takeEffectList : m_EmWorkMode == 0 ? m_inputEffectList : QStringList();
@@ -686,6 +694,15 @@ void TooldeskSetWidget::initEffectControls(SuspensionBoxComponent *box)
         m_effectButtons.append(button);
     }
     box->addButtonList(m_effectButtons);
+}
+
+int TooldeskSetWidget::getEffectIndex(int effect) const
+{
+    for (int i = 0; i < m_effectButtons.size(); ++i)
+        if (auto *button = qobject_cast<CToolDeskSetButton *>(m_effectButtons.at(i)))
+            if (button->getControlNo() == effect)
+                return i;
+    return 0;
 }
 
 QStringList TooldeskSetWidget::translatedEffectNames() const
@@ -743,7 +760,7 @@ TooldeskSetWidget::CommandMap TooldeskSetWidget::changeEach(
     return map;
 }
 
-TooldeskSetWidget::CommandMap TooldeskSetWidget::changeGlobal(int sub,
+TooldeskSetWidget::CommandMap TooldeskSetWidget::changeGlobal(CommandKeys::GlobalInfo::Sub sub,
                                                               const std::function<void(StateModel::GlobalInfo &)> &change)
 {
     return changeEach(CommonType::SYSMDL_DATA_GLOBAL_INFO, sub, [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
@@ -757,7 +774,7 @@ TooldeskSetWidget::CommandMap TooldeskSetWidget::changeGlobal(int sub,
 TooldeskSetWidget::CommandMap
 TooldeskSetWidget::changeOutputResolution(int type, const std::function<void(StateModel::OutputPropertyData &)> &change)
 {
-    return changeEach(type, int(0xFFFFFFFF), [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
+    return changeEach(type, CommandKeys::All, [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
         StateModel::OutputMosaicInfo mosaic;
         data.getOutputMosaicInfo(mosaic);
         StateModel::OutputPropertyData r = mosaic.getOutputResolution();
@@ -772,7 +789,7 @@ void TooldeskSetWidget::slot_OnBtnEffectClicked(int effect)
     if (selectedDevices().isEmpty())
         return;
     const int mode = m_EmWorkMode;
-    const CommandMap map = changeGlobal(2, [&](StateModel::GlobalInfo &g) {
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::TransitionEffect, [&](StateModel::GlobalInfo &g) {
         if (mode == 1)
             g.setTakeEffect(effect);
         else if (mode == 0)
@@ -797,7 +814,7 @@ void TooldeskSetWidget::slot_TakeComdChanged(int command)
         data->setGlobalInfo(global);
         StateModel::DeviceBaseInfo target = device;
         checkNeedOpenOsdLogoBkgSwitch(target);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 4});
+        map.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::TakeByRecord));
     }
     if (m_manager)
         m_manager->sendTakeSetting(command);
@@ -872,7 +889,8 @@ void TooldeskSetWidget::slot_OnRedioClick()
         text.chop(1);
     m_dSwitchTime = text.toDouble();
     const double t = m_dSwitchTime;
-    const CommandMap map = changeGlobal(20, [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::EffectTime,
+                                        [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
     if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
         updateSpeed(int(m_dSwitchTime * 100 + 1e-6));
 }
@@ -881,7 +899,8 @@ void TooldeskSetWidget::slot_OnSpeedChanged(int ms)
 {
     m_dSwitchTime = ms / 1000.0 + 0.0001;
     const double t = m_dSwitchTime;
-    const CommandMap map = changeGlobal(20, [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::EffectTime,
+                                        [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
     updateSpeed(int(m_dSwitchTime * 100));
 }
@@ -896,7 +915,8 @@ void TooldeskSetWidget::slot_OnBlackRedioClick()
         text.chop(1);
     m_dBlackTime = text.toDouble();
     const double t = m_dBlackTime;
-    const CommandMap map = changeGlobal(41, [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::FadeToBlackTime,
+                                        [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
     if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
         updateBlackSpeed(int(m_dBlackTime * 100 + 1e-6));
 }
@@ -905,7 +925,8 @@ void TooldeskSetWidget::slot_OnBlackSpeedChanged(int ms)
 {
     m_dBlackTime = ms / 1000.0 + 0.0001;
     const double t = m_dBlackTime;
-    const CommandMap map = changeGlobal(41, [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::FadeToBlackTime,
+                                        [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
     updateBlackSpeed(int(m_dBlackTime * 100));
 }

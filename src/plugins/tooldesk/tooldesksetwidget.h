@@ -3,6 +3,7 @@
 #include "tooldesk_global.h"
 #include "tooldesktablepageinterface.h"
 
+#include <commandkeys.h>
 #include <drawframe.h>
 #include <hdrsetting.h>
 #include <t3dsetting.h>
@@ -130,6 +131,8 @@ public:
     QPushButton *toolButton(const QString &text) const { return m_hosts.value(text); }
     QList<QWidget *> layoutButtons() const { return m_layoutButtons; }
     QList<QWidget *> effectButtons() const { return m_effectButtons; }
+    // Position of the first effect button of that effect number, 0 when there is none.
+    int getEffectIndex(int effect) const;
     SuspensionBoxComponent *layoutBox() const { return m_pLayoutBox; }
     SuspensionBoxComponent *effectBox() const { return m_pEffectBox; }
     SuspensionBoxComponent *speedBox() const { return m_pSpeedBox; }
@@ -182,6 +185,7 @@ public slots:
     void syncInputSourceResolutionData();
     void slot_input_setzw38();
     void slot_OnInputSourceChanged(bool success, QList<StateModel::st_ResultData> results);
+    void slot_autoSyncModelData_Changed(int dataType, int subType);
     void slot_OnInputHDCPChange(StateModel::InputInfo info);
     void slot_OnInputHDRChange(StateModel::InputInfo info);
     void slot_OnInputAudioChange(StateModel::InputInfo info);
@@ -263,7 +267,8 @@ private:
     CommandMap changeEach(int type, int sub,
                           const std::function<void(const StateModel::DeviceBaseInfo &, StateModel::DeviceControlData &)> &change);
     // Changes each selected device's global record and maps it to (10, sub).
-    CommandMap changeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
+    CommandMap changeGlobal(CommandKeys::GlobalInfo::Sub sub,
+                            const std::function<void(StateModel::GlobalInfo &)> &change);
     // Changes each selected device's output resolution record (in its preview mosaic).
     CommandMap changeOutputResolution(int type, const std::function<void(StateModel::OutputPropertyData &)> &change);
     void writeOutputTiming(const CommandMap &map);
@@ -273,8 +278,13 @@ private:
                       int notifyType, std::function<void(bool ok)> done, bool read = false);
     void reportStatus(int index, bool success);
     void reportFailure(const QString &text);
+    void reportSuccess(const QString &text);
+    // The first device's input names and qualities as the Quality tab lists them; false
+    // when a selected device has no data.
+    bool inputQualityLists(QList<QString> &names, QList<StateModel::ImageQualityAdjustment> &adjustments) const;
     bool edidStart(const char *handler, StateModel::DeviceBaseInfo &first);
-    void sendEdid(int dataType, int sub, const QString &progress, int notifyType, std::function<void(bool ok)> done);
+    // False when nothing went out; `done` then never runs.
+    bool sendEdid(int dataType, int sub, const QString &progress, int notifyType, std::function<void(bool ok)> done);
     void applyInputResolution(bool dviPage);
     void changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
                       const std::function<bool(StateModel::InputInfo &)> &change);

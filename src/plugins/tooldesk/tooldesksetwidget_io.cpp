@@ -7,6 +7,7 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -33,7 +35,6 @@ using StateModel::DeviceBookModel;
 using StateModel::DeviceControlDataModel;
 
 namespace {
-constexpr int AllSub = int(0xFFFFFFFF);
 
 TooldeskSetWidget::CommandMap keyForAll(const QList<DeviceBaseInfo> &devices, int type, int sub, bool withDataOnly = true)
 {
@@ -87,6 +88,12 @@ void TooldeskSetWidget::reportFailure(const QString &text)
     emit signal_statusReported(text, failureColour());
 }
 
+void TooldeskSetWidget::reportSuccess(const QString &text)
+{
+    IConfigure::setStatusBarMsg(text, successColour());
+    emit signal_statusReported(text, successColour());
+}
+
 bool TooldeskSetWidget::writeAndWait(const CommandMap &map, const QString &progressText, int dataType,
                                      int operationType, int notifyType, std::function<void(bool ok)> done, bool read)
 {
@@ -119,7 +126,7 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
     if (devices.isEmpty())
         return;
     if (!m_pInputWidget) {
-        m_pInputWidget = new TooldeskInputWiget(TooldeskWidgetManager::getMainWindow(), tr("Input"));
+        m_pInputWidget = new TooldeskInputWiget(TooldeskWidgetManager::getMainWindow(), tr("Input Setting"));
         m_pInputWidget->initControls();
         connect(m_pInputWidget, &TooldeskInputWiget::signal_ValueChanged, this,
                 &TooldeskSetWidget::slot_CompleteInputResolution);
@@ -148,14 +155,18 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
         connect(this, &TooldeskSetWidget::signal_edidFileAviable, m_pInputWidget,
                 &TooldeskInputWiget::signal_edidFileAviable);
     }
-    m_pInputWidget->setInputWindowTitle(tr("Input"));
+    m_pInputWidget->setInputWindowTitle(tr("Input Setting"));
     m_pInputWidget->setVisbleWindow(true);
     const DeviceBaseInfo first = devices.first();
     DeviceBookModel *book = DeviceBookModel::getInstance();
     if (book->isDeviceZW38(first) || book->isDeviceWF32L(first) || book->isDeviceKovraKi(first)) {
         m_pInputWidget->initZW38InputResData(tr("Input"));
     } else {
-        m_pInputWidget->initInputResWidget(tr("Input"), QStringList());
+        QStringList rates;
+        if (DeviceCapability *capability = book->getDeviceXmlConfigInfo(first))
+            if (ResolutionParam *param = capability->getResolutionParam())
+                rates = param->getRefresRate().split(QLatin1Char('|'));
+        m_pInputWidget->initInputResWidget(tr("Input"), rates);
         m_pInputWidget->setCurrentSelectedIndex(first);
     }
     initInputImageQualityData(m_pInputWidget, !book->isSupportInputImageQuality(first));
@@ -222,24 +233,15 @@ QList<int> TooldeskSetWidget::getDevImageQualitySignalListIsHaveSignal() const
     return hasSignal;
 }
 
-void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bool remove)
+bool TooldeskSetWidget::inputQualityLists(QList<QString> &names, QList<StateModel::ImageQualityAdjustment> &adjustments) const
 {
-    if (!dialog)
-        return;
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
-        return;
-    if (remove) {
-        dialog->removeTabImageQuality();
-        return;
-    }
-    const QList<int> hasSignal = getDevImageQualitySignalListIsHaveSignal();
-    QList<QString> names;
-    QList<StateModel::ImageQualityAdjustment> adjustments;
+        return false;
     for (int i = 0; i < devices.size(); ++i) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(i));
         if (!data)
-            return;
+            return false;
         if (i != 0)
             continue;
         const DeviceBaseInfo &device = devices.at(i);
@@ -268,8 +270,36 @@ void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bo
             adjustments.append(adjustment);
         }
     }
+    return true;
+}
+
+void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bool remove)
+{
+    if (!dialog || selectedDevices().isEmpty())
+        return;
+    if (remove) {
+        dialog->removeTabImageQuality();
+        return;
+    }
+    const QList<int> hasSignal = getDevImageQualitySignalListIsHaveSignal();
+    QList<QString> names;
+    QList<StateModel::ImageQualityAdjustment> adjustments;
+    if (!inputQualityLists(names, adjustments))
+        return;
     dialog->initImageQualityWidget(tr("Quality"), names, hasSignal);
     dialog->setImageQualityList(adjustments);
+}
+
+void TooldeskSetWidget::slot_autoSyncModelData_Changed(int dataType, int)
+{
+    // Data a device pushed: the open dialog follows it without losing its choices.
+    if (!m_pInputWidget
+        || (dataType != CommonType::SYSMDL_DATA_INPUT_RESOLUTION && dataType != CommonType::SYSMDL_DATA_INPUT_NAME))
+        return;
+    QList<QString> names;
+    QList<StateModel::ImageQualityAdjustment> adjustments;
+    inputQualityLists(names, adjustments);
+    m_pInputWidget->autoSyncInputData(names, adjustments);
 }
 
 void TooldeskSetWidget::initInputBackupData(TooldeskInputWiget *dialog, bool remove)
@@ -342,7 +372,8 @@ void TooldeskSetWidget::initInputAdvanced(TooldeskInputWiget *dialog, bool remov
 
 void TooldeskSetWidget::syncInputSourceResolutionData()
 {
-    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_RESOLUTION, AllSub, false);
+    const CommandMap map = keyForAll(selectedDevices(),
+                                     CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All, false);
     writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
                  CommonType::SYSMDL_OPERATE_READ, -1,
                  [this](bool ok) {
@@ -379,12 +410,16 @@ void TooldeskSetWidget::applyInputResolution(bool dviPage)
         return;
     DeviceBaseInfo first = devices.first();
     DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
-    if (!isOnlineDevice(first))
+    if (!isOnlineDevice(first)) {
+        reportFailure(tr("The device is offline, can not run this operation!"));
         return;
-    const CommandMap map = keyForAll(devices, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, AllSub);
-    writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+    }
+    const CommandMap map = keyForAll(devices, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All);
+    const bool sent = writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
                  CommonType::SYSMDL_OPERATE_WRITE, -1, [this, dviPage, first](bool ok) {
-                     if (!ok)
+                     if (ok)
+                         reportSuccess(tr("Set input resolution successful!"));
+                     else
                          reportFailure(tr("Set input resolution fail!"));
                      // The DVI page always reads back; the resolution page only on devices that
                      // need time to settle. The read waits while the device applies the change.
@@ -401,12 +436,14 @@ void TooldeskSetWidget::applyInputResolution(bool dviPage)
                              IConfigure::changeCheckDeviceThreadStat(true);
                      });
                  });
+    if (!sent)
+        reportFailure(tr("Set input resolution fail!"));
 }
 
 void TooldeskSetWidget::slot_input_setzw38()
 {
     qDebug() << "TooldeskSetWidget::slot_input_setzw38() begin";
-    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, AllSub, false);
+    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All, false);
     const QString progress = tr("Set the input data,Please waite...");
     writeAndWait(
         map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_WRITE, -1,
@@ -502,7 +539,7 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
         if (StateModel::DeviceScenesData *scene = editScene(device))
             scene->setInputQuality(colours);
         DeviceControlDataModel::getInstance()->setInputColorChangedFlag(changed);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, AllSub});
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, CommandKeys::All});
     }
     writeAndWait(map, QString(), CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, CommonType::SYSMDL_OPERATE_WRITE, -1,
                  [this](bool ok) { reportStatus(ok ? 9 : 22, ok); });
@@ -544,7 +581,8 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
             }
             data->setInputResolution(inputs);
         }
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 12});
+        map.insert(device,
+                   CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::Operation));
     }
     DeviceBaseInfo first = devices.first();
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
@@ -588,7 +626,7 @@ void TooldeskSetWidget::slot_OnInputAudioChange(StateModel::InputInfo info)
 void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info)
 {
     SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeEach(CommonType::SYSMDL_DATA_INPUT_BACKUP, AllSub,
+        changeEach(CommonType::SYSMDL_DATA_INPUT_BACKUP, CommandKeys::All,
                    [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) { data.setInputSourceBackupInfo(info); }));
 }
 
@@ -601,8 +639,8 @@ bool TooldeskSetWidget::edidStart(const char *handler, DeviceBaseInfo &first)
         return false;
     first = devices.first();
     if (!isOnlineDevice(first)) {
-        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                       tr("The device is offline, can not run this operation!"), tr("OK"));
+        CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tip"),
+                                            tr("The device is offline, can not run this operation!"), tr("OK"));
         return false;
     }
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
@@ -613,29 +651,58 @@ bool TooldeskSetWidget::edidStart(const char *handler, DeviceBaseInfo &first)
     return true;
 }
 
-void TooldeskSetWidget::sendEdid(int dataType, int sub, const QString &progress, int notifyType,
+bool TooldeskSetWidget::sendEdid(int dataType, int sub, const QString &progress, int notifyType,
                                  std::function<void(bool ok)> done)
 {
     const CommandMap map = keyForAll(selectedDevices(), dataType, sub, false);
-    writeAndWait(map, progress, dataType, CommonType::SYSMDL_OPERATE_WRITE, notifyType, std::move(done));
+    return writeAndWait(map, progress, dataType, CommonType::SYSMDL_OPERATE_WRITE, notifyType, std::move(done));
 }
+
+namespace {
+// The input's EDID record of every selected device marked as (not) holding an EDID of the operator's.
+void storeEdidAvailable(const QList<DeviceBaseInfo> &devices, bool available)
+{
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::InputPropertyData source = data->getCurrenSourcePropety();
+        StateModel::EDIDData record = source.getEDIDData();
+        record.setEdidAviable(available);
+        source.setEDIDData(record);
+        data->setCurrenSourcePropety(source);
+    }
+}
+
+bool folderTakesFiles(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+} // namespace
 
 void TooldeskSetWidget::slot_edidResetBtnClicked()
 {
     DeviceBaseInfo first;
     if (!edidStart("slot_edidResetBtnClicked", first))
         return;
-    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 4, tr("reset the inputEdid data,Please waite..."), 22,
-             [this](bool ok) {
-                 if (!ok) {
-                     CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                                    tr("input edid reset failed"), tr("OK"));
-                     return;
-                 }
-                 emit signal_edidFileAviable(false);
-                 CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                                     tr("Reset edid success"), tr("OK"));
-             });
+    auto failed = [] {
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file reset failed"), tr("OK"));
+    };
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ResetEdid, tr("reset the inputEdid data,Please waite..."),
+                               22, [this, failed](bool ok) {
+                                   if (!ok) {
+                                       failed();
+                                       return;
+                                   }
+                                   storeEdidAvailable(selectedDevices(), false);
+                                   emit signal_edidFileAviable(false);
+                                   CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                                       tr("Reset edid file success"), tr("OK"));
+                               });
+    if (!sent)
+        failed();
 }
 
 void TooldeskSetWidget::slot_edidImportBtnClicked()
@@ -672,17 +739,23 @@ void TooldeskSetWidget::slot_edidImportBtnClicked()
         current.setEDIDData(record);
         data->setCurrenSourcePropety(current);
     }
-    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 3, tr("import the inputEdid data,Please waite..."), 21,
-             [this](bool ok) {
-                 if (!ok) {
-                     CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                                    tr("input edid file import failed"), tr("OK"));
-                     return;
-                 }
-                 emit signal_edidFileAviable(true);
-                 CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                                     tr("Import edid file success"), tr("OK"));
-             });
+    auto failed = [] {
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file import failed"), tr("OK"));
+    };
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ImportEdid, tr("import the inputEdid data,Please waite..."),
+                               21, [this, failed](bool ok) {
+                                   if (!ok) {
+                                       failed();
+                                       return;
+                                   }
+                                   storeEdidAvailable(selectedDevices(), true);
+                                   emit signal_edidFileAviable(true);
+                                   CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                                                       tr("Import edid file success"), tr("OK"));
+                               });
+    if (!sent)
+        failed();
 }
 
 namespace {
@@ -708,6 +781,13 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
     const QString folder = exportFolder(this, tr("Export File"));
     if (folder.isEmpty())
         return;
+    // A folder that takes no file is known before the device is asked.
+    if (!folderTakesFiles(folder)) {
+        qWarning() << "write eidi fail";
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file export failed"), tr("OK"));
+        return;
+    }
     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
     StateModel::InputPropertyData source = data->getCurrenSourcePropety();
     StateModel::EDIDData edid = source.getEDIDData();
@@ -715,7 +795,7 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
     source.setEDIDData(edid);
     data->setCurrenSourcePropety(source);
     IConfigure::changeCheckDeviceThreadStat(false);
-    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 2, tr("export the inputEdid data,Please waite..."), 20,
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ExportEdid, tr("export the inputEdid data,Please waite..."), 20,
              [this, first](bool ok) {
                  IConfigure::changeCheckDeviceThreadStat(true);
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
@@ -729,6 +809,11 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
                  }
                  CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
              });
+    if (!sent) {
+        IConfigure::changeCheckDeviceThreadStat(true);
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file export failed"), tr("OK"));
+    }
 }
 
 void TooldeskSetWidget::slot_outputEdidExport()
@@ -739,6 +824,12 @@ void TooldeskSetWidget::slot_outputEdidExport()
     const QString folder = exportFolder(this, tr("Export File"));
     if (folder.isEmpty())
         return;
+    if (!folderTakesFiles(folder)) {
+        qWarning() << "write eidi fail";
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("output edid file export failed"), tr("OK"));
+        return;
+    }
     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
     StateModel::OutputMosaicInfo mosaic;
     data->getOutputMosaicInfo(mosaic);
@@ -746,7 +837,7 @@ void TooldeskSetWidget::slot_outputEdidExport()
     resolution.setExportEdidPath(folder);
     mosaic.setOutputResolution(resolution);
     data->setOutputMosaicInfo(mosaic);
-    sendEdid(CommonType::SYSMDL_DATA_OUTPUT, 2, tr("export the outputEdid data,Please waite..."), 19,
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::Output::ExportEdid, tr("export the outputEdid data,Please waite..."), 19,
              [first](bool ok) {
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
                  StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
@@ -762,6 +853,9 @@ void TooldeskSetWidget::slot_outputEdidExport()
                  }
                  CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
              });
+    if (!sent)
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("output edid file export failed"), tr("OK"));
 }
 
 // --- outputs ---------------------------------------------------------------
@@ -936,9 +1030,11 @@ void TooldeskSetWidget::slot_outputModelApply(int model)
 void TooldeskSetWidget::applyOutputModel(int model)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
-    const CommandMap map = changeGlobal(38, [model](StateModel::GlobalInfo &g) { g.setEmOutputModel(em_OutputModel(model)); });
-    const CommandMap outputs = keyForAll(devices, CommonType::SYSMDL_DATA_OUTPUT, AllSub);
-    const CommandMap screens = keyForAll(devices, CommonType::SYSMDL_DATA_SCREEN, 3);
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputLinkMode, [model](StateModel::GlobalInfo &g) {
+        g.setEmOutputModel(em_OutputModel(model));
+    });
+    const CommandMap outputs = keyForAll(devices, CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::All);
+    const CommandMap screens = keyForAll(devices, CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure);
     writeAndWait(map, tr("Setting the output,Please waite..."), CommonType::SYSMDL_DATA_GLOBAL_INFO,
                  CommonType::SYSMDL_OPERATE_WRITE, 2, [this, model, outputs, screens](bool ok) {
                      if (!ok) {
@@ -1075,8 +1171,11 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
         m_nOutputChangeKind = plan.kind;
         plans.append(plan);
     }
-    if (m_nOutputChangeKind == -1)
+    if (m_nOutputChangeKind == -1) {
+        reportFailure(plans.isEmpty() ? tr("The device is offline, can not run this operation!")
+                                      : tr("The output settings are unchanged, nothing was written."));
         return;
+    }
     if (ask && !book->isSupportAnyPositionWindow(first) && !book->isDevice4KDurn(first)
         && IConfigure::showQuestionMessageBox(tr("Tip"), tr("Output changed will clear currnt preset data, yes or no?"),
                                               tr("Yes"), tr("No"))
@@ -1092,7 +1191,7 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             data->getGlobalInfo(global);
             global.setEmOutputModel(plan.mosaic.getOutputModel());
             data->setGlobalInfo(global);
-            models.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 38});
+            models.insert(plan.device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::OutputLinkMode));
         }
         if (perPreset) {
             StateModel::GlobalInfo global;
@@ -1106,9 +1205,13 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
         const bool rateOnly = book->isSupportOutputOutputRateSet(plan.device);
         // Each device by its own change; the screens follow the outputs for every device.
         if (plan.kind == 0 || plan.kind == 2 || plan.kind == 3)
-            outputs.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT, plan.kind == 3 ? AllSub : rateOnly ? 1 : 0});
+            outputs.insert(plan.device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT,
+                                                         plan.kind == 3 ? CommandKeys::All
+                                                         : rateOnly     ? CommandKeys::Output::FrameRate
+                                                                        : CommandKeys::Output::Whole));
         if (plan.kind == 1 || (!rateOnly && !perPreset && !book->isDevice4KDurn(plan.device)))
-            screens.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_SCREEN, 3});
+            screens.insert(plan.device,
+                           CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure));
     }
     if (m_manager && !rateOnlyFirst)
         m_manager->sendOutputResolutionSetting(m_nOutputChangeKind);
@@ -1123,6 +1226,7 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
                      reportFailure(tr("Set output fail!"));
                      return;
                  }
+                 reportSuccess(tr("Set output successful!"));
                  if (durn && m_manager)
                      m_manager->updateAllData();
                  if (settleWG41 && m_manager && m_nOutputChangeKind != -1)
@@ -1163,7 +1267,7 @@ void TooldeskSetWidget::slot_OnApplySendTimingSettings(StateModel::OutputTimingD
     for (const DeviceBaseInfo &device : devices) {
         if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device))
             data->setOutputTimingData(timing);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 1});
+        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommandKeys::OutputTiming::Timing));
     }
     writeOutputTiming(map);
 }
@@ -1185,7 +1289,8 @@ void TooldeskSetWidget::slot_sendTimingOutPut(StateModel::EveryTimingData entry)
             timing.setTiningDataList(list);
             data->setOutputTimingData(timing);
         }
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 2});
+        map.insert(device,
+                   CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommandKeys::OutputTiming::Polarity));
     }
     writeOutputTiming(map);
 }
@@ -1221,7 +1326,8 @@ void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(44, [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioSource,
+                                        [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
     if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
         StateModel::audioInfo audio = scene->getAudio();
         audio.setOutputAudio(value);
@@ -1235,7 +1341,8 @@ void TooldeskSetWidget::slot_sendOutputAudioVolume(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(45, [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioVolume,
+                                        [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
     if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
         StateModel::audioInfo audio = scene->getAudio();
         audio.setOutputAudioVolume(value);

@@ -4,7 +4,9 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
+#include <devicebook.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
 #include <devicecontroldatamodel.h>
@@ -23,6 +25,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -33,13 +37,6 @@ using StateModel::DeviceBookModel;
 using StateModel::DeviceControlDataModel;
 
 namespace {
-
-
-QList<DeviceBaseInfo> selectedDevices()
-{
-    StateModel::DeviceDataInfo *group = DeviceBookModel::getInstance()->getCurSelDevice();
-    return group ? group->getDeviceData().values() : QList<DeviceBaseInfo>();
-}
 
 const char *const Keys[] = {QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Self-Test"),
                             QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Language"),
@@ -55,6 +52,12 @@ const char *const Keys[] = {QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", 
                             QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "About")};
 
 } // namespace
+
+QList<DeviceBaseInfo> TooldeskSystemWidget::selectedDevices()
+{
+    StateModel::DeviceDataInfo *group = DeviceBookModel::getInstance()->getCurSelDevice();
+    return group ? group->getDeviceData().values() : QList<DeviceBaseInfo>();
+}
 
 TooldeskSystemWidget::TooldeskSystemWidget(TooldeskWidgetManager *manager) : m_manager(manager)
 {
@@ -133,7 +136,8 @@ void TooldeskSystemWidget::reconnectAllDevices()
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
 }
 
-bool TooldeskSystemWidget::writeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change)
+bool TooldeskSystemWidget::writeGlobal(CommandKeys::GlobalInfo::Sub sub,
+                                       const std::function<void(StateModel::GlobalInfo &)> &change)
 {
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : selectedDevices()) {
@@ -144,7 +148,7 @@ bool TooldeskSystemWidget::writeGlobal(int sub, const std::function<void(StateMo
         data->getGlobalInfo(global);
         change(global);
         data->setGlobalInfo(global);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, sub});
+        map.insert(device, CommandKeys::globalInfo(sub));
     }
     return SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
@@ -190,7 +194,7 @@ void TooldeskSystemWidget::slot_OnBtnSelfTest(bool)
 
 void TooldeskSystemWidget::slot_OnCurSelSelfTestItem(int mode, int testNo)
 {
-    writeGlobal(15, [=](StateModel::GlobalInfo &g) {
+    writeGlobal(CommandKeys::GlobalInfo::TestPattern, [=](StateModel::GlobalInfo &g) {
         StateModel::TestPattern pattern;
         pattern.number = testNo;
         pattern.kind = mode;
@@ -200,17 +204,17 @@ void TooldeskSystemWidget::slot_OnCurSelSelfTestItem(int mode, int testNo)
 
 void TooldeskSystemWidget::slot_onTestSpeedChange(int value)
 {
-    writeGlobal(16, [=](StateModel::GlobalInfo &g) { g.setTestSpeed(value); });
+    writeGlobal(CommandKeys::GlobalInfo::TestSpeed, [=](StateModel::GlobalInfo &g) { g.setTestSpeed(value); });
 }
 
 void TooldeskSystemWidget::slot_onTestLightChange(int value)
 {
-    writeGlobal(17, [=](StateModel::GlobalInfo &g) { g.setTestLight(value); });
+    writeGlobal(CommandKeys::GlobalInfo::TestLight, [=](StateModel::GlobalInfo &g) { g.setTestLight(value); });
 }
 
 void TooldeskSystemWidget::slot_onTestSpanChange(int value)
 {
-    writeGlobal(18, [=](StateModel::GlobalInfo &g) { g.setTestSpace(value); });
+    writeGlobal(CommandKeys::GlobalInfo::TestSpan, [=](StateModel::GlobalInfo &g) { g.setTestSpace(value); });
 }
 
 // --- language ----------------------------------------------------------------
@@ -253,7 +257,10 @@ void TooldeskSystemWidget::slot_OnBtnNetwork(bool)
     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
     if (data)
         data->getNetParamter(net);
-    m_pIpSettings = new FrmIpSettings(TooldeskWidgetManager::getMainWindow(), tr("Network"), false, true);
+    DeviceBaseInfo first = devices.first();
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    m_pIpSettings = new FrmIpSettings(TooldeskWidgetManager::getMainWindow(), tr("Network"), book->isDeviceWG41(first),
+                                      book->isSupportNewNetWorkSet(first));
     connect(m_pIpSettings, &FrmIpSettings::signal_setIPInfo, this, &TooldeskSystemWidget::slot_setIPInfo);
     if (devices.first().getIsOnlineState() && !devices.first().getIsVirtualDevice())
         m_pIpSettings->setDefaultIP({net.getIP().toString(), net.getMask().toString(), net.getGateway().toString()},
@@ -279,8 +286,8 @@ void TooldeskSystemWidget::slot_setIPInfo(QStringList info, bool dhcp)
             net.setGateway(QHostAddress(info.at(2)));
         }
         data->setNetParamter(net);
-        map.insert(device, dhcp ? CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 34}
-                                : CommonType::ST_CmdType{CommonType::SYSMDL_DATA_NETWORK, int(0xFFFFFFFF)});
+        map.insert(device, dhcp ? CommandKeys::globalInfo(CommandKeys::GlobalInfo::Dhcp)
+                                : CommandKeys::key(CommonType::SYSMDL_DATA_NETWORK, CommandKeys::All));
     }
     ResultWaiter::around(
         this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
@@ -326,49 +333,92 @@ void TooldeskSystemWidget::slot_OnBtnReset(bool)
     }
     if (IConfigure::showQuestionMessageBox(tr("Tip"), tr("Restore factory settings, yes or no?"), tr("Yes"), tr("No")) != 1)
         return;
-    if (writeGlobal(12, [](StateModel::GlobalInfo &) {}))
-        IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false);
+    restoreFactory(CommandKeys::GlobalInfo::FactoryReset, [](StateModel::GlobalInfo &) {});
 }
 
 void TooldeskSystemWidget::slot_setSaveIp(int type)
 {
-    ResultWaiter::around(
-        this, [&] { return writeGlobal(13, [type](StateModel::GlobalInfo &g) { g.setRecoverType(type); }); },
+    restoreFactory(CommandKeys::GlobalInfo::FactoryResetWithRecoverType, [type](StateModel::GlobalInfo &g) { g.setRecoverType(type); });
+}
+
+void TooldeskSystemWidget::restoreFactory(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    const bool sent = ResultWaiter::around(
+        this, [&] { return writeGlobal(sub, change); },
         ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE),
-        [](bool, bool) { IConfigure::stopProcessDialog(); },
+        [this, devices](bool ok, bool) {
+            IConfigure::stopProcessDialog();
+            reportStatus(ok ? tr("Restore factory settings successful!") : tr("Restore factory settings fail!"), ok);
+            if (!ok)
+                return;
+            // The devices now hold their factory data: read it, so every page shows it.
+            QList<DeviceBaseInfo> reread = devices;
+            SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(reread);
+        },
         [] { IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false); });
+    if (!sent)
+        reportStatus(tr("Restore factory settings fail!"), false);
 }
 
 // --- diagnostics ---------------------------------------------------------------
 
 void TooldeskSystemWidget::slot_OnBtnDiagnostics(bool)
 {
+    // The record holds nothing until the device was asked: every opening diagnoses anew.
+    slot_OnDiagnosticButtonClicked(0);
+}
+
+void TooldeskSystemWidget::slot_OnDiagnosticButtonClicked(int type)
+{
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
+    QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
+    for (const DeviceBaseInfo &device : devices)
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_DIAGNOSTICS, type});
+    const bool sent = ResultWaiter::around(
+        this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
+        ResultWaiter::byDataType(CommonType::SYSMDL_DATA_DIAGNOSTICS),
+        [this](bool ok, bool) {
+            IConfigure::stopProcessDialog();
+            showDiagnosis(ok);
+        },
+        [] { IConfigure::showProcessDialog(tr("Diagnosing,Please waite..."), false); });
+    if (!sent)
+        showDiagnosis(false);
+}
+
+void TooldeskSystemWidget::showDiagnosis(bool ok)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    if (!ok) {
+        reportStatus(tr("Diagnose the device fail!"), false);
+        return;
+    }
     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
     QList<QStringList> rows = data ? data->getDiagnosticsInfo()->getDiagnosticsInfo() : QList<QStringList>();
-    delete m_pDiagnostics;
+    bool anything = false;
+    for (const QStringList &row : qAsConst(rows))
+        anything = anything || (!row.isEmpty() && row.last() != QLatin1String("normal"));
+    if (m_pDiagnostics) {
+        // Possibly still in its own button's click: gone once that returned.
+        m_pDiagnostics->disconnect(this);
+        m_pDiagnostics->hide();
+        m_pDiagnostics->deleteLater();
+    }
+    if (!anything) {
+        CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tip"),
+                                            tr("The device is normal, nothing to diagnose!"), tr("OK"));
+        return;
+    }
     m_pDiagnostics = new DiagnosticsMainFrame(TooldeskWidgetManager::getMainWindow(), tr("Diagnostic"));
     m_pDiagnostics->show();
     m_pDiagnostics->setDiagnosticsList(rows);
     connect(m_pDiagnostics, &DiagnosticsMainFrame::signal_OnDiagnosticButtonClicked, this,
             &TooldeskSystemWidget::slot_OnDiagnosticButtonClicked);
-}
-
-void TooldeskSystemWidget::slot_OnDiagnosticButtonClicked(int type)
-{
-    QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
-    for (const DeviceBaseInfo &device : selectedDevices())
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_DIAGNOSTICS, type});
-    ResultWaiter::around(
-        this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
-        ResultWaiter::byDataType(CommonType::SYSMDL_DATA_DIAGNOSTICS),
-        [this](bool, bool) {
-            IConfigure::stopProcessDialog();
-            slot_OnBtnDiagnostics(false);
-        },
-        [] { IConfigure::showProcessDialog(tr("Diagnosing,Please waite..."), false); });
 }
 
 // --- backup, restore, logs: the device web service -------------------------
@@ -421,7 +471,7 @@ void TooldeskSystemWidget::openBackupDialog(const QString &title, bool backup)
     m_pBackup = new systemBackup(TooldeskWidgetManager::getMainWindow(), title, backup);
     connect(m_pBackup, &systemBackup::signal_btn_ok_clicked, this,
             backup ? &TooldeskSystemWidget::slot_backupDevice : &TooldeskSystemWidget::slot_restoreDevice);
-    connect(m_pBackup, &systemBackup::signal_btn_reconnect_click, this, &TooldeskSystemWidget::reconnectAllDevices);
+    connect(m_pBackup, &systemBackup::signal_btn_reconnect_click, this, &TooldeskSystemWidget::slot_backupReconnect);
     QList<StateModel::UpgradeDevinfo> infos;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::UpgradeDevinfo info;
@@ -433,28 +483,151 @@ void TooldeskSystemWidget::openBackupDialog(const QString &title, bool backup)
     m_pBackup->show();
 }
 
+namespace {
+QString g_chosenPath;
+bool g_chosenPathSet = false;
+} // namespace
+
+void TooldeskSystemWidget::setChosenPathForTests(const QString &path, bool set)
+{
+    g_chosenPath = path;
+    g_chosenPathSet = set;
+}
+
+QString TooldeskSystemWidget::chooseSavePath(const QString &title, const QString &suggested)
+{
+    if (g_chosenPathSet)
+        return g_chosenPath;
+    return QFileDialog::getSaveFileName(TooldeskWidgetManager::getMainWindow(), title, suggested);
+}
+
+QString TooldeskSystemWidget::chooseOpenPath(const QString &title)
+{
+    if (g_chosenPathSet)
+        return g_chosenPath;
+    return QFileDialog::getOpenFileName(TooldeskWidgetManager::getMainWindow(), title);
+}
+
+void TooldeskSystemWidget::connectWebServiceResults()
+{
+    if (m_webServiceConnected)
+        return;
+    m_webServiceConnected = true;
+    SYSTEM_CONTROL::MainController *main = SYSTEM_CONTROL::MainController::getInstance();
+    connect(main, &SYSTEM_CONTROL::MainController::sig_saveDeviceBackup, this,
+            [this](QByteArray bytes) { saveDownload(m_backupPath, bytes, true); });
+    connect(main, &SYSTEM_CONTROL::MainController::sig_replyDowloadBackup, this, [this](int) {
+        if (m_backupPath.isEmpty())
+            return;
+        m_backupPath.clear();
+        reportStatus(tr("Backup fail: the device did not give its backup file!"), false);
+    });
+    connect(main, &SYSTEM_CONTROL::MainController::sig_saveDevicelog, this,
+            [this](QByteArray bytes) { saveDownload(m_logPath, bytes, false); });
+    connect(main, &SYSTEM_CONTROL::MainController::sig_replyDowloadlog, this, [this](int) {
+        if (m_logPath.isEmpty())
+            return;
+        m_logPath.clear();
+        reportStatus(tr("Logs fail: the device did not give its log file!"), false);
+    });
+    connect(main, &SYSTEM_CONTROL::MainController::signal_replyUploadRestoreFinished, this, [this](int code) {
+        if (!m_restorePending)
+            return;
+        m_restorePending = false;
+        reportStatus(code == 0 ? tr("Restore successful!") : tr("Restore fail: the device refused the file!"), code == 0);
+    });
+}
+
+void TooldeskSystemWidget::saveDownload(QString &path, const QByteArray &bytes, bool backup)
+{
+    if (path.isEmpty())
+        return;
+    const QString target = path;
+    path.clear();
+    // Whole or not at all: an old file of that name stays when the write fails.
+    QSaveFile file(target);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (backup)
+        reportStatus(ok ? tr("Backup saved to %1").arg(QDir::toNativeSeparators(target))
+                        : tr("Backup fail: %1 cannot be written!").arg(QDir::toNativeSeparators(target)),
+                     ok);
+    else
+        reportStatus(ok ? tr("Logs saved to %1").arg(QDir::toNativeSeparators(target))
+                        : tr("Logs fail: %1 cannot be written!").arg(QDir::toNativeSeparators(target)),
+                     ok);
+}
+
+void TooldeskSystemWidget::slot_backupReconnect()
+{
+    DeviceBook *book = DeviceBook::getInstance();
+    // One answer per click: the dialog lists the devices the reconnection found.
+    disconnect(m_backupReconnect);
+    m_backupReconnect = connect(book, &DeviceBook::signals_completeChangeDevice, this, [this](QList<STDevBaseInfo> devices) {
+        disconnect(m_backupReconnect);
+        if (!m_pBackup)
+            return;
+        QList<StateModel::UpgradeDevinfo> infos;
+        for (STDevBaseInfo &d : devices) {
+            StateModel::UpgradeDevinfo info;
+            info.commPortName = d.getCommPortName();
+            info.linkPortDescName = d.getLinkPortDescName();
+            info.devIndex = QString::number(d.getDevIndex());
+            info.devModelID = qint16(d.getDevModelID());
+            infos.append(info);
+        }
+        m_pBackup->setAllDeviceInfo(infos);
+    });
+    if (!book->reconnectdev())
+        disconnect(m_backupReconnect);
+}
+
 void TooldeskSystemWidget::slot_backupDevice(QString linkPort)
 {
     const QString address = deviceAddress(linkPort);
-    if (!address.isEmpty())
-        SYSTEM_CONTROL::MainController::getInstance()->dowlodeDeviceBackup(address);
+    if (address.isEmpty()) {
+        reportStatus(tr("The device has no network address: nothing can be exchanged with it!"), false);
+        return;
+    }
+    const QString path = chooseSavePath(tr("Backup"), QStringLiteral("backup.bin"));
+    if (path.isEmpty())
+        return;
+    connectWebServiceResults();
+    m_backupPath = path;
+    SYSTEM_CONTROL::MainController::getInstance()->dowlodeDeviceBackup(address);
 }
 
 void TooldeskSystemWidget::slot_restoreDevice(QString linkPort)
 {
     const QString address = deviceAddress(linkPort);
-    if (address.isEmpty())
+    if (address.isEmpty()) {
+        reportStatus(tr("The device has no network address: nothing can be exchanged with it!"), false);
         return;
-    const QString file = QFileDialog::getOpenFileName(this, tr("Restore"));
-    if (!file.isEmpty())
-        SYSTEM_CONTROL::MainController::getInstance()->uplodeDeviceRestore(file, address);
+    }
+    const QString file = chooseOpenPath(tr("Restore"));
+    if (file.isEmpty())
+        return;
+    if (!QFileInfo(file).isFile()) {
+        reportStatus(tr("Restore fail: %1 cannot be read!").arg(QDir::toNativeSeparators(file)), false);
+        return;
+    }
+    connectWebServiceResults();
+    m_restorePending = true;
+    SYSTEM_CONTROL::MainController::getInstance()->uplodeDeviceRestore(file, address);
 }
 
 void TooldeskSystemWidget::slot_OnBtnLogs(bool)
 {
     const QString address = deviceAddress(QString());
-    if (!address.isEmpty())
-        SYSTEM_CONTROL::MainController::getInstance()->dowlodeDeviceLog(address);
+    if (address.isEmpty()) {
+        reportStatus(tr("The device has no network address: nothing can be exchanged with it!"), false);
+        return;
+    }
+    const QString path = chooseSavePath(tr("Logs"), QStringLiteral("log.txt"));
+    if (path.isEmpty())
+        return;
+    connectWebServiceResults();
+    m_logPath = path;
+    SYSTEM_CONTROL::MainController::getInstance()->dowlodeDeviceLog(address);
 }
 
 

@@ -3,6 +3,7 @@
 #include "tooldesk_global.h"
 #include "tooldesktablepageinterface.h"
 
+#include <commandkeys.h>
 #include <firmware_upgrade.h>
 #include <globalinfo.h>
 #include <systempages/diagnosticsmainframe.h>
@@ -62,6 +63,9 @@ public:
 
     FrimWare_Upgrade *upgrade() const { return m_pUpgrade; }
 
+    // What the file choosers of backup, restore and logs answer while set (tests).
+    static void setChosenPathForTests(const QString &path, bool set = true);
+
 public slots:
     void slot_OnBtnSelfTest(bool);
     void slot_OnBtnLanguage(bool);
@@ -86,6 +90,8 @@ public slots:
     void slot_OnDiagnosticButtonClicked(int type);
     void slot_backupDevice(QString linkPort);
     void slot_restoreDevice(QString linkPort);
+    // The backup dialog's reconnect: its port list is filled again from the answer.
+    void slot_backupReconnect();
     // Branding from the about dialog: model name and boot picture (empty path: keep the default).
     void slot_uploadCustom(QString imagePath, QByteArray modelName);
     void slot_uploadCustomFinished(bool ok);
@@ -102,16 +108,31 @@ signals:
 
 private:
     QPushButton *addButton(const QString &key, void (TooldeskSystemWidget::*slot)(bool));
-    bool writeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
+    bool writeGlobal(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change);
+    // The device's diagnosis in a new dialog, or a box when all is normal or the read failed.
+    void showDiagnosis(bool ok);
+    // Writes the factory reset, shows its progress and result, then reads the devices again.
+    void restoreFactory(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change);
     QString deviceAddress(const QString &linkPort) const;
     // The backup (true) or restore dialog for the selected devices, made anew.
     void openBackupDialog(const QString &title, bool backup);
     static QString addressOf(const StateModel::DeviceBaseInfo &device);
     void reportStatus(const QString &text, bool success);
+    static QString chooseSavePath(const QString &title, const QString &suggested);
+    static QString chooseOpenPath(const QString &title);
+    void connectWebServiceResults();
+    // Writes a downloaded file where the operator chose and reports where it went or why not.
+    void saveDownload(QString &path, const QByteArray &bytes, bool backup);
     // Firmware upgrade
     QList<StateModel::DeviceBaseInfo> devicesOnPort(const QString &port) const;
+    // The devices of the current selection.
+    static QList<StateModel::DeviceBaseInfo> selectedDevices();
     void fillUpgradeTable(const StateModel::DeviceBaseInfo &first);
-    Bx::Load::NLoadprogram *loader();
+    // The facade that reads packages; each load gets a new one of its own.
+    Bx::Load::NLoadprogram *packageReader();
+    Bx::Load::NLoadprogram *newLoader();
+    void onCascadeWritten(bool clear, bool ok);
+    void endUpgrade(bool ok);
     void uploadThroughWebService(const StateModel::DeviceBaseInfo &device, const QString &path);
 
     TooldeskWidgetManager *m_manager = nullptr;
@@ -124,10 +145,22 @@ private:
     QPointer<DiagnosticsMainFrame> m_pDiagnostics;
     QPointer<systemBackup> m_pBackup;
     QPointer<helpAbout> m_pAbout;
+    // Web-service jobs under way: where their file goes, or that an answer is awaited.
+    QString m_backupPath;
+    QString m_logPath;
+    bool m_restorePending = false;
+    bool m_webServiceConnected = false;
+    QMetaObject::Connection m_backupReconnect;
     // Firmware upgrade
     QPointer<FrimWare_Upgrade> m_pUpgrade;
-    Bx::Load::NLoadprogram *m_pLoader = nullptr;
+    Bx::Load::NLoadprogram *m_pPackageReader = nullptr;
+    QPointer<Bx::Load::NLoadprogram> m_pLoader;
+    // The devices of the table's rows, row 1 first.
+    QList<StateModel::DeviceBaseInfo> m_upgradeRows;
     StateModel::DeviceBaseInfo m_upgradeDevice;
+    QString m_partialCascadeKey;
+    bool m_loadRunning = false;
+    bool m_loadResult = false;
 };
 
 } // namespace Tooldesk

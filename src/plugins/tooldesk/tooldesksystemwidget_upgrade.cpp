@@ -5,6 +5,7 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
 #include <devicecontroldatamodel.h>
@@ -25,16 +26,6 @@ namespace Tooldesk {
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceBookModel;
 using StateModel::DeviceControlDataModel;
-
-namespace {
-constexpr int ReadFirmwareItems = 5;
-
-QList<DeviceBaseInfo> selectedDevices()
-{
-    StateModel::DeviceDataInfo *group = DeviceBookModel::getInstance()->getCurSelDevice();
-    return group ? group->getDeviceData().values() : QList<DeviceBaseInfo>();
-}
-} // namespace
 
 void TooldeskSystemWidget::slot_OnBtnUpgrade(bool)
 {
@@ -81,7 +72,8 @@ void TooldeskSystemWidget::slot_upgradeReadVersions(QString port)
         return;
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : devices)
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_DEVICE_VERSION, ReadFirmwareItems});
+        map.insert(device,
+                   CommandKeys::key(CommonType::SYSMDL_DATA_DEVICE_VERSION, CommandKeys::DeviceVersion::FirmwareItems));
     const DeviceBaseInfo first = devices.first();
     if (!ResultWaiter::around(
             this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
@@ -97,24 +89,39 @@ void TooldeskSystemWidget::fillUpgradeTable(const DeviceBaseInfo &first)
     const QMap<DeviceBaseInfo, StateModel::UpdateProgramr> programs =
         DeviceControlDataModel::getInstance()->getUpdateProframInfo();
     QMap<QString, StateModel::UpdateProgramr> byName;
+    QMap<QString, DeviceBaseInfo> deviceByName;
     QString firstVersion;
     for (const DeviceBaseInfo &device : devicesOnPort(first.getLinkPortDescName())) {
         const StateModel::UpdateProgramr record = programs.value(device);
         if (firstVersion.isEmpty())
             firstVersion = record.getStrDeviceVersion();
-        byName.insert(device.getDeviceName() + QLatin1Char('-') + QString::number(device.getConnectID() + 1), record);
+        const QString name = device.getDeviceName() + QLatin1Char('-') + QString::number(device.getConnectID() + 1);
+        byName.insert(name, record);
+        deviceByName.insert(name, device);
     }
+    // The dialog shows one row per key in key order: row r is the r-th device of that order,
+    // whatever its connect id (the key's text sorts "dev-10" before "dev-2").
+    m_upgradeRows = deviceByName.values();
     m_pUpgrade->setModelId(first.getDevModelID());
     m_pUpgrade->setVersion(firstVersion);
     m_pUpgrade->setHWVersionInfo_Ex(first, byName);
 }
 
-Bx::Load::NLoadprogram *TooldeskSystemWidget::loader()
+Bx::Load::NLoadprogram *TooldeskSystemWidget::packageReader()
 {
-    if (!m_pLoader) {
-        m_pLoader = new Bx::Load::NLoadprogram(DevControl::serverProxy(), this);
-        connect(m_pLoader, &Bx::Load::NLoadprogram::signal_upDataResult, this, &TooldeskSystemWidget::slot_upgradeResult);
+    if (!m_pPackageReader)
+        m_pPackageReader = new Bx::Load::NLoadprogram(DevControl::serverProxy(), this);
+    return m_pPackageReader;
+}
+
+Bx::Load::NLoadprogram *TooldeskSystemWidget::newLoader()
+{
+    // Not deleted at once: the previous facade may still be on the stack of its own signal.
+    if (m_pLoader) {
+        m_pLoader->disconnect(this);
+        m_pLoader->deleteLater();
     }
+    m_pLoader = new Bx::Load::NLoadprogram(DevControl::serverProxy(), this);
     return m_pLoader;
 }
 
@@ -122,16 +129,19 @@ void TooldeskSystemWidget::slot_upgradeReadPackage(QString path, QString)
 {
     if (!m_pUpgrade)
         return;
-    int modelId = 0;
+    int modelId = -1;
     QString version;
     QStringList items;
-    if (!loader()->getFileInfo(path, modelId, version, items)) {
+    const QList<DeviceBaseInfo> devices = devicesOnPort(m_pUpgrade->getCurSelDevicePort());
+    const DeviceBaseInfo first = devices.isEmpty() ? DeviceBaseInfo() : devices.first();
+    Bx::Load::NLoadprogram *reader = packageReader();
+    if (!devices.isEmpty())
+        reader->setDeviceBoardType(DeviceControlDataModel::getInstance()->getDeviceBoardType(first));
+    if (!reader->getFileInfo(path, modelId, version, items)) {
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tip"), tr("Invalid upgrade package!"),
                                        tr("OK"));
         return;
     }
-    const QList<DeviceBaseInfo> devices = devicesOnPort(m_pUpgrade->getCurSelDevicePort());
-    const DeviceBaseInfo first = devices.isEmpty() ? DeviceBaseInfo() : devices.first();
     if (!devices.isEmpty() && DeviceBookModel::getInstance()->isSupportArmUpgrade(first) && modelId != first.getDevModelID()) {
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tip"),
                                        tr("The upgrade package does not match the device!"), tr("OK"));
@@ -144,6 +154,11 @@ void TooldeskSystemWidget::slot_upgradeUpdate(QString path, QStringList items)
 {
     if (!m_pUpgrade)
         return;
+    if (m_loadRunning) {
+        // A dialog opened anew while an earlier load runs: that load keeps its devices.
+        m_pUpgrade->notifyUpdateEnd(false, tr("A firmware update is still running, please wait until it ends!"));
+        return;
+    }
     const QList<DeviceBaseInfo> devices = devicesOnPort(m_pUpgrade->getCurSelDevicePort());
     if (devices.isEmpty()) {
         m_pUpgrade->setUpgradeState(false);
@@ -156,33 +171,91 @@ void TooldeskSystemWidget::slot_upgradeUpdate(QString path, QStringList items)
     QList<Bx::TZDEFINE::enum_ProgramType> types;
     for (const QString &item : qAsConst(items))
         types.append(Bx::TZDEFINE::enum_ProgramType(FrimWare_Upgrade::getProgramTypeFromString(item)));
-    QVector<int> cascade;
-    if (m_pUpgrade->isMultipleSelectionUpdate())
-        m_pUpgrade->getCascadeIds(cascade);
+    const bool partial = m_pUpgrade->isMultipleSelectionUpdate();
+    QList<DeviceBaseInfo> chosen;
+    if (partial) {
+        QVector<int> rows;
+        m_pUpgrade->getCascadeIds(rows);
+        for (int row : qAsConst(rows))
+            if (row >= 0 && row < m_upgradeRows.size() && devices.contains(m_upgradeRows.at(row)))
+                chosen.append(m_upgradeRows.at(row));
+    } else {
+        chosen = devices;
+    }
     QList<Bx::TZDEFINE::load_DeviceBase> loads;
-    for (const DeviceBaseInfo &device : devices) {
-        // A partial selection loads only the chosen rows of the chain.
-        if (!cascade.isEmpty() && !cascade.contains(int(device.getConnectID())))
-            continue;
+    QByteArray cascade(1, char(chosen.size()));
+    for (const DeviceBaseInfo &device : qAsConst(chosen)) {
         Bx::TZDEFINE::load_DeviceBase load;
-        load.senderIndex = 0;
-        load.portIndex = 0;
-        load.scanerIndex = 0;
+        load.senderIndex = quint8(device.getConnectID());
+        load.portIndex = quint8(device.getConnectID());
+        load.scanerIndex = -1;
         load.commPortName = device.getCommPortName();
         load.devModelID = device.getDevModelID();
         loads.append(load);
+        cascade.append(char(device.getConnectID()));
     }
-    Bx::Load::NLoadprogram *load = loader();
-    load->setUpdataPara(path, loads, types);
-    if (loads.isEmpty() || !load->execUpdate()) {
+    if (loads.isEmpty()) {
         m_pUpgrade->notifyUpdateEnd(false, tr("Update device fail！"));
         return;
     }
     m_upgradeDevice = devices.first();
+    Bx::Load::NLoadprogram *load = newLoader();
+    load->setDeviceBoardType(DeviceControlDataModel::getInstance()->getDeviceBoardType(m_upgradeDevice));
+    connect(load, &Bx::Load::NLoadprogram::signal_upDataResult, this, &TooldeskSystemWidget::slot_upgradeResult);
+    m_loadRunning = true;
+    m_loadResult = false;
+    if (partial) {
+        m_partialCascadeKey = m_upgradeDevice.getCommPortName();
+        connect(load, &Bx::Load::NLoadprogram::signal_WritePartialCascadeParaCompleted, this,
+                [this](QString, Bx::TZDEFINE::en_DispersedOperType type, bool ok) {
+                    onCascadeWritten(type == Bx::TZDEFINE::en_DispersedClear, ok);
+                });
+        load->setUpdataPara(path, loads, types);
+        load->setPartialCascadeUpdatePara(m_partialCascadeKey, cascade);
+        return;
+    }
+    m_partialCascadeKey.clear();
+    load->setUpdataDevList(loads);
+    if (!load->update(path, types))
+        endUpgrade(false);
+}
+
+void TooldeskSystemWidget::onCascadeWritten(bool clear, bool ok)
+{
+    if (!m_pLoader || !m_loadRunning)
+        return;
+    if (clear) {
+        // The chain answers every device again; the load's own result stands.
+        if (!ok)
+            qWarning() << "TooldeskSystemWidget: the cascade selection was not cleared on" << m_partialCascadeKey;
+        m_partialCascadeKey.clear();
+        endUpgrade(m_loadResult);
+        return;
+    }
+    if (ok && m_pLoader->execUpdate())
+        return;
+    m_loadResult = false;
+    m_pLoader->clearPartialCascadeUpdatePara(m_partialCascadeKey);
 }
 
 void TooldeskSystemWidget::slot_upgradeResult(bool ok)
 {
+    if (!m_loadRunning)
+        return;
+    m_loadResult = ok;
+    // A partial load ends once the chain's selection is cleared again.
+    if (!m_partialCascadeKey.isEmpty() && m_pLoader) {
+        m_pLoader->clearPartialCascadeUpdatePara(m_partialCascadeKey);
+        return;
+    }
+    endUpgrade(ok);
+}
+
+void TooldeskSystemWidget::endUpgrade(bool ok)
+{
+    m_loadRunning = false;
+    if (m_pLoader)
+        m_pLoader->disconnect(this);
     if (!m_pUpgrade)
         return;
     m_pUpgrade->notifyUpdateEnd(ok, ok ? tr("Update device successful！") : tr("Update device fail！"));

@@ -1,10 +1,12 @@
 #include "tooldesktabdialog.h"
 
-#include <QHBoxLayout>
-#include <QVariant>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QVariant>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Tooldesk {
 
@@ -21,30 +23,28 @@ void TooldeskTabDialog::initControls()
 {
     if (m_pTabs)
         return;
-    auto *content = new QWidget(this);
-    auto *layout = new QVBoxLayout(content);
-    m_pTabs = new QTabWidget(content);
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(8, 8, 8, 0);
+    m_pTabs = new QTabWidget(contentWidget());
     layout->addWidget(m_pTabs, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(tr("OK"), content);
-    m_pApply = new QPushButton(tr("Apply"), content);
-    auto *cancel = new QPushButton(tr("Cancel"), content);
-    for (QPushButton *b : {ok, m_pApply, cancel}) {
-        b->setProperty("isLumeo", true);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { setVisbleWindow(false); });
-    connect(cancel, &QPushButton::clicked, this, [this] { setVisbleWindow(false); });
-    connect(m_pApply, &QPushButton::clicked, this, [this] { applyCurrentPage(); });
     setLayout(layout);
+    // The frame's own row is the only one: OK, Apply, Cancel.
+    setApplyButtonVisible(true);
+    for (QPushButton *b : {m_btnOk, m_btnApply, m_btnCancel})
+        b->setProperty("isLumeo", QVariant(true));
+    connect(m_btnOk, &QPushButton::clicked, this, [this] {
+        applyCurrentPage();
+        setVisbleWindow(false);
+    });
+    connect(m_btnApply, &QPushButton::clicked, this, [this] { applyCurrentPage(); });
+    connect(m_btnCancel, &QPushButton::clicked, this, [this] { setVisbleWindow(false); });
     resize(760, 560);
 }
 
 void TooldeskTabDialog::setVisbleWindow(bool visible)
 {
     if (visible) {
+        fitToPages();
         show();
         raise();
     } else {
@@ -58,35 +58,104 @@ void TooldeskTabDialog::setPgmStatueChanged(bool enabled)
         m_pTabs->setEnabled(enabled);
 }
 
+QWidget *TooldeskTabDialog::wrap(QWidget *page)
+{
+    auto *area = new QScrollArea;
+    area->setObjectName(QStringLiteral("TooldeskTabScrollArea"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    // The page's own background shows through, not the scroll area's.
+    area->setStyleSheet(QStringLiteral("QScrollArea#TooldeskTabScrollArea{background:transparent;}"));
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(page);
+    page->show();
+    return area;
+}
+
+int TooldeskTabDialog::tabIndexOf(QWidget *page) const
+{
+    if (!m_pTabs || !page)
+        return -1;
+    for (int i = 0; i < m_pTabs->count(); ++i) {
+        auto *area = qobject_cast<QScrollArea *>(m_pTabs->widget(i));
+        if (m_pTabs->widget(i) == page || (area && area->widget() == page))
+            return i;
+    }
+    return -1;
+}
+
+QWidget *TooldeskTabDialog::currentPage() const
+{
+    if (!m_pTabs)
+        return nullptr;
+    auto *area = qobject_cast<QScrollArea *>(m_pTabs->currentWidget());
+    return area ? area->widget() : m_pTabs->currentWidget();
+}
+
+void TooldeskTabDialog::setCurrentPage(QWidget *page)
+{
+    const int index = tabIndexOf(page);
+    if (index >= 0)
+        m_pTabs->setCurrentIndex(index);
+}
+
 void TooldeskTabDialog::setPage(const QString &title, QWidget *page)
 {
     initControls();
     for (int i = 0; i < m_pTabs->count(); ++i) {
         if (m_pTabs->tabText(i) == title) {
-            m_pTabs->removeTab(i);
+            removeTabOf(m_pTabs->widget(i));
             break;
         }
     }
-    m_pTabs->addTab(page, title);
+    m_pTabs->addTab(wrap(page), title);
 }
 
 void TooldeskTabDialog::showTab(QWidget *page, const QString &title)
 {
     initControls();
-    const int index = m_pTabs->indexOf(page);
+    const int index = tabIndexOf(page);
     if (index < 0)
-        m_pTabs->addTab(page, title);
+        m_pTabs->addTab(wrap(page), title);
     else
         m_pTabs->setTabText(index, title);
+    if (isVisible())
+        fitToPages();
 }
 
 void TooldeskTabDialog::removeTabOf(QWidget *page)
 {
-    if (!m_pTabs || !page)
+    const int index = tabIndexOf(page);
+    if (index < 0)
         return;
-    const int index = m_pTabs->indexOf(page);
-    if (index >= 0)
-        m_pTabs->removeTab(index);
+    auto *area = qobject_cast<QScrollArea *>(m_pTabs->widget(index));
+    m_pTabs->removeTab(index);
+    // The page is kept for a later set-up; only its scroll area goes.
+    if (area && area->widget() == page) {
+        area->takeWidget();
+        page->setParent(this);
+        page->hide();
+        area->deleteLater();
+    }
+}
+
+void TooldeskTabDialog::fitToPages()
+{
+    if (!m_pTabs)
+        return;
+    // As large as the largest page wants, never beyond the small screen: taller pages scroll.
+    QSize want(0, 0);
+    for (int i = 0; i < m_pTabs->count(); ++i) {
+        auto *area = qobject_cast<QScrollArea *>(m_pTabs->widget(i));
+        const QWidget *page = area ? area->widget() : m_pTabs->widget(i);
+        if (page)
+            want = want.expandedTo(page->sizeHint());
+    }
+    // Title bar, tab bar, button row and margins around the page.
+    const QSize chrome(40, 150);
+    const QSize target = (want + chrome).expandedTo(QSize(760, 560)).boundedTo(QSize(MaxWidth, MaxHeight));
+    setMaximumSize(MaxWidth, MaxHeight);
+    resize(target);
 }
 
 } // namespace Tooldesk

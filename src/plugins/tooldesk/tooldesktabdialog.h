@@ -9,8 +9,10 @@ class QTabWidget;
 
 namespace Tooldesk {
 
-// The frameless settings dialog of the input and output buttons: a tab widget over OK,
-// Apply and Cancel. OK and Cancel only hide it; Apply runs the current tab's apply.
+// The frameless settings dialog of the input and output buttons: a tab widget over the
+// frame's one row of OK, Apply and Cancel. OK applies the current tab's page and hides the
+// dialog, Apply applies it, Cancel and the title bar's close hide it without writing. Each
+// page sits in a scroll area, so the dialog fits a small screen whatever a page's height.
 class TOOLDESK_EXPORT TooldeskTabDialog : public Bx::Widgets::FramelessDialog
 {
     Q_OBJECT
@@ -24,9 +26,19 @@ public:
     // Places a page widget in a tab (a later call with the same title replaces it).
     void setPage(const QString &title, QWidget *page);
     QTabWidget *tabWidget() const { return m_pTabs; }
-    QPushButton *applyButton() const { return m_pApply; }
+    QPushButton *okButton() const { return m_btnOk; }
+    QPushButton *applyButton() const { return m_btnApply; }
+    QPushButton *cancelButton() const { return m_btnCancel; }
+    // The page of the current tab (not the scroll area around it), and its choice.
+    QWidget *currentPage() const;
+    void setCurrentPage(QWidget *page);
+    int tabIndexOf(QWidget *page) const;
 
     virtual void applyCurrentPage() = 0;
+
+    // Largest size the dialog takes: a 1366 x 768 screen less its task bar.
+    static constexpr int MaxWidth = 1300;
+    static constexpr int MaxHeight = 700;
 
 protected:
     // Adds the page's tab, or renames it when it is there already.
@@ -34,8 +46,10 @@ protected:
     void removeTabOf(QWidget *page);
 
 private:
+    QWidget *wrap(QWidget *page);
+    void fitToPages();
+
     QTabWidget *m_pTabs = nullptr;
-    QPushButton *m_pApply = nullptr;
 };
 
 } // namespace Tooldesk

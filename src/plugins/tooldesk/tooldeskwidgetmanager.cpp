@@ -70,6 +70,8 @@ void TooldeskWidgetManager::initAllControls()
     addMenuItemAndContent(m_pOSDWidget);
     connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
             &TooldeskWidgetManager::slot_OnControlDataChanged);
+    // The centre panel's OSD switch and closing reach the OSD page's own switch.
+    connect(this, &TooldeskWidgetManager::signal_OSDStatusChanged, this, [this](bool closed) { changedOsdSwtich(!closed); });
     if (IConfigure *configure = IConfigure::instance())
         connect(configure, &IConfigure::signal_refreshAllDeviceCompleted, this,
                 &TooldeskWidgetManager::OnAllDataChanged);

@@ -703,6 +703,9 @@ void OutputResolutionFrame::clearAllData()
     comboBox_outPort->clear();
     comboBox_resolution->clear();
     comboBox_presentHz->clear();
+    // The model frees the screens it made: the canvas must not keep pointing at them.
+    if (m_canvas)
+        m_canvas->setScreenInfoList({});
     if (model)
         model->clearAllData();
 }

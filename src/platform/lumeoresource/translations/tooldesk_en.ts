@@ -485,6 +485,30 @@
         <source>Import preset fail!</source>
         <translation>Import preset fail!</translation>
     </message>
+    <message>
+        <source>Input Setting</source>
+        <translation>Input Setting</translation>
+    </message>
+    <message>
+        <source>Set input resolution successful!</source>
+        <translation>Set input resolution successful!</translation>
+    </message>
+    <message>
+        <source>input edid file reset failed</source>
+        <translation>input edid file reset failed</translation>
+    </message>
+    <message>
+        <source>Reset edid file success</source>
+        <translation>Reset edid file success</translation>
+    </message>
+    <message>
+        <source>The output settings are unchanged, nothing was written.</source>
+        <translation>The output settings are unchanged, nothing was written.</translation>
+    </message>
+    <message>
+        <source>Set output successful!</source>
+        <translation>Set output successful!</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>
@@ -583,6 +607,90 @@
     <message>
         <source>Upload custom content successful!</source>
         <translation>Upload custom content successful!</translation>
+    </message>
+    <message>
+        <source>A firmware update is still running, please wait until it ends!</source>
+        <translation>A firmware update is still running, please wait until it ends!</translation>
+    </message>
+    <message>
+        <source>Restore factory settings successful!</source>
+        <translation>Restore factory settings successful!</translation>
+    </message>
+    <message>
+        <source>Restore factory settings fail!</source>
+        <translation>Restore factory settings fail!</translation>
+    </message>
+    <message>
+        <source>Diagnose the device fail!</source>
+        <translation>Diagnose the device fail!</translation>
+    </message>
+    <message>
+        <source>The device is normal, nothing to diagnose!</source>
+        <translation>The device is normal, nothing to diagnose!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Backup fail: the device did not give its backup file!</source>
+        <translation>Backup fail: the device did not give its backup file!</translation>
+    </message>
+    <message>
+        <source>Logs fail: the device did not give its log file!</source>
+        <translation>Logs fail: the device did not give its log file!</translation>
+    </message>
+    <message>
+        <source>Restore successful!</source>
+        <translation>Restore successful!</translation>
+    </message>
+    <message>
+        <source>Restore fail: the device refused the file!</source>
+        <translation>Restore fail: the device refused the file!</translation>
+    </message>
+    <message>
+        <source>Backup saved to %1</source>
+        <translation>Backup saved to %1</translation>
+    </message>
+    <message>
+        <source>Backup fail: %1 cannot be written!</source>
+        <translation>Backup fail: %1 cannot be written!</translation>
+    </message>
+    <message>
+        <source>Logs saved to %1</source>
+        <translation>Logs saved to %1</translation>
+    </message>
+    <message>
+        <source>Logs fail: %1 cannot be written!</source>
+        <translation>Logs fail: %1 cannot be written!</translation>
+    </message>
+    <message>
+        <source>The device has no network address: nothing can be exchanged with it!</source>
+        <translation>The device has no network address: nothing can be exchanged with it!</translation>
+    </message>
+    <message>
+        <source>Restore fail: %1 cannot be read!</source>
+        <translation>Restore fail: %1 cannot be read!</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Invalid upgrade package!</source>
+        <translation>Invalid upgrade package!</translation>
+    </message>
+    <message>
+        <source>The upgrade package does not match the device!</source>
+        <translation>The upgrade package does not match the device!</translation>
+    </message>
+    <message>
+        <source>Update device successful！</source>
+        <translation>Update device successful！</translation>
+    </message>
+    <message>
+        <source>Update device fail！</source>
+        <translation>Update device fail！</translation>
     </message>
 </context>
 </TS>
