@@ -927,6 +927,64 @@ TEST_F(LumeoE2E, AKilledServerIsToldStartedAgainAndTheDeviceComesBack)
     stopServer();
 }
 
+// Where no server can be had, the window comes up at once and the operator is told
+// which step failed, instead of a silent wait and a made-up device.
+TEST_F(LumeoE2E, WithoutAUsableServerTheOperatorIsToldWhichStepFailed)
+{
+    struct Case
+    {
+        const char *name;
+        bool withServer;
+        const char *version; // written into the bundle's Info.plist when not null
+        QString told;
+    };
+    const Case cases[] = {
+        {"bundle missing", false, nullptr, QStringLiteral("The device-access server program is missing: ")},
+        {"too old", true, "4.1.42.0", QStringLiteral("The running device-access server is too old or has no version.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Installation inst(c.withServer);
+        QProcess oldServer;
+        if (c.version) {
+            const QString plist = inst.appDir() + "/ZelServer/ZelServerMaster.app/Contents/Info.plist";
+            QString text = readFile(plist);
+            text.replace(QStringLiteral("<string>4.1.43.0</string>"), QStringLiteral("<string>%1</string>").arg(c.version));
+            QFile::remove(plist); // a hard link: write a new file
+            QFile out(plist);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text.toUtf8());
+            out.close();
+            inst.startServer(oldServer);
+            ASSERT_TRUE(LumeoTest::waitUntil([&] { return LumeoProcess::listensOnTcpPort(oldServer.processId(), 15200); }, 30000));
+        }
+        const QString probe = inst.appDir() + "/lumeo-runapp-probe";
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PROBE_PROGRAM), probe));
+        QProcess p;
+        QProcessEnvironment env = inst.environment();
+        env.insert(QStringLiteral("LUMEO_PROBE_STAY"), QStringLiteral("OK"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        QElapsedTimer clock;
+        clock.start();
+        p.start(probe, QStringList());
+        QString out;
+        ASSERT_TRUE(LumeoTest::waitUntil([&] {
+            out += QString::fromLocal8Bit(p.readAll());
+            return out.contains(c.told); // the box's texts, as the probe prints them
+        }, kStartBoundMs)) << out.right(3000).toStdString();
+        EXPECT_LT(clock.elapsed(), 30000); // far from the start limit of 60 s
+        EXPECT_TRUE(inst.log().contains(QStringLiteral("status: ") + c.told)) << inst.log().right(2000).toStdString();
+        p.terminate();
+        ASSERT_TRUE(p.waitForFinished(kExitBoundMs));
+        EXPECT_EQ(p.exitCode(), 0);
+        if (c.version) {
+            oldServer.terminate();
+            oldServer.waitForFinished(10000);
+        }
+    }
+}
+
 int main(int argc, char **argv)
 {
     bool listing = false;
