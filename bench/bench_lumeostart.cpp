@@ -1,8 +1,8 @@
 // The desktop program's start, run by hand: from the start of Lumeo (a copy of the
 // program tree, its loopback serial-only server already running with 8 emulated
-// devices) to its main window shown with every capability file loaded and the server's
-// device list received, beside a bare Qt widget program's start to its first window on
-// the same display in the same run; then both programs' memory. Runs itself again in
+// devices) to its main window shown, beside a bare Qt widget program's start to its
+// first window on the same display in the same run; then how long after the window the
+// server's device list is shown; then both programs' memory. Runs itself again in
 // PID and network namespaces of its own on an Xvfb display.
 
 #include <processtools.h>
@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -32,10 +33,13 @@ const QString kBareTitle = QStringLiteral("lumeo-bare-window");
 constexpr int kDevices = 8;
 constexpr int kBoundMs = 120000;
 constexpr double kTargetRatio = 3.0;
+constexpr double kTargetListAfterWindowMs = 1000.0;
 
 double g_bareMs = 0;
 double g_lumeoMs = 0;
 double g_lumeoWindowMs = 0;
+double g_listAfterWindowMs = 0;
+int g_reconnectAlls = 0;
 long g_bareKb = 0;
 long g_lumeoKb = 0;
 int g_capabilityFiles = 0;
@@ -217,10 +221,13 @@ void BM_LumeoStart(benchmark::State &state)
         }
         const double ms = double(clock.nsecsElapsed()) / 1e6;
         state.SetIterationTime(ms / 1000.0);
-        if (g_lumeoMs == 0 || ms < g_lumeoMs) {
-            g_lumeoMs = ms;
-            g_lumeoWindowMs = windowMs;
-        }
+        if (windowMs == 0)
+            windowMs = ms;
+        g_lumeoMs = g_lumeoMs == 0 ? ms : std::min(g_lumeoMs, ms);
+        g_lumeoWindowMs = g_lumeoWindowMs == 0 ? windowMs : std::min(g_lumeoWindowMs, windowMs);
+        const double after = std::max(0.0, ms - windowMs);
+        g_listAfterWindowMs = g_listAfterWindowMs == 0 ? after : std::min(g_listAfterWindowMs, after);
+        g_reconnectAlls = readFile(g_inst->logPath()).count(QStringLiteral("ConnectController, ProxyLabelNo:"));
         g_lumeoKb = residentKb(lumeo.processId());
         // Every capability file of the program tree was read, none skipped.
         g_capabilityFiles = QDir(QStringLiteral(LUMEO_DEVICES_IN_TREE)).entryList({QStringLiteral("*.xml")}, QDir::Files).size();
@@ -278,11 +285,14 @@ int main(int argc, char **argv)
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     if (g_bareMs > 0 && g_lumeoMs > 0) {
-        const double ratio = g_lumeoMs / g_bareMs;
+        const double ratio = g_lumeoWindowMs / g_bareMs;
         std::printf("\nstart to window (best of 3): Lumeo %.0f ms, bare Qt %.0f ms: ratio %.2fx (target <= %.0fx) %s\n",
-                    g_lumeoMs, g_bareMs, ratio, kTargetRatio, ratio <= kTargetRatio ? "met" : "MISSED");
-        std::printf("  of which the main window alone: %.0f ms; the rest waits for the server's list of %d devices\n",
-                    g_lumeoWindowMs, kDevices);
+                    g_lumeoWindowMs, g_bareMs, ratio, kTargetRatio, ratio <= kTargetRatio ? "met" : "MISSED");
+        std::printf("device list of %d devices (best of 3): %.0f ms after the window, %.0f ms after the start "
+                    "(%.2fx the bare start) (target <= %.0f ms after the window) %s\n",
+                    kDevices, g_listAfterWindowMs, g_lumeoMs, g_lumeoMs / g_bareMs, kTargetListAfterWindowMs,
+                    g_listAfterWindowMs <= kTargetListAfterWindowMs ? "met" : "MISSED");
+        std::printf("reconnects of all devices asked at one start: %d (target 1)\n", g_reconnectAlls);
         std::printf("capability files at start: %d, skipped: %d\n", g_capabilityFiles, g_skippedFiles);
         std::printf("memory (resident) with %d emulated devices: Lumeo %ld kB, bare Qt %ld kB (%.1fx)\n", kDevices,
                     g_lumeoKb, g_bareKb, g_bareKb > 0 ? double(g_lumeoKb) / double(g_bareKb) : 0.0);

@@ -14,12 +14,20 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QSocketNotifier>
+#include <QWidget>
 #include <QLocale>
 #include <QPixmap>
 #include <QSettings>
 #include <QSystemSemaphore>
 #include <QTextCodec>
 #include <QTranslator>
+
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/socket.h>
+#include <unistd.h>
 
 // Translation context of the start-up's own texts.
 class AppTranslate : public QObject
@@ -83,6 +91,38 @@ bool settleCompanion(QSplashScreen &splash)
     return true;
 }
 
+// SIGTERM and SIGINT reach the GUI thread through a socket pair: the handler only
+// writes the signal's number.
+int g_stopSocket[2] = {-1, -1};
+
+extern "C" void onStopSignal(int sig)
+{
+    const char number = char(sig);
+    const ssize_t written = ::write(g_stopSocket[1], &number, 1);
+    (void)written;
+}
+
+void installStopSignals(QObject *owner, std::function<void(int)> onSignal)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_stopSocket) != 0) {
+        qWarning() << "Lumeo: SIGTERM and SIGINT keep their default action (no socket pair)";
+        return;
+    }
+    ::fcntl(g_stopSocket[1], F_SETFL, O_NONBLOCK);
+    auto *notifier = new QSocketNotifier(g_stopSocket[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [onSignal](int fd) {
+        char number = 0;
+        if (::read(fd, &number, 1) == 1)
+            onSignal(int(number));
+    });
+    struct sigaction action = {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
 } // namespace
 
 int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
@@ -105,6 +145,22 @@ int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
 
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     LumeoStartup::initSpdlogApp();
+
+    // A stop asked from outside closes the program as its close button does, without the
+    // question; it quits whatever event loop runs, and the start checks for it between
+    // its long steps.
+    int stopSignal = 0;
+    installStopSignals(&app, [&stopSignal](int sig) {
+        if (stopSignal)
+            return;
+        stopSignal = sig;
+        qInfo() << "Lumeo: closing on" << (sig == SIGTERM ? "SIGTERM" : "SIGINT");
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->inherits("LumeoCore::Internal::MainWindow"))
+                QMetaObject::invokeMethod(window, "closeWithoutQuestion", Qt::DirectConnection);
+        }
+        QCoreApplication::quit();
+    });
 
     const QString programDir = LumeoCommon::getApplicationPath();
     BxExceptionHandler crashHandler(BxExceptionHandler::getDumpDirDefault(QStringLiteral("Lumeo"), QStringLiteral("Orinfield")),
@@ -132,11 +188,15 @@ int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
     LumeoStartup::loadTranslation(translator, uiLanguages, language,
                                   programDir + QStringLiteral("/../Resources/translations"));
 
-    if (!settleCompanion(splash))
+    if (!settleCompanion(splash) || stopSignal) {
+        LumeoStartup::shutdownLog();
         return LumeoExit::Ok;
+    }
 
     book->setProxyServerPath(getServerPath());
-    book->initServer();
+    // Started, registered and the devices asked for: the reconnect after the plug-ins
+    // would only ask the server a second time.
+    const bool devicesAsked = book->initServer();
 
     auto *systemSettings = new QSettings(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Orinfield"),
                                          QStringLiteral("Lumeo"));
@@ -166,13 +226,24 @@ int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
         return LumeoExit::NoCorePlugin;
     }
 
-    book->reconnectDevice();
+    if (!devicesAsked)
+        book->reconnectDevice();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &pluginManager,
                      &Bx::ExtensionSystem::PluginManager::shutdown);
     splash.close();
     if (hooks.beforeExec)
         hooks.beforeExec(app);
-    const int code = app.exec();
+    int code = LumeoExit::Ok;
+    if (stopSignal)
+        pluginManager.shutdown(); // asked to stop during the start: no event loop to quit
+    else
+        code = app.exec();
+    // What the close leaves behind is on disk before the process ends.
+    userSettings->sync();
+    systemSettings->sync();
+    if (stopSignal)
+        code = LumeoExit::Ok;
+    qInfo() << "Lumeo: closed, exit code" << code;
     LumeoStartup::shutdownLog();
     return code;
 }

@@ -1,4 +1,4 @@
-// ZelServerMaster: the device-access server. One copy per computer; configuration from
+// ZelServerMaster: the device-access server. One copy per user and program tree; configuration from
 // "zelserver.ini" beside the executable; runs the server core until a client's exit
 // request ends the event loop. Reads no arguments and no environment variables.
 
@@ -10,7 +10,9 @@
 #include "zelserverstub.h"
 #include "zelspdlog.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
 
@@ -27,11 +29,21 @@ QString configurationPath()
     return path + QStringLiteral("zelserver.ini");
 }
 
+// One server per user and program tree: a copy of the program elsewhere, or another
+// user's, runs its own server beside this one (each on its own configured port).
+QString instanceKey()
+{
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QByteArray tree = QFileInfo(exe).absolutePath().toUtf8();
+    return QStringLiteral("ZelServer-")
+           + QString::fromLatin1(QCryptographicHash::hash(tree, QCryptographicHash::Sha1).toHex().left(8));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QtSingleCoreApplication app(QStringLiteral("ZelServer"), argc, argv);
+    QtSingleCoreApplication app(instanceKey(), argc, argv);
     if (app.isRunning()) {
         qWarning("there is already a zelserver running in the pc !");
         return -1;

@@ -1,6 +1,8 @@
 // Loads a server configuration, installs the crash handler as the server program does,
 // then crashes in the way the first argument names, after the delay of the second.
-//   crashdump_crasher <zelserver.ini> segv|abort|fpe|thread <delay ms>
+//   crashdump_crasher <zelserver.ini> segv|abort|fpe|thread|renamed <delay ms>
+// ("renamed" names the application "Renamed" after the handler is installed, then
+// crashes as segv does.)
 #include "servercfg.h"
 #include "servercrashhandler.h"
 #include "zellog.h"
@@ -41,6 +43,8 @@ __attribute__((noinline, no_sanitize("undefined"))) void divideByZero()
         divideByZero();
     if (kind == "thread")
         std::thread(storeToNull).join();
+    if (kind == "renamed")
+        QCoreApplication::setApplicationName(QStringLiteral("Renamed"));
     storeToNull();
     std::abort();
 }

@@ -146,6 +146,44 @@ INSTANTIATE_TEST_SUITE_P(Table, CrashDumpFiles,
                                            CrashCase{"fpe", SIGFPE}, CrashCase{"thread", SIGSEGV}),
                          [](const ::testing::TestParamInfo<CrashCase> &info) { return std::string(info.param.kind); });
 
+// The text file names the application as it is called at the crash, not at the start.
+TEST(CrashDump, TheTextFileNamesTheApplicationAsItIsCalledAtTheCrash)
+{
+    Crasher crasher;
+    ASSERT_TRUE(crasher.run("renamed", 0));
+    const QStringList txt = QDir(crasher.dumpDir()).entryList({"*.txt"}, QDir::Files);
+    ASSERT_EQ(txt.size(), 1);
+    const QStringList lines = fileLines(QDir(crasher.dumpDir()).filePath(txt.first()));
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[2], "Renamed");
+    EXPECT_EQ(lines[1], "Orinfield");
+}
+
+// Outside a crash: a second init on the same object fails; writeApplicationInfo writes
+// the lines, then the start and the current time, and nothing without a usable path.
+TEST(CrashDump, ASecondInitFailsAndTheInformationFileHasItsSevenLines)
+{
+    QTemporaryDir dir;
+    {
+        BxExceptionHandler handler(dir.path() + "/dump", QString(), false, "1.2.3", "Orinfield", nullptr);
+        ASSERT_TRUE(handler.isInstalled());
+        const QDateTime started = BxExceptionHandler::startTime();
+        handler.init(dir.path() + "/dump", "1.2.3", QString(), false, "Orinfield", nullptr);
+        EXPECT_TRUE(handler.isInstalled()); // the first installation stays
+        EXPECT_GE(BxExceptionHandler::startTime(), started);
+    }
+    const QString path = dir.path() + "/info.txt";
+    BxExceptionHandler::writeApplicationInfo(path, {"a.dmp", "Orinfield", "Lumeo", "3.2.0", "/x/Lumeo"});
+    const QStringList lines = fileLines(path);
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines.mid(0, 5), QStringList({"a.dmp", "Orinfield", "Lumeo", "3.2.0", "/x/Lumeo"}));
+    EXPECT_TRUE(lines[5].startsWith("StartTime:")) << lines[5].toStdString();
+    EXPECT_TRUE(lines[6].startsWith("CurrentTime:")) << lines[6].toStdString();
+    BxExceptionHandler::writeApplicationInfo(QString(), {"x"});
+    BxExceptionHandler::writeApplicationInfo(dir.path() + "/missing/info.txt", {"x"});
+    EXPECT_FALSE(QFile::exists(dir.path() + "/missing/info.txt"));
+}
+
 TEST(CrashDump, DumpFolderThatCannotBeMadeLeavesNoHandler)
 {
     Crasher crasher;

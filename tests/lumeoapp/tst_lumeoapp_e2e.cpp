@@ -9,9 +9,12 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QMultiMap>
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <csignal>
 #include <unistd.h>
 
@@ -54,7 +58,7 @@ QString readFile(const QString &path)
 class Installation
 {
 public:
-    explicit Installation(bool withServer)
+    explicit Installation(bool withServer, int serverPort = 15200)
     {
         m_root = QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/run-") + QString::number(::getpid()) + QLatin1Char('-')
                  + QString::number(QDateTime::currentMSecsSinceEpoch());
@@ -73,7 +77,7 @@ public:
         const QString ini = serverDir + QStringLiteral("/ZelServerMaster.app/Contents/MacOS/zelserver.ini");
         QString text = readFile(ini);
         const QList<QPair<QString, QString>> keys = {
-            {"ListenPort", "15200"},
+            {"ListenPort", QString::number(serverPort)},
             {"ListenAddress", "127.0.0.1"},
             {"SupportLinkMode", "2"},
             {"SerialDeviceFolder", m_root + "/serial"},
@@ -99,6 +103,39 @@ public:
     QString lumeo() const { return appDir() + QStringLiteral("/Lumeo"); }
     QString log() const { return readFile(m_root + QStringLiteral("/data/Orinfield/Lumeo/log/Lumeo.log")); }
     QString userSettings() const { return readFile(m_root + QStringLiteral("/config/Orinfield/Lumeo.ini")); }
+    QString serverExecutable() const
+    {
+        return appDir() + QStringLiteral("/ZelServer/ZelServerMaster.app/Contents/MacOS/ZelServerMaster");
+    }
+    // The server's instance lock of this tree and user, in this installation's TMPDIR.
+    QString serverLockFile(uint uid) const
+    {
+        const QByteArray tree = QFileInfo(QFileInfo(serverExecutable()).canonicalFilePath()).absolutePath().toUtf8();
+        return m_root + QStringLiteral("/tmp/ZelServer-")
+               + QString::fromLatin1(QCryptographicHash::hash(tree, QCryptographicHash::Sha1).toHex().left(8))
+               + QLatin1Char('-') + QString::number(uid) + QStringLiteral(".lock");
+    }
+    // This tree's server started by itself (as `runAs` when given: "uid:gid"), as the
+    // server of another program tree or user that happens to run on the machine; with
+    // the folders of `folders` when given (the same user's temporary folder is shared).
+    void startServer(QProcess &p, const QString &runAs = QString(), const Installation *folders = nullptr) const
+    {
+        QProcessEnvironment env = folders ? folders->environment() : environment();
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setStandardOutputFile(m_root + QStringLiteral("/server.out"));
+        p.setWorkingDirectory(QFileInfo(serverExecutable()).absolutePath());
+        if (runAs.isEmpty()) {
+            p.start(serverExecutable(), QStringList());
+        } else {
+            const QString uid = runAs.section(QLatin1Char(':'), 0, 0), gid = runAs.section(QLatin1Char(':'), 1, 1);
+            for (const char *sub : {"serial", "data", "config", "tmp"})
+                run(QStringLiteral("chown"), {QStringLiteral("-R"), runAs, m_root + QLatin1Char('/') + QLatin1String(sub)});
+            p.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=") + uid, QStringLiteral("--regid=") + gid,
+                                                QStringLiteral("--clear-groups"), serverExecutable()});
+        }
+        ASSERT_TRUE(p.waitForStarted(10000));
+    }
 
     QProcessEnvironment environment() const
     {
@@ -791,6 +828,162 @@ TEST_F(LumeoE2E, EachToolPageShowsItsOwnStripBesideTheCentreAndTheTree)
     lumeo.terminate();
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
     stopServer();
+}
+
+// Another program tree's server of this user and another user's server run on the
+// machine, and a lock left by a killed server lies in our folder: Lumeo leaves the two
+// alone, starts its own server beside them and shows the emulated device. SIGTERM then
+// closes it as the close button does, without the question.
+TEST_F(LumeoE2E, OtherServersAreLeftAloneAStaleLockBlocksNothingAndSigtermClosesInOrder)
+{
+    Installation inst(true);
+    Installation otherTree(true, 15300);
+    Installation otherUser(true, 15400);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    QProcess foreign;
+    QProcess foreignUser;
+    otherTree.startServer(foreign, QString(), &inst);
+    otherUser.startServer(foreignUser, QStringLiteral("65534:65534"));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return LumeoProcess::listensOnTcpPort(foreign.processId(), 15300); }, 30000))
+        << readFile(otherTree.root() + "/server.out").toStdString();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return LumeoProcess::listensOnTcpPort(foreignUser.processId(), 15400); }, 30000))
+        << readFile(otherUser.root() + "/server.out").toStdString();
+    // Written when the machine had another name: a lock of that form was never taken
+    // for stale, so the server refused to start.
+    {
+        QFile lock(inst.serverLockFile(::getuid()));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write("4242\nZelServerMaster\nanother-host\n");
+    }
+
+    QProcess lumeo;
+    inst.start(lumeo);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("device list: 1 devices, 1 online")); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    const QVector<qint64> own = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_TRUE(LumeoProcess::listensOnTcpPort(own.first(), 15200));
+    EXPECT_TRUE(LumeoProcess::isAlive(foreign.processId()));
+    EXPECT_TRUE(LumeoProcess::isAlive(foreignUser.processId()));
+    EXPECT_TRUE(inst.log().contains(QStringLiteral("a server of another user or program tree runs, not used")));
+    // One reconnect of all devices at start.
+    EXPECT_EQ(inst.log().count(QStringLiteral("[ZelServerMessageProxy] ConnectController, ProxyLabelNo:")), 1);
+
+    lumeo.terminate();
+    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+    EXPECT_EQ(lumeo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lumeo.exitCode(), 0);
+    const QString log = inst.log();
+    EXPECT_TRUE(log.contains(QStringLiteral("Lumeo: closing on SIGTERM"))) << log.right(2000).toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("MainWindow: closing without the question")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Lumeo: closed, exit code 0")));
+    EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=")));
+
+    for (QProcess *p : {&foreign, &foreignUser}) {
+        p->terminate();
+        if (!p->waitForFinished(10000))
+            p->kill();
+    }
+    stopServer();
+}
+
+// The server is killed while the program runs: the status bar says so, the server is
+// started again and the device is back, without the operator opening anything. SIGINT
+// then closes the program with 0.
+TEST_F(LumeoE2E, AKilledServerIsToldStartedAgainAndTheDeviceComesBack)
+{
+    Installation inst(true);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    QProcess lumeo;
+    inst.start(lumeo);
+    const QString online = QStringLiteral("device list: 1 devices, 1 online");
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(online); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    const QVector<qint64> before = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
+    ASSERT_EQ(before.size(), 1);
+
+    const QString stopped = QStringLiteral("status: The device-access server has stopped; it is being started again.");
+    ASSERT_EQ(::kill(pid_t(before.first()), SIGKILL), 0);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(stopped); }, 30000))
+        << inst.log().right(3000).toStdString();
+    // Back within the server start limit.
+    ASSERT_TRUE(LumeoTest::waitUntil([&] {
+        const QString log = inst.log();
+        return log.indexOf(online, log.indexOf(stopped)) > 0;
+    }, 60000)) << inst.log().right(3000).toStdString();
+    std::printf("the device was back %lld ms after the server was killed\n", static_cast<long long>(clock.elapsed()));
+    const QVector<qint64> after = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_NE(after.first(), before.first());
+
+    ASSERT_EQ(::kill(pid_t(lumeo.processId()), SIGINT), 0);
+    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+    EXPECT_EQ(lumeo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lumeo.exitCode(), 0);
+    EXPECT_TRUE(inst.log().contains(QStringLiteral("Lumeo: closing on SIGINT")));
+    stopServer();
+}
+
+// Where no server can be had, the window comes up at once and the operator is told
+// which step failed, instead of a silent wait and a made-up device.
+TEST_F(LumeoE2E, WithoutAUsableServerTheOperatorIsToldWhichStepFailed)
+{
+    struct Case
+    {
+        const char *name;
+        bool withServer;
+        const char *version; // written into the bundle's Info.plist when not null
+        QString told;
+    };
+    const Case cases[] = {
+        {"bundle missing", false, nullptr, QStringLiteral("The device-access server program is missing: ")},
+        {"too old", true, "4.1.42.0", QStringLiteral("The running device-access server is too old or has no version.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Installation inst(c.withServer);
+        QProcess oldServer;
+        if (c.version) {
+            const QString plist = inst.appDir() + "/ZelServer/ZelServerMaster.app/Contents/Info.plist";
+            QString text = readFile(plist);
+            text.replace(QStringLiteral("<string>4.1.43.0</string>"), QStringLiteral("<string>%1</string>").arg(c.version));
+            QFile::remove(plist); // a hard link: write a new file
+            QFile out(plist);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text.toUtf8());
+            out.close();
+            inst.startServer(oldServer);
+            ASSERT_TRUE(LumeoTest::waitUntil([&] { return LumeoProcess::listensOnTcpPort(oldServer.processId(), 15200); }, 30000));
+        }
+        const QString probe = inst.appDir() + "/lumeo-runapp-probe";
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PROBE_PROGRAM), probe));
+        QProcess p;
+        QProcessEnvironment env = inst.environment();
+        env.insert(QStringLiteral("LUMEO_PROBE_STAY"), QStringLiteral("OK"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        QElapsedTimer clock;
+        clock.start();
+        p.start(probe, QStringList());
+        QString out;
+        ASSERT_TRUE(LumeoTest::waitUntil([&] {
+            out += QString::fromLocal8Bit(p.readAll());
+            return out.contains(c.told); // the box's texts, as the probe prints them
+        }, kStartBoundMs)) << out.right(3000).toStdString();
+        EXPECT_LT(clock.elapsed(), 30000); // far from the start limit of 60 s
+        EXPECT_TRUE(inst.log().contains(QStringLiteral("status: ") + c.told)) << inst.log().right(2000).toStdString();
+        p.terminate();
+        ASSERT_TRUE(p.waitForFinished(kExitBoundMs));
+        EXPECT_EQ(p.exitCode(), 0);
+        if (c.version) {
+            oldServer.terminate();
+            oldServer.waitForFinished(10000);
+        }
+    }
 }
 
 int main(int argc, char **argv)

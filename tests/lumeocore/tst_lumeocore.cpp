@@ -254,7 +254,29 @@ TEST_F(ShellTest, AStoredThemeThatIsGoneFallsBackToDarkAndTheFontSizeFollowsTheS
     EXPECT_EQ(LumeoCorePlugin::fontSizeFor(3000), "12px");
     EXPECT_EQ(LumeoCorePlugin::fontSizeFor(3001), "16px");
     EXPECT_FALSE(LumeoCorePlugin::themeArgument({"-theme"}).isValid());
-    EXPECT_EQ(LumeoCorePlugin::themeArgument({"-color", "-theme", "-theme", "blue"}).toString(), "blue");
+    // "-color" takes the next argument; "-presentationMode" and "-theme" are then read at
+    // the position reached, so a colour named "-theme" still leaves "-theme dark" read.
+    struct ArgumentCase
+    {
+        QStringList arguments;
+        QString theme;
+        bool presentationMode;
+        QString colour; // name of a valid colour, or empty
+    };
+    const ArgumentCase argumentCases[] = {
+        {{"-color", "-theme", "dark"}, "dark", false, ""},
+        {{"-color", "red", "-presentationMode"}, "", true, "#ff0000"},
+        {{"-presentationMode", "-theme", "blue"}, "blue", true, ""},
+        {{"-color", "-theme", "-theme", "blue"}, "-theme", false, ""},
+        {{"-theme", "blue", "-color"}, "blue", false, ""},
+    };
+    for (const ArgumentCase &c : argumentCases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CoreArguments parsed = LumeoCorePlugin::parseArguments(c.arguments);
+        EXPECT_EQ(parsed.themeId.toString(), c.theme);
+        EXPECT_EQ(parsed.presentationMode, c.presentationMode);
+        EXPECT_EQ(parsed.overrideColor.isValid() ? parsed.overrideColor.name() : QString(), c.colour);
+    }
 }
 
 TEST_F(ShellTest, StatusTextsByIndexWithTheConnectionAndClearedAfterTheInterval)

@@ -5,6 +5,12 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <unistd.h>
 
 TEST(SingleInstance, FirstClaimHoldsTheKeyAndReceivesMessagesOfLaterOnes)
 {
@@ -28,5 +34,34 @@ TEST(SingleInstance, FirstClaimHoldsTheKeyAndReceivesMessagesOfLaterOnes)
     // Released with its holder.
     SingleInstanceLock again(QStringLiteral("ZelServer"));
     EXPECT_FALSE(again.isRunning());
+    qputenv("TMPDIR", previous);
+}
+
+// A lock file whose holder is gone never blocks a claim, whatever it names: a pid that
+// now belongs to this very process (pids are reused, in PID namespaces soon), another
+// host name (the machine was renamed), or nothing readable at all.
+TEST(SingleInstance, ALockFileLeftByAHolderThatIsGoneBlocksNoClaim)
+{
+    QTemporaryDir tmp;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    const QString path = tmp.path() + "/ZelServer-" + QString::number(::getuid()) + ".lock";
+    const QByteArray self = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLocal8Bit();
+    const QByteArray contents[] = {
+        QByteArray::number(qint64(::getpid())) + "\n" + self + "\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n",
+        "4242\nZelServerMaster\nanother-host\n",
+        "garbage",
+    };
+    for (const QByteArray &content : contents) {
+        SCOPED_TRACE(content.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        SingleInstanceLock claim(QStringLiteral("ZelServer"));
+        EXPECT_FALSE(claim.isRunning());
+        SingleInstanceLock later(QStringLiteral("ZelServer"));
+        EXPECT_TRUE(later.isRunning());
+    }
     qputenv("TMPDIR", previous);
 }

@@ -3,6 +3,8 @@
 #include "instancelinuxserver.h"
 #include "izelserverbaseproxy.h"
 #include "processtools.h"
+#include "vyproxytools.h"
+#include "zelservermessageproxy.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -11,6 +13,7 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QThread>
+#include <QTimer>
 
 using VYPROXY_LINUX_CLIENT::InstanceLinuxServer;
 
@@ -75,8 +78,115 @@ bool DeviceBook::initProcess()
 {
     IZelServerBaseProxy *proxy = InstanceLinuxServer::getInstance();
     if (proxy)
-        proxy->startServer(m_serverPath); // a failed start shows in the registration
+        bringServerUp(proxy); // a failed start is recorded; the registration then fails at once
     return initServer();
+}
+
+DeviceBook::ServerProblem DeviceBook::serverProblem(QString *detail) const
+{
+    if (detail)
+        *detail = m_serverProblemDetail;
+    return m_serverProblem;
+}
+
+void DeviceBook::setServerProblem(ServerProblem problem, const QString &detail)
+{
+    if (problem == m_serverProblem && detail == m_serverProblemDetail)
+        return;
+    m_serverProblem = problem;
+    m_serverProblemDetail = detail;
+    if (problem == NoProblem)
+        qInfo() << "DeviceBook: the device-access server is in use";
+    else
+        qCritical() << "DeviceBook: no device-access server:" << problem << detail;
+    emit signals_serverStatusChanged(int(problem), detail);
+}
+
+bool DeviceBook::bringServerUp(IZelServerBaseProxy *proxy)
+{
+    if (proxy->startServer(m_serverPath))
+        return true;
+    const QString path = serverPathOrDefault();
+    auto *relay = dynamic_cast<ZelServerMessageProxy *>(proxy);
+    switch (proxy->getErrorCode()) {
+    case 4012:
+        setServerProblem(BundleMissing, path);
+        break;
+    case 4011:
+        setServerProblem(LaunchFailed, path);
+        break;
+    case 4005:
+        setServerProblem(NotIdentified, QString());
+        break;
+    case 4006:
+        setServerProblem(VersionRefused, QString());
+        break;
+    case 4008:
+        setServerProblem(NoConnection, QString::number(relay ? relay->serverPort() : 0));
+        break;
+    case 4009:
+    case 4010:
+        setServerProblem(NoCallbackPort, QString());
+        break;
+    default:
+        setServerProblem(NeverCameUp, path);
+        break;
+    }
+    return false;
+}
+
+void DeviceBook::watchServerProcess(IZelServerBaseProxy *proxy)
+{
+    if (m_watching)
+        return;
+    auto *relay = dynamic_cast<ZelServerMessageProxy *>(proxy);
+    if (!relay)
+        return;
+    m_watching = true;
+    relay->checkServerRunningTimer();
+    // Closing the program must not start the server again.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_closing = true; });
+}
+
+void DeviceBook::recoverServer()
+{
+    m_recoveryScheduled = false;
+    if (m_closing || m_recovering || !m_recoveryEnabled)
+        return;
+    IZelServerBaseProxy *proxy = InstanceLinuxServer::currentInstance();
+    if (!proxy)
+        return;
+    m_recovering = true;
+    qInfo() << "DeviceBook: starting the device-access server again";
+    bool up = bringServerUp(proxy);
+    if (up) {
+        up = RegisterServer();
+        if (!up)
+            setServerProblem(LoginFailed, QString());
+    }
+    if (up) {
+        setServerProblem(NoProblem, QString());
+        m_reconnectAllPending = false;
+        askReconnectAll(proxy);
+    } else if (!m_closing && m_recoveryEnabled) {
+        m_recoveryScheduled = true;
+        QTimer::singleShot(RecoveryRetryMs, this, &DeviceBook::recoverServer);
+    }
+    m_recovering = false;
+}
+
+bool DeviceBook::askReconnectAll(IZelServerBaseProxy *proxy)
+{
+    if (!proxy)
+        return false;
+    if (m_reconnectAllPending && m_reconnectAllClock.elapsed() < ReconnectAllWaitMs) {
+        qDebug() << "DeviceBook: a reconnect of all devices is under way; not asked again";
+        return true;
+    }
+    m_reconnectAllPending = proxy->ConnectController();
+    if (m_reconnectAllPending)
+        m_reconnectAllClock.start();
+    return m_reconnectAllPending;
 }
 
 void DeviceBook::pullProxyHome(IZelServerBaseProxy *proxy)
@@ -142,8 +252,15 @@ bool DeviceBook::initServer()
     // run once, with no fixed pause before it.
     QCoreApplication::processEvents();
 
-    if (RegisterServer())
-        return proxy->ConnectController();
+    watchServerProcess(proxy);
+    m_reconnectAllPending = false; // a new session: nothing asked in it yet
+    if (RegisterServer()) {
+        setServerProblem(NoProblem, QString());
+        m_recoveryEnabled = true;
+        return askReconnectAll(proxy);
+    }
+    if (m_serverProblem == NoProblem)
+        setServerProblem(LoginFailed, QString());
     qWarning() << "DeviceBook::initServer() register fail";
     return false;
 }
@@ -155,6 +272,9 @@ bool DeviceBook::RegisterServer()
         return false;
     QString version;
     const bool registered = proxy->Register(QString(), &version, QString());
+    // The login's own event follows queued: whoever called this asks for the devices.
+    if (registered)
+        ++m_ownLoginEvents;
     qDebug() << (registered ? "DeviceBook::RegisterServer() Register success"
                             : "DeviceBook::RegisterServer() Register fail");
     disconnect(proxy, &IZelServerBaseProxy::NotifyRegisterEvent, this,
@@ -167,7 +287,7 @@ bool DeviceBook::RegisterServer()
 bool DeviceBook::connectController()
 {
     IZelServerBaseProxy *proxy = InstanceLinuxServer::getInstance();
-    return proxy && proxy->ConnectController();
+    return proxy && askReconnectAll(proxy);
 }
 
 bool DeviceBook::checkProcessRunning(const QString &name, unsigned long long &pid)
@@ -187,11 +307,17 @@ bool DeviceBook::reconnectdev()
     IZelServerBaseProxy *proxy = InstanceLinuxServer::getInstance();
     if (!proxy)
         return false;
+    // Only when our own server is not running: one that runs but cannot be reached has
+    // already cost its start limit, and the registration below fails at once.
     unsigned long long pid = 0;
-    if (!checkProcessRunning(getServerName(), pid))
-        proxy->startServer(m_serverPath);
-    if (RegisterServer())
-        return proxy->ConnectController();
+    if (!VyProxyTools::checkOwnServerRunning(serverPathOrDefault(), pid) && !bringServerUp(proxy))
+        return false;
+    if (RegisterServer()) {
+        setServerProblem(NoProblem, QString());
+        return askReconnectAll(proxy);
+    }
+    if (m_serverProblem == NoProblem)
+        setServerProblem(LoginFailed, QString());
     qDebug() << "DeviceBook::reconnectdev() fail";
     return false;
 }
@@ -207,6 +333,7 @@ bool DeviceBook::reconnectByPort(QString portName)
 
 void DeviceBook::closeServer()
 {
+    m_recoveryEnabled = false; // stopped on purpose: not started again
     const QString path = serverPathOrDefault();
     const QString baseName = QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0);
     // Only the server of our own bundle is stopped, never another program that happens
@@ -241,6 +368,8 @@ void DeviceBook::closeServer()
 
 void DeviceBook::disconnetServer()
 {
+    m_recoveryEnabled = false;
+    m_watching = false; // the next proxy gets its own watch
     // The proxy's thread stops first: the proxy must not be processing events there
     // while it is destroyed.
     stopProxyThread();
@@ -249,6 +378,8 @@ void DeviceBook::disconnetServer()
 
 void DeviceBook::releaseProxyInstance()
 {
+    m_recoveryEnabled = false;
+    m_watching = false;
     pullProxyHome(InstanceLinuxServer::currentInstance());
     InstanceLinuxServer::deleteInstance();
 }
@@ -386,8 +517,11 @@ void DeviceBook::slot_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEv
     emit signals_notifyRegisterErrEvent(object, e);
 }
 
-void DeviceBook::slot_completeConnectAllController(void *, EventArgs)
+void DeviceBook::slot_completeConnectAllController(void *, EventArgs e)
 {
+    // The answer to a reconnect of all devices (a pushed list has another kind).
+    if (e.getKind() == 11)
+        m_reconnectAllPending = false;
     QList<STDevBaseInfo> all;
     GetAllSendDeviceList(all);
     emit signals_completeChangeDevice(all);
@@ -407,12 +541,24 @@ void DeviceBook::slot_completeChangeDevice(void *, EventArgs)
 
 void DeviceBook::slot_NotifyRegisterEvent(void *, NotifyRegisterEventArgs)
 {
+    if (m_ownLoginEvents > 0) {
+        --m_ownLoginEvents;
+        return;
+    }
     if (IZelServerBaseProxy *proxy = InstanceLinuxServer::currentInstance())
-        proxy->ConnectController();
+        askReconnectAll(proxy);
 }
 
-void DeviceBook::slot_ServerConnectEvent(void *, EventArgs)
+void DeviceBook::slot_ServerConnectEvent(void *, EventArgs e)
 {
+    // 10: our server's process is gone; 4: every server connection was dropped (the
+    // heartbeat found the local server dead). Either way the server is started again.
+    if ((e.getKind() == 10 || e.getKind() == 4) && m_recoveryEnabled && !m_closing && !m_recovering
+        && !m_recoveryScheduled && m_serverProblem == NoProblem) {
+        setServerProblem(ServerStopped, QString());
+        m_recoveryScheduled = true;
+        QTimer::singleShot(0, this, &DeviceBook::recoverServer);
+    }
     QList<STDevBaseInfo> all;
     GetAllSendDeviceList(all);
     qDebug() << "***********************&&&&&&&&&&&&&&&&&&&&&&&&&[Device count:" << all.size()

@@ -4,6 +4,7 @@
 #include "eventargs.h"
 #include "stdevbaseinfo.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -30,6 +31,27 @@ public:
     // it would otherwise make billions of records.
     static constexpr int MaxDevicesPerPort = 256;
     static constexpr int ExitWaitMs = 2000;
+    // A reconnect of all devices is not asked again while one is under way; after this
+    // long without its answer a new one may go.
+    static constexpr int ReconnectAllWaitMs = 60000;
+    // A server that could not be had again is tried once more after the relay client's
+    // process-check period.
+    static constexpr int RecoveryRetryMs = 10000;
+
+    // Why no server can be used: the step of the start that failed, or the server gone.
+    enum ServerProblem {
+        NoProblem = 0,
+        BundleMissing,    // detail: the bundle path
+        LaunchFailed,     // detail: the bundle path
+        NeverCameUp,      // the start limit passed without a usable server
+        VersionRefused,   // empty or older than the minimum
+        NotIdentified,    // the running server's executable cannot be read
+        NoConnection,     // detail: the server port
+        NoCallbackPort,
+        LoginFailed,
+        ServerStopped,    // the server went away while the program ran
+    };
+    Q_ENUM(ServerProblem)
 
     static DeviceBook *getInstance();
     static void deleteInstance();
@@ -61,11 +83,14 @@ public:
     QString getProcessPath(int);
 
     QThread *proxyThread() const { return m_proxyThread; }
+    ServerProblem serverProblem(QString *detail = nullptr) const;
 
 signals:
     void signals_notifyRegisterErrEvent(void *sender, NotifyRegisterErrorEventArgs e);
     void signals_completeConnectAllController(QList<STDevBaseInfo> list);
     void signals_completeChangeDevice(QList<STDevBaseInfo> list);
+    // The server became unusable (problem and detail) or usable again (NoProblem).
+    void signals_serverStatusChanged(int problem, QString detail);
 
 public slots:
     void slot_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs e);
@@ -89,11 +114,28 @@ private:
     // Brings the proxy back into this thread before its own thread stops.
     void pullProxyHome(IZelServerBaseProxy *proxy);
     void stopProxyThread();
+    // The one way a reconnect of all devices is asked: not again while one is under way.
+    bool askReconnectAll(IZelServerBaseProxy *proxy);
+    // Starts (or finds) our server and connects; records and announces what failed.
+    bool bringServerUp(IZelServerBaseProxy *proxy);
+    void setServerProblem(ServerProblem problem, const QString &detail);
+    void recoverServer();
+    void watchServerProcess(IZelServerBaseProxy *proxy);
 
     QThread *m_proxyThread = nullptr;
     QList<STDevBaseInfo> m_deviceList;
     QList<int> m_wantedModelIds;
     QString m_serverPath;
+    bool m_reconnectAllPending = false;
+    int m_ownLoginEvents = 0; // login events of our own registrations still to come
+    QElapsedTimer m_reconnectAllClock;
+    bool m_recovering = false;
+    bool m_recoveryEnabled = false; // after a start that reached the server, until it is stopped on purpose
+    bool m_recoveryScheduled = false;
+    bool m_closing = false;
+    bool m_watching = false;
+    ServerProblem m_serverProblem = NoProblem;
+    QString m_serverProblemDetail;
 
     static DeviceBook *m_pInstance;
 };

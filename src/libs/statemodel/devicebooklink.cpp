@@ -14,6 +14,13 @@ DeviceBookLink::DeviceBookLink()
 {
     connect(DeviceBook::getInstance(), &DeviceBook::signals_completeConnectAllController, this,
             &DeviceManagerLink::signals_completeConnectAllController);
+    connect(DeviceBook::getInstance(), &DeviceBook::signals_serverStatusChanged, this,
+            &DeviceManagerLink::signals_serverStatusChanged);
+}
+
+int DeviceBookLink::serverProblem(QString *detail) const
+{
+    return int(DeviceBook::getInstance()->serverProblem(detail));
 }
 
 void DeviceBookLink::setProxyServerPath(const QString &path)

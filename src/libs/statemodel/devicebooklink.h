@@ -24,6 +24,7 @@ public:
     void disconnetServer() override;
     void releaseProxyInstance() override;
     QList<STDevBaseInfo> getAllConnectedDevices() override;
+    int serverProblem(QString *detail) const override;
 
 private:
     DeviceBookLink();

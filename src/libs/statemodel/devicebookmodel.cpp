@@ -155,6 +155,20 @@ void DeviceBookModel::wireDeviceList()
                &DeviceBookModel::slot_connectDeviceList);
     connect(deviceManagerLink(), &DeviceManagerLink::signals_completeConnectAllController, this,
             &DeviceBookModel::slot_connectDeviceList);
+    disconnect(deviceManagerLink(), &DeviceManagerLink::signals_serverStatusChanged, this,
+               &DeviceBookModel::signal_serverStatusChanged);
+    connect(deviceManagerLink(), &DeviceManagerLink::signals_serverStatusChanged, this,
+            &DeviceBookModel::signal_serverStatusChanged);
+}
+
+int DeviceBookModel::serverProblem(QString *detail) const
+{
+    if (!deviceManagerLink()) {
+        if (detail)
+            detail->clear();
+        return 0;
+    }
+    return deviceManagerLink()->serverProblem(detail);
 }
 
 bool DeviceBookModel::initServer()
@@ -167,10 +181,8 @@ bool DeviceBookModel::initServer()
         return false;
     wireDeviceList();
     deviceManagerLink()->setNeedTogetModeIdList(getFilterMoudleId());
-    if (!deviceManagerLink()->initProcess())
-        return false;
-    deviceManagerLink()->connectController();
-    return true;
+    // The start, registration and the one reconnect of all devices.
+    return deviceManagerLink()->initProcess();
 }
 
 void DeviceBookModel::reconnectDevice()

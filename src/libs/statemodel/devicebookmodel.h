@@ -159,8 +159,12 @@ public:
     void getCurrentLangType(QByteArray &language) const;
     QList<int> getFilterMoudleId() const;
     void changeLanguageModifyAttribute();
+    // Why no device-access server can be used (DeviceBook::ServerProblem; 0 when one is).
+    int serverProblem(QString *detail = nullptr) const;
 
 signals:
+    // The server became unusable, or usable again (problem 0).
+    void signal_serverStatusChanged(int problem, QString detail);
     void signal_notifyFindNewDevices(QList<StateModel::DeviceBaseInfo> deviceList);
     void signal_deviceConnectStatusChanged(QList<StateModel::DeviceBaseInfo> &onlineDevice,
                                            QList<StateModel::DeviceBaseInfo> &offlineDevice);

@@ -31,9 +31,17 @@ public:
     virtual void disconnetServer() = 0;
     virtual void releaseProxyInstance() = 0;
     virtual QList<STDevBaseInfo> getAllConnectedDevices() = 0;
+    // Why no server can be used (DeviceBook::ServerProblem; 0 when one is in use).
+    virtual int serverProblem(QString *detail) const
+    {
+        if (detail)
+            detail->clear();
+        return 0;
+    }
 
 signals:
     void signals_completeConnectAllController(QList<STDevBaseInfo> devices);
+    void signals_serverStatusChanged(int problem, QString detail);
 };
 
 } // namespace StateModel

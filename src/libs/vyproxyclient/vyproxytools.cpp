@@ -82,6 +82,30 @@ QString VyProxyTools::getProcessFullPath(unsigned long long pid)
     return path;
 }
 
+bool VyProxyTools::checkOwnServerRunning(const QString &bundlePath, unsigned long long &pid)
+{
+    const QString executable = LumeoProcess::bundleExecutable(bundlePath);
+    if (executable.isEmpty())
+        return false;
+    const QVector<qint64> own = LumeoProcess::findOwnProcessesOf(executable);
+    if (own.isEmpty())
+        return false;
+    pid = static_cast<unsigned long long>(own.first());
+    return true;
+}
+
+std::vector<unsigned long long> VyProxyTools::otherServers(const QString &bundlePath)
+{
+    const QString executable = LumeoProcess::bundleExecutable(bundlePath);
+    const QVector<qint64> own = executable.isEmpty() ? QVector<qint64>() : LumeoProcess::findOwnProcessesOf(executable);
+    std::vector<unsigned long long> others;
+    for (qint64 pid : LumeoProcess::findProcessesByName(QString::fromLatin1(SERVERPROCESSNAME))) {
+        if (!own.contains(pid))
+            others.push_back(static_cast<unsigned long long>(pid));
+    }
+    return others;
+}
+
 QString VyProxyTools::getDefaultServerPath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/ZelServer/")

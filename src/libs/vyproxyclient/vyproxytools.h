@@ -28,6 +28,12 @@ public:
     // A live process whose executable is named exactly `name`; its pid into `pid`.
     static bool checkProcessRunning(const QString &name, unsigned long long &pid);
     static QString getProcessFullPath(unsigned long long pid);
+    // The server of this user that runs the executable of the bundle at `bundlePath`
+    // (the lowest pid into `pid`). A server of another user or another program tree
+    // is not ours, whatever its name.
+    static bool checkOwnServerRunning(const QString &bundlePath, unsigned long long &pid);
+    // The servers running that are not ours (see checkOwnServerRunning).
+    static std::vector<unsigned long long> otherServers(const QString &bundlePath);
     // "<application folder>/ZelServer/ZelServerMaster.app".
     static QString getDefaultServerPath();
     // Starts the bundle's executable detached (no shell, no arguments), then pauses

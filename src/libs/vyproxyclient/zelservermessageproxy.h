@@ -63,6 +63,8 @@ public:
     std::uint16_t serverPort() const;
     void setDefaultServerPath(const QString &bundlePath);
     QString defaultServerPath() const;
+    // The bundle of the last startServer, else the default one.
+    QString serverPath() const;
     void setCallbackListenAddress(const std::string &address);
     void setCallTimeout(int milliseconds);
     void setLoginWaitTimeout(int milliseconds);
@@ -199,6 +201,7 @@ private:
 
     std::atomic<std::uint16_t> m_serverPort{DefaultServerPort};
     QString m_defaultServerPath;
+    QString m_serverPath; // of the last startServer: the bundle whose server is ours
     std::string m_callbackListenAddress = "0.0.0.0";
     std::atomic<int> m_callTimeoutMs{DefaultCallTimeoutMs};
     std::atomic<int> m_loginWaitMs{DefaultLoginWaitMs};

@@ -9,6 +9,8 @@
 #include "monitorserverlaunch.h"
 #include "vyproxytools.h"
 
+#include "processtools.h"
+
 #include "ProxyForClient.h"
 
 #include <QCoreApplication>
@@ -56,26 +58,50 @@ bool ZelServerMessageProxy::startServer(const QString &serverPath)
         std::atomic<bool> &flag;
         ~Reset() { flag = false; }
     } reset{m_startingServer};
-    QString path = serverPath;
+    // Our server is the one of this user that runs the bundle we were given (or the
+    // default one): another user's or another program tree's server of the same name is
+    // left alone and ours starts beside it.
+    QString path = serverPath.isEmpty() ? defaultServerPath() : serverPath;
+    {
+        std::lock_guard<std::mutex> lock(m_infoMutex);
+        m_serverPath = path;
+    }
     QElapsedTimer clock;
     clock.start();
     bool launched = false;
+    bool othersLogged = false;
     for (;;) {
         unsigned long long pid = 0;
-        if (VyProxyTools::checkProcessRunning(QString::fromLatin1(SERVERPROCESSNAME), pid)) {
+        const std::vector<unsigned long long> others = VyProxyTools::otherServers(path);
+        if (!othersLogged && !others.empty()) {
+            othersLogged = true;
+            for (unsigned long long other : others)
+                qInfo() << " [ZelServerMessageProxy] a server of another user or program tree runs, not used: pid"
+                        << other << LumeoProcess::executablePath(qint64(other));
+        }
+        // Such a server on our port would answer in our server's place.
+        for (unsigned long long other : others) {
+            if (LumeoProcess::listensOnTcpPort(qint64(other), m_serverPort)) {
+                qCritical() << " [ZelServerMessageProxy] the server port" << m_serverPort
+                            << "is taken by another server program: pid" << other
+                            << LumeoProcess::executablePath(qint64(other));
+                setError(4008);
+                return false;
+            }
+        }
+        if (VyProxyTools::checkOwnServerRunning(path, pid)) {
             qInfo() << " [ZelServerMessageProxy] server is running , running path : " << path;
             if (!checkServerVersion(pid))
                 return false;
             if (initCommunication()) {
                 m_connected = true;
+                m_serverProcessRunning = true;
                 setError(4000);
                 return true;
             }
         } else if (!launched) {
-            if (path.isEmpty()) {
-                path = defaultServerPath();
+            if (serverPath.isEmpty())
                 qCritical() << " [ZelServerMessageProxy] server path(from APP) is empty , default link path: " << path;
-            }
             launched = true;
             if (!execStartZelServer(path)) {
                 qInfo() << " [ZelServerMessageProxy] server start timeout .";
@@ -84,7 +110,7 @@ bool ZelServerMessageProxy::startServer(const QString &serverPath)
         }
         if (clock.elapsed() > m_startLimitMs) {
             // Not left as it was: a caller reading the code must see the failure.
-            if (launched && !VyProxyTools::checkProcessRunning(QString::fromLatin1(SERVERPROCESSNAME), pid)) {
+            if (launched && !VyProxyTools::checkOwnServerRunning(path, pid)) {
                 setError(4011);
                 qCritical() << " [ZelServerMessageProxy] the started server never came up, path : " << path;
             }
@@ -93,6 +119,16 @@ bool ZelServerMessageProxy::startServer(const QString &serverPath)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(100);
     }
+}
+
+QString ZelServerMessageProxy::serverPath() const
+{
+    QString path;
+    {
+        std::lock_guard<std::mutex> lock(m_infoMutex);
+        path = m_serverPath;
+    }
+    return path.isEmpty() ? defaultServerPath() : path;
 }
 
 bool ZelServerMessageProxy::checkServerVersion(const unsigned long long &pid)
@@ -173,7 +209,7 @@ void ZelServerMessageProxy::checkServerRunningTimer()
 void ZelServerMessageProxy::slot_checkServerRunning()
 {
     unsigned long long pid = 0;
-    const bool running = VyProxyTools::checkProcessRunning(QString::fromLatin1(SERVERPROCESSNAME), pid);
+    const bool running = VyProxyTools::checkOwnServerRunning(serverPath(), pid);
     if (running == m_serverProcessRunning)
         return;
     m_serverProcessRunning = running;
@@ -644,7 +680,7 @@ void ZelServerMessageProxy::judgeServerConnectInfo(const std::string &address)
     if (address != LOCAL_SERVER_IP && own.count(address) == 0)
         return;
     unsigned long long pid = 0;
-    if (VyProxyTools::checkProcessRunning(QString::fromLatin1(SERVERPROCESSNAME), pid)) {
+    if (VyProxyTools::checkOwnServerRunning(serverPath(), pid)) {
         qInfo() << " [ZelServerMessageProxy] local server is still running! ";
         return;
     }

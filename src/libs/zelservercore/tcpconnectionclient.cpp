@@ -2,6 +2,7 @@
 
 #include "clientmanager.h"
 #include "devicefindcore.h"
+#include "devicelistresponder.h"
 #include "zelserverstub.h"
 #include "notify.h"
 #include "protoadapter.h"
@@ -289,6 +290,7 @@ void TCPConnectionClient::handleRegister(const std::shared_ptr<InterProtocolBase
     clients->createThreadIdClientKeyRelation(threadId, registration->packagekey_);
     responseToClient(std::string(), answer);
     ZEL_LOG_INFO("clientIp:%s, register info = %s", peerIp.c_str(), registration->get_MemberVariableString().c_str());
+    DeviceListResponder::instance()->pushDeviceListTo(registration->packagekey_);
 }
 
 void TCPConnectionClient::handleUnregister(const std::shared_ptr<InterProtocolBase> &request)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
@@ -42,14 +43,16 @@ struct CrashSettings
 {
     char dumpPath[kPathCapacity] = {};
     char textPath[kPathCapacity] = {};
-    // Lines 1 to 6 of the text file; "CurrentTime:" is added at the crash.
+    // Lines 1 and 2 of the text file, then (after the application name) lines 4 to 6;
+    // "CurrentTime:" is added at the crash.
     char textHead[kTextCapacity] = {};
     std::size_t textHeadLength = 0;
+    char textTail[kTextCapacity] = {};
+    std::size_t textTailLength = 0;
     int64_t utcOffsetSeconds = 0;
     bool reporterOn = false;
     std::string reporterProgram;
-    std::vector<std::string> reporterArgs;
-    std::vector<char *> reporterArgv;
+    QStringList arguments; // the reporter's five, as prepared; only the name changes later
     BxExceptionHandler::LastMomentCallback callback = nullptr;
     struct sigaction previous[kSignalCount] = {};
     stack_t previousStack = {};
@@ -57,7 +60,22 @@ struct CrashSettings
 };
 
 CrashSettings g_settings;
+
+// What changes with the application's name after the start: the text file's third line
+// and the reporter's arguments. Two copies, so that the handler reads a whole one while
+// the GUI thread prepares the other.
+struct CrashNames
+{
+    char appName[kPathCapacity] = {};
+    std::size_t appNameLength = 0;
+    std::vector<std::string> reporterArgs;
+    std::vector<char *> reporterArgv;
+};
+CrashNames g_names[2];
+std::atomic<int> g_nameSlot{0};
+
 std::atomic<bool> g_installed{false};
+QDateTime g_startTime;
 std::atomic<int> g_crashing{0};
 alignas(16) char g_altStack[kAltStackSize];
 
@@ -155,7 +173,11 @@ void writeTextFile()
     const int fd = ::open(g_settings.textPath, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
+    const CrashNames &names = g_names[g_nameSlot.load()];
     CrashDump::writeAll(fd, g_settings.textHead, g_settings.textHeadLength);
+    CrashDump::writeAll(fd, names.appName, names.appNameLength);
+    CrashDump::writeAll(fd, "\n", 1);
+    CrashDump::writeAll(fd, g_settings.textTail, g_settings.textTailLength);
     char buffer[64];
     FixedText line(buffer, sizeof buffer);
     struct timespec now = {};
@@ -181,7 +203,7 @@ bool runReporter()
     if (child < 0)
         return false;
     if (child == 0) {
-        ::execv(g_settings.reporterProgram.c_str(), g_settings.reporterArgv.data());
+        ::execv(g_settings.reporterProgram.c_str(), g_names[g_nameSlot.load()].reporterArgv.data());
         ::_exit(127);
     }
     int status = 0;
@@ -244,7 +266,70 @@ QString applicationFilePath()
     return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
 }
 
+// Fills the unused copy of the names for `name` and makes it the current one.
+bool prepareNames(const QString &name)
+{
+    const int next = 1 - g_nameSlot.load();
+    CrashNames &names = g_names[next];
+    const QByteArray bytes = name.toUtf8();
+    if (static_cast<std::size_t>(bytes.size()) + 1 > kPathCapacity)
+        return false;
+    std::memcpy(names.appName, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    names.appNameLength = static_cast<std::size_t>(bytes.size());
+    QStringList arguments = g_settings.arguments;
+    if (arguments.size() > 2)
+        arguments[2] = name;
+    names.reporterArgs.clear();
+    names.reporterArgs.push_back(g_settings.reporterProgram);
+    for (const QString &argument : arguments)
+        names.reporterArgs.push_back(argument.toLocal8Bit().toStdString());
+    names.reporterArgv.clear();
+    for (std::string &argument : names.reporterArgs)
+        names.reporterArgv.push_back(argument.data());
+    names.reporterArgv.push_back(nullptr);
+    g_nameSlot.store(next);
+    return true;
+}
+
+// The text file names the application as the application object reports it at the
+// crash: a later setApplicationName (the main window sets "Lumeo") is followed.
+void followApplicationName()
+{
+    static QCoreApplication *followed = nullptr;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || app == followed)
+        return;
+    followed = app;
+    QObject::connect(app, &QCoreApplication::applicationNameChanged, app, [] {
+        if (g_installed.load())
+            prepareNames(QCoreApplication::applicationName());
+    });
+}
+
 } // namespace
+
+void BxExceptionHandler::writeApplicationInfo(const QString &path, const QStringList &lines)
+{
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Text | QIODevice::Truncate))
+        return;
+    QByteArray text;
+    for (const QString &line : lines)
+        text += line.toUtf8() + '\n';
+    text += QStringLiteral("StartTime:%1\n").arg(startTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))).toUtf8();
+    text += QStringLiteral("CurrentTime:%1\n")
+                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                .toUtf8();
+    file.write(text);
+    file.close();
+}
+
+QDateTime BxExceptionHandler::startTime()
+{
+    return g_startTime;
+}
 
 QString BxExceptionHandler::getDumpDirDefault(const QString &appName, const QString &companyName)
 {
@@ -277,8 +362,15 @@ BxExceptionHandler::BxExceptionHandler(const QString &dumpDir, const QString &re
                                        const QString &appVersion, const QString &extraText,
                                        LastMomentCallback callback)
 {
-    const QString startTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (dumpDir.isEmpty() || (!QDir(dumpDir).exists() && !QDir().mkdir(dumpDir))) {
+    init(dumpDir, appVersion, reporterProgram, reporterOn, extraText, callback);
+}
+
+void BxExceptionHandler::init(const QString &dumpDir, const QString &appVersion, const QString &reporterProgram,
+                              bool reporterOn, const QString &extraText, LastMomentCallback callback)
+{
+    g_startTime = QDateTime::currentDateTime();
+    const QString startTime = g_startTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (m_installed || dumpDir.isEmpty() || (!QDir(dumpDir).exists() && !QDir().mkdir(dumpDir))) {
         qDebug("BxExceptionHandler initialization failed!");
         return;
     }
@@ -297,28 +389,27 @@ BxExceptionHandler::BxExceptionHandler(const QString &dumpDir, const QString &re
     }
 
     const QStringList arguments = {dumpPath, extraText, applicationName(), appVersion, applicationFilePath()};
-    QByteArray head;
-    for (const QString &argument : arguments)
-        head += argument.toLocal8Bit() + '\n';
-    head += QStringLiteral("StartTime:%1\n").arg(startTime).toLocal8Bit();
-    if (static_cast<std::size_t>(head.size()) > kTextCapacity) {
+    const QByteArray head = arguments[0].toUtf8() + '\n' + arguments[1].toUtf8() + '\n';
+    const QByteArray tail = arguments[3].toUtf8() + '\n' + arguments[4].toUtf8() + '\n'
+                            + QStringLiteral("StartTime:%1\n").arg(startTime).toUtf8();
+    if (static_cast<std::size_t>(head.size()) > kTextCapacity || static_cast<std::size_t>(tail.size()) > kTextCapacity) {
         qDebug("BxExceptionHandler initialization failed!");
         return;
     }
     std::memcpy(g_settings.textHead, head.constData(), static_cast<std::size_t>(head.size()));
     g_settings.textHeadLength = static_cast<std::size_t>(head.size());
+    std::memcpy(g_settings.textTail, tail.constData(), static_cast<std::size_t>(tail.size()));
+    g_settings.textTailLength = static_cast<std::size_t>(tail.size());
     g_settings.utcOffsetSeconds = currentUtcOffset();
 
     g_settings.reporterOn = reporterOn;
     g_settings.reporterProgram = reporterProgram.toLocal8Bit().toStdString();
-    g_settings.reporterArgs.clear();
-    g_settings.reporterArgs.push_back(g_settings.reporterProgram);
-    for (const QString &argument : arguments)
-        g_settings.reporterArgs.push_back(argument.toLocal8Bit().toStdString());
-    g_settings.reporterArgv.clear();
-    for (std::string &argument : g_settings.reporterArgs)
-        g_settings.reporterArgv.push_back(argument.data());
-    g_settings.reporterArgv.push_back(nullptr);
+    g_settings.arguments = arguments;
+    if (!prepareNames(arguments[2])) {
+        qDebug("BxExceptionHandler initialization failed!");
+        return;
+    }
+    followApplicationName();
     g_settings.callback = callback;
 
     // The first call loads the unwinder, which allocates; later calls in the handler do not.

@@ -2,7 +2,9 @@
 
 #include "crashdump_global.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // Leaves a dump ("<id>.dmp") and a text file ("<id>.txt") in a dump folder when the
 // process crashes (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT), then lets the crash go on
@@ -32,6 +34,18 @@ public:
                        const QString &appVersion, const QString &extraText,
                        LastMomentCallback callback);
     ~BxExceptionHandler();
+
+    // Records the start time, then installs the handlers; a second call on an object that
+    // installed them, or an unusable dump folder, only logs "BxExceptionHandler
+    // initialization failed!".
+    void init(const QString &dumpDir, const QString &appVersion, const QString &reporterProgram, bool reporterOn,
+              const QString &extraText, LastMomentCallback callback);
+
+    // The text file's form outside a crash: each line and a line feed, then the start and
+    // the current time. Nothing when the path is empty or the file cannot be opened.
+    static void writeApplicationInfo(const QString &path, const QStringList &lines);
+    // The local time of the last init.
+    static QDateTime startTime();
 
     BxExceptionHandler(const BxExceptionHandler &) = delete;
     BxExceptionHandler &operator=(const BxExceptionHandler &) = delete;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -214,6 +215,75 @@ bool terminateProcess(qint64 pid, int graceMs)
         QThread::msleep(10);
     }
     return !isAlive(pid);
+}
+
+qint64 processUid(qint64 pid)
+{
+    QFile status(procPath(pid, "status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (int i = 0; i < 64; ++i) {
+        const QByteArray line = status.readLine(512);
+        if (line.isEmpty())
+            break;
+        if (line.startsWith("Uid:")) {
+            const QList<QByteArray> fields = line.mid(4).simplified().split(' ');
+            bool ok = false;
+            const qint64 uid = fields.value(0).toLongLong(&ok);
+            return ok ? uid : -1;
+        }
+    }
+    return -1;
+}
+
+QVector<qint64> findOwnProcessesOf(const QString &executable)
+{
+    QVector<qint64> pids;
+    const QString wanted = QFileInfo(executable).canonicalFilePath();
+    if (wanted.isEmpty())
+        return pids;
+    const qint64 me = qint64(::getuid());
+    for (qint64 pid : findProcessesByName(QFileInfo(wanted).fileName())) {
+        if (processUid(pid) != me)
+            continue;
+        const QString exe = executablePath(pid);
+        if (!exe.isEmpty() && QFileInfo(exe).canonicalFilePath() == wanted)
+            pids.append(pid);
+    }
+    return pids;
+}
+
+bool listensOnTcpPort(qint64 pid, quint16 port)
+{
+    // Inodes of the listening sockets on that port: "sl local rem st ... inode".
+    QSet<QByteArray> inodes;
+    const QByteArray hexPort = QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine(4096); // the heading
+        for (int i = 0; i < 100000; ++i) {
+            const QByteArray line = file.readLine(4096);
+            if (line.isEmpty())
+                break;
+            const QList<QByteArray> f = line.simplified().split(' ');
+            if (f.size() < 10 || f.at(3) != "0A")
+                continue;
+            if (f.at(1).mid(f.at(1).lastIndexOf(':') + 1) == hexPort)
+                inodes.insert(f.at(9));
+        }
+    }
+    if (inodes.isEmpty())
+        return false;
+    const QString fdDir = procPath(pid, "fd");
+    for (const QString &fd : QDir(fdDir).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = readLink(fdDir + QLatin1Char('/') + fd);
+        if (target.startsWith(QLatin1String("socket:[")) && target.endsWith(QLatin1Char(']'))
+            && inodes.contains(target.mid(8, target.size() - 9).toLatin1()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace LumeoProcess

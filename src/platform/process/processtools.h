@@ -42,6 +42,17 @@ LUMEOPROCESS_EXPORT QString bundleVersion(const QString &executablePath);
 // process is gone at the end. Only the given pid is signalled.
 LUMEOPROCESS_EXPORT bool terminateProcess(qint64 pid, int graceMs = 3000);
 
+// The real user id of a process; -1 when it cannot be read.
+LUMEOPROCESS_EXPORT qint64 processUid(qint64 pid);
+
+// Pids of this user's live processes that run the file `executable` (both paths taken
+// canonically, so a copy of the program tree elsewhere is another program), ascending.
+LUMEOPROCESS_EXPORT QVector<qint64> findOwnProcessesOf(const QString &executable);
+
+// Whether the process holds a TCP socket listening on `port` (IPv4 or IPv6), read from
+// /proc/net and the process's descriptors; false when they cannot be read.
+LUMEOPROCESS_EXPORT bool listensOnTcpPort(qint64 pid, quint16 port);
+
 // Whether a process with this pid exists and is not a zombie.
 LUMEOPROCESS_EXPORT bool isAlive(qint64 pid);
 

@@ -4,6 +4,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -18,13 +22,22 @@ QString userScopedName(const QString &key)
 SingleInstanceLock::SingleInstanceLock(const QString &key, QObject *parent)
     : QObject(parent)
     , m_socketName(userScopedName(key))
-    , m_lock(QDir::tempPath() + QLatin1Char('/') + userScopedName(key) + QStringLiteral(".lock"))
 {
-    // Age never makes the lock stale; only a holder that no longer runs does.
-    m_lock.setStaleLockTime(0);
-    m_holder = m_lock.tryLock(0);
-    if (!m_holder)
+    const QByteArray path =
+        QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + userScopedName(key) + QStringLiteral(".lock"));
+    m_lockFd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_lockFd < 0 || ::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
+        // A file we cannot open or lock is another holder's.
+        if (m_lockFd >= 0)
+            ::close(m_lockFd);
+        m_lockFd = -1;
         return;
+    }
+    m_holder = true;
+    // For a person looking at the folder only; the lock itself is the kernel's.
+    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(m_lockFd, 0) == 0 && ::write(m_lockFd, pid.constData(), size_t(pid.size())) < 0)
+        qWarning("SingleInstanceLock: the lock file could not be written");
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket file left by a holder that crashed is ours to replace now.
@@ -37,8 +50,8 @@ SingleInstanceLock::~SingleInstanceLock()
 {
     if (m_server)
         m_server->close();
-    if (m_holder)
-        m_lock.unlock();
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
 }
 
 bool SingleInstanceLock::sendMessage(const QString &message, int timeoutMs) const

@@ -2,7 +2,6 @@
 
 #include "singleinstance_global.h"
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -11,8 +10,9 @@
 class QLocalServer;
 
 // Claims an instance key for this process: the first process of a user to claim a key
-// holds it until it ends (a crashed holder's lock is taken over), every later one
-// finds it running. The lock file and the message socket live in the temporary folder
+// holds it until it ends, every later one finds it running. The claim is a kernel lock
+// on the lock file, which goes with its holder however that ends: a file left by a
+// killed holder never blocks a later start, whatever pid or host it names. The lock file and the message socket live in the temporary folder
 // (TMPDIR), so a test with its own TMPDIR has its own keys.
 // Lives on the thread that made it; messageReceived is emitted there.
 class SINGLEINSTANCE_EXPORT SingleInstanceLock : public QObject
@@ -34,7 +34,7 @@ private:
     void onNewConnection();
 
     QString m_socketName;
-    QLockFile m_lock;
+    int m_lockFd = -1;
     bool m_holder = false;
     QLocalServer *m_server = nullptr;
 };

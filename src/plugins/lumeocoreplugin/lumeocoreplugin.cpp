@@ -39,18 +39,23 @@ QString LumeoCorePlugin::fontSizeFor(int screenWidth)
     return screenWidth > 3000 ? QStringLiteral("16px") : QStringLiteral("12px");
 }
 
+CoreArguments LumeoCorePlugin::parseArguments(const QStringList &arguments)
+{
+    CoreArguments record;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("-color") && i + 1 < arguments.size())
+            record.overrideColor = QColor(arguments.at(++i));
+        if (arguments.at(i) == QLatin1String("-presentationMode"))
+            record.presentationMode = true;
+        if (arguments.at(i) == QLatin1String("-theme") && i + 1 < arguments.size())
+            record.themeId = Bx::Utils::Id::fromString(arguments.at(++i));
+    }
+    return record;
+}
+
 Bx::Utils::Id LumeoCorePlugin::themeArgument(const QStringList &arguments)
 {
-    Bx::Utils::Id theme;
-    for (int i = 0; i < arguments.size(); ++i) {
-        if (arguments.at(i) == QLatin1String("-color") && i + 1 < arguments.size()) {
-            ++i;
-            continue;
-        }
-        if (arguments.at(i) == QLatin1String("-theme") && i + 1 < arguments.size())
-            theme = Bx::Utils::Id::fromString(arguments.at(++i));
-    }
-    return theme;
+    return parseArguments(arguments).themeId;
 }
 
 bool LumeoCorePlugin::initialize(const QStringList &arguments, QString *errorString)
@@ -62,7 +67,7 @@ bool LumeoCorePlugin::initialize(const QStringList &arguments, QString *errorStr
         return false;
     }
     LUMEO::Utils::Theme::initialPalette();
-    LUMEO::Utils::Theme::setLumeoTheme(Core::ThemeEntry::startTheme(themeArgument(arguments)));
+    LUMEO::Utils::Theme::setLumeoTheme(Core::ThemeEntry::startTheme(parseArguments(arguments).themeId));
 
     QString css = QString::fromUtf8(Bx::Utils::FileReader::fetchQrc(QStringLiteral(":/stylefiles/lumeo.css")));
     css += QString::fromUtf8(Bx::Utils::FileReader::fetchQrc(QStringLiteral(":/stylefiles/macfont.css")));

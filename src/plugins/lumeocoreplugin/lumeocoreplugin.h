@@ -38,6 +38,14 @@ class LUMEOCORE_EXPORT CorePluginTranslate : public QObject
     Q_OBJECT
 };
 
+// The core plug-in's arguments; only the theme id is used.
+struct CoreArguments
+{
+    QColor overrideColor;
+    Bx::Utils::Id themeId;
+    bool presentationMode = false;
+};
+
 // The plug-in that builds the main window; the other plug-ins depend on it.
 class LUMEOCORE_EXPORT LumeoCorePlugin : public Bx::ExtensionSystem::IPlugin
 {
@@ -59,6 +67,10 @@ public:
     LumeoCore::Internal::MainWindow *mainWindow() const { return m_mainWindow; }
     // The font size the style sheet gets for a screen of this width.
     static QString fontSizeFor(int screenWidth);
+    // From the first argument on: "-color" takes the next one as a colour name; then, at
+    // the position reached, "-presentationMode" sets the flag and "-theme" takes the
+    // next one as the theme id. An option that needs a value is ignored in last place.
+    static CoreArguments parseArguments(const QStringList &arguments);
     // What "-theme" asked for (null when absent or without a value).
     static Bx::Utils::Id themeArgument(const QStringList &arguments);
 

@@ -7,6 +7,7 @@
 
 #include <commandkeys.h>
 #include <custommegbox.h>
+#include <devicebook.h>
 #include <devicebookmodel.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
@@ -146,6 +147,8 @@ MainWindow::MainWindow(LumeoCorePlugin *plugin, QWidget *parent) : QMainWindow(p
             &MainWindow::refreshDeviceList);
     connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this,
             &MainWindow::refreshDeviceList);
+    connect(book(), &StateModel::DeviceBookModel::signal_serverStatusChanged, this,
+            &MainWindow::slot_serverStatusChanged);
 
     m_languageProcess = new QProcess(this);
     connect(m_languageProcess, &QProcess::readyReadStandardOutput, this, &MainWindow::slot_setLanguageFromSVL);
@@ -190,6 +193,54 @@ void MainWindow::delayedInitialize()
     disconnect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this, &MainWindow::slot_ResultModel_Changed);
     connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this, &MainWindow::slot_ResultModel_Changed);
     syncProtocolVersionAndDevData();
+    // A start without a usable server is told once the window is up, with the step that failed.
+    QString detail;
+    const int problem = book()->serverProblem(&detail);
+    if (problem != DeviceBook::NoProblem) {
+        slot_serverStatusChanged(problem, detail);
+        const QString text = serverProblemText(problem, detail);
+        QTimer::singleShot(0, this, [text] { IConfigure::showCriticalMessageBox(tr("tips"), text, tr("OK")); });
+    }
+}
+
+QString MainWindow::serverProblemText(int problem, const QString &detail) const
+{
+    switch (problem) {
+    case DeviceBook::BundleMissing:
+        return tr("The device-access server program is missing: %1").arg(detail);
+    case DeviceBook::LaunchFailed:
+        return tr("The device-access server program could not be started: %1").arg(detail);
+    case DeviceBook::NeverCameUp:
+        return tr("The device-access server did not come up in time: %1").arg(detail);
+    case DeviceBook::VersionRefused:
+        return tr("The running device-access server is too old or has no version.");
+    case DeviceBook::NotIdentified:
+        return tr("The running device-access server cannot be identified.");
+    case DeviceBook::NoConnection:
+        return tr("No connection to the device-access server on port %1; the port may be taken by another program.")
+            .arg(detail);
+    case DeviceBook::NoCallbackPort:
+        return tr("No port is free for the device-access server's answers.");
+    case DeviceBook::LoginFailed:
+        return tr("The device-access server did not accept the login.");
+    case DeviceBook::ServerStopped:
+        return tr("The device-access server has stopped; it is being started again.");
+    default:
+        return QString();
+    }
+}
+
+void MainWindow::slot_serverStatusChanged(int problem, QString detail)
+{
+    if (problem == DeviceBook::NoProblem) {
+        qInfo().noquote() << "status: the device-access server is in use";
+        return;
+    }
+    const QString text = serverProblemText(problem, detail);
+    qInfo().noquote() << "status:" << text;
+    m_devConnected = false;
+    if (m_fancyWidget)
+        m_fancyWidget->setStatusMsg(connectionText(true), QStringLiteral("   ") + text, QColor(Qt::red));
 }
 
 void MainWindow::restoreWindowState()
@@ -388,21 +439,39 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!isVisible())
         return;
+    if (m_closeWithoutQuestion) {
+        stopForClose();
+        return;
+    }
     const int answer = IConfigure::showQuestionMessageBox(tr("tips"), tr("Whether to close the current project?"),
                                                           tr("Yes"), tr("No"));
     if (answer == 0) {
         event->ignore();
         return;
     }
-    if (answer == 1) {
-        stopCheckHWDAtaChangedTimer();
-        QMutexLocker locker(&m_boxMutex);
-        if (m_syncQuestionBox) {
-            disconnect(m_syncQuestionBox, &CustomMegBox::signal_doThings, this, &MainWindow::slot_refreshDeviceData);
-            m_syncQuestionBox->deleteLater();
-            m_syncQuestionBox = nullptr;
-        }
+    if (answer == 1)
+        stopForClose();
+}
+
+void MainWindow::stopForClose()
+{
+    stopCheckHWDAtaChangedTimer();
+    QMutexLocker locker(&m_boxMutex);
+    if (m_syncQuestionBox) {
+        disconnect(m_syncQuestionBox, &CustomMegBox::signal_doThings, this, &MainWindow::slot_refreshDeviceData);
+        m_syncQuestionBox->deleteLater();
+        m_syncQuestionBox = nullptr;
     }
+}
+
+void MainWindow::closeWithoutQuestion()
+{
+    qInfo() << "MainWindow: closing without the question";
+    m_closeWithoutQuestion = true;
+    if (isVisible())
+        close();
+    else
+        stopForClose();
 }
 
 void MainWindow::refreshDeviceList()

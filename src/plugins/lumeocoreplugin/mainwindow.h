@@ -128,6 +128,12 @@ public slots:
     void inactiveMainWindow();
     void slot_OnUpdateDeviceState(QList<StateModel::DeviceBaseInfo> &online,
                                   QList<StateModel::DeviceBaseInfo> &offlineDevice);
+    // What the close button does once the operator answered Yes, without the question:
+    // a stop asked from outside (SIGTERM, SIGINT).
+    void closeWithoutQuestion();
+    // Shows why no device-access server can be used (DeviceBook::ServerProblem), or that
+    // it is in use again (0).
+    void slot_serverStatusChanged(int problem, QString detail);
 
 private slots:
     void slot_checkDeviceChange();
@@ -149,6 +155,8 @@ protected:
 
 private:
     QString connectionText(bool withConnection) const;
+    QString serverProblemText(int problem, const QString &detail) const;
+    void stopForClose();
 
     bool m_devConnected = false;
     QString m_portName;
@@ -174,6 +182,7 @@ private:
     int m_syncCompletions = 0;
     int m_playSceneNo = 0;
     QTimer *m_playSceneTimer = nullptr;
+    bool m_closeWithoutQuestion = false;
 };
 
 } // namespace Internal

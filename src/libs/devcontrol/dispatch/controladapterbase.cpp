@@ -193,8 +193,15 @@ bool ControlAdapterBase::refreshData(QList<StateModel::DeviceBaseInfo> &devices)
         // Sleep until the step's result list or the watchdog wakes us; replies and user
         // actions run inside this loop.
         m_loop = &loop;
-        loop.exec();
+        const int woken = loop.exec();
         m_loop = nullptr;
+        // Once the program quits, every new loop returns at once (-1): the refresh ends
+        // instead of spinning, and the program can close.
+        if (woken == -1) {
+            qDebug() << "[lumeo]::ControlAdapterBase::refreshData ends: the program is closing";
+            m_stepSuccess = false;
+            break;
+        }
     }
     qDebug() << "[lumeo]::ControlAdapterBase::refreshData after for";
 

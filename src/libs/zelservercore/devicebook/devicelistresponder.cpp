@@ -135,6 +135,35 @@ void DeviceListResponder::autoPush__DeviceListToClient()
         ZEL_LOG_DEBUG("HLHT-local deviceinfo has change,will broadcast to client!");
 }
 
+void DeviceListResponder::pushDeviceListTo(const std::string &clientKey)
+{
+    const auto services = DeviceBookServices::get();
+    if (!services->isLocalConnectClient(clientKey))
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_pushMutex);
+    INTER_ST::DeviceDataMap current;
+    services->getDeviceDataMap(current, ServerCfg::instance()->isConnectDeviceOfRemoteZelServer());
+    std::vector<INTER_ST::DevicePortData> list;
+    for (const auto &entry : current) {
+        // A port whose search has not found its devices yet is not a device yet.
+        if (entry.second.linkType != INTER_ST::LinkType_Unknown && !entry.second.cascadeDatas.empty())
+            list.push_back(entry.second);
+    }
+    if (list.empty())
+        return;
+    if (m_pushLabel > kLabelWrap)
+        m_pushLabel = 0;
+    auto push = std::make_shared<INTER_ST::AutoPushChangeDeviceList_Response>();
+    push->packagekey_ = clientKey;
+    push->proxyLabelNo = ++m_pushLabel;
+    push->errorCode.packageResult = 0;
+    push->errorCode.commResult = 1;
+    push->errorCode.ackResult = 0;
+    push->deviceList = list;
+    ZEL_LOG_INFO("device list of %zu ports pushed to the client that logged in:%s", list.size(), clientKey.c_str());
+    services->responseToClient(push, std::string());
+}
+
 void DeviceListResponder::answerAllPending()
 {
     const auto pending =

@@ -26,6 +26,10 @@ public:
     void distribute_ReconnectDevice_Rsp(const FindDeviceRequestData &record);
     void response__DeviceListToClient(const FindDeviceRequestData &record);
     void autoPush__DeviceListToClient();
+    // The device list as the registry holds it, pushed to one local client that just
+    // logged in, so that it shows the devices at once instead of after a search; nothing
+    // when the registry is empty.
+    void pushDeviceListTo(const std::string &clientKey);
     // Answers every pending find request with the registry as it is (at stop, while the
     // clients can still be reached).
     void answerAllPending();

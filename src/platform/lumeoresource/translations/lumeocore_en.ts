@@ -171,6 +171,46 @@
         <source>offline</source>
         <translation>offline</translation>
     </message>
+    <message>
+        <source>The device-access server program is missing: %1</source>
+        <translation>The device-access server program is missing: %1</translation>
+    </message>
+    <message>
+        <source>The device-access server program could not be started: %1</source>
+        <translation>The device-access server program could not be started: %1</translation>
+    </message>
+    <message>
+        <source>The device-access server did not come up in time: %1</source>
+        <translation>The device-access server did not come up in time: %1</translation>
+    </message>
+    <message>
+        <source>The running device-access server is too old or has no version.</source>
+        <translation>The running device-access server is too old or has no version.</translation>
+    </message>
+    <message>
+        <source>The running device-access server cannot be identified.</source>
+        <translation>The running device-access server cannot be identified.</translation>
+    </message>
+    <message>
+        <source>No connection to the device-access server on port %1; the port may be taken by another program.</source>
+        <translation>No connection to the device-access server on port %1; the port may be taken by another program.</translation>
+    </message>
+    <message>
+        <source>No port is free for the device-access server&apos;s answers.</source>
+        <translation>No port is free for the device-access server&apos;s answers.</translation>
+    </message>
+    <message>
+        <source>The device-access server did not accept the login.</source>
+        <translation>The device-access server did not accept the login.</translation>
+    </message>
+    <message>
+        <source>The device-access server has stopped; it is being started again.</source>
+        <translation>The device-access server has stopped; it is being started again.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CorePluginTranslate</name>
