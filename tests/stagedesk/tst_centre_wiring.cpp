@@ -19,6 +19,7 @@
 #include <textpicturefactory.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,33 @@ TEST_F(CanvasReports, TheToolBarsLockFollowsTheEditedCanvasAndNeverThePgm)
     open->setLocked(false);
     emit managerOf(pgm)->signal_lockedWindowsChanged();
     EXPECT_TRUE(centre->toolWidget()->isLocked());
+}
+
+// The preview canvas's undo stack drives the tool bar's undo and redo buttons, and the
+// layer reports reach the tool plug-in's messages.
+TEST_F(CanvasReports, TheCanvasStackDrivesTheToolBarsUndoAndRedo)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    start();
+    WindowItemManager *pvw = managerOf(centre->pvwContainer());
+    CenterToolWidget *tools = centre->toolWidget();
+    emit pvw->signal_updateUndoStatus(true, false);
+    EXPECT_TRUE(tools->undoButton()->isEnabled());
+    EXPECT_FALSE(tools->redoButton()->isEnabled());
+    emit pvw->signal_updateUndoStatus(false, true);
+    EXPECT_FALSE(tools->undoButton()->isEnabled());
+    EXPECT_TRUE(tools->redoButton()->isEnabled());
+
+    heard.clear();
+    emit pvw->signal_changeOsdSwitch();
+    emit pvw->signal_closeOsd();
+    emit pvw->signal_enableSwitchSourceEffect(true);
+    emit pvw->signal_hasDVIMosasicWindow(true);
+    int toTool = 0;
+    for (const auto &h : heard)
+        toTool += h.first == QLatin1String("tool") ? 1 : 0;
+    EXPECT_EQ(toTool, 4) << "each report is one message to the tool plug-in";
 }
 
 TEST_F(CanvasReports, ThePresetBeingEditedShowsOnItsTileWhetherItHoldsLayers)
