@@ -5,6 +5,7 @@
 
 #include <clanguagetranslateframe.h>
 #include <combinedevicedata.h>
+#include <commandkeys.h>
 #include <devicebookmodel.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
@@ -639,7 +640,7 @@ void NavigationFrame::slot_OnCompleteSettingChildItem(QString str)
         connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
                 &NavigationFrame::slot_OnRenameSignalChanged, Qt::UniqueConnection);
     SYSTEM_CONTROL::MainController::DeviceCommandMap command;
-    command.insert(m_editSignalDevice, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_NAME, int(0xFFFFFFFF)});
+    command.insert(m_editSignalDevice, CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_NAME, CommandKeys::All));
     if (!SYSTEM_CONTROL::MainController::getInstance()->write(command)) {
         finishRename(false);
         return;

@@ -5,6 +5,7 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
 #include <devicecontroldatamodel.h>
@@ -27,8 +28,6 @@ using StateModel::DeviceBookModel;
 using StateModel::DeviceControlDataModel;
 
 namespace {
-constexpr int ReadFirmwareItems = 5;
-
 QList<DeviceBaseInfo> selectedDevices()
 {
     StateModel::DeviceDataInfo *group = DeviceBookModel::getInstance()->getCurSelDevice();
@@ -81,7 +80,7 @@ void TooldeskSystemWidget::slot_upgradeReadVersions(QString port)
         return;
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : devices)
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_DEVICE_VERSION, ReadFirmwareItems});
+        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_DEVICE_VERSION, CommandKeys::DeviceVersion::FirmwareItems));
     const DeviceBaseInfo first = devices.first();
     if (!ResultWaiter::around(
             this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
