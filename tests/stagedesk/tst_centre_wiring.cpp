@@ -18,6 +18,9 @@
 #include <exporttextimage.h>
 #include <textpicturefactory.h>
 
+#include <dialog_processing.h>
+#include <modalanswer.h>
+#include <QTest>
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -144,6 +147,24 @@ TEST_F(CanvasReports, TheCanvasStackDrivesTheToolBarsUndoAndRedo)
     for (const auto &h : heard)
         toTool += h.first == QLatin1String("tool") ? 1 : 0;
     EXPECT_EQ(toTool, 4) << "each report is one message to the tool plug-in";
+
+    // An OSD transfer started on the canvas shows the progress with its Cancel, which ends it.
+    emit pvw->signal_startSendOsdData(true, 42);
+    Dialog_Processing *progress = centre->processingDialog();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    QPushButton *cancel = nullptr;
+    for (QPushButton *button : progress->findChildren<QPushButton *>())
+        if (button->text().compare(QLatin1String("cancel"), Qt::CaseInsensitive) == 0)
+            cancel = button;
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->isVisible()) << "the transfer can be cancelled";
+    {
+        LumeoTest::ModalAnswer yes(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_TRUE(yes.texts(0).contains(QStringLiteral("Do you want cancel?")));
+    }
+    EXPECT_FALSE(progress->isVisible());
 }
 
 TEST_F(CanvasReports, ThePresetBeingEditedShowsOnItsTileWhetherItHoldsLayers)
