@@ -1286,18 +1286,6 @@ void WindowItem::drawShape(QPainter *painter, const QStyleOptionGraphicsItem *)
         QColor unset;
         drawBackground(&fill, unset);
     }
-    QImage mask(size, QImage::Format_ARGB32);
-    mask.fill(Qt::transparent);
-    {
-        QPainter render(&mask);
-        m_shapeRenderer->render(&render, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
-    for (int y = 0; y < size.height(); ++y) {
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-        const auto *shape = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            if (qAlpha(shape[x]) < 129)
-                out[x] = qRgba(0, 0, 0, 0);
-    }
+    cutToShape(image, -1);
     painter->drawImage(QRectF(0, 0, getwidth(), getheight()), image);
 }

@@ -380,6 +380,7 @@ private:
     // Shape rendering
     void loadShapeRenderer(int shapeId);
     void paintShapedBody(QPainter *painter, double w, double h);
+    void cutToShape(QImage &image, int alpha) const;
     std::shared_ptr<QSvgRenderer> m_shapeRenderer;
     bool m_bRebuildShapeImage = false;
 };
