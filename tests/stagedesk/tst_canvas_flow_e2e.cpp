@@ -160,6 +160,17 @@ protected:
     }
     void TearDown() override
     {
+        // A write's follow-up requests may still be on their way: the relay client stays
+        // until the device has heard nothing new for a while.
+        if (chain) {
+            std::uint64_t last = chain->requestCount();
+            for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
+                QTest::qWait(100);
+                const std::uint64_t now = chain->requestCount();
+                quiet = now == last ? quiet + 1 : 0;
+                last = now;
+            }
+        }
         if (centrePlugin)
             centrePlugin->aboutToShutdown();
         // The parts go back to their plug-ins, which free them.
