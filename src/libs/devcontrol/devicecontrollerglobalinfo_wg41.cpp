@@ -236,11 +236,13 @@ bool DeviceControllerGlobalInfoWG41::sendCommand(int subCmd, TampInfo *token)
         writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(port, id, 0, 0, kLongTimeout, tag, false), token);
         return true;
     case G::FactoryResetWithRecoverType:
-    case G::FactoryResetKeepNetwork:
+    case G::FactoryResetKeepNetwork: {
+        const int keepNetwork = subCmd == G::FactoryResetKeepNetwork ? 0x01 : 0x00;
         writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(port, id, 0, 0, kLongTimeout, tag, false,
-                                                               byte1(subCmd == G::FactoryResetKeepNetwork ? 0x01 : 0x00)),
+                                                               byte1(keepNetwork)),
                  token);
         return true;
+    }
     case G::TestPattern:
         videoControlTestPatternToBytes(g.getTestModel().number, &data);
         writeOne(HXProtocolParser::Set_VideoControlTestPatternData(port, id, 0, 0, kLongTimeout, tag, false, data),

@@ -469,7 +469,8 @@ void MainWindow::slot_checkDeviceChange()
     for (const StateModel::DeviceBaseInfo &dev : book()->getAllDeviceBaseList()) {
         if (dev.getIsVirtualDevice() || !dev.getIsOnlineState())
             continue;
-        map.insert(dev, command(book()->isProtocolBefore2_0(dev) ? CommonType::SYSMDL_DATA_HW_STATE : CommonType::SYSMDL_DATA_HW_STATE_2));
+        map.insert(dev, command(book()->isProtocolBefore2_0(dev) ? CommonType::SYSMDL_DATA_HW_STATE
+                                                                  : CommonType::SYSMDL_DATA_HW_STATE_2));
     }
     if (!map.isEmpty())
         ShellControl::instance()->read(map);

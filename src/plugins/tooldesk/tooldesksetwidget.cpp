@@ -873,7 +873,8 @@ void TooldeskSetWidget::slot_OnRedioClick()
         text.chop(1);
     m_dSwitchTime = text.toDouble();
     const double t = m_dSwitchTime;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::EffectTime, [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::EffectTime,
+                                        [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
     if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
         updateSpeed(int(m_dSwitchTime * 100 + 1e-6));
 }
@@ -882,7 +883,8 @@ void TooldeskSetWidget::slot_OnSpeedChanged(int ms)
 {
     m_dSwitchTime = ms / 1000.0 + 0.0001;
     const double t = m_dSwitchTime;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::EffectTime, [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::EffectTime,
+                                        [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
     updateSpeed(int(m_dSwitchTime * 100));
 }
@@ -897,7 +899,8 @@ void TooldeskSetWidget::slot_OnBlackRedioClick()
         text.chop(1);
     m_dBlackTime = text.toDouble();
     const double t = m_dBlackTime;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::FadeToBlackTime, [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::FadeToBlackTime,
+                                        [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
     if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
         updateBlackSpeed(int(m_dBlackTime * 100 + 1e-6));
 }
@@ -906,7 +909,8 @@ void TooldeskSetWidget::slot_OnBlackSpeedChanged(int ms)
 {
     m_dBlackTime = ms / 1000.0 + 0.0001;
     const double t = m_dBlackTime;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::FadeToBlackTime, [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::FadeToBlackTime,
+                                        [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
     updateBlackSpeed(int(m_dBlackTime * 100));
 }

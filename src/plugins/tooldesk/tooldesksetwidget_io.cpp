@@ -342,7 +342,8 @@ void TooldeskSetWidget::initInputAdvanced(TooldeskInputWiget *dialog, bool remov
 
 void TooldeskSetWidget::syncInputSourceResolutionData()
 {
-    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All, false);
+    const CommandMap map = keyForAll(selectedDevices(),
+                                     CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All, false);
     writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
                  CommonType::SYSMDL_OPERATE_READ, -1,
                  [this](bool ok) {
@@ -544,7 +545,8 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
             }
             data->setInputResolution(inputs);
         }
-        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::Operation));
+        map.insert(device,
+                   CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::Operation));
     }
     DeviceBaseInfo first = devices.first();
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
@@ -625,7 +627,8 @@ void TooldeskSetWidget::slot_edidResetBtnClicked()
     DeviceBaseInfo first;
     if (!edidStart("slot_edidResetBtnClicked", first))
         return;
-    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ResetEdid, tr("reset the inputEdid data,Please waite..."), 22,
+    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+             CommandKeys::InputResolution::ResetEdid, tr("reset the inputEdid data,Please waite..."), 22,
              [this](bool ok) {
                  if (!ok) {
                      CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
@@ -672,7 +675,8 @@ void TooldeskSetWidget::slot_edidImportBtnClicked()
         current.setEDIDData(record);
         data->setCurrenSourcePropety(current);
     }
-    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ImportEdid, tr("import the inputEdid data,Please waite..."), 21,
+    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+             CommandKeys::InputResolution::ImportEdid, tr("import the inputEdid data,Please waite..."), 21,
              [this](bool ok) {
                  if (!ok) {
                      CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
@@ -715,7 +719,8 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
     source.setEDIDData(edid);
     data->setCurrenSourcePropety(source);
     IConfigure::changeCheckDeviceThreadStat(false);
-    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ExportEdid, tr("export the inputEdid data,Please waite..."), 20,
+    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+             CommandKeys::InputResolution::ExportEdid, tr("export the inputEdid data,Please waite..."), 20,
              [this, first](bool ok) {
                  IConfigure::changeCheckDeviceThreadStat(true);
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
@@ -746,7 +751,8 @@ void TooldeskSetWidget::slot_outputEdidExport()
     resolution.setExportEdidPath(folder);
     mosaic.setOutputResolution(resolution);
     data->setOutputMosaicInfo(mosaic);
-    sendEdid(CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::Output::ExportEdid, tr("export the outputEdid data,Please waite..."), 19,
+    sendEdid(CommonType::SYSMDL_DATA_OUTPUT,
+             CommandKeys::Output::ExportEdid, tr("export the outputEdid data,Please waite..."), 19,
              [first](bool ok) {
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
                  StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
@@ -936,7 +942,9 @@ void TooldeskSetWidget::slot_outputModelApply(int model)
 void TooldeskSetWidget::applyOutputModel(int model)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputLinkMode, [model](StateModel::GlobalInfo &g) { g.setEmOutputModel(em_OutputModel(model)); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputLinkMode, [model](StateModel::GlobalInfo &g) {
+        g.setEmOutputModel(em_OutputModel(model));
+    });
     const CommandMap outputs = keyForAll(devices, CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::All);
     const CommandMap screens = keyForAll(devices, CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure);
     writeAndWait(map, tr("Setting the output,Please waite..."), CommonType::SYSMDL_DATA_GLOBAL_INFO,
@@ -1106,11 +1114,13 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
         const bool rateOnly = book->isSupportOutputOutputRateSet(plan.device);
         // Each device by its own change; the screens follow the outputs for every device.
         if (plan.kind == 0 || plan.kind == 2 || plan.kind == 3)
-            outputs.insert(plan.device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT, plan.kind == 3 ? CommandKeys::All
-                                                                                      : rateOnly ? CommandKeys::Output::FrameRate
-                                                                                                 : CommandKeys::Output::Whole));
+            outputs.insert(plan.device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT,
+                                                         plan.kind == 3 ? CommandKeys::All
+                                                         : rateOnly     ? CommandKeys::Output::FrameRate
+                                                                        : CommandKeys::Output::Whole));
         if (plan.kind == 1 || (!rateOnly && !perPreset && !book->isDevice4KDurn(plan.device)))
-            screens.insert(plan.device, CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure));
+            screens.insert(plan.device,
+                           CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure));
     }
     if (m_manager && !rateOnlyFirst)
         m_manager->sendOutputResolutionSetting(m_nOutputChangeKind);
@@ -1187,7 +1197,8 @@ void TooldeskSetWidget::slot_sendTimingOutPut(StateModel::EveryTimingData entry)
             timing.setTiningDataList(list);
             data->setOutputTimingData(timing);
         }
-        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommandKeys::OutputTiming::Polarity));
+        map.insert(device,
+                   CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommandKeys::OutputTiming::Polarity));
     }
     writeOutputTiming(map);
 }
@@ -1223,7 +1234,8 @@ void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioSource, [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioSource,
+                                        [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
     if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
         StateModel::audioInfo audio = scene->getAudio();
         audio.setOutputAudio(value);
@@ -1237,7 +1249,8 @@ void TooldeskSetWidget::slot_sendOutputAudioVolume(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioVolume, [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioVolume,
+                                        [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
     if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
         StateModel::audioInfo audio = scene->getAudio();
         audio.setOutputAudioVolume(value);

@@ -171,7 +171,8 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
     CommandMap map;
     if (!splitting) {
         const DeviceWorksModeType workMode = DeviceWorksModeType(mode);
-        changeGlobal(CommandKeys::GlobalInfo::WorkMode, [workMode](StateModel::GlobalInfo &g) { g.setWorkMode(workMode); });
+        changeGlobal(CommandKeys::GlobalInfo::WorkMode,
+                     [workMode](StateModel::GlobalInfo &g) { g.setWorkMode(workMode); });
     }
     if (!splitting && !pgmEdit) {
         m_manager->sendWorkModeSetting(mode);
@@ -569,7 +570,8 @@ void TooldeskSetWidget::slot_CompleteTeleprompter(int sourceIndex, int auxIndex,
         return;
     }
     SYSTEM_CONTROL::MainController::getInstance()->write(changeEach(
-        CommonType::SYSMDL_DATA_PROMPTER, CommandKeys::All, [&](const DeviceBaseInfo &device, StateModel::DeviceControlData &data) {
+        CommonType::SYSMDL_DATA_PROMPTER, CommandKeys::All, [&](const DeviceBaseInfo &device,
+                                                                StateModel::DeviceControlData &data) {
             StateModel::GlobalInfo global;
             data.getGlobalInfo(global);
             if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
@@ -588,7 +590,8 @@ void TooldeskSetWidget::slot_CompleteFollowScene(QList<bool> flags)
     const bool keepScenes = book->isProtocol2_0(first) && (book->isDeviceYH3(first) || book->isDeviceBY2(first));
     if (keepScenes)
         qDebug() << "BY2 YH3 2.0 AUX jian rong";
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::AuxFollowScene, [&](StateModel::GlobalInfo &g) { g.setFollowScene(flags); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::AuxFollowScene,
+                                        [&](StateModel::GlobalInfo &g) { g.setFollowScene(flags); });
     if (!keepScenes) {
         for (const DeviceBaseInfo &device : devices) {
             StateModel::DeviceScenesData *edit = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
@@ -609,7 +612,8 @@ void TooldeskSetWidget::slot_CompleteFollowScene(QList<bool> flags)
 
 void TooldeskSetWidget::slot_CompleteFollowScreenBlack(QList<bool> flags)
 {
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::AuxFollowScreenBlack, [&](StateModel::GlobalInfo &g) { g.setFollowScreenBlack(flags); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::AuxFollowScreenBlack,
+                                        [&](StateModel::GlobalInfo &g) { g.setFollowScreenBlack(flags); });
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
@@ -891,7 +895,8 @@ void TooldeskSetWidget::slot_OnBtnhdr(bool)
 void TooldeskSetWidget::slot_CompleteHDRsettingSet(bool on, int, int, int lowValue, int hifhtLight)
 {
     SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeEach(CommonType::SYSMDL_DATA_HDR, CommandKeys::All, [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
+        changeEach(CommonType::SYSMDL_DATA_HDR,
+                   CommandKeys::All, [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
             data.setIsHDRswitch(on);
             data.setLowgrayAdjustmentValue(lowValue);
             data.setHighLightAdjustValue(hifhtLight);

@@ -35,13 +35,6 @@ using StateModel::DeviceControlDataModel;
 
 namespace {
 
-
-QList<DeviceBaseInfo> selectedDevices()
-{
-    StateModel::DeviceDataInfo *group = DeviceBookModel::getInstance()->getCurSelDevice();
-    return group ? group->getDeviceData().values() : QList<DeviceBaseInfo>();
-}
-
 const char *const Keys[] = {QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Self-Test"),
                             QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Language"),
                             QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Network"),
@@ -56,6 +49,12 @@ const char *const Keys[] = {QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", 
                             QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "About")};
 
 } // namespace
+
+QList<DeviceBaseInfo> TooldeskSystemWidget::selectedDevices()
+{
+    StateModel::DeviceDataInfo *group = DeviceBookModel::getInstance()->getCurSelDevice();
+    return group ? group->getDeviceData().values() : QList<DeviceBaseInfo>();
+}
 
 TooldeskSystemWidget::TooldeskSystemWidget(TooldeskWidgetManager *manager) : m_manager(manager)
 {
@@ -134,7 +133,8 @@ void TooldeskSystemWidget::reconnectAllDevices()
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
 }
 
-bool TooldeskSystemWidget::writeGlobal(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change)
+bool TooldeskSystemWidget::writeGlobal(CommandKeys::GlobalInfo::Sub sub,
+                                       const std::function<void(StateModel::GlobalInfo &)> &change)
 {
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : selectedDevices()) {
@@ -334,7 +334,8 @@ void TooldeskSystemWidget::slot_OnBtnReset(bool)
 void TooldeskSystemWidget::slot_setSaveIp(int type)
 {
     ResultWaiter::around(
-        this, [&] { return writeGlobal(CommandKeys::GlobalInfo::FactoryResetWithRecoverType, [type](StateModel::GlobalInfo &g) { g.setRecoverType(type); }); },
+        this, [&] { return writeGlobal(CommandKeys::GlobalInfo::FactoryResetWithRecoverType,
+                                       [type](StateModel::GlobalInfo &g) { g.setRecoverType(type); }); },
         ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE),
         [](bool, bool) { IConfigure::stopProcessDialog(); },
         [] { IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false); });

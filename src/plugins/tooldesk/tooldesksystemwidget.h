@@ -111,6 +111,8 @@ private:
     void reportStatus(const QString &text, bool success);
     // Firmware upgrade
     QList<StateModel::DeviceBaseInfo> devicesOnPort(const QString &port) const;
+    // The devices of the current selection.
+    static QList<StateModel::DeviceBaseInfo> selectedDevices();
     void fillUpgradeTable(const StateModel::DeviceBaseInfo &first);
     Bx::Load::NLoadprogram *loader();
     void uploadThroughWebService(const StateModel::DeviceBaseInfo &device, const QString &path);

@@ -27,14 +27,6 @@ using StateModel::DeviceBaseInfo;
 using StateModel::DeviceBookModel;
 using StateModel::DeviceControlDataModel;
 
-namespace {
-QList<DeviceBaseInfo> selectedDevices()
-{
-    StateModel::DeviceDataInfo *group = DeviceBookModel::getInstance()->getCurSelDevice();
-    return group ? group->getDeviceData().values() : QList<DeviceBaseInfo>();
-}
-} // namespace
-
 void TooldeskSystemWidget::slot_OnBtnUpgrade(bool)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
@@ -80,7 +72,8 @@ void TooldeskSystemWidget::slot_upgradeReadVersions(QString port)
         return;
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : devices)
-        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_DEVICE_VERSION, CommandKeys::DeviceVersion::FirmwareItems));
+        map.insert(device,
+                   CommandKeys::key(CommonType::SYSMDL_DATA_DEVICE_VERSION, CommandKeys::DeviceVersion::FirmwareItems));
     const DeviceBaseInfo first = devices.first();
     if (!ResultWaiter::around(
             this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },

@@ -202,7 +202,8 @@ void presetDialog::slot_loadPresetData()
         const int status = editStatusOf(devices, true);
         setScenesNo(devices, id);
         scenes->loadPresetData(devices, id, PresetEditStatusType(status));
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
+        SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                           CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
         return finish();
     }
     id = getSelectedPresetId();
@@ -215,7 +216,8 @@ void presetDialog::slot_loadPresetData()
     refreshPresetLoadStatus(id);
     const int status = editStatusOf(devices, true);
     setScenesNo(devices, id);
-    SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
     if (!m_isOnlySupportSave && inListB(first)) {
         BusyWait::waitUntil([] { return false; }, kListBPauseMs, kReadBackStepMs);
         emit signal_refreshDeviceData(0);
@@ -260,11 +262,13 @@ void presetDialog::loadPreset(int id)
                           !registered.getIsVirtualDevice() && registered.getIsOnlineState();
     if (!readBack) {
         scenes->loadPresetData(devices, id, PresetEditStatusType(status));
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
+        SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                           CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
         emit signal_loadPresetChanged();
         return;
     }
-    SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
     m_isWaitingInputRead = true;
     IConfigure::showProcessDialog(QCoreApplication::translate("StageDeskTranslate", "preset change, hold on..."), false);
     connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
@@ -328,10 +332,12 @@ void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
     StateModel::DeviceBaseInfo first = devices.first();
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
     if (!fromMenu) {
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));
     } else if (!first.getIsVirtualDevice() && first.getIsOnlineState()) {
         OperationDialog::open(QCoreApplication::translate("PresetTextTranslate", "saving Preset..."));
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));
     }
     const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(devices));
     refreshPresetDataStatus(ids, scenes->getPresetIsHasData(mode, devices, ids.first()));
@@ -431,7 +437,8 @@ void presetDialog::slot_clearRightKeyPresetData(int presetId)
     scenes->setClearPresetIdList(QList<int>{ids.first()});
     scenes->clearPresetData(devices, ids);
     scenes->setESenceType(e_SenceType(0));
-    SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
     refreshPresetDataStatus(ids, false);
 }
 
@@ -455,7 +462,8 @@ void presetDialog::clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices)
     if (StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(devices.first()))
         emit signal_clearAllPresetData();
     else
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
     for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
         tile->setPresetDataStatus(false);
 }
@@ -549,7 +557,8 @@ void presetDialog::clearEditingAreaData()
     }
     m_isClearNormalPreset = false;
     qDebug() << "-------------------------clearEditingAreaData-------------" << int(scenes->getESenceType());
-    SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
 }
 
 void presetDialog::slot_onClearEditPresetFinished(bool isSuccessfull, QList<StateModel::ST_ResultData> result)

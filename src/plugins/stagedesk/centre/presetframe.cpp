@@ -436,7 +436,8 @@ void PresetFrame::slot_loadPresetData()
             data->setILoadingScenesNo(id);
     }
     StateModel::ScenesDataModel::getInstance()->loadPresetData(devices, id, PresetEditStatusType(firstEditStatus()));
-    SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
     emit signal_loadPresetChanged();
 }
 
@@ -460,7 +461,8 @@ void PresetFrame::slot_savePresetData()
     else
         scenes->setSaveAsPresetIdList(ids);
     scenes->saveasPresetData(devices, ids, PresetEditStatusType(firstEditStatus()));
-    SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));
     const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(devices));
     refreshPresetDataStatus(ids, scenes->getPresetIsHasData(mode, devices, ids.first()));
 }
@@ -495,7 +497,8 @@ void PresetFrame::slot_clearPresetData()
     scenes->setClearPresetIdList(QList<int>{ids.first()});
     scenes->clearPresetData(devices, ids);
     scenes->setESenceType(e_SenceType(0));
-    SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
     refreshPresetDataStatus(ids, false);
 }
 
@@ -508,7 +511,8 @@ void PresetFrame::clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices)
     if (StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(devices.first()))
         emit signal_clearAllPresetData();
     else
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
     refreshPresetDataStatus(false);
 }
 
@@ -538,7 +542,8 @@ void PresetFrame::slot_copyPresetData(int srcPresetId, int dstPresetId)
     scenes->copyPresetData(devices, data->getDeviceSplitMode(), srcPresetId, dstPresetId);
     scenes->setCopyPresetId(qMakePair(srcPresetId, dstPresetId));
     SendWriteMsgToController::sendWriteMsgToController(devices,
-                                                       CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Preset::Copy));
+                                                       CommandKeys::key(CommonType::SYSMDL_DATA_PRESET,
+                                                                        CommandKeys::Preset::Copy));
 }
 
 void PresetFrame::clearEditingAreaData()
@@ -550,7 +555,8 @@ void PresetFrame::clearEditingAreaData()
     scenes->clearEditingPreset(devices, pgm ? PRESET_EDIT_PGM : PRESET_EDIT_PVW);
     scenes->setESenceType(e_SenceType(pgm ? 3 : 2));
     scenes->setClearPresetIdList(QList<int>{0});
-    SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
 }
 
 void PresetFrame::loadPVWPresetData()

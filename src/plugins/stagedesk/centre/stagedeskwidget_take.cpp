@@ -197,7 +197,8 @@ void StageDeskWidget::slot_takeButtonSendCmd()
     // Every member takes with the type of this take, not with one it stored earlier.
     for (const StateModel::DeviceBaseInfo &device : selection)
         storeTakeType(device, swap ? 1 : 0);
-    SendWriteMsgToController::sendWriteMsgToController(selection, CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Take));
+    SendWriteMsgToController::sendWriteMsgToController(selection,
+                                                       CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Take));
 }
 
 void StageDeskWidget::slot_cutButtonSendCmd()
@@ -233,7 +234,8 @@ void StageDeskWidget::slot_cutButtonSendCmd()
     } else {
         cutPvmToPgwData();
     }
-    SendWriteMsgToController::sendWriteMsgToController(selection, CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Cut));
+    SendWriteMsgToController::sendWriteMsgToController(selection,
+                                                       CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Cut));
     QTimer::singleShot(m_cutUnlockMs, this, &StageDeskWidget::slot_enableCutEnableTrue);
 }
 

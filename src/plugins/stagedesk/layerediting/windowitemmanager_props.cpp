@@ -541,7 +541,8 @@ void WindowItemManager::slot_windowTransparentChanged(Programming::IGraphicsItem
     for (const DeviceBaseInfo &device : devices)
         byNumber[windowNumberOn(window, device)].append(device);
     for (auto it = byNumber.cbegin(); it != byNumber.cend(); ++it)
-        sendToDevices(it.value(), CommonType::SYSMDL_DATA_TRANSPARENCY, int(unsigned(it.key()) * 65536u + (unsigned(transparency) & 0xffffu)));
+        sendToDevices(it.value(), CommonType::SYSMDL_DATA_TRANSPARENCY,
+                      int(unsigned(it.key()) * 65536u + (unsigned(transparency) & 0xffffu)));
 }
 
 void WindowItemManager::slot_windowShadowChanged(Programming::IGraphicsItem *item)

@@ -424,7 +424,8 @@ void WindowItemManager::markBackgroundWindow(WindowItem *item, int marker)
         scene->setWindowsList(windows);
         scene->setWindowImageQualityNo(own);
     }
-    SendWriteMsgToController::sendWriteMsgToController(model->getDeviceBaseList(), windowKey(CommandKeys::Window::Background));
+    SendWriteMsgToController::sendWriteMsgToController(model->getDeviceBaseList(),
+                                                       windowKey(CommandKeys::Window::Background));
 }
 
 void WindowItemManager::setWindow4Bkg(WindowItem *item)

@@ -460,7 +460,8 @@ void WindowItemManager::slot_osdRectChanged(Programming::IGraphicsItem *item)
             written.append(device);
         }
     }
-    SendWriteMsgToController::sendWriteMsgToController(written, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::Parameters));
+    SendWriteMsgToController::sendWriteMsgToController(
+        written, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::Parameters));
 }
 
 void WindowItemManager::slot_osdItemPriorityChanged(Programming::IGraphicsItem *item)
@@ -852,7 +853,8 @@ OSDItem *WindowItemManager::addOSDImageItem(QImage &picture, signed char osdType
             scene->setIsAvailable(true);
         }
     }
-    if (SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::ParametersAndPicture)))
+    if (SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::ParametersAndPicture)))
         emit signal_startSendOsdData(true, CommonType::SYSMDL_DATA_OSD);
     getIsPresetEmptyAndSignal();
     emit signal_lockedWindowsChanged();
@@ -895,7 +897,8 @@ Programming::IGraphicsItem *WindowItemManager::changeOsdImage(QImage &picture, s
         if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode))
             scene->setOSDInfoList({record});
     const bool sent =
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::ParametersAndPicture));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::ParametersAndPicture));
     getIsPresetEmptyAndSignal();
     if (sent)
         emit signal_startSendOsdData(true, CommonType::SYSMDL_DATA_OSD);
@@ -951,7 +954,8 @@ OSDItem *WindowItemManager::addOSDImageItem(OSDChanged &msg, signed char osdType
     if (isSupportAnyPositionWindow())
         item->updateValidReginPoly();
     const bool sent =
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::ParametersAndPicture));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::ParametersAndPicture));
     if (sent)
         emit signal_startSendOsdData(true, CommonType::SYSMDL_DATA_OSD);
     awaitLayerWrite(CommonType::SYSMDL_DATA_OSD, sent, devices);
@@ -1002,7 +1006,8 @@ Programming::IGraphicsItem *WindowItemManager::replaceOsdImage(Programming::IGra
         if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode))
             scene->setOSDInfoList({record});
     const bool sent =
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::ParametersAndPicture));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::ParametersAndPicture));
     if (sent)
         emit signal_startSendOsdData(true, CommonType::SYSMDL_DATA_OSD);
     awaitLayerWrite(CommonType::SYSMDL_DATA_OSD, sent, devices);

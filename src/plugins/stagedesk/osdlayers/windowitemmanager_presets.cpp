@@ -73,7 +73,8 @@ void WindowItemManager::changePreset(int presetIndex, bool send, bool keepItems)
     if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(first))
         control->setCurrentScenesNo(presetIndex);
     const bool sent =
-        send && SendWriteMsgToController::sendWriteMsgToController(first, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SwitchScene));
+        send && SendWriteMsgToController::sendWriteMsgToController(
+            first, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SwitchScene));
     if (sent && DeviceBook::IsConnectHW())
         emit signal_startSendDataProcess(false);
     m_hasPresetData = false;
@@ -96,7 +97,8 @@ void WindowItemManager::clearPreset(int presetIndex)
         clearOneDeviceLogodData(device, presetIndex);
         clearOneDeviceBkgData(device, presetIndex);
     }
-    SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Any));
+    SendWriteMsgToController::sendWriteMsgToController(
+        devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Any));
     if (presetIndex == m_presetIndex)
         m_hasPresetData = false;
 }
@@ -144,7 +146,8 @@ void WindowItemManager::clearAllPreset()
         clearOneDeviceLogodData(device, m_presetIndex);
         clearOneDeviceBkgData(device, m_presetIndex);
     }
-    SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Any));
+    SendWriteMsgToController::sendWriteMsgToController(
+        devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Any));
 }
 
 void WindowItemManager::renamePreset(int presetIndex, QString name)
@@ -157,7 +160,8 @@ void WindowItemManager::renamePreset(int presetIndex, QString name)
         }
     }
     StateModel::ScenesDataModel::getInstance()->setIRenamePresetNo(presetIndex);
-    SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET_NAME, CommandKeys::Any));
+    SendWriteMsgToController::sendWriteMsgToController(
+        devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET_NAME, CommandKeys::Any));
 }
 
 DeviceScenesData *WindowItemManager::getDevicePresetDataById(DeviceBaseInfo &device, int presetIndex)
@@ -227,7 +231,8 @@ void WindowItemManager::sendSavePresetDataMsg(const QList<DeviceBaseInfo> &devic
     const auto type = window ? CommonType::SYSMDL_DATA_WINDOW : CommonType::SYSMDL_DATA_OSD;
     if (completion)
         connectWindowWriteCompletion();
-    SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::key(type, completion ? CommandKeys::Window::TableAfterEdit : CommandKeys::Window::Table));
+    SendWriteMsgToController::sendWriteMsgToController(
+        devices, CommandKeys::key(type, completion ? CommandKeys::Window::TableAfterEdit : CommandKeys::Window::Table));
 }
 
 void WindowItemManager::connectWindowWriteCompletion()
@@ -257,7 +262,8 @@ void WindowItemManager::slot_ComplteteWriteSwitchSignal(bool, QList<StateModel::
         return;
     auto *book = StateModel::DeviceBookModel::getInstance();
     if (book->isDeviceBY5(devices.first()) && book->isProtocol3_0(devices.first()))
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS, CommandKeys::MvrParas::Lines));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS, CommandKeys::MvrParas::Lines));
 }
 
 // ---- Take and switch -------------------------------------------------------------------
@@ -405,7 +411,8 @@ void WindowItemManager::slot_SwitchSourceCompleteInputResult(bool, QList<StateMo
             continue;
         disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
                    &WindowItemManager::slot_SwitchSourceCompleteInputResult);
-        SendWriteMsgToController::sendReadMsgToController(devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Preset::Read));
+        SendWriteMsgToController::sendReadMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Preset::Read));
         return;
     }
 }
@@ -433,8 +440,8 @@ void WindowItemManager::slot_SwitchSceneCompleteResult(bool, QList<StateModel::s
             self->m_sceneSwitchWaiting = false;
             const QList<DeviceBaseInfo> devices = currentGroup();
             if (!devices.isEmpty())
-                SendWriteMsgToController::sendReadMsgToController(devices,
-                                                                  CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::Any));
+                SendWriteMsgToController::sendReadMsgToController(
+                    devices, CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::Any));
             IConfigure::stopProcessDialog();
             IConfigure::changeCheckDeviceThreadStat(true);
         });
@@ -455,8 +462,10 @@ void WindowItemManager::slot_CompleteWrtieTakeColor(bool, QList<StateModel::st_R
                    &WindowItemManager::slot_CompleteWrtieTakeColor);
         connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
                 &WindowItemManager::slot_CompleteReadTakeColor, Qt::UniqueConnection);
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS, CommandKeys::MvrParas::Lines));
-        SendWriteMsgToController::sendReadMsgToController(devices, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW_EX_INFO, CommandKeys::WindowExInfo::ShadowAndCut));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS, CommandKeys::MvrParas::Lines));
+        SendWriteMsgToController::sendReadMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW_EX_INFO, CommandKeys::WindowExInfo::ShadowAndCut));
         return;
     }
 }

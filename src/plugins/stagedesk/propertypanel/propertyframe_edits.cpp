@@ -572,7 +572,8 @@ void PropertyFrame::writeCrosshair(const std::function<void(StateModel::MVRDataI
         control->setMvrDataInfo(mvr);
     }
     SendWriteMsgToController::sendWriteMsgToController(devices,
-                                                       CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS, CommandKeys::MvrParas::Lines));
+                                                       CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS,
+                                                                        CommandKeys::MvrParas::Lines));
 }
 
 void PropertyFrame::slot_onLineColorChanged(QColor color)
