@@ -12,9 +12,11 @@
 using namespace CanvasTest;
 
 namespace {
-void ctrlWheel(IGraphicsView &view, int delta)
+void ctrlWheel(IGraphicsView &view, int delta, QPoint angle = QPoint())
 {
-    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
+    if (angle.isNull())
+        angle = QPoint(0, delta);
+    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), angle, Qt::NoButton, Qt::ControlModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view.viewport(), &event);
 }
@@ -51,6 +53,20 @@ TEST(CanvasView, ZoomLevelsAndTheirBounds)
     EXPECT_DOUBLE_EQ(view.getViewScaleRatio(), -151);
     view.zoomOut(1);
     EXPECT_DOUBLE_EQ(view.getViewScaleRatio(), -151);
+}
+
+// A wheel turned sideways (or reported so while Ctrl is held) zooms by its dominant axis.
+TEST(CanvasView, CtrlWheelZoomsByTheDominantAxis)
+{
+    Scene scene;
+    scene.setSize(1920, 1080);
+    IGraphicsView view(&scene);
+    ctrlWheel(view, 0, QPoint(120, 0));
+    EXPECT_DOUBLE_EQ(view.getViewScaleRatio(), 3);
+    ctrlWheel(view, 0, QPoint(-120, 10));
+    EXPECT_DOUBLE_EQ(view.getViewScaleRatio(), 1);
+    ctrlWheel(view, 0, QPoint(5, -120));
+    EXPECT_DOUBLE_EQ(view.getViewScaleRatio(), -1);
 }
 
 TEST(CanvasView, FittingARectangleWithItsMargin)

@@ -3,6 +3,7 @@
 #include <drawercontrol.h>
 #include <rootitem.h>
 #include <seconditem.h>
+#include <treelistframe.h>
 
 #include <modalanswer.h>
 
@@ -250,3 +251,15 @@ TEST(DeviceDrawer, ReleasedDuringItsDragIsDeletedOnlyAfterTheDrag)
 }
 
 } // namespace
+
+TEST(DeviceDrawer, ADrawerThatIsNotDraggedIsNeverMovedIntoAnother)
+{
+    QWidget host;
+    auto *dragged = new DrawerControl(&host);
+    auto *target = new DrawerControl(&host);
+    dragged->initControls(DeviceRootItem, 0);
+    target->initControls(CombineRootItem, 1);
+    ItemChangeControllor controllor;
+    EXPECT_FALSE(controllor.changeDrawerControl(nullptr, dragged, target));
+    EXPECT_EQ(target->secondItemCount(), 0);
+}

@@ -228,6 +228,13 @@ TEST(LumeoResource, EnglishCatalogueCoversTheWidgetTexts)
         {"RenameScene", "场景重命名", "Rename scene"},
         {"RenameScene", "输入名字不能为空！", "The name must not be empty!"},
         {"RenameFrame", "New name：", "New name:"},
+        // The canvas's menus and tool bar read as words, never as their keys.
+        {"WindowWidgetTranslate", "SourceSwitch", "Switch Source"},
+        {"WindowWidgetTranslate", "CloseCurrentWindow", "Close Window"},
+        {"WindowWidgetTranslate", "CloseAllWindow", "Close All Windows"},
+        {"WindowWidgetTranslate", "ReadBackOSDInfo", "Read Back OSD"},
+        {"WindowWidgetTranslate", "FlyBackWindows", "Bring Windows Back"},
+        {"PropertyFrame", "ImageQuality", "Image Quality"},
         {"SwitchingSpeedFrame", "特效时间", "Effect time"},
         {"NewButtonGroupEx", "添加", "Add"},
     };

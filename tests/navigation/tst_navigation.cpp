@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QPushButton>
 
 #include <memory>
@@ -563,7 +564,8 @@ TEST_F(NavigationGroups, BreakingUpAGroupWithItsRootButtonWritesEveryMemberAndSa
     EXPECT_EQ(writes, QStringList{"COM-A+COM-B+COM-C"});
     EXPECT_TRUE(registryGroups().isEmpty());
     EXPECT_EQ(tree(), (QStringList{"COM-A", "COM-B", "COM-C"}));
-    EXPECT_EQ(text(log), QStringLiteral("8/1 0/3(0) 11/0 8/0 0/0(0)"));
+    // The first device is selected and announced, then once more by the tree's upkeep.
+    EXPECT_EQ(text(log), QStringLiteral("8/1 0/3(0) 11/0 8/0 0/0(0) 11/0 8/0 0/0(0)"));
 }
 
 TEST_F(NavigationGroups, RemovingAMemberDropsItFromTheTree)
@@ -630,6 +632,81 @@ TEST_F(NavigationGroups, RenamingAGroupWritesTheNewNameAndRefusesTakenOrEmptyNam
     ASSERT_EQ(roots.size(), 2);
     EXPECT_EQ(roots.at(1).strNodeName, QStringList{"Desk"});
     EXPECT_EQ(roots.at(1).iType, OneControlOverRootItem);
+}
+
+// A group the registry held at start keeps its kind under a new name, so its members
+// stay members: one dragged onto another device leaves it and forms a group there.
+TEST_F(NavigationGroups, AGroupReadAtStartKeepsItsKindWhenRenamedAndItsMembersMove)
+{
+    for (const char *p : {"COM-A", "COM-B", "COM-C"})
+        addDevice(p, QString::fromLatin1(p).mid(4), 0);
+    StateModel::DeviceDataInfo stored(device(0x6204, "COM-A"));
+    stored.addDevice(device(0x6204, "COM-B"));
+    stored.setCombinDevName(QStringLiteral("Stitching1"));
+    StateModel::DeviceBookModel::getInstance()->addCombineDeviceData(stored);
+    start();
+    ASSERT_EQ(tree(), (QStringList{"Stitching1(COM-A,COM-B)", "COM-C"}));
+    emit frame->deviceDrawer()->signal_OnEditBtnClicked({0});
+    ASSERT_NE(frame->deviceRenameFrame(), nullptr);
+    emit frame->deviceRenameFrame()->signal_getRenamedName(QStringLiteral("Hall"));
+    EXPECT_EQ(tree(), (QStringList{"Hall(COM-A,COM-B)", "COM-C"}));
+    // The next rebuild from the registry (any device refresh) keeps it a group.
+    QList<st_NodeInfoDevice> roots;
+    QList<QList<st_NodeInfoDevice>> children;
+    frame->model()->getDeviceDataInfo(roots, children);
+    ASSERT_EQ(roots.size(), 2);
+    EXPECT_EQ(roots.at(0).iType, CombineRootItem);
+    EXPECT_TRUE(frame->model()->isCombineRootItem(0));
+    EXPECT_EQ(frame->model()->getAllCombineDeviceNodeName(), QStringList{"Hall"});
+    EXPECT_EQ(NavigationFrameModel::getCombineUserTokenObject(frame->model()->getDeviceRootItem(0).second)
+                  .getCombinDevName(),
+              QStringLiteral("Hall"));
+
+    writes.clear();
+    emit frame->deviceDrawer()->signal_OnAddCombineItem("Stitching2", {0, 0}, rootPath("COM-C"), CombineRootItem);
+    EXPECT_EQ(registryGroups(), QStringList{"Stitching2(COM-A,COM-C)"});
+    EXPECT_EQ(tree(), (QStringList{"Stitching2(COM-A,COM-C)", "COM-B"}));
+    EXPECT_EQ(writes.last(), QStringLiteral("COM-A+COM-C"));
+}
+
+TEST_F(Navigation, TheFrameFreesItsDeviceDrawer)
+{
+    addDevice("COM-A", "Alpha", 0);
+    QPointer<DeviceDrawer> drawer;
+    {
+        ::Navigation::NavigationFrame standalone(nullptr);
+        standalone.initControls();
+        drawer = standalone.deviceDrawer();
+        ASSERT_FALSE(drawer.isNull());
+    }
+    EXPECT_TRUE(drawer.isNull());
+}
+
+TEST_F(Navigation, AnOfflineDeviceTakesItsInputRowsOffline)
+{
+    addDevice("COM-A", "Alpha", 0);
+    start();
+    NavigationFrameModel *model = frame->model();
+    ASSERT_FALSE(model->signalChildren().isEmpty());
+    ASSERT_TRUE(model->signalChildren().first().first().isOnline);
+    DeviceBaseInfo a = *model->deviceRecord(0);
+    // The signal roots carry no device of their own.
+    EXPECT_FALSE(model->updateSignalOfflineOnDevice(a));
+    for (const st_NodeInfoSignal &row : model->signalChildren().first())
+        EXPECT_FALSE(row.isOnline);
+}
+
+TEST(NavigationModel, GroupQueriesAnswerOnlyForRootsThatExist)
+{
+    resetModels();
+    NavigationFrameModel model;
+    EXPECT_FALSE(model.isCombineRootItem(0));
+    EXPECT_FALSE(model.isOneControlOverRootItem(-1));
+    EXPECT_FALSE(model.getDeviceCombineSecondItem(0).first);
+    EXPECT_FALSE(model.getDeviceCombineData(3).first);
+    EXPECT_TRUE(model.getAllCombineDeviceNodeName().isEmpty());
+    EXPECT_TRUE(NavigationFrameModel::getAllCombineDevice().isEmpty());
+    EXPECT_EQ(NavigationFrameModel::getDeviceUserTokenObject(st_NodeInfoDevice()), DeviceBaseInfo());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <drawercontrol.h>
 #include <rootitem.h>
 #include <seconditem.h>
+#include <treelistframe.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -257,3 +258,13 @@ TEST_F(SignalDrawerFixture, ReleasedWithoutDragGoesAtTheNextLoop)
 }
 
 } // namespace
+
+TEST(SignalDrawer, ADrawerThatIsNotDraggedIsNeverMovedIntoAnother)
+{
+    QWidget host;
+    auto *dragged = new DrawerControl(&host);
+    auto *target = new DrawerControl(&host);
+    ItemChangeControllor controllor;
+    EXPECT_FALSE(controllor.changeDrawerControl(nullptr, dragged, target));
+    EXPECT_EQ(target->secondItemCount(), 0);
+}

@@ -2,6 +2,8 @@
 // the messages it routes and sends.
 #include "centrefixture.h"
 
+#include <sendwritemsgtocontroller.h>
+
 #include <navigationmsg.h>
 #include <pluginspec.h>
 #include <stagedeskmsg.h>
@@ -96,6 +98,16 @@ TEST_F(CentrePlugin, ItsModeIsTheStagedeskWithTheSplitterAndThePanelOf310Pixels)
     EXPECT_EQ(splitter->sizes().value(1), 310);
     EXPECT_EQ(Bx::ExtensionSystem::PluginManager::getObjects<StageDeskMode>().size(), 1);
     splitter->hide();
+}
+
+// A refused device command is told through the shell's box while the plug-in runs.
+TEST_F(CentrePlugin, TheRefusalNoticeIsSetWhileThePluginRuns)
+{
+    SendWriteMsgToController::setRefusalNotice(nullptr);
+    start();
+    EXPECT_NE(SendWriteMsgToController::refusalNotice(), nullptr);
+    plugin->aboutToShutdown();
+    EXPECT_EQ(SendWriteMsgToController::refusalNotice(), nullptr);
 }
 
 TEST_F(CentrePlugin, MessagesReachEveryOtherModeButNeverItsOwnAndNestedSendsCompleteInside)

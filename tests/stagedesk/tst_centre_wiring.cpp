@@ -18,7 +18,11 @@
 #include <exporttextimage.h>
 #include <textpicturefactory.h>
 
+#include <dialog_processing.h>
+#include <modalanswer.h>
+#include <QTest>
 #include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -116,6 +120,51 @@ TEST_F(CanvasReports, TheToolBarsLockFollowsTheEditedCanvasAndNeverThePgm)
     open->setLocked(false);
     emit managerOf(pgm)->signal_lockedWindowsChanged();
     EXPECT_TRUE(centre->toolWidget()->isLocked());
+}
+
+// The preview canvas's undo stack drives the tool bar's undo and redo buttons, and the
+// layer reports reach the tool plug-in's messages.
+TEST_F(CanvasReports, TheCanvasStackDrivesTheToolBarsUndoAndRedo)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    start();
+    WindowItemManager *pvw = managerOf(centre->pvwContainer());
+    CenterToolWidget *tools = centre->toolWidget();
+    emit pvw->signal_updateUndoStatus(true, false);
+    EXPECT_TRUE(tools->undoButton()->isEnabled());
+    EXPECT_FALSE(tools->redoButton()->isEnabled());
+    emit pvw->signal_updateUndoStatus(false, true);
+    EXPECT_FALSE(tools->undoButton()->isEnabled());
+    EXPECT_TRUE(tools->redoButton()->isEnabled());
+
+    heard.clear();
+    emit pvw->signal_changeOsdSwitch();
+    emit pvw->signal_closeOsd();
+    emit pvw->signal_enableSwitchSourceEffect(true);
+    emit pvw->signal_hasDVIMosasicWindow(true);
+    int toTool = 0;
+    for (const auto &h : heard)
+        toTool += h.first == QLatin1String("tool") ? 1 : 0;
+    EXPECT_EQ(toTool, 4) << "each report is one message to the tool plug-in";
+
+    // An OSD transfer started on the canvas shows the progress with its Cancel, which ends it.
+    emit pvw->signal_startSendOsdData(true, 42);
+    Dialog_Processing *progress = centre->processingDialog();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    QPushButton *cancel = nullptr;
+    for (QPushButton *button : progress->findChildren<QPushButton *>())
+        if (button->text().compare(QLatin1String("cancel"), Qt::CaseInsensitive) == 0)
+            cancel = button;
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->isVisible()) << "the transfer can be cancelled";
+    {
+        LumeoTest::ModalAnswer yes(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_TRUE(yes.texts(0).contains(QStringLiteral("Do you want cancel?")));
+    }
+    EXPECT_FALSE(progress->isVisible());
 }
 
 TEST_F(CanvasReports, ThePresetBeingEditedShowsOnItsTileWhetherItHoldsLayers)

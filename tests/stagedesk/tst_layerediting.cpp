@@ -25,8 +25,12 @@
 #include <outputmosaicinfo.h>
 #include <scenesdatamodel.h>
 
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QAction>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QPainter>
@@ -732,6 +736,93 @@ TEST_F(LayerEditing, ACopyCloneLiesJustUnderItsWindowFollowsItAndGoesWithIt)
     EXPECT_EQ(writes().last(), "(28, 0)");
 }
 
+// The operator drags a clone: it moves alone within its range, its main window stays, and
+// the new clone place is written; its own close button closes the clone on the device.
+TEST_F(LayerEditing, AClonesDragMovesOnlyTheCloneAndItsCloseButtonClosesItOnTheDevice)
+{
+    capabilities({{kKovra, {{"WindowLeftX", "-960"}, {"WindowRightX", "6000"}, {"windowCountOfClone", "1"}}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kKovra, {input});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    WindowItemManager *manager = scene.getWindowItemManger();
+    manager->setCloneStartXSource([](WindowItem *item, double &x) {
+        x = item->x() + item->getwidth() + 4;
+        return true;
+    });
+    WindowItem *window = drop(scene, QPointF(0, 100));
+    ASSERT_NE(window, nullptr);
+    window->setSize(QSizeF(800, 600), false);
+    window->setCloneWindowType(0);
+    ASSERT_EQ(manager->getItemListByType(65545).size(), 1u);
+    auto *clone = dynamic_cast<WindowItem *>(manager->getItemListByType(65545).front());
+    ASSERT_NE(clone, nullptr);
+    ASSERT_EQ(clone->pos(), QPointF(804, 100));
+    scene.setSceneStatus(1, true, false);
+
+    QGraphicsView view(&scene);
+    view.resize(1400, 900);
+    view.setMouseTracking(true);
+    view.centerOn(clone->mapToScene(QPointF(400, 300)));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto at = [&](QPointF local) { return view.mapFromScene(clone->mapToScene(local)); };
+    sink.calls.clear();
+    const QPoint from = at(QPointF(400, 300));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, from + QPoint(100, 0), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(view.viewport(), &move);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, from + QPoint(100, 0));
+    EXPECT_EQ(clone->pos(), QPointF(904, 100));
+    EXPECT_EQ(window->pos(), QPointF(0, 100)) << "the main window stays";
+    EXPECT_EQ(window->windowModel()->getPos(), QPoint(0, 100));
+    EXPECT_EQ(window->windowModel()->getCloneStartX(), 904);
+    EXPECT_TRUE(writes().contains("(58, 0)")) << writes().join(" ").toStdString();
+
+    sink.calls.clear();
+    const QPoint close = at(clone->closeWindowRect().center());
+    QMouseEvent hover(QEvent::MouseMove, close, Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(view.viewport(), &hover);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, close);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, close);
+    EXPECT_TRUE(manager->getItemListByType(65545).empty());
+    EXPECT_FALSE(window->getCloneWindowEnable());
+    EXPECT_FALSE(sceneOf(scene, device)->getWindowCloneEnable(0));
+    EXPECT_TRUE(writes().contains("(58, 0)")) << writes().join(" ").toStdString();
+    EXPECT_EQ(window->scene(), &scene) << "only the clone closes";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Where the device needs it, a window is never narrower than a 64th of its input; and a
+// layer record's input is applied to the window on every device.
+TEST_F(LayerEditing, TheInputSetsTheLeastSizeAndARecordsInputIsApplied)
+{
+    capabilities({{kGeneric, {{"IsSupportInputCutWindowMinWidth", "true"}}}});
+    const StateModel::InputPropertyData wide = inputRecord(3, 1, 1, QSize(7680, 4320));
+    const StateModel::InputPropertyData other = inputRecord(3, 2, 1, QSize(1280, 720), 1, QStringLiteral("DVI2"));
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {wide, other});
+    select({device});
+    choose(wide);
+    GraphicsScene scene;
+    WindowItem *window = drop(scene, QPointF(0, 0));
+    ASSERT_NE(window, nullptr);
+    const auto range = window->getWindowItemRange();
+    EXPECT_EQ(range.first.width(), 7680 / 64 + 1);
+    EXPECT_EQ(range.first.height(), 4320 / 64 + 1);
+    window->setSize(QSizeF(64, 64), false);
+    EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), QSizeF(121, 68));
+
+    StateModel::StitchingWindow record;
+    record.setInputSourceType(other.getInputInfo().getInputSourceType());
+    record.setInputSourceNo(2);
+    record.setHardGroupNo(1);
+    window->setIsHandel(true);
+    window->setOtherWindowChangeSignal(record);
+    EXPECT_FALSE(window->getIsHandel());
+    EXPECT_EQ(window->windowModel()->getInputPropertyData(device).getInputInfo().getInputSourceNo(), 2);
+}
+
 TEST_F(LayerEditing, DeletingWindowsOutsideTheStackDropsTheStepsThatNameThem)
 {
     capabilities({{kGeneric, {}}});
@@ -752,6 +843,30 @@ TEST_F(LayerEditing, DeletingWindowsOutsideTheStackDropsTheStepsThatNameThem)
     EXPECT_EQ(status.first(), (QList<QVariant>{false, false}));
     scene.undo(true); // nothing left that could touch a freed window
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The main/PIP switch (3D on) deletes every window, the copied one too: a paste after it
+// finds nothing to copy instead of reading the deleted window.
+TEST_F(LayerEditing, TheMainAndPipSwitchForgetsTheCopiedWindowItDeletes)
+{
+    capabilities({{kGeneric, {}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    WindowItemManager *manager = scene.getWindowItemManger();
+    WindowItem *window = drop(scene, QPointF(200, 200));
+    ASSERT_NE(window, nullptr);
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    scene.sendEvent(window, &copy);
+    ASSERT_EQ(manager->getCopyWindowItem(), window);
+    scene.openMainAndClosePIP(true, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(manager->getCopyWindowItem(), nullptr);
+    const size_t windows = manager->getItemListByType(65539).size();
+    EXPECT_EQ(scene.copyWindowItem(), nullptr);
+    EXPECT_EQ(manager->getItemListByType(65539).size(), windows);
 }
 
 TEST_F(LayerEditing, WholeCanvasOperations)

@@ -294,6 +294,58 @@ TEST_F(LayerTest, ASecondGenerationPictureAddsItsLayerRecordAndKeepsOthers)
     EXPECT_EQ(sink.calls[0].devices.first().subCmd, 0);
 }
 
+// A background of a group that is not spliced lies on its device, as large as the device,
+// even where windows may lie anywhere; a new picture layer is the only selected item.
+TEST_F(LayerTest, ANewBackgroundCoversItsDeviceAndANewLayerIsSelectedAlone)
+{
+    StateModelTest::resetModels({StateModelTest::Capability{
+        QStringLiteral("2.0"), kModel, QStringLiteral("W"), 2,
+        {{QStringLiteral("OSDProperty"), {{"SupportNewOSD", "true"}}},
+         {QStringLiteral("windowProperty"), {{"AnyPositionWindow", "true"}}}}}});
+    DeviceBaseInfo d = makeDevice(QStringLiteral("COM1"), kModel, 2.0);
+    StateModel::DeviceBookModel::getInstance()->addDevice(d);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, StateModel::DeviceControlData());
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 4);
+    StateModel::DeviceDataInfo group;
+    group.addDevice(d);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+    canvas.refreshData();
+    manager()->setPresetIndex(0);
+    auto *device = dynamic_cast<Programming::IGraphicsItem *>(canvas.getDeviceItemByDeviceBase(d));
+    ASSERT_NE(device, nullptr);
+
+    OSDChanged background;
+    background.msgType = OSDChanged::Background;
+    background.bgIsPicture = false;
+    background.bgColor = QColor(10, 20, 30);
+    manager()->addOsdInfo(background);
+    const auto layers = manager()->getItemListByType(GraphicsScene::kBkgKind);
+    ASSERT_EQ(layers.size(), 1u);
+    EXPECT_EQ(layers.front()->parentItem(), device);
+    EXPECT_EQ(QSizeF(layers.front()->getwidth(), layers.front()->getheight()),
+              QSizeF(device->getwidth(), device->getheight()));
+
+    OSDItem *other = place(manager()->createOSDItem(1, WindowItemManager::kOsdKind, nullptr), QRect(0, 0, 50, 50));
+    other->setFlag(QGraphicsItem::ItemIsSelectable);
+    other->setSelected(true);
+    StateModel::ImageFileData picture;
+    picture.setImageIndex(9);
+    picture.setBIsAvailable(true);
+    picture.setImageSize(QSize(64, 32));
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->setOsdImageList({picture});
+    manager()->removeItemFromListByType(WindowItemManager::kOsdKind);
+    OSDChanged msg;
+    msg.msgType = OSDChanged::Picture;
+    msg.image = QImage(64, 32, QImage::Format_ARGB32);
+    msg.image.fill(Qt::green);
+    msg.imageNo = 9;
+    manager()->addOsdInfo(msg);
+    const auto osd = manager()->getItemListByType(WindowItemManager::kOsdKind);
+    ASSERT_EQ(osd.size(), 1u);
+    EXPECT_TRUE(osd.front()->isSelected());
+    EXPECT_FALSE(other->isSelected());
+}
+
 TEST_F(LayerTest, ASecondGenerationTextMessageMakesTheCaptionTimerOnceAndOtherMessagesDropIt)
 {
     selectDevice(QStringLiteral("2.0"), 2.0);

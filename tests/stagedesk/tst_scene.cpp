@@ -5,6 +5,7 @@
 #include <deviceitemmanager.h>
 #include <graphicsscene.h>
 #include <outputmodel.h>
+#include <undocommands.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
 #include <windowmodel.h>
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <QUndoStack>
 
 using namespace StageDeskTest;
 using StateModel::DeviceBaseInfo;
@@ -379,6 +381,36 @@ TEST_F(SceneTest, RebuildingTheCanvasReplacesTheWindowSideFromTheSceneDataAndKee
     EXPECT_EQ(scene.getDeviceItemManager()->getCurrentDeviceItem().size(), 1);
 }
 
+// A device item deleted with a layer on it takes that layer out of the lists and off the
+// undo stack first: no step may name the layer freed with the device.
+TEST_F(SceneTest, DeletingADeviceItemLeavesNoStepOrListNamingItsLayers)
+{
+    GraphicsScene scene;
+    scene.setCurMode(1);
+    registerDevices(1);
+    scene.refreshData();
+    auto *device = scene.getDeviceItemManager()->getCurrentDeviceItem().value(0);
+    ASSERT_NE(device, nullptr);
+    WindowItemManager *manager = scene.getWindowItemManger();
+    auto *window = new WindowItem;
+    window->setParentItem(device);
+    manager->addItem(65539, window);
+    manager->undoStack()->push(new MoveWindowCommand(window, QPointF(10, 10), QSizeF(200, 100)));
+    manager->setCopyWindowItem(window);
+    QSignalSpy status(manager, &WindowItemManager::signal_updateUndoStatus);
+    // As every caller does: the outputs first, then the device.
+    dynamic_cast<Programming::IDeviceItem *>(device)->clearOutputItem();
+    scene.deleteDeviceItem(device);
+    EXPECT_FALSE(manager->undoStack()->canUndo());
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_EQ(status.last(), (QList<QVariant>{false, false}));
+    EXPECT_TRUE(manager->getItemListByType(65539).empty());
+    EXPECT_EQ(manager->getCopyWindowItem(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scene.undo(true);
+    scene.setSceneStatus(1, true, false); // walks the window lists again
+}
+
 class DeviceManagerTest : public SceneTest
 {};
 
@@ -504,6 +536,38 @@ TEST_F(DeviceManagerTest, WithoutDevicesOnePlaceholderStandsAndAnOfflineDeviceSh
     scene.deviceConnectStatusChanged(offline);
     EXPECT_EQ(device->getDeviceStatus(), Programming::IDeviceItem::StatusLost);
     EXPECT_TRUE(device->childItems().isEmpty());
+    EXPECT_FALSE(device->getDeviceImage().isNull()) << "the lost device shows its picture";
+}
+
+// Outputs are named "DVI" with their number only where the capability says the device
+// switches outputs; on the preview canvas the numbers start at 3.
+TEST_F(DeviceManagerTest, OutputNamesFollowTheOutputSwitchOfTheCapability)
+{
+    for (bool outputSwitch : {false, true}) {
+        SCOPED_TRACE(outputSwitch);
+        StateModelTest::resetModels({StateModelTest::Capability{
+            QStringLiteral("2.0"), kModel, QStringLiteral("W"), 2,
+            {{QStringLiteral("outputProperty"),
+              {{"OutputSwitch", outputSwitch ? QStringLiteral("true") : QStringLiteral("false")}}}}}});
+        GraphicsScene scene;
+        scene.setCurMode(1);
+        const DeviceBaseInfo device = registerDevices(1).first();
+        giveMosaic(device, {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)});
+        scene.refreshData();
+        QStringList names;
+        for (Programming::IGraphicsItem *item : scene.getDeviceItemManager()->getItemListByType(65538))
+            names << item->getText();
+        names.sort();
+        EXPECT_EQ(names, outputSwitch ? (QStringList{"DVI3", "DVI4"}) : (QStringList{"Output", "Output"}));
+    }
+}
+
+TEST(StageDeskPictures, TheDeviceAndStretchPicturesAreCompiledIn)
+{
+    EXPECT_FALSE(QImage(QStringLiteral(":/device/devicemac")).isNull());
+    for (const char *name : {":/toolwidget/stretchupmac", ":/toolwidget/stretchdownmac",
+                             ":/toolwidget/stretchupdisablemac", ":/toolwidget/stretchdowndisablemac"})
+        EXPECT_EQ(QImage(QString::fromLatin1(name)).size(), QSize(26, 26)) << name;
 }
 
 } // namespace

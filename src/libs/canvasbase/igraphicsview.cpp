@@ -1,5 +1,7 @@
 #include "igraphicsview.h"
 
+#include <cstdlib>
+
 #include <QMatrix>
 #include <QWheelEvent>
 #include <QtMath>
@@ -30,7 +32,9 @@ void IGraphicsView::wheelEvent(QWheelEvent *event)
     if (!(event->modifiers() & Qt::ControlModifier)) {
         QGraphicsView::wheelEvent(event);
     } else {
-        const int delta = event->angleDelta().y();
+        // The dominant axis: some platforms turn a Ctrl+wheel into a horizontal one.
+        const QPoint angle = event->angleDelta();
+        const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
         const bool refused = (delta > 0 && m_level > kMaximumLevel) || (delta <= 0 && m_level < kMinimumLevel);
         if (!refused) {
             m_level += delta > 0 ? kWheelStep : -kWheelStep;

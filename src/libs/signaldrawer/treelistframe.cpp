@@ -270,3 +270,11 @@ void TreeListFrame::completeDragedDeal()
     m_lstSourceIndex.clear();
     m_lstDestinationIndex.clear();
 }
+
+bool ItemChangeControllor::changeDrawerControl(QFrame *, DrawerControl *dragged, DrawerControl *target)
+{
+    if (!dragged || !target || !dragged->getIsDargedItem())
+        return false;
+    target->addSecondItem(dragged->getRootInfo(), 0, 0);
+    return true;
+}

@@ -7,6 +7,7 @@
 #include <QPair>
 
 class DrawerControl;
+class QFrame;
 class QHBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
@@ -74,4 +75,13 @@ private:
     QList<int> m_lstSourceIndex;
     QList<int> m_lstDestinationIndex;
     QStringList m_lstNewRootName;
+};
+
+// Adds the root of a dragged drawer to another drawer as a child; a drawer that is not
+// being dragged changes nothing. The tree list itself never uses it.
+class ItemChangeControllor
+{
+public:
+    virtual ~ItemChangeControllor() = default;
+    bool changeDrawerControl(QFrame *frame, DrawerControl *dragged, DrawerControl *target);
 };

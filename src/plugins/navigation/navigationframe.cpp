@@ -78,6 +78,8 @@ void NavigationFrame::initControls()
     m_pSignalDrawer->setIsDrag(true);
     m_pSignalDrawer->hide();
     m_pDeviceDrawer = new DeviceDrawer(m_pTreeFrame);
+    // The facade is a plain object that does not take the widget it is given as parent.
+    m_pDeviceDrawer->setParent(this);
     m_pDeviceDrawer->initControls();
     m_pDeviceDrawer->setIsDrag(true);
     m_pTreeLayout->removeWidget(m_pSignalDrawer->signalDrawerFrameWidget());
@@ -159,6 +161,7 @@ void NavigationFrame::refreshTreeList()
         return;
     m_pModel->loadDeviceDataInfoFromDeviceControlDataModel();
     QList<NavigationFrameModel::DevicePair> pairs = m_pModel->getDeviceDataInfoFromLocal();
+    QDrag::cancel();
     m_pDeviceDrawer->clearTree();
     m_pDeviceDrawer->updateTreeList(pairs);
 }
@@ -267,6 +270,7 @@ void NavigationFrame::slot_OnDeviceDeleteBtnClicked(QList<int> path)
                 m_pManager->sendNavigationCurDevChanged(1);
                 m_pManager->sendBreakOneControlOverMsg(0);
             }
+            selectDeviceTreeFirstItem();
         }
     }
     updateDeviceStatus();
@@ -328,7 +332,8 @@ void NavigationFrame::slot_ChangeCobineRootName(QString newName)
     m_lstEditDeviceIndex = {root};
     if (m_pDeviceRenameFrame)
         m_pDeviceRenameFrame->CloseWidget();
-    redrawAndSelect(root);
+    refreshTreeListFromLocal();
+    slot_OnDeviceDrawerItemClicked(m_lstEditDeviceIndex);
 }
 
 bool NavigationFrame::resolveSignalRow(const QList<int> &path, DeviceBaseInfo &device,
@@ -634,13 +639,14 @@ void NavigationFrame::slot_OnCompleteSettingChildItem(QString str)
     if (StateModel::ResultModel *results = StateModel::ResultModel::getInstance())
         connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
                 &NavigationFrame::slot_OnRenameSignalChanged, Qt::UniqueConnection);
-    m_pSignalDrawer->modifyItemData(path, node);
     SYSTEM_CONTROL::MainController::DeviceCommandMap command;
     command.insert(m_editSignalDevice, CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_NAME, CommandKeys::All));
     if (!SYSTEM_CONTROL::MainController::getInstance()->write(command)) {
         finishRename(false);
         return;
     }
+    // The write is on its way; the row shows the name it sends.
+    m_pSignalDrawer->modifyItemData(path, node);
     m_renameTimeout.start();
 }
 
@@ -828,6 +834,7 @@ void NavigationFrame::selectDeviceTreeFirstItem()
 {
     if (m_pDeviceDrawer)
         m_pDeviceDrawer->setCurSelItem({0});
+    slot_OnDeviceDrawerItemClicked({0});
 }
 
 void NavigationFrame::showTab(bool deviceTab)

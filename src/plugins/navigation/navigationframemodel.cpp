@@ -448,6 +448,63 @@ DeviceDataInfo *NavigationFrameModel::groupOfRoot(int root) const
     return groups.contains(token) ? token : nullptr;
 }
 
+bool NavigationFrameModel::isCombineRootItem(int root) const
+{
+    return root >= 0 && root < m_listDeviceRoot.size() && m_listDeviceRoot.at(root).iType == CombineRootItem;
+}
+
+bool NavigationFrameModel::isOneControlOverRootItem(int root) const
+{
+    return root >= 0 && root < m_listDeviceRoot.size() && m_listDeviceRoot.at(root).iType == OneControlOverRootItem;
+}
+
+QStringList NavigationFrameModel::getAllCombineDeviceNodeName() const
+{
+    QStringList names;
+    for (const st_NodeInfoDevice &root : m_listDeviceRoot)
+        if (root.iType == CombineRootItem)
+            names += root.strNodeName;
+    return names;
+}
+
+QStringList NavigationFrameModel::getAllOneControlOverDeviceNodeName() const
+{
+    QStringList names;
+    for (const st_NodeInfoDevice &root : m_listDeviceRoot)
+        if (root.iType == OneControlOverRootItem)
+            names += root.strNodeName;
+    return names;
+}
+
+QPair<bool, QList<st_NodeInfoDevice>> NavigationFrameModel::getDeviceCombineSecondItem(int root) const
+{
+    if (root < 0 || root >= m_listDeviceChild.size())
+        return {false, {}};
+    return {true, m_listDeviceChild.at(root)};
+}
+
+QPair<bool, NavigationFrameModel::DevicePair> NavigationFrameModel::getDeviceCombineData(int root) const
+{
+    if (root < 0 || root >= m_listDeviceRoot.size() || root >= m_listDeviceChild.size())
+        return {false, DevicePair()};
+    return {true, DevicePair(m_listDeviceRoot.at(root), m_listDeviceChild.at(root))};
+}
+
+DeviceDataInfo NavigationFrameModel::getCombineUserTokenObject(const st_NodeInfoDevice &node)
+{
+    return node.pUserToken ? *static_cast<const DeviceDataInfo *>(node.pUserToken) : DeviceDataInfo();
+}
+
+DeviceBaseInfo NavigationFrameModel::getDeviceUserTokenObject(const st_NodeInfoDevice &node)
+{
+    return node.pUserToken ? *static_cast<const DeviceBaseInfo *>(node.pUserToken) : DeviceBaseInfo();
+}
+
+QList<DeviceDataInfo *> NavigationFrameModel::getAllCombineDevice()
+{
+    return DeviceBookModel::getInstance()->getAllCombineDevice();
+}
+
 void NavigationFrameModel::getItemInfo(QList<int> path, st_NodeInfoDevice &node) const
 {
     if (!isValidDeviceNodeIndex(path))
@@ -751,7 +808,9 @@ bool NavigationFrameModel::modifyCombineRootItemName(int root, const QString &na
         return false;
     const QString oldName = group->getCombinDevName();
     group->setCombinDevName(name);
-    m_mapGroupKind.insert(name, m_mapGroupKind.take(oldName));
+    // A group read from the registry at start has no entry yet: its kind is the root's.
+    m_mapGroupKind.remove(oldName);
+    m_mapGroupKind.insert(name, node.iType);
     if (node.iType == OneControlOverRootItem) {
         node.strNodeName[0] = name;
         return true;

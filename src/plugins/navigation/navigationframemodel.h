@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -76,6 +77,8 @@ public:
     // False when the input cannot take the name; `exists` when an input of the device
     // already has it (the edited one included).
     bool renameSignalItem(QList<int> path, QString name, bool &exists, st_NodeInfoSignal &node);
+    // Marks the device's input rows offline; true when a signal root stands for it.
+    bool updateSignalOfflineOnDevice(StateModel::DeviceBaseInfo &device);
     // The signal tree as the drawer shows it: paths resolve against exactly these rows.
     void setShownSignalTree(const QList<st_NodeInfoSignal> &roots, const QList<QList<st_NodeInfoSignal>> &children);
     const QList<st_NodeInfoSignal> &signalRoots() const { return m_listSignalRoot; }
@@ -126,6 +129,16 @@ public:
     void updateDeviceShowDelete(QList<st_NodeInfoDevice> &roots, QList<QList<st_NodeInfoDevice>> &children);
     // The registry group a group root stands for, resolved against the live groups.
     StateModel::DeviceDataInfo *groupOfRoot(int root) const;
+    bool isCombineRootItem(int root) const;
+    bool isOneControlOverRootItem(int root) const;
+    QStringList getAllCombineDeviceNodeName() const;
+    QStringList getAllOneControlOverDeviceNodeName() const;
+    QPair<bool, QList<st_NodeInfoDevice>> getDeviceCombineSecondItem(int root) const;
+    QPair<bool, DevicePair> getDeviceCombineData(int root) const;
+    // Copies of what a node's token points to; empty records for a null token.
+    static StateModel::DeviceDataInfo getCombineUserTokenObject(const st_NodeInfoDevice &node);
+    static StateModel::DeviceBaseInfo getDeviceUserTokenObject(const st_NodeInfoDevice &node);
+    static QList<StateModel::DeviceDataInfo *> getAllCombineDevice();
 
     // Where group writes go; by default the main controller. Tests record them.
     using CombineWriter = std::function<void(const QList<StateModel::DeviceBaseInfo> &)>;

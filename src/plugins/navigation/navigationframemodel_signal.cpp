@@ -347,6 +347,21 @@ bool NavigationFrameModel::renameSignalItem(QList<int> path, QString name, bool 
     return written;
 }
 
+bool NavigationFrameModel::updateSignalOfflineOnDevice(DeviceBaseInfo &device)
+{
+    const auto stands = [&device](const st_NodeInfoSignal &node) {
+        return node.pUserData && *static_cast<const DeviceBaseInfo *>(node.pUserData) == device;
+    };
+    bool rootFound = false;
+    for (const st_NodeInfoSignal &root : qAsConst(m_listSignalRoot))
+        rootFound = rootFound || (root.iType == 0 && stands(root));
+    for (QList<st_NodeInfoSignal> &rows : m_listSignalChild)
+        for (st_NodeInfoSignal &row : rows)
+            if (stands(row))
+                row.isOnline = false;
+    return rootFound;
+}
+
 void NavigationFrameModel::setShownSignalTree(const QList<st_NodeInfoSignal> &roots,
                                               const QList<QList<st_NodeInfoSignal>> &children)
 {

@@ -1,4 +1,5 @@
 #include "programplugin.h"
+#include "sendwritemsgtocontroller.h"
 
 #include "centreselection.h"
 #include "propertyframe.h"
@@ -12,6 +13,7 @@
 #include <resultmodel.h>
 #include <systemconfigmodel.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFrame>
 #include <QPointer>
@@ -179,6 +181,10 @@ void ProgramPlugin::installShellHooks()
     WindowItemManager::setSwitchReporter([](int switchType, bool on, const StateModel::DeviceBaseInfo &) {
         IConfigure::setOsdBkgLogoSwitch(IConfigure::SwitchType(switchType), IConfigure::SwitchState(on ? 1 : 0));
     });
+    SendWriteMsgToController::setRefusalNotice([](const QString &text) {
+        IConfigure::showInformationMessageBox(QCoreApplication::translate("SendWriteMsgToController", "tip"), text,
+                                              QCoreApplication::translate("SendWriteMsgToController", "ok"));
+    });
 }
 
 void ProgramPlugin::removeShellHooks()
@@ -186,6 +192,7 @@ void ProgramPlugin::removeShellHooks()
     WindowItemManager::setInformationBox(nullptr);
     WindowItemManager::setIsTakingQuery(nullptr);
     WindowItemManager::setSwitchReporter(nullptr);
+    SendWriteMsgToController::setRefusalNotice(nullptr);
 }
 
 QSplitter *ProgramPlugin::getSplitter() const

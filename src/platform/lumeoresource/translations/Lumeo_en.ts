@@ -713,7 +713,7 @@
         <name>WindowWidgetTranslate</name>
         <message>
             <source>nosignal</source>
-            <translation>nosignal</translation>
+            <translation>No Signal</translation>
         </message>
         <message>
             <source>Close</source>
@@ -741,11 +741,11 @@
         </message>
         <message>
             <source>stretchUp</source>
-            <translation>stretchUp</translation>
+            <translation>Expand</translation>
         </message>
         <message>
             <source>stretchDown</source>
-            <translation>stretchDown</translation>
+            <translation>Collapse</translation>
         </message>
         <message>
             <source>Unlock Layer</source>
@@ -757,63 +757,63 @@
         </message>
         <message>
             <source>RemoveOSD</source>
-            <translation>RemoveOSD</translation>
+            <translation>Remove OSD</translation>
         </message>
         <message>
             <source>RemoveLOGO</source>
-            <translation>RemoveLOGO</translation>
+            <translation>Remove Logo</translation>
         </message>
         <message>
             <source>RemoveBKG</source>
-            <translation>RemoveBKG</translation>
+            <translation>Remove Background</translation>
         </message>
         <message>
             <source>ReadBackOSDInfo</source>
-            <translation>ReadBackOSDInfo</translation>
+            <translation>Read Back OSD</translation>
         </message>
         <message>
             <source>ReadBackLogoInfo</source>
-            <translation>ReadBackLogoInfo</translation>
+            <translation>Read Back Logo</translation>
         </message>
         <message>
             <source>ReadBackBkgInfo</source>
-            <translation>ReadBackBkgInfo</translation>
+            <translation>Read Back Background</translation>
         </message>
         <message>
             <source>top</source>
-            <translation>top</translation>
+            <translation>Top</translation>
         </message>
         <message>
             <source>bottom</source>
-            <translation>bottom</translation>
+            <translation>Bottom</translation>
         </message>
         <message>
             <source>SourceSwitch</source>
-            <translation>SourceSwitch</translation>
+            <translation>Switch Source</translation>
         </message>
         <message>
             <source>up</source>
-            <translation>up</translation>
+            <translation>Up</translation>
         </message>
         <message>
             <source>down</source>
-            <translation>down</translation>
+            <translation>Down</translation>
         </message>
         <message>
             <source>locked</source>
-            <translation>locked</translation>
+            <translation>Locked</translation>
         </message>
         <message>
             <source>unlocked</source>
-            <translation>unlocked</translation>
+            <translation>Unlocked</translation>
         </message>
         <message>
             <source>CloseCurrentWindow</source>
-            <translation>CloseCurrentWindow</translation>
+            <translation>Close Window</translation>
         </message>
         <message>
             <source>CloseAllWindow</source>
-            <translation>CloseAllWindow</translation>
+            <translation>Close All Windows</translation>
         </message>
         <message>
             <source>Layer</source>
@@ -829,43 +829,43 @@
         </message>
         <message>
             <source>ClearEditingArea</source>
-            <translation>ClearEditingArea</translation>
+            <translation>Clear Editing Area</translation>
         </message>
         <message>
             <source>ZoomOut</source>
-            <translation>ZoomOut</translation>
+            <translation>Zoom Out</translation>
         </message>
         <message>
             <source>ZoomIn</source>
-            <translation>ZoomIn</translation>
+            <translation>Zoom In</translation>
         </message>
         <message>
             <source>AdapterZoom</source>
-            <translation>AdapterZoom</translation>
+            <translation>Fit to View</translation>
         </message>
         <message>
             <source>WindowSwap</source>
-            <translation>WindowSwap</translation>
+            <translation>Swap Windows</translation>
         </message>
         <message>
             <source>FlyBackWindows</source>
-            <translation>FlyBackWindows</translation>
+            <translation>Bring Windows Back</translation>
         </message>
         <message>
             <source>pgmFreeze</source>
-            <translation>pgmFreeze</translation>
+            <translation>Freeze PGM</translation>
         </message>
         <message>
             <source>pgmNoFreeze</source>
-            <translation>pgmNoFreeze</translation>
+            <translation>Unfreeze PGM</translation>
         </message>
         <message>
             <source>blackScreen</source>
-            <translation>blackScreen</translation>
+            <translation>Black Screen</translation>
         </message>
         <message>
             <source>disableBlackScreen</source>
-            <translation>disableBlackScreen</translation>
+            <translation>Cancel Black Screen</translation>
         </message>
     </context>
     <context>
@@ -992,7 +992,7 @@
         </message>
         <message>
             <source>PresetCopy</source>
-            <translation>PresetCopy</translation>
+            <translation>Copy Preset</translation>
         </message>
         <message>
             <source>current preset:</source>
@@ -2946,7 +2946,7 @@
         </message>
         <message>
             <source>ImageQuality</source>
-            <translation>ImageQuality</translation>
+            <translation>Image Quality</translation>
         </message>
         <message>
             <source>All</source>
@@ -2994,7 +2994,7 @@
         </message>
         <message>
             <source>ColorInvert</source>
-            <translation>ColorInvert</translation>
+            <translation>Invert Colours</translation>
         </message>
     </context>
     <context>
@@ -3017,7 +3017,7 @@
         </message>
         <message>
             <source>LeftMirror</source>
-            <translation>LeftMirror</translation>
+            <translation>Left Mirror</translation>
         </message>
         <message>
             <source>Mirror</source>
@@ -3025,7 +3025,7 @@
         </message>
         <message>
             <source>RightMirror</source>
-            <translation>RightMirror</translation>
+            <translation>Right Mirror</translation>
         </message>
         <message>
             <source>Advance</source>
@@ -3121,11 +3121,11 @@
         </message>
         <message>
             <source>FlipHorizontal</source>
-            <translation>FlipHorizontal</translation>
+            <translation>Flip Horizontally</translation>
         </message>
         <message>
             <source>FlipVertical</source>
-            <translation>FlipVertical</translation>
+            <translation>Flip Vertically</translation>
         </message>
         <message>
             <source>Clone/Mirror</source>
@@ -3205,6 +3205,18 @@
         <message>
             <source>Property</source>
             <translation>Property</translation>
+        </message>
+        <message>
+            <source>Layout</source>
+            <translation>Layout</translation>
+        </message>
+        <message>
+            <source>ImageQuality</source>
+            <translation>Image Quality</translation>
+        </message>
+        <message>
+            <source>Advance</source>
+            <translation>Advance</translation>
         </message>
         <message>
             <source>Output Screen </source>
@@ -3395,7 +3407,7 @@
         </message>
         <message>
             <source>windowShade</source>
-            <translation>windowShade</translation>
+            <translation>Window Shade</translation>
         </message>
         <message>
             <source>Action</source>
@@ -3475,11 +3487,11 @@
         </message>
         <message>
             <source>senceIn</source>
-            <translation>senceIn</translation>
+            <translation>Scene In</translation>
         </message>
         <message>
             <source>senceOut</source>
-            <translation>senceOut</translation>
+            <translation>Scene Out</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -3487,7 +3499,7 @@
         </message>
         <message>
             <source>ClearAll</source>
-            <translation>ClearAll</translation>
+            <translation>Clear All</translation>
         </message>
         <message>
             <source>Play</source>
@@ -3495,7 +3507,7 @@
         </message>
         <message>
             <source>presetNew</source>
-            <translation>presetNew</translation>
+            <translation>New Preset</translation>
         </message>
         <message>
             <source>Tips</source>
@@ -3679,7 +3691,7 @@
         </message>
         <message>
             <source>windowShade</source>
-            <translation>windowShade</translation>
+            <translation>Window Shade</translation>
         </message>
         <message>
             <source>Action</source>

@@ -35,6 +35,7 @@ ContainerWidget::ContainerWidget(int kind, QWidget *parent)
     setContentsMargins(2, 0, 2, 2);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_scene = new GraphicsScene;
+    m_scene->setContainerWidget(this);
     m_scene->setScaleSource([this] { return getScale(); });
     m_scene->setCurMode(static_cast<signed char>(kind));
     updateSceneSize();
@@ -62,6 +63,7 @@ ContainerWidget::ContainerWidget(int kind, QWidget *parent)
 ContainerWidget::~ContainerWidget()
 {
     m_scene->setScaleSource(nullptr);
+    m_scene->setContainerWidget(nullptr);
     delete m_view;
     m_view = nullptr;
     delete m_scene;

@@ -1,4 +1,6 @@
 #include "deviceitemmanager.h"
+#include "windowitemmanager.h"
+#include "graphicsscene.h"
 
 #include "deviceitem.h"
 #include "outputmodel.h"
@@ -71,6 +73,9 @@ void DeviceItemManager::deleteDeviceItem(Programming::IGraphicsItem *item)
 {
     if (!item)
         return;
+    if (auto *canvas = dynamic_cast<GraphicsScene *>(getScene()))
+        if (WindowItemManager *windows = canvas->getWindowItemManger())
+            windows->forgetChildrenOf(item);
     deleteItem(kDeviceKind, item);
     if (item->scene())
         item->scene()->removeItem(item);
@@ -253,10 +258,7 @@ void DeviceItemManager::splittingDevice(int mode)
 
 QString DeviceItemManager::outputName(const DeviceBaseInfo &device, const OutputMosaicInfo &mosaic, int k) const
 {
-    // The registry does not tell yet which devices switch outputs; without that every
-    // output is a plain "Output".
-    const bool outputSwitch = false;
-    if (!outputSwitch)
+    if (!StateModel::DeviceBookModel::getInstance()->isSupportOutputSwtitch(device))
         return QStringLiteral("Output");
     if (int(mosaic.getOutputModel()) == 1 && mosaic.getScreenCount() == 2)
         return QStringLiteral("DVI%1").arg(2 * k + 1);

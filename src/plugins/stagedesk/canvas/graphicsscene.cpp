@@ -1,5 +1,6 @@
 #include "graphicsscene.h"
 
+#include "containerwidget.h"
 #include "deviceitem.h"
 #include "deviceitemmanager.h"
 #include "windowitem.h"
@@ -49,10 +50,20 @@ GraphicsScene::GraphicsScene(QObject *parent)
 {
     m_deviceManager = new DeviceItemManager(this);
     m_windowManager = new WindowItemManager(this);
+    connect(m_windowManager, &WindowItemManager::signal_updateUndoStatus, this, &GraphicsScene::slot_updateUndoStatus);
+    connect(m_windowManager, &WindowItemManager::signal_startSendOsdData, this, &GraphicsScene::slot_startSendOsdData);
+    connect(m_windowManager, &WindowItemManager::signal_startSendDataProcess, this,
+            &GraphicsScene::slot_startSendDataProcess);
+    connect(m_windowManager, &WindowItemManager::signal_changeOsdSwitch, this, &GraphicsScene::slot_changeOsdSwitch);
     connect(m_windowManager, &WindowItemManager::signal_presetDataIsEmpty, this,
             &GraphicsScene::signal_presetDataIsEmpty);
     connect(m_windowManager, &WindowItemManager::signal_isShowWindowSwap, this,
             &GraphicsScene::signal_IsShowSwapWindow);
+    connect(m_windowManager, &WindowItemManager::signal_closeOsd, this, &GraphicsScene::slot_closeOsd);
+    connect(m_windowManager, &WindowItemManager::signal_enableSwitchSourceEffect, this,
+            &GraphicsScene::slot_enableSwitchSourceEffect);
+    connect(m_windowManager, &WindowItemManager::signal_hasDVIMosasicWindow, this,
+            &GraphicsScene::slot_hasDVIMosasicWindow);
 }
 
 GraphicsScene::~GraphicsScene()
@@ -110,6 +121,7 @@ void GraphicsScene::setSceneStatus(signed char status, bool allPresetsEmpty, boo
         if (onAir)
             setAcceptDrog(false);
         enableWindowKinds(!onAir, true);
+        m_windowManager->updateWindowItem();
         m_windowManager->refresDeviceRectList();
     } else if (status == 2 && !getIsSupportPGMEdit()) {
         setAcceptDrog(false);
@@ -123,6 +135,7 @@ void GraphicsScene::setSceneStatus(signed char status, bool allPresetsEmpty, boo
         enableItemByType(kOutputKind, false);
         showWindowKinds();
         enableWindowKinds(true, true);
+        m_windowManager->updateWindowItem();
     }
     update();
 }
@@ -267,6 +280,11 @@ void GraphicsScene::delGraphicsItem(int kind, Programming::IGraphicsItem *item)
         m_windowManager->deleteWindowItem(item);
     else if (kind == 65540)
         m_windowManager->deleteOSDItem(item, true);
+}
+
+int GraphicsScene::getCloneWindowCount()
+{
+    return m_windowManager ? m_windowManager->getCloneWindowCount() : 0;
 }
 
 void GraphicsScene::deleteWindowItem(Programming::IGraphicsItem *item)

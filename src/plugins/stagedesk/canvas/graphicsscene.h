@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class ContainerWidget;
 class DeviceItemManager;
 class WindowItem;
 class WindowItemManager;
@@ -150,6 +151,7 @@ public:
     WindowItem *addWindowItem(QPointF pos, QRectF bounds);
     WindowItem *addWindowItem(QPointF pos, QSizeF size);
     bool IsHasPresetData();
+    int getCloneWindowCount();
     void undo(bool undo);
     void openMainAndClosePIP(bool open, bool setMainSize);
     void refreshWindowPriority();
@@ -158,6 +160,10 @@ public:
     void refresDeviceRectList();
     void updateAllItem();
     void outputResolutionChanged(OutputResolutionChanged &change, int kind);
+
+    // The frame that shows this scene; the window side's reports go to it.
+    void setContainerWidget(ContainerWidget *container);
+    ContainerWidget *containerWidget() const { return m_container; }
 
     // Centre panel: reports to the container, the widget dialogs open over, the BKG layers
     void presetDataStatusChanged(int presetNo, bool hasData);
@@ -179,6 +185,13 @@ signals:
 
 public slots:
     void slot_enableTakeEnableTrue();
+    void slot_updateUndoStatus(bool canUndo, bool canRedo);
+    void slot_startSendOsdData(bool write, int pictureKind);
+    void slot_startSendDataProcess(bool withPercent);
+    void slot_changeOsdSwitch();
+    void slot_closeOsd();
+    void slot_enableSwitchSourceEffect(bool enable);
+    void slot_hasDVIMosasicWindow(bool has);
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
@@ -199,6 +212,7 @@ private:
     std::function<double()> m_scaleSource;
     // Centre panel
     std::function<QWidget *()> m_centreWidgetSource;
+    ContainerWidget *m_container = nullptr; // cleared by the container as it goes
 
     // Transition preview
     void runTransition(bool preset);

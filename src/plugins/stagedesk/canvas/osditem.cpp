@@ -8,6 +8,7 @@
 #include <devicebookmodel.h>
 #include <devicecapability.h>
 #include <capabilityproperties.h>
+#include <iconfigure.h>
 #include <picturecutdll.h>
 
 #include <QApplication>
@@ -485,7 +486,8 @@ void OSDItem::slot_removeAllImages()
 
 void OSDItem::slot_readBackOsdInfo()
 {
-    // The main window's device-change check is paused by the layer code that answers.
+    // The centre starts the check again when the read-back ends.
+    IConfigure::changeCheckDeviceThreadStat(false);
     emit signal_readBackOsdInfo(this);
 }
 
@@ -507,7 +509,9 @@ void OSDItem::slot_editText()
 void OSDItem::slot_osdCutout()
 {
     if (!m_cutDialog) {
-        m_cutDialog = new PictureCutDLL;
+        auto *canvas = qobject_cast<GraphicsScene *>(scene());
+        m_cutDialog = new PictureCutDLL(canvas ? canvas->getStageDeskrWidget() : nullptr);
+        connect(m_cutDialog, &QObject::destroyed, this, [this] { m_cutDialog = nullptr; });
         connect(m_cutDialog, &PictureCutDLL::applyCutImage, this, &OSDItem::slot_applyCutImage);
         m_cutDialog->setWindowModality(Qt::ApplicationModal);
     }
@@ -773,7 +777,7 @@ void OSDItem::drawTitle(QPainter *painter)
 {
     const QString title = getOsdTitle();
     painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
-    QFont font(QApplication::font().family());
+    QFont font(IConfigure::getFontFamily());
     font.setPointSize(qMax(1, int(m_titleZoom * 12)));
     if (getwidth() < font.weight() * title.size())
         font.setWeight(qBound(0, int(getwidth() / title.size()), 99));

@@ -7,12 +7,15 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPointer>
 #include <QPair>
 #include <QPolygonF>
 #include <QRect>
 
-class OSDModel;
 class PictureCutDLL;
+
+class OSDModel;
+
 class QMenu;
 
 // The canvas item of one OSD layer (picture, text, logo or background). It never sends
@@ -138,6 +141,7 @@ private:
     bool m_cutSwitch = false;
     QColor m_bgColour;
     bool m_bgIsImage = false;
+    // Its parent is the centre's main window, which may go first; then it is forgotten.
     PictureCutDLL *m_cutDialog = nullptr;
     QPolygonF m_region;
     double m_lastX = 0;

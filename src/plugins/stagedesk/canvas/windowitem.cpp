@@ -9,6 +9,7 @@
 #include <devicecontroldatamodel.h>
 #include <globalinfo.h>
 #include <igraphicsscene.h>
+#include <iconfigure.h>
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -295,15 +296,70 @@ bool WindowItem::isByPass() const
     return int(global.getDeviceModel()) == 1;
 }
 
+void WindowItem::setOtherWindowChangeSignal(StateModel::StitchingWindow &window)
+{
+    m_bIsHandel = false;
+    WindowItem *owner = isClone() ? m_mainWinItem.data() : this;
+    WindowModel *model = owner ? owner->windowModel() : nullptr;
+    const QList<StateModel::DeviceBaseInfo> devices = model ? model->getDeviceBaseList()
+                                                            : QList<StateModel::DeviceBaseInfo>();
+    const int selected = selectedDeviceCount();
+    if (selected == 0)
+        return;
+    for (StateModel::DeviceBaseInfo device : devices) {
+        StateModel::DeviceControlData *control =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!control)
+            return;
+        QList<StateModel::InputPropertyData> inputs;
+        control->getInputResolution(inputs);
+        for (StateModel::InputPropertyData input : inputs) {
+            const StateModel::InputInfo info = input.getInputInfo();
+            if (info.getInputSourceType() != window.getInputSourceType()
+                || info.getInputSourceNo() != window.getInputSourceNo() || info.getGroupNo() != window.getHardGroupNo())
+                continue;
+            owner->setInputPropertyData(device, input, selected > 1);
+            break;
+        }
+    }
+}
+
 QPair<QRect, QRect> WindowItem::getWindowItemRange() const
 {
     WindowItemManager *manager = windowManager();
     QRectF least(pos(), QSizeF(getwidth(), getheight()));
     QRectF most = least;
-    if (manager) {
-        const auto range = manager->getWindowItemRange(const_cast<WindowItem *>(isClone() && m_mainWinItem ? m_mainWinItem : this));
+    if (manager && isClone()) {
+        // A clone has its main window's sizes and top, and its own horizontal range.
+        if (m_mainWinItem) {
+            const auto range = manager->getWindowItemRange(m_mainWinItem.data());
+            const QPair<int, int> xs = manager->getCloneWindowXRange(m_mainWinItem.data());
+            least = QRectF(xs.first, int(range.first.top()), int(range.first.width()), int(range.first.height()));
+            most = QRectF(xs.second, int(range.second.top()), int(range.second.width()), int(range.second.height()));
+        }
+    } else if (manager) {
+        const auto range = manager->getWindowItemRange(const_cast<WindowItem *>(this));
         least = range.first;
         most = range.second;
+        const QList<StateModel::DeviceBaseInfo> selection =
+            StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().keys();
+        WindowModel *model = windowModel();
+        if (!selection.isEmpty() && model
+            && StateModel::DeviceBookModel::getInstance()->isSupportInputCutWindowMinWidth(selection.first())) {
+            // The device cannot show a window narrower than a 64th of what it takes in.
+            const StateModel::StitchingWindow *record = model->getStitchWindowInfo();
+            StateModel::InputInfo input;
+            input.setGroupNo(record->getHardGroupNo());
+            input.setInputSourceNo(record->getInputSourceNo());
+            input.setInputSourceType(record->getInputSourceType());
+            StateModel::DeviceBaseInfo first = selection.first();
+            const StateModel::InputPropertyData data =
+                StateModel::DeviceControlDataModel::getInstance()->InputPropertyDataByInput(first, input);
+            const int a = model->getCutOpen() ? model->getCutwidth() : data.getEDIDData().getActiveWidth();
+            const int b = model->getCutOpen() ? model->getCutHeigth() : data.getEDIDData().getActiveHeight();
+            least.setWidth(qMax(least.width(), double(a / 64 + 1)));
+            least.setHeight(qMax(least.height(), double(b / 64 + 1)));
+        }
     }
     const auto floorRect = [](const QRectF &r) {
         return QRect(int(std::floor(r.x())), int(std::floor(r.y())), int(std::floor(r.width())), int(std::floor(r.height())));
@@ -588,6 +644,8 @@ void WindowItem::resizeWidget(unsigned char zone, QPointF p)
                 const double left = qMax<double>(range.first.left(), t);
                 const double e = t < range.first.left() ? range.first.left() - x : d;
                 setX(left);
+                if (isClone())
+                    keepCloneStartX(int(left));
                 range = getWindowItemRange();
                 d = range.second.width() < W - e ? W - range.second.width() : e;
                 W = qMin<double>(range.second.width(), W - e);
@@ -678,8 +736,24 @@ void WindowItem::resizeWidget(unsigned char zone, QPointF p)
     setPos(x, y);
     setWidth(W);
     setHeight(H);
+    if (isClone() && m_mainWinItem) {
+        keepCloneStartX(int(pos().x()));
+        m_mainWinItem->setPos(m_mainWinItem->x(), y);
+        m_mainWinItem->setWidth(W);
+        m_mainWinItem->setHeight(H);
+        if (WindowModel *model = m_mainWinItem->windowModel())
+            model->setPos(m_mainWinItem->pos());
+    }
     if (scene())
         scene()->update();
+}
+
+void WindowItem::keepCloneStartX(int x)
+{
+    WindowItem *main = m_mainWinItem.data();
+    WindowModel *model = main && !main->isClone() ? main->windowModel() : nullptr;
+    if (model && model->getCloneStartX() != x)
+        model->setCloneStartX(x);
 }
 
 void WindowItem::clearAlignLines()
@@ -749,9 +823,20 @@ void WindowItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     x = x < range.first.left() ? range.first.left() : (x > range.second.left() ? range.second.left() : x);
     y = y < range.first.top() ? range.first.top() : (y > range.second.top() ? range.second.top() : y);
     setPos(x, y);
-    if (WindowModel *model = windowModel())
-        model->setPos(pos());
-    emit signal_CloneWindowRectChanged(this, false);
+    if (isClone()) {
+        // A clone moves itself: its main window keeps its x and shares only the top.
+        if (m_mainWinItem) {
+            m_mainWinItem->setPos(m_mainWinItem->x(), y);
+            if (WindowModel *model = m_mainWinItem->windowModel())
+                model->setPos(m_mainWinItem->pos());
+            keepCloneStartX(x);
+            emit signal_itemRectfChanged(this);
+        }
+    } else {
+        if (WindowModel *model = windowModel())
+            model->setPos(pos());
+        emit signal_CloneWindowRectChanged(this, false);
+    }
     if (anyPosition()) {
         updateValidReginPoly();
         update();
@@ -775,18 +860,25 @@ void WindowItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (getLocked()) {
         Programming::IWindowItem::mouseReleaseEvent(event);
         if (armed && m_bLockHover && lockWindowRect().contains(event->pos()))
-            emit signal_lockItem(this);
+            slot_lockItem();
         m_bPressed = false;
         return;
     }
     m_bPressed = false;
     m_pressScenePos = QPointF(0, 0);
+    const bool moved = getMouseMove();
     Programming::IWindowItem::mouseReleaseEvent(event);
+    if (moved && isClone() && m_mainWinItem) {
+        // The clone's new place goes to the devices through its main window.
+        WindowItem *main = m_mainWinItem.data();
+        emit main->signal_CloneWindowRectChanged(main, true);
+        emit main->signal_itemRectfChanged(main);
+    }
     const QPointF at = event->pos();
     if (armed && m_bCloseHover && closeWindowRect().contains(at))
-        emit signal_closeItem(this);
+        closeSelf();
     else if (armed && m_bLockHover && lockWindowRect().contains(at))
-        emit signal_lockItem(this);
+        slot_lockItem();
     else if (armed && m_bCellMaxHover && maxWindowRect().contains(at))
         slot_onCellMaxItem();
     else if (armed && m_bFullScreenHover && fullScreenRect().contains(at))
@@ -848,6 +940,18 @@ void WindowItem::keyPressEvent(QKeyEvent *event)
         }
         setPos(x, y);
         update();
+        if (isClone() && m_mainWinItem) {
+            WindowItem *main = m_mainWinItem.data();
+            main->setPos(main->x(), y);
+            main->setWidth(getwidth());
+            main->setHeight(getheight());
+            emit main->signal_itemRectfChanged(main);
+            WindowModel *model = !main->isClone() ? main->windowModel() : nullptr;
+            if (model && model->getCloneStartX() != int(x)) {
+                model->setCloneStartX(int(x));
+                emit main->signal_CloneWindowRectChanged(main, true);
+            }
+        }
         emit signal_itemRectfChanged(this);
     }
     if (anyPosition())
@@ -918,13 +1022,25 @@ void WindowItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 
 void WindowItem::slot_lockItem()
 {
-    emit signal_lockItem(this);
+    if (!isClone())
+        emit signal_lockItem(this);
+    else if (m_mainWinItem)
+        emit m_mainWinItem->signal_lockItem(m_mainWinItem.data());
 }
 
 void WindowItem::slot_closeItem()
 {
     if (!getLocked())
+        closeSelf();
+}
+
+// A clone is closed through its main window, which takes the clone off the devices too.
+void WindowItem::closeSelf()
+{
+    if (!isClone())
         emit signal_closeItem(this);
+    else if (m_mainWinItem)
+        m_mainWinItem->setCloneWindowType(3);
 }
 
 void WindowItem::slot_onCellMaxItem()
@@ -985,21 +1101,22 @@ void WindowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     m_itemScale = getheight() * m < threshold ? painter->worldTransform().m11() : (m < 1 ? 1 / m : 0.5);
     const double w = getwidth(), h = getheight();
     const int W = int(w), H = int(h);
+    const bool shaped = bool(m_shapeRenderer);
 
-    if (m_shapeRenderer) {
+    if (shaped) {
         paintShapedBody(painter, w, h);
     } else {
         m_bRebuildShapeImage = false;
         if (!m_shapeImage.isNull()) // a clone shows the picture its main window made
             painter->drawImage(QRectF(0, 0, w, h), m_shapeImage);
         else
-            painter->fillRect(QRectF(0, 0, w, h), bodyColor());
+            painter->fillRect(QRectF(0, 0, w, h), QBrush(bodyColor(), Qt::SolidPattern));
     }
 
-    if (getBorderSwitch() && getIsOutBorder()) {
+    if (!shaped && getBorderSwitch() && getIsOutBorder()) {
         const int b = getBorderWidth();
         painter->setPen(Qt::NoPen);
-        painter->setBrush(getBorderColor());
+        painter->setBrush(QBrush(getBorderColor(), Qt::SolidPattern));
         painter->drawRect(QRect(QPoint(-b, -b), QPoint(int(w + b - 1), -1)));
         painter->drawRect(QRect(QPoint(-b, H), QPoint(int(w + b - 1), int(h + b - 1))));
         painter->drawRect(QRect(QPoint(-b, -b), QPoint(-1, int(h + b - 1))));
@@ -1022,16 +1139,22 @@ void WindowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
 
     const bool hovered = option->state & QStyle::State_MouseOver;
     const bool selected = option->state & QStyle::State_Selected;
-    QPen frame(QColor(95, 95, 95));
+    QPen frame = painter->pen();
     frame.setStyle(Qt::SolidLine);
+    frame.setColor(QColor(95, 95, 95));
     painter->setBrush(Qt::NoBrush);
-    frame.setWidth(hovered || selected ? 3 : 1);
-    painter->setPen(frame);
-    painter->drawRect(QRect(QPoint(0, 0), QPoint(W - 1, H - 1)));
+    if (hovered || selected) {
+        frame.setWidth(3);
+        painter->setPen(frame);
+        painter->drawRect(QRect(QPoint(0, 0), QPoint(W - 1, H - 1)));
+    } else if (!shaped) {
+        frame.setWidth(1);
+        painter->setPen(frame);
+        painter->drawRect(QRect(QPoint(0, 0), QPoint(W - 1, H - 1)));
+    }
 
-    if (selected) {
-        QPen marks(QColor(28, 28, 31), 4, Qt::SolidLine);
-        painter->setPen(marks);
+    if (!shaped && selected) {
+        painter->setPen(QPen(QColor(28, 28, 31), 4, Qt::SolidLine));
         const int c = int(qMin(w, h) / 5);
         const int R = int(w + 8) - 4, B = int(h + 8) - 4;
         painter->drawLine(-4, -4, -4, c - 4);
@@ -1044,41 +1167,22 @@ void WindowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
         painter->drawLine(R, B, R - c, B);
     }
 
+    // A shaped window shows only its shape until the pointer is over it.
+    if (shaped && !hovered)
+        return;
+
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(titleColor(), Qt::SolidPattern));
     if (m_itemScale < 1)
         m_itemScale = 1;
     const double s = m_itemScale;
-    if (hovered) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(titleColor());
-        painter->drawRect(QRect(QPoint(0, 0), QPoint(W - 1, int(kTitleHeight * s) - 1)));
-        QFont font = painter->font();
-        font.setPointSize(qMax(1, int(16 * s)));
-        painter->setFont(font);
-        painter->setPen(Qt::black);
-        if (w >= 180)
-            painter->drawText(QRectF(0, 0, w - 1, kTitleHeight * s - 1), Qt::AlignLeft | Qt::AlignVCenter, getWindowTitle());
-        const QColor fill = m_bPressed ? QColor(55, 55, 55) : QColor(80, 80, 80);
-        painter->setPen(QPen(QColor(105, 105, 105), 1));
-        const QList<QPair<QRectF, bool>> buttons = {{closeWindowRect(), m_bCloseHover}, {lockWindowRect(), m_bLockHover},
-                                                     {maxWindowRect(), m_bCellMaxHover}, {fullScreenRect(), m_bFullScreenHover},
-                                                     {ptpMaxWindowRect(), m_bPtpHover}};
-        const QString icons[] = {getLocked() ? QStringLiteral(":/window/unlock") : QStringLiteral(":/window/close"),
-                                 QStringLiteral(":/window/lock"), QStringLiteral(":/window/cellmax"),
-                                 m_bFullScreenRefresh ? QStringLiteral(":/window/newfullscreen")
-                                                      : QStringLiteral(":/window/fullscreen"),
-                                 m_bPTPRefresh ? QStringLiteral(":/window/newptpmax") : QStringLiteral(":/window/ptpmax")};
-        for (int i = 0; i < buttons.size(); ++i) {
-            const auto &button = buttons.at(i);
-            // A locked window offers only its unlock button, in the close button's place.
-            if (button.first.isEmpty() || (getLocked() && i > 0))
-                continue;
-            painter->setBrush(button.second ? QBrush(fill) : Qt::NoBrush);
-            painter->drawRect(button.first);
-            const QRectF r = button.first;
-            painter->drawPixmap(QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())),
-                                windowIcon(icons[i]));
-        }
-    }
+    painter->drawRect(QRect(QPoint(0, 0), QPoint(W - 1, int(kTitleHeight * s) - 1)));
+    QFont font(getFontFamily());
+    font.setPointSize(qMax(1, int(16 * s)));
+    painter->setFont(font);
+    painter->setPen(Qt::black);
+    if (w >= 180)
+        painter->drawText(QRectF(0, 0, w - 1, kTitleHeight * s - 1), Qt::AlignLeft | Qt::AlignVCenter, getWindowTitle());
 
     const QString name = getSignalShowName();
     QFontMetrics metrics(painter->font());
@@ -1086,7 +1190,7 @@ void WindowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     const double below = h - (getUDiskSignal() ? 52 : kTitleHeight) * s;
     if (f + 10 <= below) {
         painter->setPen(Qt::black);
-        int tw = metrics.horizontalAdvance(name);
+        const int tw = metrics.horizontalAdvance(name);
         QString shown = name;
         if (tw > w - 2)
             shown = metrics.elidedText(name, Qt::ElideRight, int(w - 2));
@@ -1094,22 +1198,94 @@ void WindowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
         painter->drawText(QRectF(d, kTitleHeight * s + h / 2 - f - 2, (w - 2) - d, f + 1), shown);
     }
 
-    if (getBorderSwitch() && !getIsOutBorder()) {
+    if (!shaped && getBorderSwitch() && !getIsOutBorder()) {
         const int ib = getInBorderWidth();
         painter->setPen(Qt::NoPen);
-        painter->setBrush(getInBorderColor());
+        painter->setBrush(QBrush(getInBorderColor(), Qt::SolidPattern));
         painter->drawRect(QRect(QPoint(0, 0), QPoint(W - 1, ib - 1)));
         painter->drawRect(QRect(QPoint(0, ib), QPoint(ib - 1, H - 1)));
         painter->drawRect(QRect(QPoint(ib, H - ib), QPoint(W - 1, H - 1)));
         painter->drawRect(QRect(QPoint(W - ib, ib), QPoint(W - 1, H - ib - 1)));
     }
 
-    if (anyPosition()) {
-        updateValidReginPoly();
-        if (!m_validRegionPolygon.isEmpty()) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(QColor(205, 204, 204, 200));
-            painter->drawPolygon(m_validRegionPolygon, Qt::OddEvenFill);
+    if (hovered) {
+        drawTitleIcon(painter);
+        if (anyPosition()) {
+            updateValidReginPoly();
+            if (!m_validRegionPolygon.isEmpty()) {
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(QBrush(QColor(205, 204, 204, 200), Qt::SolidPattern));
+                painter->drawPolygon(m_validRegionPolygon, Qt::OddEvenFill);
+            }
         }
     }
+}
+
+void WindowItem::drawTitleIcon(QPainter *painter)
+{
+    painter->setPen(QPen(QColor(105, 105, 105), 1));
+    if (isByPass())
+        return;
+    const QColor fill = m_bPressed ? QColor(55, 55, 55) : QColor(80, 80, 80);
+    // A button's square is filled (and outlined) only while the pointer is on it.
+    const auto button = [&](const QRectF &r, bool hover, const QString &icon) {
+        if (hover) {
+            painter->setBrush(QBrush(fill, Qt::SolidPattern));
+            painter->drawRect(r);
+        }
+        painter->drawPixmap(QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())),
+                            windowIcon(icon));
+    };
+    if (getLocked()) {
+        button(lockWindowRect(), m_bLockHover, QStringLiteral(":/window/unlock"));
+        return;
+    }
+    button(closeWindowRect(), m_bCloseHover, QStringLiteral(":/window/close"));
+    const QRectF lock = lockWindowRect();
+    if (hasCloneRecord()) {
+        if (!lock.isEmpty())
+            button(lock, m_bLockHover, QStringLiteral(":/window/lock"));
+        return;
+    }
+    const QRectF cell = maxWindowRect(), full = fullScreenRect(), ptp = ptpMaxWindowRect();
+    if (!cell.isEmpty())
+        button(cell, m_bCellMaxHover, QStringLiteral(":/window/cellmax"));
+    if (!full.isEmpty())
+        button(full, m_bFullScreenHover,
+               m_bFullScreenRefresh ? QStringLiteral(":/window/newfullscreen") : QStringLiteral(":/window/fullscreen"));
+    if (!lock.isEmpty())
+        button(lock, m_bLockHover, QStringLiteral(":/window/lock"));
+    if (!ptp.isEmpty())
+        button(ptp, m_bPtpHover, m_bPTPRefresh ? QStringLiteral(":/window/newptpmax") : QStringLiteral(":/window/ptpmax"));
+}
+
+void WindowItem::drawBackground(QPainter *painter, QColor &colour)
+{
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(colour, Qt::SolidPattern));
+    painter->drawRect(QRect(QPoint(0, 0), QPoint(int(getwidth()) - 1, int(getheight()) - 1)));
+}
+
+QString WindowItem::getFontFamily()
+{
+    return IConfigure::getFontFamily();
+}
+
+// The window's shape at full size, uncached, in an unset colour.
+void WindowItem::drawShape(QPainter *painter, const QStyleOptionGraphicsItem *)
+{
+    if (!m_shapeRenderer)
+        return;
+    const QSize size{int(getwidth()), int(getheight())};
+    if (size.width() < 1 || size.height() < 1)
+        return;
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter fill(&image);
+        QColor unset;
+        drawBackground(&fill, unset);
+    }
+    cutToShape(image, -1);
+    painter->drawImage(QRectF(0, 0, getwidth(), getheight()), image);
 }

@@ -24,6 +24,7 @@ class WindowModel;
 class WindowShaowEffect;
 namespace StateModel {
 class CombineSourceData;
+class StitchingWindow;
 }
 
 // The 48 window colours: four groups of twelve (unlocked title bar, unlocked fill,
@@ -143,6 +144,10 @@ public:
     QColor titleColor() const;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    void drawTitleIcon(QPainter *painter);
+    void drawBackground(QPainter *painter, QColor &colour);
+    void drawShape(QPainter *painter, const QStyleOptionGraphicsItem *option);
+    static QString getFontFamily();
 
     // Context menu and source switching
     struct Identification
@@ -246,6 +251,8 @@ public:
 
     // Combined sources
     void setCombinSourceData(StateModel::CombineSourceData &source);
+    // Applies the input a layer record names on every device of this window.
+    void setOtherWindowChangeSignal(StateModel::StitchingWindow &window);
     // Applies the first combined input with this signal group number; false when none has it.
     bool selectCombineSource(int signalGroupNo);
 
@@ -358,6 +365,9 @@ private:
     bool m_bChangedSize = true;
     WINDOW_TYPE m_windowType = WINDOW_NORMAL;
     QPointer<WindowItem> m_mainWinItem;
+    // Clone side: the main window's clone start X follows the clone's left edge.
+    void keepCloneStartX(int x);
+    void closeSelf();
     bool m_bFullScreenRefresh = false;
     bool m_bPTPRefresh = false;
     bool m_bIsHandel = false;
@@ -370,6 +380,7 @@ private:
     // Shape rendering
     void loadShapeRenderer(int shapeId);
     void paintShapedBody(QPainter *painter, double w, double h);
+    void cutToShape(QImage &image, int alpha) const;
     std::shared_ptr<QSvgRenderer> m_shapeRenderer;
     bool m_bRebuildShapeImage = false;
 };

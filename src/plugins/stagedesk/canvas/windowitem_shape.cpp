@@ -59,23 +59,31 @@ void WindowItem::paintShapedBody(QPainter *painter, double w, double h)
             QPainter fill(&image);
             fill.fillRect(image.rect(), body);
         }
-        QImage mask(size, QImage::Format_ARGB32);
-        mask.fill(Qt::transparent);
-        {
-            QPainter render(&mask);
-            m_shapeRenderer->render(&render, QRectF(QPointF(0, 0), QSizeF(size)));
-        }
-        for (int y = 0; y < size.height(); ++y) {
-            auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-            const auto *shape = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
-            for (int x = 0; x < size.width(); ++x)
-                out[x] = qAlpha(shape[x]) < kShapeAlphaLimit ? qRgba(0, 0, 0, 0)
-                                                             : qRgba(qRed(out[x]), qGreen(out[x]), qBlue(out[x]),
-                                                                     body.alpha());
-        }
+        cutToShape(image, body.alpha());
         m_shapeImage = image;
         emit signal_windowShapeImageChanged(m_shapeImage.copy());
     }
     m_bChangedSize = false;
     painter->drawImage(QRectF(0, 0, w, h), m_shapeImage);
+}
+
+// Pixels outside the shape become transparent; those inside take `alpha` (when not negative).
+void WindowItem::cutToShape(QImage &image, int alpha) const
+{
+    QImage mask(image.size(), QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    {
+        QPainter render(&mask);
+        m_shapeRenderer->render(&render, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const auto *shape = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(shape[x]) < kShapeAlphaLimit)
+                out[x] = qRgba(0, 0, 0, 0);
+            else if (alpha >= 0)
+                out[x] = qRgba(qRed(out[x]), qGreen(out[x]), qBlue(out[x]), alpha);
+        }
+    }
 }

@@ -606,7 +606,8 @@ void StageDeskWidget::startSendOsdProcess(bool sending, int dataType)
     connect(dialog, &Dialog_Processing::cancelClicked, this, &StageDeskWidget::slot_cancelSendOsdData,
             Qt::UniqueConnection);
     dialog->setCancelButtonText(QCoreApplication::translate("StageDeskWidget", "cancel"));
-    dialog->setProcessValue(0, getShowWarinInfoText(dataType, sending), false);
+    // The dialog's flag shows its Cancel: a picture transfer can always be cancelled.
+    dialog->setProcessValue(0, getShowWarinInfoText(dataType, sending), true);
     dialog->show();
     dialog->raise();
     connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_Processing_Changed, this,
@@ -623,7 +624,7 @@ void StageDeskWidget::slot_showPercentage(QList<StateModel::ST_ProcessData> prog
         text = getShowWarinInfoText(m_transferDataType, true);
     else if (first.processType == 0)
         text = getShowWarinInfoText(m_transferDataType, false);
-    m_processDialog->setProcessValue(int(first.progress * 100), text, false);
+    m_processDialog->setProcessValue(int(first.progress * 100), text, true);
     if (m_processDialog->isHidden()) {
         m_processDialog->show();
         m_processDialog->raise();

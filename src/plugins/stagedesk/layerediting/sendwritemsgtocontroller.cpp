@@ -82,6 +82,11 @@ void SendWriteMsgToController::setRefusalNotice(RefusalNotice notice)
     g_notice = notice;
 }
 
+SendWriteMsgToController::RefusalNotice SendWriteMsgToController::refusalNotice()
+{
+    return g_notice;
+}
+
 bool SendWriteMsgToController::sendWriteMsgToController(const StateModel::DeviceBaseInfo &device,
                                                         CommonType::ST_CmdType key)
 {

@@ -48,4 +48,5 @@ public:
     // refusal only). Null shows nothing; the application sets it to its message box.
     using RefusalNotice = void (*)(const QString &text);
     static void setRefusalNotice(RefusalNotice notice);
+    static RefusalNotice refusalNotice();
 };

@@ -110,6 +110,9 @@ public:
     QMap<StateModel::DeviceBaseInfo, QRectF> &deviceRects() { return m_deviceRects; }
     QUndoStack *undoStack() const { return m_undoStack; }
     void clearDoUndoStack();
+    // A device item is about to go with its child layers: no list, undo step or copy
+    // may name them afterwards.
+    void forgetChildrenOf(QGraphicsItem *deviceItem);
 
     // Scene sync: presets, pictures, OSD/LOGO/BKG layers and the PVW lists
     static QByteArray colourPictureBytes(const QImage &picture, int *completionWidth);
@@ -247,6 +250,16 @@ public:
     void unlockedOsdItemWhenCloseSwitch();
     void closeLogo();
     void closeBG();
+    // Second generation: the same as the first generation's show and hide of each kind.
+    void openOsd2_0() { initOsdData(); }
+    void closeOsd2_0() { closeOsd(); }
+    void selectLayerAlone(Programming::IGraphicsItem *item);
+    void openLogo2_0() { initLogoData(); }
+    void closeLogo2_0() { closeLogo(); }
+    void openBkg2_0() { initBGData(); }
+    void closeBkg2_0() { closeBG(); }
+    void openLogo() { initLogoData(); }
+    void openBG() { initBGData(); }
     bool IsOpenOsdBkgLogoSwitch(int itemType);
     // Reports (switch type 0 OSD / 1 BKG / 2 LOGO, on) per device to the shell.
     using SwitchReporter = std::function<void(int switchType, bool on, const StateModel::DeviceBaseInfo &device)>;

@@ -20,6 +20,7 @@
 #include <outputmosaicinfo.h>
 #include <scenesdatamodel.h>
 
+#include <algorithm>
 #include <QUndoStack>
 
 #include <cmath>
@@ -307,8 +308,13 @@ void WindowItemManager::openMainAndClosePIP(bool open, bool setMainSize)
         return;
     // The undo steps may name the windows deleted here.
     dropUndoSteps();
-    for (int kind : {kWindowKind, kCopyCloneKind, kMirrorCloneKind})
+    for (int kind : {kWindowKind, kCopyCloneKind, kMirrorCloneKind}) {
+        // The copied window goes with the others: a later paste must not read it.
+        const ItemList going = getItemListByType(kind);
+        if (std::find(going.begin(), going.end(), m_copyWindow) != going.end())
+            m_copyWindow = nullptr;
         hideItemByType(kind);
+    }
     const QList<DeviceBaseInfo> selection = selectedGroup();
     if (selection.isEmpty())
         return;

@@ -136,6 +136,29 @@ void WindowItemManager::releaseItem(Programming::IGraphicsItem *item)
     delete item;
 }
 
+void WindowItemManager::forgetChildrenOf(QGraphicsItem *deviceItem)
+{
+    if (!deviceItem)
+        return;
+    bool any = false;
+    for (QGraphicsItem *child : deviceItem->childItems()) {
+        auto *item = dynamic_cast<Programming::IGraphicsItem *>(child);
+        if (!item)
+            continue;
+        for (int kind : {kWindowKind, kOsdKind, kLogoKind, kBkgKind, kCopyCloneKind, kMirrorCloneKind}) {
+            const ItemList list = getItemListByType(kind);
+            if (std::find(list.begin(), list.end(), item) == list.end())
+                continue;
+            deleteItem(kind, item);
+            any = true;
+        }
+        if (m_copyWindow == item)
+            m_copyWindow = nullptr;
+    }
+    if (any)
+        dropUndoSteps();
+}
+
 void WindowItemManager::dropUndoSteps()
 {
     m_undoStack->clear();

@@ -21,6 +21,7 @@
 #include <publicbase.h>
 #include <scenesdatamodel.h>
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QTimer>
 #include <QScopedValueRollback>
@@ -463,6 +464,14 @@ ImageControlData newLayerRecord(Programming::IGraphicsItem *item, const OSDChang
 
 } // namespace
 
+// A new layer is the only selected item.
+void WindowItemManager::selectLayerAlone(Programming::IGraphicsItem *item)
+{
+    if (QGraphicsScene *canvas = item->scene())
+        canvas->clearSelection();
+    item->setSelected(true);
+}
+
 void WindowItemManager::addOsdPic2_0(OSDChanged &msg)
 {
     if (!getItemListByType(kOsdKind).empty()) {
@@ -505,7 +514,7 @@ void WindowItemManager::addOsdPic2_0(OSDChanged &msg)
             scene->setOSDInfoList({*model->getOsdInfo()});
         }
     }
-    item->setSelected(true);
+    selectLayerAlone(item);
     const bool sent = SendWriteMsgToController::sendWriteMsgToController(devices, layerKey(0));
     awaitLayerWrite(CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA, sent, devices);
     emit signal_lockedWindowsChanged();
@@ -552,7 +561,7 @@ void WindowItemManager::addOsdText2_0(OSDChanged &msg)
             scene->setIsAvailable(true);
         }
     }
-    item->setSelected(true);
+    selectLayerAlone(item);
     if (file.imageType() == 1 && newScheme) {
         m_textPictureDirty = true;
         slot_osdRectChanged2_0(item);
@@ -591,7 +600,8 @@ void WindowItemManager::addLogo2_0(OSDChanged &msg)
     ImageFileData file = control->getLogoImageInfoById(msg.imageNo);
     if (!file.bIsAvailable())
         return;
-    auto *model = new OSDModel(devices, record, file, 1);
+    // Made here, not read from the device's stored data: source kind 0.
+    auto *model = new OSDModel(devices, record, file, 0);
     model->setHeigth(msg.image.height());
     model->setWidth(msg.image.width());
     item->setModel(model);
@@ -604,7 +614,7 @@ void WindowItemManager::addLogo2_0(OSDChanged &msg)
             scene->setIsAvailable(true);
         }
     }
-    item->setSelected(true);
+    selectLayerAlone(item);
     SendWriteMsgToController::sendWriteMsgToController(devices, layerKey(1));
     item->update();
     emit signal_lockedWindowsChanged();
@@ -674,7 +684,7 @@ Programming::IGraphicsItem *WindowItemManager::replaceOsdImage2_0(Programming::I
             scene->setOSDInfoList({*model->getOsdInfo()});
         }
     }
-    item->setSelected(true);
+    selectLayerAlone(item);
     if (newText) {
         m_textPictureDirty = true;
         slot_osdRectChanged2_0(item);
@@ -847,7 +857,7 @@ Programming::IGraphicsItem *WindowItemManager::replaceLogoImage2_0(Programming::
     for (DeviceBaseInfo device : group)
         if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode))
             storeLayerRecord(scene, Programming::OSD_TYPE_LOGO, record);
-    item->setSelected(true);
+    selectLayerAlone(item);
     if (getScene())
         getScene()->update();
     SendWriteMsgToController::sendWriteMsgToController(devices, layerKey(1));
@@ -891,7 +901,11 @@ void WindowItemManager::addBkg2_0(OSDChanged &msg)
             getScene()->addItem(item);
         item->setPos(bounds.topLeft());
     } else {
-        placeLayerItem(item, devices.first());
+        // A background covers its device: it is the device item's child and takes its size.
+        if (QGraphicsItem *device = deviceItemOf(devices.first()))
+            item->setParentItem(device);
+        else if (getScene())
+            getScene()->addItem(item);
         item->setPos(msg.position);
     }
     item->setOsdType(Programming::OSD_TYPE_BKG);
@@ -916,7 +930,7 @@ void WindowItemManager::addBkg2_0(OSDChanged &msg)
         file = control->getBkgImageInfoById(msg.imageNo);
     }
     backgroundRecordGeometry(record, bounds, namedSplice);
-    auto *model = new OSDModel(devices, record, file, 2);
+    auto *model = new OSDModel(devices, record, file, 0);
     if (namedSplice) {
         item->setWidth(bounds.width());
         item->setHeight(bounds.height());

@@ -1,5 +1,6 @@
 // Property panel: construction, tabs, connections, panel state, side strip and texts.
 #include "propertyframe.h"
+#include "programplugin.h"
 
 #include "advancewidget.h"
 #include "graphicsscene.h"
@@ -69,6 +70,8 @@ PropertyFrame::~PropertyFrame()
     disconnectItems();
     m_listTabButton.clear();
     m_listPage.clear();
+    if (m_pContentFrame && !m_pContentFrame->parent())
+        delete m_pContentFrame;
 }
 
 void PropertyFrame::initControls()
@@ -530,8 +533,9 @@ void PropertyFrame::setCutStepValue(QRect steps)
 
 QObject *PropertyFrame::getParentSplitter() const
 {
-    // The plug-in object places the panel into its centre splitter; the splitter is
-    // the panel's parent there.
+    // The plug-in object's centre splitter; a panel made without one sits in its parent.
+    if (auto *plugin = qobject_cast<ProgramPlugin *>(m_pParentWindow))
+        return plugin->getSplitter();
     return parentWidget();
 }
 
@@ -591,6 +595,9 @@ void PropertyFrame::closeSideWidget()
 
 void PropertyFrame::slot_OnFinished()
 {
+    // Detached until the side strip's button puts it back; the destructor frees it then.
+    m_pContentFrame->setParent(nullptr);
+    m_pContentFrame->resize(0, m_pContentFrame->height());
     m_pContentFrame->hide();
     m_pSideFrame->show();
 }
@@ -636,11 +643,11 @@ void PropertyFrame::reTranslateUI()
     if (m_iTitleType < 2 || m_iTitleType > 4)
         m_pTitleLabel->setText(titleText());
     if (m_pLayoutWidget)
-        m_pLayoutWidget->setObjectName(QCoreApplication::translate("LayoutPropertyWidget", "Layout"));
+        m_pLayoutWidget->setObjectName(tr("Layout"));
     if (m_pImageQualityWidget)
-        m_pImageQualityWidget->setObjectName(QCoreApplication::translate("ImageQualityWidget", "ImageQuality"));
+        m_pImageQualityWidget->setObjectName(tr("ImageQuality"));
     if (m_pAdvanceWidget)
-        m_pAdvanceWidget->setObjectName(QCoreApplication::translate("AdvanceWidget", "Advance"));
+        m_pAdvanceWidget->setObjectName(tr("Advance"));
     if (m_listTabButton.size() == m_listPage.size())
         for (int i = 0; i < m_listPage.size(); ++i)
             m_listTabButton.at(i)->setText(m_listPage.at(i)->objectName());
@@ -660,3 +667,42 @@ bool PropertyFrame::getIsCut() const { return m_pLayoutWidget->getIsCut(); }
 QRect PropertyFrame::getWindowRect() const { return m_pLayoutWidget->getWindowRect(); }
 QRect PropertyFrame::getMaskRect() const { return m_pLayoutWidget->getMaskRect(); }
 QRect PropertyFrame::getCutRect() const { return m_pLayoutWidget->getCutRect(); }
+void PropertyFrame::setOSDTextSpeedValue(int value) { m_pLayoutWidget->setOSDTextSpeedValueValue(value); }
+void PropertyFrame::setOSDTextDirectionValue(int direction) { m_pLayoutWidget->setOSDTextDirectionValue(direction); }
+void PropertyFrame::setOSDTextOpacityValue(int value) { m_pLayoutWidget->setOSDTextOpacityValue(value); }
+void PropertyFrame::setOSDTextSizeValue(int value) { m_pLayoutWidget->setOSDTextSizeValue(value); }
+void PropertyFrame::setOSDTextRoeDistanceValue(double value) { m_pLayoutWidget->setOSDTextRoeDistanceValue(value); }
+void PropertyFrame::setOSDTextColorValue(QColor colour) { m_pLayoutWidget->setOSDTextColorValue(colour); }
+void PropertyFrame::setOSDtransparentValue(int value) { m_pLayoutWidget->setOSDTransparentValue(value); }
+void PropertyFrame::setOSDBackgroundColor(QColor colour) { m_pLayoutWidget->setOSDBackgroundColor(colour); }
+void PropertyFrame::setOSDBackgroundOpacity(int value) { m_pLayoutWidget->setOSDBackgroundOpacity(value); }
+void PropertyFrame::setOsdRect(QRect rect) { m_pLayoutWidget->setOsdRect(rect); }
+void PropertyFrame::setContrastRect(QRect rect) { m_pImageQualityWidget->setContrastRect(rect); }
+void PropertyFrame::setLightRect(QRect rect) { m_pImageQualityWidget->setLightRect(rect); }
+void PropertyFrame::setTemperatureRect(QRect rect) { m_pImageQualityWidget->setTemperatureRect(rect); }
+void PropertyFrame::setTonalValue(int value) { m_pImageQualityWidget->setTonalValue(value); }
+void PropertyFrame::setSaturationValue(int value) { m_pImageQualityWidget->setSaturationValue(value); }
+QRect PropertyFrame::getContrastRect() const { return m_pImageQualityWidget->getContrastRect(); }
+QRect PropertyFrame::getLightRect() const { return m_pImageQualityWidget->getLightRect(); }
+QRect PropertyFrame::getTemperatureRect() const { return m_pImageQualityWidget->getTemperatureRect(); }
+int PropertyFrame::getTonalValue() const { return m_pImageQualityWidget->getTonalValue(); }
+int PropertyFrame::getSaturationValue() const { return m_pImageQualityWidget->getSaturationValue(); }
+void PropertyFrame::setIsShowBorder(bool on) { m_pAdvanceWidget->setIsShowBorder(on); }
+void PropertyFrame::setHeightValue(int value) { m_pAdvanceWidget->setHeightValue(value); }
+void PropertyFrame::setWidthValue(int value) { m_pAdvanceWidget->setWidthValue(value); }
+void PropertyFrame::setPolygon(int shape) { m_pAdvanceWidget->setPolygon(shape); }
+void PropertyFrame::setIsEnableTransparency(bool on) { m_pAdvanceWidget->setIsEnableTransparency(on); }
+void PropertyFrame::setIsShowShadow(bool on) { m_pAdvanceWidget->setIsShowShadow(on); }
+void PropertyFrame::setShadowXValue(int value) { m_pAdvanceWidget->setShadowXValue(value); }
+void PropertyFrame::setShadowYValue(int value) { m_pAdvanceWidget->setShadowYValue(value); }
+void PropertyFrame::setShadowScaleValue(int value) { m_pAdvanceWidget->setShadowScaleValue(value); }
+void PropertyFrame::setShadowOpacity(int value) { m_pAdvanceWidget->setShadowOpacity(value); }
+void PropertyFrame::setShadowBlurWidth(int value) { m_pAdvanceWidget->setShadowBlurWidth(value); }
+void PropertyFrame::setShadowColor(QColor &colour) { m_pAdvanceWidget->setShadowColor(colour); }
+bool PropertyFrame::getIsShowBorder() const { return m_pAdvanceWidget->getIsShowBorder(); }
+bool PropertyFrame::getIsEnableTransparency() const { return m_pAdvanceWidget->getIsEnableTransparency(); }
+int PropertyFrame::getHeightValue() const { return m_pAdvanceWidget->getHeightValue(); }
+int PropertyFrame::getWidthValue() const { return m_pAdvanceWidget->getWidthValue(); }
+int PropertyFrame::getBorderColor() const { return m_pAdvanceWidget->getBorderColor(); }
+int PropertyFrame::getPolygon() const { return m_pAdvanceWidget->getPolygon(); }
+QColor PropertyFrame::getCurrentColor() const { return m_pAdvanceWidget->getCurrentColor(); }

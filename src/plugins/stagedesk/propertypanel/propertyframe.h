@@ -123,6 +123,45 @@ public:
     QRect getWindowRect() const;
     QRect getMaskRect() const;
     QRect getCutRect() const;
+    void setOSDTextSpeedValue(int value);
+    void setOSDTextDirectionValue(int direction);
+    void setOSDTextOpacityValue(int value);
+    void setOSDTextSizeValue(int value);
+    void setOSDTextRoeDistanceValue(double value);
+    void setOSDTextColorValue(QColor colour);
+    void setOSDtransparentValue(int value);
+    void setOSDBackgroundColor(QColor colour);
+    void setOSDBackgroundOpacity(int value);
+    void setOsdRect(QRect rect);
+    void setContrastRect(QRect rect);
+    void setLightRect(QRect rect);
+    void setTemperatureRect(QRect rect);
+    void setTonalValue(int value);
+    void setSaturationValue(int value);
+    QRect getContrastRect() const;
+    QRect getLightRect() const;
+    QRect getTemperatureRect() const;
+    int getTonalValue() const;
+    int getSaturationValue() const;
+    void setIsShowBorder(bool on);
+    void setHeightValue(int value);
+    void setWidthValue(int value);
+    void setPolygon(int shape);
+    void setIsEnableTransparency(bool on);
+    void setIsShowShadow(bool on);
+    void setShadowXValue(int value);
+    void setShadowYValue(int value);
+    void setShadowScaleValue(int value);
+    void setShadowOpacity(int value);
+    void setShadowBlurWidth(int value);
+    void setShadowColor(QColor &colour);
+    bool getIsShowBorder() const;
+    bool getIsEnableTransparency() const;
+    int getHeightValue() const;
+    int getWidthValue() const;
+    int getBorderColor() const;
+    int getPolygon() const;
+    QColor getCurrentColor() const;
 
     // The parts, for the plug-in object and the tests.
     LayoutPropertyWidget *layoutPage() const { return m_pLayoutWidget; }

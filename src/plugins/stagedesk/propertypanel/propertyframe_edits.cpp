@@ -670,11 +670,7 @@ bool PropertyFrame::isCloneWindowEnable() const
     if (!control)
         return false;
     GraphicsScene *scene = sceneOf(m_pCurWindowItem);
-    int clones = 0;
-    if (scene)
-        for (QGraphicsItem *item : scene->items())
-            if (auto *w = dynamic_cast<WindowItem *>(item))
-                clones += w->getWindowType() != WindowItem::WINDOW_NORMAL ? 1 : 0;
+    const int clones = scene ? scene->getCloneWindowCount() : 0;
     if (clones >= PropertyCapability::getSupportCloneWindowCount(devices.first()))
         return false;
     StateModel::OutputMosaicInfo mosaic;

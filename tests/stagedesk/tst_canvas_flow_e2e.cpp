@@ -1,0 +1,334 @@
+// The operator's road from the signal tree to the device, through the real navigation and
+// centre plug-ins, the real main controller, relay client and server, to an emulated
+// device, on a real X server: an input dragged onto the preview canvas opens a window
+// whose record lands in the device's window table; the window is dragged by the mouse,
+// and the tool bar's undo and redo buttons, which follow the stack, each write it again.
+#include "backend.h"
+#include "devcontroltestsupport.h"
+#include "statemodelfixture.h"
+
+#include <centertoolwidget.h>
+#include <containerwidget.h>
+#include <graphicsscene.h>
+#include <graphicsview.h>
+#include <iconfigure.h>
+#include <lumeoresource.h>
+#include <ilumeomode.h>
+#include <navigationframe.h>
+#include <navigationplugin.h>
+#include <navigationwidgetmanager.h>
+#include <pluginmanager.h>
+#include <programplugin.h>
+#include <signaldrawer.h>
+#include <stagedeskwidget.h>
+#include <windowitem.h>
+#include <windowitemmanager.h>
+
+#include <combinedevicedata.h>
+#include <devicebookmodel.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <devicecontrolproxy.h>
+#include <devicescenesdata.h>
+#include <dispatch/maincontroller.h>
+#include <globalinfo.h>
+#include <orincommontransform.h>
+#include <scenesdatamodel.h>
+#include <stitchingwindow.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+using devemu::EmulatedDevice;
+using devemu::RegisterSpace;
+using StateModel::DeviceBaseInfo;
+
+namespace {
+
+constexpr int kDiscoveryMs = 30000;
+constexpr int kReplyMs = 60000;
+constexpr quint32 kWindowTable = 0x13020000;
+
+#define REQUIRE_X_SERVER()                                                                                   \
+    do {                                                                                                     \
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {                                       \
+            if (qEnvironmentVariableIsSet("CI"))                                                             \
+                FAIL() << "xvfb-run is needed";                                                              \
+            GTEST_SKIP() << "needs xvfb-run (an X server)";                                                  \
+        }                                                                                                    \
+    } while (0)
+
+// The modes of the plug-ins this test does not load; they only listen.
+template<typename Base>
+class QuietMode : public Base
+{
+public:
+    void notifyMessage(PluginMsgBase *) override {}
+};
+
+QString screenshotDir()
+{
+    const QString dir = QStringLiteral(LUMEO_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+class CanvasFlow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        E2E_REQUIRE_ISOLATION();
+        ASSERT_TRUE(bundle.isValid());
+        devemu::DeviceConfig config;
+        config.identity = identity(0);
+        config.profile = devemu::DeviceProfile::V2_0; // a WF7L at protocol 2.0
+        config.cascadeCount = 1;
+        config.nakAbsentDevices = true;
+        chain = std::make_unique<EmulatedDevice>(config);
+        ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
+        key = deviceKey(chain->config().identity);
+        ASSERT_EQ(startServerAndClient(bundle, {key}, kDiscoveryMs, server, client), "");
+
+        DevControl::setServerProxy(client->get());
+        SYSTEM_CONTROL::MainController::getInstance();
+        const int model = chain->config().identity.modelId;
+        StateModelTest::resetModels({StateModelTest::Capability{
+            QStringLiteral("2.0"), model, QStringLiteral("WF7L"), 2,
+            {{QStringLiteral("windowProperty"),
+              {{"WindowCount", "8"}, {"WindowMinWidth", "64"}, {"WindowMinHeight", "64"},
+               {"WindowMaxWidth", "8192"}, {"WindowMaxHeight", "8192"}, {"WindowLeftX", "-4000"},
+               {"WindowRightX", "4000"}, {"WindowUpY", "-4000"}, {"WindowDownY", "4000"},
+               {"AnyPositionWindow", "true"}}}}}});
+        device = DevControlTest::makeDevice(key, 0, model, 2.0);
+        device.setIsOnlineState(true);
+        device.setDeviceName(QStringLiteral("Hall"));
+        device.setLinkPortDescName(key);
+        StateModel::DeviceBookModel::getInstance()->addDevice(device);
+        StateModel::DeviceControlData data;
+        data.setDeviceSplitMode(CommonType::DEVICEMODEL_NORMAL);
+        StateModel::GlobalInfo global;
+        global.setDevWorkMode(1);
+        global.setIPvwPgmEditStatus(PresetEditStatusType(0));
+        global.setPgmpvwStatus(3);
+        data.setGlobalInfo(global);
+        StateModel::InputPropertyData input;
+        StateModel::InputInfo info;
+        info.setInputType(3);
+        info.setInputSourceNo(1);
+        info.setGroupNo(1);
+        info.setTimingStatus(1);
+        info.setName(QStringLiteral("DVI1"));
+        input.setInputInfo(info);
+        StateModel::EDIDData edid;
+        edid.setActiveWidth(1920);
+        edid.setActiveHeight(1080);
+        edid.setframerateCount(6000);
+        input.setEDIDData(edid);
+        data.setInputResolution({input});
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, data);
+        StateModel::DeviceControlDataModel::getInstance()->setEmSigEffectiveType(
+            CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(device, 16);
+
+        IConfigure::setPvwPgmValue(3);
+        configure = std::make_unique<IConfigure>(nullptr);
+        manager = std::make_unique<Bx::ExtensionSystem::PluginManager>();
+        manager->addAutoReleasedObject(new QuietMode<LumeoCore::ILumeoMode>);
+        manager->addAutoReleasedObject(new QuietMode<LumeoCore::IToolMode>);
+        QString error;
+        centrePlugin = std::make_unique<ProgramPlugin>();
+        ASSERT_TRUE(centrePlugin->initialize({}, &error)) << error.toStdString();
+        treePlugin = std::make_unique<::Navigation::NavigationPlugin>();
+        ASSERT_TRUE(treePlugin->initialize({}, &error)) << error.toStdString();
+        centrePlugin->extensionsInitialized();
+        treePlugin->extensionsInitialized();
+        centre = centrePlugin->stageDeskWidget();
+        tree = treePlugin->widgetManager()->getWidget();
+        ASSERT_NE(centre, nullptr);
+        ASSERT_NE(tree, nullptr);
+    }
+    void TearDown() override
+    {
+        // A write's follow-up requests may still be on their way: the relay client stays
+        // until the device has heard nothing new for a while.
+        if (chain) {
+            std::uint64_t last = chain->requestCount();
+            for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
+                QTest::qWait(100);
+                const std::uint64_t now = chain->requestCount();
+                quiet = now == last ? quiet + 1 : 0;
+                last = now;
+            }
+        }
+        if (centrePlugin)
+            centrePlugin->aboutToShutdown();
+        // The parts go back to their plug-ins, which free them.
+        if (page) {
+            centrePlugin->getSplitter()->setParent(nullptr);
+            tree->setParent(treePlugin->widgetManager());
+        }
+        page.reset();
+        treePlugin.reset();
+        centrePlugin.reset();
+        manager.reset();
+        configure.reset();
+        StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+        client.reset();
+        if (chain)
+            chain->stop();
+        bundle.stopAll();
+        EXPECT_EQ(sanitizerReports(bundle), QStringList());
+        if (HasFailure())
+            printLogTail(bundle);
+        StateModelTest::resetModels();
+    }
+
+    // The main window's two parts side by side: the trees on the left, the centre's
+    // splitter (canvases and property panel) beside them.
+    void showWindow()
+    {
+        // The program's look, so the picture shows what the operator sees.
+        LumeoResource::applyApplicationStyleSheet(qApp);
+        page = std::make_unique<QWidget>();
+        page->resize(1360, 760);
+        page->move(0, 0);
+        auto *layout = new QHBoxLayout(page.get());
+        tree->setFixedWidth(280);
+        layout->addWidget(tree);
+        layout->addWidget(centrePlugin->getSplitter(), 1);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        QCoreApplication::processEvents();
+    }
+    GraphicsScene *pvw() const { return centre->pvwContainer()->getScene(); }
+    QWidget *pvwCanvas() const { return centre->pvwContainer()->getView()->viewport(); }
+    QPoint onCanvas(QPointF scenePoint) const
+    {
+        return centre->pvwContainer()->getView()->mapFromScene(scenePoint);
+    }
+    QByteArray tableRecord() const
+    {
+        return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48)).mid(16, 48);
+    }
+    QByteArray storedRecord()
+    {
+        WindowItemManager *windows = pvw()->getWindowItemManger();
+        StateModel::StitchingWindow stored;
+        windows->getCurDeviceSceneData(device, windows->getPresetIndex(), pvw()->getCurMode())
+            ->getWindowDataInfo(stored, 0);
+        QByteArray bytes;
+        OrinCommonTransform::windowInfoToByteData(stored, &bytes, 0);
+        return bytes.left(48);
+    }
+    void shoot(const QString &name)
+    {
+        const QImage image = page->grab().toImage();
+        ASSERT_TRUE(image.save(screenshotDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    serverbundle::ServerBundle bundle;
+    std::unique_ptr<EmulatedDevice> chain;
+    QString key;
+    QProcess *server = nullptr;
+    std::unique_ptr<Client> client;
+    DeviceBaseInfo device;
+    DevControlTest::Reports reports;
+    std::unique_ptr<IConfigure> configure;
+    std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
+    std::unique_ptr<ProgramPlugin> centrePlugin;
+    std::unique_ptr<::Navigation::NavigationPlugin> treePlugin;
+    std::unique_ptr<QWidget> page;
+    StageDeskWidget *centre = nullptr;
+    ::Navigation::NavigationFrame *tree = nullptr;
+};
+
+} // namespace
+
+TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoAndRedoReachTheDeviceAndTheButtons)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    CenterToolWidget *tools = centre->toolWidget();
+    ASSERT_NE(tools, nullptr);
+    EXPECT_FALSE(tools->undoButton()->isEnabled());
+    EXPECT_FALSE(tools->redoButton()->isEnabled());
+
+    // The signal tree shows the selected device's input by name.
+    QWidget *row = nullptr;
+    for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
+        if (!row && QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem"))
+            row = w;
+    ASSERT_NE(row, nullptr);
+    QStringList texts;
+    for (QLabel *label : row->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("DVI1"))) << texts.join(QLatin1Char('|')).toStdString();
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
+
+    // Pressed on the row and dragged onto the middle of the preview canvas.
+    QWidget *canvas = pvwCanvas();
+    const QPoint drop = canvas->rect().center();
+    QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
+    QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
+    QTimer::singleShot(450, canvas, [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
+    QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
+    QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(row, &far);
+
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 1; }, 5000))
+        << "the drop opened one window";
+    auto *window = dynamic_cast<WindowItem *>(windows->getItemListByType(65539).front());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the device holds the window";
+    EXPECT_NE(tableRecord(), QByteArray(48, '\0'));
+    EXPECT_FALSE(tools->redoButton()->isEnabled());
+
+    // The operator drags the window by its body.
+    const QPointF opened = window->pos();
+    const QPoint grip = onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2)));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, grip);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, grip + QPoint(10 * step, 5 * step), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(canvas, &move);
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip + QPoint(40, 20));
+    const QPointF moved = window->pos();
+    ASSERT_NE(moved, opened) << "the window followed the mouse";
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the move is written";
+    const QByteArray movedRecord = tableRecord();
+    EXPECT_TRUE(tools->undoButton()->isEnabled()) << "the move can be undone";
+    EXPECT_FALSE(tools->redoButton()->isEnabled());
+    shoot(QStringLiteral("moved"));
+
+    // Undo: the window goes back and the device with it; redo is offered.
+    QTest::mouseClick(tools->undoButton(), Qt::LeftButton);
+    EXPECT_EQ(window->pos(), opened);
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs));
+    EXPECT_NE(tableRecord(), movedRecord);
+    EXPECT_TRUE(tools->redoButton()->isEnabled());
+    shoot(QStringLiteral("undone"));
+
+    // Redo: moved again, on the canvas and on the device.
+    QTest::mouseClick(tools->redoButton(), Qt::LeftButton);
+    EXPECT_EQ(window->pos(), moved);
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == movedRecord; }, kReplyMs));
+    EXPECT_FALSE(tools->redoButton()->isEnabled());
+    EXPECT_TRUE(tools->undoButton()->isEnabled());
+    shoot(QStringLiteral("redone"));
+    for (int i = 0; i < reports.count(); ++i)
+        EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
