@@ -35,7 +35,13 @@ const char kInside[] = "LUMEO_APP_E2E_INSIDE";
 const char kNoNamespace[] = "LUMEO_APP_E2E_NO_NAMESPACE";
 const QString kTitle = QStringLiteral("Lumeo V3.2.0");
 constexpr int kStartBoundMs = 90000;
+#ifdef __SANITIZE_ADDRESS__
+// The slow unwinder the X children need under AddressSanitizer makes every allocation of
+// a whole start dear.
+constexpr int kExitBoundMs = 100000;
+#else
 constexpr int kExitBoundMs = 30000;
+#endif
 
 QString run(const QString &program, const QStringList &args, int *exitCode = nullptr)
 {
