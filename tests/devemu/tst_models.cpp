@@ -97,7 +97,13 @@ TEST(DevemuModelProfiles, EveryServedShippedModelAnswersLikeItsFile)
             EXPECT_GT(le(table, 32 * i + 3, 2), 0) << "a signal on input " << i;
         }
         EXPECT_EQ(at(device, 0x13030000, 1)[0], m.facts.outputCount);
-        EXPECT_EQ(le(at(device, 0x13040000, 9), 3, 2), m.facts.outputWidth);
+        // The output resolution record; the WG41 one keeps its size from byte 2, the
+        // WF900 family reads compact records per output.
+        EXPECT_EQ(le(at(device, 0x13040000, 9), m.generation == ProfileGeneration::Wg41 ? 2 : 3, 2),
+                  m.facts.outputWidth);
+        if (m.family == "WF900")
+            EXPECT_EQ(le(at(device, 0x13041400 + 16 * std::uint32_t(m.facts.outputCount - 1), 3), 1, 2),
+                      m.facts.outputWidth);
         EXPECT_LE(m.pvwWindows, m.windowCount);
         EXPECT_LE(m.storedPresets, m.presetCount);
 

@@ -27,7 +27,7 @@ Bytes inputRecord(std::uint8_t code, int group, int width, int height, int rate)
     r[2] = 1;          // timing present
     put16(r, 3, width);
     put16(r, 5, height);
-    put16(r, 7, 1000000 / (rate > 0 ? rate : 60)); // frame period in microseconds
+    put16(r, 7, (1000000 + (rate > 0 ? rate : 60) / 2) / (rate > 0 ? rate : 60)); // frame period in microseconds
     put16(r, 9, width + 280);
     put16(r, 11, height + 45);
     put16(r, 13, 44);

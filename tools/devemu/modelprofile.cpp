@@ -313,6 +313,24 @@ void writeModelImage(RegisterMemory &memory, const ModelProfile &model, std::uin
         table.insert(table.end(), r.begin(), r.end());
     }
     memory.write(space, 0x13010001, table);
+    // The output resolution where the family reads it: the WG41 record (type, preset,
+    // size, rate), and the compact records of the WF900 family, 16 bytes per output.
+    if (model.generation == ProfileGeneration::Wg41) {
+        Bytes r(256, 0);
+        put(r, 2, 2, model.facts.outputWidth);
+        put(r, 4, 2, model.facts.outputHeight);
+        put(r, 6, 2, 60);
+        memory.write(space, 0x13040000, r);
+    }
+    if (model.family == "WF900") {
+        Bytes records(16 * std::size_t(model.facts.outputCount), 0);
+        for (int o = 0; o < model.facts.outputCount; ++o) {
+            put(records, 16 * std::size_t(o) + 1, 2, model.facts.outputWidth);
+            put(records, 16 * std::size_t(o) + 3, 2, model.facts.outputHeight);
+            put(records, 16 * std::size_t(o) + 5, 2, 60);
+        }
+        memory.write(space, 0x13041400, records);
+    }
     // The firmware version block, the board type and the diagnostics text.
     Bytes version(256, 0);
     std::copy(model.firmware.begin(), model.firmware.end(), version.begin() + 4);
