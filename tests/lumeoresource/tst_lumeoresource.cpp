@@ -163,7 +163,7 @@ TEST(LumeoResource, EveryToolBarAndToolStripButtonHasAPicture)
         const char *source;
         const char *pattern;
     } sources[] = {
-        {"/src/plugins/stagedesk/centertoolwidget.cpp", R"re(makeButton\("(\w+)"\))re"},
+        {"/src/plugins/stagedesk/centre/centertoolwidget.cpp", R"re(makeButton\("(\w+)"\))re"},
         {"/src/plugins/tooldesk/tooldesksetwidget.cpp", R"re(addToolButton\(QStringLiteral\("[^"]+"\),\s*"(\w+)")re"},
     };
     QStringList properties;

@@ -436,7 +436,7 @@ QSet<QString> propertiesOfThePanel()
     const QRegularExpression quoted(QStringLiteral(R"re("(is[A-Z][A-Za-z]*)")re"));
     for (const char *file : {"layoutpropertywidget.cpp", "imagequalitywidget.cpp", "advancewidget.cpp",
                              "propertyframe.cpp", "propertyframe_select.cpp", "propertyframe_edits.cpp"}) {
-        QFile source(QStringLiteral(LUMEO_SOURCE_DIR "/src/plugins/stagedesk/") + QLatin1String(file));
+        QFile source(QStringLiteral(LUMEO_SOURCE_DIR "/src/plugins/stagedesk/propertypanel/") + QLatin1String(file));
         if (!source.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(source.readAll());

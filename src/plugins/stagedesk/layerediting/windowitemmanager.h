@@ -1,4 +1,5 @@
 #pragma once
+// Defined in layerediting/ (editing, undo, limits, properties), osdlayers/ (presets, OSD, logo, background, sync) and centre/ (windowitemmanager_centre.cpp).
 
 #include "stagedesk_global.h"
 

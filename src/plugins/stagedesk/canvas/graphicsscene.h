@@ -1,4 +1,5 @@
 #pragma once
+// Defined in canvas/ (graphicsscene.cpp, graphicsscene_preview.cpp) and centre/ (graphicsscene_centre.cpp, the reports to the centre panel).
 
 #include "stagedesk_global.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Defined in canvas/ (containerwidget.cpp) and centre/ (containerwidget_centre.cpp, the plug-in-facing half).
 
 #include "stagedesk_global.h"
 
