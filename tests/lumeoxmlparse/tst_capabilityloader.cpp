@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -195,8 +196,13 @@ TEST_F(LoaderTest, NestedGroupsAndMisspelledKeys)
     EXPECT_TRUE(cap->getSelfTestScreen()->getIsSupportTestProperty());
     EXPECT_TRUE(cap->getUpgradeProperty()->getSupportUpgrade());
     EXPECT_EQ(cap->getCloneProperty(), nullptr);
-    // The unknown wrapper element is reported, nothing else.
-    EXPECT_EQ(warnings.lines().size(), 1) << warnings.lines().join('\n').toStdString();
+    // The reader reports the unknown wrapper element, nothing else; the check after it
+    // names what the pages would miss.
+    const QStringList checks = warnings.lines().filter(QRegularExpression("^capability file zw38.xml"));
+    EXPECT_EQ(warnings.lines().size() - checks.size(), 1) << warnings.lines().join('\n').toStdString();
+    EXPECT_EQ(checks.filter("lacks groups its pages need: inputProperty (IsSupportImageQuality)").size(), 1);
+    EXPECT_EQ(checks.filter("DVIMOSICInput.InputType is missing").size(), 1);
+    EXPECT_EQ(checks.filter("OutResolutionParam.Resolution").size(), 1);
 }
 
 TEST_F(LoaderTest, MalformedFilesAreSkippedWhole)
@@ -222,7 +228,9 @@ TEST_F(LoaderTest, BadValuesAndUnknownKeysKeepDefaults)
     ASSERT_EQ(map.size(), 1);
     EXPECT_EQ(map.first()->getWindowProperty()->getWindowCount(), 0);
     EXPECT_TRUE(map.first()->getWindowProperty()->getIsRadio());
-    EXPECT_EQ(warnings.lines().size(), 3);
+    const QStringList checks = warnings.lines().filter(QRegularExpression("^capability file a.xml"));
+    EXPECT_EQ(warnings.lines().size() - checks.size(), 3);
+    EXPECT_EQ(checks.size(), 1); // the groups it lacks; the window count kept 0 is in range
 }
 
 TEST_F(LoaderTest, AdditiveLoadsAndLifecycle)

@@ -1,5 +1,6 @@
 #include "devicecapabilitycollection.h"
 
+#include "internal/capabilitycheck.h"
 #include "internal/capabilityslots.h"
 #include "internal/capabilityxmlreader.h"
 
@@ -102,6 +103,7 @@ void DeviceCapabilityCollection::loadDevicesFromXML(QString folder)
             continue;
         }
         storeLoadedGroups(capability);
+        checkCapability(name, capability);
 
         // Six significant digits, so 1.1000000000000001 keys as 1.1.
         const double version = QString::number(capability->getVersion(), 'g', 6).toDouble();

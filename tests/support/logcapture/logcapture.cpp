@@ -53,12 +53,15 @@ std::vector<std::string> logLines()
 namespace {
 QMutex g_mutex;
 QStringList g_messages;
+QStringList g_warnings;
 QtMessageHandler g_previous = nullptr;
 
-void capture(QtMsgType, const QMessageLogContext &, const QString &message)
+void capture(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     QMutexLocker lock(&g_mutex);
     g_messages << message;
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        g_warnings << message;
 }
 } // namespace
 
@@ -79,10 +82,17 @@ QStringList QtMessageCapture::messages() const
     return g_messages;
 }
 
+QStringList QtMessageCapture::warnings() const
+{
+    QMutexLocker lock(&g_mutex);
+    return g_warnings;
+}
+
 void QtMessageCapture::clear()
 {
     QMutexLocker lock(&g_mutex);
     g_messages.clear();
+    g_warnings.clear();
 }
 
 } // namespace logcapture

@@ -37,6 +37,8 @@ public:
     QtMessageCapture();
     ~QtMessageCapture();
     QStringList messages() const;
+    // Only the warnings and critical messages.
+    QStringList warnings() const;
     void clear();
 };
 
