@@ -15,7 +15,7 @@ build="$(cd "${1:?usage: demo.sh <build dir> <real_network 0|1>}" && pwd)"
 real_network="${2:-0}"
 # The demo model: its file has windows, PGM/PVW with take, presets, OSD pictures, logo
 # and background, so that every page and the canvas can be used on it.
-demo_model=WF900
+demo_model=YH3_V2.0
 model="${3:-}"
 [ -n "$model" ] || model="$demo_model"
 port=15200  # the desktop's server port is fixed

@@ -209,10 +209,13 @@ std::optional<ModelProfile> modelProfileFrom(const CapabilityFile &file, const s
     const bool windowGroup = file.group("windowProperty") != nullptr;
     m.windowCount = int(windowGroup ? file.number("windowProperty", "WindowCount").value_or(0) : 6);
     m.pvwWindows = std::min(2, std::max(0, m.windowCount));
-    const bool programs = file.group("ProgramProperty") != nullptr
-                          || file.flag("sendProperty", "IsSupportTakeControlManually").value_or(false)
-                          || file.flag("sendProperty", "IsSupportTakeControlSuspend").value_or(false);
-    m.pgmWindows = programs ? std::min(1, m.pvwWindows) : 0;
+    // A model with take control starts in its default work mode (take, unless the file
+    // says otherwise) with a program on PGM; the others splice, with PVW only.
+    const bool takes = file.flag("sendProperty", "IsSupportTakeControlManually").value_or(false)
+                       || file.flag("sendProperty", "IsSupportTakeControlSuspend").value_or(false);
+    m.workMode = takes ? int(file.number("outputProperty", "defaultWorkMode").value_or(1)) : 0;
+    m.workMode = m.workMode == 1 ? 1 : 0;
+    m.pgmWindows = m.workMode == 1 ? std::min(1, m.pvwWindows) : 0;
     const bool presetGroup = file.group("presetProperty") != nullptr;
     m.presetCount = int(presetGroup ? file.number("presetProperty", "PresetCount").value_or(0) : 16);
     m.storedPresets = std::min(2, std::max(0, m.presetCount));
@@ -305,6 +308,7 @@ void writeModelImage(RegisterMemory &memory, const ModelProfile &model, std::uin
 {
     const RegisterSpace space{cascadeIndex, 0, 0, 0};
     writeProfileFacts(memory, model.facts, cascadeIndex);
+    memory.write(space, 0x1300002C, Bytes{std::uint8_t(model.workMode)});
     // Each input's record carries its own signal.
     Bytes table;
     for (std::size_t i = 0; i < model.inputs.size(); ++i) {

@@ -46,6 +46,7 @@ struct DEVEMU_EXPORT ModelProfile {
     ProfileGeneration generation = ProfileGeneration::V2;
     ProfileFacts facts;       // model id, protocol word, counts, sizes, address
     std::vector<InputSignal> inputs;
+    int workMode = 0;         // 0 splice, 1 take (the file's default where it has take control)
     int windowCount = 0;      // windows the model may open
     int pvwWindows = 0;       // windows of the current PVW scene
     int pgmWindows = 0;       // windows of the current PGM scene (0: no PGM scene)
