@@ -491,9 +491,9 @@ void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityF
 
     QWidget *canvas = view->viewport();
     const QPoint drop = canvas->rect().center();
-    QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
-    QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
-    QTimer::singleShot(450, canvas, [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
+    QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
+    QTimer::singleShot(600, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
+    QTimer::singleShot(900, canvas, [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
     QTest::mousePress(source, Qt::LeftButton, {}, QPoint(5, 5));
     QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(source->mapToGlobal(QPoint(60, 20))), Qt::NoButton,
                     Qt::LeftButton, Qt::NoModifier);
@@ -509,6 +509,9 @@ void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityF
         30000))
         << "the window did not reach the device";
     WindowItemManager::setInformationBox(nullptr);
+    // A WG41 reads its presets again about 5 s after a window write; the next row waits.
+    if (m.family == "WG41")
+        waitUntil([] { return false; }, 6000);
 }
 
 } // namespace

@@ -163,8 +163,10 @@ TEST_P(FullRefreshEndToEnd, SucceedsOnceAndFillsTheModels)
     ASSERT_EQ(inputs.size(), facts.inputCount);
     EXPECT_EQ(int(inputs.at(1).getInputInfo().getInputSourceType()), facts.inputCodes[1] >> 4);
     EXPECT_EQ(inputs.at(1).getEDIDData().getActiveSize(), QSize(facts.inputWidth, facts.inputHeight));
-    // The KovraKi's description has no input image quality: its refresh does not read it.
-    EXPECT_EQ(control->getInputColorList().size(), GetParam() == devemu::DeviceProfile::V2_6 ? 0 : facts.inputCount);
+    // The KovraKi reads input image quality only where its description has it.
+    const bool quality = GetParam() != devemu::DeviceProfile::V2_6
+                         || StateModel::DeviceBookModel::getInstance()->isSupportInputImageQuality(device);
+    EXPECT_EQ(control->getInputColorList().size(), quality ? facts.inputCount : 0);
     StateModel::OutputMosaicInfo mosaic;
     control->getOutputMosaicInfo(mosaic);
     EXPECT_EQ(mosaic.getOutputResolution().getResWActive(), facts.outputWidth);
