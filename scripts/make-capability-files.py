@@ -453,9 +453,11 @@ def build(model, version, country):
         ('IsOutputSupportAudioWindow', g('outputAudio', False)),
     ])
 
-    functions = ['0', '1', '2', '3', '4', '5', '7']
+    functions = ['0', '1', '2', '3', '4', '5']
     if picture_lists and has['logo'] and not zw38:
         functions.append('6')
+    if picture_lists:
+        functions.append('7')
     if family == 'VC5' or model['name'] in ('W2270', 'WB21', 'W2170m'):
         functions.append('11')  # these keep input image quality in their presets
     if g('aux') and has['aux']:

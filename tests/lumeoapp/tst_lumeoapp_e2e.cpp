@@ -347,7 +347,8 @@ TEST_F(LumeoE2E, StartsShowsTheDeviceOneCopyOnlyFollowsTheLanguageAndLeavesTheSe
     const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-screenshot.png"));
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(coloursIn(shot, QRect(0, 0, 1200, 780)), 8);
-    const QColor top = shot.pixelColor(600, 60);
+    // Below the tool buttons: a described device fills the bar's rows with its settings.
+    const QColor top = shot.pixelColor(600, 138);
     const QColor left = shot.pixelColor(130, 500);
     // The centre's canvas fills its middle, the property panel with its title sits at
     // its right.

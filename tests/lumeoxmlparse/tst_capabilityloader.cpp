@@ -202,7 +202,6 @@ TEST_F(LoaderTest, NestedGroupsAndMisspelledKeys)
     EXPECT_EQ(warnings.lines().size() - checks.size(), 1) << warnings.lines().join('\n').toStdString();
     EXPECT_EQ(checks.filter("lacks groups its pages need: inputProperty (IsSupportImageQuality)").size(), 1);
     EXPECT_EQ(checks.filter("DVIMOSICInput.InputType is missing").size(), 1);
-    EXPECT_EQ(checks.filter("OutResolutionParam.Resolution").size(), 1);
 }
 
 TEST_F(LoaderTest, MalformedFilesAreSkippedWhole)

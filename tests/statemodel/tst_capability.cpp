@@ -25,7 +25,7 @@ struct QueryRow
              field, written, described, without}
 
 // Field names, written values and the answers without a description, from the
-// capability query tables.
+// capability query tables. Counts the loader checks get values within their range.
 const QList<QueryRow> &queryRows()
 {
     static const QList<QueryRow> rows = {
@@ -115,7 +115,7 @@ const QList<QueryRow> &queryRows()
         Q(iSupportSplicePresetEffectBKGLimit, "presetProperty", "SupportSplicePresetEffectBKGLimit", "4242", QVariant(4242), QVariant(0)),
         Q(isSupportSplicePresetEffect, "presetProperty", "IsSupportSplicePresetEffect", "true", QVariant(true), QVariant(false)),
         Q(isSupportCopyPreset, "presetProperty", "SupportCopyPreset", "true", QVariant(true), QVariant(false)),
-        Q(getPresetLimit, "presetProperty", "PresetCount", "4242", QVariant(4242), QVariant(16)),
+        Q(getPresetLimit, "presetProperty", "PresetCount", "42", QVariant(42), QVariant(16)),
         Q(isSupportWindowMask, "windowProperty", "windowMask", "true", QVariant(true), QVariant(false)),
         Q(isSupportWindowBorder, "windowProperty", "IsBorder", "true", QVariant(true), QVariant(false)),
         Q(isSupportWindowImgCut, "windowProperty", "imgCut", "true", QVariant(true), QVariant(false)),
@@ -136,18 +136,18 @@ const QList<QueryRow> &queryRows()
         Q(isSupportWindowClone, "windowProperty", "IsClone", "true", QVariant(true), QVariant(false)),
         Q(isSupportWindowLeftMirror, "windowProperty", "IsLeftMirror", "true", QVariant(true), QVariant(false)),
         Q(isSupportWindowRightMirror, "windowProperty", "IsRightMirror", "true", QVariant(true), QVariant(false)),
-        Q(getSupportCloneWindowCount, "windowProperty", "windowCountOfClone", "4242", QVariant(4242), QVariant(0)),
+        Q(getSupportCloneWindowCount, "windowProperty", "windowCountOfClone", "42", QVariant(42), QVariant(0)),
         Q(isSupportWindowSwap, "windowProperty", "IsSupportWindowSwap", "true", QVariant(true), QVariant(false)),
         Q(isSupportInputCutWindowMinWidth, "windowProperty", "IsSupportInputCutWindowMinWidth", "true", QVariant(true), QVariant(false)),
         Q(isSupportSendSwitchSignalInfo, "windowProperty", "isSupportSendSwitchSignal", "true", QVariant(true), QVariant(false)),
         Q(isSupportWindowContrastRGB, "windowProperty", "SupportRename", "true", QVariant(true), QVariant(false)),
         Q(isSupportWindowBrightRGB, "windowProperty", "IsSupportBrightRGB", "true", QVariant(true), QVariant(false)),
         Q(isSupportWindowGamma, "windowProperty", "IsSupportGamma", "true", QVariant(true), QVariant(false)),
-        Q(getWindowLimitCount, "windowProperty", "WindowCount", "4242", QVariant(4242), QVariant(6)),
+        Q(getWindowLimitCount, "windowProperty", "WindowCount", "42", QVariant(42), QVariant(6)),
         Q(isThisDevIsSuppotyOSD, "OSDProperty", "SuppotyOSD", "false", QVariant(false), QVariant(true)),
         Q(isThisDevIsSupportNewOSD, "OSDProperty", "SupportNewOSD", "false", QVariant(false), QVariant(true)),
         Q(isSupportOsdList, "OSDProperty", "SupportOsdList", "true", QVariant(true), QVariant(false)),
-        Q(isSupportOsdListMaxNum, "OSDProperty", "osdMaxNum", "4242", QVariant(4242), QVariant(0)),
+        Q(isSupportOsdListMaxNum, "OSDProperty", "osdMaxNum", "42", QVariant(42), QVariant(0)),
         Q(isSupportOsdCrop, "OSDProperty", "IsSupportCrop", "true", QVariant(true), QVariant(false)),
         Q(isSupportOsdARGBimageText, "OSDProperty", "SupportOSDARGBtext", "true", QVariant(true), QVariant(false)),
         Q(getOsdImageMaxPixel, "OSDProperty", "ImageMaxPixel", "4242", QVariant(4242), QVariant(8847360)),
@@ -172,17 +172,17 @@ const QList<QueryRow> &queryRows()
         Q(isSupportDeviceCheck, "SystemProperty", "SupportDeviceCkeck", "true", QVariant(true), QVariant(false)),
         Q(isSupportLogo, "LogoProperty", "SuppotyLogo", "true", QVariant(true), QVariant(false)),
         Q(isSupportLogoList, "LogoProperty", "SupportLogoList", "true", QVariant(true), QVariant(false)),
-        Q(isSupportLogoListMaxNum, "LogoProperty", "logoListMaxNum", "4242", QVariant(4242), QVariant(0)),
+        Q(isSupportLogoListMaxNum, "LogoProperty", "logoListMaxNum", "42", QVariant(42), QVariant(0)),
         Q(getLogoImageMaxPixel, "LogoProperty", "ImageMaxPixel", "4242", QVariant(4242), QVariant(8847360)),
         Q(isSupportText, "TextProperty", "SuppotyText", "true", QVariant(true), QVariant(false)),
         Q(isSupportTextList, "TextProperty", "SupportTextList", "true", QVariant(true), QVariant(false)),
-        Q(isSupportTextListMaxNum, "TextProperty", "textListMaxNum", "4242", QVariant(4242), QVariant(0)),
+        Q(isSupportTextListMaxNum, "TextProperty", "textListMaxNum", "42", QVariant(42), QVariant(0)),
         Q(isSupportBkg, "BkgProperty", "SuppotyBkg", "true", QVariant(true), QVariant(false)),
         Q(isSupportSplicingBkgPGMCapture, "BkgProperty", "SupportSplicingBkgPGMCapture", "true", QVariant(true), QVariant(false)),
         Q(isSupportBkgPGMCapture, "BkgProperty", "SupportBkgPGMCapture", "true", QVariant(true), QVariant(false)),
         Q(isSupportBkgCapture, "BkgProperty", "SupportBkgCapture", "true", QVariant(true), QVariant(false)),
         Q(isSupportBkgList, "BkgProperty", "SupportbkgList", "true", QVariant(true), QVariant(false)),
-        Q(isSupportBkgListMaxNum, "BkgProperty", "ListMaxNum", "4242", QVariant(4242), QVariant(0)),
+        Q(isSupportBkgListMaxNum, "BkgProperty", "ListMaxNum", "42", QVariant(42), QVariant(0)),
         Q(getBkgImageMaxPixel, "BkgProperty", "ImageMaxPixel", "4242", QVariant(4242), QVariant(8847360)),
         Q(isSupportMvr, "MvrProperty", "SupportMvr", "true", QVariant(true), QVariant(false)),
         Q(isSupportMvrPlay, "MvrProperty", "SupportPlay", "true", QVariant(true), QVariant(false)),

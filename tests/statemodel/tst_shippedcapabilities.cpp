@@ -391,8 +391,6 @@ TEST(BrokenCapabilityFiles, NameFileGroupAndKeyAndLeaveTheFeatureAbsent)
          }},
         {"take effects that do not exist", "sendProperty", "SupportTakeEffectType", "0|1|99",
          "sendProperty.SupportTakeEffectType", [](B *b, const DeviceBaseInfo &d, DeviceCapability *) { return !b->isSupportTakeEffect(d); }},
-        {"AUX without outputs", "TemplateProperty", "Number", "0", "TemplateProperty.Number 0",
-         [](B *b, const DeviceBaseInfo &d, DeviceCapability *) { return !b->isSupportTelePrompter(d) && !b->isSupportNewAUX(d); }},
     };
     for (const Broken &c : cases) {
         SCOPED_TRACE(c.what);

@@ -97,13 +97,14 @@ void DeviceCapabilityCollection::loadDevicesFromXML(QString folder)
         const QString path = dir.filePath(name);
         auto *capability = new DeviceCapability;
         QString error;
-        if (!readCapabilityFile(path, capability, &error)) {
+        WrittenKeys written;
+        if (!readCapabilityFile(path, capability, &error, &written)) {
             qWarning().noquote() << "DeviceCapabilityCollection: skipped" << path << "-" << error;
             delete capability;
             continue;
         }
         storeLoadedGroups(capability);
-        checkCapability(name, capability);
+        checkCapability(name, capability, written);
 
         // Six significant digits, so 1.1000000000000001 keys as 1.1.
         const double version = QString::number(capability->getVersion(), 'g', 6).toDouble();

@@ -163,10 +163,10 @@ TEST_P(FullRefreshEndToEnd, SucceedsOnceAndFillsTheModels)
     ASSERT_EQ(inputs.size(), facts.inputCount);
     EXPECT_EQ(int(inputs.at(1).getInputInfo().getInputSourceType()), facts.inputCodes[1] >> 4);
     EXPECT_EQ(inputs.at(1).getEDIDData().getActiveSize(), QSize(facts.inputWidth, facts.inputHeight));
-    // The KovraKi reads input image quality only where its description has it.
-    const bool quality = GetParam() != devemu::DeviceProfile::V2_6
-                         || StateModel::DeviceBookModel::getInstance()->isSupportInputImageQuality(device);
-    EXPECT_EQ(control->getInputColorList().size(), quality ? facts.inputCount : 0);
+    // The KovraKi's adapter reads input image quality only when its description has it.
+    const bool readsQuality = GetParam() != devemu::DeviceProfile::V2_6
+                              || StateModel::DeviceBookModel::getInstance()->isSupportInputImageQuality(device);
+    EXPECT_EQ(control->getInputColorList().size(), readsQuality ? facts.inputCount : 0);
     StateModel::OutputMosaicInfo mosaic;
     control->getOutputMosaicInfo(mosaic);
     EXPECT_EQ(mosaic.getOutputResolution().getResWActive(), facts.outputWidth);

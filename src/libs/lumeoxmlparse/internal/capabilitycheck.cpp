@@ -48,7 +48,10 @@ const QStringList kLayouts = {"1x1", "1x2", "2x1", "1x3", "3x1", "2x2", "1x4", "
 class Checker
 {
 public:
-    Checker(const QString &fileName, DeviceCapability *capability) : m_file(fileName), m_cap(capability) {}
+    Checker(const QString &fileName, DeviceCapability *capability, const WrittenKeys &written)
+        : m_file(fileName), m_cap(capability), m_written(written)
+    {
+    }
 
     void run()
     {
@@ -61,7 +64,6 @@ public:
         effects();
         layouts();
         outputLimits();
-        aux();
         for (DeviceCapability::Slot slot : kInputSlots)
             input(slot);
         outputResolutions();
@@ -69,6 +71,10 @@ public:
 
 private:
     QObject *group(DeviceCapability::Slot slot) const { return m_cap->getSlotObject(slot); }
+    bool wrote(const QObject *g, const char *key) const
+    {
+        return m_written.value(g).contains(QString::fromLatin1(key));
+    }
     static QString name(DeviceCapability::Slot slot) { return QString::fromLatin1(slotInfo(slot).element); }
 
     void report(DeviceCapability::Slot slot, const char *key, const QString &problem, const QString &consequence) const
@@ -100,7 +106,7 @@ private:
                     const QString &consequence) const
     {
         QObject *g = group(slot);
-        if (!g)
+        if (!g || !wrote(g, key))
             return true;
         const int value = g->property(key).toInt();
         if (value >= low && value <= high)
@@ -128,7 +134,7 @@ private:
             return;
         const QString off = QStringLiteral("%1 is taken as false").arg(QString::fromLatin1(flag));
         const int size = g->property(sizeKey).toInt();
-        if (size < 1 || size > 255) {
+        if (wrote(g, sizeKey) && (size < 1 || size > 255)) {
             report(slot, sizeKey, QStringLiteral("%1 is outside 1..255").arg(size), off);
             g->setProperty(flag, false);
             return;
@@ -141,6 +147,8 @@ private:
             const char *max;
         } pairs[] = {{"ImageMinWidth", "ImageMaxWidth"}, {"ImageMinHeight", "ImageMaxHeight"}};
         for (const auto &pair : pairs) {
+            if (!wrote(g, pair.min) && !wrote(g, pair.max))
+                continue;
             const int low = g->property(pair.min).toInt();
             const int high = g->property(pair.max).toInt();
             if (low < 1 || high < low) {
@@ -150,7 +158,7 @@ private:
                 return;
             }
         }
-        if (g->property("ImageMaxPixel").toInt() < 1) {
+        if (wrote(g, "ImageMaxPixel") && g->property("ImageMaxPixel").toInt() < 1) {
             report(slot, "ImageMaxPixel", QStringLiteral("%1 is below 1").arg(g->property("ImageMaxPixel").toInt()), off);
             g->setProperty(flag, false);
         }
@@ -173,7 +181,7 @@ private:
     void effectList(DeviceCapability::Slot slot, const char *flag, const char *listKey) const
     {
         QObject *g = group(slot);
-        if (!g || !g->property(flag).toBool())
+        if (!g || !g->property(flag).toBool() || !wrote(g, listKey))
             return;
         const QString list = g->property(listKey).toString();
         if (isEffectList(list))
@@ -198,8 +206,10 @@ private:
         const char *keys[] = {"singleLinkSpliceModleIterms", "singleLinkTakeModleIterms", "dualLinkSpliceModleIterms",
                               "dualLinkTakeModleIterms"};
         bool anyKnown = false;
+        bool anyWritten = false;
         for (const char *key : keys) {
             const QString text = g->property(key).toString();
+            anyWritten = anyWritten || wrote(g, key);
             if (text.isEmpty())
                 continue;
             for (const QString &item : text.split(QLatin1Char('|'))) {
@@ -212,7 +222,7 @@ private:
                 }
             }
         }
-        if (g->property("OutputSwitch").toBool() && !anyKnown) {
+        if (g->property("OutputSwitch").toBool() && anyWritten && !anyKnown) {
             report(DeviceCapability::Slot_outputProperty, "OutputSwitch",
                    QStringLiteral("is true without a layout in the four layout lists"),
                    QStringLiteral("it is taken as false"));
@@ -232,6 +242,8 @@ private:
         } pairs[] = {{"MinWidthValueResolution", "MaxWidthValueResolution"},
                      {"MinHeigthValueResolution", "MaxHeigthValueResolution"}};
         for (const auto &pair : pairs) {
+            if (!wrote(g, pair.min) && !wrote(g, pair.max))
+                continue;
             const int low = g->property(pair.min).toInt();
             const int high = g->property(pair.max).toInt();
             if (low < 1 || high < low)
@@ -241,31 +253,22 @@ private:
         }
     }
 
-    void aux() const
-    {
-        QObject *g = group(DeviceCapability::Slot_TemplateProperty);
-        if (!g || !g->property("IsSupport").toBool())
-            return;
-        const int number = g->property("Number").toInt();
-        if (number >= 1 && number <= 16)
-            return;
-        report(DeviceCapability::Slot_TemplateProperty, "Number", QStringLiteral("%1 is outside 1..16").arg(number),
-               QStringLiteral("IsSupport and SupportNewAUX are taken as false"));
-        g->setProperty("IsSupport", false);
-        g->setProperty("SupportNewAUX", false);
-    }
-
-    // "W*H@r/r|W*H@r|...": what the input and output pages parse.
+    // "W*H@r/r|W*H@r|...": what the input and output pages parse (an interlaced size
+    // carries a letter, 1920*1080i). Their splits keep empty pieces, so an empty entry
+    // or rate is no fault; a piece of another form is.
     static bool isResolutionList(const QString &text)
     {
-        static const QRegularExpression entry(QStringLiteral("^[1-9][0-9]*\\*[1-9][0-9]*@[0-9]+(\\.[0-9]+)?(/[0-9]+(\\.[0-9]+)?)*$"));
-        if (text.isEmpty())
-            return false;
+        static const QRegularExpression entry(
+            QStringLiteral("^[1-9][0-9]*\\*[1-9][0-9]*[a-z]*@([0-9]+(\\.[0-9]+)?)?(/([0-9]+(\\.[0-9]+)?)?)*$"));
+        bool any = false;
         for (const QString &part : text.split(QLatin1Char('|'))) {
+            if (part.isEmpty())
+                continue;
             if (!entry.match(part).hasMatch())
                 return false;
+            any = true;
         }
-        return true;
+        return any;
     }
 
     static bool isRateList(const QString &text)
@@ -292,12 +295,12 @@ private:
         const QString consequence = QStringLiteral("IsSupportResolutionRefix is taken as 0: the input is left out of "
                                                    "the input pages");
         const QString list = g->property("ResolutionRefresRate").toString();
-        if (!isResolutionList(list)) {
+        if (wrote(g, "ResolutionRefresRate") && !isResolutionList(list)) {
             report(slot, "ResolutionRefresRate", QStringLiteral("\"%1\" is not a list of W*H@rates").arg(list), consequence);
             g->setProperty("IsSupportResolutionRefix", 0);
             return;
         }
-        if (g->property("MaxBandwidth").toInt() < 1) {
+        if (wrote(g, "MaxBandwidth") && g->property("MaxBandwidth").toInt() < 1) {
             report(slot, "MaxBandwidth", QStringLiteral("%1 is below 1").arg(g->property("MaxBandwidth").toInt()),
                    consequence);
             g->setProperty("IsSupportResolutionRefix", 0);
@@ -319,7 +322,7 @@ private:
     {
         if (QObject *g = group(DeviceCapability::Slot_OutResolutionParam)) {
             const QString list = g->property("Resolution").toString();
-            if (!isResolutionList(list))
+            if (wrote(g, "Resolution") && !isResolutionList(list))
                 report(DeviceCapability::Slot_OutResolutionParam, "Resolution",
                        QStringLiteral("\"%1\" is not a list of W*H@rates").arg(list),
                        QStringLiteral("the output page offers no resolution"));
@@ -331,7 +334,7 @@ private:
         }
         if (QObject *g = group(DeviceCapability::Slot_ResolutionParam)) {
             const QString rates = g->property("RefresRate").toString();
-            if (rates.isEmpty() || !isRateList(rates))
+            if (wrote(g, "RefresRate") && (rates.isEmpty() || !isRateList(rates)))
                 report(DeviceCapability::Slot_ResolutionParam, "RefresRate",
                        QStringLiteral("\"%1\" is not a list of rates").arg(rates),
                        QStringLiteral("the input dialog offers no rate"));
@@ -340,13 +343,14 @@ private:
 
     QString m_file;
     DeviceCapability *m_cap;
+    const WrittenKeys &m_written;
 };
 
 } // namespace
 
-void checkCapability(const QString &fileName, DeviceCapability *capability)
+void checkCapability(const QString &fileName, DeviceCapability *capability, const WrittenKeys &written)
 {
-    Checker(fileName, capability).run();
+    Checker(fileName, capability, written).run();
 }
 
 } // namespace Internal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capabilityxmlreader.h"
+
 #include <QString>
 
 class DeviceCapability;
@@ -9,10 +11,11 @@ namespace Internal {
 
 // Looks at a freshly loaded capability for what its pages would show wrongly: a group
 // a page needs that the file lacks (one line naming the groups and the key each page
-// reads; those keep their built-in answers), and a value outside its range (one line
-// naming the file, group and key). An out-of-range value turns its feature off, so a
-// page shows the feature as absent instead of an empty or unusable list.
-void checkCapability(const QString &fileName, DeviceCapability *capability);
+// reads; those keep their built-in answers), and a value the file sets outside its
+// range (one line naming the file, group and key). An out-of-range value turns its
+// feature off, so a page shows the feature as absent instead of an empty or unusable
+// list. Keys the file leaves out keep their defaults and are not judged.
+void checkCapability(const QString &fileName, DeviceCapability *capability, const WrittenKeys &written);
 
 } // namespace Internal
 } // namespace LumeoXmlParse

@@ -64,7 +64,8 @@ bool convert(const QString &text, int type, QVariant *value)
     }
 }
 
-void applyAttributes(QObject *object, const QXmlStreamAttributes &attributes, const QString &path, qint64 line)
+void applyAttributes(QObject *object, const QXmlStreamAttributes &attributes, const QString &path, qint64 line,
+                     WrittenKeys *written)
 {
     const QMetaObject *meta = object->metaObject();
     for (const QXmlStreamAttribute &attribute : attributes) {
@@ -85,12 +86,14 @@ void applyAttributes(QObject *object, const QXmlStreamAttributes &attributes, co
             continue;
         }
         property.write(object, value);
+        if (written)
+            (*written)[object].insert(attribute.name().toString());
     }
 }
 
 } // namespace
 
-bool readCapabilityFile(const QString &path, DeviceCapability *capability, QString *error)
+bool readCapabilityFile(const QString &path, DeviceCapability *capability, QString *error, WrittenKeys *written)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -119,7 +122,7 @@ bool readCapabilityFile(const QString &path, DeviceCapability *capability, QStri
                 }
                 rootSeen = true;
                 capability->setObjectName(kRootElement);
-                applyAttributes(capability, xml.attributes(), path, xml.lineNumber());
+                applyAttributes(capability, xml.attributes(), path, xml.lineNumber(), written);
                 open.append(capability);
                 continue;
             }
@@ -139,7 +142,7 @@ bool readCapabilityFile(const QString &path, DeviceCapability *capability, QStri
             QObject *object = group->create();
             object->setObjectName(QString::fromLatin1(group->element));
             object->setParent(parent);
-            applyAttributes(object, xml.attributes(), path, xml.lineNumber());
+            applyAttributes(object, xml.attributes(), path, xml.lineNumber(), written);
             open.append(object);
         } else if (token == QXmlStreamReader::EndElement) {
             if (!open.isEmpty())

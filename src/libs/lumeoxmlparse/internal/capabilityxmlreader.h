@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 class DeviceCapability;
+class QObject;
 
 namespace LumeoXmlParse {
 namespace Internal {
@@ -14,7 +17,10 @@ namespace Internal {
 // a reason when the file cannot be read or is not well-formed; the caller then
 // discards the record. Unknown elements (skipped with their content), unknown
 // attributes and values that do not convert are logged and leave defaults.
-bool readCapabilityFile(const QString &path, DeviceCapability *capability, QString *error);
+// written, when given, receives per object the keys the file set.
+using WrittenKeys = QHash<const QObject *, QSet<QString>>;
+bool readCapabilityFile(const QString &path, DeviceCapability *capability, QString *error,
+                        WrittenKeys *written = nullptr);
 
 } // namespace Internal
 } // namespace LumeoXmlParse
