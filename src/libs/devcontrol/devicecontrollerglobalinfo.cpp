@@ -1,5 +1,6 @@
 #include "devicecontrollerglobalinfo.h"
 
+#include "commandkeys.h"
 #include "globalscenehelpers.h"
 
 #include <combinedevicedata.h>
@@ -12,6 +13,7 @@
 #include <QHostAddress>
 
 using namespace GlobalScene;
+namespace G = CommandKeys::GlobalInfo;
 using StateModel::DeviceBaseInfo;
 
 namespace {
@@ -83,8 +85,11 @@ DeviceControllerGlobalInfo::~DeviceControllerGlobalInfo() = default;
 bool DeviceControllerGlobalInfo::isGroupCommand(int s)
 {
     switch (s) {
-    case 1: case 2: case 3: case 4: case 9: case 11: case 12: case 13: case 15: case 16: case 17: case 18:
-    case 20: case 23: case 24: case 25: case 28: case 29: case 39: case 40:
+    case G::GenLock: case G::TransitionEffect: case G::WorkMode: case G::TakeByRecord: case G::LoadScene:
+    case G::SaveSceneAs: case G::FactoryReset: case G::FactoryResetWithRecoverType: case G::TestPattern:
+    case G::TestSpeed: case G::TestLight: case G::TestSpan:
+    case G::EffectTime: case G::Take: case G::Cut: case G::TakeLevel: case G::Swap: case G::PgmPvwStatus:
+    case G::PresetEffect: case G::PresetEffectTime:
         return true;
     default:
         return false;
@@ -94,7 +99,8 @@ bool DeviceControllerGlobalInfo::isGroupCommand(int s)
 bool DeviceControllerGlobalInfo::isDeviceOnlyCommand(int s)
 {
     switch (s) {
-    case 8: case 19: case 21: case 22: case 34: case 35: case 36: case 38:
+    case G::ClearScene: case G::SwitchScene: case G::SolidifyScene: case G::OsdSwitch: case G::Dhcp:
+    case G::DrawFrame: case G::SpliceStatusAndName: case G::OutputLinkMode:
         return true;
     default:
         return false;
@@ -103,10 +109,11 @@ bool DeviceControllerGlobalInfo::isDeviceOnlyCommand(int s)
 
 bool DeviceControllerGlobalInfo::isKnownCommand(int s)
 {
-    if (s < 1 || s > 47)
+    // The WG41 family's own commands and the numbers without a command are not known.
+    if (s < G::First || s > G::Last)
         return false;
     switch (s) {
-    case 14: case 26: case 27: case 31: case 32: case 33: case 37:
+    case G::FactoryResetKeepNetwork: case 26: case 27: case 31: case 32: case 33: case G::OutputMapping:
         return false;
     default:
         return true;
@@ -333,7 +340,7 @@ bool DeviceControllerGlobalInfo::sendCommand(int subCmd, TampInfo *token, const 
     QByteArray data;
 
     switch (subCmd) {
-    case 1:
+    case G::GenLock:
         if (book()->isSupportXR(dev)) {
             data = le16(g.getSyncOffset());
             data.append(char(g.getIsEnableGenLock() ? 1 : 0));
@@ -343,7 +350,7 @@ bool DeviceControllerGlobalInfo::sendCommand(int subCmd, TampInfo *token, const 
         data.append(char(g.getIsEnableGenLock() ? 1 : 0));
         data.append(char(g.getSeletedSource()));
         return writeOne(HXProtocolParser::Set_VideoControlSyncData(port, grp, kTimeout, tag, data), token);
-    case 2: {
+    case G::TransitionEffect: {
         const int mode = g.workMode();
         VideoControlEffectToBytes(mode != 0 ? g.getTakeEffect() : g.getChannelEffect(), &data);
         if (mode == 1)
@@ -351,20 +358,20 @@ bool DeviceControllerGlobalInfo::sendCommand(int subCmd, TampInfo *token, const 
         return writeOne(HXProtocolParser::Set_VideoControlEffectData(port, grp, 0, 0, kTimeout, tag, false, data),
                         token);
     }
-    case 3:
+    case G::WorkMode:
         return writeOne(HXProtocolParser::Set_VideoControlWorkModeData(port, grp, kTimeout,
                                                                        discrete ? m_writeTag : m_workModeTag,
                                                                        byte1(g.workMode())),
                         token);
-    case 4:
-    case 23:
-    case 24: {
-        const int type = subCmd == 4 ? int(g.getTakeCmdType()) : (subCmd == 23 ? 0 : 2);
+    case G::TakeByRecord:
+    case G::Take:
+    case G::Cut: {
+        const int type = subCmd == G::TakeByRecord ? int(g.getTakeCmdType()) : (subCmd == G::Take ? 0 : 2);
         return writeOne(HXProtocolParser::Set_VideoControlTakeCmd(port, grp, kTimeout, tag, byte1(type)), token);
     }
-    case 5:
+    case G::SceneAutoSave:
         return writeOne(HXProtocolParser::Set_SavaSencesData(port, id, 0, 0, kLongTimeout, tag, false, true), token);
-    case 6:
+    case G::SaveScene:
     {
         PackageRequestWriteData *p =
             HXProtocolParser::Set_SavaSencesData(port, id, 0, 0, kLongTimeout, tag, false, false);
@@ -373,9 +380,9 @@ bool DeviceControllerGlobalInfo::sendCommand(int subCmd, TampInfo *token, const 
         sendWriteRequest(p, token, &DeviceControllerGlobalInfo::slot_saveCurrentSences, kWriteKind);
         return true;
     }
-    case 7:
+    case G::NewScene:
         return writeOne(HXProtocolParser::Set_CreateNewSencesData(port, id, 0, 0, kLongTimeout, tag, false), token);
-    case 8: {
+    case G::ClearScene: {
         if (book()->isProtocolBefore2_0(dev))
             return writeOne(HXProtocolParser::Set_ClearCurrentSencesData(port, id, 0, 0, kLongTimeout, tag, false),
                             token);
@@ -388,7 +395,7 @@ bool DeviceControllerGlobalInfo::sendCommand(int subCmd, TampInfo *token, const 
             return false;
         return sendStep(token);
     }
-    case 9: {
+    case G::LoadScene: {
         const int preset = v.loadingScene;
         qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfo:setLoadingNumSencesFactory presetId "
                  << preset;
@@ -399,12 +406,12 @@ bool DeviceControllerGlobalInfo::sendCommand(int subCmd, TampInfo *token, const 
         return writeOne(HXProtocolParser::Set_LoadingSencesData(port, grp, 0, 0, kLongTimeout, tag, false, preset),
                         token);
     }
-    case 10:
+    case G::DeleteScene:
         return writeOne(HXProtocolParser::Set_DeleteSencesData(port, id, 0, 0, kLongTimeout, tag, false,
                                                                StateModel::ScenesDataModel::getInstance()
                                                                    ->getDeleteScenesNo()),
                         token);
-    case 11:
+    case G::SaveSceneAs:
         token->m_indexList = StateModel::ScenesDataModel::getInstance()->getSaveAsPresetIdList();
         token->m_index = 0;
         token->auxValue = int(g.getIPvwPgmEditStatus());
@@ -412,115 +419,115 @@ bool DeviceControllerGlobalInfo::sendCommand(int subCmd, TampInfo *token, const 
         if (token->m_indexList.isEmpty())
             return false;
         return sendStep(token);
-    case 12:
+    case G::FactoryReset:
         return writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(port, grp, 0, 0, kLongTimeout, tag, false),
                         token);
-    case 13:
+    case G::FactoryResetWithRecoverType:
         return writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(port, grp, 0, 0, kLongTimeout, tag, false,
                                                                       byte1(g.getRecoverType())),
                         token);
-    case 15:
+    case G::TestPattern:
         videoControlTestPatternToBytes(g.getTestModel().kind, g.getTestModel().number, &data);
         return writeOne(
             HXProtocolParser::Set_VideoControlTestPatternData(port, grp, 0, 0, kLongTimeout, tag, false, data), token);
-    case 16:
+    case G::TestSpeed:
         videoControlTestSpeedToBytes(g.getTestSpeed(), &data);
         return writeOne(HXProtocolParser::Set_VideoControlTestSpeedData(port, grp, 0, 0, kTimeout, tag, false, data),
                         token);
-    case 17:
+    case G::TestLight:
         videoControlTestLightToBytes(g.getTestLight(), &data);
         return writeOne(HXProtocolParser::Set_VideoControlTestLightData(port, grp, 0, 0, kTimeout, tag, false, data),
                         token);
-    case 18:
+    case G::TestSpan:
         videoControlTestSpanToBytes(g.getTestSpace(), &data);
         return writeOne(HXProtocolParser::Set_VideoControlTestSpanData(port, grp, 0, 0, kTimeout, tag, false, data),
                         token);
-    case 19:
+    case G::SwitchScene:
         return writeOne(HXProtocolParser::Set_VideoControlSwitchScenesData(port, id, 0, 0, kLongTimeout,
                                                                            m_sceneSwitchTag, false, v.currentScene),
                         token);
-    case 20:
+    case G::EffectTime:
         VideoControlSwitchTimeToBytes(hundredths(g.getChannelSwitchTime()), &data);
         if (book()->isProtocolBefore2_0(dev) || g.workMode() != 0)
             return writeOne(
                 HXProtocolParser::Set_VideoControlSwitchTimeData(port, grp, 0, 0, kTimeout, tag, false, data), token);
         return writeOne(HXProtocolParser::Set_VideoControlSpcingTimeData(port, grp, 0, 0, kTimeout, tag, false, data),
                         token);
-    case 21:
+    case G::SolidifyScene:
         VideoControlSolidifyScenesToBytes(v.currentScene, &data);
         return writeOne(
             HXProtocolParser::Set_VideoControlSolidifyScenesData(port, id, 0, 0, kTimeout, tag, false, data), token);
-    case 22:
+    case G::OsdSwitch:
         VideoControlRealOSDOpenToBytesA(g.getIsOffOSD(), &data);
         return writeOne(HXProtocolParser::Set_VideoControlSwitchOSDData(port, id, 0, 0, kTimeout, tag, false, data),
                         token);
-    case 25:
+    case G::TakeLevel:
         VideoControlTakeLevelToBytes(g.getTakeLevel(), &data);
         return writeOne(HXProtocolParser::Set_VideoControlTakeLevel(port, grp, 0, 0, kTimeout, tag, false, data),
                         token);
-    case 28:
+    case G::Swap:
         return writeOne(HXProtocolParser::Set_VideoControlSwapCmd(port, grp, kTimeout, tag, byte1(g.getSwapCmdData())),
                         token);
-    case 29:
+    case G::PgmPvwStatus:
         qDebug() << "setPgmPvwStatus value ==== " << g.getPgmpvwStatus();
         return writeOne(HXProtocolParser::Set_VideoControlPgmPvwData(port, grp, 0, 0, kTimeout, tag, false,
                                                                      byte1(g.getPgmpvwStatus())),
                         token);
-    case 30:
+    case G::EditTarget:
         // Completes like every other write, so its device gets a result and its token is freed.
         return writeOne(HXProtocolParser::Set_VideoControlPvwPgmEditStatus(port, id, 0, 0, kLongTimeout, tag, false,
                                                                            int(g.getIPvwPgmEditStatus())),
                         token);
-    case 34:
+    case G::Dhcp:
         return writeOne(HXProtocolParser::Set_DHCPsetValuesData(port, id, 0, 0, kTimeout, tag, false,
                                                                 byte1(v.net.getIsDhcp() ? 0xA8 : 0x00)),
                         token);
-    case 35:
+    case G::DrawFrame:
         data.append(char(g.getDrawFrameEnable() ? 0xA8 : 0x00));
         data.append(char(g.getDrawFrameValue() & 0xFF));
         return writeOne(HXProtocolParser::Set_DrawFrameSetValuesData(port, id, 0, 0, kTimeout, tag, false, data),
                         token);
-    case 36:
+    case G::SpliceStatusAndName:
         qDebug() << "setDeviceSpliceStatus isSplice ==== " << (v.spliced ? "true" : "false");
         qDebug() << "setDeviceSpliceStatus SpliceName ==== " << v.combineName;
         videoControlDeviceSpliceToBytes(v.spliced ? 1 : 0, v.combineName, &data);
         return writeOne(HXProtocolParser::Set_VideoControlDeviceSpliceStatusAndNameData(port, id, 0, 0, kTimeout, tag,
                                                                                         false, data),
                         token);
-    case 38:
+    case G::OutputLinkMode:
         return writeOne(HXProtocolParser::Set_VideoControlOutputDulinkSignleLinkCmd(
                             port, grp, kTimeout, m_outputModelTag, byte1(int(g.getEmOutputModel()))),
                         token);
-    case 39:
+    case G::PresetEffect:
         return writeOne(
             HXProtocolParser::Set_VideoControlPresetEffectData(port, grp, kTimeout, tag, byte1(g.getPresetEffect())),
             token);
-    case 40:
+    case G::PresetEffectTime:
         return writeOne(HXProtocolParser::Set_VideoControlSwitchPresetTimeData(
                             port, grp, 0, 0, kTimeout, tag, false, le16(hundredths(g.getPresetSwitchTime()))),
                         token);
-    case 41:
+    case G::FadeToBlackTime:
         return writeOne(HXProtocolParser::Set_VideoControlBlackTimeData(port, grp, 0, 0, kTimeout, tag, false,
                                                                         le16(hundredths(g.getBlackTime()))),
                         token);
-    case 42:
+    case G::AuxFollowScene:
         VideoControlFollowSceneToBytes(g.getFollowScene(), &data);
         return writeOne(
             HXProtocolParser::Set_VideoControlAUXLockSwitchData(port, grp, 0, 0, kTimeout, tag, false, data), token);
-    case 43:
+    case G::AuxFollowScreenBlack:
         VideoControlFollowSceneToBytes(g.getFollowScreenBlack(), &data);
         return writeOne(
             HXProtocolParser::Set_VideoControlAUXFollowScreenBlackData(port, grp, 0, 0, kTimeout, tag, false, data),
             token);
-    case 44:
+    case G::OutputAudioSource:
         return writeOne(HXProtocolParser::Set_VideoControlOutputAudioSelectData(port, grp, 0, 0, kTimeout, tag, false,
                                                                                 byte1(g.getOutPutAudioSelect())),
                         token);
-    case 45:
+    case G::OutputAudioVolume:
         return writeOne(HXProtocolParser::Set_VideoControlOutputAudioVolumeData(port, grp, 0, 0, kTimeout, tag, false,
                                                                                 byte1(g.getOutputAudioVolume())),
                         token);
-    case 46: {
+    case G::DeviceMode: {
         const int mode = int(g.getDeviceModel());
         int byte = 0x00;
         if (mode == 1)
@@ -532,7 +539,7 @@ bool DeviceControllerGlobalInfo::sendCommand(int subCmd, TampInfo *token, const 
             HXProtocolParser::Set_VideoControlDeviceModeData(port, grp, 0, 0, kTimeout, tag, false, byte1(byte)),
             token);
     }
-    case 47:
+    case G::DeviceStatus:
         return writeOne(HXProtocolParser::Set_VideoControlDeviceStatusData(port, grp, 0, 0, kTimeout,
                                                                            m_deviceStatusWriteTag, false,
                                                                            QByteArray(4, '\0')),

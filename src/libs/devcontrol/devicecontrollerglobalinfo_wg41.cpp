@@ -1,6 +1,7 @@
 #include "devicecontrollerglobalinfo_wg41.h"
 
 #include "devicecontrollerglobalinfo.h"
+#include "commandkeys.h"
 #include "globalscenehelpers.h"
 
 #include <devicebookmodel.h>
@@ -11,6 +12,7 @@
 #include <QHostAddress>
 
 using namespace GlobalScene;
+namespace G = CommandKeys::GlobalInfo;
 using StateModel::DeviceBaseInfo;
 
 namespace {
@@ -29,7 +31,8 @@ StateModel::DeviceBookModel *book()
 
 bool isKnown(int s)
 {
-    return (s >= 1 && s <= 25) || (s >= 28 && s <= 30) || (s >= 34 && s <= 37);
+    return (s >= G::GenLock && s <= G::TakeLevel) || (s >= G::Swap && s <= G::EditTarget)
+           || (s >= G::Dhcp && s <= G::OutputMapping);
 }
 
 struct Values
@@ -160,30 +163,30 @@ bool DeviceControllerGlobalInfoWG41::sendCommand(int subCmd, TampInfo *token)
     QByteArray data;
 
     switch (subCmd) {
-    case 1:
+    case G::GenLock:
         data.append(char(g.getIsEnableGenLock() ? 1 : 0));
         data.append(char(g.getSeletedSource()));
         writeOne(HXProtocolParser::Set_VideoControlSyncData(port, id, kTimeout, tag, data), token);
         return true;
-    case 2:
+    case G::TransitionEffect:
         DeviceControllerGlobalInfo::VideoControlEffectToBytes(
             g.workMode() != 0 ? g.getTakeEffect() : g.getChannelEffect(), &data);
         writeOne(HXProtocolParser::Set_VideoControlEffectData(port, id, 0, 0, kTimeout, tag, false, data), token);
         return true;
-    case 3:
+    case G::WorkMode:
         writeOne(HXProtocolParser::Set_VideoControlWorkModeData(port, id, kTimeout, tag, byte1(g.workMode())), token);
         return true;
-    case 4:
-    case 23:
-    case 24: {
-        const int type = subCmd == 4 ? int(g.getTakeCmdType()) : (subCmd == 23 ? 0 : 2);
+    case G::TakeByRecord:
+    case G::Take:
+    case G::Cut: {
+        const int type = subCmd == G::TakeByRecord ? int(g.getTakeCmdType()) : (subCmd == G::Take ? 0 : 2);
         writeOne(HXProtocolParser::Set_VideoControlTakeCmd(port, id, kTimeout, tag, byte1(type)), token);
         return true;
     }
-    case 5:
+    case G::SceneAutoSave:
         writeOne(HXProtocolParser::Set_SavaSencesData(port, id, 0, 0, kLongTimeout, tag, false, true), token);
         return true;
-    case 6: {
+    case G::SaveScene: {
         PackageRequestWriteData *p = HXProtocolParser::Set_SavaSencesData(port, id, 0, 0, kLongTimeout, tag, false,
                                                                           false);
         if (!p)
@@ -191,10 +194,10 @@ bool DeviceControllerGlobalInfoWG41::sendCommand(int subCmd, TampInfo *token)
         sendWriteRequest(p, token, &DeviceControllerGlobalInfoWG41::slot_saveCurrentSences, kWriteKind);
         return true;
     }
-    case 7:
+    case G::NewScene:
         writeOne(HXProtocolParser::Set_CreateNewSencesData(port, id, 0, 0, kLongTimeout, tag, false), token);
         return true;
-    case 8:
+    case G::ClearScene:
         if (book()->isProtocol2_0(dev)) {
             StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
             token->m_indexList = scenes->getClearPresetIdList();
@@ -205,7 +208,7 @@ bool DeviceControllerGlobalInfoWG41::sendCommand(int subCmd, TampInfo *token)
         }
         writeOne(HXProtocolParser::Set_ClearCurrentSencesData(port, id, 0, 0, kLongTimeout, tag, false), token);
         return true;
-    case 9:
+    case G::LoadScene:
         qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfoWG41:setLoadingNumSencesFactory presetId "
                  << v.loadingScene;
         if (g.getIPvwPgmEditStatus() == PRESET_EDIT_PGM)
@@ -217,103 +220,105 @@ bool DeviceControllerGlobalInfoWG41::sendCommand(int subCmd, TampInfo *token)
                                                             v.loadingScene),
                      token);
         return true;
-    case 10:
+    case G::DeleteScene:
         writeOne(HXProtocolParser::Set_DeleteSencesData(
                      port, id, 0, 0, kLongTimeout, tag, false,
                      StateModel::ScenesDataModel::getInstance()->getDeleteScenesNo()),
                  token);
         return true;
-    case 11:
+    case G::SaveSceneAs:
         token->m_indexList = StateModel::ScenesDataModel::getInstance()->getSaveAsPresetIdList();
         token->m_index = 0;
         token->auxValue = int(g.getIPvwPgmEditStatus());
         token->auxFlag = false;
         return sendStep(token);
-    case 12:
+    case G::FactoryReset:
         writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(port, id, 0, 0, kLongTimeout, tag, false), token);
         return true;
-    case 13:
-    case 14:
+    case G::FactoryResetWithRecoverType:
+    case G::FactoryResetKeepNetwork: {
+        const int keepNetwork = subCmd == G::FactoryResetKeepNetwork ? 0x01 : 0x00;
         writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(port, id, 0, 0, kLongTimeout, tag, false,
-                                                               byte1(subCmd == 14 ? 0x01 : 0x00)),
+                                                               byte1(keepNetwork)),
                  token);
         return true;
-    case 15:
+    }
+    case G::TestPattern:
         videoControlTestPatternToBytes(g.getTestModel().number, &data);
         writeOne(HXProtocolParser::Set_VideoControlTestPatternData(port, id, 0, 0, kLongTimeout, tag, false, data),
                  token);
         return true;
-    case 16:
+    case G::TestSpeed:
         writeOne(HXProtocolParser::Set_VideoControlTestSpeedData(port, id, 0, 0, kTimeout, tag, false,
                                                                  byte1(g.getTestSpeed())),
                  token);
         return true;
-    case 17:
+    case G::TestLight:
         writeOne(HXProtocolParser::Set_VideoControlTestLightData(port, id, 0, 0, kTimeout, tag, false,
                                                                  byte1(g.getTestLight())),
                  token);
         return true;
-    case 18:
+    case G::TestSpan:
         writeOne(HXProtocolParser::Set_VideoControlTestSpanData(port, id, 0, 0, kTimeout, tag, false,
                                                                 byte1(g.getTestSpace())),
                  token);
         return true;
-    case 19:
+    case G::SwitchScene:
         writeOne(HXProtocolParser::Set_VideoControlSwitchScenesData(port, id, 0, 0, kLongTimeout, m_sceneSwitchTag,
                                                                     false, v.currentScene),
                  token);
         return true;
-    case 20:
+    case G::EffectTime:
         writeOne(HXProtocolParser::Set_VideoControlSpcingTimeData(port, id, 0, 0, kTimeout, tag, false,
                                                                   le16(hundredths(g.getChannelSwitchTime()))),
                  token);
         return true;
-    case 21:
+    case G::SolidifyScene:
         writeOne(HXProtocolParser::Set_VideoControlSolidifyScenesData(port, id, 0, 0, kTimeout, tag, false,
                                                                       byte1(v.currentScene)),
                  token);
         return true;
-    case 22:
+    case G::OsdSwitch:
         writeOne(HXProtocolParser::Set_VideoControlSwitchOSDData(port, id, 0, 0, kTimeout, tag, false,
                                                                  byte1(g.getIsOffOSD())),
                  token);
         return true;
-    case 25:
+    case G::TakeLevel:
         DeviceControllerGlobalInfo::VideoControlTakeLevelToBytes(g.getTakeLevel(), &data);
         writeOne(HXProtocolParser::Set_VideoControlTakeLevel(port, id, 0, 0, kTimeout, tag, false, data), token);
         return true;
-    case 28:
+    case G::Swap:
         writeOne(HXProtocolParser::Set_VideoControlSwapCmd(port, id, kTimeout, tag, byte1(g.getSwapCmdData())),
                  token);
         return true;
-    case 29:
+    case G::PgmPvwStatus:
         qDebug() << "setPgmPvwStatus value ==== " << g.getPgmpvwStatus();
         writeOne(HXProtocolParser::Set_VideoControlPgmPvwData(port, id, 0, 0, kTimeout, tag, false,
                                                               byte1(g.getPgmpvwStatus())),
                  token);
         return true;
-    case 30:
+    case G::EditTarget:
         writeOne(HXProtocolParser::Set_VideoControlPvwPgmEditStatus(port, id, 0, 0, kLongTimeout, tag, false,
                                                                     int(g.getIPvwPgmEditStatus())),
                  token);
         return true;
-    case 34:
+    case G::Dhcp:
         writeOne(HXProtocolParser::Set_DHCPsetValuesData(port, id, 0, 0, kTimeout, tag, false,
                                                          byte1(v.net.getIsDhcp() ? 0xA8 : 0x00)),
                  token);
         return true;
-    case 35:
+    case G::DrawFrame:
         data.append(char(g.getDrawFrameEnable() ? 0x01 : 0x00));
         data.append(char(g.getDrawFrameValue() & 0xFF));
         writeOne(HXProtocolParser::Set_DrawFrameSetValuesData(port, id, 0, 0, kTimeout, tag, false, data), token);
         return true;
-    case 36:
+    case G::SpliceStatusAndName:
         DeviceControllerGlobalInfo::videoControlDeviceSpliceToBytes(v.spliced ? 1 : 0, v.combineName, &data);
         writeOne(HXProtocolParser::Set_VideoControlDeviceSpliceStatusAndNameData(port, id, 0, 0, kTimeout, tag,
                                                                                  false, data),
                  token);
         return true;
-    case 37:
+    case G::OutputMapping:
         if (!outputMappingToBytes(g.getOutputMapSwitch(), g.getOutMapData(), &data))
             return false;
         writeOne(HXProtocolParser::Set_OutputMapSetValuesData(port, id, 0, 0, kTimeout, tag, false, data), token);

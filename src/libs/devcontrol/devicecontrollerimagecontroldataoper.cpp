@@ -1,5 +1,7 @@
 #include "devicecontrollerimagecontroldataoper.h"
 
+#include "commandkeys.h"
+
 #include "devicebookmodel.h"
 #include "devicescenesdata.h"
 #include "hxprotocolparser.h"
@@ -13,6 +15,8 @@ using StateModel::ImageControlData;
 
 namespace {
 
+namespace Sub = CommandKeys::ImageControlData;
+
 constexpr int Timeout = 40000;
 constexpr int RecordStride = 64;
 constexpr int TextRecordStride = 48;
@@ -24,17 +28,17 @@ constexpr int KindText = 1;
 
 unsigned int registerOf(int subCmd)
 {
-    return subCmd == 0 ? OsdRegister : subCmd == 1 ? LogoRegister : BkgRegister;
+    return subCmd == Sub::Osd ? OsdRegister : subCmd == Sub::Logo ? LogoRegister : BkgRegister;
 }
 
 QList<ImageControlData> layersOf(DeviceScenesData *scene, int subCmd)
 {
     switch (subCmd) {
-    case 0:
+    case Sub::Osd:
         return scene->getOsdControlDataList();
-    case 1:
+    case Sub::Logo:
         return scene->getLogoControlDataList();
-    case 2:
+    case Sub::Background:
         return scene->getBkgControlDataList();
     default:
         return {};
@@ -108,7 +112,7 @@ bool DeviceControllerImageControlDataOPer::writeOsdControlData(TampInfo *token)
     unsigned int reg = registerOf(token->m_subCmd) + unsigned(RecordStride * token->m_index);
     if (layer.osdType() == KindText && StateModel::DeviceBookModel::getInstance()->isThisDevIsSupportNewOSD(device)) {
         OrinCommonTransform::textControlDataToBytes(layer, &bytes);
-        if (token->m_subCmd == 0)
+        if (token->m_subCmd == Sub::Osd)
             reg = TextRegister + unsigned(TextRecordStride * token->m_index);
     } else {
         OrinCommonTransform::osdControlDataToBytes(layer, &bytes);
@@ -201,7 +205,7 @@ void DeviceControllerImageControlDataOPer::slot_CompletedReadData(void *, Packag
         return;
     }
     ImageControlData layer;
-    layer.setOsdType(token->m_subCmd == 0 ? 0 : token->m_subCmd == 1 ? 3 : 4);
+    layer.setOsdType(token->m_subCmd == Sub::Osd ? 0 : token->m_subCmd == Sub::Logo ? 3 : 4);
     OrinCommonTransform::osdControlDataFromBytes(bytes, layer);
     layer.setOsdNo(token->m_index);
     const StateModel::DeviceBaseInfo &device = token->m_devInfo;
@@ -209,9 +213,9 @@ void DeviceControllerImageControlDataOPer::slot_CompletedReadData(void *, Packag
         getPresetDataPtr(CommonType::em_DEVICEMODEL(OrinCommonTransform::getDeviceModel(device)), token->m_devInfo,
                          PresetEditStatusType(OrinCommonTransform::getPresetEditStatus(device)));
     if (scene) {
-        if (token->m_subCmd == 1) {
+        if (token->m_subCmd == Sub::Logo) {
             scene->updateLogoControlData(layer, true);
-        } else if (token->m_subCmd == 2) {
+        } else if (token->m_subCmd == Sub::Background) {
             scene->updateBkgControlData(layer, true);
         } else {
             layer.setOsdNo(scene->getOsdControlDataList().size());

@@ -1,5 +1,7 @@
 #include "devicecontrollerimagefileoper.h"
 
+#include "commandkeys.h"
+
 #include "devicebookmodel.h"
 #include "devicecontroldata.h"
 #include "devicecontroldatamodel.h"
@@ -24,10 +26,9 @@ using StateModel::ResultModel;
 
 namespace {
 
+namespace Sub = CommandKeys::ImageFile;
+
 constexpr int Timeout = 40000;
-constexpr int SubCapture = 7;
-constexpr int SubCapturedHeader = 9;
-constexpr int SubReadBytes = 1;
 constexpr int KindText = 1;
 constexpr int KindNoData = 5;
 constexpr int KindSkipped = 8;
@@ -220,7 +221,7 @@ void DeviceControllerImageFileOPer::writeDeviceInfo(int subCmd)
     m_isStopRequested = false;
     const QList<DeviceBaseInfo> devices = devDataList();
     QList<DeviceBaseInfo> single = devices;
-    const bool capture = subCmd == SubCapture || subCmd == SubCapturedHeader;
+    const bool capture = subCmd == Sub::Capture || subCmd == Sub::CapturedHeader;
     if (devices.size() >= 2 && !capture) {
         // Devices that share a port get one broadcast transfer once their group list
         // is in place; the group's position rides in the command the base hands back.
@@ -241,12 +242,12 @@ void DeviceControllerImageFileOPer::writeDeviceInfo(int subCmd)
     for (const DeviceBaseInfo &device : single) {
         TampInfo *token = createToken(device);
         token->m_subCmd = subCmd;
-        if (subCmd == SubCapture) {
+        if (subCmd == Sub::Capture) {
             writeTakeSignalCapture(token);
             continue;
         }
         runFileStoreChain(token, [this](TampInfo *t) {
-            if (t->m_subCmd == SubCapturedHeader) {
+            if (t->m_subCmd == Sub::CapturedHeader) {
                 t->m_index = StateModel::ScenesDataModel::getInstance()->getSendFileCurrentIndex();
                 readCaptureImageControlData(t);
             } else {
@@ -696,7 +697,7 @@ void DeviceControllerImageFileOPer::onHeader(TampInfo *token, PackageBase *e)
         nextReadPicture(token);
         return;
     }
-    if (token->m_subCmd == SubReadBytes) {
+    if (token->m_subCmd == Sub::ReadBytes) {
         if (record->imageFileLength() > 0 && record->bIsAvailable()) {
             const ImageFileData held = getImageFileDataByIndex(token->m_devInfo, token->m_index);
             if (held.bIsAvailable() && held.checkCode() == record->checkCode()

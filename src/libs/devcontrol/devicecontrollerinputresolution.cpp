@@ -1,5 +1,7 @@
 #include "devicecontrollerinputresolution.h"
 
+#include "commandkeys.h"
+
 #include "internal/inputsourcecodes.h"
 #include "inputrefreshrateadjust.h"
 #include "internal/inputedidfiles.h"
@@ -20,6 +22,8 @@ using DevControlInternal::dest;
 
 namespace {
 
+namespace Sub = CommandKeys::InputResolution;
+
 constexpr auto DataType = CommonType::SYSMDL_DATA_INPUT_RESOLUTION;
 constexpr auto Read = CommonType::SYSMDL_OPERATE_READ;
 constexpr auto Write = CommonType::SYSMDL_OPERATE_WRITE;
@@ -29,9 +33,6 @@ constexpr int RecordSize = 32;
 constexpr int NotifyExport = 20;
 constexpr int NotifyImport = 21;
 constexpr int NotifyReset = 22;
-constexpr int SubExport = 2;
-constexpr int SubImport = 3;
-constexpr int SubReset = 4;
 
 
 
@@ -226,9 +227,9 @@ void DeviceControllerInputResolution::writeDeviceInfo(int subCmd)
     for (const DeviceBaseInfo &device : devDataList()) {
         TampInfo *token = createToken(device);
         DeviceControlData *control = controlOf(device);
-        const NOTIFY_TYPE notify = subCmd == SubExport   ? NotifyExport
-                                   : subCmd == SubImport ? NotifyImport
-                                   : subCmd == SubReset  ? NotifyReset
+        const NOTIFY_TYPE notify = subCmd == Sub::ExportEdid   ? NotifyExport
+                                   : subCmd == Sub::ImportEdid ? NotifyImport
+                                   : subCmd == Sub::ResetEdid  ? NotifyReset
                                                          : NotifyNone;
         if (!control) {
             on_appendResult(DataType, true, Write, &token->m_devInfo, nullptr, notify);
@@ -237,16 +238,16 @@ void DeviceControllerInputResolution::writeDeviceInfo(int subCmd)
         }
         const InputPropertyData current = control->getCurrenSourcePropety();
         token->m_subCmd = subCmd;
-        if (subCmd == SubExport || subCmd == SubImport || subCmd == SubReset) {
-            if (subCmd == SubImport && !InputEdidFiles::isValidEdid(current.getEDIDData().getEDIDData())) {
+        if (subCmd == Sub::ExportEdid || subCmd == Sub::ImportEdid || subCmd == Sub::ResetEdid) {
+            if (subCmd == Sub::ImportEdid && !InputEdidFiles::isValidEdid(current.getEDIDData().getEDIDData())) {
                 qDebug() << "DeviceControllerInputResolution: import refused, not an EDID";
                 m_isSuccess = false;
                 on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyImport);
                 delete token;
                 continue;
             }
-            const QString tag = subCmd == SubExport   ? m_SetEdidFileIndex
-                                : subCmd == SubImport ? m_SetImportFileIndex
+            const QString tag = subCmd == Sub::ExportEdid   ? m_SetEdidFileIndex
+                                : subCmd == Sub::ImportEdid ? m_SetImportFileIndex
                                                       : m_SetResetFileIndex;
             runFileStoreChain(token, [this, current, tag](TampInfo *t) { SetFileIndex(t, current, tag); });
             continue;

@@ -1,5 +1,7 @@
 #include "devicecontrollerinputresolution2_0.h"
 
+#include "commandkeys.h"
+
 #include "internal/inputsourcecodes.h"
 #include "inputrefreshrateadjust.h"
 #include "internal/inputedidfiles.h"
@@ -21,6 +23,8 @@ using DevControlInternal::dest;
 
 namespace {
 
+namespace Sub = CommandKeys::InputResolution;
+
 constexpr auto DataType = CommonType::SYSMDL_DATA_INPUT_RESOLUTION;
 constexpr auto Read = CommonType::SYSMDL_OPERATE_READ;
 constexpr auto Write = CommonType::SYSMDL_OPERATE_WRITE;
@@ -33,10 +37,6 @@ constexpr int MaxCombineRegions = 4;
 constexpr int NotifyExport = 20;
 constexpr int NotifyImport = 21;
 constexpr int NotifyReset = 22;
-constexpr int SubExport = 2;
-constexpr int SubImport = 3;
-constexpr int SubReset = 4;
-constexpr int SubOperation = 12;
 
 DeviceBookModel *book() { return DeviceBookModel::getInstance(); }
 
@@ -606,21 +606,21 @@ void DeviceControllerInputResolution2_0::writeDeviceInfo(int subCmd)
         DeviceControlData *control = controlOf(device);
         if (!control) {
             TampInfo *token = createToken(device);
-            const NOTIFY_TYPE notify = subCmd == SubExport   ? NotifyExport
-                                       : subCmd == SubImport ? NotifyImport
-                                       : subCmd == SubReset  ? NotifyReset
+            const NOTIFY_TYPE notify = subCmd == Sub::ExportEdid   ? NotifyExport
+                                       : subCmd == Sub::ImportEdid ? NotifyImport
+                                       : subCmd == Sub::ResetEdid  ? NotifyReset
                                                              : NotifyNone;
             on_appendResult(DataType, true, Write, &token->m_devInfo, nullptr, notify);
             delete token;
             continue;
         }
-        if (subCmd == SubExport || subCmd == SubImport || subCmd == SubReset) {
+        if (subCmd == Sub::ExportEdid || subCmd == Sub::ImportEdid || subCmd == Sub::ResetEdid) {
             startEdidWrite(device, subCmd);
             continue;
         }
         TampInfo *token = createToken(device);
         token->m_index = subCmd;
-        if (subCmd == SubOperation)
+        if (subCmd == Sub::Operation)
             writeInputHDCPSwitchData(token, m_WriteInputHDCP, InputInfo());
         else
             writeInputResolution(token, control->getCurrenSourcePropety());

@@ -3,6 +3,8 @@
 // input's EDID. Each chain holds the device's file-store lane while it runs.
 
 #include "internal/inputsourcecodes.h"
+
+#include "commandkeys.h"
 #include "devicecontrollerinputresolution2_0.h"
 
 #include "internal/inputedidfiles.h"
@@ -20,6 +22,8 @@ using DevControlInternal::dest;
 
 namespace {
 
+namespace Sub = CommandKeys::InputResolution;
+
 constexpr auto DataType = CommonType::SYSMDL_DATA_INPUT_RESOLUTION;
 constexpr auto Read = CommonType::SYSMDL_OPERATE_READ;
 constexpr auto Write = CommonType::SYSMDL_OPERATE_WRITE;
@@ -28,8 +32,6 @@ constexpr int TransferTimeout = 40000;
 constexpr int NotifyExport = 20;
 constexpr int NotifyImport = 21;
 constexpr int NotifyReset = 22;
-constexpr int SubImport = 3;
-constexpr int SubReset = 4;
 
 
 
@@ -135,7 +137,7 @@ void DeviceControllerInputResolution2_0::startEdidWrite(const DeviceBaseInfo &de
     TampInfo *token = createToken(device);
     token->m_subCmd = subCmd;
     QString tag = m_SetEdidFileIndex;
-    if (subCmd == SubImport) {
+    if (subCmd == Sub::ImportEdid) {
         tag = m_SetImportFileIndex;
         // Only a whole, well-formed EDID goes to the device: anything else would
         // replace a working EDID with bytes no source can read.
@@ -146,7 +148,7 @@ void DeviceControllerInputResolution2_0::startEdidWrite(const DeviceBaseInfo &de
             delete token;
             return;
         }
-    } else if (subCmd == SubReset) {
+    } else if (subCmd == Sub::ResetEdid) {
         tag = m_SetResetFileIndex;
     }
     runFileStoreChain(token, [this, current, tag](TampInfo *t) { SetFileIndex(t, current, tag); });

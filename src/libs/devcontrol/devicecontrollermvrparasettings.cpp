@@ -1,5 +1,7 @@
 #include "devicecontrollermvrparasettings.h"
 
+#include "commandkeys.h"
+
 #include "devicecontroldata.h"
 #include "devicecontroldatamodel.h"
 #include "devicescenesdata.h"
@@ -15,6 +17,8 @@ using StateModel::MVRDataInfo;
 using StateModel::MvrWindow;
 
 namespace {
+
+namespace Sub = CommandKeys::MvrParas;
 constexpr int Timeout = 40000;
 constexpr int WindowsOffset = 32;
 constexpr int WindowRecordSize = 48;
@@ -159,16 +163,16 @@ void DeviceControllerMVRParaSettings::writeDeviceInfo(int subCmd)
         setLineInfo(info, &lines);
         StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
         switch (subCmd) {
-        case 1:
+        case Sub::CheckedWindows:
             setCmdToChecked(token, main);
             break;
-        case 2:
+        case Sub::FullScreen:
             setCmdToFullScreen(token, info.selectWindowNo());
             break;
-        case 3:
+        case Sub::HighlightItem:
             setHighLightIterm(token, int(scenes->getHighLightselectItermType()), scenes->getHighLightselectItermId());
             break;
-        case 4:
+        case Sub::Lines:
             setLineChange(token, lines);
             break;
         default:

@@ -1,5 +1,7 @@
 #include "devicecontrollerosdoper.h"
 
+#include "commandkeys.h"
+
 #include "devicebookmodel.h"
 #include "devicescenesdata.h"
 #include "hxprotocolparser.h"
@@ -9,9 +11,9 @@ using StateModel::OSD;
 
 namespace {
 
+namespace Sub = CommandKeys::Osd;
+
 constexpr int Timeout = 40000;
-constexpr int SubParameters = 2;
-constexpr int SubParametersAndPicture = 3;
 constexpr int DefaultImageMaxPixel = 4096 * 2160;
 
 int leValue(const QByteArray &bytes, int pos, int n)
@@ -99,7 +101,7 @@ void DeviceControllerOSDOPer::writeDeviceInfo(int subCmd)
         QList<OSD> osds;
         if (StateModel::DeviceScenesData *scene = sceneOf(token))
             scene->getOSDInfoList(osds);
-        if (subCmd == SubParametersAndPicture) {
+        if (subCmd == Sub::ParametersAndPicture) {
             token->m_index = 0;
             token->sendLength = 0;
             if (!osds.isEmpty()) {
@@ -111,7 +113,7 @@ void DeviceControllerOSDOPer::writeDeviceInfo(int subCmd)
             }
             token->count = token->osdData.size();
             writeImageData(token);
-        } else if (subCmd == SubParameters && !osds.isEmpty()) {
+        } else if (subCmd == Sub::Parameters && !osds.isEmpty()) {
             QByteArray header;
             OrinCommonTransform::osdDataToBytes(osds.first(), &header);
             writeOSDData(token, partHeader(1, osds.first().getOSDNo(), 0) + header.leftJustified(m_osdHeadLen, '\0', true),

@@ -1,5 +1,7 @@
 #include "devicecontrolleroutput.h"
 
+#include "commandkeys.h"
+
 #include "devicebookmodel.h"
 #include "devicecontroldata.h"
 #include "devicecontroldatamodel.h"
@@ -18,14 +20,14 @@ using StateModel::OutputPropertyData;
 
 namespace {
 
+namespace Sub = CommandKeys::Output;
+
 constexpr int Timeout = 40000;
 constexpr int ResolutionRecordSize = 256;
 constexpr int CompactRecordSize = 16;
 constexpr int EdidHeaderSize = 256;
 constexpr int OutputEdidFile = 254;
 constexpr int EdidFileKind = 7;
-constexpr int SubFrameRate = 1;
-constexpr int SubExportEdid = 2;
 constexpr NOTIFY_TYPE NotifyEdidExport = 19;
 
 DeviceControlData *controlData(const StateModel::DeviceBaseInfo &device)
@@ -111,7 +113,7 @@ void DeviceControllerOutput::writeDeviceInfo(int subCmd)
             record(token, true, CommonType::SYSMDL_OPERATE_WRITE);
             continue;
         }
-        if (subCmd == SubExportEdid) {
+        if (subCmd == Sub::ExportEdid) {
             // Every listed device exports its own EDID, one file-store chain at a time.
             token->m_index = OutputEdidFile;
             runFileStoreChain(token, [this](TampInfo *t) { writeFileIndex(t); });
@@ -124,7 +126,7 @@ void DeviceControllerOutput::writeDeviceInfo(int subCmd)
         }
         const OutputMosaicInfo mosaic = pvwMosaic(data);
         PackageRequestWriteData *package = nullptr;
-        if (subCmd == SubFrameRate) {
+        if (subCmd == Sub::FrameRate) {
             const int rate = mosaic.getOutputResolution().getFramerate();
             QByteArray payload(2, '\0');
             payload[0] = char(rate & 0xFF);

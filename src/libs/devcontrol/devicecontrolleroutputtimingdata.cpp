@@ -1,5 +1,7 @@
 #include "devicecontrolleroutputtimingdata.h"
 
+#include "commandkeys.h"
+
 #include "devicecontroldata.h"
 #include "devicecontroldatamodel.h"
 #include "hxprotocolparser.h"
@@ -11,9 +13,9 @@ using StateModel::EveryTimingData;
 using StateModel::OutputTimingData;
 
 namespace {
+
+namespace Sub = CommandKeys::OutputTiming;
 constexpr int Timeout = 40000;
-constexpr int SubTiming = 1;
-constexpr int SubPolarity = 2;
 
 int leValue(const QByteArray &bytes, int pos, int n)
 {
@@ -95,9 +97,9 @@ void DeviceControllerOutputTimingData::writeDeviceInfo(int subCmd)
             continue;
         }
         const OutputTimingData timing = data->getOutputTimingData();
-        if (subCmd == SubTiming)
+        if (subCmd == Sub::Timing)
             setCmdToTimingSeting(token, timing);
-        else if (subCmd == SubPolarity)
+        else if (subCmd == Sub::Polarity)
             setCmdToPolaritySet(token, timing);
         else
             record(token, true, CommonType::SYSMDL_OPERATE_WRITE); // nothing to send

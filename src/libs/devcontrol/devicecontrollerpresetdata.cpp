@@ -1,5 +1,7 @@
 #include "devicecontrollerpresetdata.h"
 
+#include "commandkeys.h"
+
 #include "globalscenehelpers.h"
 
 #include <devicebookmodel.h>
@@ -9,6 +11,8 @@ using namespace GlobalScene;
 using StateModel::DeviceBaseInfo;
 
 namespace {
+
+namespace Sub = CommandKeys::Preset;
 const DeviceControllerBase::ResultKind kRead{CommonType::SYSMDL_DATA_PRESET, CommonType::SYSMDL_OPERATE_READ,
                                              NotifyNone};
 const DeviceControllerBase::ResultKind kWrite{CommonType::SYSMDL_DATA_PRESET, CommonType::SYSMDL_OPERATE_WRITE, 9};
@@ -37,7 +41,7 @@ void DeviceControllerPresetData::writeDeviceInfo(int subCmd)
 {
     m_writeSubCmd = subCmd;
     for (const DeviceBaseInfo &device : devDataList()) {
-        if (subCmd == 9) {
+        if (subCmd == Sub::Copy) {
             copyPresetData(createToken(device));
         } else {
             // Nothing this controller could send for it: the device fails.

@@ -1,11 +1,15 @@
 #include "devicecontrollerudiskparas.h"
 
+#include "commandkeys.h"
+
 #include "globalscenehelpers.h"
 
 using namespace GlobalScene;
 using StateModel::DeviceBaseInfo;
 
 namespace {
+
+namespace Sub = CommandKeys::UdiskParas;
 const DeviceControllerBase::ResultKind kRead{CommonType::SYSMDL_DATA_UDISK_PARAS, CommonType::SYSMDL_OPERATE_READ,
                                              NotifyNone};
 const DeviceControllerBase::ResultKind kWrite{CommonType::SYSMDL_DATA_UDISK_PARAS, CommonType::SYSMDL_OPERATE_WRITE,
@@ -67,10 +71,10 @@ void DeviceControllerUDiskParas::writeDeviceInfo(int subCmd)
         CommunicationToBytes(&record);
         TampInfo *token = createToken(device);
         switch (subCmd) {
-        case 0: setWriteDiskPlayControl(token, m_writeTag); break;
-        case 1: setWriteVolumeState(token, m_writeTag); break;
-        case 2: setWriteDiskPlayRoundMode(token, m_writeTag); break;
-        case 3: setWriteFrontInterface(token, m_writeTag); break;
+        case Sub::PlayControl: setWriteDiskPlayControl(token, m_writeTag); break;
+        case Sub::VolumeState: setWriteVolumeState(token, m_writeTag); break;
+        case Sub::PlayRoundMode: setWriteDiskPlayRoundMode(token, m_writeTag); break;
+        case Sub::FrontInterface: setWriteFrontInterface(token, m_writeTag); break;
         default: setWriteDiskVolume(token, m_writeTag); break;
         }
     }

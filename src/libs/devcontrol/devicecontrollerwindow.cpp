@@ -1,5 +1,7 @@
 #include "devicecontrollerwindow.h"
 
+#include "commandkeys.h"
+
 #include "devicebookmodel.h"
 #include "devicescenesdata.h"
 #include "hxprotocolparser.h"
@@ -14,6 +16,8 @@ using StateModel::StitchingWindow;
 
 namespace {
 
+namespace Sub = CommandKeys::Window;
+
 constexpr unsigned int WindowTableRegister = 0x13020000;
 constexpr unsigned int WindowRecordRegister = 0x13020010;
 constexpr int WindowRecordSize = 48;
@@ -25,16 +29,6 @@ constexpr int OffsetSource = 2;
 constexpr int OffsetBackground = 21;
 constexpr int OffsetRotation = 28;
 constexpr int OffsetMask = 30;
-
-enum SubCommand {
-    SubSwitch = 1,
-    SubBackground = 2,
-    SubSource = 4,
-    SubSwitchThenBackground = 16,
-    SubMask = 32,
-    SubRotation = 512,
-    SubTable = 0x1000
-};
 
 const StitchingWindow *findWindow(const QList<StitchingWindow> &windows, int number)
 {
@@ -87,23 +81,23 @@ void DeviceControllerWindow::writeDeviceInfo(int subCmd)
         token->osdNo = scene->getWindowImageQualityNo();
         qDebug() << "DeviceControllerWindow::writeDeviceInfo" << subCmd;
         switch (subCmd) {
-        case SubSwitch:
-        case SubSwitchThenBackground:
+        case Sub::Switch:
+        case Sub::SwitchThenBackground:
             sendWindowSwitchInfo(token, scene);
             break;
-        case SubBackground:
+        case Sub::Background:
             sendWindowBkgSwitchInfo(token, scene);
             break;
-        case SubSource:
+        case Sub::Source:
             if (book->isSupportSendSwitchSignalInfo(token->m_devInfo))
                 sendWindowSwitchSignalInfo(token, scene);
             else
                 sendWindowTable(token, scene);
             break;
-        case SubMask:
+        case Sub::Mask:
             sendWindowMaskInfo(token, scene);
             break;
-        case SubRotation:
+        case Sub::Rotation:
             sendWindowWhirlInfo(token, scene);
             break;
         default:
@@ -286,11 +280,11 @@ void DeviceControllerWindow::slot_CompletedOperDataForHW(void *, PackageBase *e)
     const QString tag = e->getTag();
     HXProtocolParser::DeletcPackage(e);
     if (tag == m_frmTotalTag && !DeviceBookModel::getInstance()->isProtocolBefore2_0(token->m_devInfo)
-        && (token->m_subCmd == SubSource || token->m_subCmd == SubTable)) {
+        && (token->m_subCmd == Sub::Source || token->m_subCmd == Sub::TableAfterEdit)) {
         sendWindowExInfo(token);
         return;
     }
-    if (tag == m_switchTag && token->m_subCmd == SubSwitchThenBackground) {
+    if (tag == m_switchTag && token->m_subCmd == Sub::SwitchThenBackground) {
         DeviceScenesData *scene = sceneOf(token);
         if (!scene) {
             finish(token, false);

@@ -1,5 +1,7 @@
 #include "devicecontrollerwindowexinfo.h"
 
+#include "commandkeys.h"
+
 #include "devicescenesdata.h"
 #include "hxprotocolparser.h"
 #include "orincommontransform.h"
@@ -12,6 +14,8 @@ using StateModel::StitchingWindow;
 
 namespace {
 
+namespace Sub = CommandKeys::WindowExInfo;
+
 constexpr unsigned int ShapeRegister = 0x13022016;
 constexpr int RecordSize = 128;
 constexpr int RecordsRead = 7; // 896 bytes: records 0 to 6
@@ -19,7 +23,6 @@ constexpr int ShapePayloadSize = 106;
 constexpr int ShapeRecordOffset = 22;
 constexpr int BorderRecordOffset = 64;
 constexpr int Timeout = 40000;
-constexpr int SubShadowAndCut = 8;
 
 void putLe(QByteArray &a, int pos, int n, int value)
 {
@@ -123,7 +126,7 @@ void DeviceControllerWindowExInfo::writeDeviceInfo(int subCmd)
             continue;
         }
         token->osdNo = scene->getWindowImageQualityNo();
-        if (subCmd == SubShadowAndCut) {
+        if (subCmd == Sub::ShadowAndCut) {
             sendWindowShapeInfo(token, scene);
             continue;
         }

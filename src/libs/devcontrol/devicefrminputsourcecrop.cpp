@@ -99,7 +99,8 @@ void DeviceFrmInputSourceCrop::slot_CompletedReadFrmInputSourceData(void *, Pack
             || !HXProtocolParser::Parse_VideoControlFrmInputSourceCropData(
                 static_cast<PackageRequestReadData *>(package), token->count, &bytes)) {
             m_isSuccess = false;
-            on_appendResult(DataType, false, Read, &token->m_devInfo, package, NotifyNone);
+            on_appendResult(DataType, false, Read, &token->m_devInfo, m_failureCarriesPackage ? package : nullptr,
+                            NotifyNone);
         } else {
             if (DeviceScenesData *scene = sceneOf(token->m_devInfo))
                 scene->setInputSourceCrop(DevControlInternal::decodeCropRecords(bytes, token->count));

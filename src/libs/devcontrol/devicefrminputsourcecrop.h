@@ -32,6 +32,10 @@ private slots:
     void slot_CompletedReadFrmInputSourceData(void *sender, PackageBase *package);
     void slot_CompletedWritedata(void *sender, PackageBase *package);
 
+protected:
+    // Whether a failed read of the records reports the reply with the failure.
+    bool m_failureCarriesPackage = true;
+
 private:
     StateModel::DeviceScenesData *sceneOf(StateModel::DeviceBaseInfo device);
 

@@ -17,10 +17,9 @@ constexpr int Timeout = 40000;
 } // namespace
 
 DeviceFrmInputSourceCropWG41::DeviceFrmInputSourceCropWG41(IZelServerBaseProxy *proxy, double protocolVersion)
-    : DeviceControllerBase(proxy, protocolVersion, false)
-    , m_readCountTag(QStringLiteral("m_readCountInfo"))
-    , m_readRecordsTag(QStringLiteral("m_readFrmInputSource"))
+    : DeviceFrmInputSourceCrop(proxy, protocolVersion)
 {
+    m_failureCarriesPackage = false;
 }
 
 bool DeviceFrmInputSourceCropWG41::frmInputSourceCropToBytes(const FrmInputSourceCrop &crop, QByteArray *out)
@@ -48,69 +47,6 @@ bool DeviceFrmInputSourceCropWG41::frmInputSourceCropToBytes(const FrmInputSourc
         put16(8, s.getCropHeight());
     }
     return true;
-}
-
-void DeviceFrmInputSourceCropWG41::readDeviceInfo(int)
-{
-    for (const DeviceBaseInfo &device : devDataList()) {
-        TampInfo *token = createToken(device);
-        sendReadRequest(HXProtocolParser::Read_VideoControlFrmInputSourceCropTotalData(
-                            device.getCommPortName(), quint8(device.getConnectID()), 0, 0, Timeout, m_readCountTag),
-                        token, &DeviceFrmInputSourceCropWG41::slot_CompletedReaddata, {DataType, Read});
-    }
-}
-
-void DeviceFrmInputSourceCropWG41::slot_CompletedReaddata(void *, PackageBase *package)
-{
-    TampInfo *token = tokenOf(package);
-    if (dropIfStale(token, package))
-        return;
-    if (package->getTag() != m_readCountTag) {
-        releaseRequest(token, package);
-        return;
-    }
-    int count = 0;
-    if (!package->isPackageSuccess()
-        || !DeviceFrmInputSourceCrop::cropCount(static_cast<PackageRequestReadData *>(package)->data(), &count)) {
-        m_isSuccess = false;
-        on_appendResult(DataType, false, Read, &token->m_devInfo, package, NotifyNone);
-        releaseRequest(token, package);
-        return;
-    }
-    token->count = count;
-    if (count == 0) {
-        // One result per device: the read is complete with the count.
-        on_appendResult(DataType, true, Read, &token->m_devInfo, nullptr, NotifyNone);
-        releaseRequest(token, package);
-        return;
-    }
-    HXProtocolParser::DeletcPackage(package);
-    const DeviceBaseInfo &d = token->m_devInfo;
-    sendReadRequest(HXProtocolParser::Read_VideoControlFrmInputSourceCropData(d.getCommPortName(),
-                                                                              quint8(d.getConnectID()), 0, 0, Timeout,
-                                                                              m_readRecordsTag, count),
-                    token, &DeviceFrmInputSourceCropWG41::slot_CompletedReadFrmInputSourceData, {DataType, Read});
-}
-
-void DeviceFrmInputSourceCropWG41::slot_CompletedReadFrmInputSourceData(void *, PackageBase *package)
-{
-    TampInfo *token = tokenOf(package);
-    if (dropIfStale(token, package))
-        return;
-    if (package->getTag() == m_readRecordsTag) {
-        QByteArray bytes;
-        if (!package->isPackageSuccess()
-            || !HXProtocolParser::Parse_VideoControlFrmInputSourceCropData(
-                static_cast<PackageRequestReadData *>(package), token->count, &bytes)) {
-            m_isSuccess = false;
-            on_appendResult(DataType, false, Read, &token->m_devInfo, nullptr, NotifyNone);
-        } else {
-            if (DeviceScenesData *scene = DevControlInternal::cropScene(token->m_devInfo))
-                scene->setInputSourceCrop(DevControlInternal::decodeCropRecords(bytes, token->count));
-            on_appendResult(DataType, true, Read, &token->m_devInfo, nullptr, NotifyNone);
-        }
-    }
-    releaseRequest(token, package);
 }
 
 void DeviceFrmInputSourceCropWG41::writeDeviceInfo(int)

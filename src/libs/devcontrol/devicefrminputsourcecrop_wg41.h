@@ -1,13 +1,13 @@
 #pragma once
 
-#include "devicecontrollerbase.h"
+#include "devicefrminputsourcecrop.h"
 
 #include <outputmosaicinfo.h>
 
-// Data type 9 for the WG41 family: reads as the first family; a write sends one
+// Data type 9 for the WG41 family: reads through the first family; a write sends one
 // request of 1 + 175 bytes per window record (at most 17 sources each).
 // Lives as long as its control adapter; GUI thread only.
-class DEVCONTROL_EXPORT DeviceFrmInputSourceCropWG41 : public DeviceControllerBase
+class DEVCONTROL_EXPORT DeviceFrmInputSourceCropWG41 : public DeviceFrmInputSourceCrop
 {
     Q_OBJECT
 public:
@@ -17,17 +17,10 @@ public:
 
     DeviceFrmInputSourceCropWG41(IZelServerBaseProxy *proxy, double protocolVersion);
 
-    void readDeviceInfo(int subCmd) override;
     void writeDeviceInfo(int subCmd) override;
 
     bool frmInputSourceCropToBytes(const StateModel::FrmInputSourceCrop &crop, QByteArray *out);
 
 private slots:
-    void slot_CompletedReaddata(void *sender, PackageBase *package);
-    void slot_CompletedReadFrmInputSourceData(void *sender, PackageBase *package);
     void slot_CompletedWritedata(void *sender, PackageBase *package);
-
-private:
-    const QString m_readCountTag;
-    const QString m_readRecordsTag;
 };

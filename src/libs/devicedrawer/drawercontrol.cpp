@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+template class DrawerShared::DrawerRows<st_NodeInfoDevice, DeviceTreeRootItemType, RootItem, SecondItem>;
+
 DrawerControl::DrawerControl(QWidget *parent) : CLanguageTranslateFrame(parent)
 {
     setAcceptDrops(false);
@@ -51,47 +53,6 @@ void DrawerControl::initControls(DeviceTreeRootItemType type, int index)
     connect(m_pRootItem, &RootItem::signal_OnSelectRootItem, this, &DrawerControl::slot_OnRootItemClicked);
     connect(m_pRootItem, &RootItem::signal_OnEditBtnClicked, this, &DrawerControl::slot_OnEditBtnClicked);
     connect(m_pRootItem, &RootItem::signal_OnDeleteBtnClicked, this, &DrawerControl::slot_OnDeleteBtnClicked);
-}
-
-void DrawerControl::setRootControlType(DeviceTreeRootItemType type)
-{
-    if (m_pRootItem)
-        m_pRootItem->setControlType(type);
-}
-
-void DrawerControl::updateRootData(st_NodeInfoDevice &node)
-{
-    if (m_pRootItem)
-        m_pRootItem->setNodeInfo(node);
-}
-
-st_NodeInfoDevice DrawerControl::getRootInfo() const
-{
-    return m_pRootItem ? m_pRootItem->getNodeInfo() : st_NodeInfoDevice();
-}
-
-void DrawerControl::setRootUpperName(QString name)
-{
-    if (m_pRootItem)
-        m_pRootItem->setUpperName(name);
-}
-
-void DrawerControl::setRootDownName(QString name)
-{
-    if (m_pRootItem)
-        m_pRootItem->setDownName(name);
-}
-
-void DrawerControl::setRootIsOnline(bool online)
-{
-    if (m_pRootItem)
-        m_pRootItem->setIsOnline(online);
-}
-
-void DrawerControl::setRootItemIsSelected(bool selected)
-{
-    if (m_pRootItem)
-        m_pRootItem->setRootItemIsSelected(selected);
 }
 
 void DrawerControl::connectRow(SecondItem *row)
@@ -150,43 +111,12 @@ void DrawerControl::addSecondItem(st_NodeInfoDevice node, int rootIndex, int chi
     m_iSelChild = m_lstSecondItems.size() - 1;
 }
 
-void DrawerControl::deleteSecondItem(int childIndex)
-{
-    if (childIndex < 0 || childIndex >= m_lstSecondItems.size())
-        return;
-    delete m_lstSecondItems.takeAt(childIndex);
-}
-
 void DrawerControl::updateSecondData(int childIndex, st_NodeInfoDevice &node)
 {
     SecondItem *row = m_lstSecondItems.value(childIndex);
     if (!row)
         return;
     row->setNodeInfo(node);
-}
-
-int DrawerControl::getSecondInfo(int childIndex, st_NodeInfoDevice &out) const
-{
-    if (SecondItem *row = m_lstSecondItems.value(childIndex))
-        out = row->getNodeInfo();
-    return 0;
-}
-
-void DrawerControl::updateControlIndex(int index)
-{
-    m_iIndex = index;
-    if (m_pRootItem)
-        m_pRootItem->updateItemIndex(index);
-    for (int i = 0; i < m_lstSecondItems.size(); ++i)
-        m_lstSecondItems.at(i)->updateControlIndex(i);
-}
-
-void DrawerControl::itemClickedChangeState(int childIndex)
-{
-    if (m_bMultySelect)
-        return;
-    for (int j = 0; j < m_lstSecondItems.size(); ++j)
-        m_lstSecondItems.at(j)->setIsPressed(j == childIndex);
 }
 
 void DrawerControl::setSecondItemSelected(int childIndex)
@@ -299,22 +229,6 @@ bool DrawerControl::isCanBeDragged() const
     return type != CombineRootItem && type != OneControlOverRootItem;
 }
 
-QString DrawerControl::dragPayload() const
-{
-    const QString root = m_pRootItem ? m_pRootItem->getItemIndex() : QString::number(m_iIndex);
-    if (m_lstSelPath.size() == 1)
-        return root;
-    if (m_lstSelPath.size() == 2)
-        return root + QLatin1Char(',') + QString::number(m_iSelChild);
-    return QString();
-}
-
-QString DrawerControl::dragLabel() const
-{
-    const QString name = m_stSelNodeInfo.strNodeName.value(0);
-    return name.size() > 9 ? name.left(6) + QStringLiteral("...") : name;
-}
-
 QPixmap DrawerControl::dragPixmap() const
 {
     QPixmap pixmap(DeviceDrawerControlBackImagePath::strDragImagePath);
@@ -357,18 +271,6 @@ void DrawerControl::slot_releaseDrag()
         qDebug() << "[Lumeo]::DrawerControl::slot_releaseDrag deleteLater end";
     }
     qDebug() << "[Lumeo]::DrawerControl::slot_releaseDrag end";
-}
-
-int DrawerControl::getDragedInWhichSecondItem(QPoint globalPos) const
-{
-    for (int i = 0; i < m_lstSecondItems.size(); ++i) {
-        const SecondItem *row = m_lstSecondItems.at(i);
-        const QRect rect(row->mapToGlobal(QPoint(0, 0)), row->size());
-        if (globalPos.x() >= rect.left() && globalPos.x() <= rect.left() + rect.width()
-            && globalPos.y() >= rect.top() && globalPos.y() <= rect.top() + rect.height())
-            return i;
-    }
-    return -1;
 }
 
 bool DrawerControl::acceptsSource(QObject *source) const

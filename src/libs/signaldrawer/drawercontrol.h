@@ -1,6 +1,7 @@
 #pragma once
 
 #include "signaldrawerdefine.h"
+#include "internal/drawershared.h"
 
 #include <clanguagetranslateframe.h>
 
@@ -13,11 +14,15 @@ class QVBoxLayout;
 class RootItem;
 class SecondItem;
 
+// Compiled once, in drawercontrol.cpp, where the row classes are complete.
+extern template class DrawerShared::DrawerRows<st_NodeInfoSignal, em_SignalDrawerControlType, RootItem, SecondItem>;
+
 // One signal drawer: a root row over a foldable list of input rows. It keeps the
 // selection (row, node, path), forwards the button signals with the selected path and
 // carries the drag of its rows. Removed only through releaseSelf(), since it may be
 // the source of a drag that is still running.
-class DrawerControl : public CLanguageTranslateFrame
+class DrawerControl : public CLanguageTranslateFrame,
+                      public DrawerShared::DrawerRows<st_NodeInfoSignal, em_SignalDrawerControlType, RootItem, SecondItem>
 {
     Q_OBJECT
 public:
@@ -25,34 +30,13 @@ public:
     ~DrawerControl() override;
 
     void initControls(em_SignalDrawerControlType type, int index);
-    void setRootControlType(em_SignalDrawerControlType type);
-    void updateRootData(st_NodeInfoSignal &node);
-    st_NodeInfoSignal getRootInfo() const;
-    void setRootUpperName(QString name);
-    void setRootDownName(QString name);
-    void setRootIsOnline(bool online);
-    void setRootItemIsSelected(bool selected);
     void setIsShowChildItem(bool show);
 
     void addSecond(QList<st_NodeInfoSignal> nodes);
     void addSecondItem(st_NodeInfoSignal node, int rootIndex, int childIndex);
-    void deleteSecondItem(int childIndex);
     void updateSecondData(int childIndex, st_NodeInfoSignal &node);
-    int getSecondInfo(int childIndex, st_NodeInfoSignal &out) const;
-    QList<st_NodeInfoSignal> getSecondInfo() const { return m_lstChildNodes; }
-    int secondItemCount() const { return m_lstSecondItems.size(); }
-    SecondItem *secondItemAt(int i) const { return m_lstSecondItems.value(i); }
-    RootItem *rootItem() const { return m_pRootItem; }
 
-    void updateControlIndex(int index);
-    int getIndex() const { return m_iIndex; }
-    void setIsMultySelect(bool on) { m_bMultySelect = on; }
-    void itemClickedChangeState(int childIndex);
     void setSecondItemSelected(int childIndex);
-    bool getIsDragRoot() const { return m_bDragRoot; }
-    bool getIsDargedItem() const { return m_bDargedItem; }
-    bool getReceiveItem() const { return m_bReceiveItem; }
-    QList<int> selectedPath() const { return m_lstSelPath; }
     void reTranslateUI() override;
     void releaseSelf();
 
@@ -60,14 +44,9 @@ public:
     void setIsDrag(bool enable);
     bool isCanBeDragged() const;
     void performDrag();
-    int getDragedInWhichSecondItem(QPoint globalPos) const;
-    // What a drag of the current selection carries and shows.
-    QString dragPayload() const;
-    QString dragLabel() const;
     QPixmap dragPixmap() const;
     // The drop handling, with the payload and the drop position in drawer coordinates.
     void handleDrop(QObject *source, const QString &payload, QPoint pos);
-    bool hasLiveDrag() const { return !m_pDrag.isNull(); }
 
 signals:
     void signal_OnCurrentItemClicked(QList<int>);
@@ -99,23 +78,4 @@ private:
     void connectRow(SecondItem *row);
     void rebuildChildLayout();
     void setRowTip(SecondItem *row, const st_NodeInfoSignal &node, bool onUpdate);
-
-    RootItem *m_pRootItem = nullptr;
-    QList<SecondItem *> m_lstSecondItems;
-    bool m_bMultySelect = false;
-    bool m_bDragRoot = true;
-    bool m_bDargedItem = false;
-    bool m_bReceiveItem = false;
-    QPoint m_ptDragStart;
-    st_NodeInfoSignal m_stSelNodeInfo;
-    QList<st_NodeInfoSignal> m_lstChildNodes;
-    int m_iIndex = -1;
-    int m_iSelChild = -1;
-    bool m_bDragEnabled = false;
-    bool m_bShowChildren = false;
-    QVBoxLayout *m_pMainLayout = nullptr;
-    QVBoxLayout *m_pChildLayout = nullptr;
-    QFrame *m_pChildContainer = nullptr;
-    QList<int> m_lstSelPath;
-    QPointer<QDrag> m_pDrag;
 };

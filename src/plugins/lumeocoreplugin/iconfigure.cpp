@@ -4,6 +4,7 @@
 #include "shellcontrol.h"
 
 #include <capabilityproperties.h>
+#include <commandkeys.h>
 #include <devicebook.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
@@ -339,7 +340,7 @@ bool IConfigure::startReadModleId(SOFRWARE_WAIT_TYPE type)
         if (m_needReadModleId) {
             LumeoCore::ShellControl::DeviceCommandMap map;
             for (const StateModel::DeviceBaseInfo &device : qAsConst(m_modelIdPending))
-                map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(63), 0});
+                map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_MODEL_ID, CommandKeys::Any));
             m_needReadModleId = false;
             // A refused read is tried again on the next step.
             if (!LumeoCore::ShellControl::instance()->read(map))

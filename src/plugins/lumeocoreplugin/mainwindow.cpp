@@ -5,6 +5,7 @@
 #include "lumeomodemanager.h"
 #include "shellcontrol.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
 #include <devicecontroldata.h>
@@ -74,12 +75,9 @@ StateModel::DeviceBookModel *book()
     return StateModel::DeviceBookModel::getInstance();
 }
 
-CommonType::ST_CmdType command(int type, quint32 sub = 0)
+CommonType::ST_CmdType command(CommonType::em_SYSMDL_DATA_TYPE type, qint32 sub = CommandKeys::Any)
 {
-    CommonType::ST_CmdType cmd;
-    cmd.masterCmd = static_cast<CommonType::em_SYSMDL_DATA_TYPE>(type);
-    cmd.subCmd = static_cast<qint32>(sub);
-    return cmd;
+    return CommandKeys::key(type, sub);
 }
 } // namespace
 
@@ -471,7 +469,8 @@ void MainWindow::slot_checkDeviceChange()
     for (const StateModel::DeviceBaseInfo &dev : book()->getAllDeviceBaseList()) {
         if (dev.getIsVirtualDevice() || !dev.getIsOnlineState())
             continue;
-        map.insert(dev, command(book()->isProtocolBefore2_0(dev) ? 11 : 57));
+        map.insert(dev, command(book()->isProtocolBefore2_0(dev) ? CommonType::SYSMDL_DATA_HW_STATE
+                                                                  : CommonType::SYSMDL_DATA_HW_STATE_2));
     }
     if (!map.isEmpty())
         ShellControl::instance()->read(map);
@@ -505,7 +504,7 @@ void MainWindow::slot_readDeviceDataChangedFlagCompleted()
             return;
         ShellControl::DeviceCommandMap map;
         for (const StateModel::DeviceBaseInfo &dev : inputOnly)
-            map.insert(dev, command(14));
+            map.insert(dev, command(CommonType::SYSMDL_DATA_INPUT_RESOLUTION));
         m_readingInputResolution = true;
         ShellControl::instance()->read(map);
         const StateModel::DeviceBaseInfo &first = inputOnly.first();
@@ -516,7 +515,7 @@ void MainWindow::slot_readDeviceDataChangedFlagCompleted()
             || book()->isDeviceWF900(first)) {
             ShellControl::DeviceCommandMap combine;
             for (const StateModel::DeviceBaseInfo &dev : inputOnly)
-                combine.insert(dev, command(61, 0xFFFFFFFFu));
+                combine.insert(dev, command(CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All));
             ShellControl::instance()->read(combine);
         }
         return;
@@ -576,7 +575,7 @@ void MainWindow::slot_CompleteReadInputResolutionResult(bool, QList<StateModel::
         return;
     ShellControl::DeviceCommandMap map;
     for (const StateModel::DeviceBaseInfo &dev : devices)
-        map.insert(dev, command(32));
+        map.insert(dev, command(CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY));
     ShellControl::instance()->read(map);
 }
 

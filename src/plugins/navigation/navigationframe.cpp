@@ -5,6 +5,7 @@
 
 #include <clanguagetranslateframe.h>
 #include <combinedevicedata.h>
+#include <commandkeys.h>
 #include <devicebookmodel.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
@@ -635,7 +636,7 @@ void NavigationFrame::slot_OnCompleteSettingChildItem(QString str)
                 &NavigationFrame::slot_OnRenameSignalChanged, Qt::UniqueConnection);
     m_pSignalDrawer->modifyItemData(path, node);
     SYSTEM_CONTROL::MainController::DeviceCommandMap command;
-    command.insert(m_editSignalDevice, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_NAME, int(0xFFFFFFFF)});
+    command.insert(m_editSignalDevice, CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_NAME, CommandKeys::All));
     if (!SYSTEM_CONTROL::MainController::getInstance()->write(command)) {
         finishRename(false);
         return;

@@ -1,6 +1,7 @@
 #include "navigationframemodel.h"
 
 #include <combinedevicedata.h>
+#include <commandkeys.h>
 #include <devicebookmodel.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
@@ -402,7 +403,7 @@ void writeSplice(const QList<DeviceBaseInfo> &devices)
     }
     SYSTEM_CONTROL::MainController::DeviceCommandMap map;
     for (const DeviceBaseInfo &device : devices)
-        map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(10), 36});
+        map.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SpliceStatusAndName));
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 

@@ -3,6 +3,7 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
 #include <devicecontroldatamodel.h>
@@ -43,7 +44,9 @@ int dataTypeOfKind(int kind)
 
 int writeSubOfKind(int kind)
 {
-    return kind == BKG ? 4 : kind == LOGO ? 3 : 0;
+    return kind == BKG    ? CommandKeys::ImageFile::SendBackground
+           : kind == LOGO ? CommandKeys::ImageFile::SendLogo
+                          : CommandKeys::ImageFile::SendOsd;
 }
 
 } // namespace
@@ -246,7 +249,7 @@ void ToolDeskOSDWidget::slot_readBackImageData(int kind, int number)
 
 void ToolDeskOSDWidget::slot_readBackAllImageData(int kind)
 {
-    slot_readBackImageData(kind, int(0xFFFFFFFF));
+    slot_readBackImageData(kind, CommandKeys::All);
 }
 
 void ToolDeskOSDWidget::slot_OnCompleteSendOSDToHw(bool, QList<StateModel::st_ResultData> results)
@@ -282,7 +285,7 @@ void ToolDeskOSDWidget::slot_InputSignalCutCmdSend()
         return;
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : devices)
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_BKG_IMAGE_FILE, 7});
+        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE, CommandKeys::ImageFile::Capture));
     const bool online = devices.first().getIsOnlineState() && !devices.first().getIsVirtualDevice();
     ResultWaiter::around(
         this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },

@@ -5,6 +5,7 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <commandkeys.h>
 #include <ctooldesksetbutton.h>
 #include <customtoolbutton.h>
 #include <devicebookmodel.h>
@@ -743,7 +744,7 @@ TooldeskSetWidget::CommandMap TooldeskSetWidget::changeEach(
     return map;
 }
 
-TooldeskSetWidget::CommandMap TooldeskSetWidget::changeGlobal(int sub,
+TooldeskSetWidget::CommandMap TooldeskSetWidget::changeGlobal(CommandKeys::GlobalInfo::Sub sub,
                                                               const std::function<void(StateModel::GlobalInfo &)> &change)
 {
     return changeEach(CommonType::SYSMDL_DATA_GLOBAL_INFO, sub, [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
@@ -757,7 +758,7 @@ TooldeskSetWidget::CommandMap TooldeskSetWidget::changeGlobal(int sub,
 TooldeskSetWidget::CommandMap
 TooldeskSetWidget::changeOutputResolution(int type, const std::function<void(StateModel::OutputPropertyData &)> &change)
 {
-    return changeEach(type, int(0xFFFFFFFF), [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
+    return changeEach(type, CommandKeys::All, [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
         StateModel::OutputMosaicInfo mosaic;
         data.getOutputMosaicInfo(mosaic);
         StateModel::OutputPropertyData r = mosaic.getOutputResolution();
@@ -772,7 +773,7 @@ void TooldeskSetWidget::slot_OnBtnEffectClicked(int effect)
     if (selectedDevices().isEmpty())
         return;
     const int mode = m_EmWorkMode;
-    const CommandMap map = changeGlobal(2, [&](StateModel::GlobalInfo &g) {
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::TransitionEffect, [&](StateModel::GlobalInfo &g) {
         if (mode == 1)
             g.setTakeEffect(effect);
         else if (mode == 0)
@@ -797,7 +798,7 @@ void TooldeskSetWidget::slot_TakeComdChanged(int command)
         data->setGlobalInfo(global);
         StateModel::DeviceBaseInfo target = device;
         checkNeedOpenOsdLogoBkgSwitch(target);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 4});
+        map.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::TakeByRecord));
     }
     if (m_manager)
         m_manager->sendTakeSetting(command);
@@ -872,7 +873,8 @@ void TooldeskSetWidget::slot_OnRedioClick()
         text.chop(1);
     m_dSwitchTime = text.toDouble();
     const double t = m_dSwitchTime;
-    const CommandMap map = changeGlobal(20, [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::EffectTime,
+                                        [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
     if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
         updateSpeed(int(m_dSwitchTime * 100 + 1e-6));
 }
@@ -881,7 +883,8 @@ void TooldeskSetWidget::slot_OnSpeedChanged(int ms)
 {
     m_dSwitchTime = ms / 1000.0 + 0.0001;
     const double t = m_dSwitchTime;
-    const CommandMap map = changeGlobal(20, [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::EffectTime,
+                                        [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
     updateSpeed(int(m_dSwitchTime * 100));
 }
@@ -896,7 +899,8 @@ void TooldeskSetWidget::slot_OnBlackRedioClick()
         text.chop(1);
     m_dBlackTime = text.toDouble();
     const double t = m_dBlackTime;
-    const CommandMap map = changeGlobal(41, [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::FadeToBlackTime,
+                                        [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
     if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
         updateBlackSpeed(int(m_dBlackTime * 100 + 1e-6));
 }
@@ -905,7 +909,8 @@ void TooldeskSetWidget::slot_OnBlackSpeedChanged(int ms)
 {
     m_dBlackTime = ms / 1000.0 + 0.0001;
     const double t = m_dBlackTime;
-    const CommandMap map = changeGlobal(41, [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::FadeToBlackTime,
+                                        [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
     updateBlackSpeed(int(m_dBlackTime * 100));
 }

@@ -3,6 +3,7 @@
 #include "tooldesk_global.h"
 #include "tooldesktablepageinterface.h"
 
+#include <commandkeys.h>
 #include <drawframe.h>
 #include <hdrsetting.h>
 #include <t3dsetting.h>
@@ -263,7 +264,8 @@ private:
     CommandMap changeEach(int type, int sub,
                           const std::function<void(const StateModel::DeviceBaseInfo &, StateModel::DeviceControlData &)> &change);
     // Changes each selected device's global record and maps it to (10, sub).
-    CommandMap changeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
+    CommandMap changeGlobal(CommandKeys::GlobalInfo::Sub sub,
+                            const std::function<void(StateModel::GlobalInfo &)> &change);
     // Changes each selected device's output resolution record (in its preview mosaic).
     CommandMap changeOutputResolution(int type, const std::function<void(StateModel::OutputPropertyData &)> &change);
     void writeOutputTiming(const CommandMap &map);

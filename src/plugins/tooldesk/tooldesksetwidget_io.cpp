@@ -7,6 +7,7 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
@@ -33,7 +34,6 @@ using StateModel::DeviceBookModel;
 using StateModel::DeviceControlDataModel;
 
 namespace {
-constexpr int AllSub = int(0xFFFFFFFF);
 
 TooldeskSetWidget::CommandMap keyForAll(const QList<DeviceBaseInfo> &devices, int type, int sub, bool withDataOnly = true)
 {
@@ -342,7 +342,8 @@ void TooldeskSetWidget::initInputAdvanced(TooldeskInputWiget *dialog, bool remov
 
 void TooldeskSetWidget::syncInputSourceResolutionData()
 {
-    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_RESOLUTION, AllSub, false);
+    const CommandMap map = keyForAll(selectedDevices(),
+                                     CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All, false);
     writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
                  CommonType::SYSMDL_OPERATE_READ, -1,
                  [this](bool ok) {
@@ -381,7 +382,7 @@ void TooldeskSetWidget::applyInputResolution(bool dviPage)
     DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
     if (!isOnlineDevice(first))
         return;
-    const CommandMap map = keyForAll(devices, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, AllSub);
+    const CommandMap map = keyForAll(devices, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All);
     writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
                  CommonType::SYSMDL_OPERATE_WRITE, -1, [this, dviPage, first](bool ok) {
                      if (!ok)
@@ -406,7 +407,7 @@ void TooldeskSetWidget::applyInputResolution(bool dviPage)
 void TooldeskSetWidget::slot_input_setzw38()
 {
     qDebug() << "TooldeskSetWidget::slot_input_setzw38() begin";
-    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, AllSub, false);
+    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All, false);
     const QString progress = tr("Set the input data,Please waite...");
     writeAndWait(
         map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_WRITE, -1,
@@ -502,7 +503,7 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
         if (StateModel::DeviceScenesData *scene = editScene(device))
             scene->setInputQuality(colours);
         DeviceControlDataModel::getInstance()->setInputColorChangedFlag(changed);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, AllSub});
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, CommandKeys::All});
     }
     writeAndWait(map, QString(), CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, CommonType::SYSMDL_OPERATE_WRITE, -1,
                  [this](bool ok) { reportStatus(ok ? 9 : 22, ok); });
@@ -544,7 +545,8 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
             }
             data->setInputResolution(inputs);
         }
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 12});
+        map.insert(device,
+                   CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::Operation));
     }
     DeviceBaseInfo first = devices.first();
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
@@ -588,7 +590,7 @@ void TooldeskSetWidget::slot_OnInputAudioChange(StateModel::InputInfo info)
 void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info)
 {
     SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeEach(CommonType::SYSMDL_DATA_INPUT_BACKUP, AllSub,
+        changeEach(CommonType::SYSMDL_DATA_INPUT_BACKUP, CommandKeys::All,
                    [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) { data.setInputSourceBackupInfo(info); }));
 }
 
@@ -625,7 +627,8 @@ void TooldeskSetWidget::slot_edidResetBtnClicked()
     DeviceBaseInfo first;
     if (!edidStart("slot_edidResetBtnClicked", first))
         return;
-    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 4, tr("reset the inputEdid data,Please waite..."), 22,
+    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+             CommandKeys::InputResolution::ResetEdid, tr("reset the inputEdid data,Please waite..."), 22,
              [this](bool ok) {
                  if (!ok) {
                      CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
@@ -672,7 +675,8 @@ void TooldeskSetWidget::slot_edidImportBtnClicked()
         current.setEDIDData(record);
         data->setCurrenSourcePropety(current);
     }
-    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 3, tr("import the inputEdid data,Please waite..."), 21,
+    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+             CommandKeys::InputResolution::ImportEdid, tr("import the inputEdid data,Please waite..."), 21,
              [this](bool ok) {
                  if (!ok) {
                      CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
@@ -715,7 +719,8 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
     source.setEDIDData(edid);
     data->setCurrenSourcePropety(source);
     IConfigure::changeCheckDeviceThreadStat(false);
-    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 2, tr("export the inputEdid data,Please waite..."), 20,
+    sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+             CommandKeys::InputResolution::ExportEdid, tr("export the inputEdid data,Please waite..."), 20,
              [this, first](bool ok) {
                  IConfigure::changeCheckDeviceThreadStat(true);
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
@@ -746,7 +751,8 @@ void TooldeskSetWidget::slot_outputEdidExport()
     resolution.setExportEdidPath(folder);
     mosaic.setOutputResolution(resolution);
     data->setOutputMosaicInfo(mosaic);
-    sendEdid(CommonType::SYSMDL_DATA_OUTPUT, 2, tr("export the outputEdid data,Please waite..."), 19,
+    sendEdid(CommonType::SYSMDL_DATA_OUTPUT,
+             CommandKeys::Output::ExportEdid, tr("export the outputEdid data,Please waite..."), 19,
              [first](bool ok) {
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
                  StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
@@ -936,9 +942,11 @@ void TooldeskSetWidget::slot_outputModelApply(int model)
 void TooldeskSetWidget::applyOutputModel(int model)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
-    const CommandMap map = changeGlobal(38, [model](StateModel::GlobalInfo &g) { g.setEmOutputModel(em_OutputModel(model)); });
-    const CommandMap outputs = keyForAll(devices, CommonType::SYSMDL_DATA_OUTPUT, AllSub);
-    const CommandMap screens = keyForAll(devices, CommonType::SYSMDL_DATA_SCREEN, 3);
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputLinkMode, [model](StateModel::GlobalInfo &g) {
+        g.setEmOutputModel(em_OutputModel(model));
+    });
+    const CommandMap outputs = keyForAll(devices, CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::All);
+    const CommandMap screens = keyForAll(devices, CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure);
     writeAndWait(map, tr("Setting the output,Please waite..."), CommonType::SYSMDL_DATA_GLOBAL_INFO,
                  CommonType::SYSMDL_OPERATE_WRITE, 2, [this, model, outputs, screens](bool ok) {
                      if (!ok) {
@@ -1092,7 +1100,7 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             data->getGlobalInfo(global);
             global.setEmOutputModel(plan.mosaic.getOutputModel());
             data->setGlobalInfo(global);
-            models.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 38});
+            models.insert(plan.device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::OutputLinkMode));
         }
         if (perPreset) {
             StateModel::GlobalInfo global;
@@ -1106,9 +1114,13 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
         const bool rateOnly = book->isSupportOutputOutputRateSet(plan.device);
         // Each device by its own change; the screens follow the outputs for every device.
         if (plan.kind == 0 || plan.kind == 2 || plan.kind == 3)
-            outputs.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT, plan.kind == 3 ? AllSub : rateOnly ? 1 : 0});
+            outputs.insert(plan.device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT,
+                                                         plan.kind == 3 ? CommandKeys::All
+                                                         : rateOnly     ? CommandKeys::Output::FrameRate
+                                                                        : CommandKeys::Output::Whole));
         if (plan.kind == 1 || (!rateOnly && !perPreset && !book->isDevice4KDurn(plan.device)))
-            screens.insert(plan.device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_SCREEN, 3});
+            screens.insert(plan.device,
+                           CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure));
     }
     if (m_manager && !rateOnlyFirst)
         m_manager->sendOutputResolutionSetting(m_nOutputChangeKind);
@@ -1163,7 +1175,7 @@ void TooldeskSetWidget::slot_OnApplySendTimingSettings(StateModel::OutputTimingD
     for (const DeviceBaseInfo &device : devices) {
         if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device))
             data->setOutputTimingData(timing);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 1});
+        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommandKeys::OutputTiming::Timing));
     }
     writeOutputTiming(map);
 }
@@ -1185,7 +1197,8 @@ void TooldeskSetWidget::slot_sendTimingOutPut(StateModel::EveryTimingData entry)
             timing.setTiningDataList(list);
             data->setOutputTimingData(timing);
         }
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 2});
+        map.insert(device,
+                   CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommandKeys::OutputTiming::Polarity));
     }
     writeOutputTiming(map);
 }
@@ -1221,7 +1234,8 @@ void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(44, [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioSource,
+                                        [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
     if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
         StateModel::audioInfo audio = scene->getAudio();
         audio.setOutputAudio(value);
@@ -1235,7 +1249,8 @@ void TooldeskSetWidget::slot_sendOutputAudioVolume(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(45, [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioVolume,
+                                        [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
     if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
         StateModel::audioInfo audio = scene->getAudio();
         audio.setOutputAudioVolume(value);

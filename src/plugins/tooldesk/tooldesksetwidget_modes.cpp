@@ -5,6 +5,7 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
@@ -39,7 +40,6 @@ using StateModel::DeviceBookModel;
 using StateModel::DeviceControlDataModel;
 
 namespace {
-constexpr int AllSub = int(0xFFFFFFFF);
 QString g_presetFolder;
 } // namespace
 
@@ -171,7 +171,8 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
     CommandMap map;
     if (!splitting) {
         const DeviceWorksModeType workMode = DeviceWorksModeType(mode);
-        changeGlobal(3, [workMode](StateModel::GlobalInfo &g) { g.setWorkMode(workMode); });
+        changeGlobal(CommandKeys::GlobalInfo::WorkMode,
+                     [workMode](StateModel::GlobalInfo &g) { g.setWorkMode(workMode); });
     }
     if (!splitting && !pgmEdit) {
         m_manager->sendWorkModeSetting(mode);
@@ -184,7 +185,7 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
         }
         if (splitting) {
             CommandMap edit;
-            edit.insert(first, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 30});
+            edit.insert(first, CommandKeys::globalInfo(CommandKeys::GlobalInfo::EditTarget));
             SYSTEM_CONTROL::MainController::getInstance()->write(edit);
             m_EmWorkMode = m_nRequestedWorkMode;
             m_manager->sendWorkModeSetting(1);
@@ -200,7 +201,7 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
     if (isOnlineDevice(current)) {
         for (DeviceBaseInfo device : devices) {
             book->getDeviceBaseInfo(device);
-            map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 3});
+            map.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::WorkMode));
         }
         m_bWaitWorkMode = true;
         written = ResultWaiter::around(
@@ -275,12 +276,12 @@ void TooldeskSetWidget::applyDeviceMode(int mode)
                      << "CommPortName:" << device.getCommPortName() << ";"
                      << "LinkPortDescName:" << device.getLinkPortDescName() << ";"
                      << "ConnectID:" << int(device.getConnectID());
-            splice.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 36});
+            splice.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SpliceStatusAndName));
         }
         SYSTEM_CONTROL::MainController::getInstance()->write(splice);
     }
     for (const DeviceBaseInfo &device : devices)
-        deviceMode.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 46});
+        deviceMode.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::DeviceMode));
     const bool written = SYSTEM_CONTROL::MainController::getInstance()->write(deviceMode);
     updateUIWhenSwitchMode(mode);
     if (m_manager)
@@ -533,7 +534,7 @@ void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterI
             if (pgm && (int(global.getIPvwPgmEditStatus()) == 1 || (i < follow.size() && !follow.at(i))))
                 pgm->updateAuxInfo(list.at(i));
         }
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PROMPTER, AllSub});
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PROMPTER, CommandKeys::All});
     }
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
@@ -569,7 +570,8 @@ void TooldeskSetWidget::slot_CompleteTeleprompter(int sourceIndex, int auxIndex,
         return;
     }
     SYSTEM_CONTROL::MainController::getInstance()->write(changeEach(
-        CommonType::SYSMDL_DATA_PROMPTER, AllSub, [&](const DeviceBaseInfo &device, StateModel::DeviceControlData &data) {
+        CommonType::SYSMDL_DATA_PROMPTER, CommandKeys::All, [&](const DeviceBaseInfo &device,
+                                                                StateModel::DeviceControlData &data) {
             StateModel::GlobalInfo global;
             data.getGlobalInfo(global);
             if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
@@ -588,7 +590,8 @@ void TooldeskSetWidget::slot_CompleteFollowScene(QList<bool> flags)
     const bool keepScenes = book->isProtocol2_0(first) && (book->isDeviceYH3(first) || book->isDeviceBY2(first));
     if (keepScenes)
         qDebug() << "BY2 YH3 2.0 AUX jian rong";
-    const CommandMap map = changeGlobal(42, [&](StateModel::GlobalInfo &g) { g.setFollowScene(flags); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::AuxFollowScene,
+                                        [&](StateModel::GlobalInfo &g) { g.setFollowScene(flags); });
     if (!keepScenes) {
         for (const DeviceBaseInfo &device : devices) {
             StateModel::DeviceScenesData *edit = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
@@ -609,7 +612,8 @@ void TooldeskSetWidget::slot_CompleteFollowScene(QList<bool> flags)
 
 void TooldeskSetWidget::slot_CompleteFollowScreenBlack(QList<bool> flags)
 {
-    const CommandMap map = changeGlobal(43, [&](StateModel::GlobalInfo &g) { g.setFollowScreenBlack(flags); });
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::AuxFollowScreenBlack,
+                                        [&](StateModel::GlobalInfo &g) { g.setFollowScreenBlack(flags); });
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
@@ -704,7 +708,7 @@ void TooldeskSetWidget::slot_OnBtnSynClick(bool)
 void TooldeskSetWidget::slot_CompleteSourceSyncSet(bool enable, int index, EInputSourceType type, int offset)
 {
     const int code = int(type) * 16 + index;
-    const CommandMap map = changeGlobal(1, [=](StateModel::GlobalInfo &g) {
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::GenLock, [=](StateModel::GlobalInfo &g) {
         g.setIsEnableGenLock(enable);
         g.setSeletedSource(static_cast<signed char>(code));
         g.setSyncOffset(offset);
@@ -760,7 +764,7 @@ void TooldeskSetWidget::slot_OnReadHWCurrentTime()
         return;
     const DeviceBaseInfo device = devices.first();
     CommandMap map;
-    map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PRESET_TIME_TABLE, AllSub});
+    map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PRESET_TIME_TABLE, CommandKeys::All});
     // The box and the table follow the device's answer, not the old cache.
     writeAndWait(map, QString(), CommonType::SYSMDL_DATA_PRESET_TIME_TABLE, CommonType::SYSMDL_OPERATE_READ, -1,
                  [this, device](bool ok) {
@@ -798,7 +802,7 @@ void TooldeskSetWidget::slot_OnBtnDrawframe(bool)
 
 void TooldeskSetWidget::slot_CompleteDrawFrameSet(bool bIsEnable, int iIndex)
 {
-    const CommandMap map = changeGlobal(35, [=](StateModel::GlobalInfo &g) {
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::DrawFrame, [=](StateModel::GlobalInfo &g) {
         g.setDrawFrameEnable(bIsEnable);
         g.setDrawFrameValue(iIndex);
     });
@@ -829,7 +833,7 @@ void TooldeskSetWidget::slot_OnBtnOutPutMapping(bool)
 
 void TooldeskSetWidget::slot_CompleteOutputMappingSet(bool on, QList<int> mapping)
 {
-    const CommandMap map = changeGlobal(37, [=](StateModel::GlobalInfo &g) {
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputMapping, [=](StateModel::GlobalInfo &g) {
         g.setOutputMapSwitch(on);
         g.setOutMapData(mapping);
     });
@@ -891,7 +895,8 @@ void TooldeskSetWidget::slot_OnBtnhdr(bool)
 void TooldeskSetWidget::slot_CompleteHDRsettingSet(bool on, int, int, int lowValue, int hifhtLight)
 {
     SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeEach(CommonType::SYSMDL_DATA_HDR, AllSub, [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
+        changeEach(CommonType::SYSMDL_DATA_HDR,
+                   CommandKeys::All, [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
             data.setIsHDRswitch(on);
             data.setLowgrayAdjustmentValue(lowValue);
             data.setHighLightAdjustValue(hifhtLight);
@@ -901,7 +906,7 @@ void TooldeskSetWidget::slot_CompleteHDRsettingSet(bool on, int, int, int lowVal
 void TooldeskSetWidget::slot_CompleteNewHDRsettingSet(StateModel::hdrInfo info)
 {
     SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeEach(CommonType::SYSMDL_DATA_HDR, AllSub,
+        changeEach(CommonType::SYSMDL_DATA_HDR, CommandKeys::All,
                    [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) { data.setHdrInfo(info); }));
 }
 

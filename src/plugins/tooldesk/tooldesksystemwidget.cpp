@@ -4,6 +4,7 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
@@ -34,13 +35,6 @@ using StateModel::DeviceControlDataModel;
 
 namespace {
 
-
-QList<DeviceBaseInfo> selectedDevices()
-{
-    StateModel::DeviceDataInfo *group = DeviceBookModel::getInstance()->getCurSelDevice();
-    return group ? group->getDeviceData().values() : QList<DeviceBaseInfo>();
-}
-
 const char *const Keys[] = {QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Self-Test"),
                             QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Language"),
                             QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Network"),
@@ -55,6 +49,12 @@ const char *const Keys[] = {QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", 
                             QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "About")};
 
 } // namespace
+
+QList<DeviceBaseInfo> TooldeskSystemWidget::selectedDevices()
+{
+    StateModel::DeviceDataInfo *group = DeviceBookModel::getInstance()->getCurSelDevice();
+    return group ? group->getDeviceData().values() : QList<DeviceBaseInfo>();
+}
 
 TooldeskSystemWidget::TooldeskSystemWidget(TooldeskWidgetManager *manager) : m_manager(manager)
 {
@@ -133,7 +133,8 @@ void TooldeskSystemWidget::reconnectAllDevices()
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
 }
 
-bool TooldeskSystemWidget::writeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change)
+bool TooldeskSystemWidget::writeGlobal(CommandKeys::GlobalInfo::Sub sub,
+                                       const std::function<void(StateModel::GlobalInfo &)> &change)
 {
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : selectedDevices()) {
@@ -144,7 +145,7 @@ bool TooldeskSystemWidget::writeGlobal(int sub, const std::function<void(StateMo
         data->getGlobalInfo(global);
         change(global);
         data->setGlobalInfo(global);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, sub});
+        map.insert(device, CommandKeys::globalInfo(sub));
     }
     return SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
@@ -190,7 +191,7 @@ void TooldeskSystemWidget::slot_OnBtnSelfTest(bool)
 
 void TooldeskSystemWidget::slot_OnCurSelSelfTestItem(int mode, int testNo)
 {
-    writeGlobal(15, [=](StateModel::GlobalInfo &g) {
+    writeGlobal(CommandKeys::GlobalInfo::TestPattern, [=](StateModel::GlobalInfo &g) {
         StateModel::TestPattern pattern;
         pattern.number = testNo;
         pattern.kind = mode;
@@ -200,17 +201,17 @@ void TooldeskSystemWidget::slot_OnCurSelSelfTestItem(int mode, int testNo)
 
 void TooldeskSystemWidget::slot_onTestSpeedChange(int value)
 {
-    writeGlobal(16, [=](StateModel::GlobalInfo &g) { g.setTestSpeed(value); });
+    writeGlobal(CommandKeys::GlobalInfo::TestSpeed, [=](StateModel::GlobalInfo &g) { g.setTestSpeed(value); });
 }
 
 void TooldeskSystemWidget::slot_onTestLightChange(int value)
 {
-    writeGlobal(17, [=](StateModel::GlobalInfo &g) { g.setTestLight(value); });
+    writeGlobal(CommandKeys::GlobalInfo::TestLight, [=](StateModel::GlobalInfo &g) { g.setTestLight(value); });
 }
 
 void TooldeskSystemWidget::slot_onTestSpanChange(int value)
 {
-    writeGlobal(18, [=](StateModel::GlobalInfo &g) { g.setTestSpace(value); });
+    writeGlobal(CommandKeys::GlobalInfo::TestSpan, [=](StateModel::GlobalInfo &g) { g.setTestSpace(value); });
 }
 
 // --- language ----------------------------------------------------------------
@@ -279,8 +280,8 @@ void TooldeskSystemWidget::slot_setIPInfo(QStringList info, bool dhcp)
             net.setGateway(QHostAddress(info.at(2)));
         }
         data->setNetParamter(net);
-        map.insert(device, dhcp ? CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 34}
-                                : CommonType::ST_CmdType{CommonType::SYSMDL_DATA_NETWORK, int(0xFFFFFFFF)});
+        map.insert(device, dhcp ? CommandKeys::globalInfo(CommandKeys::GlobalInfo::Dhcp)
+                                : CommandKeys::key(CommonType::SYSMDL_DATA_NETWORK, CommandKeys::All));
     }
     ResultWaiter::around(
         this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
@@ -326,14 +327,15 @@ void TooldeskSystemWidget::slot_OnBtnReset(bool)
     }
     if (IConfigure::showQuestionMessageBox(tr("Tip"), tr("Restore factory settings, yes or no?"), tr("Yes"), tr("No")) != 1)
         return;
-    if (writeGlobal(12, [](StateModel::GlobalInfo &) {}))
+    if (writeGlobal(CommandKeys::GlobalInfo::FactoryReset, [](StateModel::GlobalInfo &) {}))
         IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false);
 }
 
 void TooldeskSystemWidget::slot_setSaveIp(int type)
 {
     ResultWaiter::around(
-        this, [&] { return writeGlobal(13, [type](StateModel::GlobalInfo &g) { g.setRecoverType(type); }); },
+        this, [&] { return writeGlobal(CommandKeys::GlobalInfo::FactoryResetWithRecoverType,
+                                       [type](StateModel::GlobalInfo &g) { g.setRecoverType(type); }); },
         ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE),
         [](bool, bool) { IConfigure::stopProcessDialog(); },
         [] { IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false); });

@@ -3,6 +3,7 @@
 #include "tooldesk_global.h"
 #include "tooldesktablepageinterface.h"
 
+#include <commandkeys.h>
 #include <firmware_upgrade.h>
 #include <globalinfo.h>
 #include <systempages/diagnosticsmainframe.h>
@@ -102,7 +103,7 @@ signals:
 
 private:
     QPushButton *addButton(const QString &key, void (TooldeskSystemWidget::*slot)(bool));
-    bool writeGlobal(int sub, const std::function<void(StateModel::GlobalInfo &)> &change);
+    bool writeGlobal(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change);
     QString deviceAddress(const QString &linkPort) const;
     // The backup (true) or restore dialog for the selected devices, made anew.
     void openBackupDialog(const QString &title, bool backup);
@@ -110,6 +111,8 @@ private:
     void reportStatus(const QString &text, bool success);
     // Firmware upgrade
     QList<StateModel::DeviceBaseInfo> devicesOnPort(const QString &port) const;
+    // The devices of the current selection.
+    static QList<StateModel::DeviceBaseInfo> selectedDevices();
     void fillUpgradeTable(const StateModel::DeviceBaseInfo &first);
     Bx::Load::NLoadprogram *loader();
     void uploadThroughWebService(const StateModel::DeviceBaseInfo &device, const QString &path);

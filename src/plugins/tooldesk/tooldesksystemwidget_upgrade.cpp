@@ -5,6 +5,7 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
 #include <devicecontroldatamodel.h>
@@ -25,16 +26,6 @@ namespace Tooldesk {
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceBookModel;
 using StateModel::DeviceControlDataModel;
-
-namespace {
-constexpr int ReadFirmwareItems = 5;
-
-QList<DeviceBaseInfo> selectedDevices()
-{
-    StateModel::DeviceDataInfo *group = DeviceBookModel::getInstance()->getCurSelDevice();
-    return group ? group->getDeviceData().values() : QList<DeviceBaseInfo>();
-}
-} // namespace
 
 void TooldeskSystemWidget::slot_OnBtnUpgrade(bool)
 {
@@ -81,7 +72,8 @@ void TooldeskSystemWidget::slot_upgradeReadVersions(QString port)
         return;
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : devices)
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_DEVICE_VERSION, ReadFirmwareItems});
+        map.insert(device,
+                   CommandKeys::key(CommonType::SYSMDL_DATA_DEVICE_VERSION, CommandKeys::DeviceVersion::FirmwareItems));
     const DeviceBaseInfo first = devices.first();
     if (!ResultWaiter::around(
             this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },

@@ -415,29 +415,7 @@ void GatherWidget::updateCombineWidthHeightRange()
         m_wBox->setMinimum(m_minW);
         return;
     }
-    const float ratio = safeRatio();
-    const int availH = m_maxH + m_minY - y;
-    const int availW = m_maxW + m_minX - x;
-    if (float(availW) > float(availH) * ratio) {
-        m_lockMaxW = int(float(availH) * ratio);
-        m_lockMaxH = availH;
-    } else {
-        m_lockMaxH = int(float(availW) / ratio);
-        m_lockMaxW = availW;
-    }
-    if (float(m_minH) * ratio > float(m_minW)) {
-        m_lockMinW = int(float(m_minH) * ratio);
-        m_lockMinH = m_minH;
-    } else {
-        m_lockMinH = int(float(m_minW) / ratio);
-        m_lockMinW = m_minW;
-    }
-    m_lockMinW = qMax(m_lockMinW, kLockMinimum);
-    m_lockMinH = qMax(m_lockMinH, kLockMinimum);
-    m_hBox->setMaximum(m_lockMaxH);
-    m_hBox->setMinimum(m_lockMinH);
-    m_wBox->setMaximum(m_lockMaxW);
-    m_wBox->setMinimum(m_lockMinW);
+    setLockedRange(m_maxW + m_minX - x, m_maxH + m_minY - y);
 }
 
 void GatherWidget::updateCombineWidthHeightRangeNoLimitXY()
@@ -449,23 +427,17 @@ void GatherWidget::updateCombineWidthHeightRangeNoLimitXY()
         m_wBox->setMinimum(m_minW);
         return;
     }
-    const float ratio = safeRatio();
-    if (float(m_maxW) > float(m_maxH) * ratio) {
-        m_lockMaxW = int(float(m_maxH) * ratio);
-        m_lockMaxH = m_maxH;
-    } else {
-        m_lockMaxH = int(float(m_maxW) / ratio);
-        m_lockMaxW = m_maxW;
-    }
-    if (float(m_minH) * ratio > float(m_minW)) {
-        m_lockMinW = int(float(m_minH) * ratio);
-        m_lockMinH = m_minH;
-    } else {
-        m_lockMinH = int(float(m_minW) / ratio);
-        m_lockMinW = m_minW;
-    }
-    m_lockMinW = qMax(m_lockMinW, kLockMinimum);
-    m_lockMinH = qMax(m_lockMinH, kLockMinimum);
+    setLockedRange(m_maxW, m_maxH);
+}
+
+void GatherWidget::setLockedRange(int availW, int availH)
+{
+    const LumeoWidgetsInternal::LockedSizeRange r =
+        LumeoWidgetsInternal::lockedSizeRange(availW, availH, m_minW, m_minH, safeRatio(), kLockMinimum);
+    m_lockMaxW = r.maxW;
+    m_lockMaxH = r.maxH;
+    m_lockMinW = r.minW;
+    m_lockMinH = r.minH;
     m_hBox->setMaximum(m_lockMaxH);
     m_hBox->setMinimum(m_lockMinH);
     m_wBox->setMaximum(m_lockMaxW);

@@ -167,6 +167,8 @@ private:
     void updateHeaderVisibility();
     void fixCaptionWidths(int width);
     float safeRatio() const;
+    // The locked ranges for the room left, set on the width and height boxes.
+    void setLockedRange(int availW, int availH);
     static int snap(int v, int step);
 
     int m_spacing;

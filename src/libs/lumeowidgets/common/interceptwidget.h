@@ -173,6 +173,8 @@ private:
     void runDerivation();
     void updateHeaderVisibility();
     float safeRatio() const;
+    // The locked ranges for the room left, set on the width and height boxes.
+    void setLockedRange(int availW, int availH);
     QList<SliderWithSpinWidget *> rows() const;
 
     int m_spacing;

@@ -5,6 +5,7 @@
 #include "sendwritemsgtocontroller.h"
 
 #include <combinedevicedata.h>
+#include <commandkeys.h>
 #include <devicebookmodel.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
@@ -23,7 +24,7 @@ namespace {
 // The output layout of a device: data type 19, sub-command 0.
 CommonType::ST_CmdType layoutKey()
 {
-    return CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(19), 0};
+    return CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::OutputLayout);
 }
 
 DeviceModel *deviceModelOf(Programming::IGraphicsItem *item)

@@ -3,6 +3,7 @@
 #include "centreselection.h"
 #include "sendwritemsgtocontroller.h"
 
+#include <commandkeys.h>
 #include <scenesdatamodel.h>
 
 #include <QCoreApplication>
@@ -469,6 +470,6 @@ void CenterToolWidget::slot_ApplyDataToScene(QList<qint32> sceneIdList)
         scenes->copyPresetData(device, mode, ids);
     scenes->setSaveAsPresetIdList(ids);
     SendWriteMsgToController::sendWriteMsgToController(
-        selection, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 11});
+        selection, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));
     emit signal_copyPresetNoList(sceneIdList, false);
 }

@@ -7,6 +7,7 @@
 #include "sendwritemsgtocontroller.h"
 
 #include <capabilityproperties.h>
+#include <commandkeys.h>
 #include <ctooldesksetbutton.h>
 #include <custommegbox.h>
 #include <customtoolbutton.h>
@@ -35,8 +36,6 @@
 namespace {
 
 constexpr const char *kContext = "presetDialog";
-constexpr int kPresetEffectSub = 39;
-constexpr int kPresetSpeedSub = 40;
 
 CToolDeskSetButton *makeEffectButton(QWidget *parent, int n, const QString &tip)
 {
@@ -876,7 +875,7 @@ void presetDialog::slot_OnBtnEffectClicked(int effect)
         data->getGlobalInfo(global);
         global.setPresetEffect(effect);
         data->setGlobalInfo(global);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, kPresetEffectSub});
+        map.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::PresetEffect));
     }
     SendWriteMsgToController::sendWriteMsgToController(map);
 }
@@ -903,7 +902,7 @@ void presetDialog::applySpeed(double value)
         data->getGlobalInfo(global);
         global.setPresetSwitchTime(value);
         data->setGlobalInfo(global);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, kPresetSpeedSub});
+        map.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::PresetEffectTime));
     }
     SendWriteMsgToController::sendWriteMsgToController(map);
 }

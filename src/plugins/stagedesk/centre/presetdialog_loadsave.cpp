@@ -8,6 +8,7 @@
 #include "presetdataframe.h"
 #include "sendwritemsgtocontroller.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <doublespinboxex.h>
 #include <iconfigure.h>
@@ -21,17 +22,10 @@ namespace {
 
 constexpr const char *kContext = "presetDialog";
 constexpr int kAllPresets = 254;
-enum GlobalSub : int { Clear = 8, Load = 9, SaveAs = 11 };
-constexpr int kCopySub = 9;
 
 QString tr_(const char *text)
 {
     return QCoreApplication::translate(kContext, text);
-}
-
-CommonType::ST_CmdType globalKey(int sub)
-{
-    return CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, sub};
 }
 
 QWidget *mainWindow()
@@ -208,7 +202,8 @@ void presetDialog::slot_loadPresetData()
         const int status = editStatusOf(devices, true);
         setScenesNo(devices, id);
         scenes->loadPresetData(devices, id, PresetEditStatusType(status));
-        SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Load));
+        SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                           CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
         return finish();
     }
     id = getSelectedPresetId();
@@ -221,7 +216,8 @@ void presetDialog::slot_loadPresetData()
     refreshPresetLoadStatus(id);
     const int status = editStatusOf(devices, true);
     setScenesNo(devices, id);
-    SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Load));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
     if (!m_isOnlySupportSave && inListB(first)) {
         BusyWait::waitUntil([] { return false; }, kListBPauseMs, kReadBackStepMs);
         emit signal_refreshDeviceData(0);
@@ -266,11 +262,13 @@ void presetDialog::loadPreset(int id)
                           !registered.getIsVirtualDevice() && registered.getIsOnlineState();
     if (!readBack) {
         scenes->loadPresetData(devices, id, PresetEditStatusType(status));
-        SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Load));
+        SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                           CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
         emit signal_loadPresetChanged();
         return;
     }
-    SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Load));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
     m_isWaitingInputRead = true;
     IConfigure::showProcessDialog(QCoreApplication::translate("StageDeskTranslate", "preset change, hold on..."), false);
     connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
@@ -334,10 +332,12 @@ void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
     StateModel::DeviceBaseInfo first = devices.first();
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
     if (!fromMenu) {
-        SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(SaveAs));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));
     } else if (!first.getIsVirtualDevice() && first.getIsOnlineState()) {
         OperationDialog::open(QCoreApplication::translate("PresetTextTranslate", "saving Preset..."));
-        SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(SaveAs));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));
     }
     const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(devices));
     refreshPresetDataStatus(ids, scenes->getPresetIsHasData(mode, devices, ids.first()));
@@ -437,7 +437,8 @@ void presetDialog::slot_clearRightKeyPresetData(int presetId)
     scenes->setClearPresetIdList(QList<int>{ids.first()});
     scenes->clearPresetData(devices, ids);
     scenes->setESenceType(e_SenceType(0));
-    SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Clear));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
     refreshPresetDataStatus(ids, false);
 }
 
@@ -461,7 +462,8 @@ void presetDialog::clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices)
     if (StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(devices.first()))
         emit signal_clearAllPresetData();
     else
-        SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Clear));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
     for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
         tile->setPresetDataStatus(false);
 }
@@ -555,7 +557,8 @@ void presetDialog::clearEditingAreaData()
     }
     m_isClearNormalPreset = false;
     qDebug() << "-------------------------clearEditingAreaData-------------" << int(scenes->getESenceType());
-    SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(Clear));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
 }
 
 void presetDialog::slot_onClearEditPresetFinished(bool isSuccessfull, QList<StateModel::ST_ResultData> result)
@@ -611,7 +614,7 @@ void presetDialog::slot_copyPresetData(int srcPresetId, int dstPresetId)
     if (!first.getIsVirtualDevice() && first.getIsOnlineState()) {
         OperationDialog::open(QCoreApplication::translate("PresetTextTranslate", "coping Preset..."));
         SendWriteMsgToController::sendWriteMsgToController(
-            devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PRESET, kCopySub});
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Preset::Copy));
     }
 }
 

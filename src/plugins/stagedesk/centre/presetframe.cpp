@@ -6,6 +6,7 @@
 #include "presetdialog.h"
 #include "sendwritemsgtocontroller.h"
 
+#include <commandkeys.h>
 #include <theme.h>
 
 #include <QCoreApplication>
@@ -43,11 +44,6 @@ QString buttonSheet(bool load)
         sheet += QStringLiteral("QToolButton{background:rgb(66,66,77);color:rgb(230,230,230);border-radius:3px;"
                                 "padding-left:20px;padding-right:20px;}");
     return sheet;
-}
-
-CommonType::ST_CmdType globalKey(int sub)
-{
-    return CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, sub};
 }
 
 } // namespace
@@ -440,7 +436,8 @@ void PresetFrame::slot_loadPresetData()
             data->setILoadingScenesNo(id);
     }
     StateModel::ScenesDataModel::getInstance()->loadPresetData(devices, id, PresetEditStatusType(firstEditStatus()));
-    SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(9));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
     emit signal_loadPresetChanged();
 }
 
@@ -464,7 +461,8 @@ void PresetFrame::slot_savePresetData()
     else
         scenes->setSaveAsPresetIdList(ids);
     scenes->saveasPresetData(devices, ids, PresetEditStatusType(firstEditStatus()));
-    SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(11));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));
     const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(devices));
     refreshPresetDataStatus(ids, scenes->getPresetIsHasData(mode, devices, ids.first()));
 }
@@ -499,7 +497,8 @@ void PresetFrame::slot_clearPresetData()
     scenes->setClearPresetIdList(QList<int>{ids.first()});
     scenes->clearPresetData(devices, ids);
     scenes->setESenceType(e_SenceType(0));
-    SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(8));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
     refreshPresetDataStatus(ids, false);
 }
 
@@ -512,7 +511,8 @@ void PresetFrame::clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices)
     if (StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(devices.first()))
         emit signal_clearAllPresetData();
     else
-        SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(8));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
     refreshPresetDataStatus(false);
 }
 
@@ -542,7 +542,8 @@ void PresetFrame::slot_copyPresetData(int srcPresetId, int dstPresetId)
     scenes->copyPresetData(devices, data->getDeviceSplitMode(), srcPresetId, dstPresetId);
     scenes->setCopyPresetId(qMakePair(srcPresetId, dstPresetId));
     SendWriteMsgToController::sendWriteMsgToController(devices,
-                                                       CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PRESET, 9});
+                                                       CommandKeys::key(CommonType::SYSMDL_DATA_PRESET,
+                                                                        CommandKeys::Preset::Copy));
 }
 
 void PresetFrame::clearEditingAreaData()
@@ -554,7 +555,8 @@ void PresetFrame::clearEditingAreaData()
     scenes->clearEditingPreset(devices, pgm ? PRESET_EDIT_PGM : PRESET_EDIT_PVW);
     scenes->setESenceType(e_SenceType(pgm ? 3 : 2));
     scenes->setClearPresetIdList(QList<int>{0});
-    SendWriteMsgToController::sendWriteMsgToController(devices, globalKey(8));
+    SendWriteMsgToController::sendWriteMsgToController(devices,
+                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
 }
 
 void PresetFrame::loadPVWPresetData()

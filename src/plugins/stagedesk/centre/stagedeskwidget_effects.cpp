@@ -8,6 +8,7 @@
 #include "sendwritemsgtocontroller.h"
 
 #include <capabilityproperties.h>
+#include <commandkeys.h>
 #include <ctooldesksetbutton.h>
 #include <devicecapability.h>
 #include <doublespinboxex.h>
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr const char *kContext = "StageDeskWidget";
-constexpr int kEffectSub = 2;
-constexpr int kSpeedSub = 20;
 
 CToolDeskSetButton *copyButton(const CToolDeskSetButton *source)
 {
@@ -158,7 +157,7 @@ void StageDeskWidget::slot_OnBtnEffectClicked(int effect)
         else if (m_effectWorkMode == 0)
             global.setChannelEffect(effect);
         data->setGlobalInfo(global);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, kEffectSub});
+        map.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::TransitionEffect));
     }
     SendWriteMsgToController::sendWriteMsgToController(map);
 }
@@ -178,7 +177,7 @@ void StageDeskWidget::applySpeed(double value)
         data->getGlobalInfo(global);
         global.setChannelSwitchTime(value);
         data->setGlobalInfo(global);
-        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, kSpeedSub});
+        map.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::EffectTime));
     }
     SendWriteMsgToController::sendWriteMsgToController(map);
 }

@@ -10,6 +10,7 @@
 #include "sendwritemsgtocontroller.h"
 #include "stagedeskmsg.h"
 
+#include <commandkeys.h>
 #include <iconfigure.h>
 #include <resultmodel.h>
 #include <scenesdatamodel.h>
@@ -61,7 +62,7 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
                                           false);
             BusyWait::waitUntil([] { return false; }, kWg41ResetMs, kWg41ResetStepMs);
             SendWriteMsgToController::CommandMap map;
-            map.insert(first, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, qint32(0xFFFFFFFF)});
+            map.insert(first, CommandKeys::key(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommandKeys::All));
             connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
                     &StageDeskWidget::slot_OnGlobalInfoOutChanged, Qt::UniqueConnection);
             // A refused read never answers: the dialog must not wait for it.

@@ -7,6 +7,7 @@
 #include "containerwidget.h"
 #include "sendwritemsgtocontroller.h"
 
+#include <commandkeys.h>
 #include <iconfigure.h>
 
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr int kNormal = 3;
 constexpr int kFrozen = 4;
 constexpr int kBlack = 5;
-constexpr int kPgmStatusSub = 29;
 
 } // namespace
 
@@ -32,7 +32,7 @@ void StageDeskWidget::writePgmStateToDevices()
     }
     if (!selection.isEmpty())
         SendWriteMsgToController::sendWriteMsgToController(
-            selection, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, kPgmStatusSub});
+            selection, CommandKeys::globalInfo(CommandKeys::GlobalInfo::PgmPvwStatus));
 }
 
 void StageDeskWidget::slot_setPgmStatus(bool freeze)

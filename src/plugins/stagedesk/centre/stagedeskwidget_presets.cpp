@@ -11,6 +11,7 @@
 #include "sendwritemsgtocontroller.h"
 #include "takelevelslider.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <dialog_processing.h>
 #include <iconfigure.h>
@@ -102,7 +103,7 @@ void StageDeskWidget::refreshBY5PresetData(StateModel::DeviceBaseInfo const &dev
 {
     StateModel::ScenesDataModel::getInstance()->clearAllPresetData(device);
     SendWriteMsgToController::CommandMap map;
-    map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PRESET, qint32(0xFFFFFFFF)});
+    map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::All));
     SendWriteMsgToController::sendReadMsgToController(map);
 }
 
@@ -284,7 +285,7 @@ void StageDeskWidget::reportFailedWrite(const StateModel::ST_ResultData &result)
     const int type = result.dataType == CommonType::SYSMDL_DATA_PRESET ? CommonType::SYSMDL_DATA_PRESET
                                                                        : CommonType::SYSMDL_DATA_GLOBAL_INFO;
     SendWriteMsgToController::sendReadMsgToController(
-        selection, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), qint32(0xFFFFFFFF)});
+        selection, CommandKeys::key(CommonType::em_SYSMDL_DATA_TYPE(type), CommandKeys::All));
 }
 
 void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_ResultData> result)
@@ -360,7 +361,7 @@ void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_Result
                     QCoreApplication::translate("StageDeskTranslate", "Hardware data processing,please wait..."), false);
                 BusyWait::waitUntil([] { return false; }, kWg41WindowWaitMs, 50);
                 if (!SendWriteMsgToController::sendReadMsgToController(
-                        selection, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PRESET, 7}))
+                        selection, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Preset::Read)))
                     IConfigure::stopProcessDialog();
                 continue;
             }

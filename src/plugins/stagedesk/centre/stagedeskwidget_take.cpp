@@ -11,6 +11,7 @@
 #include "operationdialog.h"
 
 #include <checkboxex.h>
+#include <commandkeys.h>
 #include <dialog_processing.h>
 #include <doublespinboxex.h>
 #include <iconfigure.h>
@@ -29,12 +30,7 @@
 
 namespace {
 
-CommonType::ST_CmdType globalKey(int sub)
-{
-    return CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, sub};
-}
-
-enum GlobalSub : int { TakeByRecord = 4, Take = 23, Cut = 24, SwapOption = 28 };
+namespace G = CommandKeys::GlobalInfo;
 
 QHBoxLayout *centredRow(QWidget *widget)
 {
@@ -188,7 +184,7 @@ void StageDeskWidget::slot_takeButtonSendCmd()
     if (book->getCurrentDevicesType() == 2) {
         for (const StateModel::DeviceBaseInfo &device : selection)
             storeTakeType(device, swap ? 1 : 0);
-        SendWriteMsgToController::sendWriteMsgToController(selection, globalKey(Take));
+        SendWriteMsgToController::sendWriteMsgToController(selection, CommandKeys::globalInfo(G::Take));
         return;
     }
     const bool suspend = book->isSupportTakeControlSuspend(selection.first());
@@ -201,7 +197,8 @@ void StageDeskWidget::slot_takeButtonSendCmd()
     // Every member takes with the type of this take, not with one it stored earlier.
     for (const StateModel::DeviceBaseInfo &device : selection)
         storeTakeType(device, swap ? 1 : 0);
-    SendWriteMsgToController::sendWriteMsgToController(selection, globalKey(suspend ? TakeByRecord : Take));
+    SendWriteMsgToController::sendWriteMsgToController(selection,
+                                                       CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Take));
 }
 
 void StageDeskWidget::slot_cutButtonSendCmd()
@@ -216,7 +213,7 @@ void StageDeskWidget::slot_cutButtonSendCmd()
     if (book->getCurrentDevicesType() == 2) {
         for (const StateModel::DeviceBaseInfo &device : selection)
             storeTakeType(device, type);
-        SendWriteMsgToController::sendWriteMsgToController(selection, globalKey(Cut));
+        SendWriteMsgToController::sendWriteMsgToController(selection, CommandKeys::globalInfo(G::Cut));
         return;
     }
     // Every device is checked before anything changes, so an early stop leaves neither
@@ -237,7 +234,8 @@ void StageDeskWidget::slot_cutButtonSendCmd()
     } else {
         cutPvmToPgwData();
     }
-    SendWriteMsgToController::sendWriteMsgToController(selection, globalKey(suspend ? TakeByRecord : Cut));
+    SendWriteMsgToController::sendWriteMsgToController(selection,
+                                                       CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Cut));
     QTimer::singleShot(m_cutUnlockMs, this, &StageDeskWidget::slot_enableCutEnableTrue);
 }
 
@@ -341,7 +339,7 @@ void StageDeskWidget::slot_swapCheckBoxSendCmd(bool swapType)
         global.setSwapCmdData(swapType ? 1 : 0);
         data->setGlobalInfo(global);
     }
-    SendWriteMsgToController::sendWriteMsgToController(selection, globalKey(SwapOption));
+    SendWriteMsgToController::sendWriteMsgToController(selection, CommandKeys::globalInfo(G::Swap));
 }
 
 void StageDeskWidget::slot_setEnablePVWWhenTAKE(bool bIsEnable)

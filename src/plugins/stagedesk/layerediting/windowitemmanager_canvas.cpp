@@ -10,6 +10,7 @@
 
 #include <capabilityproperties.h>
 #include <combinedevicedata.h>
+#include <commandkeys.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
 #include <devicecontroldata.h>
@@ -370,6 +371,6 @@ void WindowItemManager::openMainAndClosePIP(bool open, bool setMainSize)
         }
     }
     connectWindowWriteCompletion();
-    sendToDevices(selection, 28, 0x1000);
+    sendToDevices(selection, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit);
     emit signal_presetDataIsEmpty(m_hasPresetData);
 }

@@ -9,6 +9,7 @@
 
 #include <capabilityproperties.h>
 #include <combinedevicedata.h>
+#include <commandkeys.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
 #include <devicecontroldata.h>
@@ -669,7 +670,7 @@ void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
     if (selection.size() > 1)
         updateSourceCropData(item);
     connectWindowWriteCompletion();
-    sendToDevices(devices, 28, 0x1000);
+    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit);
     if (getScene())
         getScene()->update();
     updateZW38WindowStatus();
@@ -785,5 +786,5 @@ void WindowItemManager::updateSourceCropData(Programming::IGraphicsItem *item)
         model->setSourceCrop(&crop);
         data->setFrmInputSourceCrop(number, &crop);
     }
-    sendToDevices(selection, 9, 0);
+    sendToDevices(selection, CommonType::SYSMDL_DATA_INPUT_CROP, CommandKeys::Any);
 }

@@ -10,6 +10,7 @@
 
 #include <capabilityproperties.h>
 #include <combinedevicedata.h>
+#include <commandkeys.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
 #include <devicecontroldata.h>
@@ -101,7 +102,7 @@ void WindowItemManager::slot_signalInfoChanged(Programming::IGraphicsItem *item)
         model->setSourceCrop(&crop);
         data->setFrmInputSourceCrop(number, &crop);
     }
-    sendToDevices(devices, 9, 0);
+    sendToDevices(devices, CommonType::SYSMDL_DATA_INPUT_CROP, CommandKeys::Any);
 }
 
 void WindowItemManager::slot_windowSwitchSignalInfo(Programming::IGraphicsItem *item)
@@ -154,7 +155,7 @@ void WindowItemManager::slot_windowSwitchSignalInfo(Programming::IGraphicsItem *
     if (wg41 && m_wg41Hooks.stopDeviceCheck)
         m_wg41Hooks.stopDeviceCheck(true);
     connectWindowWriteCompletion();
-    sendToDevices(devices, 28, 4);
+    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Source);
     if (wg41) {
         // The devices' presets are dropped and read again once the inputs settled: the
         // wait runs as a timer, so the canvas never nests an event loop.
@@ -186,7 +187,7 @@ void WindowItemManager::finishWG41Reread(QList<DeviceBaseInfo> devices)
     connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
             &WindowItemManager::slot_SwitchSourceCompleteInputResult);
     SendWriteMsgToController::sendReadMsgToController(
-        devices, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(14), 0});
+        devices, CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::Any));
     if (m_wg41Hooks.stopDeviceCheck)
         m_wg41Hooks.stopDeviceCheck(false);
     qDebug() << "WindowItemManager::slot_windowSwitchSignalInfo timeOut == " << kWG41RereadMs
@@ -224,7 +225,7 @@ void WindowItemManager::slot_playInfoChanged(Programming::IGraphicsItem *item, s
             paras.setPlayState(1 - paras.playState());
         control->setUDiskParas(paras);
     }
-    sendToDevices(devices, 31, 0);
+    sendToDevices(devices, CommonType::SYSMDL_DATA_UDISK_PARAS, CommandKeys::UdiskParas::PlayControl);
 }
 
 void WindowItemManager::slot_onCellMaxItem(Programming::IGraphicsItem *item, QList<QGraphicsItem *> colliding)
@@ -395,7 +396,7 @@ void WindowItemManager::slot_windowItemPriorityChanged(Programming::IGraphicsIte
             }
         }
         scenes->updateWindowPriority(selection, m_presetIndex);
-        sendToDevices(selection, 28, 0);
+        sendToDevices(selection, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table);
         return;
     }
     QMap<DeviceBaseInfo, QMap<double, int>> order;
@@ -423,7 +424,7 @@ void WindowItemManager::slot_windowItemPriorityChanged(Programming::IGraphicsIte
         }
     }
     scenes->updateWindowPriority(selection, m_presetIndex);
-    sendToDevices(changed, 28, 0);
+    sendToDevices(changed, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table);
 }
 
 void WindowItemManager::slot_windowImageQualityChanged(Programming::IGraphicsItem *item)
@@ -444,7 +445,7 @@ void WindowItemManager::slot_windowImageQualityChanged(Programming::IGraphicsIte
         data->addStitchWindowQualityInfo(quality);
         data->setWindowImageQualityNo(number);
     }
-    sendToDevices(devices, 34, 0);
+    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW_IMAGE_QUALITY, CommandKeys::Any);
 }
 
 void WindowItemManager::refreshWindowRecord(WindowItem *window, const DeviceBaseInfo &device, DeviceScenesData *data)
@@ -472,7 +473,7 @@ void WindowItemManager::slot_windowShapeChanged(Programming::IGraphicsItem *item
         return;
     for (int i = 0; i < devices.size(); ++i)
         refreshWindowRecord(window, devices.at(i), scenes.at(i));
-    sendToDevices(devices, 29, 0);
+    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW_EX_INFO, CommandKeys::WindowExInfo::Whole);
 }
 
 void WindowItemManager::slot_resetShapeType(Programming::IGraphicsItem *item)
@@ -514,7 +515,7 @@ void WindowItemManager::slot_windowFlipChanged(Programming::IGraphicsItem *item)
         data->updateWindowWhirlType(model->getStitchWindowInfo()->getRotationEffect(), number);
         data->setWindowImageQualityNo(number);
     }
-    sendToDevices(devices, 28, 512);
+    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Rotation);
 }
 
 void WindowItemManager::slot_windowTransparentChanged(Programming::IGraphicsItem *item)
@@ -540,7 +541,8 @@ void WindowItemManager::slot_windowTransparentChanged(Programming::IGraphicsItem
     for (const DeviceBaseInfo &device : devices)
         byNumber[windowNumberOn(window, device)].append(device);
     for (auto it = byNumber.cbegin(); it != byNumber.cend(); ++it)
-        sendToDevices(it.value(), 56, int(unsigned(it.key()) * 65536u + (unsigned(transparency) & 0xffffu)));
+        sendToDevices(it.value(), CommonType::SYSMDL_DATA_TRANSPARENCY,
+                      int(unsigned(it.key()) * 65536u + (unsigned(transparency) & 0xffffu)));
 }
 
 void WindowItemManager::slot_windowShadowChanged(Programming::IGraphicsItem *item)
@@ -560,7 +562,7 @@ void WindowItemManager::slot_windowShadowChanged(Programming::IGraphicsItem *ite
         data->setWindowShadowInfo(record, number);
         data->setWindowImageQualityNo(number);
     }
-    sendToDevices(devices, 29, 8);
+    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW_EX_INFO, CommandKeys::WindowExInfo::ShadowAndCut);
 }
 
 void WindowItemManager::slot_WindowMaskRectfChanged(Programming::IGraphicsItem *item)
@@ -579,7 +581,7 @@ void WindowItemManager::slot_WindowMaskRectfChanged(Programming::IGraphicsItem *
         data->setWindowMaskInfo(record->getMask(), record->getMaskSwitch(), number);
         data->setWindowImageQualityNo(number);
     }
-    sendToDevices(devices, 28, 32);
+    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Mask);
 }
 
 // Clones
@@ -686,7 +688,7 @@ void WindowItemManager::slot_CloneWindowTypeChanged(Programming::IGraphicsItem *
             if (scenes.at(i))
                 scenes.at(i)->removeWindowCloneInfo(windowNumberOn(window, devices.at(i)));
     }
-    sendToDevices(devices, 58, 0);
+    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any);
 }
 
 void WindowItemManager::slot_CloneWindowRectChanged(Programming::IGraphicsItem *item, bool send)
@@ -718,7 +720,7 @@ void WindowItemManager::slot_CloneWindowRectChanged(Programming::IGraphicsItem *
         record.setHeight(int(window->getheight()));
         target.first->addWindowCloneInfo(record);
     }
-    sendToDevices(devices, 58, 0);
+    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any);
 }
 
 void WindowItemManager::slot_AddCloneWindow(WindowItem *main)
@@ -820,7 +822,7 @@ void WindowItemManager::slot_cutValueChange(Programming::IGraphicsItem *item)
         // The key colour is taken after the write's result; armed right before the send.
         connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
                 &WindowItemManager::slot_CompleteWrtieTakeColor);
-    sendToDevices(devices, 29, 8);
+    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW_EX_INFO, CommandKeys::WindowExInfo::ShadowAndCut);
     m_cutBackground = false;
 }
 

@@ -9,6 +9,7 @@
 #include "windowitem.h"
 #include "windowmodel.h"
 
+#include <commandkeys.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
 #include <capabilityproperties.h>
@@ -282,7 +283,7 @@ void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bo
     }
     if (send && !devices.isEmpty()) {
         connectWindowWriteCompletion();
-        sendToDevices(devices, 28, 0x1000);
+        sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit);
     }
     getIsPresetEmptyAndSignal();
     item->update();
@@ -344,7 +345,7 @@ void WindowItemManager::delWindowItemByUndo(Programming::IGraphicsItem *item)
         data->removeWindowCloneInfo(record.getWindowNum());
     }
     getIsPresetEmptyAndSignal();
-    sendToDevices(devices, 28, 0);
+    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table);
     initSelectItem();
     emit signal_lockedWindowsChanged();
 }

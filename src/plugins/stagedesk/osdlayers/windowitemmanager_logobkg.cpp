@@ -9,6 +9,7 @@
 #include "windowmodel.h"
 
 #include <capabilityproperties.h>
+#include <commandkeys.h>
 #include <devicecapability.h>
 #include <stitchingwindow.h>
 
@@ -390,9 +391,9 @@ namespace {
 constexpr int kBackgroundWindowMarker = 168;
 constexpr double kBackgroundWindowZ = 2.9;
 
-CommonType::ST_CmdType windowKey(int sub)
+CommonType::ST_CmdType windowKey(CommandKeys::Window::Sub sub)
 {
-    return CommonType::ST_CmdType{CommonType::SYSMDL_DATA_WINDOW, sub};
+    return CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, sub);
 }
 
 int windowLimitOf(const DeviceBaseInfo &device)
@@ -423,7 +424,8 @@ void WindowItemManager::markBackgroundWindow(WindowItem *item, int marker)
         scene->setWindowsList(windows);
         scene->setWindowImageQualityNo(own);
     }
-    SendWriteMsgToController::sendWriteMsgToController(model->getDeviceBaseList(), windowKey(2));
+    SendWriteMsgToController::sendWriteMsgToController(model->getDeviceBaseList(),
+                                                       windowKey(CommandKeys::Window::Background));
 }
 
 void WindowItemManager::setWindow4Bkg(WindowItem *item)
@@ -525,7 +527,7 @@ bool WindowItemManager::openBkgWindow_kovra(QList<DeviceBaseInfo> devices)
     }
     addWindowItemCount(first, false);
     scene->setWindowImageQualityNo(chosen);
-    SendWriteMsgToController::sendWriteMsgToController(devices, windowKey(2));
+    SendWriteMsgToController::sendWriteMsgToController(devices, windowKey(CommandKeys::Window::Background));
     return true;
 }
 
@@ -549,7 +551,7 @@ void WindowItemManager::closeBkgWindow_kovra(DeviceBaseInfo &device)
         scene->setWindowsList(windows);
         scene->setWindowImageQualityNo(number);
     }
-    SendWriteMsgToController::sendWriteMsgToController(device, windowKey(16));
+    SendWriteMsgToController::sendWriteMsgToController(device, windowKey(CommandKeys::Window::SwitchThenBackground));
 }
 
 // ---- Read-back completions ---------------------------------------------------------------

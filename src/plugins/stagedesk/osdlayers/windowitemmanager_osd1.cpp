@@ -9,6 +9,7 @@
 #include "sendwritemsgtocontroller.h"
 #include "undocommands.h"
 
+#include <commandkeys.h>
 #include <devicebook.h>
 
 #include <devicecontroldata.h>
@@ -459,7 +460,8 @@ void WindowItemManager::slot_osdRectChanged(Programming::IGraphicsItem *item)
             written.append(device);
         }
     }
-    SendWriteMsgToController::sendWriteMsgToController(written, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OSD, 2});
+    SendWriteMsgToController::sendWriteMsgToController(
+        written, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::Parameters));
 }
 
 void WindowItemManager::slot_osdItemPriorityChanged(Programming::IGraphicsItem *item)
@@ -561,7 +563,7 @@ void WindowItemManager::deleteOSDItem(Programming::IGraphicsItem *item, bool sen
     }
     if (send && !switchedOff.isEmpty())
         SendWriteMsgToController::sendWriteMsgToController(
-            switchedOff, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_GLOBAL_INFO, 22});
+            switchedOff, CommandKeys::globalInfo(CommandKeys::GlobalInfo::OsdSwitch));
     emit signal_changeOsdSwitch();
 }
 
@@ -586,7 +588,7 @@ void WindowItemManager::slot_readBackOsdInfo(OSDItem *item)
         control->setChangeImageIdList({change});
     }
     if (SendWriteMsgToController::sendReadMsgToController(
-            devices, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(dataType), 1}))
+            devices, CommandKeys::key(CommonType::em_SYSMDL_DATA_TYPE(dataType), CommandKeys::ImageFile::ReadBytes)))
         emit signal_startSendOsdData(false, dataType);
 }
 
@@ -851,7 +853,8 @@ OSDItem *WindowItemManager::addOSDImageItem(QImage &picture, signed char osdType
             scene->setIsAvailable(true);
         }
     }
-    if (SendWriteMsgToController::sendWriteMsgToController(devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OSD, 3}))
+    if (SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::ParametersAndPicture)))
         emit signal_startSendOsdData(true, CommonType::SYSMDL_DATA_OSD);
     getIsPresetEmptyAndSignal();
     emit signal_lockedWindowsChanged();
@@ -894,7 +897,8 @@ Programming::IGraphicsItem *WindowItemManager::changeOsdImage(QImage &picture, s
         if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode))
             scene->setOSDInfoList({record});
     const bool sent =
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OSD, 3});
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::ParametersAndPicture));
     getIsPresetEmptyAndSignal();
     if (sent)
         emit signal_startSendOsdData(true, CommonType::SYSMDL_DATA_OSD);
@@ -950,7 +954,8 @@ OSDItem *WindowItemManager::addOSDImageItem(OSDChanged &msg, signed char osdType
     if (isSupportAnyPositionWindow())
         item->updateValidReginPoly();
     const bool sent =
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OSD, 3});
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::ParametersAndPicture));
     if (sent)
         emit signal_startSendOsdData(true, CommonType::SYSMDL_DATA_OSD);
     awaitLayerWrite(CommonType::SYSMDL_DATA_OSD, sent, devices);
@@ -1001,7 +1006,8 @@ Programming::IGraphicsItem *WindowItemManager::replaceOsdImage(Programming::IGra
         if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode))
             scene->setOSDInfoList({record});
     const bool sent =
-        SendWriteMsgToController::sendWriteMsgToController(devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OSD, 3});
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_OSD, CommandKeys::Osd::ParametersAndPicture));
     if (sent)
         emit signal_startSendOsdData(true, CommonType::SYSMDL_DATA_OSD);
     awaitLayerWrite(CommonType::SYSMDL_DATA_OSD, sent, devices);

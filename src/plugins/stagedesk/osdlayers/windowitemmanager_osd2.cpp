@@ -7,6 +7,7 @@
 #include "osdmodel.h"
 #include "sendwritemsgtocontroller.h"
 
+#include <commandkeys.h>
 #include <devicebook.h>
 
 #include <devicecontrollerimagefileoper.h>
@@ -34,12 +35,14 @@ namespace {
 
 CommonType::ST_CmdType layerKey(int sub)
 {
-    return CommonType::ST_CmdType{CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA, sub};
+    return CommandKeys::key(CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA, sub);
 }
 
 int subCommandOf(Programming::OSD_TYPE type)
 {
-    return type == Programming::OSD_TYPE_LOGO ? 1 : type == Programming::OSD_TYPE_BKG ? 2 : 0;
+    return type == Programming::OSD_TYPE_LOGO  ? CommandKeys::ImageControlData::Logo
+           : type == Programming::OSD_TYPE_BKG ? CommandKeys::ImageControlData::Background
+                                               : CommandKeys::ImageControlData::Osd;
 }
 
 // One layer's record written into its list: the record with the same layer number is
@@ -370,7 +373,7 @@ void WindowItemManager::slot_osdRectChanged2_0(Programming::IGraphicsItem *item)
                                                &WindowItemManager::slot_osdTextDataChanged);
             m_textPictureDirty = false;
             if (SendWriteMsgToController::sendWriteMsgToController(
-                    devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OSD_IMAGE_FILE, 0}))
+                    devices, CommandKeys::key(CommonType::SYSMDL_DATA_OSD_IMAGE_FILE, CommandKeys::ImageFile::SendOsd)))
                 emit signal_startSendOsdData(true, CommonType::SYSMDL_DATA_OSD);
             return;
         }
@@ -941,7 +944,7 @@ void WindowItemManager::addBkg2_0(OSDChanged &msg)
     item->update();
     if (kovra)
         SendWriteMsgToController::sendWriteMsgToController(
-            devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_WINDOW, 1});
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Switch));
 }
 
 Programming::IGraphicsItem *WindowItemManager::replaceBkgImage2_0(Programming::IGraphicsItem *item, OSDChanged &msg)
@@ -1011,6 +1014,6 @@ Programming::IGraphicsItem *WindowItemManager::replaceBkgImage2_0(Programming::I
     item->update();
     if (opened)
         SendWriteMsgToController::sendWriteMsgToController(
-            devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_WINDOW, 1});
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Switch));
     return item;
 }

@@ -5,6 +5,7 @@
 #include "sendwritemsgtocontroller.h"
 #include "windowitem.h"
 
+#include <commandkeys.h>
 #include <iconfigure.h>
 #include <devicebook.h>
 #include <devicecontroldata.h>
@@ -23,11 +24,6 @@ using StateModel::DeviceScenesData;
 using namespace WindowItemManagerSync;
 
 namespace {
-
-CommonType::ST_CmdType cmd(CommonType::em_SYSMDL_DATA_TYPE type, int sub)
-{
-    return CommonType::ST_CmdType{type, sub};
-}
 
 constexpr int kWindowKinds[] = {WindowItemManager::kWindowKind, WindowItemManager::kOsdKind,
                                 WindowItemManager::kLogoKind,   WindowItemManager::kBkgKind,
@@ -77,7 +73,8 @@ void WindowItemManager::changePreset(int presetIndex, bool send, bool keepItems)
     if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(first))
         control->setCurrentScenesNo(presetIndex);
     const bool sent =
-        send && SendWriteMsgToController::sendWriteMsgToController(first, cmd(CommonType::SYSMDL_DATA_GLOBAL_INFO, 19));
+        send && SendWriteMsgToController::sendWriteMsgToController(
+            first, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SwitchScene));
     if (sent && DeviceBook::IsConnectHW())
         emit signal_startSendDataProcess(false);
     m_hasPresetData = false;
@@ -100,7 +97,8 @@ void WindowItemManager::clearPreset(int presetIndex)
         clearOneDeviceLogodData(device, presetIndex);
         clearOneDeviceBkgData(device, presetIndex);
     }
-    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_PRESET, 0));
+    SendWriteMsgToController::sendWriteMsgToController(
+        devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Any));
     if (presetIndex == m_presetIndex)
         m_hasPresetData = false;
 }
@@ -148,7 +146,8 @@ void WindowItemManager::clearAllPreset()
         clearOneDeviceLogodData(device, m_presetIndex);
         clearOneDeviceBkgData(device, m_presetIndex);
     }
-    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_PRESET, 0));
+    SendWriteMsgToController::sendWriteMsgToController(
+        devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Any));
 }
 
 void WindowItemManager::renamePreset(int presetIndex, QString name)
@@ -161,7 +160,8 @@ void WindowItemManager::renamePreset(int presetIndex, QString name)
         }
     }
     StateModel::ScenesDataModel::getInstance()->setIRenamePresetNo(presetIndex);
-    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_PRESET_NAME, 0));
+    SendWriteMsgToController::sendWriteMsgToController(
+        devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET_NAME, CommandKeys::Any));
 }
 
 DeviceScenesData *WindowItemManager::getDevicePresetDataById(DeviceBaseInfo &device, int presetIndex)
@@ -231,7 +231,8 @@ void WindowItemManager::sendSavePresetDataMsg(const QList<DeviceBaseInfo> &devic
     const auto type = window ? CommonType::SYSMDL_DATA_WINDOW : CommonType::SYSMDL_DATA_OSD;
     if (completion)
         connectWindowWriteCompletion();
-    SendWriteMsgToController::sendWriteMsgToController(devices, cmd(type, completion ? 0x1000 : 0));
+    SendWriteMsgToController::sendWriteMsgToController(
+        devices, CommandKeys::key(type, completion ? CommandKeys::Window::TableAfterEdit : CommandKeys::Window::Table));
 }
 
 void WindowItemManager::connectWindowWriteCompletion()
@@ -261,7 +262,8 @@ void WindowItemManager::slot_ComplteteWriteSwitchSignal(bool, QList<StateModel::
         return;
     auto *book = StateModel::DeviceBookModel::getInstance();
     if (book->isDeviceBY5(devices.first()) && book->isProtocol3_0(devices.first()))
-        SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_MVR_PARAS, 4));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS, CommandKeys::MvrParas::Lines));
 }
 
 // ---- Take and switch -------------------------------------------------------------------
@@ -409,7 +411,8 @@ void WindowItemManager::slot_SwitchSourceCompleteInputResult(bool, QList<StateMo
             continue;
         disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
                    &WindowItemManager::slot_SwitchSourceCompleteInputResult);
-        SendWriteMsgToController::sendReadMsgToController(devices, cmd(CommonType::SYSMDL_DATA_PRESET, 7));
+        SendWriteMsgToController::sendReadMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Preset::Read));
         return;
     }
 }
@@ -437,8 +440,8 @@ void WindowItemManager::slot_SwitchSceneCompleteResult(bool, QList<StateModel::s
             self->m_sceneSwitchWaiting = false;
             const QList<DeviceBaseInfo> devices = currentGroup();
             if (!devices.isEmpty())
-                SendWriteMsgToController::sendReadMsgToController(devices,
-                                                                  cmd(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 0));
+                SendWriteMsgToController::sendReadMsgToController(
+                    devices, CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::Any));
             IConfigure::stopProcessDialog();
             IConfigure::changeCheckDeviceThreadStat(true);
         });
@@ -459,8 +462,10 @@ void WindowItemManager::slot_CompleteWrtieTakeColor(bool, QList<StateModel::st_R
                    &WindowItemManager::slot_CompleteWrtieTakeColor);
         connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
                 &WindowItemManager::slot_CompleteReadTakeColor, Qt::UniqueConnection);
-        SendWriteMsgToController::sendWriteMsgToController(devices, cmd(CommonType::SYSMDL_DATA_MVR_PARAS, 4));
-        SendWriteMsgToController::sendReadMsgToController(devices, cmd(CommonType::SYSMDL_DATA_WINDOW_EX_INFO, 8));
+        SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS, CommandKeys::MvrParas::Lines));
+        SendWriteMsgToController::sendReadMsgToController(
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW_EX_INFO, CommandKeys::WindowExInfo::ShadowAndCut));
         return;
     }
 }

@@ -11,6 +11,7 @@
 #include "windowmodel.h"
 
 #include <capabilityproperties.h>
+#include <commandkeys.h>
 #include <devicecapability.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
@@ -650,7 +651,7 @@ bool WindowItemManager::updateSplicingDeviceScenceData(Programming::IGraphicsIte
     }
     if (!left.isEmpty())
         SendWriteMsgToController::sendWriteMsgToController(
-            left, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_WINDOW, 0});
+            left, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table));
     for (const DeviceBaseInfo &device : stay)
         addWindowItemCount(device, isA);
 
@@ -1118,7 +1119,7 @@ void WindowItemManager::closeCutAndMVR(WindowItem *item)
     }
     if (stored)
         SendWriteMsgToController::sendWriteMsgToController(
-            devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_MVR_PARAS, 4});
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS, CommandKeys::MvrParas::Lines));
 }
 
 void WindowItemManager::updateCutInfo(QList<StateModel::StitchingWindow> windows)

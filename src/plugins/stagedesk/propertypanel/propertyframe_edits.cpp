@@ -12,6 +12,7 @@
 #include "windowitemmanager.h"
 #include "windowmodel.h"
 
+#include <commandkeys.h>
 #include <custommegbox.h>
 #include <lumeowidgets.h>
 
@@ -571,7 +572,8 @@ void PropertyFrame::writeCrosshair(const std::function<void(StateModel::MVRDataI
         control->setMvrDataInfo(mvr);
     }
     SendWriteMsgToController::sendWriteMsgToController(devices,
-                                                       CommonType::ST_CmdType{CommonType::SYSMDL_DATA_MVR_PARAS, 4});
+                                                       CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS,
+                                                                        CommandKeys::MvrParas::Lines));
 }
 
 void PropertyFrame::slot_onLineColorChanged(QColor color)

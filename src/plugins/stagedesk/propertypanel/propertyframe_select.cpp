@@ -14,6 +14,7 @@
 #include "windowmodel.h"
 
 #include <capabilityproperties.h>
+#include <commandkeys.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
 #include <devicecontroldata.h>
@@ -594,7 +595,7 @@ void PropertyFrame::sendSelectHighLightCmd(OSD_TYPE code, int number)
     StateModel::ScenesDataModel::getInstance()->setHighLightselectItermId(number);
     if (PropertyCapability::isSupportPresetHighLight(devices.first()))
         SendWriteMsgToController::sendWriteMsgToController(
-            devices, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_MVR_PARAS, 3});
+            devices, CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS, CommandKeys::MvrParas::HighlightItem));
 }
 
 // ---- cut range ----

@@ -31,4 +31,37 @@ inline void repolish(QWidget *widget)
     widget->style()->polish(widget);
 }
 
+// The range of a width and height locked to ratio (width over height): the largest
+// size of that ratio inside availW x availH, and the smallest one not under
+// minW x minH, neither of its edges below least.
+struct LockedSizeRange
+{
+    int maxW;
+    int maxH;
+    int minW;
+    int minH;
+};
+
+inline LockedSizeRange lockedSizeRange(int availW, int availH, int minW, int minH, float ratio, int least)
+{
+    LockedSizeRange r{};
+    if (float(availW) > float(availH) * ratio) {
+        r.maxW = int(float(availH) * ratio);
+        r.maxH = availH;
+    } else {
+        r.maxH = int(float(availW) / ratio);
+        r.maxW = availW;
+    }
+    if (float(minH) * ratio > float(minW)) {
+        r.minW = int(float(minH) * ratio);
+        r.minH = minH;
+    } else {
+        r.minH = int(float(minW) / ratio);
+        r.minW = minW;
+    }
+    r.minW = qMax(r.minW, least);
+    r.minH = qMax(r.minH, least);
+    return r;
+}
+
 } // namespace LumeoWidgetsInternal
