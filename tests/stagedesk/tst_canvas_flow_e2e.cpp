@@ -2,7 +2,8 @@
 // centre plug-ins, the real main controller, relay client and server, to an emulated
 // device, on a real X server: an input dragged onto the preview canvas opens a window
 // whose record lands in the device's window table; the window is dragged by the mouse,
-// and the tool bar's undo and redo buttons, which follow the stack, each write it again.
+// and the tool bar's undo and redo buttons, which follow the stack, each write it again;
+// the TAKE button writes the take and brings the preview's window onto the program canvas.
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "statemodelfixture.h"
@@ -45,6 +46,7 @@
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -109,7 +111,10 @@ protected:
               {{"WindowCount", "8"}, {"WindowMinWidth", "64"}, {"WindowMinHeight", "64"},
                {"WindowMaxWidth", "8192"}, {"WindowMaxHeight", "8192"}, {"WindowLeftX", "-4000"},
                {"WindowRightX", "4000"}, {"WindowUpY", "-4000"}, {"WindowDownY", "4000"},
-               {"AnyPositionWindow", "true"}}}}}});
+               {"AnyPositionWindow", "true"}}},
+             // Take mode with the operator's TAKE button.
+             {QStringLiteral("sendProperty"),
+              {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}}}}}});
         device = DevControlTest::makeDevice(key, 0, model, 2.0);
         device.setIsOnlineState(true);
         device.setDeviceName(QStringLiteral("Hall"));
@@ -212,6 +217,46 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
         QCoreApplication::processEvents();
     }
+    // The operator presses on the selected device's input in the signal tree (which shows
+    // it by name) and drags it onto the middle of the preview canvas; the window it opens,
+    // once the device holds it, or null.
+    WindowItem *dropInput()
+    {
+        QWidget *row = nullptr;
+        for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
+            if (!row && QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem"))
+                row = w;
+        EXPECT_NE(row, nullptr);
+        if (!row)
+            return nullptr;
+        QStringList texts;
+        for (QLabel *label : row->findChildren<QLabel *>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("DVI1"))) << texts.join(QLatin1Char('|')).toStdString();
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
+
+        QWidget *canvas = pvwCanvas();
+        const QPoint drop = canvas->rect().center();
+        QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
+        QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
+        QTimer::singleShot(450, canvas,
+                           [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
+        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
+        QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(row, &far);
+
+        WindowItemManager *windows = pvw()->getWindowItemManger();
+        const bool one = waitUntil([&] { return windows->getItemListByType(65539).size() == 1; }, 5000);
+        EXPECT_TRUE(one) << "the drop opened one window";
+        if (!one)
+            return nullptr;
+        auto *window = dynamic_cast<WindowItem *>(windows->getItemListByType(65539).front());
+        const bool held = waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs);
+        EXPECT_TRUE(held) << "the device holds the window";
+        EXPECT_NE(tableRecord(), QByteArray(48, '\0'));
+        return held ? window : nullptr;
+    }
     GraphicsScene *pvw() const { return centre->pvwContainer()->getScene(); }
     QWidget *pvwCanvas() const { return centre->pvwContainer()->getView()->viewport(); }
     QPoint onCanvas(QPointF scenePoint) const
@@ -265,37 +310,10 @@ TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoAndRedoReachTheDeviceA
     EXPECT_FALSE(tools->undoButton()->isEnabled());
     EXPECT_FALSE(tools->redoButton()->isEnabled());
 
-    // The signal tree shows the selected device's input by name.
-    QWidget *row = nullptr;
-    for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
-        if (!row && QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem"))
-            row = w;
-    ASSERT_NE(row, nullptr);
-    QStringList texts;
-    for (QLabel *label : row->findChildren<QLabel *>())
-        texts << label->text();
-    EXPECT_TRUE(texts.contains(QStringLiteral("DVI1"))) << texts.join(QLatin1Char('|')).toStdString();
-    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
-
-    // Pressed on the row and dragged onto the middle of the preview canvas.
-    QWidget *canvas = pvwCanvas();
-    const QPoint drop = canvas->rect().center();
-    QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
-    QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
-    QTimer::singleShot(450, canvas, [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
-    QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
-    QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))), Qt::NoButton,
-                    Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(row, &far);
-
-    WindowItemManager *windows = pvw()->getWindowItemManger();
-    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 1; }, 5000))
-        << "the drop opened one window";
-    auto *window = dynamic_cast<WindowItem *>(windows->getItemListByType(65539).front());
+    WindowItem *window = dropInput();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the device holds the window";
-    EXPECT_NE(tableRecord(), QByteArray(48, '\0'));
     EXPECT_FALSE(tools->redoButton()->isEnabled());
+    QWidget *canvas = pvwCanvas();
 
     // The operator drags the window by its body.
     const QPointF opened = window->pos();
@@ -329,6 +347,46 @@ TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoAndRedoReachTheDeviceA
     EXPECT_FALSE(tools->redoButton()->isEnabled());
     EXPECT_TRUE(tools->undoButton()->isEnabled());
     shoot(QStringLiteral("redone"));
+    for (int i = 0; i < reports.count(); ++i)
+        EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+TEST_F(CanvasFlow, TakeWritesTheTakeAndThePgmCanvasShowsThePreviewsWindows)
+{
+    REQUIRE_X_SERVER();
+    constexpr quint32 kTakeRegister = 0x1300002D;
+    const RegisterSpace space{0, 0, 0, 0};
+    // A value no take writes, so the take's own byte shows.
+    chain->writeMemory(space, kTakeRegister, devemu::Bytes{0xEE});
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    ASSERT_NE(pgm, nullptr);
+    EXPECT_TRUE(pgm->getWindowItemManger()->getItemListByType(65539).empty()) << "nothing on PGM before the take";
+
+    QToolButton *take = centre->takeButton();
+    ASSERT_NE(take, nullptr);
+    ASSERT_TRUE(take->isVisible());
+    EXPECT_EQ(take->text(), QStringLiteral("TAKE"));
+    QTest::mouseClick(take, Qt::LeftButton);
+
+    ASSERT_TRUE(waitUntil([&] { return arrayOf(chain->readMemory(space, kTakeRegister, 1)) == QByteArray(1, '\0'); },
+                          kReplyMs))
+        << "the take is written";
+    ASSERT_TRUE(waitUntil([&] { return pgm->getWindowItemManger()->getItemListByType(65539).size() == 1; }, 5000))
+        << "the PGM canvas shows the window";
+    auto *shown = dynamic_cast<WindowItem *>(pgm->getWindowItemManger()->getItemListByType(65539).front());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(QSizeF(shown->getwidth(), shown->getheight()), QSizeF(window->getwidth(), window->getheight()));
+    // PGM is drawn from the scene record, which holds whole pixels.
+    EXPECT_EQ(shown->pos().toPoint(), window->pos().toPoint());
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 1) << "PVW keeps its window";
+    // The controls locked for the transition come back once it has run.
+    EXPECT_TRUE(waitUntil([&] { return take->isEnabled(); }, 10000))
+        << "the take's lock is released";
+    shoot(QStringLiteral("taken"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
 }

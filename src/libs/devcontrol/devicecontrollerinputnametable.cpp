@@ -82,18 +82,7 @@ void DeviceControllerInputNameTable::slot_CompletedOperDataForHW(void *, Package
             if (DeviceControlData *control = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
                 QList<InputPropertyData> inputs;
                 control->getInputResolution(inputs);
-                // The device's record always wins, an empty name included.
-                for (const InputSourceNameData &name : names) {
-                    for (InputPropertyData &entry : inputs) {
-                        InputInfo info = entry.getInputInfo();
-                        if (info.getInputSourceType() != name.getSourceType()
-                            || info.getInputSourceNo() != name.getSourceNo()
-                            || (recordNamesGroup() && info.getGroupNo() != name.getSignaleGroupNo()))
-                            continue;
-                        info.setName(name.getRename());
-                        entry.setInputInfo(info);
-                    }
-                }
+                InputNameCodec::applyNames(inputs, names, recordNamesGroup());
                 control->setInputResolution(InputRefreshRateAdjust().frameCountAdjust(inputs, device));
             }
             on_appendResult(DataType, true, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo, nullptr, NotifyNone);

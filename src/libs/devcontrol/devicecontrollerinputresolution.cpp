@@ -199,18 +199,7 @@ void DeviceControllerInputResolution::slot_CompletedOperDataForHW(void *, Packag
         if (DeviceControlData *control = controlOf(device)) {
             QList<InputPropertyData> inputs;
             control->getInputResolution(inputs);
-            // Here the device's name always replaces, an empty one included.
-            for (const InputSourceNameData &name : names) {
-                for (InputPropertyData &entry : inputs) {
-                    InputInfo info = entry.getInputInfo();
-                    if (info.getInputSourceType() == name.getSourceType()
-                        && info.getInputSourceNo() == name.getSourceNo()
-                        && info.getGroupNo() == name.getSignaleGroupNo()) {
-                        info.setName(name.getRename());
-                        entry.setInputInfo(info);
-                    }
-                }
-            }
+            InputNameCodec::applyNames(inputs, names, true);
             control->setInputResolution(InputRefreshRateAdjust().frameCountAdjust(inputs, device));
         }
         on_appendResult(DataType, true, Read, &token->m_devInfo, nullptr, NotifyNone);

@@ -474,19 +474,7 @@ void DeviceControllerInputResolution2_0::onNames(TampInfo *token, PackageBase *p
     if (DeviceControlData *control = controlOf(device)) {
         QList<InputPropertyData> inputs;
         control->getInputResolution(inputs);
-        // An empty name on the device keeps the name the resolution record gave.
-        for (const InputSourceNameData &name : names) {
-            if (name.getRename().isEmpty())
-                continue;
-            for (InputPropertyData &entry : inputs) {
-                InputInfo info = entry.getInputInfo();
-                if (info.getInputSourceType() == name.getSourceType() && info.getInputSourceNo() == name.getSourceNo()
-                    && info.getGroupNo() == name.getSignaleGroupNo()) {
-                    info.setName(name.getRename());
-                    entry.setInputInfo(info);
-                }
-            }
-        }
+        InputNameCodec::applyNames(inputs, names, true);
         control->setInputResolution(InputRefreshRateAdjust().frameCountAdjust(inputs, device));
     }
     token->auxFlag = true; // names merged

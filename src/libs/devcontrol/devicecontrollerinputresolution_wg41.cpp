@@ -130,18 +130,7 @@ void DeviceControllerInputResolutionWG41::slot_CompletedOperDataForHW(void *, Pa
             QList<InputPropertyData> inputs;
             control->getInputResolution(inputs);
             // Matched by type and number alone: this layout carries no group.
-            for (const InputSourceNameData &name : names) {
-                for (InputPropertyData &entry : inputs) {
-                    InputInfo info = entry.getInputInfo();
-                    if (info.getInputSourceType() != name.getSourceType()
-                        || info.getInputSourceNo() != name.getSourceNo())
-                        continue;
-                    info.setInputSourceType(name.getSourceType());
-                    info.setInputSourceNo(name.getSourceNo());
-                    info.setName(name.getRename());
-                    entry.setInputInfo(info);
-                }
-            }
+            InputNameCodec::applyNames(inputs, names, false);
             control->setInputResolution(inputs);
         }
         on_appendResult(DataType, true, Read, &token->m_devInfo, nullptr, NotifyNone);

@@ -65,7 +65,7 @@ TEST_P(InputNamesTest, ReadMergesRecordsByTypeNumberAndGroupAndSkipsEmptySlots)
     ASSERT_EQ(inputs.size(), 3);
     EXPECT_EQ(inputs[0].getInputInfo().getName(), "Stage left");
     EXPECT_EQ(inputs[1].getInputInfo().getName(), "HDMI-1") << "an empty slot leaves the name alone";
-    EXPECT_EQ(inputs[2].getInputInfo().getName(), "") << "the device's empty name wins in this controller";
+    EXPECT_EQ(inputs[2].getInputInfo().getName(), "DVI") << "an empty name on the device keeps the input's";
     ASSERT_EQ(reports.count(), 1);
     EXPECT_TRUE(reports.success(0));
     ASSERT_EQ(reports.results(0).size(), 1);

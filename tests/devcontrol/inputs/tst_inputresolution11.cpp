@@ -70,7 +70,7 @@ protected:
 
 } // namespace
 
-TEST_P(InputResolution11Test, ReadTakesCountRecordsAndNamesAndEmptyNamesReplace)
+TEST_P(InputResolution11Test, ReadTakesCountRecordsAndNamesAndEmptyNamesKeepTheRecordsName)
 {
     DeviceControllerInputResolution controller(DevControl::serverProxy(), 1.1);
     const DeviceBaseInfo device = makeDevice("COM1", 1, Model, Plain);
@@ -84,7 +84,7 @@ TEST_P(InputResolution11Test, ReadTakesCountRecordsAndNamesAndEmptyNamesReplace)
     const auto inputs = inputsOf(device);
     ASSERT_EQ(inputs.size(), 2);
     EXPECT_EQ(inputs[0].getInputInfo().getName(), "Stage");
-    EXPECT_EQ(inputs[1].getInputInfo().getName(), "") << "here an empty name replaces";
+    EXPECT_EQ(inputs[1].getInputInfo().getName(), "DVI-2") << "an empty name on the device keeps the record's";
     EXPECT_EQ(images.readsOf(Names)[0].length, 256);
     EXPECT_TRUE(reports.success(0));
     ASSERT_EQ(reports.results(0).size(), 1);

@@ -52,8 +52,9 @@ TEST_P(InputResolutionWg41Test, ReadsEightInputsAndNamesThemByTypeAndNumber)
         records += resolutionRecord(i < 4 ? i : 0x10 + (i - 4), 1, 1920, 1080, 16667, i);
     const ImageKey key{"COM1", 1, 0, 0};
     images.setBytes(key, Records, records);
-    QByteArray names = wg41Name(0x11, "Camera") + wg41Name(0x02, "Desk");
-    for (int i = 2; i < 8; ++i)
+    // A slot the device never named reads as zeros, which match the first input.
+    QByteArray names = wg41Name(0x11, "Camera") + wg41Name(0x02, "Desk") + QByteArray(128, '\0');
+    for (int i = 3; i < 8; ++i)
         names += QByteArray(128, char(0xFF));
     images.setBytes(key, Names, names);
     controller.setDevDataList({device});
@@ -67,6 +68,7 @@ TEST_P(InputResolutionWg41Test, ReadsEightInputsAndNamesThemByTypeAndNumber)
     ASSERT_EQ(inputs.size(), 8);
     EXPECT_EQ(inputs[5].getInputInfo().getName(), "Camera");
     EXPECT_EQ(inputs[2].getInputInfo().getName(), "Desk");
+    EXPECT_FALSE(inputs[0].getInputInfo().getName().isEmpty()) << "an empty name on the device keeps the input's";
     EXPECT_EQ(inputs[5].getEDIDData().getActiveSize(), QSize(1920, 1080));
     expectNoLeak();
 }

@@ -103,4 +103,21 @@ void InputNameCodec::decodeWG41(StateModel::InputSourceNameData *out, const QByt
     decodeName(out, record, 1, false);
 }
 
+void InputNameCodec::applyNames(QList<StateModel::InputPropertyData> &inputs,
+                                const QList<StateModel::InputSourceNameData> &names, bool matchGroup)
+{
+    for (const StateModel::InputSourceNameData &name : names) {
+        if (name.getRename().isEmpty())
+            continue;
+        for (StateModel::InputPropertyData &entry : inputs) {
+            StateModel::InputInfo info = entry.getInputInfo();
+            if (info.getInputSourceType() != name.getSourceType() || info.getInputSourceNo() != name.getSourceNo()
+                || (matchGroup && info.getGroupNo() != name.getSignaleGroupNo()))
+                continue;
+            info.setName(name.getRename());
+            entry.setInputInfo(info);
+        }
+    }
+}
+
 } // namespace DevControlInternal

@@ -6,6 +6,7 @@
 #include <inputpropertydata.h>
 
 #include <QByteArray>
+#include <QList>
 
 namespace DevControlInternal {
 
@@ -28,6 +29,12 @@ struct DEVCONTROL_EXPORT InputNameCodec
 
     static void decodeFirstFamily(StateModel::InputSourceNameData *out, const QByteArray &record, bool gb2312);
     static void decodeWG41(StateModel::InputSourceNameData *out, const QByteArray &record);
+
+    // Lays the device's names over the inputs they match by type and number, and by group
+    // when `matchGroup`. An empty name never replaces one: a slot never named on the device
+    // reads as zeros, which match the first input and would leave it without a name.
+    static void applyNames(QList<StateModel::InputPropertyData> &inputs,
+                           const QList<StateModel::InputSourceNameData> &names, bool matchGroup);
 
     // The longest prefix of name whose encoding (plus `extra` bytes) fits `room`.
     static QByteArray encodeCut(const QString &name, bool gb2312, int room);
