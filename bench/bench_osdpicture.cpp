@@ -3,8 +3,8 @@
 // emulator's raw rate over the same kind of link and beside the transfer's chunk limit.
 // Run by hand.
 //
-// The shipped capability files describe no OSD group, so every model takes pictures of
-// up to 8,847,360 pixels at three bytes a pixel.
+// The largest picture any shipped capability file allows is 8,847,360 pixels
+// (ImageMaxPixel), sent at three bytes a pixel.
 
 #include "backend.h"
 #include "transferbench.h"
@@ -31,7 +31,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kModel = 0x6208; // W2370, described for protocols 2.2 to 2.4
 constexpr int kPictureIndex = 3;
-constexpr int kMaxPixels = 8847360; // the largest picture without an OSD description
+constexpr int kMaxPixels = 8847360; // the largest ImageMaxPixel of the shipped files
 constexpr int kBytesPerPixel = 3;   // the picture layout without a sending-side description
 constexpr int kPictureBytes = kMaxPixels * kBytesPerPixel;
 constexpr int kHeaderBytes = 256;
