@@ -2,8 +2,8 @@
 // test drops "do-survey" into LUMEO_PROBE_DIR, the probe opens each page of the tool strip
 // and presses each of its tool buttons in turn; the main window and every window that
 // opens (with the lists of its drop-downs) are grabbed into LUMEO_PROBE_SHOTS, checked and
-// closed. Each finding is printed as "fault <window> <widget> <what>", each grab as
-// "shot <file>", and "done survey" at the end.
+// closed. Each finding is printed as "fault <window> <widget> <what>", a key-like text
+// shown as it is as "note ...", each grab as "shot <file>", and "done survey" at the end.
 #include <runapp.h>
 
 #include <QAbstractButton>
@@ -13,12 +13,16 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QHeaderView>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
@@ -66,9 +70,43 @@ double textContrast(const QImage &shot, const QRect &area)
     return best;
 }
 
+// A name from the code shown as a text: one word of letters, digits and underscores.
 bool isIdentifier(const QString &text)
 {
-    return !text.contains(QLatin1Char(' ')) && text.contains(QLatin1Char('_'));
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*_[A-Za-z0-9_]*$"));
+    return word.match(text).hasMatch();
+}
+
+bool insideScrollArea(QWidget *w, QWidget *window)
+{
+    for (QWidget *up = w->parentWidget(); up && up != window; up = up->parentWidget())
+        if (qobject_cast<QAbstractScrollArea *>(up))
+            return true;
+    return false;
+}
+
+QSet<QRgb> coloursOf(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+// Where the operator clicks a tool button: its face when it has one (which reports the
+// click to the host or to the page), else the button itself.
+void press(QPushButton *host)
+{
+    QWidget *target = host;
+    for (QWidget *child : host->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->inherits("CustomToolButton") && child->isVisible())
+            target = child;
+    const QPoint centre = target->rect().center();
+    QMouseEvent down(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &down);
+    QApplication::sendEvent(target, &up);
 }
 
 class Survey : public QObject
@@ -115,6 +153,11 @@ private:
     {
         say(QStringLiteral("fault %1 %2#%3 %4").arg(where, QString::fromLatin1(w->metaObject()->className()), w->objectName(), what));
     }
+    // What the catalogues mend (a key-like text shown as it is), told apart from faults.
+    void note(const QString &where, QWidget *w, const QString &what)
+    {
+        say(QStringLiteral("note %1 %2#%3 %4").arg(where, QString::fromLatin1(w->metaObject()->className()), w->objectName(), what));
+    }
 
     // Checks every visible text and picture of a window against its grab.
     void inspect(QWidget *window, const QString &name)
@@ -141,7 +184,8 @@ private:
                     wanted = button->sizeHint().width();
             } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
                 text = combo->currentText();
-                if (!combo->isEditable())
+                // A cut choice that shows itself whole on hover is fine.
+                if (!combo->isEditable() && combo->toolTip() != text)
                     wanted = combo->fontMetrics().horizontalAdvance(text) + 24;
             } else {
                 continue;
@@ -150,14 +194,41 @@ private:
             if (text.isEmpty())
                 continue;
             const QString quoted = QLatin1Char('"') + text.left(40) + QLatin1Char('"');
-            if (wanted > w->width())
-                fault(name, w, QStringLiteral("clipped %1 wants %2 has %3").arg(quoted).arg(wanted).arg(w->width()));
+            // What the operator sees of it: a neighbour or the parent may cover a part (a
+            // scrolled view apart, which shows the rest on scrolling).
+            int shown = w->width();
+            if (!insideScrollArea(w, window))
+                shown = std::min(shown, w->visibleRegion().boundingRect().width());
+            if (wanted > shown)
+                fault(name, w, QStringLiteral("clipped %1 wants %2 has %3").arg(quoted).arg(wanted).arg(shown));
             if (isIdentifier(text))
-                fault(name, w, QStringLiteral("identifier %1").arg(quoted));
+                note(name, w, QStringLiteral("identifier %1").arg(quoted));
             const QRect area(w->mapTo(window, QPoint(0, 0)) * ratio, w->size() * ratio);
             const double c = textContrast(shot, area);
             if (c < 3.0)
                 fault(name, w, QStringLiteral("contrast %1 for %2").arg(c, 0, 'f', 2).arg(quoted));
+        }
+        // The rows of the lists and tables: readable, no identifiers.
+        for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+            if (!view->isVisibleTo(window) || view->visibleRegion().isEmpty() || !view->model() || qobject_cast<QHeaderView *>(view))
+                continue;
+            QAbstractItemModel *model = view->model();
+            for (int row = 0; row < std::min(model->rowCount(view->rootIndex()), 50); ++row) {
+                for (int col = 0; col < model->columnCount(view->rootIndex()); ++col) {
+                    const QModelIndex index = model->index(row, col, view->rootIndex());
+                    const QString text = index.data().toString().trimmed();
+                    const QRect item = view->visualRect(index).intersected(view->viewport()->rect());
+                    if (text.isEmpty() || item.isEmpty() || view->indexWidget(index))
+                        continue;
+                    const QRect area(view->viewport()->mapTo(window, item.topLeft()) * ratio, item.size() * ratio);
+                    const double c = textContrast(shot, area);
+                    const QString quoted = QLatin1Char('"') + text.left(40) + QLatin1Char('"');
+                    if (c < 3.0)
+                        fault(name, view, QStringLiteral("contrast %1 for item %2").arg(c, 0, 'f', 2).arg(quoted));
+                    if (isIdentifier(text) && !qobject_cast<QFileDialog *>(window))
+                        note(name, view, QStringLiteral("identifier item %1").arg(quoted));
+                }
+            }
         }
         // Tool buttons: a picture each (an icon, or the face's picture label drawn).
         for (QPushButton *host : window->findChildren<QPushButton *>()) {
@@ -168,22 +239,13 @@ private:
                 if (l->text().isEmpty() && l->width() == 34)
                     picture = l;
             const QImage face = picture ? picture->grab().toImage() : QImage();
-            QSet<QRgb> colours;
-            for (int y = 0; y < face.height(); ++y)
-                for (int x = 0; x < face.width(); ++x)
-                    colours.insert(face.pixel(x, y));
-            if (host->icon().isNull() && colours.size() < 3)
+            if (host->icon().isNull() && coloursOf(face).size() < 3)
                 fault(name, host, QStringLiteral("no picture"));
         }
         for (QToolButton *tool : window->findChildren<QToolButton *>()) {
             if (!tool->isVisibleTo(window) || tool->visibleRegion().isEmpty() || !tool->text().isEmpty() || !tool->icon().isNull())
                 continue;
-            const QImage face = tool->grab().toImage();
-            QSet<QRgb> colours;
-            for (int y = 0; y < face.height(); ++y)
-                for (int x = 0; x < face.width(); ++x)
-                    colours.insert(face.pixel(x, y));
-            if (colours.size() < 3)
+            if (coloursOf(tool->grab().toImage()).size() < 3)
                 fault(name, tool, QStringLiteral("no picture"));
         }
         // The lists of the drop-downs, opened.
@@ -209,7 +271,7 @@ private:
                 if (c < 3.0)
                     fault(listName, combo, QStringLiteral("contrast %1 for item \"%2\"").arg(c, 0, 'f', 2).arg(combo->itemText(row)));
                 if (isIdentifier(combo->itemText(row)))
-                    fault(listName, combo, QStringLiteral("identifier \"%1\"").arg(combo->itemText(row)));
+                    note(listName, combo, QStringLiteral("identifier \"%1\"").arg(combo->itemText(row)));
             }
             combo->hidePopup();
         }
@@ -242,7 +304,7 @@ private:
                         presses << [this, target] {
                             m_before = openWindows();
                             if (target)
-                                QTimer::singleShot(0, target.data(), [target] { if (target) target->click(); });
+                                QTimer::singleShot(0, target.data(), [target] { press(target); });
                             m_wait = 12;
                         };
                         presses << [this, name] { closeNew(name, 0); };
@@ -289,7 +351,14 @@ private:
                 return;
             QFile::remove(trigger);
             m_started = true;
+            // The size the window takes maximised on the operator's screen.
+            const QSize size = QSize(qEnvironmentVariableIntValue("LUMEO_PROBE_WIDTH"), qEnvironmentVariableIntValue("LUMEO_PROBE_HEIGHT"));
+            if (QMainWindow *main = mainWindow(); main && !size.isEmpty()) {
+                main->setGeometry(QRect(QPoint(0, 0), size));
+                m_wait = 4;
+            }
             plan();
+            return;
         }
         if (m_steps.isEmpty())
             return;

@@ -21,6 +21,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <csignal>
 #include <unistd.h>
@@ -808,6 +809,8 @@ TEST_F(LumeoE2E, EveryToolPageAndItsWindowsAreReadableAndDrawn)
     QProcessEnvironment env = inst.environment();
     env.insert("LUMEO_PROBE_DIR", inst.root());
     env.insert("LUMEO_PROBE_SHOTS", shots);
+    env.insert("LUMEO_PROBE_WIDTH", "1920"); // maximised on a 1920 x 1080 screen
+    env.insert("LUMEO_PROBE_HEIGHT", "1050");
     QProcess lumeo;
     lumeo.setProcessEnvironment(env);
     lumeo.setProcessChannelMode(QProcess::MergedChannels);
@@ -829,6 +832,8 @@ TEST_F(LumeoE2E, EveryToolPageAndItsWindowsAreReadableAndDrawn)
             faults << line;
         if (line.startsWith(QStringLiteral("shot ")))
             grabs << line;
+        if (line.startsWith(QStringLiteral("note ")))
+            std::printf("%s\n", line.toUtf8().constData()); // for the catalogues
     }
     EXPECT_GE(grabs.size(), 15) << "the pages and the windows of their buttons were grabbed";
     EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();

@@ -168,6 +168,7 @@ TEST(LumeoResource, EveryToolBarAndToolStripButtonHasAPicture)
         {"/src/plugins/stagedesk/centre/centertoolwidget.cpp", R"re(makeButton\("(\w+)"\))re"},
         {"/src/plugins/tooldesk/tooldesksetwidget.cpp", R"re(addToolButton\(QStringLiteral\("[^"]+"\),\s*"(\w+)")re"},
         {"/src/plugins/tooldesk/tooldesksystemwidget.cpp", R"re("(isToolDeskTabSystem_\w+)")re"},
+        {"/src/plugins/tooldesk/tooldeskosdwidget.cpp", R"re("(isToolDeskTabOSD_\w+)")re"},
     };
     QStringList properties;
     for (const auto &s : sources) {
@@ -175,7 +176,7 @@ TEST(LumeoResource, EveryToolBarAndToolStripButtonHasAPicture)
         for (auto it = QRegularExpression(QLatin1String(s.pattern)).globalMatch(text); it.hasNext();)
             properties << it.next().captured(1);
     }
-    ASSERT_GE(properties.size(), 32) << "the scan found the buttons";
+    ASSERT_GE(properties.size(), 36) << "the scan found the buttons";
     for (const char *rows : {"11", "12", "21", "13", "31", "22", "14", "41"})
         properties << QStringLiteral("issplice_%1_normal").arg(QLatin1String(rows));
     for (const QString &property : properties) {

@@ -1,4 +1,5 @@
 #include "diagnosticsmainframe.h"
+#include "internal/widgetsupport.h"
 
 #include "custommegbox.h"
 #include "systemdialogdressing.h"
@@ -111,7 +112,7 @@ DiagnosticsMainFrame::DiagnosticsMainFrame(QWidget *parent, QString title)
     dressing.apply(this, m_titleBar, m_bottomWidget, m_btnOk, m_btnCancel);
     m_defaultBackgroundColor = background;
     setWindowTitle(title);
-    m_btnCancel->setFixedSize(SystemDialogDressing::kButtonWidth, SystemDialogDressing::kButtonHeight);
+    LumeoWidgetsInternal::setLeastSize(m_btnCancel, SystemDialogDressing::kButtonWidth, SystemDialogDressing::kButtonHeight);
     m_btnCancel->setProperty("isLumeo", true);
     m_btnCancel->setProperty("isActiveButton", true);
     m_btnOk->setText(tr("ReDianostic"));

@@ -1,6 +1,7 @@
 #include "systemdialogdressing.h"
 
 #include "framelessdialog.h"
+#include "internal/widgetsupport.h"
 #include "titlebar.h"
 
 #include <QIcon>
@@ -34,12 +35,12 @@ void SystemDialogDressing::apply(Bx::Widgets::FramelessDialog *dialog, Bx::Widge
         bottom->setFixedHeight(kBottomHeight);
     }
     if (dressOk) {
-        ok->setFixedSize(kButtonWidth, kButtonHeight);
+        LumeoWidgetsInternal::setLeastSize(ok, kButtonWidth, kButtonHeight); // "Diagnose again" is wider
         ok->setProperty("isLumeo", true);
         ok->setProperty("isActiveButton", true);
     }
     if (dressCancel) {
-        cancel->setFixedSize(kButtonWidth, kButtonHeight);
+        LumeoWidgetsInternal::setLeastSize(cancel, kButtonWidth, kButtonHeight);
         cancel->setProperty("isLumeo", true);
         cancel->setProperty("isNormalButton", true);
     }

@@ -31,6 +31,15 @@ inline void repolish(QWidget *widget)
     widget->style()->polish(widget);
 }
 
+// A fixed size given for one language's text, as a least size: the height stays, the
+// width grows in its layout when a translation needs more.
+inline void setLeastSize(QWidget *widget, int width, int height)
+{
+    widget->setMinimumSize(width, height);
+    widget->setMaximumHeight(height);
+    widget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
 // The range of a width and height locked to ratio (width over height): the largest
 // size of that ratio inside availW x availH, and the smallest one not under
 // minW x minH, neither of its edges below least.
