@@ -120,10 +120,8 @@ QString ComboBoxEx::normalSheet(bool split) const
         s += QStringLiteral("QComboBox::drop-down{border:0px;min-width: ") + n(itemWidth) + QStringLiteral("px;}");
         s += QStringLiteral("QListView{min-width:") + n(listViewWidth) + QStringLiteral("px;border:none;}");
     }
-    s += QStringLiteral("QListView::item{background:") + c(bgListViewItemColor) + QStringLiteral(";color:")
-        + c(fontColor) + QStringLiteral(";}");
-    s += QStringLiteral("QListView::item:hover,QListView::item:selected{background:") + c(selectionBgColor)
-        + QStringLiteral(";color:") + c(hoverFontColor) + QStringLiteral(";}");
+    s += QStringLiteral("QListView::item{background:") + c(bgListViewItemColor) + QStringLiteral(";}");
+    s += QStringLiteral("QListView::item:hover{background:") + c(selectionBgColor) + QStringLiteral(";}");
     s += QStringLiteral("QListView::item:disabled{color:#565656}");
     return s;
 }

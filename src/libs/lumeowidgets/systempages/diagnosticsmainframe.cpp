@@ -112,10 +112,11 @@ DiagnosticsMainFrame::DiagnosticsMainFrame(QWidget *parent, QString title)
     dressing.apply(this, m_titleBar, m_bottomWidget, m_btnOk, m_btnCancel);
     m_defaultBackgroundColor = background;
     setWindowTitle(title);
-    LumeoWidgetsInternal::setLeastSize(m_btnCancel, SystemDialogDressing::kButtonWidth, SystemDialogDressing::kButtonHeight);
+    m_btnCancel->setFixedSize(SystemDialogDressing::kButtonWidth, SystemDialogDressing::kButtonHeight);
     m_btnCancel->setProperty("isLumeo", true);
     m_btnCancel->setProperty("isActiveButton", true);
     m_btnOk->setText(tr("ReDianostic"));
+    LumeoWidgetsInternal::fitButtonText(m_btnOk, m_btnOk->text(), SystemDialogDressing::kButtonWidth); // "Diagnose again"
     m_btnCancel->setText(tr("Close"));
     connect(m_btnOk, &QPushButton::clicked, this, &DiagnosticsMainFrame::slot_OnDiagnosticButtonClicked);
     connect(m_btnCancel, &QPushButton::clicked, this, &QWidget::close);

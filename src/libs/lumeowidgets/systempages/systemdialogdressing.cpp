@@ -1,7 +1,6 @@
 #include "systemdialogdressing.h"
 
 #include "framelessdialog.h"
-#include "internal/widgetsupport.h"
 #include "titlebar.h"
 
 #include <QIcon>
@@ -35,12 +34,12 @@ void SystemDialogDressing::apply(Bx::Widgets::FramelessDialog *dialog, Bx::Widge
         bottom->setFixedHeight(kBottomHeight);
     }
     if (dressOk) {
-        LumeoWidgetsInternal::setLeastSize(ok, kButtonWidth, kButtonHeight); // "Diagnose again" is wider
+        ok->setFixedSize(kButtonWidth, kButtonHeight);
         ok->setProperty("isLumeo", true);
         ok->setProperty("isActiveButton", true);
     }
     if (dressCancel) {
-        LumeoWidgetsInternal::setLeastSize(cancel, kButtonWidth, kButtonHeight);
+        cancel->setFixedSize(kButtonWidth, kButtonHeight);
         cancel->setProperty("isLumeo", true);
         cancel->setProperty("isNormalButton", true);
     }

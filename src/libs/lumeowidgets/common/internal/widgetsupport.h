@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QLoggingCategory>
 #include <QString>
 #include <QStyle>
@@ -71,6 +72,13 @@ inline LockedSizeRange lockedSizeRange(int availW, int availH, int minW, int min
     r.minW = qMax(r.minW, least);
     r.minH = qMax(r.minH, least);
     return r;
+}
+
+// A button of a fixed width made wider when its (translated) text needs it.
+inline void fitButtonText(QWidget *button, const QString &text, int least)
+{
+    const int padding = 24; // the rounded buttons' side padding and border
+    button->setFixedWidth(qMax(least, button->fontMetrics().horizontalAdvance(text) + padding));
 }
 
 } // namespace LumeoWidgetsInternal
