@@ -72,13 +72,16 @@ else
 fi
 
 # The program runs in a session of its own: Ctrl-C reaches only this script, which
-# closes the program and then asks the server to exit.
+# closes the program and then asks the server to exit. The lines typed here go on to the
+# program's standard input (a background job would read an empty file otherwise): "0"
+# switches it to Chinese, any other line to English.
+exec 3<&0
 headless=0
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  setsid "$app_dir/Lumeo" < /dev/null > "$run/lumeo.out" 2>&1 &
+  setsid "$app_dir/Lumeo" <&3 3<&- > "$run/lumeo.out" 2>&1 &
 else
   headless=1
-  setsid xvfb-run -a -s "-screen 0 1920x1080x24" "$app_dir/Lumeo" < /dev/null > "$run/lumeo.out" 2>&1 &
+  setsid xvfb-run -a -s "-screen 0 1920x1080x24" "$app_dir/Lumeo" <&3 3<&- > "$run/lumeo.out" 2>&1 &
 fi
 wrapper_pid=$!
 echo "demo: Lumeo started (log $lumeo_log); the server log is $server_log"

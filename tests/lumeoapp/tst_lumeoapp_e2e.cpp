@@ -992,6 +992,55 @@ TEST_F(LumeoE2E, WithoutAUsableServerTheOperatorIsToldWhichStepFailed)
     }
 }
 
+
+// Every tool page and every window its tool buttons open, as a new operator sees them:
+// no text cut, unreadable or an identifier, no tool button without a picture. The grabs
+// stay under Testing/screenshots/ of the build tree.
+TEST_F(LumeoE2E, EveryToolPageAndItsWindowsAreReadableAndDrawn)
+{
+    Installation inst(true);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    const QString probe = inst.appDir() + "/lumeo-survey-probe";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SURVEY_PROBE_PROGRAM), probe));
+    const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR "/EveryToolPageAndItsWindowsAreReadableAndDrawn");
+    QDir(shots).removeRecursively();
+    QProcessEnvironment env = inst.environment();
+    env.insert("LUMEO_PROBE_DIR", inst.root());
+    env.insert("LUMEO_PROBE_SHOTS", shots);
+    env.insert("LUMEO_PROBE_WIDTH", "1920"); // maximised on a 1920 x 1080 screen
+    env.insert("LUMEO_PROBE_HEIGHT", "1050");
+    QProcess lumeo;
+    lumeo.setProcessEnvironment(env);
+    lumeo.setProcessChannelMode(QProcess::MergedChannels);
+    lumeo.start(probe, {QStringLiteral("1")});
+    ASSERT_TRUE(lumeo.waitForStarted(10000));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("MainWindow::slot_syncDeviceDataCompleted")); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    QFile trigger(inst.root() + "/do-survey");
+    ASSERT_TRUE(trigger.open(QIODevice::WriteOnly));
+    trigger.close();
+    QString out;
+    ASSERT_TRUE(LumeoTest::waitUntil([&] {
+        out += QString::fromLocal8Bit(lumeo.readAll());
+        return out.contains(QStringLiteral("done survey"));
+    }, 200000)) << out.right(4000).toStdString();
+    QStringList faults, grabs;
+    for (const QString &line : out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("fault ")))
+            faults << line;
+        if (line.startsWith(QStringLiteral("shot ")))
+            grabs << line;
+        if (line.startsWith(QStringLiteral("note ")))
+            std::printf("%s\n", line.toUtf8().constData()); // for the catalogues
+    }
+    EXPECT_GE(grabs.size(), 15) << "the pages and the windows of their buttons were grabbed";
+    EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
+    lumeo.terminate();
+    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+    stopServer();
+}
+
 int main(int argc, char **argv)
 {
     bool listing = false;

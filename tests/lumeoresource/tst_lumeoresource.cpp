@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLibrary>
+#include <QMap>
 #include <QMovie>
 #include <QRegularExpression>
 #include <QSet>
@@ -165,6 +167,8 @@ TEST(LumeoResource, EveryToolBarAndToolStripButtonHasAPicture)
     } sources[] = {
         {"/src/plugins/stagedesk/centre/centertoolwidget.cpp", R"re(makeButton\("(\w+)"\))re"},
         {"/src/plugins/tooldesk/tooldesksetwidget.cpp", R"re(addToolButton\(QStringLiteral\("[^"]+"\),\s*"(\w+)")re"},
+        {"/src/plugins/tooldesk/tooldesksystemwidget.cpp", R"re("(isToolDeskTabSystem_\w+)")re"},
+        {"/src/plugins/tooldesk/tooldeskosdwidget.cpp", R"re("(isToolDeskTabOSD_\w+)")re"},
     };
     QStringList properties;
     for (const auto &s : sources) {
@@ -172,7 +176,7 @@ TEST(LumeoResource, EveryToolBarAndToolStripButtonHasAPicture)
         for (auto it = QRegularExpression(QLatin1String(s.pattern)).globalMatch(text); it.hasNext();)
             properties << it.next().captured(1);
     }
-    ASSERT_GE(properties.size(), 20) << "the scan found the buttons";
+    ASSERT_GE(properties.size(), 36) << "the scan found the buttons";
     for (const char *rows : {"11", "12", "21", "13", "31", "22", "14", "41"})
         properties << QStringLiteral("issplice_%1_normal").arg(QLatin1String(rows));
     for (const QString &property : properties) {
@@ -200,6 +204,45 @@ TEST(LumeoResource, EveryToolBarAndToolStripButtonHasAPicture)
     for (const QString &name : effects)
         EXPECT_TRUE(isDrawn(QStringLiteral(":/Resource/tooldesk/System/Effect/") + name + QStringLiteral(".png")))
             << name.toStdString();
+}
+
+// Every resource path a source, a style sheet or a form names opens in the compiled
+// program: ours, and those the libraries and plug-ins compile in themselves.
+TEST(LumeoResource, EveryResourcePathNamedInTheSourcesExists)
+{
+    // The plug-ins need the core plug-in loaded first: retry what failed until nothing new loads.
+    QStringList pending;
+    for (const char *folder : {LUMEO_LIB_DIR, LUMEO_PLUGIN_DIR})
+        for (QDirIterator libs(QLatin1String(folder), {QStringLiteral("*.so")}, QDir::Files); libs.hasNext();)
+            pending << libs.next();
+    for (int before = -1; before != pending.size();) {
+        before = pending.size();
+        for (const QString &path : QStringList(pending))
+            if (QLibrary(path).load())
+                pending.removeOne(path);
+    }
+    EXPECT_EQ(pending, QStringList());
+    const QRegularExpression inSheet(QStringLiteral(R"re(url\(\s*"?(:[^)"%]+\.[A-Za-z]+)"?\s*\))re"));
+    QMap<QString, QString> paths; // path -> first file naming it
+    QDirIterator it(QStringLiteral(LUMEO_SOURCE_DIR "/src"),
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qss"), QStringLiteral("*.css"),
+                     QStringLiteral("*.ui")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString text = sourceText(file);
+        for (auto m = inSheet.globalMatch(text); m.hasNext();)
+            paths.insert(m.next().captured(1).trimmed(), file);
+        // In code: a whole literal starting with ":" (no argument to fill in), ending in a
+        // known file kind.
+        for (auto m = QRegularExpression(QStringLiteral(R"re(":(/?[A-Za-z][^"%*]*\.(?:png|svg|qss|css|jpg|gif|ico|bmp))")re"))
+                          .globalMatch(text);
+             m.hasNext();)
+            paths.insert(QLatin1Char(':') + m.next().captured(1), file);
+    }
+    ASSERT_GT(paths.size(), 150) << "the scan found the sources";
+    for (auto p = paths.cbegin(); p != paths.cend(); ++p)
+        EXPECT_TRUE(QFile::exists(p.key())) << p.key().toStdString() << " named in " << p.value().toStdString();
 }
 
 TEST(LumeoResource, CataloguesAreBuiltIntoBothTranslationFolders)

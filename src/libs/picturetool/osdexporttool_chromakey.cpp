@@ -70,7 +70,10 @@ void OSDExportTool::initPropety()
     colourRow->setSpacing(0);
     colourRow->setContentsMargins(8, 10, 8, 10);
     m_currentColorCaption = new QLabel(tr("当前色"), f);
-    m_currentColorCaption->setFixedSize(50, 22);
+    // At least 50 wide: "Current Color" needs more, taken from the colour text's room.
+    m_currentColorCaption->setMinimumSize(50, 22);
+    m_currentColorCaption->setMaximumHeight(22);
+    m_currentColorCaption->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_currentColorCaption->setProperty("isLumeo", true);
     m_currentColorCaption->setProperty("isWhiteLabel", true);
     m_currentColorSwatch = new QLabel(f);
@@ -78,6 +81,7 @@ void OSDExportTool::initPropety()
     m_currentColorSwatch->setProperty("isLumeo", true);
     m_currentColorSwatch->setProperty("isCurrentSelect", true);
     m_currentColorText = centred(f, "(--,--,--)", 100, 23);
+    m_currentColorText->setMinimumWidth(72); // "(255,255,255)" at the panel's font
     colourRow->addWidget(m_currentColorCaption);
     colourRow->addSpacing(3);
     colourRow->addWidget(m_currentColorSwatch);

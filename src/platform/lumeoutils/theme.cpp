@@ -76,6 +76,36 @@ QPalette Theme::initialPalette()
     return palette;
 }
 
+QPalette Theme::palette(const QPalette &base) const
+{
+    QPalette p = base;
+    auto set = [&](QPalette::ColorRole role, const char *name, QPalette::ColorGroup group = QPalette::All) {
+        const QColor c = color(QLatin1String(name));
+        if (c.isValid())
+            p.setColor(group, role, c);
+    };
+    set(QPalette::Window, "FrameColor");
+    set(QPalette::Base, "BackgroundColor");
+    set(QPalette::AlternateBase, "PanelColor");
+    set(QPalette::Button, "FrameColor");
+    set(QPalette::ToolTipBase, "PanelColor");
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+        set(role, "TextColor");
+    set(QPalette::BrightText, "HighlightTextColor");
+    set(QPalette::PlaceholderText, "SecondaryTextColor");
+    set(QPalette::Highlight, "AccentColor");
+    set(QPalette::HighlightedText, "HighlightTextColor");
+    set(QPalette::Link, "AccentColor");
+    set(QPalette::Light, "LineColor");
+    set(QPalette::Midlight, "LineColor");
+    set(QPalette::Mid, "LineColor");
+    set(QPalette::Dark, "BackgroundColor");
+    set(QPalette::Shadow, "StatusBarColor");
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        set(role, "OfflineColor", QPalette::Disabled);
+    return p;
+}
+
 QString Theming::replaceCssColors(const QString &styleSheet)
 {
     const Theme *theme = Theme::instance();

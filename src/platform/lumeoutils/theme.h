@@ -43,6 +43,9 @@ public:
     static void setLumeoTheme(Theme *theme);
     // The application palette as it was at the first call.
     static QPalette initialPalette();
+    // The theme's colours as a palette over `base`: what style sheets leave unstyled
+    // (item views, Qt's own dialogs, plain frames) is drawn in them.
+    QPalette palette(const QPalette &base) const;
 
 private:
     QString m_id;

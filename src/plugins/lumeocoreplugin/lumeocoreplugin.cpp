@@ -68,6 +68,8 @@ bool LumeoCorePlugin::initialize(const QStringList &arguments, QString *errorStr
     }
     LUMEO::Utils::Theme::initialPalette();
     LUMEO::Utils::Theme::setLumeoTheme(Core::ThemeEntry::startTheme(parseArguments(arguments).themeId));
+    if (const LUMEO::Utils::Theme *theme = LUMEO::Utils::Theme::instance())
+        QApplication::setPalette(theme->palette(LUMEO::Utils::Theme::initialPalette()));
 
     QString css = QString::fromUtf8(Bx::Utils::FileReader::fetchQrc(QStringLiteral(":/stylefiles/lumeo.css")));
     css += QString::fromUtf8(Bx::Utils::FileReader::fetchQrc(QStringLiteral(":/stylefiles/macfont.css")));

@@ -17,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <customtoolbutton.h>
+
 namespace Tooldesk {
 
 using StateModel::DeviceBaseInfo;
@@ -76,19 +78,26 @@ void ToolDeskOSDWidget::initControls()
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(30, 6, 0, 6);
     layout->setSpacing(16);
-    auto add = [&](int kind, void (ToolDeskOSDWidget::*slot)(bool)) {
+    // As on the other pages: a flat host with a picture above the caption.
+    auto add = [&](int kind, const char *name, const char *styleKey, void (ToolDeskOSDWidget::*slot)(bool)) {
         auto *button = new QPushButton(this);
+        button->setFlat(true);
+        button->setObjectName(QLatin1String(name));
         button->setFixedHeight(70);
         button->setProperty("isLumeo", true);
         button->setProperty("CustomToolButton", true);
+        auto *face = new CustomToolButton(button);
+        face->setButtonProperty("isLumeo");
+        face->setButtonProperty(styleKey);
+        m_faces[kind] = face;
         connect(button, &QPushButton::clicked, this, slot);
         layout->addWidget(button);
         m_buttons[kind] = button;
     };
-    add(OSD, &ToolDeskOSDWidget::slot_OnOSDAddButtonClicked);
-    add(TEXT, &ToolDeskOSDWidget::slot_OnTextAddButtonClicked);
-    add(LOGO, &ToolDeskOSDWidget::slot_OnLogoAddButtonClicked);
-    add(BKG, &ToolDeskOSDWidget::slot_OnBGAddButtonClicked);
+    add(OSD, "OSD", "isToolDeskTabOSD_osd", &ToolDeskOSDWidget::slot_OnOSDAddButtonClicked);
+    add(TEXT, "Text", "isToolDeskTabOSD_text", &ToolDeskOSDWidget::slot_OnTextAddButtonClicked);
+    add(LOGO, "LOGO", "isToolDeskTabOSD_logo", &ToolDeskOSDWidget::slot_OnLogoAddButtonClicked);
+    add(BKG, "Background", "isToolDeskTabOSD_background", &ToolDeskOSDWidget::slot_OnBGAddButtonClicked);
     layout->addStretch();
     connect(DeviceControlDataModel::getInstance(), &StateModel::DeviceControlDataModel::signal_comleteLoadOSDdatas, this,
             &ToolDeskOSDWidget::slot_OnUpdateOSDData);
@@ -102,10 +111,10 @@ void ToolDeskOSDWidget::reTranslateUI()
 {
     if (!m_buttons[0])
         return;
-    m_buttons[OSD]->setText(tr("OSD"));
-    m_buttons[TEXT]->setText(tr("Text"));
-    m_buttons[LOGO]->setText(tr("LOGO"));
-    m_buttons[BKG]->setText(tr("Background"));
+    m_faces[OSD]->Init(tr("OSD"));
+    m_faces[TEXT]->Init(tr("Text"));
+    m_faces[LOGO]->Init(tr("LOGO"));
+    m_faces[BKG]->Init(tr("Background"));
 }
 
 void ToolDeskOSDWidget::updateControlsVisible()

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPointer>
 
+class CustomToolButton;
 class QPushButton;
 class Dialog_Processing;
 
@@ -72,6 +73,7 @@ private:
 
     TooldeskWidgetManager *m_manager = nullptr;
     QPushButton *m_buttons[5] = {};
+    CustomToolButton *m_faces[5] = {};
     QPointer<OSDExportTool> m_pOSDDialog;
     QPointer<OSDExportTool> m_pTextDialog;
     QPointer<OSDExportTool> m_pLogoDialog;

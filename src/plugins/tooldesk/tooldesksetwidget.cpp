@@ -189,7 +189,7 @@ void TooldeskSetWidget::initControls()
             radio->setText(QString::fromLatin1(SpeedTexts[i]));
             radio->setProperty("isLumeo", true);
             radio->setFontColor(QColor(210, 210, 210));
-            radio->setGeometry(10 + 60 * (i % 3), i < 3 ? 0 : 26, 50, 25);
+            radio->setGeometry(10 + 60 * (i % 3), i < 3 ? 0 : 26, 56, 25); // "0.5s" whole at the shipped font
             group->addButton(radio);
             radios.append(radio);
             connect(radio, &QAbstractButton::clicked, this,

@@ -6,6 +6,7 @@
 
 #include <commandkeys.h>
 #include <custommegbox.h>
+#include <customtoolbutton.h>
 #include <devicebook.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
@@ -51,6 +52,15 @@ const char *const Keys[] = {QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", 
                             QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "Upgrade"),
                             QT_TRANSLATE_NOOP("Tooldesk::TooldeskSystemWidget", "About")};
 
+// The picture of each button, in the order of Keys (the style sheet draws them).
+const char *const StyleKeys[] = {"isToolDeskTabSystem_selftest", "isToolDeskTabSystem_language",
+                                 "isToolDeskTabSystem_network",  "isToolDeskTabSystem_workmode",
+                                 "isToolDeskTabSystem_play",     "isToolDeskTabSystem_factory",
+                                 "isToolDeskTabSystem_diagnostic", "isToolDeskTabSystem_backup",
+                                 "isToolDeskTabSystem_restore",  "isToolDeskTabSystem_logs",
+                                 "isToolDeskTabSystem_upgrade",  "isToolDeskTabSystem_about"};
+static_assert(sizeof(StyleKeys) == sizeof(Keys), "one picture per button");
+
 } // namespace
 
 QList<DeviceBaseInfo> TooldeskSystemWidget::selectedDevices()
@@ -72,13 +82,21 @@ QString TooldeskSystemWidget::getWigetName()
     return tr("System");
 }
 
-QPushButton *TooldeskSystemWidget::addButton(const QString &key, void (TooldeskSystemWidget::*slot)(bool))
+QPushButton *TooldeskSystemWidget::addButton(const QString &key, const char *styleKey,
+                                             void (TooldeskSystemWidget::*slot)(bool))
 {
+    // The settings page's look: a flat host with a picture above the caption; the face
+    // forwards its clicks to the host.
     auto *button = new QPushButton(this);
+    button->setFlat(true);
     button->setObjectName(key);
     button->setFixedHeight(70);
     button->setProperty("isLumeo", true);
     button->setProperty("CustomToolButton", true);
+    auto *face = new CustomToolButton(button);
+    face->setButtonProperty("isLumeo");
+    face->setButtonProperty(styleKey);
+    m_faces.insert(key, face);
     connect(button, &QPushButton::clicked, this, slot);
     static_cast<QHBoxLayout *>(layout())->addWidget(button);
     m_buttons.insert(key, button);
@@ -101,7 +119,7 @@ void TooldeskSystemWidget::initControls()
         &TooldeskSystemWidget::slot_OnBtnRestore,    &TooldeskSystemWidget::slot_OnBtnLogs,
         &TooldeskSystemWidget::slot_OnBtnUpgrade,    &TooldeskSystemWidget::slot_OnBtnAbout};
     for (int i = 0; i < int(sizeof(Keys) / sizeof(Keys[0])); ++i)
-        addButton(QString::fromLatin1(Keys[i]), handlers[i]);
+        addButton(QString::fromLatin1(Keys[i]), StyleKeys[i], handlers[i]);
     row->addStretch();
     reTranslateUI();
 }
@@ -109,7 +127,7 @@ void TooldeskSystemWidget::initControls()
 void TooldeskSystemWidget::reTranslateUI()
 {
     for (const QString &key : qAsConst(m_order))
-        m_buttons.value(key)->setText(tr(key.toLatin1().constData()));
+        m_faces.value(key)->Init(tr(key.toLatin1().constData()));
 }
 
 void TooldeskSystemWidget::updateControlsVisible()

@@ -21,6 +21,7 @@
 
 #include <functional>
 
+class CustomToolButton;
 class QPushButton;
 namespace Bx {
 namespace Load {
@@ -107,7 +108,7 @@ signals:
     void signal_statusReported(QString text, QColor colour);
 
 private:
-    QPushButton *addButton(const QString &key, void (TooldeskSystemWidget::*slot)(bool));
+    QPushButton *addButton(const QString &key, const char *styleKey, void (TooldeskSystemWidget::*slot)(bool));
     bool writeGlobal(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change);
     // The device's diagnosis in a new dialog, or a box when all is normal or the read failed.
     void showDiagnosis(bool ok);
@@ -137,6 +138,7 @@ private:
 
     TooldeskWidgetManager *m_manager = nullptr;
     QMap<QString, QPushButton *> m_buttons;
+    QMap<QString, CustomToolButton *> m_faces;
     QStringList m_order;
     QPointer<FrmTestScreen> m_pTestScreen;
     QPointer<LanguageSelect> m_pLanguage;

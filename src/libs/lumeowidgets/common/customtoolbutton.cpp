@@ -76,6 +76,8 @@ void CustomToolButton::sizeToCaption(const QString &text)
         m_caption = cut + QStringLiteral("...");
         frameWidth = 124;
     }
+    // A cut caption shows the whole text on hover.
+    setToolTip(m_caption == text ? QString() : text);
     setFixedSize(frameWidth, h);
     if (m_host)
         m_host->setFixedWidth(frameWidth);

@@ -1,5 +1,7 @@
 #include "inputresolutionframe.h"
 
+#include "internal/widgetsupport.h"
+
 #include "comboboxex.h"
 #include "ctooldesksetbutton.h"
 #include "custommegbox.h"
@@ -453,7 +455,7 @@ void InputResolutionFrame::CreateEdidUI()
     first->setSpacing(4);
     label_EdidImportExport = caption(frame_Edid);
     label_EdidImportExport->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label_EdidImportExport->setFixedSize(105, 30);
+    LumeoWidgetsInternal::setLeastSize(label_EdidImportExport, 105, 30);
     lineEdit_EdidFilePath = new LineEditEx(frame_Edid, LineEditEx::LineEdit_Normal);
     lineEdit_EdidFilePath->setProperty("isLumeo", true);
     lineEdit_EdidFilePath->setProperty("isNormalLineEdit", true);

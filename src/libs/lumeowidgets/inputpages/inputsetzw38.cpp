@@ -1,5 +1,7 @@
 #include "inputsetzw38.h"
 
+#include "internal/widgetsupport.h"
+
 #include "comboboxex.h"
 #include "ctooldesksetbutton.h"
 #include "custommegbox.h"
@@ -319,7 +321,7 @@ void InputSetZW38::CreateEdidUI()
     label_EdidImportExport->setProperty("isLumeo", true);
     label_EdidImportExport->setProperty("isArial", true);
     label_EdidImportExport->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label_EdidImportExport->setFixedSize(105, 30);
+    LumeoWidgetsInternal::setLeastSize(label_EdidImportExport, 105, 30);
     lineEdit_EdidFilePath = new LineEditEx(frame_Edid, LineEditEx::LineEdit_Normal);
     lineEdit_EdidFilePath->setProperty("isLumeo", true);
     lineEdit_EdidFilePath->setProperty("isNormalLineEdit", true);

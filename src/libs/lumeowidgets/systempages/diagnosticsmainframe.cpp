@@ -1,4 +1,5 @@
 #include "diagnosticsmainframe.h"
+#include "internal/widgetsupport.h"
 
 #include "custommegbox.h"
 #include "systemdialogdressing.h"
@@ -115,6 +116,7 @@ DiagnosticsMainFrame::DiagnosticsMainFrame(QWidget *parent, QString title)
     m_btnCancel->setProperty("isLumeo", true);
     m_btnCancel->setProperty("isActiveButton", true);
     m_btnOk->setText(tr("ReDianostic"));
+    LumeoWidgetsInternal::fitButtonText(m_btnOk, m_btnOk->text(), SystemDialogDressing::kButtonWidth); // "Diagnose again"
     m_btnCancel->setText(tr("Close"));
     connect(m_btnOk, &QPushButton::clicked, this, &DiagnosticsMainFrame::slot_OnDiagnosticButtonClicked);
     connect(m_btnCancel, &QPushButton::clicked, this, &QWidget::close);

@@ -1,5 +1,7 @@
 #include "frmipsettings.h"
 
+#include "internal/widgetsupport.h"
+
 #include "custommegbox.h"
 #include "ipaddredit.h"
 #include "radiobuttonex.h"
@@ -106,7 +108,7 @@ FrmIpSettings::FrmIpSettings(QWidget *parent, QString, bool hideMode, bool gatew
     m_autoButton = new RadioButtonEx(this);
     m_manualButton = new RadioButtonEx(this);
     for (RadioButtonEx *button : {m_autoButton, m_manualButton}) {
-        button->setFixedSize(70, 20);
+        LumeoWidgetsInternal::setLeastSize(button, 70, 20); // "Automatic" is wider
         button->setFontColor(QColor(210, 210, 210));
         connect(button, &QAbstractButton::clicked, this, &FrmIpSettings::slot_ChangeEditIPedit);
     }

@@ -1,5 +1,7 @@
 #include "restoresaveip.h"
 
+#include "internal/widgetsupport.h"
+
 #include "custommegbox.h"
 #include "radiobuttonex.h"
 #include "systemdialogdressing.h"
@@ -43,7 +45,7 @@ void RestoreSaveIp::InitUI()
 
     auto makeRadio = [this](int width) {
         auto *button = new RadioButtonEx(this);
-        button->setFixedSize(width, 20);
+        LumeoWidgetsInternal::setLeastSize(button, width, 20);
         button->setFontColor(QColor(210, 210, 210));
         return button;
     };

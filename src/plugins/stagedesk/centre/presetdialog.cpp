@@ -676,12 +676,12 @@ void presetDialog::reTranslateUI()
         m_btnCancel->setText(QCoreApplication::translate(kContext, "Cancel"));
     if (m_btnApply)
         m_btnApply->setText(QCoreApplication::translate(kContext, "Apply"));
-    m_btnSave->setLabelText(QCoreApplication::translate(kContext, "Save"));
-    m_btnSceneIn->setLabelText(QCoreApplication::translate(kContext, "senceIn"));
-    m_btnSceneOut->setLabelText(QCoreApplication::translate(kContext, "senceOut"));
-    m_btnClear->setLabelText(QCoreApplication::translate(kContext, "Clear"));
-    m_btnClearAll->setLabelText(QCoreApplication::translate(kContext, "ClearAll"));
-    m_btnPlay->setLabelText(QCoreApplication::translate(kContext, "Play"));
+    m_btnSave->Init(QCoreApplication::translate(kContext, "Save"));
+    m_btnSceneIn->Init(QCoreApplication::translate(kContext, "senceIn"));
+    m_btnSceneOut->Init(QCoreApplication::translate(kContext, "senceOut"));
+    m_btnClear->Init(QCoreApplication::translate(kContext, "Clear"));
+    m_btnClearAll->Init(QCoreApplication::translate(kContext, "ClearAll"));
+    m_btnPlay->Init(QCoreApplication::translate(kContext, "Play"));
     setWindowTitle(QCoreApplication::translate(kContext, "presetNew"));
     for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
         tile->reTranslateUI();

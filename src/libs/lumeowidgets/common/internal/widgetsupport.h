@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QLoggingCategory>
 #include <QString>
 #include <QStyle>
@@ -29,6 +30,15 @@ inline void repolish(QWidget *widget)
 {
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
+}
+
+// A fixed size given for one language's text, as a least size: the height stays, the
+// width grows in its layout when a translation needs more.
+inline void setLeastSize(QWidget *widget, int width, int height)
+{
+    widget->setMinimumSize(width, height);
+    widget->setMaximumHeight(height);
+    widget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 }
 
 // The range of a width and height locked to ratio (width over height): the largest
@@ -62,6 +72,13 @@ inline LockedSizeRange lockedSizeRange(int availW, int availH, int minW, int min
     r.minW = qMax(r.minW, least);
     r.minH = qMax(r.minH, least);
     return r;
+}
+
+// A button of a fixed width made wider when its (translated) text needs it.
+inline void fitButtonText(QWidget *button, const QString &text, int least)
+{
+    const int padding = 24; // the rounded buttons' side padding and border
+    button->setFixedWidth(qMax(least, button->fontMetrics().horizontalAdvance(text) + padding));
 }
 
 } // namespace LumeoWidgetsInternal

@@ -1,0 +1,390 @@
+// Lumeo's start behind its runApp seam, looked over as a new operator would: once the
+// test drops "do-survey" into LUMEO_PROBE_DIR, the probe opens each page of the tool strip
+// and presses each of its tool buttons in turn; the main window and every window that
+// opens (with the lists of its drop-downs) are grabbed into LUMEO_PROBE_SHOTS, checked and
+// closed. Each finding is printed as "fault <window> <widget> <what>", a key-like text
+// shown as it is as "note ...", each grab as "shot <file>", and "done survey" at the end.
+#include <runapp.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text's contrast in an area of a grab: the most common colour is the background,
+// the pixel farthest from it the text.
+double textContrast(const QImage &shot, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    const QRect r = area.intersected(shot.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[shot.pixel(x, y) | 0xff000000u];
+    if (counts.isEmpty())
+        return 21.0;
+    QRgb background = counts.begin().key();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrast(background, it.key()));
+    return best;
+}
+
+// A name from the code shown as a text: one word of letters, digits and underscores.
+bool isIdentifier(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*_[A-Za-z0-9_]*$"));
+    return word.match(text).hasMatch();
+}
+
+bool insideScrollArea(QWidget *w, QWidget *window)
+{
+    for (QWidget *up = w->parentWidget(); up && up != window; up = up->parentWidget())
+        if (qobject_cast<QAbstractScrollArea *>(up))
+            return true;
+    return false;
+}
+
+QSet<QRgb> coloursOf(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+// Where the operator clicks a tool button: its face when it has one (which reports the
+// click to the host or to the page), else the button itself.
+void press(QPushButton *host)
+{
+    QWidget *target = host;
+    for (QWidget *child : host->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->inherits("CustomToolButton") && child->isVisible())
+            target = child;
+    const QPoint centre = target->rect().center();
+    QMouseEvent down(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &down);
+    QApplication::sendEvent(target, &up);
+}
+
+class Survey : public QObject
+{
+public:
+    Survey(const QString &folder, const QString &shots) : m_folder(folder), m_shots(shots)
+    {
+        QDir().mkpath(m_shots);
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &Survey::tick);
+        timer->start(250);
+    }
+
+private:
+    void say(const QString &line)
+    {
+        std::printf("%s\n", line.toUtf8().constData());
+        std::fflush(stdout);
+    }
+
+    QMainWindow *mainWindow() const
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *m = qobject_cast<QMainWindow *>(w))
+                if (m->isVisible())
+                    return m;
+        return nullptr;
+    }
+
+    QList<QWidget *> openWindows() const
+    {
+        QList<QWidget *> out;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || qobject_cast<QMainWindow *>(w) || w->width() < 20 || w->height() < 20)
+                continue;
+            if (w->windowType() == Qt::ToolTip || w->inherits("QComboBoxPrivateContainer") || w->inherits("QMenu"))
+                continue;
+            out << w;
+        }
+        return out;
+    }
+
+    void fault(const QString &where, QWidget *w, const QString &what)
+    {
+        say(QStringLiteral("fault %1 %2#%3 %4").arg(where, QString::fromLatin1(w->metaObject()->className()), w->objectName(), what));
+    }
+    // What the catalogues mend (a key-like text shown as it is), told apart from faults.
+    void note(const QString &where, QWidget *w, const QString &what)
+    {
+        say(QStringLiteral("note %1 %2#%3 %4").arg(where, QString::fromLatin1(w->metaObject()->className()), w->objectName(), what));
+    }
+
+    // Checks every visible text and picture of a window against its grab.
+    void inspect(QWidget *window, const QString &name)
+    {
+        const QImage shot = window->grab().toImage();
+        const QString file = m_shots + QLatin1Char('/') + name + QStringLiteral(".png");
+        shot.save(file);
+        say(QStringLiteral("shot ") + file);
+        const qreal ratio = shot.devicePixelRatio();
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(window) || w->visibleRegion().isEmpty() || w->width() < 2 || w->height() < 2)
+                continue;
+            QString text;
+            int wanted = 0;
+            if (auto *label = qobject_cast<QLabel *>(w)) {
+                if (label->pixmap() && !label->pixmap()->isNull())
+                    continue;
+                text = label->text();
+                if (!label->wordWrap() && !text.contains(QLatin1Char('<')))
+                    wanted = label->sizeHint().width();
+            } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                text = button->text();
+                if (!text.isEmpty())
+                    wanted = button->sizeHint().width();
+            } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+                text = combo->currentText();
+                // A cut choice that shows itself whole on hover is fine.
+                if (!combo->isEditable() && combo->toolTip() != text)
+                    wanted = combo->fontMetrics().horizontalAdvance(text) + 24;
+            } else {
+                continue;
+            }
+            text = text.trimmed();
+            if (text.isEmpty())
+                continue;
+            const QString quoted = QLatin1Char('"') + text.left(40) + QLatin1Char('"');
+            // What the operator sees of it: a neighbour or the parent may cover a part (a
+            // scrolled view apart, which shows the rest on scrolling).
+            int shown = w->width();
+            if (!insideScrollArea(w, window))
+                shown = std::min(shown, w->visibleRegion().boundingRect().width());
+            if (wanted > shown)
+                fault(name, w, QStringLiteral("clipped %1 wants %2 has %3").arg(quoted).arg(wanted).arg(shown));
+            if (isIdentifier(text))
+                note(name, w, QStringLiteral("identifier %1").arg(quoted));
+            const QRect area(w->mapTo(window, QPoint(0, 0)) * ratio, w->size() * ratio);
+            const double c = textContrast(shot, area);
+            if (c < 3.0)
+                fault(name, w, QStringLiteral("contrast %1 for %2").arg(c, 0, 'f', 2).arg(quoted));
+        }
+        // The rows of the lists and tables: readable, no identifiers.
+        for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+            if (!view->isVisibleTo(window) || view->visibleRegion().isEmpty() || !view->model() || qobject_cast<QHeaderView *>(view))
+                continue;
+            QAbstractItemModel *model = view->model();
+            for (int row = 0; row < std::min(model->rowCount(view->rootIndex()), 50); ++row) {
+                for (int col = 0; col < model->columnCount(view->rootIndex()); ++col) {
+                    const QModelIndex index = model->index(row, col, view->rootIndex());
+                    const QString text = index.data().toString().trimmed();
+                    const QRect item = view->visualRect(index).intersected(view->viewport()->rect());
+                    if (text.isEmpty() || item.isEmpty() || view->indexWidget(index))
+                        continue;
+                    const QRect area(view->viewport()->mapTo(window, item.topLeft()) * ratio, item.size() * ratio);
+                    const double c = textContrast(shot, area);
+                    const QString quoted = QLatin1Char('"') + text.left(40) + QLatin1Char('"');
+                    if (c < 3.0)
+                        fault(name, view, QStringLiteral("contrast %1 for item %2").arg(c, 0, 'f', 2).arg(quoted));
+                    if (isIdentifier(text) && !qobject_cast<QFileDialog *>(window))
+                        note(name, view, QStringLiteral("identifier item %1").arg(quoted));
+                }
+            }
+        }
+        // Tool buttons: a picture each (an icon, or the face's picture label drawn).
+        for (QPushButton *host : window->findChildren<QPushButton *>()) {
+            if (!host->property("CustomToolButton").toBool() || !host->isVisibleTo(window) || host->visibleRegion().isEmpty())
+                continue;
+            QLabel *picture = nullptr;
+            for (QLabel *l : host->findChildren<QLabel *>())
+                if (l->text().isEmpty() && l->width() == 34)
+                    picture = l;
+            const QImage face = picture ? picture->grab().toImage() : QImage();
+            if (host->icon().isNull() && coloursOf(face).size() < 3)
+                fault(name, host, QStringLiteral("no picture"));
+        }
+        for (QToolButton *tool : window->findChildren<QToolButton *>()) {
+            if (!tool->isVisibleTo(window) || tool->visibleRegion().isEmpty() || !tool->text().isEmpty() || !tool->icon().isNull())
+                continue;
+            if (coloursOf(tool->grab().toImage()).size() < 3)
+                fault(name, tool, QStringLiteral("no picture"));
+        }
+        // The lists of the drop-downs, opened.
+        int n = 0;
+        for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+            if (!combo->isVisibleTo(window) || combo->count() == 0 || !combo->isEnabled())
+                continue;
+            combo->showPopup();
+            QApplication::processEvents();
+            QWidget *popup = combo->view()->window();
+            const QImage list = popup->grab().toImage();
+            const QString listName = name + QStringLiteral("-list%1").arg(++n);
+            list.save(m_shots + QLatin1Char('/') + listName + QStringLiteral(".png"));
+            say(QStringLiteral("shot ") + m_shots + QLatin1Char('/') + listName + QStringLiteral(".png"));
+            QAbstractItemView *view = combo->view();
+            for (int row = 0; row < combo->count(); ++row) {
+                const QRect item = view->visualRect(combo->model()->index(row, combo->modelColumn()));
+                if (item.isEmpty() || !view->viewport()->rect().intersects(item))
+                    continue;
+                const QRect area(view->viewport()->mapTo(popup, item.topLeft()) * list.devicePixelRatio(),
+                                 item.size() * list.devicePixelRatio());
+                const double c = textContrast(list, area);
+                if (c < 3.0)
+                    fault(listName, combo, QStringLiteral("contrast %1 for item \"%2\"").arg(c, 0, 'f', 2).arg(combo->itemText(row)));
+                if (isIdentifier(combo->itemText(row)))
+                    note(listName, combo, QStringLiteral("identifier \"%1\"").arg(combo->itemText(row)));
+            }
+            combo->hidePopup();
+        }
+    }
+
+    void plan()
+    {
+        for (const QString &tab : {QStringLiteral("tab_0"), QStringLiteral("tab_1"), QStringLiteral("tab_2")}) {
+            m_steps << [this, tab] {
+                for (QWidget *w : QApplication::allWidgets()) {
+                    auto *b = qobject_cast<QAbstractButton *>(w);
+                    if (b && b->property("isToolDeskTab").toBool() && b->objectName() == tab && b->isVisible()) {
+                        b->click();
+                        m_page = b->parentWidget()->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+                    }
+                }
+                m_wait = 4;
+            };
+            m_steps << [this, tab] {
+                if (QMainWindow *main = mainWindow())
+                    inspect(main, QStringLiteral("main-") + tab);
+                // Every tool button of the page, pressed in turn.
+                QList<std::function<void()>> presses;
+                if (m_page && m_page->currentWidget()) {
+                    for (QPushButton *host : m_page->currentWidget()->findChildren<QPushButton *>()) {
+                        if (!host->property("CustomToolButton").toBool() || !host->isVisible() || !host->isEnabled())
+                            continue;
+                        QPointer<QPushButton> target(host);
+                        const QString name = tab + QLatin1Char('-') + host->objectName().replace(QLatin1Char(' '), QLatin1Char('_'));
+                        presses << [this, target] {
+                            m_before = openWindows();
+                            if (target)
+                                QTimer::singleShot(0, target.data(), [target] { press(target); });
+                            m_wait = 12;
+                        };
+                        presses << [this, name] { closeNew(name, 0); };
+                    }
+                }
+                m_steps = presses + m_steps;
+            };
+        }
+        m_steps << [this] { say(QStringLiteral("done survey")); };
+    }
+
+    // Inspects and closes the windows a press opened, the last opened first (a question
+    // box over its dialog), until none is left.
+    void closeNew(const QString &name, int round)
+    {
+        QList<QWidget *> fresh;
+        for (QWidget *w : openWindows())
+            if (!m_before.contains(w))
+                fresh << w;
+        if (fresh.isEmpty())
+            return;
+        QWidget *top = QApplication::activeModalWidget();
+        if (!top || !fresh.contains(top))
+            top = fresh.last();
+        inspect(top, round == 0 ? name : name + QStringLiteral("-%1").arg(round));
+        if (auto *dialog = qobject_cast<QDialog *>(top))
+            dialog->reject();
+        else
+            top->close();
+        if (round < 4)
+            m_steps.prepend([this, name, round] { closeNew(name, round + 1); });
+        m_wait = 4;
+    }
+
+    void tick()
+    {
+        if (m_wait > 0) {
+            --m_wait;
+            return;
+        }
+        if (!m_started) {
+            const QString trigger = QDir(m_folder).filePath(QStringLiteral("do-survey"));
+            if (!QFile::exists(trigger))
+                return;
+            QFile::remove(trigger);
+            m_started = true;
+            // The size the window takes maximised on the operator's screen.
+            const QSize size = QSize(qEnvironmentVariableIntValue("LUMEO_PROBE_WIDTH"), qEnvironmentVariableIntValue("LUMEO_PROBE_HEIGHT"));
+            if (QMainWindow *main = mainWindow(); main && !size.isEmpty()) {
+                main->setGeometry(QRect(QPoint(0, 0), size));
+                m_wait = 4;
+            }
+            plan();
+            return;
+        }
+        if (m_steps.isEmpty())
+            return;
+        const std::function<void()> step = m_steps.takeFirst();
+        step();
+    }
+
+    QString m_folder;
+    QString m_shots;
+    bool m_started = false;
+    int m_wait = 0;
+    QList<std::function<void()>> m_steps;
+    QList<QWidget *> m_before;
+    QPointer<QStackedWidget> m_page;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_DIR"));
+    const QString shots = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_SHOTS"));
+    LumeoRunHooks hooks;
+    hooks.onApplication = [folder, shots](QApplication &app) {
+        app.setApplicationName(QStringLiteral("Lumeo"));
+        (new Survey(folder, shots))->setParent(&app);
+    };
+    return runApp(argc, argv, hooks);
+}
