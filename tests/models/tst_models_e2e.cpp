@@ -216,6 +216,22 @@ protected:
     void TearDown() override
     {
         LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 20000);
+        // A write's follow-up requests may still be on their way (slow under the
+        // sanitizers): the relay client stays until the devices have heard nothing new for
+        // a while, so no completion reaches a controller through a freed client.
+        const auto requests = [this] {
+            std::uint64_t n = 0;
+            for (const auto &chain : chains)
+                n += chain->requestCount();
+            return n;
+        };
+        std::uint64_t last = requests();
+        for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
+            QTest::qWait(100);
+            const std::uint64_t now = requests();
+            quiet = now == last ? quiet + 1 : 0;
+            last = now;
+        }
         plugin.reset();
         manager.reset();
         window.reset();
