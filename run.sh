@@ -1,28 +1,43 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program tree in build/ and starts the system on
 # an embedded default that never leaves this machine.
-#   ./run.sh                 loopback demo (default)
+#   ./run.sh                 loopback demo on an emulated device of the demo model
+#   ./run.sh --model NAME    the loopback demo on another shipped model (NAME as the
+#                            emulator takes it: WG9, WG9_V2.0, W3570_V2.4_0x621A);
+#                            ./run.sh --list-models lists them
 #   ./run.sh --real-network  the shipped configuration: discovers devices on every
 #                            network interface of this computer
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
 
+usage() { echo "usage: $0 [--model NAME | --list-models | --real-network]" >&2; exit 2; }
 real_network=0
-case "${1:-}" in
-  --real-network) real_network=1 ;;
-  "") ;;
-  *) echo "usage: $0 [--real-network]" >&2; exit 2 ;;
-esac
+model=""
+list_models=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --real-network) real_network=1 ;;
+    --model) [ $# -ge 2 ] || usage; model="$2"; shift ;;
+    --list-models) list_models=1 ;;
+    *) usage ;;
+  esac
+  shift
+done
+[ "$real_network" = 1 ] && [ -n "$model" ] && usage
 
 "$root/scripts/deps.sh"
 source "$root/scripts/common.sh"
 build="$root/build"
 lumeo_configure_and_build "$build" ""
 
+if [ "$list_models" = 1 ]; then
+  exec "$build/tools/bin/lumeo-devemu" --devices-dir "$build/Lumeo.app/Contents/MacOS/Devices" --list-models
+fi
+
 demo="$root/scripts/demo.sh"
 if [ -x "$demo" ]; then
-  exec "$demo" "$build" "$real_network"
+  exec "$demo" "$build" "$real_network" "$model"
 fi
 
 echo "Built deliverables:"

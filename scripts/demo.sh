@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the desktop program Lumeo from a copy of the built program tree in run/; Lumeo
 # starts its server (ZelServerMaster) itself.
-#   demo.sh <build dir> 0   an emulated device on a pseudo-terminal and a zelserver.ini
-#                           that uses that serial port only, listening on 127.0.0.1:
-#                           nothing leaves this machine
+#   demo.sh <build dir> 0 [MODEL]  an emulated device of MODEL (default: the demo model)
+#                           on a pseudo-terminal and a zelserver.ini that uses that serial
+#                           port only, listening on 127.0.0.1: nothing leaves this machine
 #   demo.sh <build dir> 1   the shipped zelserver.ini: the server looks for devices on
 #                           every network interface, USB and serial port of this computer
 # Lumeo shows on the user's display; without one it runs under Xvfb and a screenshot is
@@ -13,6 +13,11 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:?usage: demo.sh <build dir> <real_network 0|1>}" && pwd)"
 real_network="${2:-0}"
+# The demo model: its file has windows, PGM/PVW with take, presets, OSD pictures, logo
+# and background, so that every page and the canvas can be used on it.
+demo_model=WF900
+model="${3:-}"
+[ -n "$model" ] || model="$demo_model"
 port=15200  # the desktop's server port is fixed
 
 run="$root/run"
@@ -36,13 +41,14 @@ lumeo_log="$XDG_DATA_HOME/Orinfield/Lumeo/log/Lumeo.log"
 
 emulator_pid=""
 if [ "$real_network" = "0" ]; then
-  # A WF7L with protocol 2.0 (a model with a shipped capability file), its register image
-  # filled by the emulator's 2.0 profile so a full refresh fills every model.
-  setsid "$tools/lumeo-devemu" --profile 2.0 --pty-dir "$run/serial" --pty-link tty.SLABdemo0 --no-tcp --no-discovery \
+  # The emulated model answers like its capability file, the one Lumeo reads.
+  setsid "$tools/lumeo-devemu" --model "$model" --devices-dir "$app_dir/Devices" \
+    --pty-dir "$run/serial" --pty-link tty.SLABdemo0 --no-tcp --no-discovery \
     > "$run/devemu.out" 2>&1 &
   emulator_pid=$!
   for _ in $(seq 100); do
     grep -q '^ready' "$run/devemu.out" 2>/dev/null && break
+    kill -0 "$emulator_pid" 2>/dev/null || break # it refused the model
     sleep 0.1
   done
   if ! grep -q '^ready' "$run/devemu.out"; then
@@ -50,7 +56,7 @@ if [ "$real_network" = "0" ]; then
     cat "$run/devemu.out" >&2
     exit 1
   fi
-  echo "demo: emulated device on $(sed -n 's/^pty-link //p' "$run/devemu.out")"
+  echo "demo: emulated $(sed -n 's/^model //p' "$run/devemu.out") on $(sed -n 's/^pty-link //p' "$run/devemu.out")"
   sed -i \
     -e 's|^ListenPort=.*|ListenPort='"$port"'|' \
     -e 's|^ListenAddress=.*|ListenAddress=127.0.0.1|' \

@@ -17,9 +17,9 @@ void put16(Bytes &b, std::size_t at, int value)
     b[at + 1] = std::uint8_t((value >> 8) & 0xFF);
 }
 
-// One input record: source code, scan, timing state, active size, frame period in
-// microseconds, totals and sync, signal group, colour space and bit depth.
-Bytes inputRecord(std::uint8_t code, int group, int width, int height)
+} // namespace
+
+Bytes inputRecord(std::uint8_t code, int group, int width, int height, int rate)
 {
     Bytes r(kInputRecord, 0);
     r[0] = code;
@@ -27,7 +27,7 @@ Bytes inputRecord(std::uint8_t code, int group, int width, int height)
     r[2] = 1;          // timing present
     put16(r, 3, width);
     put16(r, 5, height);
-    put16(r, 7, 16667); // 60 Hz
+    put16(r, 7, (1000000 + (rate > 0 ? rate : 60) / 2) / (rate > 0 ? rate : 60)); // frame period in microseconds
     put16(r, 9, width + 280);
     put16(r, 11, height + 45);
     put16(r, 13, 44);
@@ -39,6 +39,8 @@ Bytes inputRecord(std::uint8_t code, int group, int width, int height)
     r[25] = 1; // 8 bit
     return r;
 }
+
+namespace {
 
 void writeInputs(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
 {
@@ -172,9 +174,12 @@ ProfileFacts profileFacts(DeviceProfile profile)
 
 void writeProfileImage(RegisterMemory &memory, DeviceProfile profile, std::uint8_t cascadeIndex)
 {
-    if (profile == DeviceProfile::None)
-        return;
-    const ProfileFacts f = profileFacts(profile);
+    if (profile != DeviceProfile::None)
+        writeProfileFacts(memory, profileFacts(profile), cascadeIndex);
+}
+
+void writeProfileFacts(RegisterMemory &memory, const ProfileFacts &f, std::uint8_t cascadeIndex)
+{
     const RegisterSpace space{cascadeIndex, 0, 0, 0};
     writeGlobal(memory, space, f);
     writeInputs(memory, space, f);

@@ -42,5 +42,10 @@ DEVEMU_EXPORT const char *profileName(DeviceProfile profile);
 DEVEMU_EXPORT ProfileFacts profileFacts(DeviceProfile profile);
 // Writes the profile's register image into the space of one device of the chain.
 DEVEMU_EXPORT void writeProfileImage(RegisterMemory &memory, DeviceProfile profile, std::uint8_t cascadeIndex);
+// The image of the given facts: global block, inputs, output resolution and screen.
+DEVEMU_EXPORT void writeProfileFacts(RegisterMemory &memory, const ProfileFacts &facts, std::uint8_t cascadeIndex);
+// One 32-byte input record: source code, scan, timing state, active size, frame period
+// in microseconds, totals and sync, signal group, colour space and bit depth.
+DEVEMU_EXPORT Bytes inputRecord(std::uint8_t code, int group, int width, int height, int rate = 60);
 
 } // namespace devemu

@@ -336,7 +336,10 @@ void EmulatedDevice::Private::dropConnections(bool reset)
 namespace {
 DeviceConfig withProfileIdentity(DeviceConfig config)
 {
-    if (config.profile != DeviceProfile::None) {
+    if (config.model) {
+        config.identity.modelId = config.model->facts.modelId;
+        config.identity.protocolVersion = config.model->facts.protocolVersion;
+    } else if (config.profile != DeviceProfile::None) {
         const ProfileFacts facts = profileFacts(config.profile);
         config.identity.modelId = facts.modelId;
         config.identity.protocolVersion = facts.protocolVersion;

@@ -4,6 +4,7 @@
 #include "deviceprofile.h"
 #include "fault.h"
 #include "frame.h"
+#include "modelprofile.h"
 #include "registermemory.h"
 #include "registerport.h"
 
@@ -37,6 +38,9 @@ struct DEVEMU_EXPORT DeviceConfig {
     // Register image every device of the chain starts with; a profile other than
     // None also sets the identity's model id and protocol version to its own.
     DeviceProfile profile = DeviceProfile::None;
+    // A model built from its capability file; when set it replaces `profile`, gives the
+    // identity its model id and protocol version and fills the stores as well.
+    std::shared_ptr<const ModelProfile> model;
 };
 
 // One request frame the device has taken in, in arrival order.

@@ -35,6 +35,12 @@ const char kUsage[] =
     "  --no-discovery          no discovery responder\n"
     "  --profile NAME          register image of a populated device: 1.1, 2.0, 2.6, 3.0 or none\n"
     "                          (its model id and protocol version replace the options below)\n"
+    "  --model NAME            a shipped model, answering like its capability file: a model\n"
+    "                          name (WG9: its lowest protocol version), a name and version\n"
+    "                          (WG9_V2.0) or a file name without .xml (W3570_V2.4_0x621A)\n"
+    "  --devices-dir DIR       folder of the capability files --model reads (default: the\n"
+    "                          built program's)\n"
+    "  --list-models           prints the models that have a profile, one a line, and ends\n"
     "  --model-id N            model id (decimal or 0x hex)\n"
     "  --protocol-version N    protocol version\n"
     "  --max-packet N          largest packet length announced\n"
@@ -97,6 +103,9 @@ int main(int argc, char **argv)
     std::string ptyDir;
     std::string ptyLink;
     std::vector<std::uint32_t> watched;
+    std::string model;
+    std::string devicesDir = devemu::defaultDevicesDir();
+    bool listModels = false;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -145,6 +154,14 @@ int main(int argc, char **argv)
                 return fail("--profile needs one of 1.1, 2.0, 2.6, 3.0, none");
             config.profile = *profile;
             ++i;
+        } else if (arg == "--model" && value) {
+            model = value;
+            ++i;
+        } else if (arg == "--devices-dir" && value) {
+            devicesDir = value;
+            ++i;
+        } else if (arg == "--list-models") {
+            listModels = true;
         } else if (arg == "--model-id") {
             if (!take(0xFFFF, v))
                 return fail("--model-id needs a 16-bit number");
@@ -185,6 +202,18 @@ int main(int argc, char **argv)
     }
     if (pty && (ptyDir.empty() != ptyLink.empty()))
         return fail("--pty-dir and --pty-link go together");
+    if (listModels) {
+        for (const devemu::ModelProfile &m : devemu::modelProfiles(devicesDir))
+            std::cout << m.fileName.substr(0, m.fileName.size() - 4) << "\n";
+        return 0;
+    }
+    if (!model.empty()) {
+        std::string error;
+        auto profile = devemu::findModelProfile(devicesDir, model, &error);
+        if (!profile)
+            return fail(error);
+        config.model = std::make_shared<const devemu::ModelProfile>(std::move(*profile));
+    }
 
     // Block the stop signals before any link thread starts, so that only sigwait
     // below sees them.
@@ -213,6 +242,8 @@ int main(int argc, char **argv)
             return fail("discovery: " + device.lastError());
         std::cout << "discovery-port " << device.discoveryPort() << "\n";
     }
+    if (config.model)
+        std::cout << "model " << config.model->label() << "\n";
     std::cout << "ready" << std::endl;
     // The command reader and the watch loop both print; whole lines only.
     static std::mutex outputLock;

@@ -1,6 +1,8 @@
 #include "requestengine.h"
 
 #include "builtinports.h"
+#include "filestore.h"
+#include "presetstore.h"
 
 #include <algorithm>
 
@@ -30,8 +32,24 @@ RequestEngine::RequestEngine(const DeviceConfig &config)
         m_config.cascadeCount = 1;
     for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i)
         setIdentity(i, identityOfIndex(m_config.identity, i));
-    for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i)
-        writeProfileImage(m_memory, m_config.profile, i);
+    if (!m_config.model) {
+        for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i)
+            writeProfileImage(m_memory, m_config.profile, i);
+        return;
+    }
+    const ModelProfile &model = *m_config.model;
+    PresetStore *presets = nullptr;
+    FileStore *files = nullptr;
+    for (const auto &port : m_ports) {
+        presets = presets ? presets : dynamic_cast<PresetStore *>(port.get());
+        files = files ? files : dynamic_cast<FileStore *>(port.get());
+    }
+    for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i) {
+        writeModelImage(m_memory, model, i);
+        if (presets && files)
+            seedModelStores(model, i, *presets, *files);
+    }
+    m_ports.push_back(std::make_shared<FirmwareItemPort>(model.firmware));
 }
 
 void RequestEngine::setIdentity(std::uint8_t cascadeIndex, const DeviceIdentity &identity)

@@ -1,0 +1,423 @@
+#include "modelprofile.h"
+
+#include "captureport.h"
+#include "filestore.h"
+#include "presetstore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <dirent.h>
+#include <sstream>
+
+#ifndef DEVEMU_DEVICES_DIR
+#define DEVEMU_DEVICES_DIR ""
+#endif
+
+namespace devemu {
+
+namespace {
+
+// The adapter families of the desktop and the protocol versions each serves; a
+// (family, version) outside this table gets no adapter, so it gets no profile.
+struct Family {
+    const char *name;
+    std::vector<std::uint16_t> modelIds;
+    std::vector<double> versions; // empty: every version
+};
+
+const std::vector<Family> &families()
+{
+    static const std::vector<Family> table = {
+        {"KOVRA", {0x6202, 0x6203, 0x6206, 0x7504}, {2.0, 2.3, 3.0}},
+        {"ZW38", {0x6204, 0x6205, 0x6208, 0x6209, 0x620B}, {2.2, 2.3, 2.4, 2.5, 2.6}},
+        {"W2170", {0x6207, 0x620A}, {2.0}},
+        {"WF900",
+         {0x620C, 0x620D, 0x620E, 0x620F, 0x6211, 0x6212, 0x6214, 0x6215, 0x6216, 0x6217, 0x621A},
+         {}},
+        {"WG41", {0x7102, 0x7103}, {1.0}},
+        {"YH3", {0x7104, 0x7107, 0x7108, 0x710C}, {1.1, 2.0, 3.0}},
+        {"4K_Solvane", {0x7109}, {2.1}},
+        {"BY5", {0x710D}, {2.0, 2.3, 3.0}},
+    };
+    return table;
+}
+
+// Models whose firmware version reads "V a.b.<letter>c": byte 7 carries the letter.
+bool lettersInVersion(std::uint16_t id)
+{
+    for (std::uint16_t m : {0x620C, 0x620D, 0x620E, 0x620F, 0x6211, 0x6215, 0x6216, 0x6217})
+        if (m == id)
+            return true;
+    return false;
+}
+
+std::vector<std::string> split(const std::string &s, char c)
+{
+    std::vector<std::string> out;
+    std::string part;
+    std::istringstream in(s);
+    while (std::getline(in, part, c))
+        out.push_back(part);
+    return out;
+}
+
+// "1920*1080@60/50" or "1920*1080@60": width, height and the first rate.
+bool parseResolution(const std::string &entry, int &width, int &height, int &rate)
+{
+    const auto at = split(entry, '@');
+    const auto size = split(at.empty() ? std::string() : at[0], '*');
+    if (size.size() != 2)
+        return false;
+    const auto w = CapabilityFile::toNumber(size[0]);
+    const auto h = CapabilityFile::toNumber(size[1]);
+    if (!w || !h || *w <= 0 || *h <= 0)
+        return false;
+    width = int(*w);
+    height = int(*h);
+    if (at.size() == 2) {
+        const auto rates = split(at[1], '/');
+        if (!rates.empty() && !rates[0].empty())
+            rate = std::max(1, int(std::lround(std::strtod(rates[0].c_str(), nullptr))));
+    }
+    return true;
+}
+
+// The resolution a port shows at first: its default preset, else the first entry of
+// its list, else the fallback.
+void firstResolution(const CapabilityFile::Attributes &a, const char *defaultKey, const char *listKey, int &width,
+                     int &height, int &rate)
+{
+    auto value = [&](const char *key) {
+        const auto it = a.find(key);
+        return it == a.end() ? std::string() : it->second;
+    };
+    if (parseResolution(value(defaultKey), width, height, rate))
+        return;
+    for (const std::string &entry : split(value(listKey), '|'))
+        if (parseResolution(entry, width, height, rate))
+            return;
+}
+
+void put(Bytes &b, std::size_t at, int width, long value)
+{
+    for (int i = 0; i < width; ++i)
+        b[at + std::size_t(i)] = std::uint8_t((value >> (8 * i)) & 0xFF);
+}
+
+// One window record of a scene (48 bytes): on, group, priority, source code, position
+// and size in 4 bytes each, opacity 100.
+Bytes windowRecord(int number, std::uint8_t source, int x, int y, int w, int h)
+{
+    Bytes r(48, 0);
+    r[0] = 1;
+    r[1] = std::uint8_t(number);
+    r[3] = std::uint8_t(number);
+    r[4] = source;
+    put(r, 5, 4, x);
+    put(r, 9, 4, y);
+    put(r, 13, 4, w);
+    put(r, 17, 4, h);
+    r[47] = 100;
+    return r;
+}
+
+} // namespace
+
+std::string ModelProfile::label() const
+{
+    char id[8];
+    std::snprintf(id, sizeof id, "0x%04X", facts.modelId);
+    std::ostringstream out;
+    out.precision(1);
+    out << std::fixed << name << " V" << version << " " << id;
+    return out.str();
+}
+
+std::optional<ModelProfile> modelProfileFrom(const CapabilityFile &file, const std::string &fileName,
+                                             std::string *error)
+{
+    auto fail = [&](const std::string &why) {
+        if (error)
+            *error = fileName + ": " + why;
+        return std::nullopt;
+    };
+    ModelProfile m;
+    m.fileName = fileName;
+    m.name = file.text("", "Name").value_or(std::string());
+    const auto id = file.number("", "ModelID");
+    const auto versionText = file.text("", "Version");
+    if (m.name.empty() || !id || *id <= 0 || *id > 0xFFFF || !versionText)
+        return fail("no Name, ModelID or Version");
+    m.version = std::strtod(versionText->c_str(), nullptr);
+    m.facts.modelId = std::uint16_t(*id);
+    const Family *family = nullptr;
+    for (const Family &f : families())
+        if (std::find(f.modelIds.begin(), f.modelIds.end(), m.facts.modelId) != f.modelIds.end())
+            family = &f;
+    if (!family)
+        return fail("model " + m.name + " belongs to no family the desktop serves");
+    bool served = family->versions.empty();
+    for (double v : family->versions)
+        served = served || std::fabs(v - m.version) < 0.0001;
+    if (!served)
+        return fail("the " + std::string(family->name) + " family serves no protocol " + *versionText);
+    m.family = family->name;
+    const int major = int(m.version + 1e-6);
+    const int minor = int(std::lround((m.version - major) * 10));
+    m.facts.protocolVersion = std::uint16_t(major | (minor << 8));
+    m.generation = m.version < 1.05 ? ProfileGeneration::Wg41
+                   : m.version < 2.0 - 1e-6 ? ProfileGeneration::V1_1
+                   : m.version >= 3.0 - 1e-6 ? ProfileGeneration::V3
+                                             : ProfileGeneration::V2;
+
+    // Inputs: one source code per input the file counts, numbered from 0 per type, each
+    // with the signal its description offers first.
+    for (const CapabilityFile::Element *e : file.inputs()) {
+        const auto type = CapabilityFile::toNumber(e->attributes.at("InputType"));
+        const auto numberIt = e->attributes.find("Number");
+        const long count = numberIt == e->attributes.end() ? 1 : CapabilityFile::toNumber(numberIt->second).value_or(0);
+        if (!type || *type < 0 || *type > 15)
+            continue; // a type the one-byte source code cannot carry (255: no input)
+        InputSignal signal;
+        firstResolution(e->attributes, "DefaultPresetResolution", "ResolutionRefresRate", signal.width, signal.height,
+                        signal.rate);
+        for (long n = 0; n < count && n < 16; ++n) {
+            signal.code = std::uint8_t(*type * 16 + n);
+            m.inputs.push_back(signal);
+        }
+    }
+    m.facts.inputCount = int(m.inputs.size());
+    for (std::size_t i = 0; i < m.facts.inputCodes.size() && i < m.inputs.size(); ++i)
+        m.facts.inputCodes[i] = m.inputs[i].code;
+    if (!m.inputs.empty()) {
+        m.facts.inputWidth = m.inputs.front().width;
+        m.facts.inputHeight = m.inputs.front().height;
+    }
+
+    // Outputs: the output description's default (or first) resolution on every output.
+    int outRate = 60;
+    m.facts.outputWidth = 1920;
+    m.facts.outputHeight = 1080;
+    if (const auto *out = file.group("OutResolutionParam"))
+        firstResolution(*out, "DefaultPresetResolution", "Resolution", m.facts.outputWidth, m.facts.outputHeight,
+                        outRate);
+    m.facts.outputCount = int(file.number("outputProperty", "OutputCount").value_or(4));
+    m.facts.outputCount = std::max(1, std::min(m.facts.outputCount, 16));
+
+    // Windows, presets and pictures within the limits the desktop reads: without the
+    // group element the desktop's own defaults (6 windows, 16 presets), with it the key.
+    const bool windowGroup = file.group("windowProperty") != nullptr;
+    m.windowCount = int(windowGroup ? file.number("windowProperty", "WindowCount").value_or(0) : 6);
+    m.pvwWindows = std::min(2, std::max(0, m.windowCount));
+    const bool programs = file.group("ProgramProperty") != nullptr
+                          || file.flag("sendProperty", "IsSupportTakeControlManually").value_or(false)
+                          || file.flag("sendProperty", "IsSupportTakeControlSuspend").value_or(false);
+    m.pgmWindows = programs ? std::min(1, m.pvwWindows) : 0;
+    const bool presetGroup = file.group("presetProperty") != nullptr;
+    m.presetCount = int(presetGroup ? file.number("presetProperty", "PresetCount").value_or(0) : 16);
+    m.storedPresets = std::min(2, std::max(0, m.presetCount));
+    if (m.generation != ProfileGeneration::Wg41 && m.generation != ProfileGeneration::V1_1) {
+        m.osdPictures = file.flag("OSDProperty", "SupportOsdList").value_or(false) ? 1 : 0;
+        m.logoPictures = file.flag("LogoProperty", "SupportLogoList").value_or(false) ? 1 : 0;
+        m.backgroundPictures = file.flag("BkgProperty", "SupportbkgList").value_or(false) ? 1 : 0;
+    }
+
+    // An address per model, so that several emulated models on one server differ.
+    m.facts.ip = {{192, 168, std::uint8_t(m.facts.modelId >> 8), std::uint8_t(m.facts.modelId & 0xFF)}};
+    m.facts.switchTimeHundredths = 150;
+    m.firmware = {{1, 3, std::uint8_t(major * 10 + minor), std::uint8_t(lettersInVersion(m.facts.modelId) ? 'A' : 2)}};
+    m.boardType = std::uint8_t(m.facts.modelId & 0xFF);
+    m.diagnostics = "Temperature:42C:Normal;Fan:2400rpm:Normal;Power:12.1V:Normal;Inputs:" +
+                    std::to_string(m.inputs.size()) + ":Normal;";
+    return m;
+}
+
+std::optional<ModelProfile> modelProfileFromFile(const std::string &path, std::string *error)
+{
+    const auto file = CapabilityFile::load(path, error);
+    if (!file)
+        return std::nullopt;
+    const std::size_t slash = path.find_last_of('/');
+    return modelProfileFrom(*file, slash == std::string::npos ? path : path.substr(slash + 1), error);
+}
+
+namespace {
+std::vector<std::string> xmlFiles(const std::string &dir)
+{
+    std::vector<std::string> names;
+    if (DIR *d = ::opendir(dir.c_str())) {
+        while (dirent *e = ::readdir(d)) {
+            const std::string n = e->d_name;
+            if (n.size() > 4 && n[0] != '.' && n.compare(n.size() - 4, 4, ".xml") == 0)
+                names.push_back(n);
+        }
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+std::vector<ModelProfile> modelProfiles(const std::string &devicesDir)
+{
+    std::vector<ModelProfile> out;
+    for (const std::string &n : xmlFiles(devicesDir))
+        if (auto m = modelProfileFromFile(devicesDir + "/" + n))
+            out.push_back(std::move(*m));
+    return out;
+}
+
+std::optional<ModelProfile> findModelProfile(const std::string &devicesDir, const std::string &name,
+                                             std::string *error)
+{
+    const std::vector<ModelProfile> all = modelProfiles(devicesDir);
+    const ModelProfile *best = nullptr;
+    for (const ModelProfile &m : all) {
+        const std::string stem = m.fileName.substr(0, m.fileName.size() - 4);
+        const std::string nameAndVersion = stem.substr(0, stem.rfind('_'));
+        const bool match = m.name == name || nameAndVersion == name || stem == name;
+        if (match && (!best || m.version < best->version - 0.0001))
+            best = &m;
+    }
+    if (best)
+        return *best;
+    if (error) {
+        std::string known;
+        std::string last;
+        for (const ModelProfile &m : all) {
+            if (m.name == last)
+                continue;
+            known += (known.empty() ? "" : ", ") + m.name;
+            last = m.name;
+        }
+        *error = "no profile for model " + name + " in " + devicesDir + "; models with a profile: " +
+                 (known.empty() ? "none" : known);
+    }
+    return std::nullopt;
+}
+
+std::string defaultDevicesDir()
+{
+    return DEVEMU_DEVICES_DIR;
+}
+
+void writeModelImage(RegisterMemory &memory, const ModelProfile &model, std::uint8_t cascadeIndex)
+{
+    const RegisterSpace space{cascadeIndex, 0, 0, 0};
+    writeProfileFacts(memory, model.facts, cascadeIndex);
+    // Each input's record carries its own signal.
+    Bytes table;
+    for (std::size_t i = 0; i < model.inputs.size(); ++i) {
+        const InputSignal &s = model.inputs[i];
+        const Bytes r = inputRecord(s.code, int(i), s.width, s.height, s.rate);
+        table.insert(table.end(), r.begin(), r.end());
+    }
+    memory.write(space, 0x13010001, table);
+    // The output resolution where the family reads it: the WG41 record (type, preset,
+    // size, rate), and the compact records of the WF900 family, 16 bytes per output.
+    if (model.generation == ProfileGeneration::Wg41) {
+        Bytes r(256, 0);
+        put(r, 2, 2, model.facts.outputWidth);
+        put(r, 4, 2, model.facts.outputHeight);
+        put(r, 6, 2, 60);
+        memory.write(space, 0x13040000, r);
+    }
+    if (model.family == "WF900") {
+        Bytes records(16 * std::size_t(model.facts.outputCount), 0);
+        for (int o = 0; o < model.facts.outputCount; ++o) {
+            put(records, 16 * std::size_t(o) + 1, 2, model.facts.outputWidth);
+            put(records, 16 * std::size_t(o) + 3, 2, model.facts.outputHeight);
+            put(records, 16 * std::size_t(o) + 5, 2, 60);
+        }
+        memory.write(space, 0x13041400, records);
+    }
+    // The firmware version block, the board type and the diagnostics text.
+    Bytes version(256, 0);
+    std::copy(model.firmware.begin(), model.firmware.end(), version.begin() + 4);
+    const std::string remark = model.name + " main control";
+    std::copy(remark.begin(), remark.end(), version.begin() + 8);
+    memory.write(space, 0x18201000, version);
+    memory.write(space, 0x00000044, Bytes{model.boardType});
+    Bytes diagnostics(model.diagnostics.begin(), model.diagnostics.end());
+    diagnostics.push_back(0);
+    memory.write(space, 0x13800000, diagnostics);
+}
+
+Bytes sceneBlob(const std::string &name, const std::vector<Bytes> &windows)
+{
+    // Name block (id 0): length, bytes. Window block (id 1): count, 15 spare, records.
+    Bytes nameBlock(1 + name.size(), 0);
+    nameBlock[0] = std::uint8_t(name.size());
+    std::copy(name.begin(), name.end(), nameBlock.begin() + 1);
+    Bytes windowBlock(16, 0);
+    windowBlock[0] = std::uint8_t(windows.size());
+    for (const Bytes &w : windows)
+        windowBlock.insert(windowBlock.end(), w.begin(), w.end());
+    const std::vector<std::pair<std::uint8_t, const Bytes *>> blocks{{0, &nameBlock}, {1, &windowBlock}};
+    Bytes body(2 + 9 * blocks.size(), 0);
+    put(body, 0, 2, long(9 * blocks.size()));
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        body[2 + 9 * i] = blocks[i].first;
+        put(body, 3 + 9 * i, 4, long(body.size()));
+        put(body, 7 + 9 * i, 4, long(blocks[i].second->size()));
+        // Offsets are taken before the block is appended, so each lies at its start.
+        body.insert(body.end(), blocks[i].second->begin(), blocks[i].second->end());
+    }
+    Bytes scene(256, 0);
+    put(scene, 0, 4, long(body.size()));
+    scene[10] = 0xA8;
+    scene.insert(scene.end(), body.begin(), body.end());
+    return scene;
+}
+
+void seedModelStores(const ModelProfile &model, std::uint8_t cascadeIndex, PresetStore &presets, FileStore &files)
+{
+    const RegisterSpace space{cascadeIndex, 0, 0, 0};
+    if (model.generation == ProfileGeneration::V2 || model.generation == ProfileGeneration::V3) {
+        const int w = model.facts.outputWidth / 2;
+        const int h = model.facts.outputHeight / 2;
+        auto windows = [&](int count, int shift) {
+            std::vector<Bytes> out;
+            for (int i = 0; i < count && !model.inputs.empty(); ++i) {
+                const std::uint8_t source = model.inputs[std::size_t(i + shift) % model.inputs.size()].code;
+                out.push_back(windowRecord(i, source, i * w, 0, w, h));
+            }
+            return out;
+        };
+        for (int p = 1; p <= model.storedPresets; ++p)
+            presets.setScene(space, std::uint8_t(p), 0, sceneBlob("Preset " + std::to_string(p), windows(p, p)));
+        presets.setScene(space, 1, 2, sceneBlob("PVW", windows(model.pvwWindows, 0)));
+        if (model.pgmWindows > 0)
+            presets.setScene(space, 1, 3, sceneBlob("PGM", windows(model.pgmWindows, 1)));
+    }
+    const Bytes picture = CapturePort::capturedFile();
+    for (int i = 0; i < model.osdPictures; ++i)
+        files.setFile(space, std::uint8_t(i), 0, picture);
+    for (int i = 0; i < model.logoPictures; ++i)
+        files.setFile(space, std::uint8_t(i), 3, picture);
+    for (int i = 0; i < model.backgroundPictures; ++i)
+        files.setFile(space, std::uint8_t(i), 4, picture);
+}
+
+std::optional<Bytes> FirmwareItemPort::read(const RegisterSpace &space, std::uint32_t address, std::size_t length)
+{
+    if (address != kInfoRegister)
+        return std::nullopt;
+    const std::uint16_t code = m_selected.count(space.destination) ? m_selected.at(space.destination) : 0;
+    Bytes info(std::max<std::size_t>(length, 256), 0);
+    std::copy(m_version.begin(), m_version.end(), info.begin() + 4);
+    info[6] = std::uint8_t(info[6] + (code & 0xFF)); // each item its own version
+    const std::string remark = code == 0 ? "MCU" : "FPGA" + std::to_string(code);
+    std::copy(remark.begin(), remark.end(), info.begin() + 8);
+    info.resize(length);
+    return info;
+}
+
+bool FirmwareItemPort::write(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
+{
+    if (address == kSelectRegister && data.size() >= 2)
+        m_selected[space.destination] = std::uint16_t((data[0] << 8) | data[1]);
+    return false; // the selection also lands in memory
+}
+
+} // namespace devemu
