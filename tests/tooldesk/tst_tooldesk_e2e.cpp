@@ -14,6 +14,8 @@
 #include <sliderwithspinwidget.h>
 #include <spinboxex.h>
 #include <tooldeskoutputwidget.h>
+#include <bxtoolbutton.h>
+#include <toolchooser.h>
 #include <pushbuttonex.h>
 #include <netparamter.h>
 #include <scriptedhttpserver.h>
@@ -949,4 +951,62 @@ TEST_F(DiagnosisEndToEnd, ADeviceWithNothingToReportSaysSoInABox)
     EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("The device is normal, nothing to diagnose!")))
         << answer.texts(0).join(' ').toStdString();
     EXPECT_FALSE(system->diagnostics() && system->diagnostics()->isVisible());
+}
+
+namespace {
+// The operator's pick in the picture tool's file chooser.
+class PictureChooser : public PictureTool::ToolChooser
+{
+public:
+    explicit PictureChooser(QString path) : m_path(std::move(path)) {}
+    QString openFileName(QWidget *, const QString &, const QString &) override { return m_path; }
+
+private:
+    QString m_path;
+};
+} // namespace
+
+TEST_F(SettingsEndToEnd, AnOsdPictureChosenAndAppliedIsStoredInTheDeviceWithItsCheckCodeAndListed)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    ASSERT_NE(osd, nullptr);
+    osd->initControls();
+    osd->updateControlsVisible();
+    QTemporaryDir dir;
+    QImage picture(96, 64, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 40, 120));
+    ASSERT_TRUE(picture.save(dir.filePath("osd.png")));
+
+    // "+" of the OSD list, the tool's picture button, the file, Apply.
+    QTest::mouseClick(osd->addButton(PictureTool::OSD), Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::OSD);
+    ASSERT_NE(tool, nullptr);
+    PictureChooser chooser(dir.filePath("osd.png"));
+    PictureTool::ToolChooser::setInstance(&chooser);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 2000);
+        QTest::mouseClick(tool->pictureButton(), Qt::LeftButton);
+    }
+    PictureTool::ToolChooser::setInstance(nullptr);
+    ASSERT_EQ(tool->currentItems().size(), 1);
+    shoot(tool, "osd-picture");
+    const std::size_t before = chain->requests().size();
+    QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return chain->requests().size() > before && Tooldesk::ResultWaiter::liveCount() == 0; }, 120000));
+
+    // The device holds the picture under the check code the desktop keeps for it.
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    ASSERT_FALSE(control->getOsdImageList().isEmpty());
+    const QByteArray sent = control->getOsdImageList().first().imageByteData();
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(control->getOsdImageList().first().checkCode(), DeviceControllerImageFileOPer::pictureCheckCode(sent));
+    const auto stored = chain->storedFile(0, 0, 0);
+    ASSERT_TRUE(stored.has_value()) << "the device holds OSD1";
+    EXPECT_EQ(arrayOf(*stored).mid(256), sent);
+    // The page lists it.
+    EXPECT_FALSE(osd->pictures(PictureTool::OSD).isEmpty());
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
 }
