@@ -1,13 +1,21 @@
 // The settings page through the real relay client and server to an emulated WF7L
 // (protocol 2.0): a transition duration and a work-mode switch land in the device's
 // memory, the switch is reported once the device confirmed it, and the strip is drawn;
-// pictures applied from the OSD page are stored by the device and read back intact.
+// pictures applied from the OSD page are stored by the device and read back intact; an
+// emulated W3570 (protocol 2.4) shows its self-diagnosis.
 #include "backend.h"
 #include "tooldeskfixture.h"
 
 #include <comboboxex.h>
 #include <httpclientproxy.h>
 #include <inputresolutionframe.h>
+#include <orincommontransform.h>
+#include <outputresolutionframe.h>
+#include <sliderwithspinwidget.h>
+#include <spinboxex.h>
+#include <tooldeskoutputwidget.h>
+#include <bxtoolbutton.h>
+#include <toolchooser.h>
 #include <pushbuttonex.h>
 #include <netparamter.h>
 #include <scriptedhttpserver.h>
@@ -40,7 +48,9 @@
 #include <scenesdatamodel.h>
 #include <videocontrolosd.h>
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QLabel>
@@ -88,8 +98,17 @@ protected:
         devemu::DeviceConfig config;
         config.identity = identity(0);
         config.profile = devemu::DeviceProfile::V2_0; // WF7L at protocol 2.0
+        double version = 2.0;
+        if (!modelName().isEmpty()) {
+            std::string error;
+            const auto model = devemu::findModelProfile(LUMEO_DEVICES_DIR, modelName().toStdString(), &error);
+            ASSERT_TRUE(model.has_value()) << error;
+            config.model = std::make_shared<const devemu::ModelProfile>(*model);
+            version = model->version;
+        }
         config.cascadeCount = std::uint8_t(chainLength());
         config.nakAbsentDevices = true;
+        configure(config);
         chain = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
         key = deviceKey(chain->config().identity);
@@ -105,7 +124,7 @@ protected:
             d.setCommPortName(key);
             d.setLinkPortDescName(key);
             d.setConnectID(quint8(i));
-            d.setProtolVersion(2.0);
+            d.setProtolVersion(version);
             d.setDeviceName(deviceName(i));
             d.setIsOnlineState(true);
             StateModel::DeviceBookModel::getInstance()->addDevice(d);
@@ -153,6 +172,9 @@ protected:
         return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, address, length));
     }
     virtual int chainLength() const { return 1; }
+    // A model emulated from its capability file; empty: the WF7L profile at protocol 2.0.
+    virtual QString modelName() const { return QString(); }
+    virtual void configure(devemu::DeviceConfig &) const {}
     virtual QString deviceName(int) const { return QStringLiteral("WF7L-e2e"); }
     // Operator-made screenshots, to be looked at after a run.
     static void shoot(QWidget *widget, const QString &name)
@@ -612,6 +634,80 @@ TEST_F(SettingsEndToEnd, AnInputChangeIsWrittenByApplyAndCancelClosesWithoutWrit
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
 }
 
+TEST_F(SettingsEndToEnd, AnOutputResolutionAndScreenWidthConfirmedByOkLandInTheDevice)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    clickTool(page, QStringLiteral("Output"));
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->findChildren<QPushButton *>(QStringLiteral("BxOkButton")).size(), 1);
+    EXPECT_LE(dialog->height(), 768);
+    EXPECT_LE(dialog->width(), 1366);
+    OutputResolutionFrame *frame = dialog->resolutionPage();
+    ASSERT_NE(frame, nullptr);
+
+    // A preset resolution other than the device's, picked with the keyboard.
+    QTest::mouseClick(frame->radioButton_preset, Qt::LeftButton, {}, QPoint(8, frame->radioButton_preset->height() / 2));
+    ASSERT_TRUE(frame->radioButton_preset->isChecked());
+    ComboBoxEx *resolution = frame->comboBox_resolution;
+    ASSERT_GE(resolution->count(), 2);
+    const int was = resolution->currentIndex();
+    resolution->setFocus();
+    QTest::keyClick(resolution, was + 1 < resolution->count() ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_NE(resolution->currentIndex(), was);
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("(\\d+)\\D+(\\d+)")).match(resolution->currentText());
+    ASSERT_TRUE(size.hasMatch()) << resolution->currentText().toStdString();
+    const int width = size.captured(1).toInt(), height = size.captured(2).toInt();
+
+    // The screen's width, typed into its box; this model sizes its screens by the output.
+    SpinBoxEx *screenWidth = frame->defalut_width->spinBox();
+    const int typed = qBound(screenWidth->minimum(), width / 2, screenWidth->maximum());
+    screenWidth->setFocus();
+    screenWidth->selectAll();
+    QTest::keyClicks(screenWidth, QString::number(typed));
+    // Tab leaves the box (Return would press the dialog's default button, OK).
+    QTest::keyClick(screenWidth, Qt::Key_Tab);
+    EXPECT_EQ(frame->defalut_width->getSpinBoxValue(), typed);
+    shoot(dialog, "output-changed");
+
+    // OK: the change is written and the dialog closes.
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    const int heardBefore = stage->ofKind(5).size();
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")), 5000);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    }
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Set output successful!"));
+    EXPECT_FALSE(dialog->isVisible()) << "OK closes";
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+
+    // The device holds the resolution.
+    StateModel::OutputPropertyData held;
+    ASSERT_TRUE(OrinCommonTransform::bytesToMVRResolution(&held, memory(0x13041400, 16)));
+    EXPECT_EQ(held.getResWActive(), width);
+    EXPECT_EQ(held.getResHActive(), height);
+
+    // The canvas hears of it and sizes itself from the data that now holds the new output.
+    bool heard = false;
+    const QList<TooldeskTest::Received> told = stage->ofKind(5);
+    for (int i = heardBefore; i < told.size(); ++i)
+        heard = heard || told.at(i).subType == ToolToStageDeskMsg::MsgType_OutputResolutionChanged;
+    EXPECT_TRUE(heard);
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    StateModel::OutputMosaicInfo mosaic;
+    control->getOutputMosaicInfo(mosaic);
+    EXPECT_EQ(mosaic.getOutputResolution().getResWActive(), width);
+    QList<StateModel::OutputInfo> rects;
+    mosaic.getOutputInfoList(rects);
+    ASSERT_FALSE(rects.isEmpty());
+    EXPECT_EQ(rects.first().getSize(), QSize(width, height)) << "the screen follows the output on this model";
+}
+
 TEST_F(SettingsEndToEnd, AnEdidExportThatCannotBeWrittenFailsAtOnce)
 {
     QList<DeviceBaseInfo> list{device};
@@ -760,4 +856,157 @@ TEST_F(SettingsEndToEnd, TheBackgroundToolOffersCaptureOnlyWhereTheDeviceHasItWi
         EXPECT_GT(tool->captureSourceList()->count(), 0) << "the capture list holds the device's inputs";
     }
     tool->cancelButton()->click();
+}
+
+namespace {
+// A protocol-2.4 model, whose controllers include the device's self-diagnosis.
+class DiagnosisEndToEnd : public SettingsEndToEnd
+{
+protected:
+    QString modelName() const override { return QStringLiteral("W3570_V2.4_0x621A"); }
+    QString deviceName(int) const override { return QStringLiteral("W3570-e2e"); }
+    // The smallest frames a device may announce: the 2048-byte diagnosis comes in pieces.
+    void configure(devemu::DeviceConfig &config) const override { config.identity.maxPacketLength = 256; }
+    void setDiagnosis(const std::string &text)
+    {
+        devemu::Bytes bytes(text.begin(), text.end());
+        bytes.push_back(0);
+        chain->writeMemory(RegisterSpace{0, 0, 0, 0}, 0x13800000, bytes);
+    }
+    // The cells of the shown rows, the device's heading row first.
+    static QStringList shownRows(DiagnosticsMainFrame *dialog)
+    {
+        QStringList rows;
+        const QList<QWidget *> items = dialog->list()->items();
+        for (int i = 0; i < items.size(); ++i) {
+            QStringList cells;
+            if (auto *item = qobject_cast<DiagnosticsListItem *>(items.at(i)))
+                for (QLabel *cell : item->cells())
+                    cells << cell->text();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+};
+} // namespace
+
+TEST_F(DiagnosisEndToEnd, DiagnosticShowsTheDevicesDiagnosisAndDiagnosesAgain)
+{
+    setDiagnosis("Test Item:Test Result:title;Temperature:71C:warning;Fan:0rpm:error;Power:12.1V:normal;");
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    const std::size_t start = chain->requests().size();
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+    QTest::mouseClick(system->button(QStringLiteral("Diagnostic")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return system->diagnostics() && system->diagnostics()->isVisible(); }, 60000))
+        << (reports.isEmpty() ? std::string() : reports.first().at(0).toString().toStdString());
+    DiagnosticsMainFrame *dialog = system->diagnostics();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Diagnostic"));
+    ASSERT_TRUE(dialog->list()->isVisibleTo(dialog));
+    const QStringList first = shownRows(dialog);
+    EXPECT_EQ(first, QStringList({"Test Item|Test Result", "Temperature|71C", "Fan|0rpm"}));
+    // The error's value in red, the warning's in orange, the item names uncoloured.
+    ASSERT_EQ(dialog->list()->items().size(), 3);
+    const auto cells = [&](int row) { return qobject_cast<DiagnosticsListItem *>(dialog->list()->items().at(row))->cells(); };
+    EXPECT_TRUE(cells(1).at(1)->styleSheet().contains("225, 139, 63")) << cells(1).at(1)->styleSheet().toStdString();
+    EXPECT_TRUE(cells(2).at(1)->styleSheet().contains("205, 73, 73")) << cells(2).at(1)->styleSheet().toStdString();
+    EXPECT_TRUE(cells(2).at(0)->styleSheet().isEmpty());
+    shoot(dialog, "diagnosis");
+    // The whole block was read, in frames the device announced it takes.
+    std::size_t pieces = 0, bytes = 0;
+    const auto requests = chain->requests();
+    for (std::size_t i = start; i < requests.size(); ++i)
+        if (requests[i].head.address >= 0x13800000 && requests[i].head.address < 0x13800800) {
+            ++pieces;
+            bytes += requests[i].head.length;
+            EXPECT_LE(requests[i].head.length, 256u);
+        }
+    EXPECT_EQ(bytes, 2048u);
+    EXPECT_EQ(pieces, 8u);
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+
+    // The fan recovered; "ReDianostic" asks the device again and a new dialog shows it.
+    setDiagnosis("Test Item:Test Result:title;Temperature:73C:warning;Fan:2400rpm:normal;");
+    const std::size_t before = chain->requests().size();
+    QPushButton *again = dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(), QStringLiteral("ReDianostic"));
+    QTest::mouseClick(again, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        return system->diagnostics() && system->diagnostics() != dialog && system->diagnostics()->isVisible();
+    }, 60000));
+    EXPECT_GT(chain->requests().size(), before) << "read from the device again";
+    const QStringList second = shownRows(system->diagnostics());
+    EXPECT_EQ(second, QStringList({"Test Item|Test Result", "Temperature|73C"}));
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+    EXPECT_TRUE(reports.isEmpty()) << reports.first().at(0).toString().toStdString();
+}
+
+TEST_F(DiagnosisEndToEnd, ADeviceWithNothingToReportSaysSoInABox)
+{
+    setDiagnosis("Temperature:42C:normal;Fan:2400rpm:normal;");
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 60000);
+    QTest::mouseClick(system->button(QStringLiteral("Diagnostic")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 60000));
+    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("The device is normal, nothing to diagnose!")))
+        << answer.texts(0).join(' ').toStdString();
+    EXPECT_FALSE(system->diagnostics() && system->diagnostics()->isVisible());
+}
+
+namespace {
+// The operator's pick in the picture tool's file chooser.
+class PictureChooser : public PictureTool::ToolChooser
+{
+public:
+    explicit PictureChooser(QString path) : m_path(std::move(path)) {}
+    QString openFileName(QWidget *, const QString &, const QString &) override { return m_path; }
+
+private:
+    QString m_path;
+};
+} // namespace
+
+TEST_F(SettingsEndToEnd, AnOsdPictureChosenAndAppliedIsStoredInTheDeviceWithItsCheckCodeAndListed)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    ASSERT_NE(osd, nullptr);
+    osd->initControls();
+    osd->updateControlsVisible();
+    QTemporaryDir dir;
+    QImage picture(96, 64, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 40, 120));
+    ASSERT_TRUE(picture.save(dir.filePath("osd.png")));
+
+    // "+" of the OSD list, the tool's picture button, the file, Apply.
+    QTest::mouseClick(osd->addButton(PictureTool::OSD), Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::OSD);
+    ASSERT_NE(tool, nullptr);
+    PictureChooser chooser(dir.filePath("osd.png"));
+    PictureTool::ToolChooser::setInstance(&chooser);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 2000);
+        QTest::mouseClick(tool->pictureButton(), Qt::LeftButton);
+    }
+    PictureTool::ToolChooser::setInstance(nullptr);
+    ASSERT_EQ(tool->currentItems().size(), 1);
+    shoot(tool, "osd-picture");
+    const std::size_t before = chain->requests().size();
+    QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return chain->requests().size() > before && Tooldesk::ResultWaiter::liveCount() == 0; }, 120000));
+
+    // The device holds the picture under the check code the desktop keeps for it.
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    ASSERT_FALSE(control->getOsdImageList().isEmpty());
+    const QByteArray sent = control->getOsdImageList().first().imageByteData();
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(control->getOsdImageList().first().checkCode(), DeviceControllerImageFileOPer::pictureCheckCode(sent));
+    const auto stored = chain->storedFile(0, 0, 0);
+    ASSERT_TRUE(stored.has_value()) << "the device holds OSD1";
+    EXPECT_EQ(arrayOf(*stored).mid(256), sent);
+    // The page lists it.
+    EXPECT_FALSE(osd->pictures(PictureTool::OSD).isEmpty());
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
 }
