@@ -980,7 +980,11 @@ TEST_F(LumeoE2E, WithoutAUsableServerTheOperatorIsToldWhichStepFailed)
             out += QString::fromLocal8Bit(p.readAll());
             return out.contains(c.told); // the box's texts, as the probe prints them
         }, kStartBoundMs)) << out.right(3000).toStdString();
-        EXPECT_LT(clock.elapsed(), 30000); // far from the start limit of 60 s
+#ifndef __SANITIZE_ADDRESS__
+        // Far from the start limit of 60 s; under AddressSanitizer a whole start alone
+        // takes about half of that, so only the plain build judges the time.
+        EXPECT_LT(clock.elapsed(), 30000);
+#endif
         EXPECT_TRUE(inst.log().contains(QStringLiteral("status: ") + c.told)) << inst.log().right(2000).toStdString();
         p.terminate();
         ASSERT_TRUE(p.waitForFinished(kExitBoundMs));
