@@ -216,6 +216,25 @@ TEST(InputSetZW38, TheDevicesMosaicIsShownWithItsDviInputs)
     EXPECT_EQ(keys, (QStringList{"1280*720", "1920*1080", "3840*1080"}));
 }
 
+TEST(InputSetZW38, AnSdiInputTheSignalListLeavesOutTakesNoIconPlaceSoTheListStillFills)
+{
+    QList<QPair<QString, QString>> sdi = hdmiInput();
+    sdi[2].second = "3"; // InputType
+    resetModels({Capability{"2.4", kZW38, "ZW38", 2,
+                            {{"DVIMOSICInput", mosaicInput(true)}, {"HDMIInput", hdmiInput()}, {"SDIInput", sdi}}}});
+    const StateModel::DeviceBaseInfo dev = device(kZW38, "zw38", 0, 2.4);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
+    StateModel::DeviceControlData data;
+    data.setInputResolution({in(3, 0, 0, "SDI1"), in(14, 0, 4, "DVI MOSAIC", QSize(3840, 1080)),
+                             in(1, 0, 5, "HDMI1", QSize(1920, 1080), 6000, 0)});
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+    InputSetZW38 page(nullptr);
+    page.setInputResoulutionData();
+    EXPECT_EQ(itemsOf(page.comboBox_Signal), (QStringList{"DVI MOSAIC", "HDMI1"}));
+    EXPECT_EQ(page.onlineList(), (QList<int>{1, 0}));
+    EXPECT_FALSE(itemsOf(page.comboBox_Resolution).isEmpty());
+}
+
 TEST(InputSetZW38, DualLinkOffersOnlyTheFirstThreeModelsWithDviOneAndThreeAsDualInputs)
 {
     selectZW38();

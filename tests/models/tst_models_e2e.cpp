@@ -8,12 +8,14 @@
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "../tooldesk/tooldeskfixture.h"
+#include <modalanswer.h>
 
 #include <capabilityfile.h>
 #include <modelprofile.h>
 
 #include <customtoolbutton.h>
 #include <inputresolutionframe.h>
+#include <inputsetzw38.h>
 #include <outputresolutionframe.h>
 #include <tooldeskinputwiget.h>
 #include <tooldeskosdwidget.h>
@@ -343,13 +345,12 @@ void ModelsEndToEnd::checkInputDialog(const ModelProfile &m, const CapabilityFil
     page->updateControlsVisible();
     auto *book = StateModel::DeviceBookModel::getInstance();
     const DeviceBaseInfo d = Tooldesk::TooldeskSetWidget::selectedDevices().value(0);
-    if (book->isDeviceZW38(d) || book->isDeviceWF32L(d) || book->isDeviceKovraKi(d)) {
-        // The DVI page of this family opens with a bandwidth box on some files, which holds
-        // the dialog; only its button is checked here.
-        auto *host = page->findChild<QPushButton *>(QStringLiteral("Input"));
-        EXPECT_TRUE(host && !host->isHidden());
-        return;
-    }
+    // The DVI page of the ZW38 family lists neither the DVI inputs (they make its mosaic)
+    // nor SDI, CVBS and USB inputs.
+    const bool dviPage = book->isDeviceZW38(d) || book->isDeviceWF32L(d) || book->isDeviceKovraKi(d);
+    const QSet<long> unlisted = dviPage ? QSet<long>{0, 3, 4, 5, 10} : QSet<long>{};
+    // Opening the dialog asks the operator nothing.
+    LumeoTest::ModalAnswer boxes(LumeoTest::ModalAction::click(QStringLiteral("Ok")), 1000);
     ASSERT_TRUE(clickTool(page, QStringLiteral("Input"))) << "no Input button on the Setting page";
     Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
     ASSERT_NE(dialog, nullptr);
@@ -363,7 +364,7 @@ void ModelsEndToEnd::checkInputDialog(const ModelProfile &m, const CapabilityFil
             const auto refix = input->attributes.count("IsSupportResolutionRefix")
                                    ? CapabilityFile::toNumber(input->attributes.at("IsSupportResolutionRefix"))
                                    : std::nullopt;
-            if (!type || *type > 15 || !refix || *refix == 0)
+            if (!type || *type > 15 || !refix || *refix == 0 || unlisted.contains(*type))
                 continue;
             const long n = input->attributes.count("Number")
                                ? CapabilityFile::toNumber(input->attributes.at("Number")).value_or(0)
@@ -372,11 +373,22 @@ void ModelsEndToEnd::checkInputDialog(const ModelProfile &m, const CapabilityFil
                 firstList = input->attributes.at("ResolutionRefresRate");
             settable += int(n);
         }
-        InputResolutionFrame *frame = dialog->inputResolutionPage();
-        ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(frame->comboBox_Signal->count(), settable) << itemsOf(frame->comboBox_Signal).join(' ').toStdString();
+        const QComboBox *signalList = nullptr;
+        const QComboBox *resolutionList = nullptr;
+        if (dviPage) {
+            InputSetZW38 *frame = dialog->dviPage();
+            ASSERT_NE(frame, nullptr);
+            signalList = frame->comboBox_Signal;
+            resolutionList = frame->comboBox_Resolution;
+        } else {
+            InputResolutionFrame *frame = dialog->inputResolutionPage();
+            ASSERT_NE(frame, nullptr);
+            signalList = frame->comboBox_Signal;
+            resolutionList = frame->comboBox_Resolution;
+        }
+        EXPECT_EQ(signalList->count(), settable) << itemsOf(signalList).join(' ').toStdString();
         const QStringList offered = resolutionsOf(firstList);
-        const QStringList shown = itemsOf(frame->comboBox_Resolution);
+        const QStringList shown = itemsOf(resolutionList);
         if (settable > 0) {
             EXPECT_EQ(shown.size(), offered.size()) << shown.join(' ').toStdString();
             for (const QString &r : offered)
@@ -385,6 +397,7 @@ void ModelsEndToEnd::checkInputDialog(const ModelProfile &m, const CapabilityFil
         }
     }
     (void)m;
+    EXPECT_EQ(boxes.answeredCount(), 0) << boxes.texts(0).join(' ').toStdString();
     dialog->hide();
 }
 

@@ -210,7 +210,10 @@ void InputSetZW38::setDevSignalListIsHaveSignal()
         for (const StateModel::InputPropertyData &p : qAsConst(inputs)) {
             const StateModel::InputInfo info = p.getInputInfo();
             const int type = info.inputType();
-            if (type == kNone || type == kDVI || type == kDDVI || type == kOPT || type == kOPTMosaic)
+            // The list gives the signal list its icons by position, so it leaves out the
+            // kinds that list leaves out (SDI, CVBS, USB) as well.
+            if (type == kNone || type == kDVI || type == kDDVI || type == kOPT || type == kOPTMosaic || type == kSDI
+                || type == kCVBS || type == kUSB)
                 continue;
             IInputSource *source = capability->getInputSource(info.getInputSourceType());
             if (!source || source->getIsSupportResolutionRefix() == 0) {
@@ -552,10 +555,11 @@ void InputSetZW38::on_hzCustomChanged(int iIndex)
     }
     if (!refused)
         return;
-    // The previous rate comes back; its own run of this slot accepts it.
-    if (m_customHzIndex != -1 && m_customHzIndex < comboBox_CustomRate->count() && m_customHzIndex != iIndex)
+    // The previous rate comes back. Selecting the current item changes nothing, so a rate
+    // refused again ends here instead of bouncing between two refused items.
+    if (m_customHzIndex != -1 && m_customHzIndex < comboBox_CustomRate->count())
         comboBox_CustomRate->setCurrentIndex(m_customHzIndex);
-    else if (comboBox_CustomRate->count() > 0 && iIndex != 0)
+    else if (comboBox_CustomRate->count() > 0)
         comboBox_CustomRate->setCurrentIndex(0);
 }
 
