@@ -8,6 +8,7 @@
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "../tooldesk/tooldeskfixture.h"
+#include <scriptedhttpserver.h>
 #include <modalanswer.h>
 
 #include <capabilityfile.h>
@@ -22,6 +23,8 @@
 #include <tooldeskoutputwidget.h>
 #include <tooldeskplugin.h>
 #include <tooldesksetwidget.h>
+#include <tooldesksystemwidget.h>
+#include <httpclientproxy.h>
 #include <tooldeskwait.h>
 #include <tooldeskwidgetmanager.h>
 
@@ -51,6 +54,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QHostAddress>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -290,6 +298,7 @@ protected:
     void checkOutputDialog(const ModelProfile &m, const CapabilityFile &file);
     void checkOsdPage(const CapabilityFile &file);
     void checkCentre(int i, const ModelProfile &m, const CapabilityFile &file);
+    void checkWebService(int i, const ModelProfile &m);
 
     serverbundle::ServerBundle bundle;
     std::vector<std::unique_ptr<EmulatedDevice>> chains;
@@ -543,6 +552,54 @@ void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityF
         waitUntil([] { return false; }, 6000);
 }
 
+// Backup and Logs of the System page fetch the device's files from its web service
+// (here a scripted server giving what the model's profile says) into the chosen files.
+void ModelsEndToEnd::checkWebService(int i, const ModelProfile &m)
+{
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    ASSERT_NE(system, nullptr);
+    QPushButton *backupButton = system->button(QStringLiteral("Backup"));
+    QPushButton *logsButton = system->button(QStringLiteral("Logs"));
+    if (!backupButton || !logsButton)
+        return;
+    LumeoTest::ScriptedHttpServer web;
+    ASSERT_TRUE(web.listen());
+    for (const auto &answer : devemu::webAnswers(m))
+        web.setAnswer(QByteArray::fromStdString(answer.first), {200, QByteArray::fromStdString(answer.second)});
+    HttpClientProxy::getinstance()->setDevicePort(web.port());
+    const auto port = qScopeGuard([] { HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort); });
+    StateModel::DeviceControlData *control =
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(i));
+    ASSERT_NE(control, nullptr);
+    StateModel::NetParamter net;
+    control->getNetParamter(net);
+    net.setIP(QHostAddress(QStringLiteral("127.0.0.1")));
+    control->setNetParamter(net);
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+    QTemporaryDir out;
+    const auto chosen = qScopeGuard([] { Tooldesk::TooldeskSystemWidget::setChosenPathForTests(QString(), false); });
+
+    Tooldesk::TooldeskSystemWidget::setChosenPathForTests(out.filePath("device.bak"));
+    QTest::mouseClick(backupButton, Qt::LeftButton);
+    ASSERT_NE(system->backup(), nullptr);
+    QTest::mouseClick(system->backup()->findChild<QPushButton *>(QStringLiteral("BxOkButton")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 30000));
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Backup saved to ") + out.filePath("device.bak"));
+    QFile backup(out.filePath("device.bak"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), QByteArray::fromStdString(m.backupFile));
+
+    Tooldesk::TooldeskSystemWidget::setChosenPathForTests(out.filePath("device.log"));
+    QTest::mouseClick(logsButton, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return reports.size() >= 2; }, 30000));
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Logs saved to ") + out.filePath("device.log"));
+    QFile log(out.filePath("device.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), QByteArray::fromStdString(m.logFile));
+    if (system->backup())
+        system->backup()->hide();
+}
+
 } // namespace
 
 TEST_P(ModelsEndToEnd, EachModelSyncsAndItsPagesShowWhatItsFileOffers)
@@ -564,6 +621,7 @@ TEST_P(ModelsEndToEnd, EachModelSyncsAndItsPagesShowWhatItsFileOffers)
         checkInputDialog(m, *file);
         checkOutputDialog(m, *file);
         checkOsdPage(*file);
+        checkWebService(int(i), m);
         checkCentre(int(i), m, *file);
     }
 }

@@ -232,7 +232,19 @@ std::optional<ModelProfile> modelProfileFrom(const CapabilityFile &file, const s
     m.boardType = std::uint8_t(m.facts.modelId & 0xFF);
     m.diagnostics = "Temperature:42C:Normal;Fan:2400rpm:Normal;Power:12.1V:Normal;Inputs:" +
                     std::to_string(m.inputs.size()) + ":Normal;";
+    // The backup names its model and version, then carries every byte value, so a
+    // transfer that alters or cuts it shows; the log is a few lines of the device's start.
+    m.backupFile = "BACKUP " + m.label() + "\n";
+    for (int k = 0; k < 4096; ++k)
+        m.backupFile.push_back(char(k & 0xFF));
+    m.logFile = "[0.000] " + m.label() + " power on\n[0.850] inputs: " + std::to_string(m.inputs.size()) +
+                "\n[1.200] outputs: " + std::to_string(m.facts.outputCount) + "\n[1.500] ready\n";
     return m;
+}
+
+std::vector<std::pair<std::string, std::string>> webAnswers(const ModelProfile &model)
+{
+    return {{"/getbackupfile", model.backupFile}, {"/getlogfile", model.logFile}};
 }
 
 std::optional<ModelProfile> modelProfileFromFile(const std::string &path, std::string *error)

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace devemu {
@@ -58,10 +59,17 @@ struct DEVEMU_EXPORT ModelProfile {
     std::array<std::uint8_t, 4> firmware{{0, 0, 0, 0}}; // version bytes at 4 to 7 of the version block
     std::uint8_t boardType = 0;
     std::string diagnostics;  // "name:value:state;" rows
+    // What the device's web service gives for "/getbackupfile" and "/getlogfile".
+    std::string backupFile;
+    std::string logFile;
 
     // "WF7L V2.0 0x6202": what a person and a test name the row by.
     std::string label() const;
 };
+
+// The device's web-service answers, path ("/getbackupfile") and body, for a test's
+// scripted HTTP server to give.
+DEVEMU_EXPORT std::vector<std::pair<std::string, std::string>> webAnswers(const ModelProfile &model);
 
 // The profile of a capability file; nullopt with the reason in `error` when the file
 // cannot be read or its (family, version) is one the desktop gives no adapter, so that
