@@ -249,10 +249,8 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool deferRefreshUntilWindowShown();
     void applyHeights();
     void setPgmStatusImpl(bool freeze, bool operatorMade);
     void setPgmBlankScreenStatusImpl(bool black, bool operatorMade);
@@ -311,6 +309,4 @@ private:
     bool m_pgmExpanded = true;
     int m_cutUnlockMs = kCutUnlockMs;
     int m_combineWaitStepMs = kCombineWaitStepMs;
-    QPointer<QWidget> m_refreshAwaitsWindow;
-    bool m_windowShownOnce = false;
 };

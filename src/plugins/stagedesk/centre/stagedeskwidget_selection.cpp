@@ -16,7 +16,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QThread>
-#include <QTimer>
 
 void StageDeskWidget::slot_deviceTreeActiveStatusChanged(NavigationTreeStatusChanged *msg)
 {
@@ -227,40 +226,8 @@ QList<StateModel::DeviceBaseInfo> StageDeskWidget::getCurrentDevices()
     return m_pvw ? m_pvw->getCurrentDevices() : QList<StateModel::DeviceBaseInfo>();
 }
 
-// While the main window that holds the centre is still being built, every refresh
-// asked of it shows the same devices: they are folded into one, done right after the
-// window is first shown, so the start does not pay for a view nobody sees yet.
-bool StageDeskWidget::deferRefreshUntilWindowShown()
-{
-    if (m_windowShownOnce)
-        return false;
-    QWidget *main = CentreSelection::mainWindow();
-    if (!main || main->isVisible() || !main->isAncestorOf(this))
-        return false;
-    if (m_refreshAwaitsWindow != main) {
-        if (m_refreshAwaitsWindow)
-            m_refreshAwaitsWindow->removeEventFilter(this);
-        m_refreshAwaitsWindow = main;
-        main->installEventFilter(this);
-    }
-    return true;
-}
-
-bool StageDeskWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_refreshAwaitsWindow && event->type() == QEvent::Show) {
-        watched->removeEventFilter(this);
-        m_refreshAwaitsWindow = nullptr;
-        m_windowShownOnce = true;
-        QTimer::singleShot(0, this, [this] { slot_refreshAllDevice(false); });
-    }
-    return CLanguageTranslateWidget::eventFilter(watched, event);
-}
-
 void StageDeskWidget::slot_refreshAllDevice(bool)
 {
-    if (deferRefreshUntilWindowShown())
-        return;
     qDebug() << "StageDeskWidget::slot_refreshAllDevice" << QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
     if (m_plugin)
         m_plugin->selectItemChanged({});
