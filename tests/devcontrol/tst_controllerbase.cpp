@@ -8,6 +8,8 @@
 
 #include <QDebug>
 
+#include <cstdlib>
+
 using namespace DevControlTest;
 using LumeoTest::FakeZelServerProxy;
 using LumeoTest::ImageKey;
@@ -404,6 +406,27 @@ TEST(TokenCopy, CopiesEveryFieldButKeepsItsIdentity)
     EXPECT_EQ(b.auxData, "z");
     EXPECT_EQ(b.m_generation, 12);
     EXPECT_EQ(TampInfo::fromUserToken(&b.m_devInfo), &b);
+}
+
+// The relay client is torn down with its library at exit and completes the requests it
+// still holds then; their tokens must still be found after this library's statics went.
+TEST(TokenLookupAtExit, ATokenIsFoundWhileTheProcessEndsAfterTheFirstTokenWasMade)
+{
+    EXPECT_EXIT(
+        {
+            struct LateCompletion
+            {
+                TampInfo *token = nullptr;
+                ~LateCompletion() { std::_Exit(TampInfo::fromUserToken(&token->m_devInfo) == token ? 0 : 3); }
+            };
+            // Made before the first token, so it is destroyed after everything the tokens made.
+            static LateCompletion late;
+            late.token = new TampInfo;
+            for (int i = 0; i < 64; ++i)
+                new TampInfo; // held to the end, as requests in flight are
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ProxySeam, TestsPointTheControllersAtTheirFake)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,38 @@ TEST_F(LoaderTest, NameOrderAndSkippedFiles)
     DeviceCapabilityCollection::getInstance()->loadDevicesFromXML(order.path());
     EXPECT_EQ(DeviceCapabilityCollection::getInstance()->getDeviceCapMap().value(ST_DeviceCabiltyKey(2.0, 7))->getName(),
               "b.xml");
+}
+
+// More files than readers: each file's lines still come in name order, its own lines
+// before its skip line, and every record lives in the loading thread.
+TEST_F(LoaderTest, ManyFilesKeepTheirLogOrderAndComeToTheLoadingThread)
+{
+    QStringList expected;
+    for (int i = 0; i < 12; ++i) {
+        const QString name = QStringLiteral("m%1.xml").arg(i, 2, 10, QLatin1Char('0'));
+        const QByteArray body = "<sendProperty NoSuchKey=\"1\"/>";
+        write(name, i == 5 ? QByteArray("<DeviceCapability><sendProperty NoSuchKey=\"1\"/>")
+                           : record("2.0", 100 + i, name.toLatin1().constData(), body));
+        expected << QStringLiteral("%1: has no key").arg(name);
+        if (i == 5)
+            expected << QStringLiteral("%1: skipped").arg(name);
+    }
+    WarningCapture capture;
+    const auto map = load();
+    QStringList got;
+    for (const QString &line : WarningCapture::lines()) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(m\\d\\d\\.xml)")).match(line);
+        const QString entry = m.captured(1) + (line.contains(QLatin1String("skipped")) ? ": skipped" : ": has no key");
+        if (m.hasMatch() && (got.isEmpty() || got.last() != entry))
+            got << entry;
+    }
+    EXPECT_EQ(got.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
+    EXPECT_EQ(map.size(), 11);
+    for (DeviceCapability *c : map) {
+        EXPECT_EQ(c->thread(), QThread::currentThread());
+        for (QObject *child : c->children())
+            EXPECT_EQ(child->thread(), QThread::currentThread());
+    }
 }
 
 TEST_F(LoaderTest, DuplicateVersionsWithinTolerance)

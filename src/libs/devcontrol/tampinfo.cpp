@@ -16,10 +16,13 @@ struct Registry
     QHash<const void *, TampInfo *> byDevice;
 };
 
+// Never destroyed: the relay client, torn down with its library at exit, still completes
+// the requests it holds, and their tokens are looked up here after this library's own
+// statics would be gone.
 Registry &registry()
 {
-    static Registry instance;
-    return instance;
+    static Registry *instance = new Registry;
+    return *instance;
 }
 
 } // namespace

@@ -8,13 +8,51 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 using namespace LumeoXmlParse::Internal;
 
 DeviceCapabilityCollection *DeviceCapabilityCollection::m_instance = nullptr;
 
 namespace {
+
+struct ParsedFile
+{
+    QString path;
+    DeviceCapability *capability = nullptr;
+    bool ok = false;
+    QString error;
+    WrittenKeys written;
+    QStringList warnings;
+};
+
+// Each worker takes the next file until none is left; the records it makes are handed
+// to the caller's thread before the worker ends.
+void parseAll(std::vector<ParsedFile> &files, QThread *owner)
+{
+    std::atomic<size_t> next{0};
+    auto work = [&files, &next, owner] {
+        for (size_t i = next++; i < files.size(); i = next++) {
+            ParsedFile &file = files[i];
+            file.capability = new DeviceCapability;
+            file.ok = readCapabilityFile(file.path, file.capability, &file.error, &file.written, &file.warnings);
+            if (file.capability->thread() != owner)
+                file.capability->moveToThread(owner);
+        }
+    };
+    const size_t workers = std::min<size_t>({4, std::max(1u, std::thread::hardware_concurrency()), files.size()});
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < workers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &t : threads)
+        t.join();
+}
 
 // Direct children first, then each child's subtree, the first match winning.
 QObject *findDescendant(const QObject *parent, const QMetaObject *meta, const QString &name)
@@ -91,15 +129,28 @@ void DeviceCapabilityCollection::loadDevicesFromXML(QString folder)
         return QString::compare(a, b, Qt::CaseSensitive) < 0;
     });
 
+    QStringList files;
     for (const QString &name : qAsConst(names)) {
-        if (!name.endsWith(QLatin1String(".xml"), Qt::CaseSensitive))
-            continue;
-        const QString path = dir.filePath(name);
-        auto *capability = new DeviceCapability;
-        QString error;
-        WrittenKeys written;
-        if (!readCapabilityFile(path, capability, &error, &written)) {
-            qWarning().noquote() << "DeviceCapabilityCollection: skipped" << path << "-" << error;
+        if (name.endsWith(QLatin1String(".xml"), Qt::CaseSensitive))
+            files << name;
+    }
+    // The files are parsed side by side (most of the start's reading time); everything
+    // after the parse, and every log line, follows in name order as before.
+    std::vector<ParsedFile> parsed(size_t(files.size()));
+    for (int i = 0; i < files.size(); ++i)
+        parsed[size_t(i)].path = dir.filePath(files.at(i));
+    parseAll(parsed, QThread::currentThread());
+
+    for (int i = 0; i < files.size(); ++i) {
+        const QString &name = files.at(i);
+        ParsedFile &file = parsed[size_t(i)];
+        const QString &path = file.path;
+        for (const QString &line : qAsConst(file.warnings))
+            qWarning().noquote() << line;
+        DeviceCapability *capability = file.capability;
+        const WrittenKeys &written = file.written;
+        if (!file.ok) {
+            qWarning().noquote() << "DeviceCapabilityCollection: skipped" << path << "-" << file.error;
             delete capability;
             continue;
         }

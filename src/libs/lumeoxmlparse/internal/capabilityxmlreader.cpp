@@ -27,6 +27,14 @@ const SlotInfo *groupOfElement(const QStringRef &name)
     return nullptr;
 }
 
+void warn(QStringList *warnings, const QString &text)
+{
+    if (warnings)
+        warnings->append(text);
+    else
+        qWarning().noquote() << text;
+}
+
 bool convert(const QString &text, int type, QVariant *value)
 {
     const QString t = text.trimmed();
@@ -65,7 +73,7 @@ bool convert(const QString &text, int type, QVariant *value)
 }
 
 void applyAttributes(QObject *object, const QXmlStreamAttributes &attributes, const QString &path, qint64 line,
-                     WrittenKeys *written)
+                     WrittenKeys *written, QStringList *warnings)
 {
     const QMetaObject *meta = object->metaObject();
     for (const QXmlStreamAttribute &attribute : attributes) {
@@ -73,16 +81,16 @@ void applyAttributes(QObject *object, const QXmlStreamAttributes &attributes, co
         const int index = meta->indexOfProperty(name.constData());
         // QObject's own objectName is not a capability key.
         if (index < QObject::staticMetaObject.propertyCount() || !meta->property(index).isWritable()) {
-            qWarning().noquote() << QStringLiteral("%1:%2: %3 has no key %4")
-                                        .arg(path).arg(line).arg(object->objectName(), attribute.name());
+            warn(warnings, QStringLiteral("%1:%2: %3 has no key %4")
+                               .arg(path).arg(line).arg(object->objectName(), attribute.name()));
             continue;
         }
         const QMetaProperty property = meta->property(index);
         QVariant value;
         if (!convert(attribute.value().toString(), property.userType(), &value)) {
-            qWarning().noquote() << QStringLiteral("%1:%2: %3.%4: value \"%5\" is not a %6")
-                                        .arg(path).arg(line).arg(object->objectName(), attribute.name(),
-                                                                 attribute.value(), QString::fromLatin1(property.typeName()));
+            warn(warnings, QStringLiteral("%1:%2: %3.%4: value \"%5\" is not a %6")
+                               .arg(path).arg(line).arg(object->objectName(), attribute.name(), attribute.value(),
+                                                        QString::fromLatin1(property.typeName())));
             continue;
         }
         property.write(object, value);
@@ -93,7 +101,8 @@ void applyAttributes(QObject *object, const QXmlStreamAttributes &attributes, co
 
 } // namespace
 
-bool readCapabilityFile(const QString &path, DeviceCapability *capability, QString *error, WrittenKeys *written)
+bool readCapabilityFile(const QString &path, DeviceCapability *capability, QString *error, WrittenKeys *written,
+                        QStringList *warnings)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -122,7 +131,7 @@ bool readCapabilityFile(const QString &path, DeviceCapability *capability, QStri
                 }
                 rootSeen = true;
                 capability->setObjectName(kRootElement);
-                applyAttributes(capability, xml.attributes(), path, xml.lineNumber(), written);
+                applyAttributes(capability, xml.attributes(), path, xml.lineNumber(), written, warnings);
                 open.append(capability);
                 continue;
             }
@@ -134,21 +143,21 @@ bool readCapabilityFile(const QString &path, DeviceCapability *capability, QStri
             const SlotInfo *group = parent ? groupOfElement(xml.name()) : nullptr;
             if (!group) {
                 if (parent)
-                    qWarning().noquote() << QStringLiteral("%1:%2: unknown element %3 skipped")
-                                                .arg(path).arg(xml.lineNumber()).arg(xml.name().toString());
+                    warn(warnings, QStringLiteral("%1:%2: unknown element %3 skipped")
+                                       .arg(path).arg(xml.lineNumber()).arg(xml.name().toString()));
                 xml.skipCurrentElement();
                 continue;
             }
             QObject *object = group->create();
             object->setObjectName(QString::fromLatin1(group->element));
             object->setParent(parent);
-            applyAttributes(object, xml.attributes(), path, xml.lineNumber(), written);
+            applyAttributes(object, xml.attributes(), path, xml.lineNumber(), written, warnings);
             open.append(object);
         } else if (token == QXmlStreamReader::EndElement) {
             if (!open.isEmpty())
                 open.removeLast();
         } else if (token == QXmlStreamReader::Characters && !xml.isWhitespace()) {
-            qWarning().noquote() << QStringLiteral("%1:%2: text outside attributes ignored").arg(path).arg(xml.lineNumber());
+            warn(warnings, QStringLiteral("%1:%2: text outside attributes ignored").arg(path).arg(xml.lineNumber()));
         }
     }
     if (xml.hasError()) {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class DeviceCapability;
 class QObject;
@@ -17,10 +18,12 @@ namespace Internal {
 // a reason when the file cannot be read or is not well-formed; the caller then
 // discards the record. Unknown elements (skipped with their content), unknown
 // attributes and values that do not convert are logged and leave defaults.
-// written, when given, receives per object the keys the file set.
+// written, when given, receives per object the keys the file set. warnings, when
+// given, receives the log lines instead of the log, so a reader on another thread
+// leaves their writing, in order, to its caller.
 using WrittenKeys = QHash<const QObject *, QSet<QString>>;
 bool readCapabilityFile(const QString &path, DeviceCapability *capability, QString *error,
-                        WrittenKeys *written = nullptr);
+                        WrittenKeys *written = nullptr, QStringList *warnings = nullptr);
 
 } // namespace Internal
 } // namespace LumeoXmlParse
