@@ -157,10 +157,12 @@ void auxDialog::iniUIdialog()
     switches->setSpacing(10);
     m_open = new CheckBoxEx(this);
     m_followPreset = new CheckBoxEx(this);
-    m_open->setText(QStringLiteral("openSwitch"));
-    m_followPreset->setText(QStringLiteral("followSwitch"));
+    m_open->setText(tr("openSwitch"));
+    m_followPreset->setText(tr("followSwitch"));
     for (CheckBoxEx *b : {m_open, m_followPreset}) {
-        b->setFixedSize(70, 20);
+        // 70 px is the narrowest; the English captions need more.
+        b->setMinimumWidth(70);
+        b->setFixedHeight(20);
         b->setFontColor(QColor(210, 210, 210, 255));
         switches->addWidget(b);
     }

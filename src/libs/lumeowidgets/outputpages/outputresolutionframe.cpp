@@ -666,7 +666,7 @@ void OutputResolutionFrame::reTranslateUI()
         return;
     label_outputModel->setText(tr("output Model"));
     radioButton_preset->setText(tr("Default"));
-    radioButton_customize->setText(tr("Self_Define"));
+    radioButton_customize->setText(tr("Self Defined"));
     radioButton_TimingSettings->setText(tr("TimingSettings"));
     label_resolution->setText(tr("Resolution"));
     label_refresh->setText(tr("Refresh"));

@@ -66,7 +66,7 @@ presetDialog::presetDialog(QWidget *parent, QString) : Bx::Widgets::FramelessDia
         m_titleBar->setProperty("isUpGradeTitle", true);
         m_closeButton = m_titleBar->titleButton(Bx::Widgets::TitleBar::CloseButton);
         if (m_closeButton)
-            m_closeButton->setToolTip(QCoreApplication::translate(kContext, "Close"));
+            m_closeButton->setToolTip(QCoreApplication::translate("presetDialog", "Close"));
         m_titleBar->setTitleButtonIcon(Bx::Widgets::TitleBar::CloseButton,
                                        QIcon(QStringLiteral(":/window/res/window/close_hover@2x.png")));
         m_titleBar->setTitleButtonVisible(Bx::Widgets::TitleBar::MenuButton, false);
@@ -669,20 +669,20 @@ bool presetDialog::isSupportPGMEdit(StateModel::DeviceBaseInfo &device)
 void presetDialog::reTranslateUI()
 {
     if (m_closeButton)
-        m_closeButton->setToolTip(QCoreApplication::translate(kContext, "Close"));
+        m_closeButton->setToolTip(QCoreApplication::translate("presetDialog", "Close"));
     if (m_btnOk)
-        m_btnOk->setText(QCoreApplication::translate(kContext, "OK"));
+        m_btnOk->setText(QCoreApplication::translate("presetDialog", "OK"));
     if (m_btnCancel)
-        m_btnCancel->setText(QCoreApplication::translate(kContext, "Cancel"));
+        m_btnCancel->setText(QCoreApplication::translate("presetDialog", "Cancel"));
     if (m_btnApply)
-        m_btnApply->setText(QCoreApplication::translate(kContext, "Apply"));
-    m_btnSave->Init(QCoreApplication::translate(kContext, "Save"));
-    m_btnSceneIn->Init(QCoreApplication::translate(kContext, "senceIn"));
-    m_btnSceneOut->Init(QCoreApplication::translate(kContext, "senceOut"));
-    m_btnClear->Init(QCoreApplication::translate(kContext, "Clear"));
-    m_btnClearAll->Init(QCoreApplication::translate(kContext, "ClearAll"));
-    m_btnPlay->Init(QCoreApplication::translate(kContext, "Play"));
-    setWindowTitle(QCoreApplication::translate(kContext, "presetNew"));
+        m_btnApply->setText(QCoreApplication::translate("presetDialog", "Apply"));
+    m_btnSave->Init(QCoreApplication::translate("presetDialog", "Save"));
+    m_btnSceneIn->Init(QCoreApplication::translate("presetDialog", "Scene In"));
+    m_btnSceneOut->Init(QCoreApplication::translate("presetDialog", "Scene Out"));
+    m_btnClear->Init(QCoreApplication::translate("presetDialog", "Clear"));
+    m_btnClearAll->Init(QCoreApplication::translate("presetDialog", "Clear All"));
+    m_btnPlay->Init(QCoreApplication::translate("presetDialog", "Play"));
+    setWindowTitle(QCoreApplication::translate("presetDialog", "presetNew"));
     for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
         tile->reTranslateUI();
     updateEffectControlsLangue();
@@ -933,9 +933,9 @@ void presetDialog::slot_buttonIncr_clicked()
 void presetDialog::slot_OnBtnPresetSencein()
 {
     const int answer = CustomMegBox::questionMessageBox(
-        CentreSelection::mainWindow(), QCoreApplication::translate(kContext, "Tips"),
-        QCoreApplication::translate(kContext, "All scenes will be covered. Do you want to continue?"),
-        QCoreApplication::translate(kContext, "OK"), QCoreApplication::translate(kContext, "Cancel"));
+        CentreSelection::mainWindow(), QCoreApplication::translate("presetDialog", "Tips"),
+        QCoreApplication::translate("presetDialog", "All scenes will be covered. Do you want to continue?"),
+        QCoreApplication::translate("presetDialog", "OK"), QCoreApplication::translate("presetDialog", "Cancel"));
     if (answer == 1)
         emit signal_OnBtnPresetSencein();
 }

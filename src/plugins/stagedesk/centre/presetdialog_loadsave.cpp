@@ -20,13 +20,7 @@
 
 namespace {
 
-constexpr const char *kContext = "presetDialog";
 constexpr int kAllPresets = 254;
-
-QString tr_(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
 
 QWidget *mainWindow()
 {
@@ -162,7 +156,7 @@ void presetDialog::slot_loadPresetData()
     if (m_isOnlySupportSave) {
         const int target = isPGMEditInSwitchMode(first) ? 1 : 0;
         if (!scenes->getEditPresetIsHasData(devices, PresetEditStatusType(target))) {
-            CustomMegBox::waringMessageBox(this, tr_("Tip"), tr_("preset is empty is not save"), tr_("Yes"));
+            CustomMegBox::waringMessageBox(this, QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "preset is empty is not save"), QCoreApplication::translate("presetDialog", "Yes"));
             if (tile)
                 tile->setSelected(false, !isPresetDataEmpty() ? true : false);
             reselectCurrent();
@@ -191,7 +185,7 @@ void presetDialog::slot_loadPresetData()
         if (tile)
             tile->setSelected(false, false);
         reselectCurrent();
-        IConfigure::showInformationMessageBox(tr_("Tip"), tr_("empty preset not support load"), tr_("OK"));
+        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "empty preset not support load"), QCoreApplication::translate("presetDialog", "OK"));
     };
     if (type == 2) {
         if (isPresetDataEmpty()) {
@@ -283,8 +277,8 @@ void presetDialog::loadPreset(int id)
     auto *box = new CustomMegBox;
     connect(box, &CustomMegBox::signal_doThings, this, &presetDialog::signal_refreshDeviceData);
     connect(box, &CustomMegBox::signal_doThings, box, &QObject::deleteLater);
-    box->questionMessageBox(mainWindow(), tr_("tip"),
-                            tr_("Software and hardware data are not synchronized, please sync data!"), tr_("ok"));
+    box->questionMessageBox(mainWindow(), QCoreApplication::translate("presetDialog", "tip"),
+                            QCoreApplication::translate("presetDialog", "Software and hardware data are not synchronized, please sync data!"), QCoreApplication::translate("presetDialog", "ok"));
 }
 
 void presetDialog::slot_OnInputInfoReadFinished(bool, QList<StateModel::ST_ResultData> result)
@@ -353,13 +347,13 @@ void presetDialog::slot_saveRightKeyPresetData(int presetId)
     const int target = isPGMEditInSwitchMode(first) ? 1 : 0;
     if (!StateModel::ScenesDataModel::getInstance()->getEditPresetIsHasData(devices,
                                                                            PresetEditStatusType(target))) {
-        CustomMegBox::waringMessageBox(this, tr_("Tip"), tr_("preset is empty is not save"), tr_("Yes"));
+        CustomMegBox::waringMessageBox(this, QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "preset is empty is not save"), QCoreApplication::translate("presetDialog", "Yes"));
         return;
     }
     if (getPresetsDataStat(ids)) {
         const int answer = CustomMegBox::questionMessageBox(
-            this, tr_("Tip"), tr_("Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), tr_("Yes"),
-            tr_("No"));
+            this, QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), QCoreApplication::translate("presetDialog", "Yes"),
+            QCoreApplication::translate("presetDialog", "No"));
         if (answer != 1) {
             m_isRightKeySaveRefused = true;
             return;
@@ -376,8 +370,8 @@ void presetDialog::slot_savePresetData()
         return;
     if (getPresetsDataStat(ids)) {
         const int answer = IConfigure::showQuestionMessageBox(
-            tr_("Tip"), tr_("Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), tr_("Yes"),
-            tr_("No"));
+            QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), QCoreApplication::translate("presetDialog", "Yes"),
+            QCoreApplication::translate("presetDialog", "No"));
         if (answer != 1) {
             m_isButtonSaveRefused = true;
             return;
@@ -418,12 +412,12 @@ void presetDialog::slot_clearRightKeyPresetData(int presetId)
         return;
     }
     if (!getPresetsDataStat(ids)) {
-        IConfigure::showInformationMessageBox(tr_("Tip"), getPresetName(ids) + tr_(" is empty."), tr_("OK"));
+        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"), getPresetName(ids) + QCoreApplication::translate("presetDialog", " is empty."), QCoreApplication::translate("presetDialog", "OK"));
         return;
     }
-    if (IConfigure::showQuestionMessageBox(tr_("Tip"), tr_("Whether to clear preset ") + getPresetName(ids) +
+    if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to clear preset ") + getPresetName(ids) +
                                                            QStringLiteral("?"),
-                                           tr_("Yes"), tr_("No")) != 1)
+                                           QCoreApplication::translate("presetDialog", "Yes"), QCoreApplication::translate("presetDialog", "No")) != 1)
         return;
     QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
     if (devices.isEmpty())
@@ -445,11 +439,11 @@ void presetDialog::slot_clearRightKeyPresetData(int presetId)
 void presetDialog::slot_clearAllPresetData()
 {
     if (getPresetsDataStat(getAllPresetIdList())) {
-        if (IConfigure::showQuestionMessageBox(tr_("Tip"), tr_("Whether to clear all preset?"), tr_("Yes"),
-                                               tr_("No")) == 1)
+        if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to clear all preset?"), QCoreApplication::translate("presetDialog", "Yes"),
+                                               QCoreApplication::translate("presetDialog", "No")) == 1)
             clearAllPreset();
     } else {
-        IConfigure::showInformationMessageBox(tr_("Tip"), tr_("All presets is empty."), tr_("OK"));
+        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "All presets is empty."), QCoreApplication::translate("presetDialog", "OK"));
     }
 }
 
@@ -592,9 +586,9 @@ void presetDialog::slot_copyPresetData(int srcPresetId, int dstPresetId)
     if (!data || !m_editAreaHasData)
         return;
     if (getPresetsDataStat(QList<int>{dstPresetId})) {
-        if (IConfigure::showQuestionMessageBox(tr_("Tip"), tr_("Whether to save preset ") + getPresetName(dstPresetId) +
+        if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to save preset ") + getPresetName(dstPresetId) +
                                                                QStringLiteral("?"),
-                                               tr_("Yes"), tr_("No")) != 1)
+                                               QCoreApplication::translate("presetDialog", "Yes"), QCoreApplication::translate("presetDialog", "No")) != 1)
             return;
     }
     m_copyPresetId = -1;

@@ -108,10 +108,10 @@ PresetFrame::~PresetFrame() = default;
 
 void PresetFrame::reTranslateUI()
 {
-    m_save->setText(textTr("save"));
-    m_load->setText(textTr("load"));
-    m_clear->setText(textTr("clear"));
-    m_clearAll->setText(textTr("clear all"));
+    m_save->setText(textTr(QT_TRANSLATE_NOOP("PresetTextTranslate", "save")));
+    m_load->setText(textTr(QT_TRANSLATE_NOOP("PresetTextTranslate", "load")));
+    m_clear->setText(textTr(QT_TRANSLATE_NOOP("PresetTextTranslate", "clear")));
+    m_clearAll->setText(textTr(QT_TRANSLATE_NOOP("PresetTextTranslate", "clear all")));
     m_title->setText(QCoreApplication::translate("StageDeskTranslate", "Preset"));
     for (PresetDataFrame *tile : qAsConst(m_tiles))
         tile->reTranslateUI();
@@ -419,12 +419,12 @@ void PresetFrame::slot_loadPresetData()
     if (id == kNoPreset)
         return;
     if (isPresetDataEmpty()) {
-        IConfigure::showInformationMessageBox(frameTr("Tip"), frameTr("empty preset not support load"), frameTr("OK"));
+        IConfigure::showInformationMessageBox(frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Tip")), frameTr(QT_TRANSLATE_NOOP("PresetFrame", "empty preset not support load")), frameTr(QT_TRANSLATE_NOOP("PresetFrame", "OK")));
         return;
     }
-    if (IConfigure::showQuestionMessageBox(frameTr("Tip"), frameTr("Whether to load preset ") + getPresetName(id) +
+    if (IConfigure::showQuestionMessageBox(frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Tip")), frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Whether to load preset ")) + getPresetName(id) +
                                                                QStringLiteral("?"),
-                                           frameTr("Yes"), frameTr("No")) != 1)
+                                           frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Yes")), frameTr(QT_TRANSLATE_NOOP("PresetFrame", "No"))) != 1)
         return;
     const QList<StateModel::DeviceBaseInfo> devices = getCurrentDeviceInfo();
     if (devices.isEmpty())
