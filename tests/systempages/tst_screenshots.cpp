@@ -7,15 +7,19 @@
 #include "ipaddredit.h"
 #include "neutralsetdialog.h"
 #include "playscene.h"
+#include "restoresaveip.h"
+#include "systembackup.h"
 #include "workmodesetting.h"
 
 #include <devicescenesdata.h>
 #include <scenesnamedata.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace {
 
@@ -73,5 +77,60 @@ TEST(SystemDialogScreens, TheDialogsDrawTheirPartsWithTheApplicationStyle)
         WidgetTest::checkScreenshot(&dialog, QStringLiteral("system_branding"),
                                     {static_cast<QWidget *>(dialog.customModelEdit()),
                                      dialog.findChild<QPushButton *>("BxOkButton")});
+    }
+}
+
+namespace {
+
+// Captions whose text does not fit their width, as "class 'text' hint>width".
+QStringList cutCaptions(QWidget *dialog)
+{
+    QStringList cut;
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(dialog))
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->wordWrap() || (label->pixmap() && !label->pixmap()->isNull()))
+                continue;
+            text = label->text();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            text = button->text();
+        }
+        // Only words: numbers and the address box's dots read the same in both languages.
+        if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) || w->toolTip() == text)
+            continue;
+        const int needed = qobject_cast<QLabel *>(w) ? w->fontMetrics().horizontalAdvance(text) : w->sizeHint().width();
+        const int room = qobject_cast<QLabel *>(w) ? w->contentsRect().width() : w->width();
+        if (needed > room)
+            cut << QStringLiteral("%1 '%2' %3>%4").arg(w->metaObject()->className(), text).arg(needed).arg(room);
+    }
+    return cut;
+}
+
+} // namespace
+
+TEST(SystemDialogScreens, InBothLanguagesNoCaptionIsCut)
+{
+    StyleSheet style;
+    for (const char *language : {"en", "zh_CN"}) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("lumeowidgets_") + QLatin1String(language),
+                                   QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        FrmIpSettings network(nullptr, QString(), false, true);
+        WorkModeSetting workMode(nullptr, QString());
+        FrmTestScreen testScreen(nullptr, QString());
+        RestoreSaveIp reset(nullptr, QString());
+        systemBackup backup(nullptr, QString(), true);
+        const std::pair<QWidget *, const char *> dialogs[] = {
+            {&network, "network"}, {&workMode, "workmode"}, {&testScreen, "testscreen"}, {&reset, "reset"}, {&backup, "backup"}};
+        for (const auto &d : dialogs) {
+            d.first->show();
+            QCoreApplication::processEvents();
+            d.first->grab().save(WidgetTest::screenshotDir() + QStringLiteral("/%1_%2.png").arg(QLatin1String(language), QLatin1String(d.second)));
+            EXPECT_EQ(cutCaptions(d.first).join(QStringLiteral("; ")).toStdString(), "") << language << " " << d.second;
+        }
+        QCoreApplication::removeTranslator(&catalogue);
     }
 }

@@ -573,6 +573,26 @@
         <source>Images (*.png *.xpm *.jpg)</source>
         <translation>Images (*.png *.xpm *.jpg)</translation>
     </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Choose Picture</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
 </context>
 <context>
     <name>InputAdvancedSetting</name>
@@ -1067,6 +1087,22 @@
         <source>图片大小不正确！</source>
         <translation>The picture size is not correct!</translation>
     </message>
+    <message>
+        <source>Company information:</source>
+        <translation>Company information:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Factory default</source>
+        <translation>Factory default</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
 </context>
 <context>
     <name>NewButtonGroupEx</name>
@@ -1218,6 +1254,38 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>HTotal</source>
+        <translation>H Total</translation>
+    </message>
+    <message>
+        <source>HFrontPorch</source>
+        <translation>H Front Porch</translation>
+    </message>
+    <message>
+        <source>HWidth</source>
+        <translation>H Width</translation>
+    </message>
+    <message>
+        <source>HSync</source>
+        <translation>H Sync</translation>
+    </message>
+    <message>
+        <source>VTotal</source>
+        <translation>V Total</translation>
+    </message>
+    <message>
+        <source>VFrontPorch</source>
+        <translation>V Front Porch</translation>
+    </message>
+    <message>
+        <source>VHeigh</source>
+        <translation>V Height</translation>
+    </message>
+    <message>
+        <source>VSync</source>
+        <translation>V Sync</translation>
     </message>
 </context>
 <context>

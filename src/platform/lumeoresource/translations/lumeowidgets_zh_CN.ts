@@ -573,6 +573,26 @@
         <source>Images (*.png *.xpm *.jpg)</source>
         <translation>图片 (*.png *.xpm *.jpg)</translation>
     </message>
+    <message>
+        <source>Open Image</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
 </context>
 <context>
     <name>InputAdvancedSetting</name>
@@ -1067,6 +1087,22 @@
         <source>图片大小不正确！</source>
         <translation>图片大小不正确！</translation>
     </message>
+    <message>
+        <source>Company information:</source>
+        <translation>公司信息:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>定制</translation>
+    </message>
+    <message>
+        <source>Factory default</source>
+        <translation>出厂默认</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>中性</translation>
+    </message>
 </context>
 <context>
     <name>NewButtonGroupEx</name>
@@ -1218,6 +1254,38 @@
     <message>
         <source>Ok</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>HTotal</source>
+        <translation>水平总数</translation>
+    </message>
+    <message>
+        <source>HFrontPorch</source>
+        <translation>水平前肩</translation>
+    </message>
+    <message>
+        <source>HWidth</source>
+        <translation>水平有效</translation>
+    </message>
+    <message>
+        <source>HSync</source>
+        <translation>水平同步</translation>
+    </message>
+    <message>
+        <source>VTotal</source>
+        <translation>垂直总数</translation>
+    </message>
+    <message>
+        <source>VFrontPorch</source>
+        <translation>垂直前肩</translation>
+    </message>
+    <message>
+        <source>VHeigh</source>
+        <translation>垂直有效</translation>
+    </message>
+    <message>
+        <source>VSync</source>
+        <translation>垂直同步</translation>
     </message>
 </context>
 <context>

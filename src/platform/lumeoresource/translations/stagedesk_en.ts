@@ -236,6 +236,14 @@
         <source>ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>GlobalTranslate</name>
@@ -735,6 +743,18 @@
         <source>Device changed, reconnect.</source>
         <translation>Device changed, reconnect.</translation>
     </message>
+    <message>
+        <source>Not available in Bypass mode</source>
+        <translation>Not available in Bypass mode</translation>
+    </message>
+    <message>
+        <source>The layer does not support MOSAIC source!</source>
+        <translation>The layer does not support MOSAIC source!</translation>
+    </message>
+    <message>
+        <source>Mosaic is uesed,please switch source first!</source>
+        <translation>Mosaic is used, please switch source first!</translation>
+    </message>
 </context>
 <context>
     <name>StageDeskWidget</name>
@@ -886,33 +906,33 @@
         <source>CUT</source>
         <translation>CUT</translation>
     </message>
+    <message>
+        <source>The OSD data is sending</source>
+        <translation>The OSD data is sending</translation>
+    </message>
+    <message>
+        <source>The OSD data is reading</source>
+        <translation>The OSD data is reading</translation>
+    </message>
+    <message>
+        <source>The LOGO data is sending</source>
+        <translation>The LOGO data is sending</translation>
+    </message>
+    <message>
+        <source>The LOGO data is reading</source>
+        <translation>The LOGO data is reading</translation>
+    </message>
+    <message>
+        <source>The BKG data is sending</source>
+        <translation>The BKG data is sending</translation>
+    </message>
+    <message>
+        <source>The BKG data is reading</source>
+        <translation>The BKG data is reading</translation>
+    </message>
 </context>
 <context>
     <name>WindowItem</name>
-    <message>
-        <source>Unlock</source>
-        <translation>Unlock</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Lock</translation>
-    </message>
-    <message>
-        <source>Fill Mosaic Area</source>
-        <translation>Fill Mosaic Area</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Full Screen</translation>
-    </message>
-    <message>
-        <source>Pixel to Pixel</source>
-        <translation>Pixel to Pixel</translation>
-    </message>
     <message>
         <source>Copy</source>
         <translation>Copy</translation>
@@ -1094,6 +1114,26 @@
     <message>
         <source>blackScreen</source>
         <translation>Black Screen</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Fill Mosaic Area</source>
+        <translation>Fill Mosaic Area</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Pixel to Pixel</source>
+        <translation>Pixel to Pixel</translation>
     </message>
 </context>
 <context>

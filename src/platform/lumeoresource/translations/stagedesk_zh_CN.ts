@@ -236,6 +236,14 @@
         <source>ok</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>GlobalTranslate</name>
@@ -735,6 +743,18 @@
         <source>Device changed, reconnect.</source>
         <translation>设备已改变，请重新连接。</translation>
     </message>
+    <message>
+        <source>Not available in Bypass mode</source>
+        <translation>旁路模式下不可用</translation>
+    </message>
+    <message>
+        <source>The layer does not support MOSAIC source!</source>
+        <translation>该图层不支持拼接信号源！</translation>
+    </message>
+    <message>
+        <source>Mosaic is uesed,please switch source first!</source>
+        <translation>拼接源正在使用，请先切换信号源！</translation>
+    </message>
 </context>
 <context>
     <name>StageDeskWidget</name>
@@ -886,33 +906,33 @@
         <source>CUT</source>
         <translation>CUT</translation>
     </message>
+    <message>
+        <source>The OSD data is sending</source>
+        <translation>正在发送OSD数据</translation>
+    </message>
+    <message>
+        <source>The OSD data is reading</source>
+        <translation>正在读取OSD数据</translation>
+    </message>
+    <message>
+        <source>The LOGO data is sending</source>
+        <translation>正在发送LOGO数据</translation>
+    </message>
+    <message>
+        <source>The LOGO data is reading</source>
+        <translation>正在读取LOGO数据</translation>
+    </message>
+    <message>
+        <source>The BKG data is sending</source>
+        <translation>正在发送背景数据</translation>
+    </message>
+    <message>
+        <source>The BKG data is reading</source>
+        <translation>正在读取背景数据</translation>
+    </message>
 </context>
 <context>
     <name>WindowItem</name>
-    <message>
-        <source>Unlock</source>
-        <translation>解锁</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>锁定</translation>
-    </message>
-    <message>
-        <source>Fill Mosaic Area</source>
-        <translation>铺满拼接区域</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全屏</translation>
-    </message>
-    <message>
-        <source>Pixel to Pixel</source>
-        <translation>点对点</translation>
-    </message>
     <message>
         <source>Copy</source>
         <translation>复制</translation>
@@ -1094,6 +1114,26 @@
     <message>
         <source>blackScreen</source>
         <translation>黑屏</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Fill Mosaic Area</source>
+        <translation>铺满拼接区域</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Pixel to Pixel</source>
+        <translation>点对点</translation>
     </message>
 </context>
 <context>

@@ -476,14 +476,13 @@ void PresetFrame::slot_clearPresetData()
         slot_clearAllPresetData();
         return;
     }
-    auto tr_ = [](const char *t) { return QCoreApplication::translate("presetDialog", t); };
     if (!getPresetsDataStat(ids)) {
-        IConfigure::showInformationMessageBox(tr_("Tip"), getPresetName(ids) + tr_(" is empty."), tr_("OK"));
+        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"), getPresetName(ids) + QCoreApplication::translate("presetDialog", " is empty."), QCoreApplication::translate("presetDialog", "OK"));
         return;
     }
-    if (IConfigure::showQuestionMessageBox(tr_("Tip"), tr_("Whether to clear preset ") + getPresetName(ids) +
+    if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to clear preset ") + getPresetName(ids) +
                                                            QStringLiteral("?"),
-                                           tr_("Yes"), tr_("No")) != 1)
+                                           QCoreApplication::translate("presetDialog", "Yes"), QCoreApplication::translate("presetDialog", "No")) != 1)
         return;
     QList<StateModel::DeviceBaseInfo> devices = getCurrentDeviceInfo();
     if (devices.isEmpty())
@@ -518,12 +517,11 @@ void PresetFrame::clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices)
 
 void PresetFrame::slot_clearAllPresetData()
 {
-    auto tr_ = [](const char *t) { return QCoreApplication::translate("presetDialog", t); };
     if (!getPresetsDataStat(getAllPresetIdList())) {
-        IConfigure::showInformationMessageBox(tr_("Tip"), tr_("All presets is empty."), tr_("OK"));
+        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "All presets is empty."), QCoreApplication::translate("presetDialog", "OK"));
         return;
     }
-    if (IConfigure::showQuestionMessageBox(tr_("Tip"), tr_("Whether to clear all preset?"), tr_("Yes"), tr_("No")) != 1)
+    if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to clear all preset?"), QCoreApplication::translate("presetDialog", "Yes"), QCoreApplication::translate("presetDialog", "No")) != 1)
         return;
     const QList<StateModel::DeviceBaseInfo> devices = getCurrentDeviceInfo();
     if (!devices.isEmpty())
