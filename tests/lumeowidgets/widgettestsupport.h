@@ -5,6 +5,7 @@
 #include "lumeoresource.h"
 #include "structcabinet.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -12,6 +13,8 @@
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTextDocument>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -19,6 +22,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
@@ -135,6 +139,32 @@ inline void checkScreenshot(QWidget *widget, const QString &name, const QList<QW
             << name.toStdString() << ": nothing drawn in " << part->metaObject()->className() << " "
             << part->objectName().toStdString();
     }
+}
+
+// Visible captions whose text does not fit their width, as "class 'text' needed>room".
+inline QStringList cutCaptions(QWidget *dialog)
+{
+    QStringList cut;
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(dialog))
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->wordWrap() || (label->pixmap() && !label->pixmap()->isNull()) || Qt::mightBeRichText(label->text()))
+                continue;
+            text = label->text();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            text = button->text();
+        }
+        // Only words: numbers and the address box's dots read the same in both languages.
+        if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) || w->toolTip() == text)
+            continue;
+        const int needed = qobject_cast<QLabel *>(w) ? w->fontMetrics().horizontalAdvance(text) : w->sizeHint().width();
+        const int room = qobject_cast<QLabel *>(w) ? w->contentsRect().width() : w->width();
+        if (needed > room)
+            cut << QStringLiteral("%1 '%2' %3>%4").arg(w->metaObject()->className(), text).arg(needed).arg(room);
+    }
+    return cut;
 }
 
 // Installs the application style sheet once for the widget tests.

@@ -14,7 +14,6 @@
 #include <devicescenesdata.h>
 #include <scenesnamedata.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,35 +79,6 @@ TEST(SystemDialogScreens, TheDialogsDrawTheirPartsWithTheApplicationStyle)
     }
 }
 
-namespace {
-
-// Captions whose text does not fit their width, as "class 'text' hint>width".
-QStringList cutCaptions(QWidget *dialog)
-{
-    QStringList cut;
-    for (QWidget *w : dialog->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(dialog))
-            continue;
-        QString text;
-        if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (label->wordWrap() || (label->pixmap() && !label->pixmap()->isNull()))
-                continue;
-            text = label->text();
-        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            text = button->text();
-        }
-        // Only words: numbers and the address box's dots read the same in both languages.
-        if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) || w->toolTip() == text)
-            continue;
-        const int needed = qobject_cast<QLabel *>(w) ? w->fontMetrics().horizontalAdvance(text) : w->sizeHint().width();
-        const int room = qobject_cast<QLabel *>(w) ? w->contentsRect().width() : w->width();
-        if (needed > room)
-            cut << QStringLiteral("%1 '%2' %3>%4").arg(w->metaObject()->className(), text).arg(needed).arg(room);
-    }
-    return cut;
-}
-
-} // namespace
 
 TEST(SystemDialogScreens, InBothLanguagesNoCaptionIsCut)
 {
@@ -129,7 +99,7 @@ TEST(SystemDialogScreens, InBothLanguagesNoCaptionIsCut)
             d.first->show();
             QCoreApplication::processEvents();
             d.first->grab().save(WidgetTest::screenshotDir() + QStringLiteral("/%1_%2.png").arg(QLatin1String(language), QLatin1String(d.second)));
-            EXPECT_EQ(cutCaptions(d.first).join(QStringLiteral("; ")).toStdString(), "") << language << " " << d.second;
+            EXPECT_EQ(WidgetTest::cutCaptions(d.first).join(QStringLiteral("; ")).toStdString(), "") << language << " " << d.second;
         }
         QCoreApplication::removeTranslator(&catalogue);
     }
