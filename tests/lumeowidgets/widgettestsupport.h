@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QTextDocument>
 #include <QObject>
+#include <QPushButton>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <QToolButton>
 #include <QVector>
 #include <QWidget>
 
@@ -159,8 +161,18 @@ inline QStringList cutCaptions(QWidget *dialog)
         // Only words: numbers and the address box's dots read the same in both languages.
         if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) || w->toolTip() == text)
             continue;
-        const int needed = qobject_cast<QLabel *>(w) ? w->fontMetrics().horizontalAdvance(text) : w->sizeHint().width();
-        const int room = qobject_cast<QLabel *>(w) ? w->contentsRect().width() : w->width();
+        // Check and radio boxes measure exactly; a push or tool button's hint has a floor of
+        // its own, so it needs at most its text plus a small frame.
+        int needed = w->sizeHint().width();
+        int room = w->width();
+        if (qobject_cast<QLabel *>(w)) {
+            needed = w->fontMetrics().horizontalAdvance(text);
+            room = w->contentsRect().width();
+        } else if (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w)) {
+            const auto *button = static_cast<QAbstractButton *>(w);
+            needed = qMin(needed, w->fontMetrics().horizontalAdvance(text) + 8 +
+                                      (button->icon().isNull() ? 0 : button->iconSize().width() + 4));
+        }
         if (needed > room)
             cut << QStringLiteral("%1 '%2' %3>%4").arg(w->metaObject()->className(), text).arg(needed).arg(room);
     }
