@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
@@ -17,9 +18,11 @@
 #include <QTextDocument>
 #include <QObject>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <QStyle>
 #include <QToolButton>
 #include <QVector>
 #include <QWidget>
@@ -161,13 +164,18 @@ inline QStringList cutCaptions(QWidget *dialog)
         // Only words: numbers and the address box's dots read the same in both languages.
         if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) || w->toolTip() == text)
             continue;
-        // Check and radio boxes measure exactly; a push or tool button's hint has a floor of
-        // its own, so it needs at most its text plus a small frame.
+        // A button's hint adds margins and floors of its own, so it needs at most its
+        // indicator or a small frame beside its text.
         int needed = w->sizeHint().width();
         int room = w->width();
         if (qobject_cast<QLabel *>(w)) {
             needed = w->fontMetrics().horizontalAdvance(text);
             room = w->contentsRect().width();
+        } else if (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w)) {
+            const bool radio = qobject_cast<QRadioButton *>(w);
+            const int indicator = w->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w);
+            const int spacing = w->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+            needed = qMin(needed, indicator + spacing + w->fontMetrics().horizontalAdvance(text));
         } else if (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w)) {
             const auto *button = static_cast<QAbstractButton *>(w);
             needed = qMin(needed, w->fontMetrics().horizontalAdvance(text) + 8 +
