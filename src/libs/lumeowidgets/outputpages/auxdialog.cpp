@@ -186,7 +186,8 @@ void auxDialog::iniUIdialog()
     boxes->setSpacing(10);
     for (const QString &text : {tr("AUXsource"), tr("AUXmode")}) {
         auto *label = new QLabel(text, this);
-        label->setFixedSize(75, 30);
+        label->setMinimumWidth(75);
+        label->setFixedHeight(30);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setProperty("isLumeo", true);
         label->setProperty("isArial", true);
@@ -196,8 +197,8 @@ void auxDialog::iniUIdialog()
     m_mode = new ComboBoxEx(this, QString(), QString(), QString(), false, false);
     m_source->setFixedSize(120, 30);
     m_mode->setFixedSize(120, 30);
-    m_mode->addItem(QStringLiteral("FullScreen"));
-    m_mode->addItem(QStringLiteral("AUTO"));
+    m_mode->addItem(tr("Full Screen"));
+    m_mode->addItem(tr("AUTO"));
     connect(m_source, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &auxDialog::slot_Signal_CurrentChange);
     boxes->addWidget(m_source);
     boxes->addWidget(m_mode);

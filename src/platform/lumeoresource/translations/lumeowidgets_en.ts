@@ -852,7 +852,7 @@
     </message>
     <message>
         <source>SignalLink</source>
-        <translation>Signal Link</translation>
+        <translation>Single Link</translation>
     </message>
     <message>
         <source>DualLink</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>SignalLink</source>
-        <translation>Signal Link</translation>
+        <translation>Single Link</translation>
     </message>
     <message>
         <source>EDID Export</source>
@@ -1685,6 +1685,14 @@
     <message>
         <source>followSwitch</source>
         <translation>Follow Switching</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
     </message>
 </context>
 <context>

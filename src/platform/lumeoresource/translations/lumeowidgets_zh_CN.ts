@@ -852,7 +852,7 @@
     </message>
     <message>
         <source>SignalLink</source>
-        <translation>信号链路</translation>
+        <translation>单链路</translation>
     </message>
     <message>
         <source>DualLink</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>SignalLink</source>
-        <translation>信号链路</translation>
+        <translation>单链路</translation>
     </message>
     <message>
         <source>EDID Export</source>
@@ -1685,6 +1685,14 @@
     <message>
         <source>followSwitch</source>
         <translation>跟随切换</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
     </message>
 </context>
 <context>
