@@ -1185,7 +1185,7 @@
     </message>
     <message>
         <source>Refresh</source>
-        <translation>刷新</translation>
+        <translation>刷新率</translation>
     </message>
     <message>
         <source>Width</source>
