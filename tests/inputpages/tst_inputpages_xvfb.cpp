@@ -247,8 +247,8 @@ TEST(InputPagesOnScreen, TheHdrAnd3dDialogsKeepEveryCaptionWholeInBothLanguages)
         for (const auto &d : dialogs) {
             d.first->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(d.first));
-            d.first->grab().save(WidgetTest::screenshotDir() +
-                                 QStringLiteral("/%1_%2.png").arg(QLatin1String(language), QLatin1String(d.second)));
+            d.first->grab().save(WidgetTest::screenshotDir()
+                                 + QStringLiteral("/%1_%2.png").arg(QLatin1String(language), QLatin1String(d.second)));
             EXPECT_EQ(WidgetTest::cutCaptions(d.first).join(QStringLiteral("; ")).toStdString(), "")
                 << language << " " << d.second;
         }

@@ -155,7 +155,8 @@ inline QStringList cutCaptions(QWidget *dialog)
             continue;
         QString text;
         if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (label->wordWrap() || (label->pixmap() && !label->pixmap()->isNull()) || Qt::mightBeRichText(label->text()))
+            if (label->wordWrap() || (label->pixmap() && !label->pixmap()->isNull())
+                || Qt::mightBeRichText(label->text()))
                 continue;
             text = label->text();
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
@@ -173,13 +174,15 @@ inline QStringList cutCaptions(QWidget *dialog)
             room = w->contentsRect().width();
         } else if (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w)) {
             const bool radio = qobject_cast<QRadioButton *>(w);
-            const int indicator = w->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w);
-            const int spacing = w->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+            const int indicator = w->style()->pixelMetric(
+                radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w);
+            const int spacing = w->style()->pixelMetric(
+                radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
             needed = qMin(needed, indicator + spacing + w->fontMetrics().horizontalAdvance(text));
         } else if (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w)) {
             const auto *button = static_cast<QAbstractButton *>(w);
-            needed = qMin(needed, w->fontMetrics().horizontalAdvance(text) + 8 +
-                                      (button->icon().isNull() ? 0 : button->iconSize().width() + 4));
+            needed = qMin(needed, w->fontMetrics().horizontalAdvance(text) + 8
+                                      + (button->icon().isNull() ? 0 : button->iconSize().width() + 4));
         }
         if (needed > room)
             cut << QStringLiteral("%1 '%2' %3>%4").arg(w->metaObject()->className(), text).arg(needed).arg(room);

@@ -128,12 +128,13 @@ TEST(OutputPagesOnScreen, TheResolutionPageAndAuxDialogsKeepEveryCaptionWholeInB
         windows.updateAuxVisable();
         StateModel::TeleprompterInfo r;
         auxDialog position({r, r, r}, QSize(1920, 1080), nullptr, "AUX");
-        const std::pair<QWidget *, const char *> shown[] = {{&page, "resolution"}, {&windows, "aux"}, {&position, "auxposition"}};
+        const std::pair<QWidget *, const char *> shown[] = {
+            {&page, "resolution"}, {&windows, "aux"}, {&position, "auxposition"}};
         for (const auto &d : shown) {
             d.first->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(d.first));
-            d.first->grab().save(WidgetTest::screenshotDir() +
-                                 QStringLiteral("/%1_%2.png").arg(QLatin1String(d.second), QLatin1String(language)));
+            d.first->grab().save(WidgetTest::screenshotDir()
+                                 + QStringLiteral("/%1_%2.png").arg(QLatin1String(d.second), QLatin1String(language)));
             EXPECT_EQ(WidgetTest::cutCaptions(d.first).join(QStringLiteral("; ")).toStdString(), "")
                 << language << " " << d.second;
         }

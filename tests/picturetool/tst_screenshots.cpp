@@ -98,7 +98,8 @@ TEST(PictureToolScreenshots, TheToolKeepsEveryCaptionWholeInBothLanguages)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
             const QString name = QStringLiteral("/picturetool_%1_%2.png").arg(QLatin1String(language)).arg(int(kind));
             tool.grab().save(QString(LUMEO_SCREENSHOT_DIR) + name);
-            EXPECT_EQ(WidgetTest::cutCaptions(&tool).join(QStringLiteral("; ")).toStdString(), "") << language << " " << int(kind);
+            EXPECT_EQ(WidgetTest::cutCaptions(&tool).join(QStringLiteral("; ")).toStdString(), "")
+                << language << " " << int(kind);
         }
         QCoreApplication::removeTranslator(&catalogue);
     }

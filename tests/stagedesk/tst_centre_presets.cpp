@@ -472,7 +472,8 @@ TEST_F(CentrePresets, TheDialogKeepsEveryCaptionWholeInBothLanguages)
         QCoreApplication::installTranslator(&catalogue);
         dialog()->show();
         QCoreApplication::processEvents();
-        dialog()->grab().save(WidgetTest::screenshotDir() + QStringLiteral("/presets_%1.png").arg(QLatin1String(language)));
+        dialog()->grab().save(WidgetTest::screenshotDir()
+                              + QStringLiteral("/presets_%1.png").arg(QLatin1String(language)));
         EXPECT_EQ(WidgetTest::cutCaptions(dialog()).join(QStringLiteral("; ")).toStdString(), "") << language;
         dialog()->hide();
         QCoreApplication::removeTranslator(&catalogue);

@@ -700,8 +700,8 @@ TEST_F(PanelTest, EveryPageKeepsItsCaptionsWholeInBothLanguages)
         for (int page = 0; page < 3; ++page) {
             QTest::mouseClick(panel->tabButtons().at(page), Qt::LeftButton);
             QCoreApplication::processEvents();
-            panel->grab().save(WidgetTest::screenshotDir() +
-                               QStringLiteral("/panel_%1_%2.png").arg(QLatin1String(language)).arg(page));
+            panel->grab().save(WidgetTest::screenshotDir()
+                               + QStringLiteral("/panel_%1_%2.png").arg(QLatin1String(language)).arg(page));
             EXPECT_EQ(WidgetTest::cutCaptions(panel.get()).join(QStringLiteral("; ")).toStdString(), "")
                 << language << " page " << page;
         }

@@ -79,7 +79,6 @@ TEST(SystemDialogScreens, TheDialogsDrawTheirPartsWithTheApplicationStyle)
     }
 }
 
-
 TEST(SystemDialogScreens, InBothLanguagesNoCaptionIsCut)
 {
     StyleSheet style;
@@ -93,13 +92,18 @@ TEST(SystemDialogScreens, InBothLanguagesNoCaptionIsCut)
         FrmTestScreen testScreen(nullptr, QString());
         RestoreSaveIp reset(nullptr, QString());
         systemBackup backup(nullptr, QString(), true);
-        const std::pair<QWidget *, const char *> dialogs[] = {
-            {&network, "network"}, {&workMode, "workmode"}, {&testScreen, "testscreen"}, {&reset, "reset"}, {&backup, "backup"}};
+        const std::pair<QWidget *, const char *> dialogs[] = {{&network, "network"},
+                                                              {&workMode, "workmode"},
+                                                              {&testScreen, "testscreen"},
+                                                              {&reset, "reset"},
+                                                              {&backup, "backup"}};
         for (const auto &d : dialogs) {
             d.first->show();
             QCoreApplication::processEvents();
-            d.first->grab().save(WidgetTest::screenshotDir() + QStringLiteral("/%1_%2.png").arg(QLatin1String(language), QLatin1String(d.second)));
-            EXPECT_EQ(WidgetTest::cutCaptions(d.first).join(QStringLiteral("; ")).toStdString(), "") << language << " " << d.second;
+            d.first->grab().save(WidgetTest::screenshotDir()
+                                 + QStringLiteral("/%1_%2.png").arg(QLatin1String(language), QLatin1String(d.second)));
+            EXPECT_EQ(WidgetTest::cutCaptions(d.first).join(QStringLiteral("; ")).toStdString(), "")
+                << language << " " << d.second;
         }
         QCoreApplication::removeTranslator(&catalogue);
     }

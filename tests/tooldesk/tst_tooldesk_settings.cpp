@@ -1729,7 +1729,8 @@ TEST_F(SettingsPage, TheThreePagesKeepEveryCaptionWholeInBothLanguages)
     for (const char *language : {"en", "zh_CN"}) {
         QTranslator pages;
         QTranslator widgets;
-        ASSERT_TRUE(pages.load(QStringLiteral("tooldesk_") + QLatin1String(language), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        ASSERT_TRUE(
+            pages.load(QStringLiteral("tooldesk_") + QLatin1String(language), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
         ASSERT_TRUE(widgets.load(QStringLiteral("lumeowidgets_") + QLatin1String(language),
                                  QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
         QCoreApplication::installTranslator(&pages);
@@ -1740,8 +1741,8 @@ TEST_F(SettingsPage, TheThreePagesKeepEveryCaptionWholeInBothLanguages)
             p.first->resize(1900, 120);
             p.first->show();
             QCoreApplication::processEvents();
-            p.first->grab().save(WidgetTest::screenshotDir() +
-                                 QStringLiteral("/%1_%2.png").arg(QLatin1String(p.second), QLatin1String(language)));
+            p.first->grab().save(WidgetTest::screenshotDir()
+                                 + QStringLiteral("/%1_%2.png").arg(QLatin1String(p.second), QLatin1String(language)));
             EXPECT_EQ(WidgetTest::cutCaptions(p.first).join(QStringLiteral("; ")).toStdString(), "")
                 << language << " " << p.second;
             p.first->hide();

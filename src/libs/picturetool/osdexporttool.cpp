@@ -422,8 +422,8 @@ void OSDExportTool::on_notifyAddTable(int index)
     const int limit = getListLimitCount();
     const int n = getValidTabIndex();
     if (m_tabWidget->count() >= limit || n < 0) {
-        CustomMegBox::informationMessageBox(this, tr("Tip"),
-                                            tr("The limit is %1, no more can be added.").arg(limit), tr("OK"));
+        CustomMegBox::informationMessageBox(this, tr("Tip"), tr("The limit is %1, no more can be added.").arg(limit),
+                                            tr("OK"));
         return;
     }
     m_tabWidget->setIndex(n);
@@ -452,7 +452,8 @@ void OSDExportTool::on_removeTable(int index)
         mayClose = getPGMBkgUsedImageSource() == 2 || n != p + 1 || p == -1;
     }
     if (!mayClose) {
-        CustomMegBox::waringMessageBox(this, tr("Tip"), tr("The picture is in use, no deletion is allowed."), tr("Yes"));
+        CustomMegBox::waringMessageBox(this, tr("Tip"), tr("The picture is in use, no deletion is allowed."),
+                                       tr("Yes"));
         return;
     }
     m_tabWidget->removeTab(index);
@@ -516,8 +517,7 @@ void OSDExportTool::clearAllData()
 
 void OSDExportTool::slot_createButten()
 {
-    if (CustomMegBox::questionMessageBox(this, tr("Tip"), tr("Clear all current OSD data?"),
-                                         tr("Yes"), tr("No")))
+    if (CustomMegBox::questionMessageBox(this, tr("Tip"), tr("Clear all current OSD data?"), tr("Yes"), tr("No")))
         clearAllData();
 }
 

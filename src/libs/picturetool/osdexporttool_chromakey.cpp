@@ -297,9 +297,9 @@ void OSDExportTool::slot_Resetbutton()
             }
         }
     }
-    CustomMegBox::informationMessageBox(this, tr("Tip"),
-                                        "OSD" + QString::number(m_tabWidget->currentIndex() + 1) + tr(" has been reset successfully."),
-                                        tr("OK"));
+    CustomMegBox::informationMessageBox(
+        this, tr("Tip"), "OSD" + QString::number(m_tabWidget->currentIndex() + 1) + tr(" has been reset successfully."),
+        tr("OK"));
 }
 
 void OSDExportTool::slot_setColorOfMouse(double x, double y, double PicX, double PicY)

@@ -61,8 +61,8 @@ void ImageWidget::setWheelEvent(QWheelEvent *event)
 
 void ImageWidget::OnSelectImage()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Image"), QStringLiteral("./"),
-                                                      tr("Images (*.png *.xpm *.jpg)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open Image"), QStringLiteral("./"), tr("Images (*.png *.xpm *.jpg)"));
     if (path.isEmpty())
         return;
     m_imageFile = path;

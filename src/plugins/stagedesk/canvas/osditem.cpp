@@ -448,8 +448,10 @@ QMenu *OSDItem::buildContextMenu()
         const bool order = !book->isDeviceWG41(devices.first()) &&
                            (!supportsNewOsd() || !m || m->getOSDType() != 1);
         if (order) {
-            connect(menu->addAction(trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "top"))), &QAction::triggered, this, &OSDItem::slot_setTop);
-            connect(menu->addAction(trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "bottom"))), &QAction::triggered, this, &OSDItem::slot_setBottom);
+            connect(menu->addAction(trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "top"))), &QAction::triggered,
+                    this, &OSDItem::slot_setTop);
+            connect(menu->addAction(trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "bottom"))),
+                    &QAction::triggered, this, &OSDItem::slot_setBottom);
         }
     }
     connect(menu->addAction(getOsdRemoveActionText()), &QAction::triggered, this, &OSDItem::slot_removeAllImages);

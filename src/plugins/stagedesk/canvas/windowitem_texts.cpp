@@ -27,12 +27,14 @@ int roundHalfUp(double value)
 
 QString WindowItem::getPosName() const
 {
-    return tr_(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Start:")) + QStringLiteral("[%1,%2]").arg(roundHalfUp(x())).arg(roundHalfUp(y()));
+    return tr_(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Start:"))
+           + QStringLiteral("[%1,%2]").arg(roundHalfUp(x())).arg(roundHalfUp(y()));
 }
 
 QString WindowItem::getSizeName() const
 {
-    return tr_(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Size:")) + QStringLiteral("[%1,%2]").arg(getwidth(), 0, 'g', 6).arg(getheight(), 0, 'g', 6);
+    return tr_(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Size:"))
+           + QStringLiteral("[%1,%2]").arg(getwidth(), 0, 'g', 6).arg(getheight(), 0, 'g', 6);
 }
 
 QString WindowItem::getPriorityName() const

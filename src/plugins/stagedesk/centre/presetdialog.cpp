@@ -669,20 +669,20 @@ bool presetDialog::isSupportPGMEdit(StateModel::DeviceBaseInfo &device)
 void presetDialog::reTranslateUI()
 {
     if (m_closeButton)
-        m_closeButton->setToolTip(QCoreApplication::translate("presetDialog", "Close"));
+        m_closeButton->setToolTip(tr("Close"));
     if (m_btnOk)
-        m_btnOk->setText(QCoreApplication::translate("presetDialog", "OK"));
+        m_btnOk->setText(tr("OK"));
     if (m_btnCancel)
-        m_btnCancel->setText(QCoreApplication::translate("presetDialog", "Cancel"));
+        m_btnCancel->setText(tr("Cancel"));
     if (m_btnApply)
-        m_btnApply->setText(QCoreApplication::translate("presetDialog", "Apply"));
-    m_btnSave->Init(QCoreApplication::translate("presetDialog", "Save"));
-    m_btnSceneIn->Init(QCoreApplication::translate("presetDialog", "Scene In"));
-    m_btnSceneOut->Init(QCoreApplication::translate("presetDialog", "Scene Out"));
-    m_btnClear->Init(QCoreApplication::translate("presetDialog", "Clear"));
-    m_btnClearAll->Init(QCoreApplication::translate("presetDialog", "Clear All"));
-    m_btnPlay->Init(QCoreApplication::translate("presetDialog", "Play"));
-    setWindowTitle(QCoreApplication::translate("presetDialog", "presetNew"));
+        m_btnApply->setText(tr("Apply"));
+    m_btnSave->Init(tr("Save"));
+    m_btnSceneIn->Init(tr("Scene In"));
+    m_btnSceneOut->Init(tr("Scene Out"));
+    m_btnClear->Init(tr("Clear"));
+    m_btnClearAll->Init(tr("Clear All"));
+    m_btnPlay->Init(tr("Play"));
+    setWindowTitle(tr("presetNew"));
     for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
         tile->reTranslateUI();
     updateEffectControlsLangue();
@@ -932,10 +932,9 @@ void presetDialog::slot_buttonIncr_clicked()
 
 void presetDialog::slot_OnBtnPresetSencein()
 {
-    const int answer = CustomMegBox::questionMessageBox(
-        CentreSelection::mainWindow(), QCoreApplication::translate("presetDialog", "Tips"),
-        QCoreApplication::translate("presetDialog", "All scenes will be covered. Do you want to continue?"),
-        QCoreApplication::translate("presetDialog", "OK"), QCoreApplication::translate("presetDialog", "Cancel"));
+    const int answer = CustomMegBox::questionMessageBox(CentreSelection::mainWindow(), tr("Tips"),
+                                                        tr("All scenes will be covered. Do you want to continue?"),
+                                                        tr("OK"), tr("Cancel"));
     if (answer == 1)
         emit signal_OnBtnPresetSencein();
 }

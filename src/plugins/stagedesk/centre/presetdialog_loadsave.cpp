@@ -156,7 +156,7 @@ void presetDialog::slot_loadPresetData()
     if (m_isOnlySupportSave) {
         const int target = isPGMEditInSwitchMode(first) ? 1 : 0;
         if (!scenes->getEditPresetIsHasData(devices, PresetEditStatusType(target))) {
-            CustomMegBox::waringMessageBox(this, QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "preset is empty is not save"), QCoreApplication::translate("presetDialog", "Yes"));
+            CustomMegBox::waringMessageBox(this, tr("Tip"), tr("preset is empty is not save"), tr("Yes"));
             if (tile)
                 tile->setSelected(false, !isPresetDataEmpty() ? true : false);
             reselectCurrent();
@@ -185,7 +185,7 @@ void presetDialog::slot_loadPresetData()
         if (tile)
             tile->setSelected(false, false);
         reselectCurrent();
-        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "empty preset not support load"), QCoreApplication::translate("presetDialog", "OK"));
+        IConfigure::showInformationMessageBox(tr("Tip"), tr("empty preset not support load"), tr("OK"));
     };
     if (type == 2) {
         if (isPresetDataEmpty()) {
@@ -277,8 +277,8 @@ void presetDialog::loadPreset(int id)
     auto *box = new CustomMegBox;
     connect(box, &CustomMegBox::signal_doThings, this, &presetDialog::signal_refreshDeviceData);
     connect(box, &CustomMegBox::signal_doThings, box, &QObject::deleteLater);
-    box->questionMessageBox(mainWindow(), QCoreApplication::translate("presetDialog", "tip"),
-                            QCoreApplication::translate("presetDialog", "Software and hardware data are not synchronized, please sync data!"), QCoreApplication::translate("presetDialog", "ok"));
+    box->questionMessageBox(mainWindow(), tr("tip"),
+                            tr("Software and hardware data are not synchronized, please sync data!"), tr("ok"));
 }
 
 void presetDialog::slot_OnInputInfoReadFinished(bool, QList<StateModel::ST_ResultData> result)
@@ -347,13 +347,13 @@ void presetDialog::slot_saveRightKeyPresetData(int presetId)
     const int target = isPGMEditInSwitchMode(first) ? 1 : 0;
     if (!StateModel::ScenesDataModel::getInstance()->getEditPresetIsHasData(devices,
                                                                            PresetEditStatusType(target))) {
-        CustomMegBox::waringMessageBox(this, QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "preset is empty is not save"), QCoreApplication::translate("presetDialog", "Yes"));
+        CustomMegBox::waringMessageBox(this, tr("Tip"), tr("preset is empty is not save"), tr("Yes"));
         return;
     }
     if (getPresetsDataStat(ids)) {
         const int answer = CustomMegBox::questionMessageBox(
-            this, QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), QCoreApplication::translate("presetDialog", "Yes"),
-            QCoreApplication::translate("presetDialog", "No"));
+            this, tr("Tip"), tr("Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), tr("Yes"),
+            tr("No"));
         if (answer != 1) {
             m_isRightKeySaveRefused = true;
             return;
@@ -370,8 +370,7 @@ void presetDialog::slot_savePresetData()
         return;
     if (getPresetsDataStat(ids)) {
         const int answer = IConfigure::showQuestionMessageBox(
-            QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), QCoreApplication::translate("presetDialog", "Yes"),
-            QCoreApplication::translate("presetDialog", "No"));
+            tr("Tip"), tr("Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), tr("Yes"), tr("No"));
         if (answer != 1) {
             m_isButtonSaveRefused = true;
             return;
@@ -412,12 +411,12 @@ void presetDialog::slot_clearRightKeyPresetData(int presetId)
         return;
     }
     if (!getPresetsDataStat(ids)) {
-        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"), getPresetName(ids) + QCoreApplication::translate("presetDialog", " is empty."), QCoreApplication::translate("presetDialog", "OK"));
+        IConfigure::showInformationMessageBox(tr("Tip"), getPresetName(ids) + tr(" is empty."), tr("OK"));
         return;
     }
-    if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to clear preset ") + getPresetName(ids) +
-                                                           QStringLiteral("?"),
-                                           QCoreApplication::translate("presetDialog", "Yes"), QCoreApplication::translate("presetDialog", "No")) != 1)
+    if (IConfigure::showQuestionMessageBox(
+            tr("Tip"), tr("Whether to clear preset ") + getPresetName(ids) + QStringLiteral("?"), tr("Yes"), tr("No"))
+        != 1)
         return;
     QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
     if (devices.isEmpty())
@@ -439,11 +438,10 @@ void presetDialog::slot_clearRightKeyPresetData(int presetId)
 void presetDialog::slot_clearAllPresetData()
 {
     if (getPresetsDataStat(getAllPresetIdList())) {
-        if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to clear all preset?"), QCoreApplication::translate("presetDialog", "Yes"),
-                                               QCoreApplication::translate("presetDialog", "No")) == 1)
+        if (IConfigure::showQuestionMessageBox(tr("Tip"), tr("Whether to clear all preset?"), tr("Yes"), tr("No")) == 1)
             clearAllPreset();
     } else {
-        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "All presets is empty."), QCoreApplication::translate("presetDialog", "OK"));
+        IConfigure::showInformationMessageBox(tr("Tip"), tr("All presets is empty."), tr("OK"));
     }
 }
 
@@ -586,9 +584,10 @@ void presetDialog::slot_copyPresetData(int srcPresetId, int dstPresetId)
     if (!data || !m_editAreaHasData)
         return;
     if (getPresetsDataStat(QList<int>{dstPresetId})) {
-        if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to save preset ") + getPresetName(dstPresetId) +
-                                                               QStringLiteral("?"),
-                                               QCoreApplication::translate("presetDialog", "Yes"), QCoreApplication::translate("presetDialog", "No")) != 1)
+        if (IConfigure::showQuestionMessageBox(
+                tr("Tip"), tr("Whether to save preset ") + getPresetName(dstPresetId) + QStringLiteral("?"), tr("Yes"),
+                tr("No"))
+            != 1)
             return;
     }
     m_copyPresetId = -1;

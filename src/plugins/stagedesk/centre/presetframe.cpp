@@ -419,12 +419,18 @@ void PresetFrame::slot_loadPresetData()
     if (id == kNoPreset)
         return;
     if (isPresetDataEmpty()) {
-        IConfigure::showInformationMessageBox(frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Tip")), frameTr(QT_TRANSLATE_NOOP("PresetFrame", "empty preset not support load")), frameTr(QT_TRANSLATE_NOOP("PresetFrame", "OK")));
+        IConfigure::showInformationMessageBox(
+            frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Tip")),
+            frameTr(QT_TRANSLATE_NOOP("PresetFrame", "empty preset not support load")),
+            frameTr(QT_TRANSLATE_NOOP("PresetFrame", "OK")));
         return;
     }
-    if (IConfigure::showQuestionMessageBox(frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Tip")), frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Whether to load preset ")) + getPresetName(id) +
-                                                               QStringLiteral("?"),
-                                           frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Yes")), frameTr(QT_TRANSLATE_NOOP("PresetFrame", "No"))) != 1)
+    if (IConfigure::showQuestionMessageBox(frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Tip")),
+                                           frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Whether to load preset "))
+                                               + getPresetName(id) + QStringLiteral("?"),
+                                           frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Yes")),
+                                           frameTr(QT_TRANSLATE_NOOP("PresetFrame", "No")))
+        != 1)
         return;
     const QList<StateModel::DeviceBaseInfo> devices = getCurrentDeviceInfo();
     if (devices.isEmpty())
@@ -477,12 +483,18 @@ void PresetFrame::slot_clearPresetData()
         return;
     }
     if (!getPresetsDataStat(ids)) {
-        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"), getPresetName(ids) + QCoreApplication::translate("presetDialog", " is empty."), QCoreApplication::translate("presetDialog", "OK"));
+        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"),
+                                              getPresetName(ids)
+                                                  + QCoreApplication::translate("presetDialog", " is empty."),
+                                              QCoreApplication::translate("presetDialog", "OK"));
         return;
     }
-    if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to clear preset ") + getPresetName(ids) +
-                                                           QStringLiteral("?"),
-                                           QCoreApplication::translate("presetDialog", "Yes"), QCoreApplication::translate("presetDialog", "No")) != 1)
+    if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"),
+                                           QCoreApplication::translate("presetDialog", "Whether to clear preset ")
+                                               + getPresetName(ids) + QStringLiteral("?"),
+                                           QCoreApplication::translate("presetDialog", "Yes"),
+                                           QCoreApplication::translate("presetDialog", "No"))
+        != 1)
         return;
     QList<StateModel::DeviceBaseInfo> devices = getCurrentDeviceInfo();
     if (devices.isEmpty())
@@ -518,10 +530,16 @@ void PresetFrame::clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices)
 void PresetFrame::slot_clearAllPresetData()
 {
     if (!getPresetsDataStat(getAllPresetIdList())) {
-        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "All presets is empty."), QCoreApplication::translate("presetDialog", "OK"));
+        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"),
+                                              QCoreApplication::translate("presetDialog", "All presets is empty."),
+                                              QCoreApplication::translate("presetDialog", "OK"));
         return;
     }
-    if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"), QCoreApplication::translate("presetDialog", "Whether to clear all preset?"), QCoreApplication::translate("presetDialog", "Yes"), QCoreApplication::translate("presetDialog", "No")) != 1)
+    if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"),
+                                           QCoreApplication::translate("presetDialog", "Whether to clear all preset?"),
+                                           QCoreApplication::translate("presetDialog", "Yes"),
+                                           QCoreApplication::translate("presetDialog", "No"))
+        != 1)
         return;
     const QList<StateModel::DeviceBaseInfo> devices = getCurrentDeviceInfo();
     if (!devices.isEmpty())

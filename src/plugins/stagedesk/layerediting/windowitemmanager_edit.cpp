@@ -30,8 +30,8 @@ using StateModel::DeviceScenesData;
 namespace {
 
 constexpr int kPixelCap = 3250000;
-const char kWindowCountText[] =
-    QT_TRANSLATE_NOOP("StageDeskTranslate", "The current window number has exceed the maximum support window size of the product!");
+const char kWindowCountText[] = QT_TRANSLATE_NOOP(
+    "StageDeskTranslate", "The current window number has exceed the maximum support window size of the product!");
 
 StateModel::DeviceBookModel *book()
 {
@@ -258,12 +258,15 @@ QList<DeviceBaseInfo> WindowItemManager::getValidDeviceList(const QList<DeviceBa
 bool WindowItemManager::passesBY5Rules(const DeviceBaseInfo &target, bool drawn)
 {
     if (isExceedLimitDP12WindowCount(target)) {
-        showText(QT_TRANSLATE_NOOP("StageDeskTranslate", "The number of windows open on the DP1.2 interface has reached the upper limit!"));
+        showText(QT_TRANSLATE_NOOP("StageDeskTranslate",
+                                   "The number of windows open on the DP1.2 interface has reached the upper limit!"));
         return false;
     }
     if (!canNewBY5WindowOPenOrSwitchSignal(target)) {
         if (drawn)
-            showText(QT_TRANSLATE_NOOP("WindowItemManager", "Exceeded the normal window opening limit of the current device！"), "WindowItemManager");
+            showText(QT_TRANSLATE_NOOP("WindowItemManager",
+                                       "Exceeded the normal window opening limit of the current device！"),
+                     "WindowItemManager");
         else
             showText(kWindowCountText);
         return false;
@@ -304,7 +307,8 @@ bool WindowItemManager::passesLayerRules(WindowItem *item, const DeviceBaseInfo 
     if (b->isDeviceZW38(target)) {
         const int type = input.getInputSourceType();
         if ((type == 14 && m_optMosaic) || (type == 18 && m_dviMosaic)) {
-            showText(QT_TRANSLATE_NOOP("StageDeskTranslate", "The layer does not support DVI MOSAIC or OPT MOSAIC source!"));
+            showText(
+                QT_TRANSLATE_NOOP("StageDeskTranslate", "The layer does not support DVI MOSAIC or OPT MOSAIC source!"));
             updateZW38WindowStatus();
             return false;
         }
@@ -410,10 +414,12 @@ WindowItem *WindowItemManager::openWindow(QPointF pos, const QSizeF &given, cons
             const int answer = canCreateWindow(QList<DeviceBaseInfo>{target}, aClass);
             if (answer == 2) {
                 showText(b->isDeviceBY5(target)
-                             ? QT_TRANSLATE_NOOP("StageDeskTranslate",
-                                                 "The number of windows open on the DP interface has reached the upper limit!")
-                             : QT_TRANSLATE_NOOP("StageDeskTranslate",
-                                                 "The maximum number of layers supported by the DL connector has been reached."));
+                             ? QT_TRANSLATE_NOOP(
+                                 "StageDeskTranslate",
+                                 "The number of windows open on the DP interface has reached the upper limit!")
+                             : QT_TRANSLATE_NOOP(
+                                 "StageDeskTranslate",
+                                 "The maximum number of layers supported by the DL connector has been reached."));
                 return nullptr;
             }
             if (answer == 3) {
