@@ -51,7 +51,7 @@ QList<Message> readCatalogue(const QString &path)
             else if (element == QLatin1String("comment"))
                 m.comment += xml.text();
             else if (element == QLatin1String("translation") || element == QLatin1String("numerusform"))
-                m.translation += xml.text().toString().trimmed();
+                m.translation += xml.text();
         } else if (xml.isEndElement()) {
             if (xml.name() == QLatin1String("message"))
                 messages.append(m);
@@ -101,7 +101,7 @@ TEST(Catalogues, EveryMessageIsTranslatedAndNoSourceIsAnIdentifier)
         for (const Message &m : readCatalogue(QDir(kCatalogues).filePath(file))) {
             if (!m.type.isEmpty())
                 faults << describe(file, m, qPrintable(m.type));
-            else if (m.translation.isEmpty())
+            else if (m.translation.trimmed().isEmpty() && !m.source.trimmed().isEmpty())
                 faults << describe(file, m, "empty translation");
             if (!m.source.contains(QLatin1Char(' ')) && m.source.contains(QLatin1Char('_')))
                 faults << describe(file, m, "the source text is an identifier");

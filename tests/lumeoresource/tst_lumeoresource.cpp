@@ -300,3 +300,27 @@ TEST(LumeoResource, EnglishCataloguesCoverTheWidgetTexts)
     for (const Entry &e : entries)
         EXPECT_EQ(english(e.context, e.source), QString::fromUtf8(e.english)) << e.context << " " << e.source;
 }
+
+TEST(LumeoResource, LibraryCataloguesFollowTheLanguageAndLeaveOutTheOwnOnes)
+{
+    const QString folder = QStringLiteral(LUMEO_TRANSLATIONS_DIR);
+    const auto text = [](const char *context, const char *source) {
+        return QCoreApplication::translate(context, source);
+    };
+    const QStringList chinese = LumeoResource::installLibraryTranslations(
+        folder, QStringLiteral("zh_CN"), {QStringLiteral("Lumeo"), QStringLiteral("lumeocore")});
+    EXPECT_TRUE(chinese.contains(QStringLiteral("flashdialog")) && chinese.contains(QStringLiteral("bxwidgets")))
+        << chinese.join(' ').toStdString();
+    EXPECT_FALSE(chinese.contains(QStringLiteral("Lumeo")) || chinese.contains(QStringLiteral("lumeocore")));
+    EXPECT_EQ(text("FrimWare_Upgrade", "devcount"), QString::fromUtf8("设备数："));
+    EXPECT_EQ(text("Bx::Widgets::FramelessDialog", "Cancel"), QString::fromUtf8("取消"));
+    EXPECT_EQ(text("LumeoCore::Internal::MainWindow", "Device is offline!"), QStringLiteral("Device is offline!"));
+
+    // A switch replaces the set: nothing of the Chinese one answers any more.
+    const QStringList english = LumeoResource::installLibraryTranslations(folder, QStringLiteral("en"), {});
+    EXPECT_TRUE(english.contains(QStringLiteral("Lumeo")) && english.size() == LumeoResource::catalogueNames(folder, QStringLiteral("en")).size());
+    EXPECT_EQ(text("FrimWare_Upgrade", "devcount"), QStringLiteral("Devices:"));
+    EXPECT_EQ(text("Bx::Widgets::FramelessDialog", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_TRUE(LumeoResource::installLibraryTranslations(folder, QStringLiteral("fr"), {}).isEmpty());
+    EXPECT_EQ(text("FrimWare_Upgrade", "devcount"), QStringLiteral("devcount"));
+}

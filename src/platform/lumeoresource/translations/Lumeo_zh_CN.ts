@@ -5,27 +5,27 @@
     <name>AppTranslate</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>channel is occupied. acquire the channel exclusive permission</source>
-        <translation type="unfinished"></translation>
+        <translation>通道已被占用，是否获取通道独占权限</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>kill Corvane fail</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 Corvane 失败</translation>
     </message>
     <message>
         <source>cann&apos;t find core plugin!</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到核心插件！</translation>
     </message>
 </context>
 </TS>

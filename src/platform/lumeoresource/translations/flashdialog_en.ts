@@ -43,10 +43,6 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <source>curselect_linkport</source>
-        <translation>Current link port:</translation>
-    </message>
-    <message>
         <source>devcount</source>
         <translation>Devices:</translation>
     </message>
@@ -69,14 +65,6 @@
     <message>
         <source>programupdate</source>
         <translation>Program update</translation>
-    </message>
-    <message>
-        <source>online_update</source>
-        <translation>Online update</translation>
-    </message>
-    <message>
-        <source>local_update</source>
-        <translation>Local update</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -104,7 +92,7 @@
     </message>
     <message>
         <source>ImageDataTail</source>
-        <translation>ImageDataTail</translation>
+        <translation>Image Data Tail</translation>
     </message>
     <message>
         <source>Image</source>
@@ -181,6 +169,18 @@
     <message>
         <source>devName</source>
         <translation>Device name</translation>
+    </message>
+    <message>
+        <source>Current link port:</source>
+        <translation>Current link port:</translation>
+    </message>
+    <message>
+        <source>Online update</source>
+        <translation>Online update</translation>
+    </message>
+    <message>
+        <source>Local update</source>
+        <translation>Local update</translation>
     </message>
 </context>
 <context>
