@@ -4,6 +4,9 @@
 // opens (with the lists of its drop-downs) are grabbed into LUMEO_PROBE_SHOTS, checked and
 // closed. Each finding is printed as "fault <window> <widget> <what>", a key-like text
 // shown as it is as "note ...", each grab as "shot <file>", and "done survey" at the end.
+// A "do-language" file holding a language's display name has the probe choose it in the
+// System page's Language dialog as the operator does (an empty file chooses nothing);
+// then it prints the texts the operator reads as "said <widget> <text>" and "done language".
 #include <runapp.h>
 
 #include <QAbstractButton>
@@ -25,6 +28,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -339,10 +343,108 @@ private:
         m_wait = 4;
     }
 
+    QAbstractButton *toolTab(const QString &name) const
+    {
+        for (QWidget *w : QApplication::allWidgets()) {
+            auto *b = qobject_cast<QAbstractButton *>(w);
+            if (b && b->property("isToolDeskTab").toBool() && b->objectName() == name && b->isVisible())
+                return b;
+        }
+        return nullptr;
+    }
+
+    QWidget *openWindowOf(const char *className) const
+    {
+        for (QWidget *w : openWindows())
+            if (w->inherits(className))
+                return w;
+        return nullptr;
+    }
+
+    void chooseLanguage(const QString &displayName)
+    {
+        if (displayName.isEmpty()) {
+            m_steps << [this] { sayTexts(); };
+            return;
+        }
+        m_steps << [this] {
+            if (QAbstractButton *tab = toolTab(QStringLiteral("tab_0")))
+                QTest::mouseClick(tab, Qt::LeftButton);
+            m_wait = 4;
+        };
+        m_steps << [this] {
+            QMainWindow *main = mainWindow();
+            for (QPushButton *host : main ? main->findChildren<QPushButton *>(QStringLiteral("Language")) : QList<QPushButton *>())
+                if (host->property("CustomToolButton").toBool() && host->isVisible())
+                    press(host);
+            m_wait = 8;
+        };
+        m_steps << [this] {
+            QWidget *dialog = openWindowOf("LanguageSelect");
+            auto *combo = dialog ? dialog->findChild<QComboBox *>() : nullptr;
+            if (!combo) {
+                say(QStringLiteral("fault language no Language dialog"));
+                return;
+            }
+            QTest::mouseClick(combo, Qt::LeftButton);
+            m_wait = 4;
+        };
+        m_steps << [this, displayName] {
+            QWidget *dialog = openWindowOf("LanguageSelect");
+            auto *combo = dialog ? dialog->findChild<QComboBox *>() : nullptr;
+            const int row = combo ? combo->findText(displayName) : -1;
+            if (row < 0) {
+                say(QStringLiteral("fault language \"%1\" not offered").arg(displayName));
+                return;
+            }
+            QAbstractItemView *view = combo->view();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->visualRect(combo->model()->index(row, combo->modelColumn())).center());
+            m_wait = 4;
+        };
+        m_steps << [this] {
+            QWidget *dialog = openWindowOf("LanguageSelect");
+            for (QPushButton *ok : dialog ? dialog->findChildren<QPushButton *>() : QList<QPushButton *>())
+                if (ok->property("isActiveButton").toBool() && ok->isVisible())
+                    QTest::mouseClick(ok, Qt::LeftButton);
+            m_wait = 8;
+        };
+        m_steps << [this] {
+            say(QStringLiteral("said dialog-open %1").arg(openWindowOf("LanguageSelect") ? 1 : 0));
+            sayTexts();
+        };
+    }
+
+    // What the operator reads in the window: the device tab, the tool strip's tabs and the
+    // System page's buttons.
+    void sayTexts()
+    {
+        if (QMainWindow *main = mainWindow()) {
+            if (auto *device = main->findChild<QAbstractButton *>(QStringLiteral("m_Btn_Dev")))
+                say(QStringLiteral("said m_Btn_Dev ") + device->text());
+            for (const QString &name : {QStringLiteral("tab_0"), QStringLiteral("tab_1"), QStringLiteral("tab_2")})
+                if (QAbstractButton *tab = toolTab(name))
+                    say(QStringLiteral("said %1 %2").arg(name, tab->text()));
+        }
+        say(QStringLiteral("done language"));
+    }
+
     void tick()
     {
         if (m_wait > 0) {
             --m_wait;
+            return;
+        }
+        if (!m_steps.isEmpty()) {
+            const std::function<void()> step = m_steps.takeFirst();
+            step();
+            return;
+        }
+        QFile language(QDir(m_folder).filePath(QStringLiteral("do-language")));
+        if (language.open(QIODevice::ReadOnly)) {
+            const QString name = QString::fromUtf8(language.readAll()).trimmed();
+            language.remove();
+            chooseLanguage(name);
             return;
         }
         if (!m_started) {
@@ -358,12 +460,7 @@ private:
                 m_wait = 4;
             }
             plan();
-            return;
         }
-        if (m_steps.isEmpty())
-            return;
-        const std::function<void()> step = m_steps.takeFirst();
-        step();
     }
 
     QString m_folder;
