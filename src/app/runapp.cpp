@@ -69,8 +69,8 @@ bool settleCompanion(QSplashScreen &splash)
         return true;
     splash.hide();
     const int answer = CustomMegBox::questionMessageBox(
-        nullptr, AppTranslate::tr("Tips"), AppTranslate::tr("channel is occupied. acquire the channel exclusive permission"), AppTranslate::tr("OK"),
-        AppTranslate::tr("Cancel"), QSize(650, 200), true);
+        nullptr, AppTranslate::tr("Tips"), AppTranslate::tr("channel is occupied. acquire the channel exclusive permission"),
+        AppTranslate::tr("OK"), AppTranslate::tr("Cancel"), QSize(650, 200), true);
     if (answer != 1) {
         qApp->quit();
         return false;
@@ -83,7 +83,8 @@ bool settleCompanion(QSplashScreen &splash)
         }
     }
     if (failed)
-        CustomMegBox::criticalMessageBox(nullptr, AppTranslate::tr("Tips"), AppTranslate::tr("kill Corvane fail"), AppTranslate::tr("OK"));
+        CustomMegBox::criticalMessageBox(nullptr, AppTranslate::tr("Tips"), AppTranslate::tr("kill Corvane fail"),
+                                         AppTranslate::tr("OK"));
     return true;
 }
 
@@ -220,7 +221,8 @@ int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
             qCritical() << core->errorString();
         splash.close();
         // A failed start is told to the user and to the caller.
-        CustomMegBox::criticalMessageBox(nullptr, AppTranslate::tr("Tips"), AppTranslate::tr("cann't find core plugin!"), AppTranslate::tr("OK"));
+        CustomMegBox::criticalMessageBox(nullptr, AppTranslate::tr("Tips"), AppTranslate::tr("cann't find core plugin!"),
+                                         AppTranslate::tr("OK"));
         LumeoStartup::shutdownLog();
         return LumeoExit::NoCorePlugin;
     }

@@ -7,6 +7,7 @@
 // A "do-language" file holding a language's display name has the probe choose it in the
 // System page's Language dialog as the operator does (an empty file chooses nothing);
 // then it prints the texts the operator reads as "said <widget> <text>" and "done language".
+// With LUMEO_PROBE_ONLY set, the survey presses only the tool button of that name.
 #include <runapp.h>
 
 #include <QAbstractButton>
@@ -28,6 +29,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -295,13 +298,16 @@ private:
                 m_wait = 4;
             };
             m_steps << [this, tab] {
-                if (QMainWindow *main = mainWindow())
+                // LUMEO_PROBE_ONLY names the one tool button to press; the pages are not looked over then.
+                const QString only = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_ONLY"));
+                if (QMainWindow *main = mainWindow(); main && only.isEmpty())
                     inspect(main, QStringLiteral("main-") + tab);
                 // Every tool button of the page, pressed in turn.
                 QList<std::function<void()>> presses;
                 if (m_page && m_page->currentWidget()) {
                     for (QPushButton *host : m_page->currentWidget()->findChildren<QPushButton *>()) {
-                        if (!host->property("CustomToolButton").toBool() || !host->isVisible() || !host->isEnabled())
+                        if (!host->property("CustomToolButton").toBool() || !host->isVisible() || !host->isEnabled()
+                            || (!only.isEmpty() && host->objectName() != only))
                             continue;
                         QPointer<QPushButton> target(host);
                         const QString name = tab + QLatin1Char('-') + host->objectName().replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -311,7 +317,7 @@ private:
                                 QTimer::singleShot(0, target.data(), [target] { press(target); });
                             m_wait = 12;
                         };
-                        presses << [this, name] { closeNew(name, 0); };
+                        presses << [this, name] { closeNew(name, 0, m_before, true); };
                     }
                 }
                 m_steps = presses + m_steps;
@@ -320,27 +326,109 @@ private:
         m_steps << [this] { say(QStringLiteral("done survey")); };
     }
 
-    // Inspects and closes the windows a press opened, the last opened first (a question
-    // box over its dialog), until none is left.
-    void closeNew(const QString &name, int round)
+    // Inspects and closes the windows a press opened (those not in `before`), the last
+    // opened first (a question box over its dialog), until none is left. A window a tool
+    // button opened is explored first: each page of its tabs, and the windows its own
+    // buttons open.
+    void closeNew(const QString &name, int round, const QList<QWidget *> &before, bool explore)
     {
         QList<QWidget *> fresh;
         for (QWidget *w : openWindows())
-            if (!m_before.contains(w))
+            if (!before.contains(w))
                 fresh << w;
         if (fresh.isEmpty())
             return;
         QWidget *top = QApplication::activeModalWidget();
         if (!top || !fresh.contains(top))
             top = fresh.last();
-        inspect(top, round == 0 ? name : name + QStringLiteral("-%1").arg(round));
-        if (auto *dialog = qobject_cast<QDialog *>(top))
-            dialog->reject();
-        else
-            top->close();
+        const QString shown = round == 0 ? name : name + QStringLiteral("-%1").arg(round);
+        inspect(top, shown);
+        QPointer<QWidget> window(top);
+        QList<std::function<void()>> next;
+        if (explore && round == 0)
+            next << [this, window, shown] { exploreWindow(window, shown, -1); };
+        next << [this, window] {
+            if (auto *dialog = qobject_cast<QDialog *>(window.data()))
+                dialog->reject();
+            else if (window)
+                window->close();
+            m_wait = 4;
+        };
         if (round < 4)
-            m_steps.prepend([this, name, round] { closeNew(name, round + 1); });
+            next << [this, name, round, before, explore] { closeNew(name, round + 1, before, explore); };
+        m_steps = next + m_steps;
         m_wait = 4;
+    }
+
+    // A button inside a window that opens more to look at: not the window's own OK,
+    // Cancel, Apply or title-bar buttons, nor one that changes the device for good.
+    static bool worthPressing(QPushButton *b, QWidget *window)
+    {
+        if (!b->isVisibleTo(window) || !b->isEnabled() || b->isCheckable() || b->text().trimmed().isEmpty()
+            || b->objectName().startsWith(QLatin1String("Bx")) || b->property("isActiveButton").toBool()
+            || b->property("CustomToolButton").toBool())
+            return false;
+        for (QWidget *up = b->parentWidget(); up && up != window; up = up->parentWidget())
+            if (up->objectName() == QLatin1String("BxTitleBar"))
+                return false;
+        const QString text = b->text().trimmed().toLower();
+        static const QStringList exact{"ok", "cancel", "apply", "close", "yes", "no", "exit"};
+        static const QStringList parts{"update", "upgrade", "restore", "delete", "clear", "diagnos", "reset", "factory",
+                                       QString::fromUtf8("确定"), QString::fromUtf8("取消"), QString::fromUtf8("应用"),
+                                       QString::fromUtf8("关闭"), QString::fromUtf8("升级"), QString::fromUtf8("恢复"),
+                                       QString::fromUtf8("删除"), QString::fromUtf8("清除"), QString::fromUtf8("诊断"),
+                                       QString::fromUtf8("退出"), QString::fromUtf8("复位")};
+        if (exact.contains(text))
+            return false;
+        for (const QString &part : parts)
+            if (text.contains(part))
+                return false;
+        return true;
+    }
+
+    // The tab pages after `tab` and the windows the buttons of the page in view open.
+    void exploreWindow(QPointer<QWidget> window, const QString &name, int tab)
+    {
+        if (!window || !window->isVisible())
+            return;
+        QList<std::function<void()>> next;
+        int n = 0;
+        for (QPushButton *b : window->findChildren<QPushButton *>()) {
+            if (!worthPressing(b, window) || m_pressed.contains(b))
+                continue;
+            m_pressed.insert(b);
+            QPointer<QPushButton> target(b);
+            const QString inner = name + QStringLiteral("-in%1").arg(++n);
+            next << [this, target] {
+                m_inner = openWindows();
+                if (target && target->isVisible())
+                    QTimer::singleShot(0, target.data(), [target] { QTest::mouseClick(target, Qt::LeftButton); });
+                m_wait = 10;
+            };
+            next << [this, inner] { closeNew(inner, 0, m_inner, false); };
+        }
+        QTabWidget *tabs = nullptr;
+        for (QTabWidget *t : window->findChildren<QTabWidget *>())
+            if (t->isVisibleTo(window) && !tabs)
+                tabs = t;
+        if (tabs && tab + 1 < tabs->count()) {
+            const int at = tab < 0 ? (tabs->currentIndex() == 0 ? 1 : 0) : tab + 1;
+            QPointer<QTabWidget> pages(tabs);
+            if (at < tabs->count() && at != tabs->currentIndex()) {
+                next << [this, pages, at] {
+                    if (pages)
+                        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, Qt::NoModifier, pages->tabBar()->tabRect(at).center());
+                    m_wait = 4;
+                };
+                next << [this, window, name, at] {
+                    if (!window)
+                        return;
+                    inspect(window, name + QStringLiteral("-page%1").arg(at));
+                    exploreWindow(window, name, at);
+                };
+            }
+        }
+        m_steps = next + m_steps;
     }
 
     QAbstractButton *toolTab(const QString &name) const
@@ -469,6 +557,8 @@ private:
     int m_wait = 0;
     QList<std::function<void()>> m_steps;
     QList<QWidget *> m_before;
+    QList<QWidget *> m_inner;
+    QSet<QObject *> m_pressed;
     QPointer<QStackedWidget> m_page;
 };
 

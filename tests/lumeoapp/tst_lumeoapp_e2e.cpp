@@ -296,8 +296,12 @@ public:
     explicit Emulator(const Installation &inst, bool commands = false, const QString &profile = QStringLiteral("2.6"))
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList args{"--pty-dir", inst.root() + "/serial", "--pty-link", "tty.SLABe2e0", "--no-tcp",
-                         "--no-discovery", "--profile", profile};
+        QStringList args{"--pty-dir", inst.root() + "/serial", "--pty-link", "tty.SLABe2e0", "--no-tcp", "--no-discovery"};
+        // A model name (with its version) takes the model's own profile from its capability file.
+        if (profile.contains(QLatin1Char('_')))
+            args << "--model" << profile << "--devices-dir" << inst.appDir() + "/Devices";
+        else
+            args << "--profile" << profile;
         if (commands)
             args << "--commands";
         m_process.start(QStringLiteral(DEVEMU_PROGRAM), args);
@@ -1006,7 +1010,9 @@ TEST_F(LumeoE2E, WithoutAUsableServerTheOperatorIsToldWhichStepFailed)
 class SurveyedLumeo
 {
 public:
-    SurveyedLumeo(const Installation &inst, const QString &shots, const QStringList &arguments = {}) : m_inst(inst)
+    SurveyedLumeo(const Installation &inst, const QString &shots, const QStringList &arguments = {},
+                  const QString &only = QString())
+        : m_inst(inst)
     {
         const QString probe = inst.appDir() + "/lumeo-survey-probe";
         if (!QFileInfo::exists(probe)) {
@@ -1017,6 +1023,8 @@ public:
         env.insert("LUMEO_PROBE_SHOTS", shots);
         env.insert("LUMEO_PROBE_WIDTH", "1920"); // maximised on a 1920 x 1080 screen
         env.insert("LUMEO_PROBE_HEIGHT", "1050");
+        if (!only.isEmpty())
+            env.insert("LUMEO_PROBE_ONLY", only);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(probe, arguments);
@@ -1079,15 +1087,20 @@ private:
 
 // Every tool page and each window its buttons open, in the language `arguments` choose:
 // grabbed, nothing clipped, readable, every tool button with a picture.
-void surveyEveryPage(const QString &shotsName, const QStringList &arguments)
+// With `only`, just the windows that tool button opens.
+void surveyEveryPage(const QString &shotsName, const QStringList &arguments, const QString &profile = QStringLiteral("2.6"),
+                     const QString &only = QString())
 {
     Installation inst(true);
-    Emulator emulator(inst);
+    Emulator emulator(inst, true, profile);
     ASSERT_TRUE(emulator.ready());
+    // Something to report, so that Diagnostic opens its dialog.
+    const QByteArray diagnosis("Test Item:Test Result:title;Temperature:71C:warning;Fan:0rpm:error;Power:12.1V:normal;");
+    ASSERT_TRUE(emulator.poke(QStringLiteral("13800000"), QString::fromLatin1(diagnosis.toHex() + "00")));
     const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR "/") + shotsName;
     QDir(shots).removeRecursively();
     {
-        SurveyedLumeo lumeo(inst, shots, arguments);
+        SurveyedLumeo lumeo(inst, shots, arguments, only);
         ASSERT_TRUE(lumeo.started()) << inst.log().right(3000).toStdString();
         const QString out = lumeo.ask(QStringLiteral("do-survey"), {}, QStringLiteral("done survey"), 300000);
         QStringList faults, grabs;
@@ -1099,7 +1112,7 @@ void surveyEveryPage(const QString &shotsName, const QStringList &arguments)
             if (line.startsWith(QStringLiteral("note ")))
                 std::printf("%s\n", line.toUtf8().constData()); // for the catalogues
         }
-        EXPECT_GE(grabs.size(), 15) << "the pages and the windows of their buttons were grabbed";
+        EXPECT_GE(grabs.size(), only.isEmpty() ? 15 : 1) << "the pages and the windows of their buttons were grabbed";
         EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
     }
     stopServer();
@@ -1113,6 +1126,15 @@ TEST_F(LumeoE2E, EveryToolPageAndItsWindowsAreReadableAndDrawn)
 TEST_F(LumeoE2E, EveryToolPageAndItsWindowsAreReadableAndDrawnInChinese)
 {
     surveyEveryPage(QStringLiteral("EveryToolPageAndItsWindowsAreReadableAndDrawnInChinese"), {QStringLiteral("0")});
+}
+
+// Diagnostic's dialog, on a protocol-2.4 model (its controllers include the device's
+// self-diagnosis) that has something to report.
+TEST_F(LumeoE2E, DiagnosticsDialogIsReadableInBothLanguages)
+{
+    for (const char *language : {"1", "0"})
+        surveyEveryPage(QStringLiteral("DiagnosticsDialogIsReadable-") + QLatin1String(language[0] == '0' ? "zh_CN" : "en"),
+                        {QLatin1String(language)}, QStringLiteral("W3570_V2.4_0x621A"), QStringLiteral("Diagnostic"));
 }
 
 // The operator changes the language in the Language dialog and by a line typed in the
@@ -1194,8 +1216,9 @@ TEST_F(LumeoE2E, ZeroTypedInTheDemoTerminalSwitchesToChineseAndTheNextDemoKeepsI
         } else {
             EXPECT_TRUE(readFile(log).contains(startLine + QStringLiteral("zh_CN"))) << readFile(log).left(3000).toStdString();
         }
-        // Ctrl-C in the terminal: Lumeo closes, the server is asked to exit.
-        ::kill(static_cast<pid_t>(demo.processId()), SIGINT);
+        // The demo's stop, as on Ctrl-C in its terminal: Lumeo closes, the server is asked to
+        // exit. (SIGTERM takes the same way; a test started in the background ignores SIGINT.)
+        ::kill(static_cast<pid_t>(demo.processId()), SIGTERM);
         ASSERT_TRUE(demo.waitForFinished(kExitBoundMs + 30000));
         out += QString::fromLocal8Bit(demo.readAll());
         EXPECT_EQ(demo.exitCode(), 0) << out.toStdString();
