@@ -1397,11 +1397,11 @@
     </message>
     <message>
         <source>only can support number char</source>
-        <translation>Only letters, digits, Chinese characters, "_" and "-" are allowed</translation>
+        <translation>Only letters, digits, Chinese characters, &quot;_&quot; and &quot;-&quot; are allowed</translation>
     </message>
     <message>
         <source>only can support number char underline strikethrough</source>
-        <translation>Only letters, digits, "_" and "-" are allowed</translation>
+        <translation>Only letters, digits, &quot;_&quot; and &quot;-&quot; are allowed</translation>
     </message>
 </context>
 <context>
@@ -1424,7 +1424,7 @@
     </message>
     <message>
         <source>only can support number char</source>
-        <translation>Only letters, digits, Chinese characters, "_" and "-" are allowed</translation>
+        <translation>Only letters, digits, Chinese characters, &quot;_&quot; and &quot;-&quot; are allowed</translation>
     </message>
     <message>
         <source>当前场景名称:</source>

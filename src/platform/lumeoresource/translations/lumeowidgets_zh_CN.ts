@@ -1397,11 +1397,11 @@
     </message>
     <message>
         <source>only can support number char</source>
-        <translation>只允许字母、数字、汉字、"_"和"-"</translation>
+        <translation>只允许字母、数字、汉字、&quot;_&quot;和&quot;-&quot;</translation>
     </message>
     <message>
         <source>only can support number char underline strikethrough</source>
-        <translation>只允许字母、数字、"_"和"-"</translation>
+        <translation>只允许字母、数字、&quot;_&quot;和&quot;-&quot;</translation>
     </message>
 </context>
 <context>
@@ -1424,7 +1424,7 @@
     </message>
     <message>
         <source>only can support number char</source>
-        <translation>只允许字母、数字、汉字、"_"和"-"</translation>
+        <translation>只允许字母、数字、汉字、&quot;_&quot;和&quot;-&quot;</translation>
     </message>
     <message>
         <source>当前场景名称:</source>

@@ -208,8 +208,8 @@
         <translation>OSD Image</translation>
     </message>
     <message>
-        <source>The cut picture does not fit the device's %1 size.</source>
-        <translation>The cut picture does not fit the device's %1 size.</translation>
+        <source>The cut picture does not fit the device&apos;s %1 size.</source>
+        <translation>The cut picture does not fit the device&apos;s %1 size.</translation>
     </message>
     <message>
         <source>TextEdit</source>

@@ -208,7 +208,7 @@
         <translation>OSD图片</translation>
     </message>
     <message>
-        <source>The cut picture does not fit the device's %1 size.</source>
+        <source>The cut picture does not fit the device&apos;s %1 size.</source>
         <translation>截取的图片不符合设备的%1尺寸。</translation>
     </message>
     <message>
