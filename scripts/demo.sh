@@ -20,7 +20,7 @@ model="${3:-}"
 [ -n "$model" ] || model="$demo_model"
 port=15200  # the desktop's server port is fixed
 
-run="$root/run"
+run="${LUMEO_DEMO_DIR:-$root/run}"  # LUMEO_DEMO_DIR: another folder for the copy (tests)
 app_dir="$run/Lumeo.app/Contents/MacOS"
 server_dir="$app_dir/ZelServer/ZelServerMaster.app/Contents/MacOS"
 tools="$build/tools/bin"
@@ -28,7 +28,11 @@ tools="$build/tools/bin"
 if [ -d "$run" ]; then
   "$tools/lumeo-serverctl" --port "$port" exit >/dev/null 2>&1 || true
 fi
-rm -rf "$run"
+# A fresh copy each time; the user's settings (the language chosen among them) stay for
+# the next start.
+if [ -d "$run" ]; then
+  find "$run" -mindepth 1 -maxdepth 1 ! -name config -exec rm -rf {} +
+fi
 mkdir -p "$run/serial" "$run/data" "$run/config" "$run/tmp"
 cp -a "$build/Lumeo.app" "$run/"
 ini="$server_dir/zelserver.ini"

@@ -6,6 +6,7 @@
 #include <bxexceptionhandler.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
+#include <lumeoresource.h>
 #include <dispatch/maincontroller.h>
 #include <pluginmanager.h>
 #include <pluginspec.h>
@@ -44,11 +45,6 @@ const char kPluginIid[] = "Orinfield.LumeoPlugin";
 const char kCorePlugin[] = "lumeocore";
 const char kCompanion[] = "Corvane";
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AppTranslate", text);
-}
-
 QString getServerPath()
 {
     return LumeoCommon::getApplicationPath() + QStringLiteral("/ZelServer/ZelServerMaster.app");
@@ -73,8 +69,8 @@ bool settleCompanion(QSplashScreen &splash)
         return true;
     splash.hide();
     const int answer = CustomMegBox::questionMessageBox(
-        nullptr, tr("Tips"), tr("channel is occupied. acquire the channel exclusive permission"), tr("OK"),
-        tr("Cancel"), QSize(650, 200), true);
+        nullptr, AppTranslate::tr("Tips"), AppTranslate::tr("channel is occupied. acquire the channel exclusive permission"),
+        AppTranslate::tr("OK"), AppTranslate::tr("Cancel"), QSize(650, 200), true);
     if (answer != 1) {
         qApp->quit();
         return false;
@@ -87,7 +83,8 @@ bool settleCompanion(QSplashScreen &splash)
         }
     }
     if (failed)
-        CustomMegBox::criticalMessageBox(nullptr, tr("Tips"), tr("kill Corvane fail"), tr("OK"));
+        CustomMegBox::criticalMessageBox(nullptr, AppTranslate::tr("Tips"), AppTranslate::tr("kill Corvane fail"),
+                                         AppTranslate::tr("OK"));
     return true;
 }
 
@@ -185,8 +182,11 @@ int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
     book->createVirtualDevice(language);
 
     QTranslator translator;
-    LumeoStartup::loadTranslation(translator, uiLanguages, language,
-                                  programDir + QStringLiteral("/../Resources/translations"));
+    const QString translationFolder = programDir + QStringLiteral("/../Resources/translations");
+    LumeoStartup::loadTranslation(translator, uiLanguages, language, translationFolder);
+    // The libraries' texts are shown from the start on (the companion question, message
+    // boxes); the core plug-in takes the set over once the plug-ins are known.
+    LumeoResource::installLibraryTranslations(translationFolder, language, {QStringLiteral("Lumeo")});
 
     if (!settleCompanion(splash) || stopSignal) {
         LumeoStartup::shutdownLog();
@@ -221,7 +221,8 @@ int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
             qCritical() << core->errorString();
         splash.close();
         // A failed start is told to the user and to the caller.
-        CustomMegBox::criticalMessageBox(nullptr, tr("Tips"), tr("cann't find core plugin!"), tr("OK"));
+        CustomMegBox::criticalMessageBox(nullptr, AppTranslate::tr("Tips"), AppTranslate::tr("cann't find core plugin!"),
+                                         AppTranslate::tr("OK"));
         LumeoStartup::shutdownLog();
         return LumeoExit::NoCorePlugin;
     }

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 using namespace StateModelTest;
 
@@ -227,4 +228,30 @@ TEST(InputPagesOnScreen, TheResolutionPageShowsTheChosenInputsPreset)
     WidgetTest::checkScreenshot(&page, "input_resolution_page",
                                 QList<QWidget *>{page.label_Screen, page.comboBox_Signal, page.comboBox_Resolution,
                                                  page.comboBox_PresetRate, page.radioButton_preset});
+}
+
+TEST(InputPagesOnScreen, TheHdrAnd3dDialogsKeepEveryCaptionWholeInBothLanguages)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    selectVirtualDevice(0x7021, {{"sendProperty", {{"IsSupportShadowPreferred", "1"}}}});
+    for (const char *language : {"en", "zh_CN"}) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("lumeowidgets_") + QLatin1String(language),
+                                   QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        HDRsetting hdr(nullptr, "HDR", true);
+        hdr.setNewHdrData(StateModel::hdrInfo());
+        t3DSetting threeD(nullptr, "3D");
+        threeD.setReadBackData(StateModel::t3DInfo());
+        const std::pair<QWidget *, const char *> dialogs[] = {{&hdr, "hdr"}, {&threeD, "t3d"}};
+        for (const auto &d : dialogs) {
+            d.first->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(d.first));
+            d.first->grab().save(WidgetTest::screenshotDir()
+                                 + QStringLiteral("/%1_%2.png").arg(QLatin1String(language), QLatin1String(d.second)));
+            EXPECT_EQ(WidgetTest::cutCaptions(d.first).join(QStringLiteral("; ")).toStdString(), "")
+                << language << " " << d.second;
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }

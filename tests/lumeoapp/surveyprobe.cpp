@@ -4,6 +4,10 @@
 // opens (with the lists of its drop-downs) are grabbed into LUMEO_PROBE_SHOTS, checked and
 // closed. Each finding is printed as "fault <window> <widget> <what>", a key-like text
 // shown as it is as "note ...", each grab as "shot <file>", and "done survey" at the end.
+// A "do-language" file holding a language's display name has the probe choose it in the
+// System page's Language dialog as the operator does (an empty file chooses nothing);
+// then it prints the texts the operator reads as "said <widget> <text>" and "done language".
+// With LUMEO_PROBE_ONLY set, the survey presses only the tool button of that name.
 #include <runapp.h>
 
 #include <QAbstractButton>
@@ -25,6 +29,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -291,13 +298,16 @@ private:
                 m_wait = 4;
             };
             m_steps << [this, tab] {
-                if (QMainWindow *main = mainWindow())
+                // LUMEO_PROBE_ONLY names the one tool button to press; the pages are not looked over then.
+                const QString only = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_ONLY"));
+                if (QMainWindow *main = mainWindow(); main && only.isEmpty())
                     inspect(main, QStringLiteral("main-") + tab);
                 // Every tool button of the page, pressed in turn.
                 QList<std::function<void()>> presses;
                 if (m_page && m_page->currentWidget()) {
                     for (QPushButton *host : m_page->currentWidget()->findChildren<QPushButton *>()) {
-                        if (!host->property("CustomToolButton").toBool() || !host->isVisible() || !host->isEnabled())
+                        if (!host->property("CustomToolButton").toBool() || !host->isVisible() || !host->isEnabled()
+                            || (!only.isEmpty() && host->objectName() != only))
                             continue;
                         QPointer<QPushButton> target(host);
                         const QString name = tab + QLatin1Char('-') + host->objectName().replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -307,7 +317,7 @@ private:
                                 QTimer::singleShot(0, target.data(), [target] { press(target); });
                             m_wait = 12;
                         };
-                        presses << [this, name] { closeNew(name, 0); };
+                        presses << [this, name] { closeNew(name, 0, m_before, true); };
                     }
                 }
                 m_steps = presses + m_steps;
@@ -316,33 +326,213 @@ private:
         m_steps << [this] { say(QStringLiteral("done survey")); };
     }
 
-    // Inspects and closes the windows a press opened, the last opened first (a question
-    // box over its dialog), until none is left.
-    void closeNew(const QString &name, int round)
+    // Inspects and closes the windows a press opened (those not in `before`), the last
+    // opened first (a question box over its dialog), until none is left. A window a tool
+    // button opened is explored first: each page of its tabs, and the windows its own
+    // buttons open.
+    void closeNew(const QString &name, int round, const QList<QWidget *> &before, bool explore)
     {
         QList<QWidget *> fresh;
         for (QWidget *w : openWindows())
-            if (!m_before.contains(w))
+            if (!before.contains(w))
                 fresh << w;
         if (fresh.isEmpty())
             return;
         QWidget *top = QApplication::activeModalWidget();
         if (!top || !fresh.contains(top))
             top = fresh.last();
-        inspect(top, round == 0 ? name : name + QStringLiteral("-%1").arg(round));
-        if (auto *dialog = qobject_cast<QDialog *>(top))
-            dialog->reject();
-        else
-            top->close();
+        const QString shown = round == 0 ? name : name + QStringLiteral("-%1").arg(round);
+        inspect(top, shown);
+        QPointer<QWidget> window(top);
+        QList<std::function<void()>> next;
+        if (explore && round == 0)
+            next << [this, window, shown] { exploreWindow(window, shown, -1); };
+        next << [this, window] {
+            if (auto *dialog = qobject_cast<QDialog *>(window.data()))
+                dialog->reject();
+            else if (window)
+                window->close();
+            m_wait = 4;
+        };
         if (round < 4)
-            m_steps.prepend([this, name, round] { closeNew(name, round + 1); });
+            next << [this, name, round, before, explore] { closeNew(name, round + 1, before, explore); };
+        m_steps = next + m_steps;
         m_wait = 4;
+    }
+
+    // A button inside a window that opens more to look at: not the window's own OK,
+    // Cancel, Apply or title-bar buttons, nor one that changes the device for good.
+    static bool worthPressing(QPushButton *b, QWidget *window)
+    {
+        if (!b->isVisibleTo(window) || !b->isEnabled() || b->isCheckable() || b->text().trimmed().isEmpty()
+            || b->objectName().startsWith(QLatin1String("Bx")) || b->property("isActiveButton").toBool()
+            || b->property("CustomToolButton").toBool())
+            return false;
+        for (QWidget *up = b->parentWidget(); up && up != window; up = up->parentWidget())
+            if (up->objectName() == QLatin1String("BxTitleBar"))
+                return false;
+        const QString text = b->text().trimmed().toLower();
+        static const QStringList exact{"ok", "cancel", "apply", "close", "yes", "no", "exit"};
+        static const QStringList parts{"update", "upgrade", "restore", "delete", "clear", "diagnos", "reset", "factory",
+                                       QString::fromUtf8("确定"), QString::fromUtf8("取消"), QString::fromUtf8("应用"),
+                                       QString::fromUtf8("关闭"), QString::fromUtf8("升级"), QString::fromUtf8("恢复"),
+                                       QString::fromUtf8("删除"), QString::fromUtf8("清除"), QString::fromUtf8("诊断"),
+                                       QString::fromUtf8("退出"), QString::fromUtf8("复位")};
+        if (exact.contains(text))
+            return false;
+        for (const QString &part : parts)
+            if (text.contains(part))
+                return false;
+        return true;
+    }
+
+    // The tab pages after `tab` and the windows the buttons of the page in view open.
+    void exploreWindow(QPointer<QWidget> window, const QString &name, int tab)
+    {
+        if (!window || !window->isVisible())
+            return;
+        QList<std::function<void()>> next;
+        int n = 0;
+        for (QPushButton *b : window->findChildren<QPushButton *>()) {
+            if (!worthPressing(b, window) || m_pressed.contains(b))
+                continue;
+            m_pressed.insert(b);
+            QPointer<QPushButton> target(b);
+            const QString inner = name + QStringLiteral("-in%1").arg(++n);
+            next << [this, target] {
+                m_inner = openWindows();
+                if (target && target->isVisible())
+                    QTimer::singleShot(0, target.data(), [target] { QTest::mouseClick(target, Qt::LeftButton); });
+                m_wait = 10;
+            };
+            next << [this, inner] { closeNew(inner, 0, m_inner, false); };
+        }
+        QTabWidget *tabs = nullptr;
+        for (QTabWidget *t : window->findChildren<QTabWidget *>())
+            if (t->isVisibleTo(window) && !tabs)
+                tabs = t;
+        if (tabs && tab + 1 < tabs->count()) {
+            const int at = tab < 0 ? (tabs->currentIndex() == 0 ? 1 : 0) : tab + 1;
+            QPointer<QTabWidget> pages(tabs);
+            if (at < tabs->count() && at != tabs->currentIndex()) {
+                next << [this, pages, at] {
+                    if (pages)
+                        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, Qt::NoModifier, pages->tabBar()->tabRect(at).center());
+                    m_wait = 4;
+                };
+                next << [this, window, name, at] {
+                    if (!window)
+                        return;
+                    inspect(window, name + QStringLiteral("-page%1").arg(at));
+                    exploreWindow(window, name, at);
+                };
+            }
+        }
+        m_steps = next + m_steps;
+    }
+
+    QAbstractButton *toolTab(const QString &name) const
+    {
+        for (QWidget *w : QApplication::allWidgets()) {
+            auto *b = qobject_cast<QAbstractButton *>(w);
+            if (b && b->property("isToolDeskTab").toBool() && b->objectName() == name && b->isVisible())
+                return b;
+        }
+        return nullptr;
+    }
+
+    QWidget *openWindowOf(const char *className) const
+    {
+        for (QWidget *w : openWindows())
+            if (w->inherits(className))
+                return w;
+        return nullptr;
+    }
+
+    void chooseLanguage(const QString &displayName)
+    {
+        if (displayName.isEmpty()) {
+            m_steps << [this] { sayTexts(); };
+            return;
+        }
+        m_steps << [this] {
+            if (QAbstractButton *tab = toolTab(QStringLiteral("tab_0")))
+                QTest::mouseClick(tab, Qt::LeftButton);
+            m_wait = 4;
+        };
+        m_steps << [this] {
+            QMainWindow *main = mainWindow();
+            for (QPushButton *host : main ? main->findChildren<QPushButton *>(QStringLiteral("Language")) : QList<QPushButton *>())
+                if (host->property("CustomToolButton").toBool() && host->isVisible())
+                    press(host);
+            m_wait = 8;
+        };
+        m_steps << [this] {
+            QWidget *dialog = openWindowOf("LanguageSelect");
+            auto *combo = dialog ? dialog->findChild<QComboBox *>() : nullptr;
+            if (!combo) {
+                say(QStringLiteral("fault language no Language dialog"));
+                return;
+            }
+            QTest::mouseClick(combo, Qt::LeftButton);
+            m_wait = 4;
+        };
+        m_steps << [this, displayName] {
+            QWidget *dialog = openWindowOf("LanguageSelect");
+            auto *combo = dialog ? dialog->findChild<QComboBox *>() : nullptr;
+            const int row = combo ? combo->findText(displayName) : -1;
+            if (row < 0) {
+                say(QStringLiteral("fault language \"%1\" not offered").arg(displayName));
+                return;
+            }
+            QAbstractItemView *view = combo->view();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->visualRect(combo->model()->index(row, combo->modelColumn())).center());
+            m_wait = 4;
+        };
+        m_steps << [this] {
+            QWidget *dialog = openWindowOf("LanguageSelect");
+            for (QPushButton *ok : dialog ? dialog->findChildren<QPushButton *>() : QList<QPushButton *>())
+                if (ok->property("isActiveButton").toBool() && ok->isVisible())
+                    QTest::mouseClick(ok, Qt::LeftButton);
+            m_wait = 8;
+        };
+        m_steps << [this] {
+            say(QStringLiteral("said dialog-open %1").arg(openWindowOf("LanguageSelect") ? 1 : 0));
+            sayTexts();
+        };
+    }
+
+    // What the operator reads in the window: the device tab, the tool strip's tabs and the
+    // System page's buttons.
+    void sayTexts()
+    {
+        if (QMainWindow *main = mainWindow()) {
+            if (auto *device = main->findChild<QAbstractButton *>(QStringLiteral("m_Btn_Dev")))
+                say(QStringLiteral("said m_Btn_Dev ") + device->text());
+            for (const QString &name : {QStringLiteral("tab_0"), QStringLiteral("tab_1"), QStringLiteral("tab_2")})
+                if (QAbstractButton *tab = toolTab(name))
+                    say(QStringLiteral("said %1 %2").arg(name, tab->text()));
+        }
+        say(QStringLiteral("done language"));
     }
 
     void tick()
     {
         if (m_wait > 0) {
             --m_wait;
+            return;
+        }
+        if (!m_steps.isEmpty()) {
+            const std::function<void()> step = m_steps.takeFirst();
+            step();
+            return;
+        }
+        QFile language(QDir(m_folder).filePath(QStringLiteral("do-language")));
+        if (language.open(QIODevice::ReadOnly)) {
+            const QString name = QString::fromUtf8(language.readAll()).trimmed();
+            language.remove();
+            chooseLanguage(name);
             return;
         }
         if (!m_started) {
@@ -358,12 +548,7 @@ private:
                 m_wait = 4;
             }
             plan();
-            return;
         }
-        if (m_steps.isEmpty())
-            return;
-        const std::function<void()> step = m_steps.takeFirst();
-        step();
     }
 
     QString m_folder;
@@ -372,6 +557,8 @@ private:
     int m_wait = 0;
     QList<std::function<void()>> m_steps;
     QList<QWidget *> m_before;
+    QList<QWidget *> m_inner;
+    QSet<QObject *> m_pressed;
     QPointer<QStackedWidget> m_page;
 };
 

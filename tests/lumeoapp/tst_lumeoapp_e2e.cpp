@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QMap>
 #include <QMultiMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -295,8 +296,12 @@ public:
     explicit Emulator(const Installation &inst, bool commands = false, const QString &profile = QStringLiteral("2.6"))
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList args{"--pty-dir", inst.root() + "/serial", "--pty-link", "tty.SLABe2e0", "--no-tcp",
-                         "--no-discovery", "--profile", profile};
+        QStringList args{"--pty-dir", inst.root() + "/serial", "--pty-link", "tty.SLABe2e0", "--no-tcp", "--no-discovery"};
+        // A model name (with its version) takes the model's own profile from its capability file.
+        if (profile.contains(QLatin1Char('_')))
+            args << "--model" << profile << "--devices-dir" << inst.appDir() + "/Devices";
+        else
+            args << "--profile" << profile;
         if (commands)
             args << "--commands";
         m_process.start(QStringLiteral(DEVEMU_PROGRAM), args);
@@ -1000,49 +1005,226 @@ TEST_F(LumeoE2E, WithoutAUsableServerTheOperatorIsToldWhichStepFailed)
 // Every tool page and every window its tool buttons open, as a new operator sees them:
 // no text cut, unreadable or an identifier, no tool button without a picture. The grabs
 // stay under Testing/screenshots/ of the build tree.
+// The real Lumeo behind the survey probe, with the test's data folders; `arguments` as
+// typed after the program's name ("0": Chinese).
+class SurveyedLumeo
+{
+public:
+    SurveyedLumeo(const Installation &inst, const QString &shots, const QStringList &arguments = {},
+                  const QString &only = QString())
+        : m_inst(inst)
+    {
+        const QString probe = inst.appDir() + "/lumeo-survey-probe";
+        if (!QFileInfo::exists(probe)) {
+            EXPECT_TRUE(QFile::copy(QStringLiteral(SURVEY_PROBE_PROGRAM), probe));
+        }
+        QProcessEnvironment env = inst.environment();
+        env.insert("LUMEO_PROBE_DIR", inst.root());
+        env.insert("LUMEO_PROBE_SHOTS", shots);
+        env.insert("LUMEO_PROBE_WIDTH", "1920"); // maximised on a 1920 x 1080 screen
+        env.insert("LUMEO_PROBE_HEIGHT", "1050");
+        if (!only.isEmpty())
+            env.insert("LUMEO_PROBE_ONLY", only);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(probe, arguments);
+        // The log is kept across starts: this start's first sync is one more than before
+        // (counted from nothing once the log has been rotated).
+        const QString marker = QStringLiteral("MainWindow::slot_syncDeviceDataCompleted");
+        QString log = inst.log();
+        int before = log.count(marker);
+        m_started = m_process.waitForStarted(10000) && LumeoTest::waitUntil([&] {
+            const QString now = inst.log();
+            if (now.size() < log.size())
+                before = 0;
+            log = now;
+            return now.count(marker) > before;
+        }, kStartBoundMs);
+    }
+    ~SurveyedLumeo()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(kExitBoundMs))
+            m_process.kill();
+    }
+    bool started() const { return m_started; }
+    QProcess &process() { return m_process; }
+
+    // Drops the trigger file (with its content) and collects the output up to `done`.
+    QString ask(const QString &trigger, const QByteArray &content, const QString &done, int boundMs)
+    {
+        QFile file(m_inst.root() + QLatin1Char('/') + trigger);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QString out;
+        const bool finished = LumeoTest::waitUntil([&] {
+            out += QString::fromUtf8(m_process.readAll());
+            return out.contains(done);
+        }, boundMs);
+        EXPECT_TRUE(finished) << out.right(4000).toStdString();
+        return out;
+    }
+    // The texts the probe read in the window after choosing `displayName` (or nothing).
+    QMap<QString, QString> texts(const QString &displayName = {})
+    {
+        QMap<QString, QString> said;
+        const QString out = ask(QStringLiteral("do-language"), displayName.toUtf8(), QStringLiteral("done language"), 60000);
+        for (const QString &line : out.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QStringLiteral("said ")))
+                said.insert(line.section(QLatin1Char(' '), 1, 1), line.section(QLatin1Char(' '), 2));
+            if (line.startsWith(QStringLiteral("fault ")))
+                ADD_FAILURE() << line.toStdString();
+        }
+        return said;
+    }
+
+private:
+    const Installation &m_inst;
+    QProcess m_process;
+    bool m_started = false;
+};
+
+// Every tool page and each window its buttons open, in the language `arguments` choose:
+// grabbed, nothing clipped, readable, every tool button with a picture.
+// With `only`, just the windows that tool button opens.
+void surveyEveryPage(const QString &shotsName, const QStringList &arguments, const QString &profile = QStringLiteral("2.6"),
+                     const QString &only = QString())
+{
+    Installation inst(true);
+    Emulator emulator(inst, true, profile);
+    ASSERT_TRUE(emulator.ready());
+    // Something to report, so that Diagnostic opens its dialog.
+    const QByteArray diagnosis("Test Item:Test Result:title;Temperature:71C:warning;Fan:0rpm:error;Power:12.1V:normal;");
+    ASSERT_TRUE(emulator.poke(QStringLiteral("13800000"), QString::fromLatin1(diagnosis.toHex() + "00")));
+    const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR "/") + shotsName;
+    QDir(shots).removeRecursively();
+    {
+        SurveyedLumeo lumeo(inst, shots, arguments, only);
+        ASSERT_TRUE(lumeo.started()) << inst.log().right(3000).toStdString();
+        const QString out = lumeo.ask(QStringLiteral("do-survey"), {}, QStringLiteral("done survey"), 300000);
+        QStringList faults, grabs;
+        for (const QString &line : out.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QStringLiteral("fault ")))
+                faults << line;
+            if (line.startsWith(QStringLiteral("shot ")))
+                grabs << line;
+            if (line.startsWith(QStringLiteral("note ")))
+                std::printf("%s\n", line.toUtf8().constData()); // for the catalogues
+        }
+        EXPECT_GE(grabs.size(), only.isEmpty() ? 15 : 1) << "the pages and the windows of their buttons were grabbed";
+        EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+    stopServer();
+}
+
 TEST_F(LumeoE2E, EveryToolPageAndItsWindowsAreReadableAndDrawn)
+{
+    surveyEveryPage(QStringLiteral("EveryToolPageAndItsWindowsAreReadableAndDrawn"), {QStringLiteral("1")});
+}
+
+TEST_F(LumeoE2E, EveryToolPageAndItsWindowsAreReadableAndDrawnInChinese)
+{
+    surveyEveryPage(QStringLiteral("EveryToolPageAndItsWindowsAreReadableAndDrawnInChinese"), {QStringLiteral("0")});
+}
+
+// Diagnostic's dialog, on a protocol-2.4 model (its controllers include the device's
+// self-diagnosis) that has something to report.
+TEST_F(LumeoE2E, DiagnosticsDialogIsReadableInBothLanguages)
+{
+    for (const char *language : {"1", "0"})
+        surveyEveryPage(QStringLiteral("DiagnosticsDialogIsReadable-") + QLatin1String(language[0] == '0' ? "zh_CN" : "en"),
+                        {QLatin1String(language)}, QStringLiteral("W3570_V2.4_0x621A"), QStringLiteral("Diagnostic"));
+}
+
+// The operator changes the language in the Language dialog and by a line typed in the
+// terminal, both ways; the window follows at once and the next start keeps the choice.
+TEST_F(LumeoE2E, TheLanguageDialogAndTheTerminalSwitchBothWaysAndTheNextStartKeepsIt)
 {
     Installation inst(true);
     Emulator emulator(inst);
     ASSERT_TRUE(emulator.ready());
-    const QString probe = inst.appDir() + "/lumeo-survey-probe";
-    ASSERT_TRUE(QFile::copy(QStringLiteral(SURVEY_PROBE_PROGRAM), probe));
-    const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR "/EveryToolPageAndItsWindowsAreReadableAndDrawn");
-    QDir(shots).removeRecursively();
-    QProcessEnvironment env = inst.environment();
-    env.insert("LUMEO_PROBE_DIR", inst.root());
-    env.insert("LUMEO_PROBE_SHOTS", shots);
-    env.insert("LUMEO_PROBE_WIDTH", "1920"); // maximised on a 1920 x 1080 screen
-    env.insert("LUMEO_PROBE_HEIGHT", "1050");
-    QProcess lumeo;
-    lumeo.setProcessEnvironment(env);
-    lumeo.setProcessChannelMode(QProcess::MergedChannels);
-    lumeo.start(probe, {QStringLiteral("1")});
-    ASSERT_TRUE(lumeo.waitForStarted(10000));
-    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("MainWindow::slot_syncDeviceDataCompleted")); }, kStartBoundMs))
-        << inst.log().right(3000).toStdString();
-    QFile trigger(inst.root() + "/do-survey");
-    ASSERT_TRUE(trigger.open(QIODevice::WriteOnly));
-    trigger.close();
-    QString out;
-    ASSERT_TRUE(LumeoTest::waitUntil([&] {
-        out += QString::fromLocal8Bit(lumeo.readAll());
-        return out.contains(QStringLiteral("done survey"));
-    }, 200000)) << out.right(4000).toStdString();
-    QStringList faults, grabs;
-    for (const QString &line : out.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QStringLiteral("fault ")))
-            faults << line;
-        if (line.startsWith(QStringLiteral("shot ")))
-            grabs << line;
-        if (line.startsWith(QStringLiteral("note ")))
-            std::printf("%s\n", line.toUtf8().constData()); // for the catalogues
+    const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR "/TheLanguageDialogAndTheTerminalSwitchBothWays");
+    const QString device = QStringLiteral("m_Btn_Dev");
+    {
+        SurveyedLumeo lumeo(inst, shots);
+        ASSERT_TRUE(lumeo.started()) << inst.log().right(3000).toStdString();
+        EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=en"))) << inst.userSettings().toStdString();
+        EXPECT_EQ(lumeo.texts().value(device), QStringLiteral("Device"));
+
+        const QMap<QString, QString> chinese = lumeo.texts(QString::fromUtf8("中文(zh-cn)"));
+        EXPECT_EQ(chinese.value(device), QString::fromUtf8("设备"));
+        EXPECT_EQ(chinese.value(QStringLiteral("dialog-open")), QStringLiteral("0"));
+        EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=zh_CN"))) << inst.userSettings().toStdString();
     }
-    EXPECT_GE(grabs.size(), 15) << "the pages and the windows of their buttons were grabbed";
-    EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
-    lumeo.terminate();
-    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+    {
+        SurveyedLumeo lumeo(inst, shots);
+        ASSERT_TRUE(lumeo.started()) << inst.log().right(3000).toStdString();
+        EXPECT_EQ(lumeo.texts().value(device), QString::fromUtf8("设备")) << "the next start keeps Chinese";
+
+        // Any line but "0" typed in the terminal: English; "0": Chinese again.
+        lumeo.process().write("1\n");
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.userSettings().contains(QStringLiteral("OverrideLanguage=en")); }, 15000));
+        EXPECT_EQ(lumeo.texts().value(device), QStringLiteral("Device"));
+        lumeo.process().write("0\n");
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.userSettings().contains(QStringLiteral("OverrideLanguage=zh_CN")); }, 15000));
+        EXPECT_EQ(lumeo.texts().value(device), QString::fromUtf8("设备"));
+
+        // Back to English in the dialog, which now reads in Chinese.
+        EXPECT_EQ(lumeo.texts(QStringLiteral("English(en)")).value(device), QStringLiteral("Device"));
+        EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=en")));
+    }
+    {
+        SurveyedLumeo lumeo(inst, shots);
+        ASSERT_TRUE(lumeo.started());
+        EXPECT_EQ(lumeo.texts().value(device), QStringLiteral("Device")) << "the next start keeps English";
+    }
     stopServer();
+}
+
+// The demo as the README offers it: "0" and Enter typed in its terminal switch Lumeo to
+// Chinese, and the next demo starts in Chinese.
+TEST_F(LumeoE2E, ZeroTypedInTheDemoTerminalSwitchesToChineseAndTheNextDemoKeepsIt)
+{
+    const QString folder = QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/demo-") + QString::number(::getpid());
+    QDir(folder).removeRecursively();
+    const QString settings = folder + QStringLiteral("/config/Orinfield/Lumeo.ini");
+    const QString log = folder + QStringLiteral("/data/Orinfield/Lumeo/log/Lumeo.log");
+    const QString startLine = QString::fromUtf8("程序启动，配置文件语言类型");
+    for (int start = 0; start < 2; ++start) {
+        QProcess demo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LUMEO_DEMO_DIR"), folder);
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        demo.setProcessEnvironment(env);
+        demo.setProcessChannelMode(QProcess::MergedChannels);
+        demo.start(QStringLiteral("bash"), {QStringLiteral(LUMEO_SOURCE_DIR "/scripts/demo.sh"), QStringLiteral(LUMEO_BUILD_DIR),
+                                            QStringLiteral("0")});
+        ASSERT_TRUE(demo.waitForStarted(10000));
+        QString out;
+        ASSERT_TRUE(LumeoTest::waitUntil([&] {
+            out += QString::fromLocal8Bit(demo.readAll());
+            return out.contains(QStringLiteral("demo: Lumeo shows the device"));
+        }, kStartBoundMs)) << out.toStdString() << readFile(log).right(3000).toStdString();
+        if (start == 0) {
+            EXPECT_TRUE(readFile(log).contains(startLine + QStringLiteral("en")));
+            demo.write("0\n");
+            EXPECT_TRUE(LumeoTest::waitUntil([&] { return readFile(settings).contains(QStringLiteral("OverrideLanguage=zh_CN")); }, 15000))
+                << readFile(settings).toStdString();
+            EXPECT_TRUE(LumeoTest::waitUntil([&] { return readFile(log).contains(QStringLiteral("input=========================== \"0\"")); }, 5000))
+                << readFile(log).right(2000).toStdString();
+        } else {
+            EXPECT_TRUE(readFile(log).contains(startLine + QStringLiteral("zh_CN"))) << readFile(log).left(3000).toStdString();
+        }
+        // The demo's stop, as on Ctrl-C in its terminal: Lumeo closes, the server is asked to
+        // exit. (SIGTERM takes the same way; a test started in the background ignores SIGINT.)
+        ::kill(static_cast<pid_t>(demo.processId()), SIGTERM);
+        ASSERT_TRUE(demo.waitForFinished(kExitBoundMs + 30000));
+        out += QString::fromLocal8Bit(demo.readAll());
+        EXPECT_EQ(demo.exitCode(), 0) << out.toStdString();
+    }
+    if (!HasFailure())
+        QDir(folder).removeRecursively();
 }
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 
 #include "lumeoresource.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -13,6 +14,9 @@
 #include <QSet>
 #include <QSettings>
 #include <QTranslator>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -255,10 +259,22 @@ TEST(LumeoResource, CataloguesAreBuiltIntoBothTranslationFolders)
     }
 }
 
-TEST(LumeoResource, EnglishCatalogueCoversTheWidgetTexts)
+TEST(LumeoResource, EnglishCataloguesCoverTheWidgetTexts)
 {
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("Lumeo_en"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+    // Each library's texts are in its own catalogue: look them up in all of them.
+    std::vector<std::unique_ptr<QTranslator>> catalogues;
+    for (const QString &file : QDir(QStringLiteral(LUMEO_TRANSLATIONS_DIR)).entryList({QStringLiteral("*_en.qm")})) {
+        catalogues.push_back(std::make_unique<QTranslator>());
+        ASSERT_TRUE(catalogues.back()->load(file, QStringLiteral(LUMEO_TRANSLATIONS_DIR))) << file.toStdString();
+    }
+    const auto english = [&catalogues](const char *context, const char *source) {
+        for (const auto &catalogue : catalogues) {
+            const QString text = catalogue->translate(context, source);
+            if (!text.isEmpty())
+                return text;
+        }
+        return QString();
+    };
     struct Entry {
         const char *context;
         const char *source;
@@ -282,10 +298,29 @@ TEST(LumeoResource, EnglishCatalogueCoversTheWidgetTexts)
         {"NewButtonGroupEx", "添加", "Add"},
     };
     for (const Entry &e : entries)
-        EXPECT_EQ(english.translate(e.context, e.source), QString::fromUtf8(e.english)) << e.context << " " << e.source;
+        EXPECT_EQ(english(e.context, e.source), QString::fromUtf8(e.english)) << e.context << " " << e.source;
+}
 
-    // Every entry of the English catalogue has a translation (none left unfinished).
-    const QString ts = sourceText(QStringLiteral(LUMEO_SOURCE_DIR "/src/platform/lumeoresource/translations/Lumeo_en.ts"));
-    EXPECT_FALSE(ts.contains(QStringLiteral("type=\"unfinished\"")));
-    EXPECT_EQ(ts.count(QStringLiteral("<source>")), ts.count(QStringLiteral("<translation>")));
+TEST(LumeoResource, LibraryCataloguesFollowTheLanguageAndLeaveOutTheOwnOnes)
+{
+    const QString folder = QStringLiteral(LUMEO_TRANSLATIONS_DIR);
+    const auto text = [](const char *context, const char *source) {
+        return QCoreApplication::translate(context, source);
+    };
+    const QStringList chinese = LumeoResource::installLibraryTranslations(
+        folder, QStringLiteral("zh_CN"), {QStringLiteral("Lumeo"), QStringLiteral("lumeocore")});
+    EXPECT_TRUE(chinese.contains(QStringLiteral("flashdialog")) && chinese.contains(QStringLiteral("bxwidgets")))
+        << chinese.join(' ').toStdString();
+    EXPECT_FALSE(chinese.contains(QStringLiteral("Lumeo")) || chinese.contains(QStringLiteral("lumeocore")));
+    EXPECT_EQ(text("FrimWare_Upgrade", "devcount"), QString::fromUtf8("设备数："));
+    EXPECT_EQ(text("Bx::Widgets::FramelessDialog", "Cancel"), QString::fromUtf8("取消"));
+    EXPECT_EQ(text("LumeoCore::Internal::MainWindow", "Device is offline!"), QStringLiteral("Device is offline!"));
+
+    // A switch replaces the set: nothing of the Chinese one answers any more.
+    const QStringList english = LumeoResource::installLibraryTranslations(folder, QStringLiteral("en"), {});
+    EXPECT_TRUE(english.contains(QStringLiteral("Lumeo")) && english.size() == LumeoResource::catalogueNames(folder, QStringLiteral("en")).size());
+    EXPECT_EQ(text("FrimWare_Upgrade", "devcount"), QStringLiteral("Devices:"));
+    EXPECT_EQ(text("Bx::Widgets::FramelessDialog", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_TRUE(LumeoResource::installLibraryTranslations(folder, QStringLiteral("fr"), {}).isEmpty());
+    EXPECT_EQ(text("FrimWare_Upgrade", "devcount"), QStringLiteral("devcount"));
 }

@@ -18,7 +18,7 @@ const QString kNormalSheet = QStringLiteral(
     "QComboBox{border:1px solid #0b0b0b;border-radius:2px;background:#1f1f1f;padding-left: 8px;color:#e6e6e6;}"
     "QComboBox:hover{border:1px solid #999999;background:#1f1f1f;padding-left: 8px;color:#ffffff;}"
     "QComboBox:checked{border:1px solid #e2640c;background:#1f1f1f;padding-left: 8px;color:#ffffff;}"
-    "QComboBox:disabled{border:1px solid #1d1d20;background:#2b2b2b;color:#565656;}"
+    "QComboBox:disabled{border:1px solid #1d1d20;background:#2b2b2b;color:#7a7a7a;}"
     "QComboBox QAbstractItemView{background:#1f1f1f;border:1px solid#999999;outline:none;}"
     "QComboBox QAbstractItemView::item{height:24px;padding-left: 6px;selection-background-color:#e2640c;}"
     "QComboBox::down-arrow{image:url(:/Resource/Images/globalResource/combBox/combBox_normal.png);"
@@ -29,7 +29,7 @@ const QString kNormalSheet = QStringLiteral(
     "QListView{min-width:0px;border:none;}"
     "QListView::item{background:#1f1f1f;}"
     "QListView::item:hover{background:#e2640c;}"
-    "QListView::item:disabled{color:#565656}");
+    "QListView::item:disabled{color:#7a7a7a}");
 
 QString splitSheet()
 {

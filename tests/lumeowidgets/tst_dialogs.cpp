@@ -328,7 +328,7 @@ TEST(SwitchingSpeedFrame, KeepsMillisecondsAndSecondsInStep)
 TEST(Translations, ChineseSourceTextsShowInEnglishAfterALanguageChange)
 {
     QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("Lumeo_en"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+    ASSERT_TRUE(english.load(QStringLiteral("lumeowidgets_en"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
     RenameScene scene(nullptr, 1, true);
     SwitchingSpeedFrame speed(nullptr);
     speed.setFrameText(QStringLiteral("特效时间"));

@@ -5,20 +5,29 @@
 #include "lumeoresource.h"
 #include "structcabinet.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTextDocument>
 #include <QObject>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <QStyle>
+#include <QToolButton>
 #include <QVector>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
@@ -135,6 +144,50 @@ inline void checkScreenshot(QWidget *widget, const QString &name, const QList<QW
             << name.toStdString() << ": nothing drawn in " << part->metaObject()->className() << " "
             << part->objectName().toStdString();
     }
+}
+
+// Visible captions whose text does not fit their width, as "class 'text' needed>room".
+inline QStringList cutCaptions(QWidget *dialog)
+{
+    QStringList cut;
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(dialog))
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->wordWrap() || (label->pixmap() && !label->pixmap()->isNull())
+                || Qt::mightBeRichText(label->text()))
+                continue;
+            text = label->text();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            text = button->text();
+        }
+        // Only words: numbers and the address box's dots read the same in both languages.
+        if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) || w->toolTip() == text)
+            continue;
+        // A button's hint adds margins and floors of its own, so it needs at most its
+        // indicator or a small frame beside its text.
+        int needed = w->sizeHint().width();
+        int room = w->width();
+        if (qobject_cast<QLabel *>(w)) {
+            needed = w->fontMetrics().horizontalAdvance(text);
+            room = w->contentsRect().width();
+        } else if (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w)) {
+            const bool radio = qobject_cast<QRadioButton *>(w);
+            const int indicator = w->style()->pixelMetric(
+                radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w);
+            const int spacing = w->style()->pixelMetric(
+                radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+            needed = qMin(needed, indicator + spacing + w->fontMetrics().horizontalAdvance(text));
+        } else if (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w)) {
+            const auto *button = static_cast<QAbstractButton *>(w);
+            needed = qMin(needed, w->fontMetrics().horizontalAdvance(text) + 8
+                                      + (button->icon().isNull() ? 0 : button->iconSize().width() + 4));
+        }
+        if (needed > room)
+            cut << QStringLiteral("%1 '%2' %3>%4").arg(w->metaObject()->className(), text).arg(needed).arg(room);
+    }
+    return cut;
 }
 
 // Installs the application style sheet once for the widget tests.

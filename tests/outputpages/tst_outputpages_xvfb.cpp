@@ -18,6 +18,7 @@
 
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
 using namespace StateModelTest;
 
@@ -49,13 +50,9 @@ int greyPixels(const QImage &image, const QRect &area)
     return n;
 }
 
-} // namespace
-
-TEST(OutputPagesOnScreen, TheResolutionPageShowsItsRowsAndTheMosaic)
+// Two 1920-wide screens side by side, with the model's resolutions and timing rows.
+void fillResolutionPage(OutputResolutionFrame &page)
 {
-    LumeoResource::applyApplicationStyleSheet(qApp);
-    selectDevice();
-    OutputResolutionFrame page;
     auto *model = new OutputResolutionModel;
     page.SetOutputResolutionModel(model);
     page.Init();
@@ -75,6 +72,16 @@ TEST(OutputPagesOnScreen, TheResolutionPageShowsItsRowsAndTheMosaic)
     model->setOutupRelustionValue(m);
     page.adjustCustomWidthHeightRange();
     page.resize(560, 820);
+}
+
+} // namespace
+
+TEST(OutputPagesOnScreen, TheResolutionPageShowsItsRowsAndTheMosaic)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    selectDevice();
+    OutputResolutionFrame page;
+    fillResolutionPage(page);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     WidgetTest::checkScreenshot(&page, "output_resolution_page",
@@ -104,4 +111,33 @@ TEST(OutputPagesOnScreen, TheAuxDialogsShowTheirTabsAndCanvas)
     position.zoomfitAux();
     WidgetTest::checkScreenshot(&position, "aux_position_dialog",
                                 QList<QWidget *>{position.view(0), position.tabs(), position.locationEditor()});
+}
+
+TEST(OutputPagesOnScreen, TheResolutionPageAndAuxDialogsKeepEveryCaptionWholeInBothLanguages)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    selectDevice();
+    for (const char *language : {"en", "zh_CN"}) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("lumeowidgets_") + QLatin1String(language),
+                                   QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        OutputResolutionFrame page;
+        fillResolutionPage(page);
+        auxWidget windows({}, nullptr, "AUX", 3, {}, {});
+        windows.updateAuxVisable();
+        StateModel::TeleprompterInfo r;
+        auxDialog position({r, r, r}, QSize(1920, 1080), nullptr, "AUX");
+        const std::pair<QWidget *, const char *> shown[] = {
+            {&page, "resolution"}, {&windows, "aux"}, {&position, "auxposition"}};
+        for (const auto &d : shown) {
+            d.first->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(d.first));
+            d.first->grab().save(WidgetTest::screenshotDir()
+                                 + QStringLiteral("/%1_%2.png").arg(QLatin1String(d.second), QLatin1String(language)));
+            EXPECT_EQ(WidgetTest::cutCaptions(d.first).join(QStringLiteral("; ")).toStdString(), "")
+                << language << " " << d.second;
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }

@@ -51,7 +51,7 @@ TEST_F(KeyFixture, ARedRangeKeysEveryPixelWithThatRedAndResetRestoresThePicture)
 
     LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("OK"));
     tool.slot_Resetbutton();
-    EXPECT_TRUE(answer.texts(0).contains(QString::fromUtf8("OSD1 已经复位成功。")));
+    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("OSD1 has been reset successfully.")));
     EXPECT_EQ(item(tool)->getImage().pixelColor(15, 2).alpha(), 255);
     EXPECT_EQ(tool.sliderRed()->minValue(), 0);
     EXPECT_EQ(tool.keyColorHigh(), QColor(255, 255, 255, 255));

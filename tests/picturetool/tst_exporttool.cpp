@@ -139,10 +139,10 @@ TEST_F(ToolFixture, AtTheDeviceLimitTheLimitIsShownAndNothingAdded)
     for (int i = 1; i < 8; ++i)
         tool.on_notifyAddTable(0);
     ASSERT_EQ(tool.tabWidget()->count(), 8);
-    LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QString::fromUtf8("确定")));
+    LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("OK")));
     tool.on_notifyAddTable(0);
     EXPECT_TRUE(answer.allAnswered());
-    EXPECT_TRUE(answer.texts(0).contains(QString::fromUtf8("限制数量为8，不能再添加。")));
+    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("The limit is 8, no more can be added.")));
     EXPECT_EQ(tool.tabWidget()->count(), 8);
 
     StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
@@ -265,18 +265,18 @@ TEST(PictureToolLooks, TheToolsStyleSheetPicturesAndEnglishTextsAreShipped)
     for (const QString &icon : tool.getCaptureDataLib())
         EXPECT_FALSE(QImage(icon).isNull()) << icon.toStdString();
 
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(LUMEO_TRANSLATIONS_DIR "/Lumeo_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(LUMEO_TRANSLATIONS_DIR "/picturetool_zh_CN.qm")));
+    QCoreApplication::installTranslator(&chinese);
     OSDExportTool background(PictureTool::BKG, nullptr, false);
-    EXPECT_EQ(background.windowTitle(), "Add Background");
+    EXPECT_EQ(background.windowTitle(), QString::fromUtf8("添加背景"));
     PictureTool::OSDItem item(nullptr, PictureTool::OSD);
     QImage picture(1920, 1080, QImage::Format_ARGB32);
     picture.fill(Qt::gray);
     item.setImage(picture, true);
-    EXPECT_TRUE(item.sizeCaption().startsWith("Picture size")) << item.sizeCaption().toStdString();
-    EXPECT_EQ(QCoreApplication::translate("PictureTool::PictureCutDLL", "宽度:"), "Width:");
-    EXPECT_EQ(QCoreApplication::translate("PictureTool::OSDExportTool", "限制数量为%1，不能再添加。"),
-              "The limit is %1, no more can be added.");
-    QCoreApplication::removeTranslator(&english);
+    EXPECT_TRUE(item.sizeCaption().startsWith(QString::fromUtf8("图片大小"))) << item.sizeCaption().toStdString();
+    EXPECT_EQ(QCoreApplication::translate("PictureTool::PictureCutDLL", "Width:"), QString::fromUtf8("宽度:"));
+    EXPECT_EQ(QCoreApplication::translate("PictureTool::OSDExportTool", "The limit is %1, no more can be added."),
+              QString::fromUtf8("限制数量为%1，不能再添加。"));
+    QCoreApplication::removeTranslator(&chinese);
 }

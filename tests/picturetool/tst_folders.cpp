@@ -144,7 +144,7 @@ TEST_F(FolderFixture, ImportRefusesForeignFoldersAndFilesThatLie)
     chooser.directory = dir.filePath("Hall_OSD");
     LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("OK"));
     tool.slot_inputButten();
-    EXPECT_TRUE(answer.texts(0).contains(QString::fromUtf8("数据为空或者数据有误,此次导入无效!")));
+    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("The data is empty or invalid, nothing was imported!")));
     EXPECT_EQ(titles(tool), QStringList{"OSD1"});
 }
 

@@ -68,7 +68,7 @@ TEST_F(ItemFixture, ItemWithoutPictureIsAGreyBoxWithItsSizeCaption)
     blank.fill(Qt::transparent);
     item->setPixmap(blank);
     scene.addItem(item);
-    EXPECT_EQ(item->sizeCaption(), QString::fromUtf8("图片大小:[1920,1080]"));
+    EXPECT_EQ(item->sizeCaption(), QStringLiteral("Picture size:[1920,1080]"));
 
     QImage render(1920, 1080, QImage::Format_ARGB32);
     render.fill(Qt::black);

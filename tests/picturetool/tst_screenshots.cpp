@@ -1,6 +1,7 @@
 // The picture tool's window per kind on a real X server, saved into the build folder and
 // checked: not one flat colour, the tool bar drawn, the page's picture where it sits.
 #include "osdexporttool.h"
+#include "../lumeowidgets/widgettestsupport.h"
 #include "bxtoolbutton.h"
 #include "videocontrolosd.h"
 
@@ -13,6 +14,7 @@
 #include <QGraphicsView>
 #include <QSet>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -76,5 +78,29 @@ TEST(PictureToolScreenshots, EachKindShowsItsWindowToolBarAndPicture)
                 light += qGray(shot.pixel(x, y)) > 180 ? 1 : 0;
         EXPECT_GT(light, 20) << k.name;
         tool.hide();
+    }
+}
+
+TEST(PictureToolScreenshots, TheToolKeepsEveryCaptionWholeInBothLanguages)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs xvfb-run";
+    QApplication::setFont(QFont("WenQuanYi Micro Hei", 10));
+    for (const char *language : {"en", "zh_CN"}) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("picturetool_") + QLatin1String(language),
+                                   QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        for (const auto kind : {PictureTool::OSD, PictureTool::BKG}) {
+            OSDExportTool tool(kind, nullptr, kind == PictureTool::OSD);
+            tool.setSupportBkgCapture(kind == PictureTool::BKG);
+            tool.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+            const QString name = QStringLiteral("/picturetool_%1_%2.png").arg(QLatin1String(language)).arg(int(kind));
+            tool.grab().save(QString(LUMEO_SCREENSHOT_DIR) + name);
+            EXPECT_EQ(WidgetTest::cutCaptions(&tool).join(QStringLiteral("; ")).toStdString(), "")
+                << language << " " << int(kind);
+        }
+        QCoreApplication::removeTranslator(&catalogue);
     }
 }

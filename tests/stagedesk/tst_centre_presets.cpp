@@ -18,6 +18,9 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
+
+#include "../lumeowidgets/widgettestsupport.h"
 
 namespace {
 
@@ -449,6 +452,33 @@ TEST_F(CentrePresets, ClearingAnEmptyEditingAreaAsksNothingAndWritesNothing)
     centre->slot_clearEditingAreaData();
     EXPECT_FALSE(answer.allAnswered()) << "no question without an item on the canvas";
     EXPECT_EQ(writeCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CentrePresets, TheDialogKeepsEveryCaptionWholeInBothLanguages)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    const auto d = addDevice("COM1");
+    fillPreset(d, 2);
+    select({d});
+    start();
+    for (const char *language : {"en", "zh_CN"}) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("stagedesk_") + QLatin1String(language),
+                                   QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        dialog()->show();
+        QCoreApplication::processEvents();
+        dialog()->grab().save(WidgetTest::screenshotDir()
+                              + QStringLiteral("/presets_%1.png").arg(QLatin1String(language)));
+        EXPECT_EQ(WidgetTest::cutCaptions(dialog()).join(QStringLiteral("; ")).toStdString(), "") << language;
+        dialog()->hide();
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QToolButton>
 
 namespace {
@@ -355,6 +356,26 @@ TEST(EffectLists, CapabilityListsReadAsTheDeviceWritesThem)
     const QStringList labels = EffectNames::labels("StageDeskWidget");
     EXPECT_EQ(labels.at(12), QStringLiteral("ZoomIn"));
     EXPECT_EQ(EffectNames::label(labels, 40, "StageDeskWidget"), QStringLiteral("Action"));
+}
+
+TEST(EffectLists, EachCatalogueGivesOneLabelPerEffectInBothContexts)
+{
+    struct Case {
+        const char *catalogue;
+        const char *first;
+    } cases[] = {{"stagedesk_en", "Cut In"}, {"stagedesk_zh_CN", "切入"}};
+    for (const Case &c : cases) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QString::fromLatin1(c.catalogue), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        for (const char *context : {"StageDeskWidget", "presetDialog"}) {
+            const QStringList labels = EffectNames::labels(context);
+            EXPECT_EQ(labels.size(), EffectNames::names().size()) << c.catalogue << " " << context;
+            EXPECT_EQ(labels.value(0), QString::fromUtf8(c.first)) << c.catalogue << " " << context;
+            EXPECT_FALSE(labels.contains(QString())) << c.catalogue << " " << context;
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }
 
 TEST_F(CentreWidget, TheTakeEffectsOfTheCapabilityAreOfferedAndAChoiceIsStoredThenWritten)

@@ -15,6 +15,7 @@
 #include <outputmosaicinfo.h>
 
 #include <comboboxex.h>
+#include <lumeoresource.h>
 #include <doublespinboxex.h>
 #include <radiobuttonex.h>
 #include <gatherwidget.h>
@@ -23,6 +24,7 @@
 #include <spinboxex.h>
 
 #include "modalanswer.h"
+#include "../lumeowidgets/widgettestsupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace StageDeskTest;
 using LumeoTest::ModalAction;
@@ -677,3 +680,33 @@ TEST_F(PanelTest, ACloneMayBeMadeOnlyWhereTheOutputsRightOfTheWindowHaveRoom)
 }
 
 } // namespace
+
+TEST_F(PanelTest, EveryPageKeepsItsCaptionsWholeInBothLanguages)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    for (const char *language : {"en", "zh_CN"}) {
+        QTranslator panelTexts;
+        QTranslator widgetTexts;
+        ASSERT_TRUE(panelTexts.load(QStringLiteral("stagedesk_") + QLatin1String(language),
+                                    QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        ASSERT_TRUE(widgetTexts.load(QStringLiteral("lumeowidgets_") + QLatin1String(language),
+                                     QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&panelTexts);
+        QCoreApplication::installTranslator(&widgetTexts);
+        devices.clear();
+        WindowItem *window = prepareWindow();
+        selectItems({window});
+        ASSERT_EQ(panel->tabButtons().size(), 3);
+        for (int page = 0; page < 3; ++page) {
+            QTest::mouseClick(panel->tabButtons().at(page), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            panel->grab().save(WidgetTest::screenshotDir()
+                               + QStringLiteral("/panel_%1_%2.png").arg(QLatin1String(language)).arg(page));
+            EXPECT_EQ(WidgetTest::cutCaptions(panel.get()).join(QStringLiteral("; ")).toStdString(), "")
+                << language << " page " << page;
+        }
+        QCoreApplication::removeTranslator(&widgetTexts);
+        QCoreApplication::removeTranslator(&panelTexts);
+    }
+    qApp->setStyleSheet(QString());
+}

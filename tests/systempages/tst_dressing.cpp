@@ -116,10 +116,10 @@ TEST(SystemDialogDressing, ALanguageChangeRetranslatesTheDialog)
     EXPECT_EQ(d.retranslations, 1);
 }
 
-TEST(SystemDialogDressing, TheShellsCatalogueGivesTheKeysTheirEnglishText)
+TEST(SystemDialogDressing, TheWidgetCatalogueGivesTheKeysTheirEnglishText)
 {
     QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(LUMEO_TRANSLATIONS_DIR "/Lumeo_en.qm")));
+    ASSERT_TRUE(english.load(QStringLiteral(LUMEO_TRANSLATIONS_DIR "/lumeowidgets_en.qm")));
     WorkModeSetting dialog(nullptr, QString());
     Peek<RestoreSaveIp> reset(nullptr, QString());
     EXPECT_EQ(dialog.firstButton()->text(), QStringLiteral("Mode Splise"));

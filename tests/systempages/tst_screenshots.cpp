@@ -7,6 +7,8 @@
 #include "ipaddredit.h"
 #include "neutralsetdialog.h"
 #include "playscene.h"
+#include "restoresaveip.h"
+#include "systembackup.h"
 #include "workmodesetting.h"
 
 #include <devicescenesdata.h>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace {
 
@@ -73,5 +76,35 @@ TEST(SystemDialogScreens, TheDialogsDrawTheirPartsWithTheApplicationStyle)
         WidgetTest::checkScreenshot(&dialog, QStringLiteral("system_branding"),
                                     {static_cast<QWidget *>(dialog.customModelEdit()),
                                      dialog.findChild<QPushButton *>("BxOkButton")});
+    }
+}
+
+TEST(SystemDialogScreens, InBothLanguagesNoCaptionIsCut)
+{
+    StyleSheet style;
+    for (const char *language : {"en", "zh_CN"}) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("lumeowidgets_") + QLatin1String(language),
+                                   QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        FrmIpSettings network(nullptr, QString(), false, true);
+        WorkModeSetting workMode(nullptr, QString());
+        FrmTestScreen testScreen(nullptr, QString());
+        RestoreSaveIp reset(nullptr, QString());
+        systemBackup backup(nullptr, QString(), true);
+        const std::pair<QWidget *, const char *> dialogs[] = {{&network, "network"},
+                                                              {&workMode, "workmode"},
+                                                              {&testScreen, "testscreen"},
+                                                              {&reset, "reset"},
+                                                              {&backup, "backup"}};
+        for (const auto &d : dialogs) {
+            d.first->show();
+            QCoreApplication::processEvents();
+            d.first->grab().save(WidgetTest::screenshotDir()
+                                 + QStringLiteral("/%1_%2.png").arg(QLatin1String(language), QLatin1String(d.second)));
+            EXPECT_EQ(WidgetTest::cutCaptions(d.first).join(QStringLiteral("; ")).toStdString(), "")
+                << language << " " << d.second;
+        }
+        QCoreApplication::removeTranslator(&catalogue);
     }
 }

@@ -39,12 +39,9 @@ TEST(FrmTestScreen, PatternsInOrderAAndOrderBCarryTheirNumbers)
         QList<int> orderA, orderB;
         const char *text;
     } cases[] = {
-        {0, {3, 0}, {3, 0}, "Normal"},
-        {1, {6, 0}, {6, 16}, "black"},
-        {6, {6, 5}, {6, 32}, nullptr},
-        {14, {6, 21}, {6, 21}, nullptr},
-        {15, {6, 32}, {6, 22}, nullptr},
-        {22, {6, 39}, {6, 53}, "whitegradient_v"},
+        {0, {3, 0}, {3, 0}, "Normal"},   {1, {6, 0}, {6, 16}, "Black"},
+        {6, {6, 5}, {6, 32}, nullptr},   {14, {6, 21}, {6, 21}, nullptr},
+        {15, {6, 32}, {6, 22}, nullptr}, {22, {6, 39}, {6, 53}, "White gradient, vertical"},
     };
     FrmTestScreen a(nullptr, QStringLiteral("x"));
     FrmTestScreen b(nullptr, QStringLiteral("x"));

@@ -69,6 +69,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
+
+#include "../lumeowidgets/widgettestsupport.h"
 
 #include <memory>
 
@@ -1717,4 +1720,35 @@ TEST_F(SettingsPage, DiagnosticShowsTheDevicesDiagnosisAndAgainTheBoxWhenAllIsNo
         << answer.texts(0).join(' ').toStdString();
     ASSERT_TRUE(settled());
     EXPECT_FALSE(progressShown());
+}
+
+TEST_F(SettingsPage, TheThreePagesKeepEveryCaptionWholeInBothLanguages)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    startWithTwo();
+    for (const char *language : {"en", "zh_CN"}) {
+        QTranslator pages;
+        QTranslator widgets;
+        ASSERT_TRUE(
+            pages.load(QStringLiteral("tooldesk_") + QLatin1String(language), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        ASSERT_TRUE(widgets.load(QStringLiteral("lumeowidgets_") + QLatin1String(language),
+                                 QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&pages);
+        QCoreApplication::installTranslator(&widgets);
+        const std::pair<QWidget *, const char *> shown[] = {
+            {strip->setWidget(), "setting"}, {strip->systemWidget(), "system"}, {strip->osdWidget(), "osd"}};
+        for (const auto &p : shown) {
+            p.first->resize(1900, 120);
+            p.first->show();
+            QCoreApplication::processEvents();
+            p.first->grab().save(WidgetTest::screenshotDir()
+                                 + QStringLiteral("/%1_%2.png").arg(QLatin1String(p.second), QLatin1String(language)));
+            EXPECT_EQ(WidgetTest::cutCaptions(p.first).join(QStringLiteral("; ")).toStdString(), "")
+                << language << " " << p.second;
+            p.first->hide();
+        }
+        QCoreApplication::removeTranslator(&widgets);
+        QCoreApplication::removeTranslator(&pages);
+    }
+    qApp->setStyleSheet(QString());
 }

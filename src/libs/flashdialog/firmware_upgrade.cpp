@@ -170,7 +170,7 @@ QFrame *FrimWare_Upgrade::buildDeviceSection()
     auto *portRow = new QHBoxLayout;
     portRow->setContentsMargins(32, 0, 20, 0);
     portRow->setSpacing(0);
-    m_pPortCaption = new QLabel(tr("curselect_linkport"), frame);
+    m_pPortCaption = new QLabel(tr("Current link port:"), frame);
     m_pPortCaption->setFixedHeight(28);
     m_pPortCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pPortCaption->setMargin(0);
@@ -262,12 +262,12 @@ QWidget *FrimWare_Upgrade::initProgramUpdateControl()
     choice->setSpacing(0);
     choice->addSpacing(16);
     m_pOnline = new RadioButtonEx(section);
-    m_pOnline->setText(tr("online_update"));
+    m_pOnline->setText(tr("Online update"));
     lumeo(m_pOnline, nullptr);
     choice->addWidget(m_pOnline);
     choice->addSpacing(36);
     m_pLocal = new RadioButtonEx(section);
-    m_pLocal->setText(tr("local_update"));
+    m_pLocal->setText(tr("Local update"));
     lumeo(m_pLocal, nullptr);
     m_pLocal->setChecked(true);
     choice->addWidget(m_pLocal);
@@ -961,14 +961,14 @@ void FrimWare_Upgrade::reTranslateUI()
 {
     if (QToolButton *close = m_titleBar->titleButton(4))
         close->setToolTip(tr("Close"));
-    m_pPortCaption->setText(tr("curselect_linkport"));
+    m_pPortCaption->setText(tr("Current link port:"));
     m_pCountCaption->setText(tr("devcount"));
     m_pReconnect->setText(tr("reconnect"));
     m_pCascadeCaption->setText(tr("cascadeList"));
     m_pUsbNote->setText(tr("Note: The device does not support firmware update via USB drive."));
     m_pProgramCaption->setText(tr("programupdate"));
-    m_pOnline->setText(tr("online_update"));
-    m_pLocal->setText(tr("local_update"));
+    m_pOnline->setText(tr("Online update"));
+    m_pLocal->setText(tr("Local update"));
     m_pVersionInfoLabel->setText(tr("Version:"));
     m_pPathCaption->setText(tr("filepath"));
     m_pBrowse->setText(tr("browse"));

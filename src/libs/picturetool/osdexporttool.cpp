@@ -71,7 +71,7 @@ OSDExportTool::OSDExportTool(OSD_TYPE type, QWidget *parent, bool isSupportImgEd
     setDialogResizable(true);
     setDialogtMovable(true);
     if (QToolButton *close = m_titleBar->titleButton(4)) {
-        close->setToolTip(QString::fromUtf8("关闭"));
+        close->setToolTip(tr("Close"));
         m_titleBar->setTitleButtonIcon(4, QIcon(":/window/res/window/btn_close_hover@2x.png"));
     }
     m_titleBar->setProperty("isLumeo", true);
@@ -170,7 +170,7 @@ void OSDExportTool::setBaseUI()
     m_toolBarLayout = new QHBoxLayout(toolBar);
     m_toolBarLayout->setContentsMargins(24, 0, 5, 0);
     m_toolBarLayout->setSpacing(12);
-    m_btnCreate = makeToolButton(QString::fromUtf8("创建"), ":/osdimage/res/osdimage/btn_toolbar_new.png");
+    m_btnCreate = makeToolButton(tr("Create"), ":/osdimage/res/osdimage/btn_toolbar_new.png");
     connect(m_btnCreate, &QToolButton::clicked, this, &OSDExportTool::slot_createButten);
     m_btnCreate->hide();
     m_btnImport = makeToolButton(tr("Import"), ":/osdimage/res/osdimage/btn_toolbar_leadingin.png");
@@ -185,7 +185,7 @@ void OSDExportTool::setBaseUI()
     hiddenLine->hide();
     m_btnPicture = makeToolButton(tr("Picture"), ":/osdimage/res/osdimage/btn_toolbar_image.png");
     connect(m_btnPicture, &QToolButton::clicked, this, &OSDExportTool::slot_addPictureButton);
-    m_btnText = makeToolButton(QString::fromUtf8("文字"), ":/osdimage/res/osdimage/btn_toolbar_text.png");
+    m_btnText = makeToolButton(tr("Text"), ":/osdimage/res/osdimage/btn_toolbar_text.png");
     connect(m_btnText, &QToolButton::clicked, this, &OSDExportTool::slot_textButten);
 
     m_captureSeparator = new QLabel(toolBar);
@@ -202,7 +202,7 @@ void OSDExportTool::setBaseUI()
     m_viewSwitch->setFocusPolicy(Qt::NoFocus);
     m_viewSwitch->setProperty("isTabWidgetComboBoxMac", true);
     m_viewSwitch->setFixedSize(75, 35);
-    m_captureLabel = new QLabel(QString::fromUtf8("抓图"), m_btnCapture);
+    m_captureLabel = new QLabel(tr("Capture"), m_btnCapture);
     m_captureLabel->setFixedHeight(14);
     m_captureLabel->setContentsMargins(0, 0, 0, 0);
     m_captureLabel->setAlignment(Qt::AlignCenter);
@@ -286,24 +286,24 @@ void OSDExportTool::setExportToolType(OSD_TYPE type)
     switch (type) {
     case OSD:
         hideCapture();
-        FramelessDialog::setWindowTitle(tr("添加OSD"));
+        FramelessDialog::setWindowTitle(tr("Add OSD"));
         break;
     case TEXT:
         m_btnPicture->hide();
         hideCapture();
         m_btnText->show();
-        FramelessDialog::setWindowTitle(tr("添加Text"));
+        FramelessDialog::setWindowTitle(tr("Add Text"));
         break;
     case LOGO:
         m_btnText->hide();
         hideCapture();
-        FramelessDialog::setWindowTitle(tr("添加LOGO"));
+        FramelessDialog::setWindowTitle(tr("Add LOGO"));
         break;
     case BKG:
         if (m_colorProbe)
             m_colorProbe->hide();
         m_btnText->hide();
-        FramelessDialog::setWindowTitle(tr("添加背景"));
+        FramelessDialog::setWindowTitle(tr("Add Background"));
         initSignalMapDataLib();
         break;
     }
@@ -422,8 +422,8 @@ void OSDExportTool::on_notifyAddTable(int index)
     const int limit = getListLimitCount();
     const int n = getValidTabIndex();
     if (m_tabWidget->count() >= limit || n < 0) {
-        CustomMegBox::informationMessageBox(this, QString::fromUtf8("提示"),
-                                            tr("限制数量为%1，不能再添加。").arg(limit), QString::fromUtf8("确定"));
+        CustomMegBox::informationMessageBox(this, tr("Tip"), tr("The limit is %1, no more can be added.").arg(limit),
+                                            tr("OK"));
         return;
     }
     m_tabWidget->setIndex(n);
@@ -452,7 +452,8 @@ void OSDExportTool::on_removeTable(int index)
         mayClose = getPGMBkgUsedImageSource() == 2 || n != p + 1 || p == -1;
     }
     if (!mayClose) {
-        CustomMegBox::waringMessageBox(this, "Tip", tr("The picture is in use, no deletion is allowed."), "Yes");
+        CustomMegBox::waringMessageBox(this, tr("Tip"), tr("The picture is in use, no deletion is allowed."),
+                                       tr("Yes"));
         return;
     }
     m_tabWidget->removeTab(index);
@@ -516,8 +517,7 @@ void OSDExportTool::clearAllData()
 
 void OSDExportTool::slot_createButten()
 {
-    if (CustomMegBox::questionMessageBox(this, QString::fromUtf8("提示"), tr("是否要清空当前所有OSD数据?"),
-                                         QString::fromUtf8("是"), QString::fromUtf8("否")))
+    if (CustomMegBox::questionMessageBox(this, tr("Tip"), tr("Clear all current OSD data?"), tr("Yes"), tr("No")))
         clearAllData();
 }
 

@@ -204,7 +204,7 @@ private:
     void setBaseUI();
     void setExportToolType(OSD_TYPE type);
     void updateControlVisable();
-    // Steps shared by "文字" and "Text Edit": a new editor with the OSD limits; false without a device.
+    // Steps shared by "Text" and "Text Edit": a new editor with the OSD limits; false without a device.
     bool openTextEditor(bool &newScheme);
     // A page: a view with its own scene, both owned by the dialog.
     QGraphicsView *createPage();

@@ -76,7 +76,8 @@ void OSDExportTool::slot_changedViewCurrentIndexChanged(int index)
     if (m_inputSignalList.isEmpty())
         return;
     if (isCurrentPictureInUse()) {
-        CustomMegBox::waringMessageBox(this, "Tip", tr("The picture is in use, no replacement is allowed."), "Yes");
+        CustomMegBox::waringMessageBox(this, tr("Tip"), tr("The picture is in use, no replacement is allowed."),
+                                       tr("Yes"));
         return;
     }
     if (index >= 0 && index < m_inputSignalList.size())

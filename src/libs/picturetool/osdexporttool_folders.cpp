@@ -76,22 +76,22 @@ void OSDExportTool::slot_outputButten()
         return;
     const QString folderName = PictureFolderFile::folderName(device.getDeviceName(), bkg);
     if (folderName.isEmpty()) {
-        CustomMegBox::waringMessageBox(this, "Tips", bkg ? tr("BKG file export fail?") : tr("OSD file export fail?"),
-                                       "OK");
+        CustomMegBox::waringMessageBox(this, tr("Tips"),
+                                       bkg ? tr("BKG file export fail?") : tr("OSD file export fail?"), tr("OK"));
         return;
     }
     const QString folder = QDir(directory).filePath(folderName);
     if (QDir(folder).exists()) {
-        if (CustomMegBox::questionMessageBox(this, "Tips",
+        if (CustomMegBox::questionMessageBox(this, tr("Tips"),
                                              bkg ? tr("BKG Folder already exists, overwrite or not?")
                                                  : tr("OSD Folder already exists, overwrite or not?"),
-                                             "OK", "Cancel")
+                                             tr("OK"), tr("Cancel"))
             != 1)
             return;
         OrinCurrencyCommonForLumeo::deleteAllFiles(folder);
     } else if (!QDir().mkpath(folder)) {
-        CustomMegBox::waringMessageBox(this, "Tips", bkg ? tr("BKG file export fail?") : tr("OSD file export fail?"),
-                                       "OK");
+        CustomMegBox::waringMessageBox(this, tr("Tips"),
+                                       bkg ? tr("BKG file export fail?") : tr("OSD file export fail?"), tr("OK"));
         return;
     }
     int written = 0;
@@ -103,15 +103,15 @@ void OSDExportTool::slot_outputButten()
         const QByteArray bytes = PictureConversion::encodeFolderFile(file);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
             qWarning() << "write bkg fail";
-            CustomMegBox::waringMessageBox(this, "Tips", bkg ? tr("BKG file export fail?") : tr("OSD file export fail?"),
-                                           "OK");
+            CustomMegBox::waringMessageBox(this, tr("Tips"),
+                                           bkg ? tr("BKG file export fail?") : tr("OSD file export fail?"), tr("OK"));
             return;
         }
         ++written;
     }
     if (written > 0)
-        CustomMegBox::informationMessageBox(this, "Tips", bkg ? tr("Export BKG success.") : tr("Export OSD success."),
-                                            "OK");
+        CustomMegBox::informationMessageBox(this, tr("Tips"),
+                                            bkg ? tr("Export BKG success.") : tr("Export OSD success."), tr("OK"));
 }
 
 void OSDExportTool::slot_OnCompleteSendOSDToHw(bool isSuccessfull, QList<StateModel::st_ResultData> result)
@@ -219,7 +219,8 @@ void OSDExportTool::slot_inputButten()
     if (bkg) {
         const int p = getPGMBkgUsedImageId();
         if (p != -1 && getPGMBkgUsedImageSource() != 2) {
-            CustomMegBox::waringMessageBox(this, "Tip", tr("The picture is in use, no replacement is allowed."), "Yes");
+            CustomMegBox::waringMessageBox(this, tr("Tip"), tr("The picture is in use, no replacement is allowed."),
+                                           tr("Yes"));
             return;
         }
     }
@@ -228,7 +229,8 @@ void OSDExportTool::slot_inputButten()
         return;
     const QDir dir(directory);
     if (!PictureFolderFile::acceptsFolder(dir.dirName(), device.getDeviceName(), bkg)) {
-        CustomMegBox::waringMessageBox(this, "Tips", bkg ? tr("BKG file not found?") : tr("OSD file not found?"), "OK");
+        CustomMegBox::waringMessageBox(this, tr("Tips"), bkg ? tr("BKG file not found?") : tr("OSD file not found?"),
+                                       tr("OK"));
         return;
     }
     const QString suffix = bkg ? tr("bkg") : tr("osd");
@@ -237,14 +239,15 @@ void OSDExportTool::slot_inputButten()
         if (info.suffix().compare(suffix, Qt::CaseInsensitive) == 0)
             paths << info.absoluteFilePath();
     if (paths.isEmpty()) {
-        CustomMegBox::waringMessageBox(this, "Tips", bkg ? tr("bkg file not found?") : tr("osd file not found?"), "OK");
+        CustomMegBox::waringMessageBox(this, tr("Tips"), bkg ? tr("bkg file not found?") : tr("osd file not found?"),
+                                       tr("OK"));
         return;
     }
     m_importedOsdList.clear();
     loadBKGFiles(paths);
     if (m_importedOsdList.isEmpty()) {
-        CustomMegBox::waringMessageBox(this, QString::fromUtf8("错误提示"),
-                                       tr("数据为空或者数据有误,此次导入无效!"), "OK");
+        CustomMegBox::waringMessageBox(this, tr("Error"), tr("The data is empty or invalid, nothing was imported!"),
+                                       tr("OK"));
         return;
     }
     // The imported pages replace the dialog's; the devices learn of them only at Apply.

@@ -105,7 +105,8 @@ bool OSDExportTool::fitsDirectly(const QImage &picture, bool &tooSmall)
 void OSDExportTool::slot_addPictureButton()
 {
     if (isCurrentPictureInUse()) {
-        CustomMegBox::waringMessageBox(this, "Tip", tr("The picture is in use, no replacement is allowed."), "Yes");
+        CustomMegBox::waringMessageBox(this, tr("Tip"), tr("The picture is in use, no replacement is allowed."),
+                                       tr("Yes"));
         return;
     }
     const QString path =
@@ -117,7 +118,7 @@ void OSDExportTool::slot_addPictureButton()
     if (file.open(QIODevice::ReadOnly))
         image = decodePicture(file.readAll());
     if (image.isNull()) {
-        CustomMegBox::informationMessageBox(this, "Tip", tr("Image falied to load!"), "OK");
+        CustomMegBox::informationMessageBox(this, tr("Tip"), tr("Image falied to load!"), tr("OK"));
         return;
     }
 
@@ -132,9 +133,9 @@ void OSDExportTool::slot_addPictureButton()
     }
     if (tooSmall) {
         CustomMegBox::informationMessageBox(
-            this, "Tip",
+            this, tr("Tip"),
             tr("The image size is smaller than the minimum %1 size (%2 x %3).").arg(m_toolTypeName).arg(minW).arg(minH),
-            "OK");
+            tr("OK"));
         return;
     }
     delete m_cutDialog.data();
@@ -167,9 +168,8 @@ void OSDExportTool::slot_pictureNeedCut(QImage img, QRect imgRect)
     // A cut is held to the same limits as a picture added directly.
     bool tooSmall = false;
     if (!fitsDirectly(picture, tooSmall)) {
-        CustomMegBox::informationMessageBox(this, "Tip",
-                                            tr("The cut picture does not fit the device's %1 size.").arg(m_toolTypeName),
-                                            "OK");
+        CustomMegBox::informationMessageBox(
+            this, tr("Tip"), tr("The cut picture does not fit the device's %1 size.").arg(m_toolTypeName), tr("OK"));
         return;
     }
     createPictureItem(picture);
@@ -311,7 +311,8 @@ void OSDExportTool::slot_getIsDisPlayImg(bool on)
         return;
     }
     if (isCurrentPictureInUse()) {
-        CustomMegBox::waringMessageBox(this, "Tip", tr("The picture is in use, no replacement is allowed."), "Yes");
+        CustomMegBox::waringMessageBox(this, tr("Tip"), tr("The picture is in use, no replacement is allowed."),
+                                       tr("Yes"));
         item->setContinueCut(false);
     }
 }
@@ -319,7 +320,8 @@ void OSDExportTool::slot_getIsDisPlayImg(bool on)
 void OSDExportTool::slot_deleteItem()
 {
     if (isCurrentPictureInUse()) {
-        CustomMegBox::waringMessageBox(this, "Tip", tr("The picture is in use, no deletion is allowed."), "Yes");
+        CustomMegBox::waringMessageBox(this, tr("Tip"), tr("The picture is in use, no deletion is allowed."),
+                                       tr("Yes"));
         return;
     }
     auto *view = qobject_cast<QGraphicsView *>(m_tabWidget->currentWidget());

@@ -154,7 +154,7 @@ void OSDItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 QString OSDItem::sizeCaption() const
 {
     const QRectF r = boundingRect();
-    return tr("图片大小") + QString(":[%3,%4]").arg(r.width()).arg(r.height());
+    return tr("Picture size") + QString(":[%3,%4]").arg(r.width()).arg(r.height());
 }
 
 void OSDItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)

@@ -104,8 +104,8 @@ PictureCutDLL::PictureCutDLL(QWidget *parent, QString title)
         l->setProperty("isLumeo", true);
         l->setProperty("isArial", true);
     }
-    m_labelStartX->setText(QString::fromUtf8("起始位置X:"));
-    m_labelWidth->setText(QString::fromUtf8("宽度:"));
+    m_labelStartX->setText(tr("Start-X:"));
+    m_labelWidth->setText(tr("Width:"));
 
     auto *line = new QLabel(this);
     line->setObjectName("label_3");
@@ -375,8 +375,8 @@ void PictureCutDLL::updateLanguage()
     m_radioCut->setText(tr("Cut"));
     m_radioZoom->setText(tr("Auto Zoom"));
     QWidget::setWindowTitle(tr("Frame"));
-    m_labelStartX->setText(tr("起始位置X:"));
-    m_labelWidth->setText(tr("宽度:"));
+    m_labelStartX->setText(tr("Start-X:"));
+    m_labelWidth->setText(tr("Width:"));
 }
 
 bool PictureCutDLL::checkImageXValue(int x)

@@ -61,7 +61,7 @@ ExportTextImage::ExportTextImage(Config *settings, bool singleLine, QWidget *par
     updateTextStyleActs(settings ? settings->fontStyle : QStringLiteral("Normal"));
     currentChanged(0);
     updateRecentFilesList(settings);
-    setWindowTitle(QStringLiteral("Text"));
+    setWindowTitle(tr("Text"));
     setCentralWidget(m_centralFrame);
     if (settings) {
         restoreGeometry(settings->mainWindowGeometry);

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
 
 namespace LumeoResource {
 
@@ -33,6 +37,43 @@ void applyApplicationStyleSheet(QApplication *app)
 {
     if (app)
         app->setStyleSheet(applicationStyleSheet());
+}
+
+QStringList catalogueNames(const QString &folder, const QString &language)
+{
+    QStringList names;
+    if (language.isEmpty())
+        return names;
+    const QString suffix = QLatin1Char('_') + language + QStringLiteral(".qm");
+    const QStringList files = QDir(folder).entryList({QLatin1Char('*') + suffix}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString name = file.chopped(suffix.size());
+        // "Lumeo_zh_CN.qm" must not pass as a catalogue "Lumeo_zh" of language "CN".
+        if (!name.isEmpty() && !name.contains(QLatin1Char('_')))
+            names.append(name);
+    }
+    return names;
+}
+
+QStringList installLibraryTranslations(const QString &folder, const QString &language, const QStringList &skip)
+{
+    // Process-wide: the start and every later language switch share one set.
+    static std::vector<std::unique_ptr<QTranslator>> installed;
+    for (const auto &translator : installed)
+        QCoreApplication::removeTranslator(translator.get());
+    installed.clear();
+    QStringList names;
+    for (const QString &name : catalogueNames(folder, language)) {
+        if (skip.contains(name))
+            continue;
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QDir(folder).filePath(name + QLatin1Char('_') + language + QStringLiteral(".qm"))))
+            continue;
+        QCoreApplication::installTranslator(translator.get());
+        installed.push_back(std::move(translator));
+        names.append(name);
+    }
+    return names;
 }
 
 } // namespace LumeoResource

@@ -3,6 +3,7 @@
 #include "lumeoresource_global.h"
 
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 
@@ -22,5 +23,15 @@ LUMEORESOURCE_EXPORT void applyApplicationStyleSheet(QApplication *app);
 // Reads a style resource as Latin-1 text up to its first zero byte; empty when the
 // resource does not open.
 LUMEORESOURCE_EXPORT QString readStyleResource(const QString &path);
+
+// Names of the catalogues "<name>_<language>.qm" in folder, in name order.
+LUMEORESOURCE_EXPORT QStringList catalogueNames(const QString &folder, const QString &language);
+
+// Installs one translator for every catalogue of language in folder whose name is not in
+// skip (the program and the plug-ins load their own), replacing the set an earlier call
+// installed, so a library's catalogue is loaded without being named anywhere. Returns the
+// names installed.
+LUMEORESOURCE_EXPORT QStringList installLibraryTranslations(const QString &folder, const QString &language,
+                                                           const QStringList &skip);
 
 } // namespace LumeoResource

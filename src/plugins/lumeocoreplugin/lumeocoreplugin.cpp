@@ -8,6 +8,7 @@
 #include <fileutils.h>
 #include <lumeoresource.h>
 #include <pluginmanager.h>
+#include <pluginspec.h>
 #include <resultmodel.h>
 #include <systemconfigmodel.h>
 #include <theme.h>
@@ -58,6 +59,24 @@ Bx::Utils::Id LumeoCorePlugin::themeArgument(const QStringList &arguments)
     return parseArguments(arguments).themeId;
 }
 
+namespace {
+
+// The core's and every library's catalogue in the override language; the program and the
+// plug-ins install their own.
+void installTranslations(Bx::ExtensionSystem::IPlugin *core)
+{
+    const QString language = IConfigure::overrideLanguage();
+    core->installTranslator(IConfigure::trPath(), QStringLiteral("lumeocore"), language);
+    QStringList own{QStringLiteral("Lumeo")};
+    if (Bx::ExtensionSystem::PluginManager *manager = Bx::ExtensionSystem::PluginManager::instance()) {
+        for (const Bx::ExtensionSystem::PluginSpec *spec : manager->plugins())
+            own.append(spec->name());
+    }
+    LumeoResource::installLibraryTranslations(IConfigure::trPath(), language, own);
+}
+
+} // namespace
+
 bool LumeoCorePlugin::initialize(const QStringList &arguments, QString *errorString)
 {
     qDebug() << "CorePlugin::initialize";
@@ -79,7 +98,7 @@ bool LumeoCorePlugin::initialize(const QStringList &arguments, QString *errorStr
     qApp->setStyleSheet(LumeoResource::applicationStyleSheet() + css.arg(fontSizeFor(width)));
 
     if (!m_mainWindow) {
-        installTranslator(IConfigure::trPath(), QStringLiteral("lumeocore"), IConfigure::overrideLanguage());
+        installTranslations(this);
         auto *config = StateModel::SystemConfigModel::instance();
         m_mainWindow = new LumeoCore::Internal::MainWindow(this, config->getParentWidget());
         m_mainWindow->setStyleSheet(css.arg(fontSizeFor(width)));
@@ -169,7 +188,7 @@ void LumeoCorePlugin::slot_changeCurrentLanague(QString strLanguage)
 
 void LumeoCorePlugin::slot_ChangeLanguage()
 {
-    installTranslator(IConfigure::trPath(), QStringLiteral("lumeocore"), IConfigure::overrideLanguage());
+    installTranslations(this);
     if (m_mainWindow)
         m_mainWindow->ChangeLanguage();
     auto *book = StateModel::DeviceBookModel::getInstance();

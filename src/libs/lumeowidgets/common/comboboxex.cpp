@@ -48,7 +48,8 @@ ComboBoxEx::ComboBoxEx(QWidget *parent, QString normalArrow, QString downArrow, 
     , normalFontColor(230, 230, 230)
     , hoverFontColor(255, 255, 255)
     , pressedFontColor(255, 255, 255)
-    , disabledFontColor(86, 86, 86)
+    // Grey enough to read (3:1) on the disabled face, still apart from the enabled text.
+    , disabledFontColor(122, 122, 122)
     , fontColor(230, 230, 230)
     , normalArrowImage(QStringLiteral(":/Resource/Images/globalResource/combBox/combBox_normal.png"))
     , downArrowImage(QStringLiteral(":/Resource/Images/globalResource/combBox/combBox_down.png"))
@@ -122,7 +123,7 @@ QString ComboBoxEx::normalSheet(bool split) const
     }
     s += QStringLiteral("QListView::item{background:") + c(bgListViewItemColor) + QStringLiteral(";}");
     s += QStringLiteral("QListView::item:hover{background:") + c(selectionBgColor) + QStringLiteral(";}");
-    s += QStringLiteral("QListView::item:disabled{color:#565656}");
+    s += QStringLiteral("QListView::item:disabled{color:#7a7a7a}");
     return s;
 }
 

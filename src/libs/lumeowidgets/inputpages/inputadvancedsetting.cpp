@@ -85,7 +85,9 @@ InputAdvancedSetting::InputAdvancedSetting(QWidget *parent, bool rangeFromImageQ
 QLabel *InputAdvancedSetting::caption()
 {
     auto *label = new QLabel(this);
-    label->setFixedSize(120, 30);
+    // At least the stated width; a longer caption (or its translation) widens it.
+    label->setMinimumWidth(120);
+    label->setFixedHeight(30);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setProperty("isLumeo", true);
     label->setProperty("isArial", true);

@@ -157,10 +157,12 @@ void auxDialog::iniUIdialog()
     switches->setSpacing(10);
     m_open = new CheckBoxEx(this);
     m_followPreset = new CheckBoxEx(this);
-    m_open->setText(QStringLiteral("openSwitch"));
-    m_followPreset->setText(QStringLiteral("followSwitch"));
+    m_open->setText(tr("openSwitch"));
+    m_followPreset->setText(tr("followSwitch"));
     for (CheckBoxEx *b : {m_open, m_followPreset}) {
-        b->setFixedSize(70, 20);
+        // 70 px is the narrowest; the English captions need more.
+        b->setMinimumWidth(70);
+        b->setFixedHeight(20);
         b->setFontColor(QColor(210, 210, 210, 255));
         switches->addWidget(b);
     }
@@ -184,7 +186,8 @@ void auxDialog::iniUIdialog()
     boxes->setSpacing(10);
     for (const QString &text : {tr("AUXsource"), tr("AUXmode")}) {
         auto *label = new QLabel(text, this);
-        label->setFixedSize(75, 30);
+        label->setMinimumWidth(75);
+        label->setFixedHeight(30);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setProperty("isLumeo", true);
         label->setProperty("isArial", true);
@@ -194,8 +197,8 @@ void auxDialog::iniUIdialog()
     m_mode = new ComboBoxEx(this, QString(), QString(), QString(), false, false);
     m_source->setFixedSize(120, 30);
     m_mode->setFixedSize(120, 30);
-    m_mode->addItem(QStringLiteral("FullScreen"));
-    m_mode->addItem(QStringLiteral("AUTO"));
+    m_mode->addItem(tr("Full Screen"));
+    m_mode->addItem(tr("AUTO"));
     connect(m_source, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &auxDialog::slot_Signal_CurrentChange);
     boxes->addWidget(m_source);
     boxes->addWidget(m_mode);

@@ -258,7 +258,8 @@ void OutputResolutionFrame::Init()
         for (int k = 0; k < 4; ++k) {
             const int i = group * 4 + k;
             timingLabels[size_t(i)] = new QLabel(frame_timing);
-            timingLabels[size_t(i)]->setFixedSize(80, 20);
+            timingLabels[size_t(i)]->setMinimumWidth(80);
+            timingLabels[size_t(i)]->setFixedHeight(20);
             timingLabels[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             timingLabels[size_t(i)]->setProperty("isLumeo", true);
             timingLabels[size_t(i)]->setProperty("isArial", true);
@@ -666,7 +667,7 @@ void OutputResolutionFrame::reTranslateUI()
         return;
     label_outputModel->setText(tr("output Model"));
     radioButton_preset->setText(tr("Default"));
-    radioButton_customize->setText(tr("Self_Define"));
+    radioButton_customize->setText(tr("Self Defined"));
     radioButton_TimingSettings->setText(tr("TimingSettings"));
     label_resolution->setText(tr("Resolution"));
     label_refresh->setText(tr("Refresh"));
@@ -683,8 +684,9 @@ void OutputResolutionFrame::reTranslateUI()
     label_hz->setText(QStringLiteral("Hz"));
     label_edidExport->setText(tr("EDID Export"));
     pushButton_export->setText(tr("Export"));
-    const char *const timingTexts[8] = {"HTotal", "HFrontPorch", "HWidth", "HSync",
-                                        "VTotal", "VFrontPorch", "VHeigh", "VSync"};
+    const char *const timingTexts[8] = {QT_TR_NOOP("HTotal"), QT_TR_NOOP("HFrontPorch"), QT_TR_NOOP("HWidth"),
+                                        QT_TR_NOOP("HSync"),  QT_TR_NOOP("VTotal"),      QT_TR_NOOP("VFrontPorch"),
+                                        QT_TR_NOOP("VHeigh"), QT_TR_NOOP("VSync")};
     for (int i = 0; i < 8; ++i)
         timingLabels[size_t(i)]->setText(tr(timingTexts[i]));
     pushButton_reset->setText(tr("Reset"));

@@ -56,6 +56,10 @@ void DiagnosticsListItem::setDiagnosticsInfo(QStringList &fields)
                 label->setStyleSheet(QString::fromLatin1(kErrorStyle));
             else if (status == QLatin1String("warning"))
                 label->setStyleSheet(QString::fromLatin1(kWarningStyle));
+            // The light text of the theme does not read on these faces: the style sheet
+            // gives coloured cells a dark one.
+            if (status == QLatin1String("error") || status == QLatin1String("warning"))
+                label->setProperty("diagnosisStatus", status);
         }
         m_labels.append(label);
         if (i > 0) {

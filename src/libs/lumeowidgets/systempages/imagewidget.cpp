@@ -61,8 +61,8 @@ void ImageWidget::setWheelEvent(QWheelEvent *event)
 
 void ImageWidget::OnSelectImage()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Image"), QStringLiteral("./"),
-                                                      tr("Images (*.png *.xpm *.jpg)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open Image"), QStringLiteral("./"), tr("Images (*.png *.xpm *.jpg)"));
     if (path.isEmpty())
         return;
     m_imageFile = path;
@@ -187,10 +187,10 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent *)
 void ImageWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("选择图片"), this, &ImageWidget::OnSelectImage);
+    menu.addAction(tr("Choose Picture"), this, &ImageWidget::OnSelectImage);
     menu.addSeparator();
-    menu.addAction(QStringLiteral("放大"), this, &ImageWidget::OnZoomInImage);
-    menu.addAction(QStringLiteral("缩小"), this, &ImageWidget::OnZoomOutImage);
-    menu.addAction(QStringLiteral("还原"), this, &ImageWidget::OnPresetImage);
+    menu.addAction(tr("Zoom In"), this, &ImageWidget::OnZoomInImage);
+    menu.addAction(tr("Zoom Out"), this, &ImageWidget::OnZoomOutImage);
+    menu.addAction(tr("Restore"), this, &ImageWidget::OnPresetImage);
     menu.exec(mapToGlobal(event->pos()));
 }

@@ -135,8 +135,8 @@ void PictureCutForm::setupUi(QFrame *panel)
 void PictureCutForm::retranslateUi(QFrame *panel)
 {
     panel->setWindowTitle(QCoreApplication::translate("PictureCutDLL", "Frame"));
-    label->setText(QCoreApplication::translate("PictureCutDLL", "起始位置X:"));
-    label_2->setText(QCoreApplication::translate("PictureCutDLL", "宽度:"));
+    label->setText(QCoreApplication::translate("PictureCutDLL", "Start-X:"));
+    label_2->setText(QCoreApplication::translate("PictureCutDLL", "Width:"));
     label_3->setText(QString());
 }
 

@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Core::ThemeChooser</name>
+    <message>
+        <source>Current theme: %1</source>
+        <translation>Current theme: %1</translation>
+    </message>
+    <message>
+        <source>Restart Required</source>
+        <translation>Restart Required</translation>
+    </message>
+    <message>
+        <source>The theme change will take effect after a restart of Lumeo.</source>
+        <translation>The theme change will take effect after a restart of Lumeo.</translation>
+    </message>
+</context>
+<context>
+    <name>Core::ThemeEntry</name>
+    <message>
+        <source>unnamed</source>
+        <translation>unnamed</translation>
+    </message>
+</context>
+<context>
+    <name>CorePluginTranslate</name>
+    <message>
+        <source>tip</source>
+        <translation>tip</translation>
+    </message>
+    <message>
+        <source>Software and hardware data are not synchronized, please sync data!</source>
+        <translation>Software and hardware data are not synchronized, please sync data!</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+</context>
+<context>
     <name>LumeoCore::Internal::MainWindow</name>
     <message>
         <source> </source>
@@ -211,20 +248,9 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-</context>
-<context>
-    <name>CorePluginTranslate</name>
     <message>
-        <source>tip</source>
-        <translation>tip</translation>
-    </message>
-    <message>
-        <source>Software and hardware data are not synchronized, please sync data!</source>
-        <translation>Software and hardware data are not synchronized, please sync data!</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>ok</translation>
+        <source>Sync data,Please waite...</source>
+        <translation>Sync data,Please waite...</translation>
     </message>
 </context>
 <context>
@@ -232,40 +258,6 @@
     <message>
         <source>No themes found in installation.</source>
         <translation>No themes found in installation.</translation>
-    </message>
-</context>
-<context>
-    <name>Core::ThemeEntry</name>
-    <message>
-        <source>unnamed</source>
-        <translation>unnamed</translation>
-    </message>
-</context>
-<context>
-    <name>AppTranslate</name>
-    <message>
-        <source>Tips</source>
-        <translation>Tips</translation>
-    </message>
-    <message>
-        <source>channel is occupied. acquire the channel exclusive permission</source>
-        <translation>channel is occupied. acquire the channel exclusive permission</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>kill Corvane fail</source>
-        <translation>kill Corvane fail</translation>
-    </message>
-    <message>
-        <source>cann't find core plugin!</source>
-        <translation>cann't find core plugin!</translation>
     </message>
 </context>
 </TS>

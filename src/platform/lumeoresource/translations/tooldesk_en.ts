@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="en">
 <context>
     <name>Tooldesk::ToolDeskOSDWidget</name>
     <message>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Captring,Please waite...</source>
-        <translation>Captring,Please waite...</translation>
+        <translation>Capturing, please wait...</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -62,21 +62,6 @@
     <message>
         <source>Yes</source>
         <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>Tooldesk::TooldeskTabDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -95,7 +80,7 @@
     </message>
     <message>
         <source>ModeSwitch</source>
-        <translation>ModeSwitch</translation>
+        <translation>Mode Switch</translation>
     </message>
     <message>
         <source>Sync mode</source>
@@ -107,11 +92,11 @@
     </message>
     <message>
         <source>Drawframe</source>
-        <translation>Drawframe</translation>
+        <translation>Frame Drawing</translation>
     </message>
     <message>
         <source>OutPutMap</source>
-        <translation>OutPutMap</translation>
+        <translation>Output Mapping</translation>
     </message>
     <message>
         <source>HDR</source>
@@ -123,15 +108,15 @@
     </message>
     <message>
         <source>PresetOut</source>
-        <translation>PresetOut</translation>
+        <translation>Preset Out</translation>
     </message>
     <message>
         <source>PresetIn</source>
-        <translation>PresetIn</translation>
+        <translation>Preset In</translation>
     </message>
     <message>
         <source>PresetNew</source>
-        <translation>PresetNew</translation>
+        <translation>New Preset</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -187,131 +172,127 @@
     </message>
     <message>
         <source>CutIn,</source>
-        <translation>CutIn,</translation>
+        <translation>Cut In,</translation>
     </message>
     <message>
         <source>FadeInFadeOut,</source>
-        <translation>FadeInFadeOut,</translation>
+        <translation>Fade In and Out,</translation>
     </message>
     <message>
         <source>UpperLeftFlyIn,</source>
-        <translation>UpperLeftFlyIn,</translation>
+        <translation>Fly In Upper Left,</translation>
     </message>
     <message>
         <source>LeftFlyIn,</source>
-        <translation>LeftFlyIn,</translation>
+        <translation>Fly In Left,</translation>
     </message>
     <message>
         <source>DownLeftFlyIn,</source>
-        <translation>DownLeftFlyIn,</translation>
+        <translation>Fly In Lower Left,</translation>
     </message>
     <message>
         <source>BottomFlyIn,</source>
-        <translation>BottomFlyIn,</translation>
+        <translation>Fly In Bottom,</translation>
     </message>
     <message>
         <source>DownRightFlyIn,</source>
-        <translation>DownRightFlyIn,</translation>
+        <translation>Fly In Lower Right,</translation>
     </message>
     <message>
         <source>RightFlyIn,</source>
-        <translation>RightFlyIn,</translation>
+        <translation>Fly In Right,</translation>
     </message>
     <message>
         <source>UpperRightFlyIn,</source>
-        <translation>UpperRightFlyIn,</translation>
+        <translation>Fly In Upper Right,</translation>
     </message>
     <message>
         <source>TopFlyIn,</source>
-        <translation>TopFlyIn,</translation>
+        <translation>Fly In Top,</translation>
     </message>
     <message>
         <source>LeftRightExtension,</source>
-        <translation>LeftRightExtension,</translation>
+        <translation>Stretch Left-Right,</translation>
     </message>
     <message>
         <source>UpDownExtension,</source>
-        <translation>UpDownExtension,</translation>
+        <translation>Stretch Up-Down,</translation>
     </message>
     <message>
         <source>ZoomIn,</source>
-        <translation>ZoomIn,</translation>
+        <translation>Zoom In,</translation>
     </message>
     <message>
         <source>UpperLeftCutIn,</source>
-        <translation>UpperLeftCutIn,</translation>
+        <translation>Wipe Upper Left,</translation>
     </message>
     <message>
         <source>LeftCutIn,</source>
-        <translation>LeftCutIn,</translation>
+        <translation>Wipe Left,</translation>
     </message>
     <message>
         <source>DownLeftCutIn,</source>
-        <translation>DownLeftCutIn,</translation>
+        <translation>Wipe Lower Left,</translation>
     </message>
     <message>
         <source>BottomCutIn,</source>
-        <translation>BottomCutIn,</translation>
+        <translation>Wipe Bottom,</translation>
     </message>
     <message>
         <source>DownRightCutIn,</source>
-        <translation>DownRightCutIn,</translation>
+        <translation>Wipe Lower Right,</translation>
     </message>
     <message>
         <source>RightCutIn,</source>
-        <translation>RightCutIn,</translation>
+        <translation>Wipe Right,</translation>
     </message>
     <message>
         <source>UpperRightCutIn,</source>
-        <translation>UpperRightCutIn,</translation>
+        <translation>Wipe Upper Right,</translation>
     </message>
     <message>
         <source>TopCutIn,</source>
-        <translation>TopCutIn,</translation>
+        <translation>Wipe Top,</translation>
     </message>
     <message>
         <source>SplitVerticallyIn,</source>
-        <translation>SplitVerticallyIn,</translation>
+        <translation>Split Vertical,</translation>
     </message>
     <message>
         <source>SplitHorizontallyIn,</source>
-        <translation>SplitHorizontallyIn,</translation>
+        <translation>Split Horizontal,</translation>
     </message>
     <message>
         <source>ZoomOut,</source>
-        <translation>ZoomOut,</translation>
+        <translation>Zoom Out,</translation>
     </message>
     <message>
         <source>ZoomInRectangle,</source>
-        <translation>ZoomInRectangle,</translation>
+        <translation>Rectangle In,</translation>
     </message>
     <message>
         <source>ZoomOutRectangle,</source>
-        <translation>ZoomOutRectangle,</translation>
+        <translation>Rectangle Out,</translation>
     </message>
     <message>
         <source>ZoomInCircle,</source>
-        <translation>ZoomInCircle,</translation>
+        <translation>Circle In,</translation>
     </message>
     <message>
         <source>ZoomOutCircle,</source>
-        <translation>ZoomOutCircle,</translation>
+        <translation>Circle Out,</translation>
     </message>
     <message>
         <source>ZoomInDiamond,</source>
-        <translation>ZoomInDiamond,</translation>
+        <translation>Diamond In,</translation>
     </message>
     <message>
         <source>ZoomOutDiamond,</source>
-        <translation>ZoomOutDiamond,</translation>
+        <translation>Diamond Out,</translation>
     </message>
     <message>
         <source>windowShade</source>
-        <translation>windowShade</translation>
-    </message>
-    <message>
-        <source>Reading input data,Please waite...</source>
-        <translation>Reading input data,Please waite...</translation>
+        <translation>Window Shade</translation>
     </message>
     <message>
         <source>Read input resolution fail!</source>
@@ -324,10 +305,6 @@
     <message>
         <source>Set input resolution fail!</source>
         <translation>Set input resolution fail!</translation>
-    </message>
-    <message>
-        <source>Setting the input combination,Please waite...</source>
-        <translation>Setting the input combination,Please waite...</translation>
     </message>
     <message>
         <source>Set input combination fail!</source>
@@ -348,14 +325,6 @@
     <message>
         <source>reset the inputEdid data,Please waite...</source>
         <translation>reset the inputEdid data,Please waite...</translation>
-    </message>
-    <message>
-        <source>input edid reset failed</source>
-        <translation>input edid reset failed</translation>
-    </message>
-    <message>
-        <source>Reset edid success</source>
-        <translation>Reset edid success</translation>
     </message>
     <message>
         <source>input edid file import failed</source>
@@ -427,11 +396,11 @@
     </message>
     <message>
         <source>SwitchMode</source>
-        <translation>SwitchMode</translation>
+        <translation>Switch mode</translation>
     </message>
     <message>
         <source>tip</source>
-        <translation>tip</translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Software and hardware data are not synchronized, please sync data!</source>
@@ -439,7 +408,7 @@
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>System Switching,Please waite...</source>
@@ -451,7 +420,7 @@
     </message>
     <message>
         <source>Swtich work mode fail!</source>
-        <translation>Swtich work mode fail!</translation>
+        <translation>Switch work mode fail!</translation>
     </message>
     <message>
         <source>Close</source>
@@ -508,6 +477,38 @@
     <message>
         <source>Set output successful!</source>
         <translation>Set output successful!</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>HotBackup</source>
+        <translation>Hot Backup</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Output Setting</source>
+        <translation>Output Setting</translation>
+    </message>
+    <message>
+        <source>AOI</source>
+        <translation>AOI</translation>
+    </message>
+    <message>
+        <source>OutQuality</source>
+        <translation>Output Quality</translation>
+    </message>
+    <message>
+        <source>OutInterface</source>
+        <translation>Output Interface</translation>
+    </message>
+    <message>
+        <source>OutAudio</source>
+        <translation>Output Audio</translation>
     </message>
 </context>
 <context>

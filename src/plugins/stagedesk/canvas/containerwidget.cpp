@@ -207,7 +207,7 @@ void ContainerWidget::isShowStretchUpDown(bool shown)
         return;
     m_stretchButton->setEnabled(shown);
     if (shown) {
-        m_stretchButton->setToolTip(trWindow("stretchUp"));
+        m_stretchButton->setToolTip(trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "stretchUp")));
         m_stretchButton->setStyleSheet(stretchStyle(QStringLiteral("stretchup")));
     } else {
         m_stretchButton->setStyleSheet(QStringLiteral("QPushButton{border:none;}"));
@@ -219,12 +219,12 @@ void ContainerWidget::slot_Stretching()
 {
     if (!m_view->isHidden()) {
         m_stretchButton->setStyleSheet(stretchStyle(QStringLiteral("stretchdown")));
-        m_stretchButton->setToolTip(trWindow("stretchDown"));
+        m_stretchButton->setToolTip(trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "stretchDown")));
         m_view->hide();
         emit signal_IsShowPgm(false);
     } else {
         m_stretchButton->setStyleSheet(stretchStyle(QStringLiteral("stretchup")));
-        m_stretchButton->setToolTip(trWindow("stretchUp"));
+        m_stretchButton->setToolTip(trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "stretchUp")));
         m_view->show();
         emit signal_IsShowPgm(true);
     }

@@ -402,30 +402,30 @@ QString OSDItem::getOsdTitle() const
 
 QString OSDItem::getUnlockedText() const
 {
-    return trWindow("Unlock Layer");
+    return trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Unlock Layer"));
 }
 
 QString OSDItem::getLockedText() const
 {
-    return trWindow("Lock Layer");
+    return trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Lock Layer"));
 }
 
 QString OSDItem::getOsdRemoveActionText() const
 {
     if (getOsdType() == Programming::OSD_TYPE_LOGO)
-        return trWindow("RemoveLOGO");
+        return trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "RemoveLOGO"));
     if (getOsdType() == Programming::OSD_TYPE_BKG)
-        return trWindow("RemoveBKG");
-    return trWindow("RemoveOSD");
+        return trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "RemoveBKG"));
+    return trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "RemoveOSD"));
 }
 
 QString OSDItem::getReadBackText() const
 {
     if (getOsdType() == Programming::OSD_TYPE_LOGO)
-        return trWindow("ReadBackLogoInfo");
+        return trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "ReadBackLogoInfo"));
     if (getOsdType() == Programming::OSD_TYPE_BKG)
-        return trWindow("ReadBackBkgInfo");
-    return trWindow("ReadBackOSDInfo");
+        return trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "ReadBackBkgInfo"));
+    return trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "ReadBackOSDInfo"));
 }
 
 QMenu *OSDItem::buildContextMenu()
@@ -448,8 +448,10 @@ QMenu *OSDItem::buildContextMenu()
         const bool order = !book->isDeviceWG41(devices.first()) &&
                            (!supportsNewOsd() || !m || m->getOSDType() != 1);
         if (order) {
-            connect(menu->addAction(trWindow("top")), &QAction::triggered, this, &OSDItem::slot_setTop);
-            connect(menu->addAction(trWindow("bottom")), &QAction::triggered, this, &OSDItem::slot_setBottom);
+            connect(menu->addAction(trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "top"))), &QAction::triggered,
+                    this, &OSDItem::slot_setTop);
+            connect(menu->addAction(trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "bottom"))),
+                    &QAction::triggered, this, &OSDItem::slot_setBottom);
         }
     }
     connect(menu->addAction(getOsdRemoveActionText()), &QAction::triggered, this, &OSDItem::slot_removeAllImages);
@@ -742,7 +744,7 @@ void OSDItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
     if (closeOsdRect().contains(event->pos())) {
         m_closeHovered = !getLocked();
         if (m_closeHovered)
-            setToolTip(trWindow("Close"));
+            setToolTip(trWindow(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Close")));
     } else {
         m_closeHovered = false;
     }

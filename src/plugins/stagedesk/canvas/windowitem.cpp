@@ -976,7 +976,6 @@ void WindowItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 
 void WindowItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("WindowWidgetTranslate", text); };
     if (isByPass()) {
         setCursor(Qt::ArrowCursor);
         update();
@@ -988,7 +987,7 @@ void WindowItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
     if (getLocked()) {
         m_bLockHover = lockWindowRect().contains(p);
         if (m_bLockHover)
-            setToolTip(tr("Unlock"));
+            setToolTip(QCoreApplication::translate("WindowWidgetTranslate", "Unlock"));
         setCursor(Qt::ArrowCursor);
         update();
         return;
@@ -996,23 +995,23 @@ void WindowItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
     m_bCloseHover = closeWindowRect().contains(p);
     if (m_bCloseHover) {
         setCursor(Qt::ArrowCursor);
-        setToolTip(tr("Close"));
+        setToolTip(QCoreApplication::translate("WindowWidgetTranslate", "Close"));
     }
     const QRectF lock = lockWindowRect();
     m_bLockHover = !lock.isEmpty() && lock.contains(p);
     if (m_bLockHover) {
         setCursor(Qt::ArrowCursor);
-        setToolTip(tr("Lock"));
+        setToolTip(QCoreApplication::translate("WindowWidgetTranslate", "Lock"));
     }
     m_bCellMaxHover = maxWindowRect().contains(p);
     m_bFullScreenHover = fullScreenRect().contains(p);
     m_bPtpHover = ptpMaxWindowRect().contains(p);
     if (m_bCellMaxHover)
-        setToolTip(tr("Fill Mosaic Area"));
+        setToolTip(QCoreApplication::translate("WindowWidgetTranslate", "Fill Mosaic Area"));
     if (m_bFullScreenHover)
-        setToolTip(tr("Full Screen"));
+        setToolTip(QCoreApplication::translate("WindowWidgetTranslate", "Full Screen"));
     if (m_bPtpHover)
-        setToolTip(tr("Pixel to Pixel"));
+        setToolTip(QCoreApplication::translate("WindowWidgetTranslate", "Pixel to Pixel"));
     if (m_bCellMaxHover || m_bFullScreenHover || m_bPtpHover)
         setCursor(Qt::ArrowCursor);
     if (!m_bCloseHover && !m_bLockHover && !m_bCellMaxHover && !m_bFullScreenHover && !m_bPtpHover)

@@ -97,10 +97,11 @@ QMenu *WindowItem::buildContextMenu()
     menu->setProperty("isLumeo", true);
     menu->setProperty("isWindowMenu", true);
     if (getLocked()) {
-        QObject::connect(menu->addAction(menuText("unlocked")), &QAction::triggered, this, &WindowItem::slot_lockItem);
+        QObject::connect(menu->addAction(menuText(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "unlocked"))),
+                         &QAction::triggered, this, &WindowItem::slot_lockItem);
         return menu;
     }
-    QMenu *sources = menu->addMenu(menuText("SourceSwitch"));
+    QMenu *sources = menu->addMenu(menuText(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "SourceSwitch")));
     sources->setProperty("isLumeo", true);
     sources->setProperty("isWindowSecondMenu", true);
     creatSourceSwitchMenu(sources);
@@ -108,21 +109,23 @@ QMenu *WindowItem::buildContextMenu()
     const bool background = model && model->getStitchWindowInfo()->getBkgEnable() == kBackgroundWindow;
     const bool editable = !isByPass();
     if (!background) {
-        const std::pair<const char *, void (WindowItem::*)()> stacking[] = {{"top", &WindowItem::slot_setTop},
-                                                                            {"bottom", &WindowItem::slot_setBottom},
-                                                                            {"up", &WindowItem::slot_setUp},
-                                                                            {"down", &WindowItem::slot_setDown}};
+        const std::pair<const char *, void (WindowItem::*)()> stacking[] = {
+            {QT_TRANSLATE_NOOP("WindowWidgetTranslate", "top"), &WindowItem::slot_setTop},
+            {QT_TRANSLATE_NOOP("WindowWidgetTranslate", "bottom"), &WindowItem::slot_setBottom},
+            {QT_TRANSLATE_NOOP("WindowWidgetTranslate", "up"), &WindowItem::slot_setUp},
+            {QT_TRANSLATE_NOOP("WindowWidgetTranslate", "down"), &WindowItem::slot_setDown}};
         for (const auto &entry : stacking) {
             QAction *action = menu->addAction(menuText(entry.first));
             action->setEnabled(editable);
             QObject::connect(action, &QAction::triggered, this, entry.second);
         }
     }
-    QObject::connect(menu->addAction(menuText("locked")), &QAction::triggered, this, &WindowItem::slot_lockItem);
-    QAction *close = menu->addAction(menuText("CloseCurrentWindow"));
+    QObject::connect(menu->addAction(menuText(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "locked"))),
+                     &QAction::triggered, this, &WindowItem::slot_lockItem);
+    QAction *close = menu->addAction(menuText(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "CloseCurrentWindow")));
     close->setEnabled(editable);
     QObject::connect(close, &QAction::triggered, this, &WindowItem::slot_closeItem);
-    QAction *closeAll = menu->addAction(menuText("CloseAllWindow"));
+    QAction *closeAll = menu->addAction(menuText(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "CloseAllWindow")));
     closeAll->setEnabled(editable);
     QObject::connect(closeAll, &QAction::triggered, this, &WindowItem::slot_closeAllWindow);
     return menu;

@@ -27,22 +27,24 @@ int roundHalfUp(double value)
 
 QString WindowItem::getPosName() const
 {
-    return tr_("Start:") + QStringLiteral("[%1,%2]").arg(roundHalfUp(x())).arg(roundHalfUp(y()));
+    return tr_(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Start:"))
+           + QStringLiteral("[%1,%2]").arg(roundHalfUp(x())).arg(roundHalfUp(y()));
 }
 
 QString WindowItem::getSizeName() const
 {
-    return tr_("Size:") + QStringLiteral("[%1,%2]").arg(getwidth(), 0, 'g', 6).arg(getheight(), 0, 'g', 6);
+    return tr_(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Size:"))
+           + QStringLiteral("[%1,%2]").arg(getwidth(), 0, 'g', 6).arg(getheight(), 0, 'g', 6);
 }
 
 QString WindowItem::getPriorityName() const
 {
-    return tr_("Priority:") + QString::number(getPriorityNum() + 1);
+    return tr_(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Priority:")) + QString::number(getPriorityNum() + 1);
 }
 
 QString WindowItem::getResolutionName() const
 {
-    return tr_("Resolution:") + getInputResolution();
+    return tr_(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Resolution:")) + getInputResolution();
 }
 
 int WindowItem::getCursorPosition(QSize size, QPoint p)

@@ -115,17 +115,20 @@ QLabel *CenterToolWidget::makeDivider()
 
 void CenterToolWidget::setTips()
 {
-    m_undo->setToolTip(windowTr("Undo"));
-    m_redo->setToolTip(windowTr("Redo"));
-    m_lock->setToolTip(windowTr(m_locked ? "Unlock Layer" : "Lock Layer"));
-    m_clear->setToolTip(windowTr("ClearEditingArea"));
-    m_zoomFirst->setToolTip(windowTr("ZoomOut"));
-    m_zoomSecond->setToolTip(windowTr("ZoomIn"));
-    m_fit->setToolTip(windowTr("AdapterZoom"));
-    m_swap->setToolTip(windowTr("WindowSwap"));
-    m_flyback->setToolTip(windowTr("FlyBackWindows"));
-    m_freezeButton->setToolTip(windowTr(m_freeze ? "pgmNoFreeze" : "pgmFreeze"));
-    m_blackButton->setToolTip(windowTr(m_black ? "disableBlackScreen" : "blackScreen"));
+    m_undo->setToolTip(windowTr(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Undo")));
+    m_redo->setToolTip(windowTr(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Redo")));
+    m_lock->setToolTip(windowTr(m_locked ? QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Unlock Layer")
+                                         : QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Lock Layer")));
+    m_clear->setToolTip(windowTr(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "ClearEditingArea")));
+    m_zoomFirst->setToolTip(windowTr(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "ZoomOut")));
+    m_zoomSecond->setToolTip(windowTr(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "ZoomIn")));
+    m_fit->setToolTip(windowTr(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "AdapterZoom")));
+    m_swap->setToolTip(windowTr(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "WindowSwap")));
+    m_flyback->setToolTip(windowTr(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "FlyBackWindows")));
+    m_freezeButton->setToolTip(windowTr(m_freeze ? QT_TRANSLATE_NOOP("WindowWidgetTranslate", "pgmNoFreeze")
+                                                 : QT_TRANSLATE_NOOP("WindowWidgetTranslate", "pgmFreeze")));
+    m_blackButton->setToolTip(windowTr(m_black ? QT_TRANSLATE_NOOP("WindowWidgetTranslate", "disableBlackScreen")
+                                               : QT_TRANSLATE_NOOP("WindowWidgetTranslate", "blackScreen")));
 }
 
 void CenterToolWidget::initWidget()
@@ -190,21 +193,24 @@ void CenterToolWidget::slot_changedLockedStatus(bool bLocked)
 void CenterToolWidget::styleLock()
 {
     m_lock->setProperty("isLockMac", !m_locked);
-    m_lock->setToolTip(windowTr(m_locked ? "Unlock Layer" : "Lock Layer"));
+    m_lock->setToolTip(windowTr(m_locked ? QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Unlock Layer")
+                                         : QT_TRANSLATE_NOOP("WindowWidgetTranslate", "Lock Layer")));
     repolish(m_lock);
 }
 
 void CenterToolWidget::styleFreeze()
 {
     m_freezeButton->setProperty("isFreezeMac", !m_freeze);
-    m_freezeButton->setToolTip(windowTr(m_freeze ? "pgmNoFreeze" : "pgmFreeze"));
+    m_freezeButton->setToolTip(windowTr(m_freeze ? QT_TRANSLATE_NOOP("WindowWidgetTranslate", "pgmNoFreeze")
+                                                 : QT_TRANSLATE_NOOP("WindowWidgetTranslate", "pgmFreeze")));
     repolish(m_freezeButton);
 }
 
 void CenterToolWidget::styleBlack()
 {
     m_blackButton->setProperty("isBlackMac", !m_black);
-    m_blackButton->setToolTip(windowTr(m_black ? "disableBlackScreen" : "blackScreen"));
+    m_blackButton->setToolTip(windowTr(m_black ? QT_TRANSLATE_NOOP("WindowWidgetTranslate", "disableBlackScreen")
+                                               : QT_TRANSLATE_NOOP("WindowWidgetTranslate", "blackScreen")));
     repolish(m_blackButton);
 }
 

@@ -47,6 +47,43 @@ const char *const kLabelSources[] = {
     QT_TRANSLATE_NOOP("StageDeskWidget", "windowShade"),
 };
 
+// The preset dialog shows the same names in its own context; "Action" stands for a number past the list.
+[[maybe_unused]] const char *const kPresetDialogSources[] = {
+    QT_TRANSLATE_NOOP("presetDialog", "CutIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "FadeInFadeOut,"),
+    QT_TRANSLATE_NOOP("presetDialog", "UpperLeftFlyIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "LeftFlyIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "DownLeftFlyIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "BottomFlyIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "DownRightFlyIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "RightFlyIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "UpperRightFlyIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "TopFlyIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "LeftRightExtension,"),
+    QT_TRANSLATE_NOOP("presetDialog", "UpDownExtension,"),
+    QT_TRANSLATE_NOOP("presetDialog", "ZoomIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "UpperLeftCutIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "LeftCutIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "DownLeftCutIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "BottomCutIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "DownRightCutIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "RightCutIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "UpperRightCutIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "TopCutIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "SplitVerticallyIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "SplitHorizontallyIn,"),
+    QT_TRANSLATE_NOOP("presetDialog", "ZoomOut,"),
+    QT_TRANSLATE_NOOP("presetDialog", "ZoomInRectangle,"),
+    QT_TRANSLATE_NOOP("presetDialog", "ZoomOutRectangle,"),
+    QT_TRANSLATE_NOOP("presetDialog", "ZoomInCircle,"),
+    QT_TRANSLATE_NOOP("presetDialog", "ZoomOutCircle,"),
+    QT_TRANSLATE_NOOP("presetDialog", "ZoomInDiamond,"),
+    QT_TRANSLATE_NOOP("presetDialog", "ZoomOutDiamond,"),
+    QT_TRANSLATE_NOOP("presetDialog", "windowShade"),
+    QT_TRANSLATE_NOOP("presetDialog", "Action"),
+    QT_TRANSLATE_NOOP("StageDeskWidget", "Action"),
+};
+
 } // namespace
 
 QStringList names()

@@ -41,6 +41,14 @@ QString stageTr(const char *key)
     return QCoreApplication::translate("StageDeskTranslate", key);
 }
 
+// The context menu's entries are keys that stageTr() shows.
+[[maybe_unused]] const char *const kMenuTexts[] = {
+    QT_TRANSLATE_NOOP("StageDeskTranslate", "Save"),
+    QT_TRANSLATE_NOOP("StageDeskTranslate", "Clear"),
+    QT_TRANSLATE_NOOP("StageDeskTranslate", "Copy"),
+    QT_TRANSLATE_NOOP("StageDeskTranslate", "Paste"),
+};
+
 void repolish(QWidget *widget)
 {
     widget->setProperty("isLumeo", true);
@@ -108,7 +116,7 @@ int PresetDataFrame::getPresetId() const
 
 QString PresetDataFrame::getDefaultPresetName() const
 {
-    return stageTr("Preset") + QString::number(d->presetId + 1);
+    return stageTr(QT_TRANSLATE_NOOP("StageDeskTranslate", "Preset")) + QString::number(d->presetId + 1);
 }
 
 QString PresetDataFrame::storedName() const

@@ -66,7 +66,7 @@ presetDialog::presetDialog(QWidget *parent, QString) : Bx::Widgets::FramelessDia
         m_titleBar->setProperty("isUpGradeTitle", true);
         m_closeButton = m_titleBar->titleButton(Bx::Widgets::TitleBar::CloseButton);
         if (m_closeButton)
-            m_closeButton->setToolTip(QCoreApplication::translate(kContext, "Close"));
+            m_closeButton->setToolTip(QCoreApplication::translate("presetDialog", "Close"));
         m_titleBar->setTitleButtonIcon(Bx::Widgets::TitleBar::CloseButton,
                                        QIcon(QStringLiteral(":/window/res/window/close_hover@2x.png")));
         m_titleBar->setTitleButtonVisible(Bx::Widgets::TitleBar::MenuButton, false);
@@ -669,20 +669,20 @@ bool presetDialog::isSupportPGMEdit(StateModel::DeviceBaseInfo &device)
 void presetDialog::reTranslateUI()
 {
     if (m_closeButton)
-        m_closeButton->setToolTip(QCoreApplication::translate(kContext, "Close"));
+        m_closeButton->setToolTip(tr("Close"));
     if (m_btnOk)
-        m_btnOk->setText(QCoreApplication::translate(kContext, "OK"));
+        m_btnOk->setText(tr("OK"));
     if (m_btnCancel)
-        m_btnCancel->setText(QCoreApplication::translate(kContext, "Cancel"));
+        m_btnCancel->setText(tr("Cancel"));
     if (m_btnApply)
-        m_btnApply->setText(QCoreApplication::translate(kContext, "Apply"));
-    m_btnSave->Init(QCoreApplication::translate(kContext, "Save"));
-    m_btnSceneIn->Init(QCoreApplication::translate(kContext, "senceIn"));
-    m_btnSceneOut->Init(QCoreApplication::translate(kContext, "senceOut"));
-    m_btnClear->Init(QCoreApplication::translate(kContext, "Clear"));
-    m_btnClearAll->Init(QCoreApplication::translate(kContext, "ClearAll"));
-    m_btnPlay->Init(QCoreApplication::translate(kContext, "Play"));
-    setWindowTitle(QCoreApplication::translate(kContext, "presetNew"));
+        m_btnApply->setText(tr("Apply"));
+    m_btnSave->Init(tr("Save"));
+    m_btnSceneIn->Init(tr("Scene In"));
+    m_btnSceneOut->Init(tr("Scene Out"));
+    m_btnClear->Init(tr("Clear"));
+    m_btnClearAll->Init(tr("Clear All"));
+    m_btnPlay->Init(tr("Play"));
+    setWindowTitle(tr("presetNew"));
     for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
         tile->reTranslateUI();
     updateEffectControlsLangue();
@@ -932,10 +932,9 @@ void presetDialog::slot_buttonIncr_clicked()
 
 void presetDialog::slot_OnBtnPresetSencein()
 {
-    const int answer = CustomMegBox::questionMessageBox(
-        CentreSelection::mainWindow(), QCoreApplication::translate(kContext, "Tips"),
-        QCoreApplication::translate(kContext, "All scenes will be covered. Do you want to continue?"),
-        QCoreApplication::translate(kContext, "OK"), QCoreApplication::translate(kContext, "Cancel"));
+    const int answer = CustomMegBox::questionMessageBox(CentreSelection::mainWindow(), tr("Tips"),
+                                                        tr("All scenes will be covered. Do you want to continue?"),
+                                                        tr("OK"), tr("Cancel"));
     if (answer == 1)
         emit signal_OnBtnPresetSencein();
 }

@@ -20,13 +20,7 @@
 
 namespace {
 
-constexpr const char *kContext = "presetDialog";
 constexpr int kAllPresets = 254;
-
-QString tr_(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
 
 QWidget *mainWindow()
 {
@@ -162,7 +156,7 @@ void presetDialog::slot_loadPresetData()
     if (m_isOnlySupportSave) {
         const int target = isPGMEditInSwitchMode(first) ? 1 : 0;
         if (!scenes->getEditPresetIsHasData(devices, PresetEditStatusType(target))) {
-            CustomMegBox::waringMessageBox(this, tr_("Tip"), tr_("preset is empty is not save"), tr_("Yes"));
+            CustomMegBox::waringMessageBox(this, tr("Tip"), tr("preset is empty is not save"), tr("Yes"));
             if (tile)
                 tile->setSelected(false, !isPresetDataEmpty() ? true : false);
             reselectCurrent();
@@ -191,7 +185,7 @@ void presetDialog::slot_loadPresetData()
         if (tile)
             tile->setSelected(false, false);
         reselectCurrent();
-        IConfigure::showInformationMessageBox(tr_("Tip"), tr_("empty preset not support load"), tr_("OK"));
+        IConfigure::showInformationMessageBox(tr("Tip"), tr("empty preset not support load"), tr("OK"));
     };
     if (type == 2) {
         if (isPresetDataEmpty()) {
@@ -283,8 +277,8 @@ void presetDialog::loadPreset(int id)
     auto *box = new CustomMegBox;
     connect(box, &CustomMegBox::signal_doThings, this, &presetDialog::signal_refreshDeviceData);
     connect(box, &CustomMegBox::signal_doThings, box, &QObject::deleteLater);
-    box->questionMessageBox(mainWindow(), tr_("tip"),
-                            tr_("Software and hardware data are not synchronized, please sync data!"), tr_("ok"));
+    box->questionMessageBox(mainWindow(), tr("tip"),
+                            tr("Software and hardware data are not synchronized, please sync data!"), tr("ok"));
 }
 
 void presetDialog::slot_OnInputInfoReadFinished(bool, QList<StateModel::ST_ResultData> result)
@@ -353,13 +347,13 @@ void presetDialog::slot_saveRightKeyPresetData(int presetId)
     const int target = isPGMEditInSwitchMode(first) ? 1 : 0;
     if (!StateModel::ScenesDataModel::getInstance()->getEditPresetIsHasData(devices,
                                                                            PresetEditStatusType(target))) {
-        CustomMegBox::waringMessageBox(this, tr_("Tip"), tr_("preset is empty is not save"), tr_("Yes"));
+        CustomMegBox::waringMessageBox(this, tr("Tip"), tr("preset is empty is not save"), tr("Yes"));
         return;
     }
     if (getPresetsDataStat(ids)) {
         const int answer = CustomMegBox::questionMessageBox(
-            this, tr_("Tip"), tr_("Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), tr_("Yes"),
-            tr_("No"));
+            this, tr("Tip"), tr("Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), tr("Yes"),
+            tr("No"));
         if (answer != 1) {
             m_isRightKeySaveRefused = true;
             return;
@@ -376,8 +370,7 @@ void presetDialog::slot_savePresetData()
         return;
     if (getPresetsDataStat(ids)) {
         const int answer = IConfigure::showQuestionMessageBox(
-            tr_("Tip"), tr_("Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), tr_("Yes"),
-            tr_("No"));
+            tr("Tip"), tr("Whether to save preset ") + getPresetName(ids) + QStringLiteral("?"), tr("Yes"), tr("No"));
         if (answer != 1) {
             m_isButtonSaveRefused = true;
             return;
@@ -418,12 +411,12 @@ void presetDialog::slot_clearRightKeyPresetData(int presetId)
         return;
     }
     if (!getPresetsDataStat(ids)) {
-        IConfigure::showInformationMessageBox(tr_("Tip"), getPresetName(ids) + tr_(" is empty."), tr_("OK"));
+        IConfigure::showInformationMessageBox(tr("Tip"), getPresetName(ids) + tr(" is empty."), tr("OK"));
         return;
     }
-    if (IConfigure::showQuestionMessageBox(tr_("Tip"), tr_("Whether to clear preset ") + getPresetName(ids) +
-                                                           QStringLiteral("?"),
-                                           tr_("Yes"), tr_("No")) != 1)
+    if (IConfigure::showQuestionMessageBox(
+            tr("Tip"), tr("Whether to clear preset ") + getPresetName(ids) + QStringLiteral("?"), tr("Yes"), tr("No"))
+        != 1)
         return;
     QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
     if (devices.isEmpty())
@@ -445,11 +438,10 @@ void presetDialog::slot_clearRightKeyPresetData(int presetId)
 void presetDialog::slot_clearAllPresetData()
 {
     if (getPresetsDataStat(getAllPresetIdList())) {
-        if (IConfigure::showQuestionMessageBox(tr_("Tip"), tr_("Whether to clear all preset?"), tr_("Yes"),
-                                               tr_("No")) == 1)
+        if (IConfigure::showQuestionMessageBox(tr("Tip"), tr("Whether to clear all preset?"), tr("Yes"), tr("No")) == 1)
             clearAllPreset();
     } else {
-        IConfigure::showInformationMessageBox(tr_("Tip"), tr_("All presets is empty."), tr_("OK"));
+        IConfigure::showInformationMessageBox(tr("Tip"), tr("All presets is empty."), tr("OK"));
     }
 }
 
@@ -592,9 +584,10 @@ void presetDialog::slot_copyPresetData(int srcPresetId, int dstPresetId)
     if (!data || !m_editAreaHasData)
         return;
     if (getPresetsDataStat(QList<int>{dstPresetId})) {
-        if (IConfigure::showQuestionMessageBox(tr_("Tip"), tr_("Whether to save preset ") + getPresetName(dstPresetId) +
-                                                               QStringLiteral("?"),
-                                               tr_("Yes"), tr_("No")) != 1)
+        if (IConfigure::showQuestionMessageBox(
+                tr("Tip"), tr("Whether to save preset ") + getPresetName(dstPresetId) + QStringLiteral("?"), tr("Yes"),
+                tr("No"))
+            != 1)
             return;
     }
     m_copyPresetId = -1;

@@ -108,10 +108,10 @@ PresetFrame::~PresetFrame() = default;
 
 void PresetFrame::reTranslateUI()
 {
-    m_save->setText(textTr("save"));
-    m_load->setText(textTr("load"));
-    m_clear->setText(textTr("clear"));
-    m_clearAll->setText(textTr("clear all"));
+    m_save->setText(textTr(QT_TRANSLATE_NOOP("PresetTextTranslate", "save")));
+    m_load->setText(textTr(QT_TRANSLATE_NOOP("PresetTextTranslate", "load")));
+    m_clear->setText(textTr(QT_TRANSLATE_NOOP("PresetTextTranslate", "clear")));
+    m_clearAll->setText(textTr(QT_TRANSLATE_NOOP("PresetTextTranslate", "clear all")));
     m_title->setText(QCoreApplication::translate("StageDeskTranslate", "Preset"));
     for (PresetDataFrame *tile : qAsConst(m_tiles))
         tile->reTranslateUI();
@@ -419,12 +419,18 @@ void PresetFrame::slot_loadPresetData()
     if (id == kNoPreset)
         return;
     if (isPresetDataEmpty()) {
-        IConfigure::showInformationMessageBox(frameTr("Tip"), frameTr("empty preset not support load"), frameTr("OK"));
+        IConfigure::showInformationMessageBox(
+            frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Tip")),
+            frameTr(QT_TRANSLATE_NOOP("PresetFrame", "empty preset not support load")),
+            frameTr(QT_TRANSLATE_NOOP("PresetFrame", "OK")));
         return;
     }
-    if (IConfigure::showQuestionMessageBox(frameTr("Tip"), frameTr("Whether to load preset ") + getPresetName(id) +
-                                                               QStringLiteral("?"),
-                                           frameTr("Yes"), frameTr("No")) != 1)
+    if (IConfigure::showQuestionMessageBox(frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Tip")),
+                                           frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Whether to load preset "))
+                                               + getPresetName(id) + QStringLiteral("?"),
+                                           frameTr(QT_TRANSLATE_NOOP("PresetFrame", "Yes")),
+                                           frameTr(QT_TRANSLATE_NOOP("PresetFrame", "No")))
+        != 1)
         return;
     const QList<StateModel::DeviceBaseInfo> devices = getCurrentDeviceInfo();
     if (devices.isEmpty())
@@ -476,14 +482,19 @@ void PresetFrame::slot_clearPresetData()
         slot_clearAllPresetData();
         return;
     }
-    auto tr_ = [](const char *t) { return QCoreApplication::translate("presetDialog", t); };
     if (!getPresetsDataStat(ids)) {
-        IConfigure::showInformationMessageBox(tr_("Tip"), getPresetName(ids) + tr_(" is empty."), tr_("OK"));
+        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"),
+                                              getPresetName(ids)
+                                                  + QCoreApplication::translate("presetDialog", " is empty."),
+                                              QCoreApplication::translate("presetDialog", "OK"));
         return;
     }
-    if (IConfigure::showQuestionMessageBox(tr_("Tip"), tr_("Whether to clear preset ") + getPresetName(ids) +
-                                                           QStringLiteral("?"),
-                                           tr_("Yes"), tr_("No")) != 1)
+    if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"),
+                                           QCoreApplication::translate("presetDialog", "Whether to clear preset ")
+                                               + getPresetName(ids) + QStringLiteral("?"),
+                                           QCoreApplication::translate("presetDialog", "Yes"),
+                                           QCoreApplication::translate("presetDialog", "No"))
+        != 1)
         return;
     QList<StateModel::DeviceBaseInfo> devices = getCurrentDeviceInfo();
     if (devices.isEmpty())
@@ -518,12 +529,17 @@ void PresetFrame::clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices)
 
 void PresetFrame::slot_clearAllPresetData()
 {
-    auto tr_ = [](const char *t) { return QCoreApplication::translate("presetDialog", t); };
     if (!getPresetsDataStat(getAllPresetIdList())) {
-        IConfigure::showInformationMessageBox(tr_("Tip"), tr_("All presets is empty."), tr_("OK"));
+        IConfigure::showInformationMessageBox(QCoreApplication::translate("presetDialog", "Tip"),
+                                              QCoreApplication::translate("presetDialog", "All presets is empty."),
+                                              QCoreApplication::translate("presetDialog", "OK"));
         return;
     }
-    if (IConfigure::showQuestionMessageBox(tr_("Tip"), tr_("Whether to clear all preset?"), tr_("Yes"), tr_("No")) != 1)
+    if (IConfigure::showQuestionMessageBox(QCoreApplication::translate("presetDialog", "Tip"),
+                                           QCoreApplication::translate("presetDialog", "Whether to clear all preset?"),
+                                           QCoreApplication::translate("presetDialog", "Yes"),
+                                           QCoreApplication::translate("presetDialog", "No"))
+        != 1)
         return;
     const QList<StateModel::DeviceBaseInfo> devices = getCurrentDeviceInfo();
     if (!devices.isEmpty())

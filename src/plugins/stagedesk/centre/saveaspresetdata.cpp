@@ -64,9 +64,12 @@ SaveAsPresetData::SaveAsPresetData(QWidget *parent) : QFrame(parent), m_ui(new U
         connect(b, SIGNAL(clicked()), this, slot);
         return b;
     };
-    m_apply = button(5, QRect(300, 484, 70, 34), "apply", SLOT(on_pushButton_application_clicked()));
-    m_cancel = button(6, QRect(480, 484, 70, 34), "cancel", SLOT(on_pushButton_cancel_clicked()));
-    m_ok = button(5, QRect(390, 484, 70, 34), "ok", SLOT(on_pushButton_ok_clicked()));
+    m_apply = button(5, QRect(300, 484, 70, 34), QT_TRANSLATE_NOOP("GlobalButtonTranslate", "apply"),
+                     SLOT(on_pushButton_application_clicked()));
+    m_cancel = button(6, QRect(480, 484, 70, 34), QT_TRANSLATE_NOOP("GlobalButtonTranslate", "cancel"),
+                      SLOT(on_pushButton_cancel_clicked()));
+    m_ok = button(5, QRect(390, 484, 70, 34), QT_TRANSLATE_NOOP("GlobalButtonTranslate", "ok"),
+                  SLOT(on_pushButton_ok_clicked()));
     const QRect apply = m_apply->geometry();
     const QRect cancel = m_cancel->geometry();
     const QRect ok = m_ok->geometry();

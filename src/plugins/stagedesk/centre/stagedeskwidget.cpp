@@ -111,7 +111,7 @@ void HWChangedWarnWidget::restyle(const char *state)
 
 void HWChangedWarnWidget::reTranslateUI()
 {
-    m_textLabel->setText(stageTr("Device changed, reconnect."));
+    m_textLabel->setText(stageTr(QT_TRANSLATE_NOOP("StageDeskTranslate", "Device changed, reconnect.")));
 }
 
 void HWChangedWarnWidget::slot_closeWidget()
@@ -175,7 +175,8 @@ StageDeskWidget::StageDeskWidget(ProgramPlugin *plugin, QWidget *parent)
     m_overlayIcon = new QLabel(m_takeOverlay);
     m_overlayIcon->setPixmap(QPixmap(QStringLiteral(":/takewidget/resource/Images/takewidget/forbiddenicon.png")));
     m_overlayText = new QLabel(m_takeOverlay);
-    m_overlayText->setText(stageTr("Taking PVW to PGM... Other operations cannot be performed."));
+    m_overlayText->setText(
+        stageTr(QT_TRANSLATE_NOOP("StageDeskTranslate", "Taking PVW to PGM... Other operations cannot be performed.")));
     QFont overlayFont = m_overlayText->font();
     overlayFont.setPixelSize(25);
     overlayFont.setWeight(75);
@@ -622,6 +623,7 @@ void StageDeskWidget::slot_connectDevices(bool bColsed)
 void StageDeskWidget::reTranslateUI()
 {
     if (m_overlayText)
-        m_overlayText->setText(stageTr("Taking PVW to PGM... Other operations cannot be performed."));
+        m_overlayText->setText(stageTr(
+            QT_TRANSLATE_NOOP("StageDeskTranslate", "Taking PVW to PGM... Other operations cannot be performed.")));
     updateEffectControlsLangue();
 }

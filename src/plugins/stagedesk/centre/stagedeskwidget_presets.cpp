@@ -584,13 +584,16 @@ QString StageDeskWidget::getShowWarinInfoText(int dataType, bool sending) const
     switch (dataType) {
     case CommonType::SYSMDL_DATA_OSD:
     case CommonType::SYSMDL_DATA_OSD_IMAGE_FILE:
-        text = sending ? "The OSD data is sending" : "The OSD data is reading";
+        text = sending ? QT_TRANSLATE_NOOP("StageDeskWidget", "The OSD data is sending")
+                       : QT_TRANSLATE_NOOP("StageDeskWidget", "The OSD data is reading");
         break;
     case CommonType::SYSMDL_DATA_LOGO_IMAGE_FILE:
-        text = sending ? "The LOGO data is sending" : "The LOGO data is reading";
+        text = sending ? QT_TRANSLATE_NOOP("StageDeskWidget", "The LOGO data is sending")
+                       : QT_TRANSLATE_NOOP("StageDeskWidget", "The LOGO data is reading");
         break;
     case CommonType::SYSMDL_DATA_BKG_IMAGE_FILE:
-        text = sending ? "The BKG data is sending" : "The BKG data is reading";
+        text = sending ? QT_TRANSLATE_NOOP("StageDeskWidget", "The BKG data is sending")
+                       : QT_TRANSLATE_NOOP("StageDeskWidget", "The BKG data is reading");
         break;
     default:
         return QString();

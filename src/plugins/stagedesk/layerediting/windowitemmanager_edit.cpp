@@ -30,7 +30,8 @@ using StateModel::DeviceScenesData;
 namespace {
 
 constexpr int kPixelCap = 3250000;
-const char kWindowCountText[] = "The current window number has exceed the maximum support window size of the product!";
+const char kWindowCountText[] = QT_TRANSLATE_NOOP(
+    "StageDeskTranslate", "The current window number has exceed the maximum support window size of the product!");
 
 StateModel::DeviceBookModel *book()
 {
@@ -257,18 +258,21 @@ QList<DeviceBaseInfo> WindowItemManager::getValidDeviceList(const QList<DeviceBa
 bool WindowItemManager::passesBY5Rules(const DeviceBaseInfo &target, bool drawn)
 {
     if (isExceedLimitDP12WindowCount(target)) {
-        showText("The number of windows open on the DP1.2 interface has reached the upper limit!");
+        showText(QT_TRANSLATE_NOOP("StageDeskTranslate",
+                                   "The number of windows open on the DP1.2 interface has reached the upper limit!"));
         return false;
     }
     if (!canNewBY5WindowOPenOrSwitchSignal(target)) {
         if (drawn)
-            showText("Exceeded the normal window opening limit of the current device！", "WindowItemManager");
+            showText(QT_TRANSLATE_NOOP("WindowItemManager",
+                                       "Exceeded the normal window opening limit of the current device！"),
+                     "WindowItemManager");
         else
             showText(kWindowCountText);
         return false;
     }
     if (isPvmAndPgmRu4SlCountMoreThanSix(target)) {
-        showText("Expanded source categories over six！");
+        showText(QT_TRANSLATE_NOOP("StageDeskTranslate", "Expanded source categories over six！"));
         return false;
     }
     return true;
@@ -281,15 +285,15 @@ bool WindowItemManager::passesLayerRules(WindowItem *item, const DeviceBaseInfo 
     const int id = item->getItemId();
     auto *b = book();
     if (b->isDeviceW2370(target) && aClass && id != 0) {
-        showText("The layer does not support HDMI source!");
+        showText(QT_TRANSLATE_NOOP("StageDeskTranslate", "The layer does not support HDMI source!"));
         return false;
     }
     if (b->isDeviceWF32L(target) && aClass && id != 0) {
-        showText("The layer does not support HDMI or DVI MOSIC source!");
+        showText(QT_TRANSLATE_NOOP("StageDeskTranslate", "The layer does not support HDMI or DVI MOSIC source!"));
         return false;
     }
     if ((b->isDeviceW3570(target) || b->isDeviceW2370m(target)) && aClass && id != 0 && id != 1) {
-        showText("The layer does not support HDMI2.0 or DP1.2 source!");
+        showText(QT_TRANSLATE_NOOP("StageDeskTranslate", "The layer does not support HDMI2.0 or DP1.2 source!"));
         return false;
     }
     // The family rules set PIP and MOSAIC flags while checking; a refusal recomputes
@@ -303,7 +307,8 @@ bool WindowItemManager::passesLayerRules(WindowItem *item, const DeviceBaseInfo 
     if (b->isDeviceZW38(target)) {
         const int type = input.getInputSourceType();
         if ((type == 14 && m_optMosaic) || (type == 18 && m_dviMosaic)) {
-            showText("The layer does not support DVI MOSAIC or OPT MOSAIC source!");
+            showText(
+                QT_TRANSLATE_NOOP("StageDeskTranslate", "The layer does not support DVI MOSAIC or OPT MOSAIC source!"));
             updateZW38WindowStatus();
             return false;
         }
@@ -386,7 +391,7 @@ WindowItem *WindowItemManager::openWindow(QPointF pos, const QSizeF &given, cons
     if (canvas && canvas->isSupportAnyPosWindow()
         && (pos.x() < limits->getWindowLeftX() || pos.x() > limits->getWindowRightX()
             || pos.y() < limits->getWindowUpY() || pos.y() > limits->getWindowDownY())) {
-        showText("Exceeding the position limit of window opening!");
+        showText(QT_TRANSLATE_NOOP("StageDeskTranslate", "Exceeding the position limit of window opening!"));
         return nullptr;
     }
     const int effective = int(controls()->getEmSigEffectiveType());
@@ -409,8 +414,12 @@ WindowItem *WindowItemManager::openWindow(QPointF pos, const QSizeF &given, cons
             const int answer = canCreateWindow(QList<DeviceBaseInfo>{target}, aClass);
             if (answer == 2) {
                 showText(b->isDeviceBY5(target)
-                             ? "The number of windows open on the DP interface has reached the upper limit!"
-                             : "The maximum number of layers supported by the DL connector has been reached.");
+                             ? QT_TRANSLATE_NOOP(
+                                 "StageDeskTranslate",
+                                 "The number of windows open on the DP interface has reached the upper limit!")
+                             : QT_TRANSLATE_NOOP(
+                                 "StageDeskTranslate",
+                                 "The maximum number of layers supported by the DL connector has been reached."));
                 return nullptr;
             }
             if (answer == 3) {

@@ -276,14 +276,14 @@ bool WindowItemManager::canOpenWindowWF900(DeviceBaseInfo &device, StateModel::I
         return false;
     };
     if (isByPass())
-        return refuse("Not available in Bypass mode");
+        return refuse(QT_TRANSLATE_NOOP("StageDeskTranslate", "Not available in Bypass mode"));
     const bool aClass = input.bIsASignal();
     if (!mainFree && aClass)
-        return refuse("The layer does not support MOSAIC source!");
+        return refuse(QT_TRANSLATE_NOOP("StageDeskTranslate", "The layer does not support MOSAIC source!"));
     if (!mainFree && control->getMOSAICWindow())
-        return refuse("Mosaic is uesed,please switch source first!");
+        return refuse(QT_TRANSLATE_NOOP("StageDeskTranslate", "Mosaic is uesed,please switch source first!"));
     if (mainFree && control->getPIPWindow() && aClass)
-        return refuse("The layer does not support MOSAIC source!");
+        return refuse(QT_TRANSLATE_NOOP("StageDeskTranslate", "The layer does not support MOSAIC source!"));
     if (!mainFree)
         control->setPIPWindow(true);
     else if (aClass)

@@ -236,7 +236,9 @@ void AdvanceWidget::initPolygon()
     QHBoxLayout *r = row(8, 0, 26, 0, 8);
     m_pPolygonFrame->setLayout(r);
     m_pPolygonLabel = makeLabel(m_pPolygonFrame);
-    m_pPolygonLabel->setFixedSize(45, 30);
+    // 45 px is the narrowest; the row gives the caption what its text needs.
+    m_pPolygonLabel->setMinimumWidth(45);
+    m_pPolygonLabel->setFixedHeight(30);
     m_pPolygonLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pShapeCombo = new ComboBoxEx(m_pPolygonFrame, QString(), QString(), QString(), false, false);
     m_pShapeCombo->setFixedHeight(30);

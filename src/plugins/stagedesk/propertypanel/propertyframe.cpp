@@ -211,7 +211,9 @@ void PropertyFrame::initButtonList(int withButtons)
         for (int i = 0; i < m_listPage.size(); ++i) {
             QWidget *page = m_listPage.at(i);
             auto *button = new QPushButton(page->objectName(), this);
-            button->setFixedSize(92, 30);
+            // 92 px is the narrowest tab; a longer caption widens it.
+            button->setMinimumWidth(92);
+            button->setFixedHeight(30);
             connect(button, &QPushButton::clicked, this, &PropertyFrame::slot_OnPushButtonClicked);
             page->setVisible(i == 0);
             tabLayout->addWidget(button);

@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Programming::IDeviceItem</name>
+    <message>
+        <source>(%1,%2)</source>
+        <translation>(%1,%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Programming::IGraphicsScene</name>
+    <message>
+        <source>(%1,%2)</source>
+        <translation>(%1,%2)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1846 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AOIWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Reback</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>截取</translation>
+    </message>
+</context>
+<context>
+    <name>CLabelContextMenu</name>
+    <message>
+        <source>Copy Link Location</source>
+        <translation>复制链接地址</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCanvasFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>框架</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSourceGroup</name>
+    <message>
+        <source>Frame</source>
+        <translation>框架</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>备份通道</source>
+        <translation>备份通道</translation>
+    </message>
+    <message>
+        <source>Channel </source>
+        <translation>通道 </translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsListItem</name>
+    <message>
+        <source>Test Item</source>
+        <translation>测试项</translation>
+    </message>
+    <message>
+        <source>Test Result</source>
+        <translation>测试结果</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsMainFrame</name>
+    <message>
+        <source>ReDianostic</source>
+        <translation>重新诊断</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>No device, and can not diagnostic!</source>
+        <translation>没有设备，无法诊断！</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_Processing</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want cancel?</source>
+        <translation>是否取消？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>DrawFrame</name>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>FrameRate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Framing Display</source>
+        <translation>画框显示</translation>
+    </message>
+</context>
+<context>
+    <name>FrmInputBackup</name>
+    <message>
+        <source>Frame</source>
+        <translation>框架</translation>
+    </message>
+    <message>
+        <source>HotBackup</source>
+        <translation>热备份</translation>
+    </message>
+    <message>
+        <source>Enable Backup</source>
+        <translation>启用备份</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>  exhotback</source>
+        <translation>  扩展卡热备份</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>FrmIpSettings</name>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Subnet</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Ip Setting error, Please repeat!</source>
+        <translation>IP设置错误，请重新设置！</translation>
+    </message>
+    <message>
+        <source>Subnet mask setting error, Please repeat!</source>
+        <translation>子网掩码设置错误，请重新设置！</translation>
+    </message>
+    <message>
+        <source>Gateway setting error, Please repeat!</source>
+        <translation>网关设置错误，请重新设置！</translation>
+    </message>
+</context>
+<context>
+    <name>FrmTestScreen</name>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Colour bars</source>
+        <translation>彩条</translation>
+    </message>
+    <message>
+        <source>Colour bars, vertical</source>
+        <translation>竖彩条</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>横线</translation>
+    </message>
+    <message>
+        <source>Lines, vertical</source>
+        <translation>竖线</translation>
+    </message>
+    <message>
+        <source>Slash right</source>
+        <translation>右斜线</translation>
+    </message>
+    <message>
+        <source>Slash left</source>
+        <translation>左斜线</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Oblique grid</source>
+        <translation>斜网格</translation>
+    </message>
+    <message>
+        <source>Red gradient</source>
+        <translation>红色渐变</translation>
+    </message>
+    <message>
+        <source>Green gradient</source>
+        <translation>绿色渐变</translation>
+    </message>
+    <message>
+        <source>Blue gradient</source>
+        <translation>蓝色渐变</translation>
+    </message>
+    <message>
+        <source>White gradient</source>
+        <translation>白色渐变</translation>
+    </message>
+    <message>
+        <source>Red gradient, vertical</source>
+        <translation>红色竖渐变</translation>
+    </message>
+    <message>
+        <source>Green gradient, vertical</source>
+        <translation>绿色竖渐变</translation>
+    </message>
+    <message>
+        <source>Blue gradient, vertical</source>
+        <translation>蓝色竖渐变</translation>
+    </message>
+    <message>
+        <source>White gradient, vertical</source>
+        <translation>白色竖渐变</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Self-Test</source>
+        <translation>自检</translation>
+    </message>
+    <message>
+        <source>Test type</source>
+        <translation>测试类型</translation>
+    </message>
+    <message>
+        <source>Span:</source>
+        <translation>间距:</translation>
+    </message>
+    <message>
+        <source>Light:</source>
+        <translation>亮度:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>GatherWidget</name>
+    <message>
+        <source>Cut</source>
+        <translation>截取</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>combine</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Cancel Combine</source>
+        <translation>取消拼接</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>拼接</translation>
+    </message>
+</context>
+<context>
+    <name>HDRsetting</name>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Dynamic Range Conversion</source>
+        <translation>动态范围转换</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Shadow Preferred</source>
+        <translation>暗部优先</translation>
+    </message>
+    <message>
+        <source>Highlight Preferred</source>
+        <translation>亮部优先</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>色域</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Gamma Coefficient</source>
+        <translation>伽马系数</translation>
+    </message>
+    <message>
+        <source>PQ Mode</source>
+        <translation>PQ模式</translation>
+    </message>
+    <message>
+        <source>ST2086(Linear Mapping)</source>
+        <translation>ST2086(线性映射)</translation>
+    </message>
+    <message>
+        <source>MAX CLL</source>
+        <translation>MAX CLL</translation>
+    </message>
+    <message>
+        <source>Peak Screen Brightness</source>
+        <translation>屏幕峰值亮度</translation>
+    </message>
+    <message>
+        <source>Ambilight Compensation</source>
+        <translation>环境光补偿</translation>
+    </message>
+    <message>
+        <source>Shadow Compensation</source>
+        <translation>暗部补偿</translation>
+    </message>
+    <message>
+        <source>Highlight Suppression</source>
+        <translation>高光抑制</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Screen Light</source>
+        <translation>屏幕亮度</translation>
+    </message>
+    <message>
+        <source>Ambient Light</source>
+        <translation>环境光</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>高光</translation>
+    </message>
+    <message>
+        <source>LowAsh</source>
+        <translation>低灰</translation>
+    </message>
+    <message>
+        <source>Tip: Only HDR10 video source is supported.</source>
+        <translation>提示：仅支持HDR10视频源。</translation>
+    </message>
+</context>
+<context>
+    <name>ImageQualityFrame</name>
+    <message>
+        <source>ALL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>Reback</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>All data will be default, are you sure to continue?</source>
+        <translation>所有数据将恢复默认，确定继续吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Images (*.png *.xpm *.jpg)</source>
+        <translation>图片 (*.png *.xpm *.jpg)</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+</context>
+<context>
+    <name>InputAdvancedSetting</name>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Signal Information</source>
+        <translation>信号信息</translation>
+    </message>
+    <message>
+        <source>ColorArea</source>
+        <translation>色域</translation>
+    </message>
+    <message>
+        <source>BitDepth</source>
+        <translation>位深</translation>
+    </message>
+    <message>
+        <source>DynamicRange</source>
+        <translation>动态范围</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Colorspace/Sampling</source>
+        <translation>色彩空间/采样</translation>
+    </message>
+    <message>
+        <source>Limited to Full</source>
+        <translation>有限转全范围</translation>
+    </message>
+    <message>
+        <source>HDCP</source>
+        <translation>HDCP</translation>
+    </message>
+    <message>
+        <source>InputAudioSet</source>
+        <translation>输入音频</translation>
+    </message>
+    <message>
+        <source>MAX CLL</source>
+        <translation>MAX CLL</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Accompany</source>
+        <translation>伴音</translation>
+    </message>
+    <message>
+        <source>Audio In</source>
+        <translation>音频输入</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>MAX CLL Re(Nit)</source>
+        <translation>MAX CLL 参考(尼特)</translation>
+    </message>
+</context>
+<context>
+    <name>InputResolutionFrame</name>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>This resolution is not supported for the device!</source>
+        <translation>设备不支持此分辨率！</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Horizontal Total-Width:</source>
+        <translation>水平总宽:</translation>
+    </message>
+    <message>
+        <source>Horizontal Head:</source>
+        <translation>水平起始:</translation>
+    </message>
+    <message>
+        <source>Horizontal Width:</source>
+        <translation>水平有效宽度:</translation>
+    </message>
+    <message>
+        <source>Horizontal Sync:</source>
+        <translation>水平同步:</translation>
+    </message>
+    <message>
+        <source>Horizontal Sync-Polarity:</source>
+        <translation>水平同步极性:</translation>
+    </message>
+    <message>
+        <source>Vertical Total-Height:</source>
+        <translation>垂直总高:</translation>
+    </message>
+    <message>
+        <source>Vertical Head:</source>
+        <translation>垂直起始:</translation>
+    </message>
+    <message>
+        <source>Vertical Height:</source>
+        <translation>垂直有效高度:</translation>
+    </message>
+    <message>
+        <source>Vertical Sync:</source>
+        <translation>垂直同步:</translation>
+    </message>
+    <message>
+        <source>Vertical Sync-Polarity:</source>
+        <translation>垂直同步极性:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Refresh rate</source>
+        <translation>刷新率</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>信号源</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Self Defined</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Current Template:</source>
+        <translation>当前模板:</translation>
+    </message>
+    <message>
+        <source>Your Template:</source>
+        <translation>自定义模板:</translation>
+    </message>
+    <message>
+        <source>SingleLink</source>
+        <translation>单链路</translation>
+    </message>
+    <message>
+        <source>DualLink</source>
+        <translation>双链路</translation>
+    </message>
+    <message>
+        <source>Input Model</source>
+        <translation>输入模式</translation>
+    </message>
+    <message>
+        <source>Unit splicing size</source>
+        <translation>单元拼接尺寸</translation>
+    </message>
+    <message>
+        <source>Combine Model</source>
+        <translation>拼接模式</translation>
+    </message>
+    <message>
+        <source>Combine source select</source>
+        <translation>拼接信号源选择</translation>
+    </message>
+    <message>
+        <source>EDID Import/Export</source>
+        <translation>EDID导入/导出</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>File (*.edid)</source>
+        <translation>文件 (*.edid)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Excess bandwidth!</source>
+        <translation>超出带宽！</translation>
+    </message>
+    <message>
+        <source>Less than minimum bandwidth!</source>
+        <translation>低于最小带宽！</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Exceeding hardware resource limits!</source>
+        <translation>超出硬件资源限制！</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+</context>
+<context>
+    <name>InputSetZW38</name>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>DVI Input Model</source>
+        <translation>DVI输入模式</translation>
+    </message>
+    <message>
+        <source>SignalLink</source>
+        <translation>单链路</translation>
+    </message>
+    <message>
+        <source>DualLink</source>
+        <translation>双链路</translation>
+    </message>
+    <message>
+        <source>Input Resolution Set</source>
+        <translation>输入分辨率设置</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Self Defined</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Refresh rate</source>
+        <translation>刷新率</translation>
+    </message>
+    <message>
+        <source>Unit splicing size</source>
+        <translation>单元拼接尺寸</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Combine Model</source>
+        <translation>拼接模式</translation>
+    </message>
+    <message>
+        <source>DVI Combine</source>
+        <translation>DVI拼接</translation>
+    </message>
+    <message>
+        <source>EDID Import/Export</source>
+        <translation>EDID导入/导出</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Excess bandwidth!</source>
+        <translation>超出带宽！</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Less than minimum bandwidth!</source>
+        <translation>低于最小带宽！</translation>
+    </message>
+</context>
+<context>
+    <name>InterceptWidget</name>
+    <message>
+        <source>Cut</source>
+        <translation>截取</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>combine</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Cancel Combine</source>
+        <translation>取消拼接</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>拼接</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelect</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>NeutralSetDialog</name>
+    <message>
+        <source>中性设置</source>
+        <translation>中性设置</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>公司信息包括LOGO、公司名称、公司官网、公司邮箱</source>
+        <translation>公司信息包括LOGO、公司名称、公司官网、公司邮箱</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>开机画面</source>
+        <translation>开机画面</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>关于我们</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>定制型号</source>
+        <translation>定制型号</translation>
+    </message>
+    <message>
+        <source>请输入定制型号</source>
+        <translation>请输入定制型号</translation>
+    </message>
+    <message>
+        <source> 注意：</source>
+        <translation> 注意：</translation>
+    </message>
+    <message>
+        <source> 1、设备型号仅支持中英文数字及ASCII码字符，字符长度不超过20个字符</source>
+        <translation> 1、设备型号仅支持中英文数字及ASCII码字符，字符长度不超过20个字符</translation>
+    </message>
+    <message>
+        <source>注意：</source>
+        <translation>注意：</translation>
+    </message>
+    <message>
+        <source>若不修改则显示默认开机画面</source>
+        <translation>若不修改则显示默认开机画面</translation>
+    </message>
+    <message>
+        <source>上传要求</source>
+        <translation>上传要求</translation>
+    </message>
+    <message>
+        <source>1、支持BMP格式的图片</source>
+        <translation>1、支持BMP格式的图片</translation>
+    </message>
+    <message>
+        <source>2、尺寸：</source>
+        <translation>2、尺寸：</translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation>重新上传</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>显示关于信息</source>
+        <translation>显示关于信息</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp)</source>
+        <translation>图片 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>定制型号不正确！</source>
+        <translation>定制型号不正确！</translation>
+    </message>
+    <message>
+        <source>图片格式不正确！</source>
+        <translation>图片格式不正确！</translation>
+    </message>
+    <message>
+        <source>图片大小不正确！</source>
+        <translation>图片大小不正确！</translation>
+    </message>
+    <message>
+        <source>Company information:</source>
+        <translation>公司信息:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>定制</translation>
+    </message>
+    <message>
+        <source>Factory default</source>
+        <translation>出厂默认</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>中性</translation>
+    </message>
+</context>
+<context>
+    <name>NewButtonGroupEx</name>
+    <message>
+        <source>添加</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>OutputAudio</name>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>主窗口</translation>
+    </message>
+    <message>
+        <source>PIP1</source>
+        <translation>画中画1</translation>
+    </message>
+    <message>
+        <source>PIP2</source>
+        <translation>画中画2</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Audio In</source>
+        <translation>音频输入</translation>
+    </message>
+    <message>
+        <source>audioSelect</source>
+        <translation>音频选择</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>OutputMapping</name>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>DVI%1</source>
+        <translation>DVI%1</translation>
+    </message>
+    <message>
+        <source>Output-</source>
+        <translation>输出-</translation>
+    </message>
+</context>
+<context>
+    <name>OutputResolutionFrame</name>
+    <message>
+        <source>output Model</source>
+        <translation>输出模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Self Defined</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>TimingSettings</source>
+        <translation>时序设置</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新率</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Screen Setting</source>
+        <translation>屏幕设置</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>DualLink</source>
+        <translation>双链路</translation>
+    </message>
+    <message>
+        <source>SignalLink</source>
+        <translation>单链路</translation>
+    </message>
+    <message>
+        <source>EDID Export</source>
+        <translation>EDID导出</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Tip:Please Close the synchronization source and set the output frame rate</source>
+        <translation>提示：请关闭同步源后再设置输出帧率</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监视器</translation>
+    </message>
+    <message>
+        <source>Video Output</source>
+        <translation>视频输出</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Excess bandwidth!</source>
+        <translation>超出带宽！</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>HTotal</source>
+        <translation>水平总数</translation>
+    </message>
+    <message>
+        <source>HFrontPorch</source>
+        <translation>水平前肩</translation>
+    </message>
+    <message>
+        <source>HWidth</source>
+        <translation>水平有效</translation>
+    </message>
+    <message>
+        <source>HSync</source>
+        <translation>水平同步</translation>
+    </message>
+    <message>
+        <source>VTotal</source>
+        <translation>垂直总数</translation>
+    </message>
+    <message>
+        <source>VFrontPorch</source>
+        <translation>垂直前肩</translation>
+    </message>
+    <message>
+        <source>VHeigh</source>
+        <translation>垂直有效</translation>
+    </message>
+    <message>
+        <source>VSync</source>
+        <translation>垂直同步</translation>
+    </message>
+</context>
+<context>
+    <name>OutputResolutionModel</name>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+</context>
+<context>
+    <name>Outputinterfaceset</name>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>ColorSpace</source>
+        <translation>色彩空间</translation>
+    </message>
+    <message>
+        <source>PotentialDepth</source>
+        <translation>位深</translation>
+    </message>
+    <message>
+        <source>OutputPolarity</source>
+        <translation>输出极性</translation>
+    </message>
+</context>
+<context>
+    <name>PlayScene</name>
+    <message>
+        <source>System Time:</source>
+        <translation>系统时间:</translation>
+    </message>
+    <message>
+        <source>Hardware Time:</source>
+        <translation>硬件时间:</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>Correct time</source>
+        <translation>校准时间</translation>
+    </message>
+    <message>
+        <source>Time switch</source>
+        <translation>定时切换</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>It can not has the same time in the selected scene!</source>
+        <translation>所选场景中不能有相同的时间！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The time interval in selected scene can not be less than 5 seconds！</source>
+        <translation>所选场景的时间间隔不能小于5秒！</translation>
+    </message>
+    <message>
+        <source>Whether to set the currently selected hardware time to the computer current time?</source>
+        <translation>是否将当前选中的硬件时间设为电脑当前时间？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>RenameFrame</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>CurrentName:</source>
+        <translation>当前名称:</translation>
+    </message>
+    <message>
+        <source>New name：</source>
+        <translation>新名称:</translation>
+    </message>
+    <message>
+        <source>only can support number char</source>
+        <translation>只允许字母、数字、汉字、&quot;_&quot;和&quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>only can support number char underline strikethrough</source>
+        <translation>只允许字母、数字、&quot;_&quot;和&quot;-&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>RenameScene</name>
+    <message>
+        <source>场景重命名</source>
+        <translation>场景重命名</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>only can support number char</source>
+        <translation>只允许字母、数字、汉字、&quot;_&quot;和&quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>当前场景名称:</source>
+        <translation>当前场景名称:</translation>
+    </message>
+    <message>
+        <source>修改后的名称:</source>
+        <translation>修改后的名称:</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>输入名字不能为空！</source>
+        <translation>输入名字不能为空！</translation>
+    </message>
+    <message>
+        <source>输入名字长度不得超过20！</source>
+        <translation>输入名字长度不得超过20！</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreSaveIp</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>allReset</source>
+        <translation>全部重置</translation>
+    </message>
+    <message>
+        <source>saveIp</source>
+        <translation>保留IP地址</translation>
+    </message>
+    <message>
+        <source>savePart</source>
+        <translation>保留部分</translation>
+    </message>
+    <message>
+        <source>recoverParaSelct</source>
+        <translation>选择重置清除的内容:</translation>
+    </message>
+    <message>
+        <source>tips,save the following settings when not checked:</source>
+        <translation>提示：未勾选时保留以下设置:</translation>
+    </message>
+    <message>
+        <source>network;</source>
+        <translation>网络;</translation>
+    </message>
+    <message>
+        <source>Fn Setting;</source>
+        <translation>Fn设置;</translation>
+    </message>
+    <message>
+        <source>import file;</source>
+        <translation>导入文件;</translation>
+    </message>
+    <message>
+        <source>Language Setting;</source>
+        <translation>语言设置;</translation>
+    </message>
+    <message>
+        <source>device Name;</source>
+        <translation>设备名称;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>All setting data will be deleted after do it, do you want continue?</source>
+        <translation>执行后所有设置数据将被删除，是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The action will clear all the parameters, except ip. Continue?</source>
+        <translation>此操作将清除除IP外的所有参数，是否继续？</translation>
+    </message>
+    <message>
+        <source>The action will clear some parameters, Continue?</source>
+        <translation>此操作将清除部分参数，是否继续？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSys</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>信号源:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Sync Mode</source>
+        <translation>同步模式</translation>
+    </message>
+    <message>
+        <source>Phase Offset</source>
+        <translation>相位偏移</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchingSpeedFrame</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>设置源切换速度</source>
+        <translation>设置源切换速度</translation>
+    </message>
+    <message>
+        <source>特效时间</source>
+        <translation>特效时间</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>TeleprompterFrame</name>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>AUX%1</source>
+        <translation>AUX%1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ToolButtonEx</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkModeSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>SwitchMode</source>
+        <translation>切换模式</translation>
+    </message>
+    <message>
+        <source>Mode Splise</source>
+        <translation>拼接模式</translation>
+    </message>
+    <message>
+        <source>Mode Take</source>
+        <translation>TAKE模式</translation>
+    </message>
+    <message>
+        <source>Mode PGM-Edit</source>
+        <translation>PGM编辑模式</translation>
+    </message>
+    <message>
+        <source>Mode Cut</source>
+        <translation>CUT模式</translation>
+    </message>
+    <message>
+        <source>Video Control</source>
+        <translation>视频控制</translation>
+    </message>
+    <message>
+        <source>ByPass</source>
+        <translation>旁路</translation>
+    </message>
+</context>
+<context>
+    <name>aboutUsListItem</name>
+    <message>
+        <source>请输入项目名称</source>
+        <translation>请输入项目名称</translation>
+    </message>
+    <message>
+        <source>请输入描述</source>
+        <translation>请输入描述</translation>
+    </message>
+</context>
+<context>
+    <name>auxDialog</name>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>AUXsource</source>
+        <translation>AUX信号源</translation>
+    </message>
+    <message>
+        <source>AUXmode</source>
+        <translation>AUX模式</translation>
+    </message>
+    <message>
+        <source>location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>AUXcut</source>
+        <translation>AUX截取</translation>
+    </message>
+    <message>
+        <source>openSwitch</source>
+        <translation>开启切换</translation>
+    </message>
+    <message>
+        <source>followSwitch</source>
+        <translation>跟随切换</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+</context>
+<context>
+    <name>auxWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>openSwitch</source>
+        <translation>开启切换</translation>
+    </message>
+    <message>
+        <source>followSwitch</source>
+        <translation>跟随切换</translation>
+    </message>
+    <message>
+        <source>followBlack</source>
+        <translation>跟随黑屏</translation>
+    </message>
+    <message>
+        <source>AUXsource</source>
+        <translation>AUX信号源</translation>
+    </message>
+    <message>
+        <source>AUXZoom</source>
+        <translation>AUX缩放</translation>
+    </message>
+    <message>
+        <source>AUXSplice</source>
+        <translation>AUX拼接</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Equal Proportion</source>
+        <translation>等比例</translation>
+    </message>
+</context>
+<context>
+    <name>helpAbout</name>
+    <message>
+        <source>查看许可协议</source>
+        <translation>查看许可协议</translation>
+    </message>
+</context>
+<context>
+    <name>systemBackup</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Note: The device does not support backup via USB drive.</source>
+        <translation>注意：设备不支持通过U盘备份。</translation>
+    </message>
+    <message>
+        <source>Note: The device does not support restore via USB drive.</source>
+        <translation>注意：设备不支持通过U盘恢复。</translation>
+    </message>
+    <message>
+        <source>Current link port:</source>
+        <translation>当前链路端口:</translation>
+    </message>
+    <message>
+        <source>Devices:</source>
+        <translation>设备数:</translation>
+    </message>
+    <message>
+        <source>reconnect</source>
+        <translation>重新连接</translation>
+    </message>
+</context>
+<context>
+    <name>t3DSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>SourceType</source>
+        <translation>信号源类型</translation>
+    </message>
+    <message>
+        <source>LeftRight</source>
+        <translation>左右</translation>
+    </message>
+    <message>
+        <source>TopBottom</source>
+        <translation>上下</translation>
+    </message>
+    <message>
+        <source>FrontBack</source>
+        <translation>帧序列</translation>
+    </message>
+    <message>
+        <source>EyeFirst</source>
+        <translation>首眼</translation>
+    </message>
+    <message>
+        <source>LeftEye</source>
+        <translation>左眼</translation>
+    </message>
+    <message>
+        <source>RightEye</source>
+        <translation>右眼</translation>
+    </message>
+    <message>
+        <source>rightEye Position</source>
+        <translation>右眼位置</translation>
+    </message>
+    <message>
+        <source>signal Delay Time(us)</source>
+        <translation>信号延时(us)</translation>
+    </message>
+    <message>
+        <source>SwitchThirdEmitter</source>
+        <translation>第三方发射器</translation>
+    </message>
+    <message>
+        <source>After open 3D, Device ouput bandwitch will decrease, please attention screen line type and only mainWindow has 3D effect!</source>
+        <translation>开启3D后设备输出带宽将降低，请注意屏幕走线方式，且只有主窗口有3D效果！</translation>
+    </message>
+    <message>
+        <source>Tips:After open 3D, Device ouput bandwitch will decrease, please attention screen line type and only mainWindow has 3D effect!</source>
+        <translation>提示：开启3D后设备输出带宽将降低，请注意屏幕走线方式，且只有主窗口有3D效果！</translation>
+    </message>
+</context>
+</TS>
