@@ -380,7 +380,7 @@ TEST_F(Upgrade, AnOnlinePackageIsDownloadedCheckedAndLoadedOnlyAfterTheOperatorA
 TEST_F(Upgrade, TheEnglishCatalogueGivesTheKeysTheirTexts)
 {
     QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(LUMEO_TRANSLATIONS_DIR "/Lumeo_en.qm")));
+    ASSERT_TRUE(english.load(QStringLiteral(LUMEO_TRANSLATIONS_DIR "/flashdialog_en.qm")));
     QCoreApplication::installTranslator(&english);
     FrimWare_Upgrade dialog(nullptr, "Firmware", false);
     fillTable(dialog, kPartial);
