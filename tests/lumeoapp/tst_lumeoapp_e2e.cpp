@@ -40,8 +40,10 @@ constexpr int kStartBoundMs = 90000;
 // The slow unwinder the X children need under AddressSanitizer makes every allocation of
 // a whole start dear.
 constexpr int kExitBoundMs = 100000;
+constexpr int kSurveyBoundMs = 700000;
 #else
 constexpr int kExitBoundMs = 30000;
+constexpr int kSurveyBoundMs = 300000;
 #endif
 
 QString run(const QString &program, const QStringList &args, int *exitCode = nullptr)
@@ -1102,7 +1104,7 @@ void surveyEveryPage(const QString &shotsName, const QStringList &arguments, con
     {
         SurveyedLumeo lumeo(inst, shots, arguments, only);
         ASSERT_TRUE(lumeo.started()) << inst.log().right(3000).toStdString();
-        const QString out = lumeo.ask(QStringLiteral("do-survey"), {}, QStringLiteral("done survey"), 300000);
+        const QString out = lumeo.ask(QStringLiteral("do-survey"), {}, QStringLiteral("done survey"), kSurveyBoundMs);
         QStringList faults, grabs;
         for (const QString &line : out.split(QLatin1Char('\n'))) {
             if (line.startsWith(QStringLiteral("fault ")))
@@ -1125,6 +1127,11 @@ TEST_F(LumeoE2E, EveryToolPageAndItsWindowsAreReadableAndDrawn)
 
 TEST_F(LumeoE2E, EveryToolPageAndItsWindowsAreReadableAndDrawnInChinese)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The same windows as in English with other texts: the English survey covers the
+    // memory checks, and a second whole survey would double the sanitizer run's time.
+    GTEST_SKIP() << "run in the plain build";
+#endif
     surveyEveryPage(QStringLiteral("EveryToolPageAndItsWindowsAreReadableAndDrawnInChinese"), {QStringLiteral("0")});
 }
 
