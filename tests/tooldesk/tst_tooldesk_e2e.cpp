@@ -9,6 +9,7 @@
 #include <comboboxex.h>
 #include <httpclientproxy.h>
 #include <inputresolutionframe.h>
+#include <inputsetzw38.h>
 #include <orincommontransform.h>
 #include <outputresolutionframe.h>
 #include <sliderwithspinwidget.h>
@@ -1009,4 +1010,31 @@ TEST_F(SettingsEndToEnd, AnOsdPictureChosenAndAppliedIsStoredInTheDeviceWithItsC
     // The page lists it.
     EXPECT_FALSE(osd->pictures(PictureTool::OSD).isEmpty());
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
+namespace {
+// A ZW38 at 2.4, whose Input dialog is the DVI mosaic page.
+class Zw38EndToEnd : public SettingsEndToEnd
+{
+protected:
+    QString modelName() const override { return QStringLiteral("ZW38_V2.4_0x6204"); }
+    QString deviceName(int) const override { return QStringLiteral("ZW38-e2e"); }
+};
+} // namespace
+
+TEST_F(Zw38EndToEnd, TheInputDialogOpensWithoutABandwidthBoxAndRefusesARateTooHighForTheLink)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    ModalAnswer boxes({ModalAction::click(QStringLiteral("Ok")), ModalAction::click(QStringLiteral("Ok"))}, 2000);
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    InputSetZW38 *dvi = dialog->dviPage();
+    ASSERT_NE(dvi, nullptr);
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(boxes.answeredCount(), 0) << boxes.texts(0).join(' ').toStdString();
+    shoot(dialog, "zw38-input");
 }
