@@ -1037,4 +1037,43 @@ TEST_F(Zw38EndToEnd, TheInputDialogOpensWithoutABandwidthBoxAndRefusesARateTooHi
     waitUntil([] { return false; }, 500);
     EXPECT_EQ(boxes.answeredCount(), 0) << boxes.texts(0).join(' ').toStdString();
     shoot(dialog, "zw38-input");
+    // Every signal in turn, by keyboard: filling its lists asks nothing of the operator.
+    dvi->comboBox_Signal->setFocus();
+    QTest::keyClick(dvi->comboBox_Signal, Qt::Key_Home);
+    for (int i = 0; i < dvi->comboBox_Signal->count(); ++i) {
+        if (i > 0)
+            QTest::keyClick(dvi->comboBox_Signal, Qt::Key_Down);
+        waitUntil([] { return false; }, 200);
+        EXPECT_EQ(boxes.answeredCount(), 0) << dvi->comboBox_Signal->currentText().toStdString() << " "
+                                            << boxes.texts(0).join(' ').toStdString();
+    }
+    EXPECT_EQ(dvi->comboBox_Signal->currentIndex(), dvi->comboBox_Signal->count() - 1);
+
+    // The single-link mosaic (165 MHz), self-defined 1920 x 1200: 75 Hz is beyond the link,
+    // the rate before comes back.
+    const int mosaic = dvi->comboBox_Signal->findText(QStringLiteral("DVI MOSAIC"));
+    ASSERT_GE(mosaic, 0);
+    while (dvi->comboBox_Signal->currentIndex() > mosaic)
+        QTest::keyClick(dvi->comboBox_Signal, Qt::Key_Up);
+    if (!dvi->radiobutton_single->isChecked())
+        QTest::mouseClick(dvi->radiobutton_single, Qt::LeftButton, {}, QPoint(8, dvi->radiobutton_single->height() / 2));
+    ASSERT_TRUE(dvi->radiobutton_single->isChecked());
+    ASSERT_EQ(boxes.answeredCount(), 0);
+    QTest::mouseClick(dvi->radioButton_custom, Qt::LeftButton, {}, QPoint(8, dvi->radioButton_custom->height() / 2));
+    ASSERT_TRUE(dvi->radioButton_custom->isChecked());
+    ASSERT_TRUE(dvi->comboBox_CustomRate->isVisibleTo(dialog));
+    SpinBoxEx *height = dvi->m_customHeight->spinBox();
+    height->setFocus();
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("1200"));
+    QTest::keyClick(height, Qt::Key_Tab);
+    ASSERT_EQ(dvi->m_customHeight->getSpinBoxValue(), 1200);
+    const QString was = dvi->comboBox_CustomRate->currentText();
+    ASSERT_EQ(dvi->comboBox_CustomRate->itemText(dvi->comboBox_CustomRate->count() - 1), QStringLiteral("75"));
+    dvi->comboBox_CustomRate->setFocus();
+    QTest::keyClick(dvi->comboBox_CustomRate, Qt::Key_End);
+    ASSERT_TRUE(waitUntil([&] { return boxes.answeredCount() == 1; }, 3000));
+    EXPECT_TRUE(boxes.texts(0).contains(QStringLiteral("Excess bandwidth!"))) << boxes.texts(0).join(' ').toStdString();
+    EXPECT_EQ(dvi->comboBox_CustomRate->currentText(), was);
+    EXPECT_NE(was, QStringLiteral("75"));
 }
