@@ -116,7 +116,7 @@ protected:
         ASSERT_EQ(startServerAndClient(bundle, {key}, kDiscoveryMs, server, client), "");
         DevControl::setServerProxy(client->get());
         SYSTEM_CONTROL::MainController::getInstance();
-        ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->loadXmlConfig(QStringLiteral(LUMEO_DEVICES_DIR)));
+        ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->loadXmlConfig(devicesFolder()));
 
         StateModel::DeviceDataInfo selection;
         for (int i = 0; i < chainLength(); ++i) {
@@ -176,6 +176,8 @@ protected:
     // A model emulated from its capability file; empty: the WF7L profile at protocol 2.0.
     virtual QString modelName() const { return QString(); }
     virtual void configure(devemu::DeviceConfig &) const {}
+    // The capability files the program reads.
+    virtual QString devicesFolder() { return QStringLiteral(LUMEO_DEVICES_DIR); }
     virtual QString deviceName(int) const { return QStringLiteral("WF7L-e2e"); }
     // Operator-made screenshots, to be looked at after a run.
     static void shoot(QWidget *widget, const QString &name)
@@ -1076,4 +1078,50 @@ TEST_F(Zw38EndToEnd, TheInputDialogOpensWithoutABandwidthBoxAndRefusesARateTooHi
     EXPECT_TRUE(boxes.texts(0).contains(QStringLiteral("Excess bandwidth!"))) << boxes.texts(0).join(' ').toStdString();
     EXPECT_EQ(dvi->comboBox_CustomRate->currentText(), was);
     EXPECT_NE(was, QStringLiteral("75"));
+}
+
+namespace {
+// The WF7L described without output rates per preset: such a device keeps the page in its
+// preset layout, so only without them can the operator choose a self-defined resolution.
+class SelfDefinedOutputEndToEnd : public SettingsEndToEnd
+{
+protected:
+    QString devicesFolder() override
+    {
+        const QDir shipped(QStringLiteral(LUMEO_DEVICES_DIR));
+        for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+            QFile in(shipped.filePath(name));
+            if (!in.open(QIODevice::ReadOnly))
+                return QString();
+            QByteArray text = in.readAll();
+            if (name.startsWith(QLatin1String("WF7L_V2.0")))
+                text.replace("IsSupportPresetOutputRate=\"true\"", "IsSupportPresetOutputRate=\"false\"");
+            QFile out(folder.filePath(name));
+            if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
+                return QString();
+        }
+        return folder.path();
+    }
+    QTemporaryDir folder;
+};
+} // namespace
+
+TEST_F(SelfDefinedOutputEndToEnd, AClickOnSelfDefineChecksItAndShowsTheSizeRows)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    clickTool(page, QStringLiteral("Output"));
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    OutputResolutionFrame *frame = dialog->resolutionPage();
+    ASSERT_NE(frame, nullptr);
+    RadioButtonEx *custom = frame->radioButton_customize;
+    ASSERT_TRUE(custom->isVisibleTo(dialog));
+    QTest::mouseClick(custom, Qt::LeftButton, {}, QPoint(8, custom->height() / 2));
+    ASSERT_TRUE(custom->isChecked());
+    EXPECT_FALSE(frame->radioButton_preset->isChecked());
+    EXPECT_TRUE(frame->cudtom_width->isVisibleTo(dialog));
+    EXPECT_FALSE(frame->comboBox_resolution->isVisibleTo(dialog));
+
+    shoot(dialog, "self-defined");
 }
