@@ -671,9 +671,13 @@ TEST_F(SettingsEndToEnd, AnOutputResolutionAndScreenWidthConfirmedByOkLandInTheD
     screenWidth->setFocus();
     screenWidth->selectAll();
     QTest::keyClicks(screenWidth, QString::number(typed));
-    // Tab leaves the box (Return would press the dialog's default button, OK).
-    QTest::keyClick(screenWidth, Qt::Key_Tab);
+    // Return takes the value and neither writes nor closes: OK does that.
+    const std::size_t typedAt = chain->requests().size();
+    QTest::keyClick(screenWidth, Qt::Key_Return);
     EXPECT_EQ(frame->defalut_width->getSpinBoxValue(), typed);
+    EXPECT_TRUE(dialog->isVisible());
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(writesSince(*chain, typedAt), 0u);
     shoot(dialog, "output-changed");
 
     // OK: the change is written and the dialog closes.
