@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace Tooldesk {
 
@@ -245,7 +246,25 @@ void TooldeskSetWidget::initControls()
     addToolButton(QStringLiteral("PresetNew"), "ispresetimage_presetnew_2x", &TooldeskSetWidget::slot_OnBtnPresetNew,
                   true);
     m_hLayTopMenu->addStretch();
-    setLayout(m_hLayTopMenu);
+    // The boxes keep their own sizes: where the window is narrower than the row, the row
+    // scrolls sideways rather than the layout pushing the boxes over each other.
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("TooldeskSetRow"));
+    row->setLayout(m_hLayTopMenu);
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("TooldeskSetScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setStyleSheet(QStringLiteral("QScrollArea#TooldeskSetScrollArea{background:transparent;}"));
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(row);
+    // The page's own background shows through.
+    row->setAutoFillBackground(false);
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
     reTranslateUI();
 
     if (IConfigure *configure = IConfigure::instance())
