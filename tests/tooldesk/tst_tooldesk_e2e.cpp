@@ -13,6 +13,7 @@
 #include <orincommontransform.h>
 #include <outputresolutionframe.h>
 #include <sliderwithspinwidget.h>
+#include <suspensionboxcomponent.h>
 #include <spinboxex.h>
 #include <tooldeskoutputwidget.h>
 #include <bxtoolbutton.h>
@@ -211,6 +212,14 @@ TEST_F(SettingsEndToEnd, ADurationAndAWorkModeSwitchLandInTheDevice)
     page->speedRadios().at(5)->click();
     ASSERT_TRUE(waitUntil([&] { return memory(0x13000002, 2).toHex() == "c800"; }, 30000))
         << memory(0x13000002, 2).toHex().constData();
+    // A mouse click on the fade-to-black choice "0.8s": checked, and the device holds 80 hundredths.
+    ASSERT_FALSE(page->blackSpeedBox()->isHidden());
+    RadioButtonEx *ftb = page->blackSpeedRadios().at(1);
+    ASSERT_EQ(ftb->text(), QStringLiteral("0.8s"));
+    QTest::mouseClick(ftb, Qt::LeftButton, {}, QPoint(8, ftb->height() / 2));
+    EXPECT_TRUE(ftb->isChecked());
+    ASSERT_TRUE(waitUntil([&] { return memory(0x13000033, 2).toHex() == "5000"; }, 30000))
+        << memory(0x13000033, 2).toHex().constData();
 
     // ... and switches to take: the device holds work mode 1 and the switch is reported.
     page->slot_CompleteWorkModeSet(1);
