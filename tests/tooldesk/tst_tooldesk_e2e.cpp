@@ -7,6 +7,8 @@
 #include "tooldeskfixture.h"
 
 #include <comboboxex.h>
+#include <comboboxitem.h>
+#include <captureport.h>
 #include <httpclientproxy.h>
 #include <inputresolutionframe.h>
 #include <inputsetzw38.h>
@@ -1137,4 +1139,50 @@ TEST_F(SelfDefinedOutputEndToEnd, AClickOnSelfDefineChecksItAndShowsTheSizeRows)
     EXPECT_FALSE(frame->comboBox_resolution->isVisibleTo(dialog));
 
     shoot(dialog, "self-defined");
+}
+
+TEST_F(SettingsEndToEnd, AnInputPickedInTheBackgroundCaptureListIsCapturedIntoTheDevice)
+{
+    // The device stores a grabbed frame when told to save a capture.
+    std::shared_ptr<devemu::FileStore> store;
+    chain->withPort<devemu::FileStore>([&](devemu::FileStore &s) {
+        store = std::shared_ptr<devemu::FileStore>(std::shared_ptr<void>(), &s); // the device owns it
+    });
+    ASSERT_TRUE(store);
+    chain->addPort(std::make_shared<devemu::CapturePort>(store));
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->isSupportBkgCapture(device));
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    osd->initControls();
+    osd->updateControlsVisible();
+    QTest::mouseClick(osd->addButton(PictureTool::BKG), Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::BKG);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->captureButton()->isVisibleTo(tool));
+    QTest::mouseClick(tool->captureButton(), Qt::LeftButton);
+    const QList<ComboboxItem *> rows = tool->captureSourceList()->findChildren<ComboboxItem *>();
+    ASSERT_FALSE(rows.isEmpty()) << "the inputs with a signal are offered";
+    shoot(tool, "capture-list");
+    const std::size_t before = chain->requests().size();
+    QTest::mouseClick(rows.first(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && writesSince(*chain, before) > 0; }, 30000));
+    // The device holds the captured picture as a background file.
+    bool captured = false;
+    for (const auto &r : chain->requests())
+        captured = captured || (r.head.address == devemu::CapturePort::kSaveRegister && r.registerData.size() >= 3);
+    ASSERT_TRUE(captured) << "the save-capture command reached the device";
+    const auto rq = chain->requests();
+    std::uint8_t number = 0, kind = 0;
+    for (std::size_t i = before; i < rq.size(); ++i)
+        if (rq[i].head.address == devemu::CapturePort::kSaveRegister && rq[i].registerData.size() >= 3) {
+            number = rq[i].registerData[1];
+            kind = rq[i].registerData[2];
+        }
+    EXPECT_EQ(kind, 4) << "a background picture";
+    const auto held = chain->storedFile(0, number, kind);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(*held, devemu::CapturePort::capturedFile());
+    EXPECT_FALSE(osd->captureProgress() && osd->captureProgress()->isVisible());
 }
