@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace Tooldesk {
 
@@ -258,6 +259,13 @@ void TooldeskSetWidget::initControls()
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setStyleSheet(QStringLiteral("QScrollArea#TooldeskSetScrollArea{background:transparent;}"));
+    // A thin bar in the strip's own colours, only when the row is cut; set on the bar
+    // itself, so the boxes' own scrolling rows keep theirs.
+    area->horizontalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:horizontal{height:6px;background:transparent;border:none;margin:0;}"
+        "QScrollBar::handle:horizontal{background:rgb(77,81,90);min-width:40px;border-radius:3px;}"
+        "QScrollBar::add-line:horizontal,QScrollBar::sub-line:horizontal{width:0;border:none;background:transparent;}"
+        "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal{background:transparent;}"));
     area->viewport()->setAutoFillBackground(false);
     area->setWidget(row);
     // The page's own background shows through.
