@@ -218,6 +218,37 @@ TEST(InputResolutionFrame, AnUntouched5994TemplateKeepsItsClockOnApply)
     EXPECT_EQ(quint8(built.at(55)), 0x3A);
 }
 
+TEST(InputResolutionFrame, ThePolarityShownFollowsEachEdidAndApplyKeepsIt)
+{
+    const StateModel::DeviceBaseInfo dev = selectDevice();
+    Page p(dev);
+    QSignalSpy sent(&p.page, &InputResolutionFrame::sendparam);
+    p.page.radioButton_EDID->setChecked(true);
+    p.page.on_radioButton_EDID_clicked();
+    // Digital separate sync (bits 4-3) with horizontal and vertical polarity from bits 1 and 2.
+    const struct
+    {
+        quint8 flags;
+        bool hPositive, vPositive;
+    } cases[] = {{0x1E, true, true}, {0x18, false, false}, {0x1A, true, false}, {0x1C, false, true}};
+    for (const auto &c : cases) {
+        QByteArray edid = EdidTiming::makeBaseBlock(EdidTiming::makeTiming(1920, 1080, 2200, 1125, 6000));
+        edid[71] = char(c.flags);
+        p.model->setEDIDValue(edid);
+        p.page.UpdataUIEDID();
+        SCOPED_TRACE(c.flags);
+        // "+" does not stay checked from the EDID before: "-" takes it over.
+        EXPECT_EQ(p.page.radioButton_HPolarityPositive->isChecked(), c.hPositive);
+        EXPECT_EQ(p.page.radioButton_HPolarityNegative->isChecked(), !c.hPositive);
+        EXPECT_EQ(p.page.radioButton_VPolarityPositive->isChecked(), c.vPositive);
+        EXPECT_EQ(p.page.radioButton_VPolarityNegative->isChecked(), !c.vPositive);
+        const int before = sent.count();
+        p.page.on_pushButton_apply_clicked(true);
+        ASSERT_EQ(sent.count(), before + 1);
+        EXPECT_EQ(quint8(sent.last().at(0).value<InputResourceStruct>().m_EDIDData.at(71)), c.flags);
+    }
+}
+
 TEST(InputResolutionFrame, ImportNeedsTheFileTheOperatorChose)
 {
     const StateModel::DeviceBaseInfo dev = selectDevice();

@@ -178,3 +178,30 @@ TEST(PictureToolCutDialog, ReturnOnTheDialogNeverClosesIt)
     dialog.updateLanguage();
     EXPECT_EQ(dialog.radioZoom()->text(), "Auto Zoom");
 }
+
+TEST(PictureToolCutDialog, QuietBoxSettingsLeaveTheCutAloneAndKeepTheBoxLive)
+{
+    PictureCutDLL dialog(nullptr, "OSDImage");
+    dialog.setCutApplyImage(QSize(8192, 8192), picture(3000, 2000), QSize(8192, 8192), true);
+    const QRect cut = dialog.cutRect();
+    SpinBoxEx *w = dialog.boxW();
+    const struct
+    {
+        const char *slot;
+    } names[] = {{"slot_spinBox_W_CurvalueChanged()"}, {SLOT(slot_spinBox_W_CurvalueChanged())}};
+    for (const auto &n : names) {
+        SCOPED_TRACE(n.slot);
+        dialog.updateSpinBoxMaxMinValue(w, 5000, 400, 80, n.slot); // held to the new range
+        expectRange(w, {80, 400, 400}, "W");
+        dialog.updateSpinBoxValue(w, 90, n.slot);
+        dialog.updateSpinBoxMinValue(w, 85, n.slot);
+        dialog.updateSpinBoxMaxValue(w, 300, n.slot);
+        expectRange(w, {85, 300, 90}, "W");
+        EXPECT_EQ(dialog.cutRect(), cut) << "no change slot ran";
+    }
+    // A null box is left alone, and the box still reports the operator's values.
+    dialog.updateSpinBoxValue(nullptr, 1, "slot_spinBox_W_CurvalueChanged()");
+    dialog.updateSpinBoxMaxMinValue(nullptr, 1, 2, 0, "slot_spinBox_W_CurvalueChanged()");
+    commit(w, 200);
+    EXPECT_EQ(dialog.cutRect().width(), 200);
+}

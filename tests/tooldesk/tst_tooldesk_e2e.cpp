@@ -7,11 +7,15 @@
 #include "tooldeskfixture.h"
 
 #include <comboboxex.h>
+#include <comboboxitem.h>
+#include <captureport.h>
 #include <httpclientproxy.h>
 #include <inputresolutionframe.h>
+#include <inputsetzw38.h>
 #include <orincommontransform.h>
 #include <outputresolutionframe.h>
 #include <sliderwithspinwidget.h>
+#include <suspensionboxcomponent.h>
 #include <spinboxex.h>
 #include <tooldeskoutputwidget.h>
 #include <bxtoolbutton.h>
@@ -115,7 +119,7 @@ protected:
         ASSERT_EQ(startServerAndClient(bundle, {key}, kDiscoveryMs, server, client), "");
         DevControl::setServerProxy(client->get());
         SYSTEM_CONTROL::MainController::getInstance();
-        ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->loadXmlConfig(QStringLiteral(LUMEO_DEVICES_DIR)));
+        ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->loadXmlConfig(devicesFolder()));
 
         StateModel::DeviceDataInfo selection;
         for (int i = 0; i < chainLength(); ++i) {
@@ -175,6 +179,8 @@ protected:
     // A model emulated from its capability file; empty: the WF7L profile at protocol 2.0.
     virtual QString modelName() const { return QString(); }
     virtual void configure(devemu::DeviceConfig &) const {}
+    // The capability files the program reads.
+    virtual QString devicesFolder() { return QStringLiteral(LUMEO_DEVICES_DIR); }
     virtual QString deviceName(int) const { return QStringLiteral("WF7L-e2e"); }
     // Operator-made screenshots, to be looked at after a run.
     static void shoot(QWidget *widget, const QString &name)
@@ -208,6 +214,14 @@ TEST_F(SettingsEndToEnd, ADurationAndAWorkModeSwitchLandInTheDevice)
     page->speedRadios().at(5)->click();
     ASSERT_TRUE(waitUntil([&] { return memory(0x13000002, 2).toHex() == "c800"; }, 30000))
         << memory(0x13000002, 2).toHex().constData();
+    // A mouse click on the fade-to-black choice "0.8s": checked, and the device holds 80 hundredths.
+    ASSERT_FALSE(page->blackSpeedBox()->isHidden());
+    RadioButtonEx *ftb = page->blackSpeedRadios().at(1);
+    ASSERT_EQ(ftb->text(), QStringLiteral("0.8s"));
+    QTest::mouseClick(ftb, Qt::LeftButton, {}, QPoint(8, ftb->height() / 2));
+    EXPECT_TRUE(ftb->isChecked());
+    ASSERT_TRUE(waitUntil([&] { return memory(0x13000033, 2).toHex() == "5000"; }, 30000))
+        << memory(0x13000033, 2).toHex().constData();
 
     // ... and switches to take: the device holds work mode 1 and the switch is reported.
     page->slot_CompleteWorkModeSet(1);
@@ -668,9 +682,13 @@ TEST_F(SettingsEndToEnd, AnOutputResolutionAndScreenWidthConfirmedByOkLandInTheD
     screenWidth->setFocus();
     screenWidth->selectAll();
     QTest::keyClicks(screenWidth, QString::number(typed));
-    // Tab leaves the box (Return would press the dialog's default button, OK).
-    QTest::keyClick(screenWidth, Qt::Key_Tab);
+    // Return takes the value and neither writes nor closes: OK does that.
+    const std::size_t typedAt = chain->requests().size();
+    QTest::keyClick(screenWidth, Qt::Key_Return);
     EXPECT_EQ(frame->defalut_width->getSpinBoxValue(), typed);
+    EXPECT_TRUE(dialog->isVisible());
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(writesSince(*chain, typedAt), 0u);
     shoot(dialog, "output-changed");
 
     // OK: the change is written and the dialog closes.
@@ -1009,4 +1027,162 @@ TEST_F(SettingsEndToEnd, AnOsdPictureChosenAndAppliedIsStoredInTheDeviceWithItsC
     // The page lists it.
     EXPECT_FALSE(osd->pictures(PictureTool::OSD).isEmpty());
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
+namespace {
+// A ZW38 at 2.4, whose Input dialog is the DVI mosaic page.
+class Zw38EndToEnd : public SettingsEndToEnd
+{
+protected:
+    QString modelName() const override { return QStringLiteral("ZW38_V2.4_0x6204"); }
+    QString deviceName(int) const override { return QStringLiteral("ZW38-e2e"); }
+};
+} // namespace
+
+TEST_F(Zw38EndToEnd, TheInputDialogOpensWithoutABandwidthBoxAndRefusesARateTooHighForTheLink)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    ModalAnswer boxes({ModalAction::click(QStringLiteral("Ok")), ModalAction::click(QStringLiteral("Ok"))}, 2000);
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    InputSetZW38 *dvi = dialog->dviPage();
+    ASSERT_NE(dvi, nullptr);
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(boxes.answeredCount(), 0) << boxes.texts(0).join(' ').toStdString();
+    shoot(dialog, "zw38-input");
+    // Every signal in turn, by keyboard: filling its lists asks nothing of the operator.
+    dvi->comboBox_Signal->setFocus();
+    QTest::keyClick(dvi->comboBox_Signal, Qt::Key_Home);
+    for (int i = 0; i < dvi->comboBox_Signal->count(); ++i) {
+        if (i > 0)
+            QTest::keyClick(dvi->comboBox_Signal, Qt::Key_Down);
+        waitUntil([] { return false; }, 200);
+        EXPECT_EQ(boxes.answeredCount(), 0) << dvi->comboBox_Signal->currentText().toStdString() << " "
+                                            << boxes.texts(0).join(' ').toStdString();
+    }
+    EXPECT_EQ(dvi->comboBox_Signal->currentIndex(), dvi->comboBox_Signal->count() - 1);
+
+    // The single-link mosaic (165 MHz), self-defined 1920 x 1200: 75 Hz is beyond the link,
+    // the rate before comes back.
+    const int mosaic = dvi->comboBox_Signal->findText(QStringLiteral("DVI MOSAIC"));
+    ASSERT_GE(mosaic, 0);
+    while (dvi->comboBox_Signal->currentIndex() > mosaic)
+        QTest::keyClick(dvi->comboBox_Signal, Qt::Key_Up);
+    if (!dvi->radiobutton_single->isChecked())
+        QTest::mouseClick(dvi->radiobutton_single, Qt::LeftButton, {}, QPoint(8, dvi->radiobutton_single->height() / 2));
+    ASSERT_TRUE(dvi->radiobutton_single->isChecked());
+    ASSERT_EQ(boxes.answeredCount(), 0);
+    QTest::mouseClick(dvi->radioButton_custom, Qt::LeftButton, {}, QPoint(8, dvi->radioButton_custom->height() / 2));
+    ASSERT_TRUE(dvi->radioButton_custom->isChecked());
+    ASSERT_TRUE(dvi->comboBox_CustomRate->isVisibleTo(dialog));
+    SpinBoxEx *height = dvi->m_customHeight->spinBox();
+    height->setFocus();
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("1200"));
+    QTest::keyClick(height, Qt::Key_Tab);
+    ASSERT_EQ(dvi->m_customHeight->getSpinBoxValue(), 1200);
+    const QString was = dvi->comboBox_CustomRate->currentText();
+    ASSERT_EQ(dvi->comboBox_CustomRate->itemText(dvi->comboBox_CustomRate->count() - 1), QStringLiteral("75"));
+    dvi->comboBox_CustomRate->setFocus();
+    QTest::keyClick(dvi->comboBox_CustomRate, Qt::Key_End);
+    ASSERT_TRUE(waitUntil([&] { return boxes.answeredCount() == 1; }, 3000));
+    EXPECT_TRUE(boxes.texts(0).contains(QStringLiteral("Excess bandwidth!"))) << boxes.texts(0).join(' ').toStdString();
+    EXPECT_EQ(dvi->comboBox_CustomRate->currentText(), was);
+    EXPECT_NE(was, QStringLiteral("75"));
+}
+
+namespace {
+// The WF7L described without output rates per preset: such a device keeps the page in its
+// preset layout, so only without them can the operator choose a self-defined resolution.
+class SelfDefinedOutputEndToEnd : public SettingsEndToEnd
+{
+protected:
+    QString devicesFolder() override
+    {
+        const QDir shipped(QStringLiteral(LUMEO_DEVICES_DIR));
+        for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+            QFile in(shipped.filePath(name));
+            if (!in.open(QIODevice::ReadOnly))
+                return QString();
+            QByteArray text = in.readAll();
+            if (name.startsWith(QLatin1String("WF7L_V2.0")))
+                text.replace("IsSupportPresetOutputRate=\"true\"", "IsSupportPresetOutputRate=\"false\"");
+            QFile out(folder.filePath(name));
+            if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
+                return QString();
+        }
+        return folder.path();
+    }
+    QTemporaryDir folder;
+};
+} // namespace
+
+TEST_F(SelfDefinedOutputEndToEnd, AClickOnSelfDefineChecksItAndShowsTheSizeRows)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    clickTool(page, QStringLiteral("Output"));
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    OutputResolutionFrame *frame = dialog->resolutionPage();
+    ASSERT_NE(frame, nullptr);
+    RadioButtonEx *custom = frame->radioButton_customize;
+    ASSERT_TRUE(custom->isVisibleTo(dialog));
+    QTest::mouseClick(custom, Qt::LeftButton, {}, QPoint(8, custom->height() / 2));
+    ASSERT_TRUE(custom->isChecked());
+    EXPECT_FALSE(frame->radioButton_preset->isChecked());
+    EXPECT_TRUE(frame->cudtom_width->isVisibleTo(dialog));
+    EXPECT_FALSE(frame->comboBox_resolution->isVisibleTo(dialog));
+
+    shoot(dialog, "self-defined");
+}
+
+TEST_F(SettingsEndToEnd, AnInputPickedInTheBackgroundCaptureListIsCapturedIntoTheDevice)
+{
+    // The device stores a grabbed frame when told to save a capture.
+    std::shared_ptr<devemu::FileStore> store;
+    chain->withPort<devemu::FileStore>([&](devemu::FileStore &s) {
+        store = std::shared_ptr<devemu::FileStore>(std::shared_ptr<void>(), &s); // the device owns it
+    });
+    ASSERT_TRUE(store);
+    chain->addPort(std::make_shared<devemu::CapturePort>(store));
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->isSupportBkgCapture(device));
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    osd->initControls();
+    osd->updateControlsVisible();
+    QTest::mouseClick(osd->addButton(PictureTool::BKG), Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::BKG);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->captureButton()->isVisibleTo(tool));
+    QTest::mouseClick(tool->captureButton(), Qt::LeftButton);
+    const QList<ComboboxItem *> rows = tool->captureSourceList()->findChildren<ComboboxItem *>();
+    ASSERT_FALSE(rows.isEmpty()) << "the inputs with a signal are offered";
+    shoot(tool, "capture-list");
+    const std::size_t before = chain->requests().size();
+    QTest::mouseClick(rows.first(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && writesSince(*chain, before) > 0; }, 30000));
+    // The device holds the captured picture as a background file.
+    bool captured = false;
+    for (const auto &r : chain->requests())
+        captured = captured || (r.head.address == devemu::CapturePort::kSaveRegister && r.registerData.size() >= 3);
+    ASSERT_TRUE(captured) << "the save-capture command reached the device";
+    const auto rq = chain->requests();
+    std::uint8_t number = 0, kind = 0;
+    for (std::size_t i = before; i < rq.size(); ++i)
+        if (rq[i].head.address == devemu::CapturePort::kSaveRegister && rq[i].registerData.size() >= 3) {
+            number = rq[i].registerData[1];
+            kind = rq[i].registerData[2];
+        }
+    EXPECT_EQ(kind, 4) << "a background picture";
+    const auto held = chain->storedFile(0, number, kind);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(*held, devemu::CapturePort::capturedFile());
+    EXPECT_FALSE(osd->captureProgress() && osd->captureProgress()->isVisible());
 }

@@ -1,5 +1,7 @@
 #include "picturecutdll.h"
 
+#include "customwindowbase.h"
+
 #include "checkboxex.h"
 #include "pictureedit.h"
 #include "radiobuttonex.h"
@@ -250,6 +252,72 @@ void PictureCutDLL::quietly(SpinBoxEx *box, int min, int max, int value)
     box->setMaximum(max);
     box->setValue(value);
     connect(box, &SpinBoxEx::signal_valueChanged, this, slotOf(box), Qt::UniqueConnection);
+}
+
+PictureCutDLL::ChangeSlot PictureCutDLL::slotNamed(SpinBoxEx *box, const char *slot) const
+{
+    QByteArray name = slot ? QMetaObject::normalizedSignature(slot) : QByteArray();
+    if (!name.isEmpty() && name.at(0) >= '0' && name.at(0) <= '9')
+        name.remove(0, 1); // the code that SLOT() puts in front
+    const struct
+    {
+        const char *name;
+        ChangeSlot slot;
+    } known[] = {{"slot_spinBox_X_CurvalueChanged()", &PictureCutDLL::slot_spinBox_X_CurvalueChanged},
+                 {"slot_spinBox_Y_CurvalueChanged()", &PictureCutDLL::slot_spinBox_Y_CurvalueChanged},
+                 {"slot_spinBox_W_CurvalueChanged()", &PictureCutDLL::slot_spinBox_W_CurvalueChanged},
+                 {"slot_spinBox_H_CurvalueChanged()", &PictureCutDLL::slot_spinBox_H_CurvalueChanged}};
+    for (const auto &k : known)
+        if (name == k.name)
+            return k.slot;
+    return slotOf(box);
+}
+
+void PictureCutDLL::quietlyThrough(SpinBoxEx *box, ChangeSlot change, int min, int max, int value)
+{
+    if (!box)
+        return;
+    const bool wasConnected = disconnect(box, &SpinBoxEx::signal_valueChanged, this, change);
+    box->setMinimum(min);
+    box->setMaximum(max);
+    box->setValue(value);
+    if (wasConnected)
+        connect(box, &SpinBoxEx::signal_valueChanged, this, change, Qt::UniqueConnection);
+}
+
+void PictureCutDLL::setParentCustomWindowBase(CustomWindowBase *window)
+{
+    m_parentWindow = window;
+}
+
+CustomWindowBase *PictureCutDLL::parentCustomWindowBase() const
+{
+    return m_parentWindow.data();
+}
+
+void PictureCutDLL::updateSpinBoxValue(SpinBoxEx *box, int value, const char *slot)
+{
+    if (box)
+        quietlyThrough(box, slotNamed(box, slot), box->minimum(), box->maximum(), value);
+}
+
+void PictureCutDLL::updateSpinBoxMaxValue(SpinBoxEx *box, int max, const char *slot)
+{
+    if (box)
+        quietlyThrough(box, slotNamed(box, slot), box->minimum(), max, box->value());
+}
+
+void PictureCutDLL::updateSpinBoxMinValue(SpinBoxEx *box, int min, const char *slot)
+{
+    if (box)
+        quietlyThrough(box, slotNamed(box, slot), min, box->maximum(), box->value());
+}
+
+void PictureCutDLL::updateSpinBoxMaxMinValue(SpinBoxEx *box, int value, int max, int min, const char *slot)
+{
+    // Minimum, maximum, then the value, as the box would clamp it.
+    if (box)
+        quietlyThrough(box, slotNamed(box, slot), min, max, value);
 }
 
 void PictureCutDLL::quietRange(SpinBoxEx *box, int min, int max)

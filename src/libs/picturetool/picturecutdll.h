@@ -3,10 +3,12 @@
 #include "framelessdialog.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
 class CheckBoxEx;
+class CustomWindowBase;
 class QFrame;
 class QGridLayout;
 class QHBoxLayout;
@@ -55,6 +57,16 @@ public:
     bool checkImageWValue(int w);
     bool checkImageHValue(int h);
     void checkCutRect(QRect &rect);
+    // Quiet settings of a box; `slot` is the signature of its change slot, such as
+    // "slot_spinBox_W_CurvalueChanged()" (a SLOT() text is taken too).
+    void updateSpinBoxValue(SpinBoxEx *box, int value, const char *slot);
+    void updateSpinBoxMaxValue(SpinBoxEx *box, int max, const char *slot);
+    void updateSpinBoxMinValue(SpinBoxEx *box, int min, const char *slot);
+    void updateSpinBoxMaxMinValue(SpinBoxEx *box, int value, int max, int min, const char *slot);
+    // Kept for the caller; nothing in the dialog reads it.
+    void setParentCustomWindowBase(CustomWindowBase *window);
+    CustomWindowBase *parentCustomWindowBase() const;
+    bool checkedOut() const { return m_checkedOut; }
     bool IsAutoZoom() const { return false; }
 
     QRect cutRect() const { return m_cutRect; }
@@ -88,6 +100,7 @@ public slots:
     void on_radioButton_cut_clicked(bool checked);
     void on_radioButton_zoom_clicked(bool checked);
     void on_CutWindowsChangedEvent(QRect rect);
+    void on_CheckOutVaue() { m_checkedOut = true; }
     void on_pushButton_cancel_clicked();
     void slot_spinBox_W_CurvalueChanged();
     void slot_spinBox_H_CurvalueChanged();
@@ -103,6 +116,9 @@ private:
     using ChangeSlot = void (PictureCutDLL::*)();
     void setUIStyle();
     ChangeSlot slotOf(SpinBoxEx *box) const;
+    // The change slot a signature names; the box's own when it names none of them.
+    ChangeSlot slotNamed(SpinBoxEx *box, const char *slot) const;
+    void quietlyThrough(SpinBoxEx *box, ChangeSlot change, int min, int max, int value);
     // Sets a box without re-entering its change slot.
     void quietly(SpinBoxEx *box, int min, int max, int value);
     void quietRange(SpinBoxEx *box, int min, int max);
@@ -120,6 +136,8 @@ private:
     int imgH() const { return m_loadImage.height(); }
 
     pictureedit *m_pictureEdit = nullptr;
+    QPointer<CustomWindowBase> m_parentWindow;
+    bool m_checkedOut = false;
     bool m_showModeStrip = false;
     bool m_isZoomMode = false;
     QImage m_loadImage;

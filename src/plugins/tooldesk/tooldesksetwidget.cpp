@@ -24,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace Tooldesk {
 
@@ -245,7 +247,32 @@ void TooldeskSetWidget::initControls()
     addToolButton(QStringLiteral("PresetNew"), "ispresetimage_presetnew_2x", &TooldeskSetWidget::slot_OnBtnPresetNew,
                   true);
     m_hLayTopMenu->addStretch();
-    setLayout(m_hLayTopMenu);
+    // The boxes keep their own sizes: where the window is narrower than the row, the row
+    // scrolls sideways rather than the layout pushing the boxes over each other.
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("TooldeskSetRow"));
+    row->setLayout(m_hLayTopMenu);
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("TooldeskSetScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setStyleSheet(QStringLiteral("QScrollArea#TooldeskSetScrollArea{background:transparent;}"));
+    // A thin bar in the strip's own colours, only when the row is cut; set on the bar
+    // itself, so the boxes' own scrolling rows keep theirs.
+    area->horizontalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:horizontal{height:6px;background:transparent;border:none;margin:0;}"
+        "QScrollBar::handle:horizontal{background:rgb(77,81,90);min-width:40px;border-radius:3px;}"
+        "QScrollBar::add-line:horizontal,QScrollBar::sub-line:horizontal{width:0;border:none;background:transparent;}"
+        "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal{background:transparent;}"));
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(row);
+    // The page's own background shows through.
+    row->setAutoFillBackground(false);
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
     reTranslateUI();
 
     if (IConfigure *configure = IConfigure::instance())

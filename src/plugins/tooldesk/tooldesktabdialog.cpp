@@ -1,5 +1,8 @@
 #include "tooldesktabdialog.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -50,6 +53,16 @@ void TooldeskTabDialog::setVisbleWindow(bool visible)
     } else {
         hide();
     }
+}
+
+void TooldeskTabDialog::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !qobject_cast<QAbstractButton *>(QApplication::focusWidget())) {
+        event->accept();
+        return;
+    }
+    Bx::Widgets::FramelessDialog::keyPressEvent(event);
 }
 
 void TooldeskTabDialog::setPgmStatueChanged(bool enabled)

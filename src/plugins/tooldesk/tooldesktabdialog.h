@@ -41,6 +41,8 @@ public:
     static constexpr int MaxHeight = 700;
 
 protected:
+    // Return in an editor commits its value only: OK is for the button itself.
+    void keyPressEvent(QKeyEvent *event) override;
     // Adds the page's tab, or renames it when it is there already.
     void showTab(QWidget *page, const QString &title);
     void removeTabOf(QWidget *page);
