@@ -19,6 +19,9 @@
 #include <navigationplugin.h>
 #include <navigationwidgetmanager.h>
 #include <pluginmanager.h>
+#include <renameframe.h>
+#include <devicedrawer.h>
+#include <navigationframemodel.h>
 #include <programplugin.h>
 #include <signaldrawer.h>
 #include <stagedeskwidget.h>
@@ -41,6 +44,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
@@ -100,7 +104,15 @@ protected:
         chain = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
         key = deviceKey(chain->config().identity);
-        ASSERT_EQ(startServerAndClient(bundle, {key}, kDiscoveryMs, server, client), "");
+        QStringList keys{key};
+        if (withSecondDevice()) {
+            config.identity = identity(1);
+            second = std::make_unique<EmulatedDevice>(config);
+            ASSERT_TRUE(second->startPty(bundle.serialFolder().toStdString(), serialName(1)));
+            secondKey = deviceKey(second->config().identity);
+            keys << secondKey;
+        }
+        ASSERT_EQ(startServerAndClient(bundle, keys, kDiscoveryMs, server, client), "");
 
         DevControl::setServerProxy(client->get());
         SYSTEM_CONTROL::MainController::getInstance();
@@ -115,36 +127,15 @@ protected:
              // Take mode with the operator's TAKE button.
              {QStringLiteral("sendProperty"),
               {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}}}}}});
-        device = DevControlTest::makeDevice(key, 0, model, 2.0);
-        device.setIsOnlineState(true);
-        device.setDeviceName(QStringLiteral("Hall"));
-        device.setLinkPortDescName(key);
-        StateModel::DeviceBookModel::getInstance()->addDevice(device);
-        StateModel::DeviceControlData data;
-        data.setDeviceSplitMode(CommonType::DEVICEMODEL_NORMAL);
-        StateModel::GlobalInfo global;
-        global.setDevWorkMode(1);
-        global.setIPvwPgmEditStatus(PresetEditStatusType(0));
-        global.setPgmpvwStatus(3);
-        data.setGlobalInfo(global);
-        StateModel::InputPropertyData input;
-        StateModel::InputInfo info;
-        info.setInputType(3);
-        info.setInputSourceNo(1);
-        info.setGroupNo(1);
-        info.setTimingStatus(1);
-        info.setName(QStringLiteral("DVI1"));
-        input.setInputInfo(info);
-        StateModel::EDIDData edid;
-        edid.setActiveWidth(1920);
-        edid.setActiveHeight(1080);
-        edid.setframerateCount(6000);
-        input.setEDIDData(edid);
-        data.setInputResolution({input});
-        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, data);
-        StateModel::DeviceControlDataModel::getInstance()->setEmSigEffectiveType(
-            CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
-        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(device, 16);
+        device = registerDevice(key, QStringLiteral("Hall"));
+        if (second) {
+            secondDevice = registerDevice(secondKey, QStringLiteral("Side"));
+            // A group the registry holds from an earlier run.
+            StateModel::DeviceDataInfo stored(device);
+            stored.addDevice(secondDevice);
+            stored.setCombinDevName(QStringLiteral("Stitching1"));
+            StateModel::DeviceBookModel::getInstance()->addCombineDeviceData(stored);
+        }
 
         IConfigure::setPvwPgmValue(3);
         configure = std::make_unique<IConfigure>(nullptr);
@@ -189,16 +180,58 @@ protected:
         manager.reset();
         configure.reset();
         StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
+        if (second)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(secondDevice);
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
         client.reset();
         if (chain)
             chain->stop();
+        if (second)
+            second->stop();
         bundle.stopAll();
         EXPECT_EQ(sanitizerReports(bundle), QStringList());
         if (HasFailure())
             printLogTail(bundle);
         StateModelTest::resetModels();
     }
+
+    // A device of the registry as the first sync leaves it: one DVI input of 1920 x 1080.
+    DeviceBaseInfo registerDevice(const QString &port, const QString &name)
+    {
+        const int model = chain->config().identity.modelId;
+        DeviceBaseInfo device = DevControlTest::makeDevice(port, 0, model, 2.0);
+        device.setIsOnlineState(true);
+        device.setDeviceName(name);
+        device.setLinkPortDescName(port);
+        StateModel::DeviceBookModel::getInstance()->addDevice(device);
+        StateModel::DeviceControlData data;
+        data.setDeviceSplitMode(CommonType::DEVICEMODEL_NORMAL);
+        StateModel::GlobalInfo global;
+        global.setDevWorkMode(1);
+        global.setIPvwPgmEditStatus(PresetEditStatusType(0));
+        global.setPgmpvwStatus(3);
+        data.setGlobalInfo(global);
+        StateModel::InputPropertyData input;
+        StateModel::InputInfo info;
+        info.setInputType(3);
+        info.setInputSourceNo(1);
+        info.setGroupNo(1);
+        info.setTimingStatus(1);
+        info.setName(QStringLiteral("DVI1"));
+        input.setInputInfo(info);
+        StateModel::EDIDData edid;
+        edid.setActiveWidth(1920);
+        edid.setActiveHeight(1080);
+        edid.setframerateCount(6000);
+        input.setEDIDData(edid);
+        data.setInputResolution({input});
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, data);
+        StateModel::DeviceControlDataModel::getInstance()->setEmSigEffectiveType(
+            CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(device, 16);
+        return device;
+    }
+    virtual bool withSecondDevice() const { return false; }
 
     // The main window's two parts side by side: the trees on the left, the centre's
     // splitter (canvases and property panel) beside them.
@@ -237,11 +270,13 @@ protected:
 
         QWidget *canvas = pvwCanvas();
         const QPoint drop = canvas->rect().center();
+        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
+        // The drag runs its own loop from the far move on; these reach the canvas inside
+        // it, however long the press's selection took.
         QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
         QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
         QTimer::singleShot(450, canvas,
                            [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
-        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
         QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))),
                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(row, &far);
@@ -256,6 +291,18 @@ protected:
         EXPECT_TRUE(held) << "the device holds the window";
         EXPECT_NE(tableRecord(), QByteArray(48, '\0'));
         return held ? window : nullptr;
+    }
+    // The device tree's header row (a device or a group) that shows `name`, or null.
+    QWidget *rootRow(const QString &name) const
+    {
+        for (QWidget *w : tree->deviceDrawer()->deviceDrawerFrameWidget()->findChildren<QWidget *>()) {
+            if (QLatin1String(w->metaObject()->className()) != QLatin1String("RootItem") || !w->isVisible())
+                continue;
+            for (QLabel *label : w->findChildren<QLabel *>())
+                if (label->text() == name)
+                    return w;
+        }
+        return nullptr;
     }
     GraphicsScene *pvw() const { return centre->pvwContainer()->getScene(); }
     QWidget *pvwCanvas() const { return centre->pvwContainer()->getView()->viewport(); }
@@ -285,10 +332,13 @@ protected:
 
     serverbundle::ServerBundle bundle;
     std::unique_ptr<EmulatedDevice> chain;
+    std::unique_ptr<EmulatedDevice> second;
     QString key;
+    QString secondKey;
     QProcess *server = nullptr;
     std::unique_ptr<Client> client;
     DeviceBaseInfo device;
+    DeviceBaseInfo secondDevice;
     DevControlTest::Reports reports;
     std::unique_ptr<IConfigure> configure;
     std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
@@ -387,6 +437,69 @@ TEST_F(CanvasFlow, TakeWritesTheTakeAndThePgmCanvasShowsThePreviewsWindows)
     EXPECT_TRUE(waitUntil([&] { return take->isEnabled(); }, 10000))
         << "the take's lock is released";
     shoot(QStringLiteral("taken"));
+    for (int i = 0; i < reports.count(); ++i)
+        EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+// Two devices of a group the registry held at the start.
+class GroupFlow : public CanvasFlow
+{
+protected:
+    bool withSecondDevice() const override { return true; }
+};
+
+TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndBothDevicesHoldTheNewName)
+{
+    REQUIRE_X_SERVER();
+    constexpr quint32 kSpliceName = 0x13000053;
+    const RegisterSpace space{0, 0, 0, 0};
+    showWindow();
+    QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+    QWidget *group = rootRow(QStringLiteral("Stitching1"));
+    ASSERT_NE(group, nullptr) << "the tree shows the group read at start";
+    ASSERT_TRUE(tree->model()->isCombineRootItem(0));
+
+    // The operator hovers the group's row, presses its edit button, types the new name
+    // and confirms.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(group, &enter);
+    QToolButton *edit = nullptr;
+    for (QToolButton *b : group->findChildren<QToolButton *>())
+        if (b->property("isEditBtn").toBool())
+            edit = b;
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    RenameFrame *rename = tree->deviceRenameFrame();
+    ASSERT_NE(rename, nullptr);
+    QLineEdit *field = rename->findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Stage"));
+    QTest::mouseClick(rename->okButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_NE(rootRow(QStringLiteral("Stage")), nullptr) << "the tree shows the new name";
+    EXPECT_EQ(rootRow(QStringLiteral("Stitching1")), nullptr);
+    EXPECT_TRUE(tree->model()->isCombineRootItem(0)) << "still a group";
+    const QList<StateModel::DeviceDataInfo *> groups = StateModel::DeviceBookModel::getInstance()->getAllCombineDevice();
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups.first()->getCombinDevName(), QStringLiteral("Stage"));
+    EXPECT_EQ(groups.first()->getDeviceData().size(), 2);
+
+    // Each member device holds the group's name behind its splice flag.
+    for (EmulatedDevice *member : {chain.get(), second.get()})
+        EXPECT_TRUE(waitUntil([&] {
+            return arrayOf(member->readMemory(space, kSpliceName, 6)).mid(1, 5) == QByteArray("Stage");
+        }, kReplyMs)) << "the name reaches " << member->config().identity.modelId;
+    // The signal tree lists the group under its new name.
+    QTest::mouseClick(tree->signalButton(), Qt::LeftButton);
+    QStringList signalTexts;
+    for (QLabel *label : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QLabel *>())
+        if (label->isVisible())
+            signalTexts << label->text();
+    EXPECT_TRUE(signalTexts.contains(QStringLiteral("Stage"))) << signalTexts.join(QLatin1Char('|')).toStdString();
+    shoot(QStringLiteral("group-renamed"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
 }
