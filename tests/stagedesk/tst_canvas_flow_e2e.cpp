@@ -24,6 +24,8 @@
 #include <navigationframemodel.h>
 #include <programplugin.h>
 #include <signaldrawer.h>
+#include <theme.h>
+#include <themeentry.h>
 #include <stagedeskwidget.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
@@ -81,6 +83,17 @@ class QuietMode : public Base
 public:
     void notifyMessage(PluginMsgBase *) override {}
 };
+
+// The brightest pixel of a button's picture as the screen shows it.
+int brightest(QWidget *button)
+{
+    const QImage image = button->grab().toImage();
+    int best = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            best = qMax(best, qGray(image.pixel(x, y)));
+    return best;
+}
 
 QString screenshotDir()
 {
@@ -237,7 +250,13 @@ protected:
     // splitter (canvases and property panel) beside them.
     void showWindow()
     {
-        // The program's look, so the picture shows what the operator sees.
+        // The program's look, so the picture shows what the operator sees: its theme's
+        // colours (the tool bar's pictures are drawn for its dark ground) and its sheet.
+        LUMEO::Utils::Theme::initialPalette();
+        if (!LUMEO::Utils::Theme::instance())
+            LUMEO::Utils::Theme::setLumeoTheme(Core::ThemeEntry::startTheme({}));
+        ASSERT_NE(LUMEO::Utils::Theme::instance(), nullptr) << "the program's themes are beside the test";
+        QApplication::setPalette(LUMEO::Utils::Theme::instance()->palette(LUMEO::Utils::Theme::initialPalette()));
         LumeoResource::applyApplicationStyleSheet(qApp);
         page = std::make_unique<QWidget>();
         page->resize(1360, 760);
@@ -380,6 +399,8 @@ TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoAndRedoReachTheDeviceA
     const QByteArray movedRecord = tableRecord();
     EXPECT_TRUE(tools->undoButton()->isEnabled()) << "the move can be undone";
     EXPECT_FALSE(tools->redoButton()->isEnabled());
+    // On the bar's dark ground an enabled picture stands out and a disabled one recedes.
+    EXPECT_GT(brightest(tools->undoButton()), brightest(tools->redoButton()) + 40);
     shoot(QStringLiteral("moved"));
 
     // Undo: the window goes back and the device with it; redo is offered.
