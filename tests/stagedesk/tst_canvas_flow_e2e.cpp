@@ -14,6 +14,10 @@
 #include <graphicsview.h>
 #include <iconfigure.h>
 #include <lumeoresource.h>
+#include <fancywidget.h>
+#include <mainwindow.h>
+#include <deviceitem.h>
+#include <deviceitemmanager.h>
 #include <ilumeomode.h>
 #include <navigationframe.h>
 #include <navigationplugin.h>
@@ -523,4 +527,73 @@ TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndBothDevicesHoldTheNewNam
     shoot(QStringLiteral("group-renamed"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+// The device is pulled while the program runs: the next device-list answer no longer
+// lists it, the main window's status bar says so, the canvas shows the device lost, and
+// a window dragged over it goes back where the device holds it, with a word why.
+TEST_F(CanvasFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    const QByteArray held = tableRecord();
+    auto mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+    // The boxes the main window would show: their texts, each answered at once.
+    QStringList told;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&told] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        for (QLabel *label : box->findChildren<QLabel *>())
+            told << label->text();
+        const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
+        if (!buttons.isEmpty())
+            buttons.first()->click();
+    });
+    answer.start(50);
+
+    // The link drops: the emulator stops answering, and the server's next list of
+    // devices, asked for as the registry does, has it no more.
+    chain->stop();
+    ASSERT_TRUE(waitUntil([&] {
+        client->reconnectAll(5000);
+        return !client->hasDevice(key);
+    }, kReplyMs)) << "the server lets the device go";
+    QList<DeviceBaseInfo> connected;
+    StateModel::DeviceBookModel::getInstance()->checkDeviceConnectStatus(connected);
+    QCoreApplication::processEvents();
+
+    FancyWidget *bar = mainWindow->fancyWidget();
+    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   The device is offline!"));
+    EXPECT_EQ(bar->connectLabel()->text(), QStringLiteral(" ") + key);
+    const auto devices = pvw()->getDeviceItemManager()->getItemListByType(65537);
+    ASSERT_EQ(devices.size(), 1);
+    auto *lost = dynamic_cast<Programming::IDeviceItem *>(devices.front());
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->getDeviceStatus(), 2) << "the canvas shows the device lost";
+    EXPECT_TRUE(pvw()->getDeviceItemManager()->getItemListByType(65538).empty()) << "its outputs are gone";
+    shoot(QStringLiteral("device-lost"));
+
+    // The operator drags the window over the lost device.
+    QWidget *canvas = pvwCanvas();
+    const QPointF before = window->pos();
+    const QPoint grip = onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2)));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, grip);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, grip - QPoint(20 * step, 10 * step), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(canvas, &move);
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip - QPoint(80, 40));
+    QTest::qWait(500);
+    EXPECT_EQ(window->pos(), before) << "the drag is taken back";
+    EXPECT_EQ(storedRecord(), held) << "the scene keeps what the device holds";
+    EXPECT_TRUE(told.contains(QStringLiteral("The device is offline, can not run this operation!")))
+        << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(tableRecord(), held) << "nothing reaches the pulled device";
+    shoot(QStringLiteral("device-lost-drag"));
+    answer.stop();
+    mainWindow.reset();
 }

@@ -875,6 +875,10 @@
             <translation>Lose device</translation>
         </message>
         <message>
+            <source>The device is offline, can not run this operation!</source>
+            <translation>The device is offline, can not run this operation!</translation>
+        </message>
+        <message>
             <source>Exceeding the position limit of window opening!</source>
             <translation>Exceeding the position limit of window opening!</translation>
         </message>

@@ -589,9 +589,16 @@ void WindowItemManager::slot_windowItemUndoRectChanged(Programming::IGraphicsIte
         return;
     WindowModel *model = window->windowModel();
     const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
-    if (item->getItemId() != 0 && !devices.isEmpty()
-        && (book()->isDeviceW2270(devices.first()) || book()->isDeviceWB21(devices.first()))
-        && model->getWidth() * model->getHeigth() > kPixelCap) {
+    // Offline devices are left out of every write, so a drag over a lost device would
+    // leave the canvas showing what no device holds.
+    const bool lost = !devices.isEmpty() && std::all_of(devices.cbegin(), devices.cend(), [](DeviceBaseInfo d) {
+        book()->getDeviceBaseInfo(d);
+        return !d.getIsOnlineState() && !d.getIsVirtualDevice();
+    });
+    if (lost
+        || (item->getItemId() != 0 && !devices.isEmpty()
+            && (book()->isDeviceW2270(devices.first()) || book()->isDeviceWB21(devices.first()))
+            && model->getWidth() * model->getHeigth() > kPixelCap)) {
         // The whole drag is taken back, so item, model and devices keep agreeing.
         item->setPos(lastPos);
         window->setSize(QSizeF(lastSize), false);
@@ -599,6 +606,12 @@ void WindowItemManager::slot_windowItemUndoRectChanged(Programming::IGraphicsIte
         model->setWidth(lastSize.width());
         model->setHeigth(lastSize.height());
         item->update();
+        if (lost) {
+            // The property panel shows the place taken back.
+            if (getScene())
+                emit getScene()->selectionChanged();
+            showText("The device is offline, can not run this operation!");
+        }
         return;
     }
     bool changed = false;
