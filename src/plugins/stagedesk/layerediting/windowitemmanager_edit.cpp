@@ -15,6 +15,7 @@
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
+#include <ideviceitem.h>
 #include <igraphicsscene.h>
 #include <scenesdatamodel.h>
 
@@ -51,6 +52,21 @@ QPoint roundedLocation(QPointF pos)
 void showText(const char *text, const char *context = "StageDeskTranslate")
 {
     WindowItemManager::showInformation(QCoreApplication::translate(context, text));
+}
+
+bool isLostDevice(const QGraphicsItem *item)
+{
+    return item->type() == 65537 && static_cast<const Programming::IDeviceItem *>(item)->getDeviceStatus() == 2;
+}
+
+// Whether the item lies on or inside a device item drawn as lost.
+bool isOverLostDevice(const QGraphicsItem *item)
+{
+    for (const QGraphicsItem *up = item->parentItem(); up; up = up->parentItem())
+        if (isLostDevice(up))
+            return true;
+    const QList<QGraphicsItem *> under = item->collidingItems();
+    return std::any_of(under.cbegin(), under.cend(), isLostDevice);
 }
 
 WindowItem *asWindow(Programming::IGraphicsItem *item)
@@ -589,12 +605,9 @@ void WindowItemManager::slot_windowItemUndoRectChanged(Programming::IGraphicsIte
         return;
     WindowModel *model = window->windowModel();
     const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
-    // Offline devices are left out of every write, so a drag over a lost device would
-    // leave the canvas showing what no device holds.
-    const bool lost = !devices.isEmpty() && std::all_of(devices.cbegin(), devices.cend(), [](DeviceBaseInfo d) {
-        book()->getDeviceBaseInfo(d);
-        return !d.getIsOnlineState() && !d.getIsVirtualDevice();
-    });
+    // A device lost while the program runs hears no write, so a drag over it would leave
+    // the canvas showing what no device holds.
+    const bool lost = isOverLostDevice(item);
     if (lost
         || (item->getItemId() != 0 && !devices.isEmpty()
             && (book()->isDeviceW2270(devices.first()) || book()->isDeviceWB21(devices.first()))
