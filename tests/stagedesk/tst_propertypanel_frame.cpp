@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -394,6 +395,22 @@ TEST_F(PanelTest, CollapsingLeavesATwentyPixelStripWithTheExpandArrow)
     EXPECT_GE(splitter->sizes().at(1), 300);
     panel->closeSideWidget();
     EXPECT_TRUE(panel->hasSideBarContent());
+}
+
+// The panel sits in the centre splitter; once finished its content is detached (shown
+// nowhere) with the side strip up, and still freed with the panel.
+TEST_F(PanelTest, TheSplitterIsThePanelsParentAndAFinishedPanelStillFreesItsContent)
+{
+    capability({});
+    build();
+    EXPECT_EQ(panel->getParentSplitter(), splitter.get());
+    QPointer<QFrame> content = panel->contentFrame();
+    panel->slot_OnFinished();
+    EXPECT_EQ(content->parent(), nullptr);
+    EXPECT_FALSE(content->isVisible());
+    EXPECT_TRUE(panel->sideFrame()->isVisible());
+    panel.reset();
+    EXPECT_TRUE(content.isNull()) << "the detached content goes with its panel";
 }
 
 TEST_F(PanelTest, AMaskFollowsAResizeByTheRatioOfTheSizes)
