@@ -14,13 +14,22 @@
 #include <graphicsview.h>
 #include <iconfigure.h>
 #include <lumeoresource.h>
+#include <fancywidget.h>
+#include <mainwindow.h>
+#include <deviceitem.h>
+#include <deviceitemmanager.h>
 #include <ilumeomode.h>
 #include <navigationframe.h>
 #include <navigationplugin.h>
 #include <navigationwidgetmanager.h>
 #include <pluginmanager.h>
+#include <renameframe.h>
+#include <devicedrawer.h>
+#include <navigationframemodel.h>
 #include <programplugin.h>
 #include <signaldrawer.h>
+#include <theme.h>
+#include <themeentry.h>
 #include <stagedeskwidget.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
@@ -41,6 +50,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
@@ -78,6 +88,17 @@ public:
     void notifyMessage(PluginMsgBase *) override {}
 };
 
+// The brightest pixel of a button's picture as the screen shows it.
+int brightest(QWidget *button)
+{
+    const QImage image = button->grab().toImage();
+    int best = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            best = qMax(best, qGray(image.pixel(x, y)));
+    return best;
+}
+
 QString screenshotDir()
 {
     const QString dir = QStringLiteral(LUMEO_SCREENSHOT_DIR);
@@ -100,7 +121,15 @@ protected:
         chain = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
         key = deviceKey(chain->config().identity);
-        ASSERT_EQ(startServerAndClient(bundle, {key}, kDiscoveryMs, server, client), "");
+        QStringList keys{key};
+        if (withSecondDevice()) {
+            config.identity = identity(1);
+            second = std::make_unique<EmulatedDevice>(config);
+            ASSERT_TRUE(second->startPty(bundle.serialFolder().toStdString(), serialName(1)));
+            secondKey = deviceKey(second->config().identity);
+            keys << secondKey;
+        }
+        ASSERT_EQ(startServerAndClient(bundle, keys, kDiscoveryMs, server, client), "");
 
         DevControl::setServerProxy(client->get());
         SYSTEM_CONTROL::MainController::getInstance();
@@ -115,36 +144,15 @@ protected:
              // Take mode with the operator's TAKE button.
              {QStringLiteral("sendProperty"),
               {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}}}}}});
-        device = DevControlTest::makeDevice(key, 0, model, 2.0);
-        device.setIsOnlineState(true);
-        device.setDeviceName(QStringLiteral("Hall"));
-        device.setLinkPortDescName(key);
-        StateModel::DeviceBookModel::getInstance()->addDevice(device);
-        StateModel::DeviceControlData data;
-        data.setDeviceSplitMode(CommonType::DEVICEMODEL_NORMAL);
-        StateModel::GlobalInfo global;
-        global.setDevWorkMode(1);
-        global.setIPvwPgmEditStatus(PresetEditStatusType(0));
-        global.setPgmpvwStatus(3);
-        data.setGlobalInfo(global);
-        StateModel::InputPropertyData input;
-        StateModel::InputInfo info;
-        info.setInputType(3);
-        info.setInputSourceNo(1);
-        info.setGroupNo(1);
-        info.setTimingStatus(1);
-        info.setName(QStringLiteral("DVI1"));
-        input.setInputInfo(info);
-        StateModel::EDIDData edid;
-        edid.setActiveWidth(1920);
-        edid.setActiveHeight(1080);
-        edid.setframerateCount(6000);
-        input.setEDIDData(edid);
-        data.setInputResolution({input});
-        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, data);
-        StateModel::DeviceControlDataModel::getInstance()->setEmSigEffectiveType(
-            CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
-        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(device, 16);
+        device = registerDevice(key, QStringLiteral("Hall"));
+        if (second) {
+            secondDevice = registerDevice(secondKey, QStringLiteral("Side"));
+            // A group the registry holds from an earlier run.
+            StateModel::DeviceDataInfo stored(device);
+            stored.addDevice(secondDevice);
+            stored.setCombinDevName(QStringLiteral("Stitching1"));
+            StateModel::DeviceBookModel::getInstance()->addCombineDeviceData(stored);
+        }
 
         IConfigure::setPvwPgmValue(3);
         configure = std::make_unique<IConfigure>(nullptr);
@@ -189,10 +197,14 @@ protected:
         manager.reset();
         configure.reset();
         StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
+        if (second)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(secondDevice);
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
         client.reset();
         if (chain)
             chain->stop();
+        if (second)
+            second->stop();
         bundle.stopAll();
         EXPECT_EQ(sanitizerReports(bundle), QStringList());
         if (HasFailure())
@@ -200,11 +212,55 @@ protected:
         StateModelTest::resetModels();
     }
 
+    // A device of the registry as the first sync leaves it: one DVI input of 1920 x 1080.
+    DeviceBaseInfo registerDevice(const QString &port, const QString &name)
+    {
+        const int model = chain->config().identity.modelId;
+        DeviceBaseInfo device = DevControlTest::makeDevice(port, 0, model, 2.0);
+        device.setIsOnlineState(true);
+        device.setDeviceName(name);
+        device.setLinkPortDescName(port);
+        StateModel::DeviceBookModel::getInstance()->addDevice(device);
+        StateModel::DeviceControlData data;
+        data.setDeviceSplitMode(CommonType::DEVICEMODEL_NORMAL);
+        StateModel::GlobalInfo global;
+        global.setDevWorkMode(1);
+        global.setIPvwPgmEditStatus(PresetEditStatusType(0));
+        global.setPgmpvwStatus(3);
+        data.setGlobalInfo(global);
+        StateModel::InputPropertyData input;
+        StateModel::InputInfo info;
+        info.setInputType(3);
+        info.setInputSourceNo(1);
+        info.setGroupNo(1);
+        info.setTimingStatus(1);
+        info.setName(QStringLiteral("DVI1"));
+        input.setInputInfo(info);
+        StateModel::EDIDData edid;
+        edid.setActiveWidth(1920);
+        edid.setActiveHeight(1080);
+        edid.setframerateCount(6000);
+        input.setEDIDData(edid);
+        data.setInputResolution({input});
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, data);
+        StateModel::DeviceControlDataModel::getInstance()->setEmSigEffectiveType(
+            CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(device, 16);
+        return device;
+    }
+    virtual bool withSecondDevice() const { return false; }
+
     // The main window's two parts side by side: the trees on the left, the centre's
     // splitter (canvases and property panel) beside them.
     void showWindow()
     {
-        // The program's look, so the picture shows what the operator sees.
+        // The program's look, so the picture shows what the operator sees: its theme's
+        // colours (the tool bar's pictures are drawn for its dark ground) and its sheet.
+        LUMEO::Utils::Theme::initialPalette();
+        if (!LUMEO::Utils::Theme::instance())
+            LUMEO::Utils::Theme::setLumeoTheme(Core::ThemeEntry::startTheme({}));
+        ASSERT_NE(LUMEO::Utils::Theme::instance(), nullptr) << "the program's themes are beside the test";
+        QApplication::setPalette(LUMEO::Utils::Theme::instance()->palette(LUMEO::Utils::Theme::initialPalette()));
         LumeoResource::applyApplicationStyleSheet(qApp);
         page = std::make_unique<QWidget>();
         page->resize(1360, 760);
@@ -237,11 +293,13 @@ protected:
 
         QWidget *canvas = pvwCanvas();
         const QPoint drop = canvas->rect().center();
+        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
+        // The drag runs its own loop from the far move on; these reach the canvas inside
+        // it, however long the press's selection took.
         QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
         QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
         QTimer::singleShot(450, canvas,
                            [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
-        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
         QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))),
                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(row, &far);
@@ -256,6 +314,18 @@ protected:
         EXPECT_TRUE(held) << "the device holds the window";
         EXPECT_NE(tableRecord(), QByteArray(48, '\0'));
         return held ? window : nullptr;
+    }
+    // The device tree's header row (a device or a group) that shows `name`, or null.
+    QWidget *rootRow(const QString &name) const
+    {
+        for (QWidget *w : tree->deviceDrawer()->deviceDrawerFrameWidget()->findChildren<QWidget *>()) {
+            if (QLatin1String(w->metaObject()->className()) != QLatin1String("RootItem") || !w->isVisible())
+                continue;
+            for (QLabel *label : w->findChildren<QLabel *>())
+                if (label->text() == name)
+                    return w;
+        }
+        return nullptr;
     }
     GraphicsScene *pvw() const { return centre->pvwContainer()->getScene(); }
     QWidget *pvwCanvas() const { return centre->pvwContainer()->getView()->viewport(); }
@@ -285,10 +355,13 @@ protected:
 
     serverbundle::ServerBundle bundle;
     std::unique_ptr<EmulatedDevice> chain;
+    std::unique_ptr<EmulatedDevice> second;
     QString key;
+    QString secondKey;
     QProcess *server = nullptr;
     std::unique_ptr<Client> client;
     DeviceBaseInfo device;
+    DeviceBaseInfo secondDevice;
     DevControlTest::Reports reports;
     std::unique_ptr<IConfigure> configure;
     std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
@@ -330,6 +403,8 @@ TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoAndRedoReachTheDeviceA
     const QByteArray movedRecord = tableRecord();
     EXPECT_TRUE(tools->undoButton()->isEnabled()) << "the move can be undone";
     EXPECT_FALSE(tools->redoButton()->isEnabled());
+    // On the bar's dark ground an enabled picture stands out and a disabled one recedes.
+    EXPECT_GT(brightest(tools->undoButton()), brightest(tools->redoButton()) + 40);
     shoot(QStringLiteral("moved"));
 
     // Undo: the window goes back and the device with it; redo is offered.
@@ -389,4 +464,136 @@ TEST_F(CanvasFlow, TakeWritesTheTakeAndThePgmCanvasShowsThePreviewsWindows)
     shoot(QStringLiteral("taken"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+// Two devices of a group the registry held at the start.
+class GroupFlow : public CanvasFlow
+{
+protected:
+    bool withSecondDevice() const override { return true; }
+};
+
+TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndBothDevicesHoldTheNewName)
+{
+    REQUIRE_X_SERVER();
+    constexpr quint32 kSpliceName = 0x13000053;
+    const RegisterSpace space{0, 0, 0, 0};
+    showWindow();
+    QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+    QWidget *group = rootRow(QStringLiteral("Stitching1"));
+    ASSERT_NE(group, nullptr) << "the tree shows the group read at start";
+    ASSERT_TRUE(tree->model()->isCombineRootItem(0));
+
+    // The operator hovers the group's row, presses its edit button, types the new name
+    // and confirms.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(group, &enter);
+    QToolButton *edit = nullptr;
+    for (QToolButton *b : group->findChildren<QToolButton *>())
+        if (b->property("isEditBtn").toBool())
+            edit = b;
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    RenameFrame *rename = tree->deviceRenameFrame();
+    ASSERT_NE(rename, nullptr);
+    QLineEdit *field = rename->findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Stage"));
+    QTest::mouseClick(rename->okButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_NE(rootRow(QStringLiteral("Stage")), nullptr) << "the tree shows the new name";
+    EXPECT_EQ(rootRow(QStringLiteral("Stitching1")), nullptr);
+    EXPECT_TRUE(tree->model()->isCombineRootItem(0)) << "still a group";
+    const QList<StateModel::DeviceDataInfo *> groups = StateModel::DeviceBookModel::getInstance()->getAllCombineDevice();
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups.first()->getCombinDevName(), QStringLiteral("Stage"));
+    EXPECT_EQ(groups.first()->getDeviceData().size(), 2);
+
+    // Each member device holds the group's name behind its splice flag.
+    for (EmulatedDevice *member : {chain.get(), second.get()})
+        EXPECT_TRUE(waitUntil([&] {
+            return arrayOf(member->readMemory(space, kSpliceName, 6)).mid(1, 5) == QByteArray("Stage");
+        }, kReplyMs)) << "the name reaches " << member->config().identity.modelId;
+    // The signal tree lists the group under its new name.
+    QTest::mouseClick(tree->signalButton(), Qt::LeftButton);
+    QStringList signalTexts;
+    for (QLabel *label : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QLabel *>())
+        if (label->isVisible())
+            signalTexts << label->text();
+    EXPECT_TRUE(signalTexts.contains(QStringLiteral("Stage"))) << signalTexts.join(QLatin1Char('|')).toStdString();
+    shoot(QStringLiteral("group-renamed"));
+    for (int i = 0; i < reports.count(); ++i)
+        EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+// The device is pulled while the program runs: the next device-list answer no longer
+// lists it, the main window's status bar says so, the canvas shows the device lost, and
+// a window dragged over it goes back where the device holds it, with a word why.
+TEST_F(CanvasFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    const QByteArray held = tableRecord();
+    auto mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+    // The boxes the main window would show: their texts, each answered at once.
+    QStringList told;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&told] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        for (QLabel *label : box->findChildren<QLabel *>())
+            told << label->text();
+        const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
+        if (!buttons.isEmpty())
+            buttons.first()->click();
+    });
+    answer.start(50);
+
+    // The link drops: the emulator stops answering, and the server's next list of
+    // devices, asked for as the registry does, has it no more.
+    chain->stop();
+    ASSERT_TRUE(waitUntil([&] {
+        client->reconnectAll(5000);
+        return !client->hasDevice(key);
+    }, kReplyMs)) << "the server lets the device go";
+    QList<DeviceBaseInfo> connected;
+    StateModel::DeviceBookModel::getInstance()->checkDeviceConnectStatus(connected);
+    QCoreApplication::processEvents();
+
+    FancyWidget *bar = mainWindow->fancyWidget();
+    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   The device is offline!"));
+    EXPECT_EQ(bar->connectLabel()->text(), QStringLiteral(" ") + key);
+    const auto devices = pvw()->getDeviceItemManager()->getItemListByType(65537);
+    ASSERT_EQ(devices.size(), 1);
+    auto *lost = dynamic_cast<Programming::IDeviceItem *>(devices.front());
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->getDeviceStatus(), 2) << "the canvas shows the device lost";
+    EXPECT_TRUE(pvw()->getDeviceItemManager()->getItemListByType(65538).empty()) << "its outputs are gone";
+    shoot(QStringLiteral("device-lost"));
+
+    // The operator drags the window over the lost device.
+    QWidget *canvas = pvwCanvas();
+    const QPointF before = window->pos();
+    const QPoint grip = onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2)));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, grip);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, grip - QPoint(20 * step, 10 * step), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(canvas, &move);
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip - QPoint(80, 40));
+    QTest::qWait(500);
+    EXPECT_EQ(window->pos(), before) << "the drag is taken back";
+    EXPECT_EQ(storedRecord(), held) << "the scene keeps what the device holds";
+    EXPECT_TRUE(told.contains(QStringLiteral("The device is offline, can not run this operation!")))
+        << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(tableRecord(), held) << "nothing reaches the pulled device";
+    shoot(QStringLiteral("device-lost-drag"));
+    answer.stop();
+    mainWindow.reset();
 }

@@ -324,6 +324,10 @@ TEST_F(LayerTest, ANewBackgroundCoversItsDeviceAndANewLayerIsSelectedAlone)
     EXPECT_EQ(layers.front()->parentItem(), device);
     EXPECT_EQ(QSizeF(layers.front()->getwidth(), layers.front()->getheight()),
               QSizeF(device->getwidth(), device->getheight()));
+    // Made from the operator's message, not from the device's stored background.
+    auto *backgroundModel = dynamic_cast<OSDModel *>(layers.front()->getModel());
+    ASSERT_NE(backgroundModel, nullptr);
+    EXPECT_EQ(backgroundModel->getSourceKind(), 0);
 
     OSDItem *other = place(manager()->createOSDItem(1, WindowItemManager::kOsdKind, nullptr), QRect(0, 0, 50, 50));
     other->setFlag(QGraphicsItem::ItemIsSelectable);
@@ -344,6 +348,9 @@ TEST_F(LayerTest, ANewBackgroundCoversItsDeviceAndANewLayerIsSelectedAlone)
     ASSERT_EQ(osd.size(), 1u);
     EXPECT_TRUE(osd.front()->isSelected());
     EXPECT_FALSE(other->isSelected());
+    auto *pictureModel = dynamic_cast<OSDModel *>(osd.front()->getModel());
+    ASSERT_NE(pictureModel, nullptr);
+    EXPECT_EQ(pictureModel->getSourceKind(), 0);
 }
 
 TEST_F(LayerTest, ASecondGenerationTextMessageMakesTheCaptionTimerOnceAndOtherMessagesDropIt)

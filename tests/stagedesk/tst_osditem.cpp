@@ -4,6 +4,7 @@
 #include <deviceitem.h>
 #include <deviceitemmanager.h>
 #include <graphicsscene.h>
+#include <mainwindow.h>
 #include <osditem.h>
 #include <osdmodel.h>
 #include <outputmodel.h>
@@ -139,6 +140,35 @@ TEST_F(OsdItems, TheMenuOffersWhatTheLayerAllows)
     picture.slot_removeAllImages();
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed.at(0).at(0).toInt(), int(Programming::OSD_TYPE_PICTURE));
+}
+
+// Reading a layer back takes the device's line for a while: the main window's periodic
+// device-change check pauses first, then the layer code is asked for the read.
+TEST_F(OsdItems, ReadingALayerBackPausesTheDeviceChangeCheckFirst)
+{
+    selectDevice(false, false);
+    OSDItem picture;
+    picture.setOsdType(Programming::OSD_TYPE_PICTURE);
+    QImage none;
+    picture.setImage(none);
+    LumeoCore::Internal::MainWindow window(nullptr, nullptr);
+    window.startCheckHWDataChanged();
+    ASSERT_TRUE(window.isChecking());
+    bool checkingAtRead = true;
+    QObject::connect(&picture, &OSDItem::signal_readBackOsdInfo, [&](OSDItem *item) {
+        EXPECT_EQ(item, &picture);
+        checkingAtRead = window.isChecking();
+    });
+    std::unique_ptr<QMenu> menu(picture.buildContextMenu());
+    ASSERT_TRUE(menu);
+    QAction *readBack = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text() == QStringLiteral("ReadBackOSDInfo"))
+            readBack = a;
+    ASSERT_NE(readBack, nullptr);
+    readBack->trigger();
+    EXPECT_FALSE(checkingAtRead) << "paused before the read is asked for";
+    EXPECT_FALSE(window.isChecking());
 }
 
 TEST_F(OsdItems, AClickOnTheCloseSquareAsksToCloseTheLayersOfItsTypeUnlessLocked)

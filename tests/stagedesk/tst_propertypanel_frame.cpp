@@ -30,6 +30,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
@@ -397,6 +402,74 @@ TEST_F(PanelTest, CollapsingLeavesATwentyPixelStripWithTheExpandArrow)
     EXPECT_GE(splitter->sizes().at(1), 300);
     panel->closeSideWidget();
     EXPECT_TRUE(panel->hasSideBarContent());
+}
+
+// The panel sits in the centre splitter; once finished its content is detached (shown
+// nowhere) with the side strip up, and still freed with the panel.
+TEST_F(PanelTest, TheSplitterIsThePanelsParentAndAFinishedPanelStillFreesItsContent)
+{
+    capability({});
+    build();
+    EXPECT_EQ(panel->getParentSplitter(), splitter.get());
+    QPointer<QFrame> content = panel->contentFrame();
+    panel->slot_OnFinished();
+    EXPECT_EQ(content->parent(), nullptr);
+    EXPECT_FALSE(content->isVisible());
+    EXPECT_TRUE(panel->sideFrame()->isVisible());
+    panel.reset();
+    EXPECT_TRUE(content.isNull()) << "the detached content goes with its panel";
+}
+
+// Each forwarder reaches its own page: a value set through the panel is what that page
+// then holds (where the page keeps one), and the panel reads back what the page says.
+TEST_F(PanelTest, TheForwardersReachTheirPage)
+{
+    capability({});
+    build();
+    PropertyFrame *p = panel.get();
+    ImageQualityWidget *quality = p->imageQualityPage();
+    AdvanceWidget *advance = p->advancePage();
+    LayoutPropertyWidget *layout = p->layoutPage();
+    ASSERT_TRUE(quality && advance && layout);
+    struct Case
+    {
+        const char *name;
+        std::function<void()> set;
+        std::function<QVariant()> page;
+        std::function<QVariant()> panel;
+        QVariant expected;
+    };
+    const QRect r(3, 5, 7, 9);
+    const std::vector<Case> cases = {
+        {"tonal", [&] { p->setTonalValue(37); }, [&] { return quality->getTonalValue(); },
+         [&] { return p->getTonalValue(); }, 37},
+        {"saturation", [&] { p->setSaturationValue(41); }, [&] { return quality->getSaturationValue(); },
+         [&] { return p->getSaturationValue(); }, 41},
+        {"contrast", [&] { p->setContrastRect(r); }, [&] { return quality->getContrastRect(); },
+         [&] { return p->getContrastRect(); }, r},
+        {"light", [&] { p->setLightRect(r); }, [&] { return quality->getLightRect(); },
+         [&] { return p->getLightRect(); }, r},
+        {"temperature", [&] { p->setTemperatureRect(r); }, [&] { return quality->getTemperatureRect(); },
+         [&] { return p->getTemperatureRect(); }, r},
+        {"border", [&] { p->setIsShowBorder(true); }, [&] { return advance->getIsShowBorder(); },
+         [&] { return p->getIsShowBorder(); }, true},
+        // The advance page keeps no transparency or height of its own.
+        {"transparency", [&] { p->setIsEnableTransparency(true); }, [&] { return advance->getIsEnableTransparency(); },
+         [&] { return p->getIsEnableTransparency(); }, {}},
+        {"border width", [&] { p->setWidthValue(6); }, [&] { return advance->getWidthValue(); },
+         [&] { return p->getWidthValue(); }, 6},
+        {"border height", [&] { p->setHeightValue(4); }, [&] { return advance->getHeightValue(); },
+         [&] { return p->getHeightValue(); }, {}},
+        // Shape 2 is the selector's entry 3, after the entry without shape.
+        {"shape", [&] { p->setPolygon(2); }, [&] { return advance->getPolygon(); }, [&] { return p->getPolygon(); }, 3},
+        {"cut", [&] { p->setIsCut(true); }, [&] { return layout->getIsCut(); }, [&] { return p->getIsCut(); }, true},
+    };
+    for (const Case &c : cases) {
+        c.set();
+        if (c.expected.isValid())
+            EXPECT_EQ(c.page(), c.expected) << c.name << " on its page";
+        EXPECT_EQ(c.panel(), c.page()) << c.name << " read through the panel";
+    }
 }
 
 TEST_F(PanelTest, AMaskFollowsAResizeByTheRatioOfTheSizes)

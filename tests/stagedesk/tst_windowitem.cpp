@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -262,6 +264,35 @@ TEST_F(WindowItems, TheWindowIsPaintedInItsNumbersColourAndDarkerWhenLocked)
     EXPECT_EQ(QColor(locked.pixel(8, 150)), QColor(50, 151, 170));
     EXPECT_NE(QColor(locked.pixel(150, 150)), QColor(50, 151, 170));
     EXPECT_EQ(window->titleColor(), windowColorData().at(25));
+}
+
+// The window as paint draws it, with the pointer away or over it: the title bar is
+// always there, the title pictures and the wide outline only under the pointer.
+TEST_F(WindowItems, TheTitleBarIsAlwaysDrawnAndItsPicturesAndTheWideOutlineOnlyOnHover)
+{
+    TestCanvas canvas;
+    canvas.anywhere = false;
+    WindowItem *window = addWindow(canvas, QRectF(0, 0, 300, 200), 13);
+    const auto paint = [window](QStyle::State state) {
+        QImage image(300, 200, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        option.state = state;
+        window->paint(&painter, &option, nullptr);
+        return image;
+    };
+    const QPoint closeMiddle = window->closeWindowRect().center().toPoint();
+    const QImage away = paint(QStyle::State_None);
+    const QImage over = paint(QStyle::State_MouseOver);
+    for (const QImage *image : {&away, &over}) {
+        EXPECT_EQ(QColor(image->pixel(120, 8)), window->titleColor()) << "the title bar";
+        EXPECT_EQ(QColor(image->pixel(150, 150)), window->bodyColor()) << "the body below it";
+    }
+    EXPECT_EQ(QColor(away.pixel(closeMiddle)), window->titleColor()) << "no close picture away from the pointer";
+    EXPECT_NE(QColor(over.pixel(closeMiddle)), window->titleColor()) << "the close picture under the pointer";
+    EXPECT_EQ(QColor(away.pixel(1, 100)), window->bodyColor()) << "a thin outline away from the pointer";
+    EXPECT_NE(QColor(over.pixel(1, 100)), window->bodyColor()) << "the wide outline under the pointer";
 }
 
 TEST_F(WindowItems, WithoutAModelTheReadersGiveTheirDefaults)

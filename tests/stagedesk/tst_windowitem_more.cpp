@@ -266,12 +266,13 @@ TEST_F(WindowItemMore, TheSourceMenuMarksTheWindowsInputWithADrawnCheckMark)
     EXPECT_GT(clear, mark.width() * mark.height() / 2) << "on a clear ground";
 }
 
-QImage paintWindow(WindowItem *window)
+QImage paintWindow(WindowItem *window, QStyle::State state = QStyle::State_None)
 {
     QImage image(int(window->getwidth()), int(window->getheight()), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     QStyleOptionGraphicsItem option;
+    option.state = state;
     window->paint(&painter, &option, nullptr);
     return image;
 }
@@ -319,6 +320,24 @@ TEST_F(WindowItemMore, AShapedWindowIsDrawnCutOutByItsShapeAndPlainAgainAfterARe
     EXPECT_FALSE(isWhite(drawn, bottomCorner));
     EXPECT_FALSE(isWhite(drawn, offDiagonal));
     EXPECT_EQ(rebuilt.count(), 2);
+}
+
+// A shaped window shows only its shape until the pointer is over it; then its title bar
+// lies over the shape as on any window.
+TEST_F(WindowItemMore, AShapedWindowShowsItsTitleBarOnlyUnderThePointer)
+{
+    capability({{"AnyPositionWindow", "true"}});
+    const StateModel::InputPropertyData plain = inputRecord(3, 1, 1, QSize(1920, 1080));
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), {plain});
+    select({device}, plain);
+    GraphicsScene scene;
+    WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 7680, 4320));
+    ASSERT_NE(window, nullptr);
+    window->setSize(QSizeF(400, 400), false);
+    window->setPolygonType(2); // round
+    const QPoint titleBar(200, 8); // inside the circle, in the title bar's band
+    EXPECT_NE(QColor(paintWindow(window).pixel(titleBar)), window->titleColor());
+    EXPECT_EQ(QColor(paintWindow(window, QStyle::State_MouseOver).pixel(titleBar)), window->titleColor());
 }
 
 TEST_F(WindowItemMore, EveryShapeHasADrawnPicture)

@@ -15,6 +15,7 @@
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
+#include <ideviceitem.h>
 #include <igraphicsscene.h>
 #include <scenesdatamodel.h>
 
@@ -52,6 +53,21 @@ QPoint roundedLocation(QPointF pos)
 void showText(const char *text, const char *context = "StageDeskTranslate")
 {
     WindowItemManager::showInformation(QCoreApplication::translate(context, text));
+}
+
+bool isLostDevice(const QGraphicsItem *item)
+{
+    return item->type() == 65537 && static_cast<const Programming::IDeviceItem *>(item)->getDeviceStatus() == 2;
+}
+
+// Whether the item lies on or inside a device item drawn as lost.
+bool isOverLostDevice(const QGraphicsItem *item)
+{
+    for (const QGraphicsItem *up = item->parentItem(); up; up = up->parentItem())
+        if (isLostDevice(up))
+            return true;
+    const QList<QGraphicsItem *> under = item->collidingItems();
+    return std::any_of(under.cbegin(), under.cend(), isLostDevice);
 }
 
 WindowItem *asWindow(Programming::IGraphicsItem *item)
@@ -598,9 +614,13 @@ void WindowItemManager::slot_windowItemUndoRectChanged(Programming::IGraphicsIte
         return;
     WindowModel *model = window->windowModel();
     const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
-    if (item->getItemId() != 0 && !devices.isEmpty()
-        && (book()->isDeviceW2270(devices.first()) || book()->isDeviceWB21(devices.first()))
-        && model->getWidth() * model->getHeigth() > kPixelCap) {
+    // A device lost while the program runs hears no write, so a drag over it would leave
+    // the canvas showing what no device holds.
+    const bool lost = isOverLostDevice(item);
+    if (lost
+        || (item->getItemId() != 0 && !devices.isEmpty()
+            && (book()->isDeviceW2270(devices.first()) || book()->isDeviceWB21(devices.first()))
+            && model->getWidth() * model->getHeigth() > kPixelCap)) {
         // The whole drag is taken back, so item, model and devices keep agreeing.
         item->setPos(lastPos);
         window->setSize(QSizeF(lastSize), false);
@@ -608,6 +628,12 @@ void WindowItemManager::slot_windowItemUndoRectChanged(Programming::IGraphicsIte
         model->setWidth(lastSize.width());
         model->setHeigth(lastSize.height());
         item->update();
+        if (lost) {
+            // The property panel shows the place taken back.
+            if (getScene())
+                emit getScene()->selectionChanged();
+            showText("The device is offline, can not run this operation!");
+        }
         return;
     }
     bool changed = false;
