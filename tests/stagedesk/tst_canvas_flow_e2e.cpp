@@ -255,6 +255,7 @@ protected:
         const bool held = waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs);
         EXPECT_TRUE(held) << "the device holds the window";
         EXPECT_NE(tableRecord(), QByteArray(48, '\0'));
+        EXPECT_EQ(window->pos(), QPointF(storedWindow().getLocation())) << "the canvas holds the device's pixels";
         return held ? window : nullptr;
     }
     GraphicsScene *pvw() const { return centre->pvwContainer()->getScene(); }
@@ -267,14 +268,18 @@ protected:
     {
         return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48)).mid(16, 48);
     }
-    QByteArray storedRecord()
+    StateModel::StitchingWindow storedWindow()
     {
         WindowItemManager *windows = pvw()->getWindowItemManger();
         StateModel::StitchingWindow stored;
         windows->getCurDeviceSceneData(device, windows->getPresetIndex(), pvw()->getCurMode())
             ->getWindowDataInfo(stored, 0);
+        return stored;
+    }
+    QByteArray storedRecord()
+    {
         QByteArray bytes;
-        OrinCommonTransform::windowInfoToByteData(stored, &bytes, 0);
+        OrinCommonTransform::windowInfoToByteData(storedWindow(), &bytes, 0);
         return bytes.left(48);
     }
     void shoot(const QString &name)
@@ -328,6 +333,7 @@ TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoAndRedoReachTheDeviceA
     ASSERT_NE(moved, opened) << "the window followed the mouse";
     ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the move is written";
     const QByteArray movedRecord = tableRecord();
+    EXPECT_EQ(moved, QPointF(storedWindow().getLocation())) << "the dragged window settles on whole pixels";
     EXPECT_TRUE(tools->undoButton()->isEnabled()) << "the move can be undone";
     EXPECT_FALSE(tools->redoButton()->isEnabled());
     shoot(QStringLiteral("moved"));
