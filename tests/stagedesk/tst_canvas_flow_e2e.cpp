@@ -8,6 +8,8 @@
 #include "devcontroltestsupport.h"
 #include "statemodelfixture.h"
 
+#include <modelprofile.h>
+
 #include <centertoolwidget.h>
 #include <containerwidget.h>
 #include <graphicsscene.h>
@@ -38,6 +40,7 @@
 #include <stitchingwindow.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +49,7 @@
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -60,6 +64,7 @@ namespace {
 constexpr int kDiscoveryMs = 30000;
 constexpr int kReplyMs = 60000;
 constexpr quint32 kWindowTable = 0x13020000;
+constexpr quint32 kCloneTable = 0x13021000;
 
 #define REQUIRE_X_SERVER()                                                                                   \
     do {                                                                                                     \
@@ -95,6 +100,12 @@ protected:
         devemu::DeviceConfig config;
         config.identity = identity(0);
         config.profile = devemu::DeviceProfile::V2_0; // a WF7L at protocol 2.0
+        if (!modelFile.empty()) {
+            std::string error;
+            const auto model = devemu::findModelProfile(LUMEO_SOURCE_DEVICES_DIR, modelFile, &error);
+            ASSERT_TRUE(model) << error;
+            config.model = std::make_shared<devemu::ModelProfile>(*model);
+        }
         config.cascadeCount = 1;
         config.nakAbsentDevices = true;
         chain = std::make_unique<EmulatedDevice>(config);
@@ -111,7 +122,8 @@ protected:
               {{"WindowCount", "8"}, {"WindowMinWidth", "64"}, {"WindowMinHeight", "64"},
                {"WindowMaxWidth", "8192"}, {"WindowMaxHeight", "8192"}, {"WindowLeftX", "-4000"},
                {"WindowRightX", "4000"}, {"WindowUpY", "-4000"}, {"WindowDownY", "4000"},
-               {"AnyPositionWindow", "true"}}},
+               {"AnyPositionWindow", "true"}, {"IsAdvance", "true"}, {"IsClone", "true"},
+               {"windowCountOfClone", "1"}}},
              // Take mode with the operator's TAKE button.
              {QStringLiteral("sendProperty"),
               {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}}}}}});
@@ -279,8 +291,42 @@ protected:
     QByteArray storedRecord()
     {
         QByteArray bytes;
-        OrinCommonTransform::windowInfoToByteData(storedWindow(), &bytes, 0);
+        OrinCommonTransform::windowInfoToByteData(storedWindow(), &bytes, priorityOffset());
         return bytes.left(48);
+    }
+    StateModel::DeviceScenesData *pvwScene()
+    {
+        WindowItemManager *windows = pvw()->getWindowItemManger();
+        return windows->getCurDeviceSceneData(device, windows->getPresetIndex(), pvw()->getCurMode());
+    }
+    // The device's clone table: the count, then one record per clone.
+    QByteArray cloneTable(int records = 1) const
+    {
+        return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kCloneTable, 1 + 32 * records));
+    }
+    QByteArray storedClones()
+    {
+        const QList<StateModel::WindowCloneInfo> clones = pvwScene()->getWindowCloneInfoList();
+        QByteArray bytes(1 + 32 * clones.size(), '\0');
+        bytes[0] = char(clones.size());
+        for (int i = 0; i < clones.size(); ++i) {
+            QByteArray record(32, '\0');
+            OrinCommonTransform::windowCloneInfoToByteData(clones.at(i), record, priorityOffset());
+            bytes.replace(1 + 32 * i, 32, record.left(32));
+        }
+        return bytes;
+    }
+    // The operator drags an item of the PVW canvas by its middle.
+    void dragOnCanvas(WindowItem *item, QPoint by)
+    {
+        QWidget *canvas = pvwCanvas();
+        const QPoint grip = onCanvas(item->mapToScene(QPointF(item->getwidth() / 2, item->getheight() / 2)));
+        QTest::mousePress(canvas, Qt::LeftButton, {}, grip);
+        for (int step = 1; step <= 4; ++step) {
+            QMouseEvent move(QEvent::MouseMove, grip + by * step / 4, Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(canvas, &move);
+        }
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip + by);
     }
     void shoot(const QString &name)
     {
@@ -288,6 +334,14 @@ protected:
         ASSERT_TRUE(image.save(screenshotDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
+    int priorityOffset() const
+    {
+        return StateModel::DeviceBookModel::getInstance()->isDeviceKovra(device)
+                   ? OrinCommonTransform::KovraPriorityOffset
+                   : 0;
+    }
+
+    std::string modelFile; // a model built from its capability file instead of the plain 2.0 device
     serverbundle::ServerBundle bundle;
     std::unique_ptr<EmulatedDevice> chain;
     QString key;
@@ -302,6 +356,13 @@ protected:
     std::unique_ptr<QWidget> page;
     StageDeskWidget *centre = nullptr;
     ::Navigation::NavigationFrame *tree = nullptr;
+};
+
+// A model whose windows have clones beside them.
+class CloneFlow : public CanvasFlow
+{
+protected:
+    CloneFlow() { modelFile = "Kovra_V2.0_0x7504"; }
 };
 
 } // namespace
@@ -393,6 +454,87 @@ TEST_F(CanvasFlow, TakeWritesTheTakeAndThePgmCanvasShowsThePreviewsWindows)
     EXPECT_TRUE(waitUntil([&] { return take->isEnabled(); }, 10000))
         << "the take's lock is released";
     shoot(QStringLiteral("taken"));
+    for (int i = 0; i < reports.count(); ++i)
+        EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+TEST_F(CloneFlow, ACloneMadeOnTheAdvancePageMovesAloneAndItsCloseButtonTakesItOffTheDevice)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    const QByteArray windowRecord = tableRecord();
+    QWidget *canvas = pvwCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {},
+                      onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))));
+
+    // The property panel's Advance page, then its clone choice, by the keyboard.
+    QPushButton *advance = nullptr;
+    for (QPushButton *b : centrePlugin->getSplitter()->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Advance") && b->isVisible())
+            advance = b;
+    ASSERT_NE(advance, nullptr) << "the Advance page is offered";
+    QTest::mouseClick(advance, Qt::LeftButton);
+    QComboBox *choice = nullptr;
+    for (QComboBox *c : centrePlugin->getSplitter()->findChildren<QComboBox *>())
+        if (c->findText(QStringLiteral("Clone")) >= 0 && c->isVisible())
+            choice = c;
+    ASSERT_NE(choice, nullptr) << "the clone choice is shown";
+    choice->setFocus();
+    for (int i = 0; i < 4 && choice->currentText() != QStringLiteral("Clone"); ++i)
+        QTest::keyClick(choice, Qt::Key_Down);
+    ASSERT_EQ(choice->currentText(), QStringLiteral("Clone"));
+
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65545).size() == 1; }, 5000)) << "the clone is shown";
+    auto *clone = dynamic_cast<WindowItem *>(windows->getItemListByType(65545).front());
+    ASSERT_NE(clone, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return cloneTable() == storedClones(); }, kReplyMs)) << "the device holds the clone";
+    EXPECT_EQ(cloneTable().at(0), 1);
+    const QByteArray madeClone = cloneTable();
+    // The clone lies beside its window, past the output: the operator scrolls the canvas
+    // sideways (a horizontal wheel) to see it.
+    const auto cloneShown = [&] {
+        const QRectF area(clone->mapToScene(QPointF(0, 0)),
+                          clone->mapToScene(QPointF(clone->getwidth(), clone->getheight())));
+        return canvas->rect().contains(onCanvas(area.topLeft())) && canvas->rect().contains(onCanvas(area.bottomRight()));
+    };
+    for (int i = 0; i < 20 && !cloneShown(); ++i) {
+        const QPoint at = canvas->rect().center();
+        QWheelEvent wheel(at, canvas->mapToGlobal(at), QPoint(), QPoint(-120, 0), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas, &wheel);
+    }
+    ASSERT_TRUE(cloneShown()) << "the clone is in view";
+    shoot(QStringLiteral("clone-made"));
+
+    // Dragged sideways (a clone shares its main window's row): the clone moves, its main
+    // window stays, on the canvas and on the device.
+    const QPointF windowAt = window->pos();
+    const QPointF cloneAt = clone->pos();
+    dragOnCanvas(clone, QPoint(40, 0));
+    EXPECT_NE(clone->pos(), cloneAt) << "the clone followed the mouse";
+    EXPECT_EQ(window->pos(), windowAt) << "its main window stays";
+    ASSERT_TRUE(waitUntil([&] { return cloneTable() == storedClones() && cloneTable() != madeClone; }, kReplyMs))
+        << "the clone's new place is written";
+    EXPECT_EQ(tableRecord(), windowRecord) << "the main window's record is untouched";
+    shoot(QStringLiteral("clone-moved"));
+
+    // Its own close button: hovered, then clicked.
+    const QPoint close = onCanvas(clone->mapToScene(clone->closeWindowRect().center()));
+    for (QPoint at : {close - QPoint(3, 3), close}) {
+        QMouseEvent hover(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(canvas, &hover);
+    }
+    QTest::mousePress(canvas, Qt::LeftButton, {}, close);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, close);
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65545).empty(); }, 5000)) << "the clone is gone";
+    ASSERT_TRUE(waitUntil([&] { return cloneTable(0) == QByteArray(1, '\0'); }, kReplyMs))
+        << "the device holds no clone";
+    EXPECT_EQ(windows->getItemListByType(65539).size(), 1) << "the main window stays";
+    EXPECT_EQ(tableRecord(), windowRecord);
+    shoot(QStringLiteral("clone-closed"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
 }
