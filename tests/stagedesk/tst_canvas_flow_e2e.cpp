@@ -26,6 +26,12 @@
 #include <stagedeskwidget.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
+#include <t3dsetting.h>
+#include <checkboxex.h>
+#include <customtoolbutton.h>
+#include <tooldeskplugin.h>
+#include <tooldesksetwidget.h>
+#include <tooldeskwidgetmanager.h>
 
 #include <combinedevicedata.h>
 #include <devicebookmodel.h>
@@ -43,6 +49,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -126,7 +133,7 @@ protected:
                {"windowCountOfClone", "1"}}},
              // Take mode with the operator's TAKE button.
              {QStringLiteral("sendProperty"),
-              {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}}}}}});
+              {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}, {"IsSupport3D", "true"}}}}}});
         device = DevControlTest::makeDevice(key, 0, model, 2.0);
         device.setIsOnlineState(true);
         device.setDeviceName(QStringLiteral("Hall"));
@@ -162,13 +169,21 @@ protected:
         configure = std::make_unique<IConfigure>(nullptr);
         manager = std::make_unique<Bx::ExtensionSystem::PluginManager>();
         manager->addAutoReleasedObject(new QuietMode<LumeoCore::ILumeoMode>);
-        manager->addAutoReleasedObject(new QuietMode<LumeoCore::IToolMode>);
         QString error;
+        if (withTools) {
+            toolPlugin = std::make_unique<Tooldesk::TooldeskPlugin>();
+            ASSERT_TRUE(toolPlugin->initialize({}, &error)) << error.toStdString();
+        } else {
+            manager->addAutoReleasedObject(new QuietMode<LumeoCore::IToolMode>);
+        }
         centrePlugin = std::make_unique<ProgramPlugin>();
         ASSERT_TRUE(centrePlugin->initialize({}, &error)) << error.toStdString();
         treePlugin = std::make_unique<::Navigation::NavigationPlugin>();
         ASSERT_TRUE(treePlugin->initialize({}, &error)) << error.toStdString();
         centrePlugin->extensionsInitialized();
+        // The tool strip is built before the tree announces its first device.
+        if (toolPlugin)
+            toolPlugin->extensionsInitialized();
         treePlugin->extensionsInitialized();
         centre = centrePlugin->stageDeskWidget();
         tree = treePlugin->widgetManager()->getWidget();
@@ -179,23 +194,19 @@ protected:
     {
         // A write's follow-up requests may still be on their way: the relay client stays
         // until the device has heard nothing new for a while.
-        if (chain) {
-            std::uint64_t last = chain->requestCount();
-            for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
-                QTest::qWait(100);
-                const std::uint64_t now = chain->requestCount();
-                quiet = now == last ? quiet + 1 : 0;
-                last = now;
-            }
-        }
+        if (chain)
+            waitUntilQuiet();
         if (centrePlugin)
             centrePlugin->aboutToShutdown();
         // The parts go back to their plug-ins, which free them.
         if (page) {
             centrePlugin->getSplitter()->setParent(nullptr);
             tree->setParent(treePlugin->widgetManager());
+            if (toolPlugin)
+                toolPlugin->widgetManager()->setWidget()->setParent(toolPageParent);
         }
         page.reset();
+        toolPlugin.reset();
         treePlugin.reset();
         centrePlugin.reset();
         manager.reset();
@@ -212,6 +223,17 @@ protected:
         StateModelTest::resetModels();
     }
 
+    // Until the device has heard nothing new for a while.
+    void waitUntilQuiet()
+    {
+        std::uint64_t last = chain->requestCount();
+        for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
+            QTest::qWait(100);
+            const std::uint64_t now = chain->requestCount();
+            quiet = now == last ? quiet + 1 : 0;
+            last = now;
+        }
+    }
     // The main window's two parts side by side: the trees on the left, the centre's
     // splitter (canvases and property panel) beside them.
     void showWindow()
@@ -224,7 +246,18 @@ protected:
         auto *layout = new QHBoxLayout(page.get());
         tree->setFixedWidth(280);
         layout->addWidget(tree);
-        layout->addWidget(centrePlugin->getSplitter(), 1);
+        if (toolPlugin) {
+            // The tool strip's Setting page above the centre.
+            auto *column = new QVBoxLayout;
+            QWidget *tools = toolPlugin->widgetManager()->setWidget();
+            toolPageParent = tools->parentWidget();
+            column->addWidget(tools);
+            tools->show();
+            column->addWidget(centrePlugin->getSplitter(), 1);
+            layout->addLayout(column, 1);
+        } else {
+            layout->addWidget(centrePlugin->getSplitter(), 1);
+        }
         page->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
         QCoreApplication::processEvents();
@@ -341,6 +374,9 @@ protected:
                    : 0;
     }
 
+    bool withTools = false; // the real tool plug-in instead of a quiet one
+    QWidget *toolPageParent = nullptr;
+    std::unique_ptr<Tooldesk::TooldeskPlugin> toolPlugin;
     std::string modelFile; // a model built from its capability file instead of the plain 2.0 device
     serverbundle::ServerBundle bundle;
     std::unique_ptr<EmulatedDevice> chain;
@@ -363,6 +399,13 @@ class CloneFlow : public CanvasFlow
 {
 protected:
     CloneFlow() { modelFile = "Kovra_V2.0_0x7504"; }
+};
+
+// With the tool plug-in, whose pages send the centre its messages.
+class ToolFlow : public CanvasFlow
+{
+protected:
+    ToolFlow() { withTools = true; }
 };
 
 } // namespace
@@ -537,4 +580,61 @@ TEST_F(CloneFlow, ACloneMadeOnTheAdvancePageMovesAloneAndItsCloseButtonTakesItOf
     shoot(QStringLiteral("clone-closed"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+// Copy, paste, then the 3D switch (which rebuilds the canvas from the main window), then
+// paste again: the copied window went with the canvas, so the second paste adds nothing.
+TEST_F(ToolFlow, AWindowCopiedBeforeThe3DSwitchIsNotPastedAfterIt)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    QWidget *canvas = pvwCanvas();
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    QTest::mouseClick(canvas, Qt::LeftButton, {},
+                      onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))));
+    QTest::keyClick(canvas, Qt::Key_C);
+    QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 2; }, 5000)) << "the copy is pasted";
+    ASSERT_TRUE(waitUntil([&] { return pvwScene()->getWindowCount() == 2; }, 5000));
+    shoot(QStringLiteral("pasted"));
+
+    // The Setting page's 3D button, then the dialog's switch.
+    Tooldesk::TooldeskSetWidget *setting = toolPlugin->widgetManager()->setWidget();
+    auto *host = setting->findChild<QPushButton *>(QStringLiteral("3D"));
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return host->isVisible() && host->isEnabled(); }, 5000)) << "3D is offered";
+    auto *face = host->findChild<CustomToolButton *>();
+    ASSERT_NE(face, nullptr);
+    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+    t3DSetting *dialog = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<t3DSetting *>(w); d && d->isVisible())
+                    dialog = d;
+            return dialog != nullptr;
+        },
+        5000))
+        << "the 3D dialog opens";
+    ASSERT_FALSE(dialog->enableCheck()->isChecked());
+    QTest::mouseClick(dialog->enableCheck(), Qt::LeftButton, {}, QPoint(8, dialog->enableCheck()->height() / 2));
+    ASSERT_TRUE(dialog->enableCheck()->isChecked());
+    // The switch leaves only the main window on the canvas.
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 1; }, 5000))
+        << "the canvas is rebuilt from the main window";
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the device holds the main window";
+    EXPECT_FALSE(centre->toolWidget()->undoButton()->isEnabled()) << "the switch cannot be undone";
+    dialog->hide();
+
+    // Pasting again adds nothing: the copied window is gone.
+    waitUntilQuiet();
+    const std::uint64_t before = chain->requestCount();
+    QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(windows->getItemListByType(65539).size(), 1);
+    EXPECT_TRUE(tableRecord() == storedRecord());
+    EXPECT_EQ(chain->requestCount(), before) << "nothing is written for the paste";
+    shoot(QStringLiteral("3d-pasted"));
 }
