@@ -9,6 +9,7 @@
 #include "statemodelfixture.h"
 
 #include <modelprofile.h>
+#include <presetstore.h>
 
 #include <centertoolwidget.h>
 #include <containerwidget.h>
@@ -26,6 +27,9 @@
 #include <stagedeskwidget.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
+#include <operationdialog.h>
+#include <presetdataframe.h>
+#include <presetdialog.h>
 #include <t3dsetting.h>
 #include <checkboxex.h>
 #include <customtoolbutton.h>
@@ -51,7 +55,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -133,7 +139,8 @@ protected:
                {"windowCountOfClone", "1"}}},
              // Take mode with the operator's TAKE button.
              {QStringLiteral("sendProperty"),
-              {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}, {"IsSupport3D", "true"}}}}}});
+              {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}, {"IsSupport3D", "true"}}},
+             {QStringLiteral("presetProperty"), {{"SupportLoadPreset", "true"}, {"PresetCount", "16"}}}}}});
         device = DevControlTest::makeDevice(key, 0, model, 2.0);
         device.setIsOnlineState(true);
         device.setDeviceName(QStringLiteral("Hall"));
@@ -361,9 +368,9 @@ protected:
         }
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip + by);
     }
-    void shoot(const QString &name)
+    void shoot(const QString &name, QWidget *what = nullptr)
     {
-        const QImage image = page->grab().toImage();
+        const QImage image = (what ? what : page.get())->grab().toImage();
         ASSERT_TRUE(image.save(screenshotDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
@@ -637,4 +644,91 @@ TEST_F(ToolFlow, AWindowCopiedBeforeThe3DSwitchIsNotPastedAfterIt)
     EXPECT_TRUE(tableRecord() == storedRecord());
     EXPECT_EQ(chain->requestCount(), before) << "nothing is written for the paste";
     shoot(QStringLiteral("3d-pasted"));
+}
+
+// The Setting page's PresetNew opens the preset dialog; a tile's menu saves the canvas
+// into that preset (the device stores its current scene there, and the operator is shown
+// "saving Preset..." until the device answers, then the tile marked as holding data); the
+// window is then moved, and a click on the tile loads the preset back: the device and
+// the canvas hold the saved window again.
+TEST_F(ToolFlow, APresetSavedFromATileMenuIsLoadedBackOntoTheCanvasAndTheDevice)
+{
+    REQUIRE_X_SERVER();
+    constexpr int kTile = 6;
+    constexpr quint32 kSaveAsPvw = devemu::PresetStore::kSaveAsPvwRegister;
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    const QPointF savedAt = window->pos();
+    const QByteArray savedRecord = tableRecord();
+
+    Tooldesk::TooldeskSetWidget *setting = toolPlugin->widgetManager()->setWidget();
+    auto *host = setting->findChild<QPushButton *>(QStringLiteral("PresetNew"));
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return host->isVisible() && host->isEnabled(); }, 5000)) << "PresetNew is offered";
+    auto *face = host->findChild<CustomToolButton *>();
+    ASSERT_NE(face, nullptr);
+    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+    presetDialog *dialog = centre->getPresetDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000)) << "the preset dialog opens";
+    PresetDataFrame *tile = dialog->getPresetDataFrameById(kTile);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_FALSE(tile->getPresetDataStatus());
+
+    // Right-click on the tile, then the menu's Save.
+    bool told = false;
+    QString entries;
+    QTimer::singleShot(200, tile, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            entries += action->text() + QLatin1Char('|');
+            if (action->text() == QStringLiteral("Save")) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                told = OperationDialog::isOpen();
+                return;
+            }
+        }
+        menu->close();
+    });
+    const QPoint at = tile->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tile->mapToGlobal(at));
+    QApplication::sendEvent(tile, &rightClick);
+    ASSERT_TRUE(entries.contains(QStringLiteral("Save|"))) << entries.toStdString();
+    EXPECT_TRUE(told || OperationDialog::isOpen()) << "the operator is told the preset is being saved";
+    ASSERT_TRUE(waitUntil([&] { return !OperationDialog::isOpen(); }, kReplyMs)) << "the device answers";
+    EXPECT_TRUE(tile->getPresetDataStatus()) << "the tile shows it holds a preset";
+    EXPECT_EQ(arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kSaveAsPvw, 1)).at(0), kTile);
+    bool stored = false;
+    chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+        stored = presets.scene(RegisterSpace{0, 0, 0, 0}, kTile, 0).has_value();
+    });
+    EXPECT_TRUE(stored) << "the device stored its scene as the preset";
+    shoot(QStringLiteral("preset-saved"));
+    shoot(QStringLiteral("preset-dialog"), dialog);
+
+    // The canvas changes: the window is dragged elsewhere, and the device follows.
+    dialog->move(page->geometry().right() - dialog->width(), page->geometry().bottom() - dialog->height());
+    dragOnCanvas(window, QPoint(-60, -40));
+    ASSERT_NE(window->pos(), savedAt);
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord() && tableRecord() != savedRecord; }, kReplyMs));
+
+    // A click on the tile loads it back.
+    waitUntilQuiet();
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == savedRecord; }, kReplyMs)) << "the device holds the saved window";
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto items = windows->getItemListByType(65539);
+            return items.size() == 1 && dynamic_cast<WindowItem *>(items.front())
+                   && dynamic_cast<WindowItem *>(items.front())->pos() == savedAt;
+        },
+        5000))
+        << "the canvas shows the saved window";
+    EXPECT_EQ(storedRecord(), savedRecord);
+    shoot(QStringLiteral("preset-loaded"));
+    dialog->hide();
 }
