@@ -47,6 +47,7 @@
 #include <globalinfo.h>
 #include <orincommontransform.h>
 #include <scenesdatamodel.h>
+#include <resultmodel.h>
 #include <stitchingwindow.h>
 
 #include <QApplication>
@@ -78,6 +79,7 @@ constexpr int kDiscoveryMs = 30000;
 constexpr int kReplyMs = 60000;
 constexpr quint32 kWindowTable = 0x13020000;
 constexpr quint32 kCloneTable = 0x13021000;
+constexpr quint32 kWorkModeRegister = 0x1300002C;
 
 #define REQUIRE_X_SERVER()                                                                                   \
     do {                                                                                                     \
@@ -123,11 +125,19 @@ protected:
         config.nakAbsentDevices = true;
         chain = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
+        // In take mode, as the desktop is told below.
+        chain->writeMemory(RegisterSpace{0, 0, 0, 0}, kWorkModeRegister, devemu::Bytes{1});
         key = deviceKey(chain->config().identity);
         ASSERT_EQ(startServerAndClient(bundle, {key}, kDiscoveryMs, server, client), "");
 
         DevControl::setServerProxy(client->get());
         SYSTEM_CONTROL::MainController::getInstance();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+    }
+    // The desktop as a program start leaves it: the device registered with what the shell
+    // knows of it, the scenes sized, the plug-ins built.
+    void startProgram()
+    {
         const int model = chain->config().identity.modelId;
         StateModelTest::resetModels({StateModelTest::Capability{
             QStringLiteral("2.0"), model, QStringLiteral("WF7L"), 2,
@@ -203,6 +213,19 @@ protected:
         // until the device has heard nothing new for a while.
         if (chain)
             waitUntilQuiet();
+        stopProgram();
+        client.reset();
+        if (chain)
+            chain->stop();
+        bundle.stopAll();
+        EXPECT_EQ(sanitizerReports(bundle), QStringList());
+        if (HasFailure())
+            printLogTail(bundle);
+        StateModelTest::resetModels();
+    }
+    // The program ends: its plug-ins and what it knew of the device go.
+    void stopProgram()
+    {
         if (centrePlugin)
             centrePlugin->aboutToShutdown();
         // The parts go back to their plug-ins, which free them.
@@ -220,16 +243,22 @@ protected:
         configure.reset();
         StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
-        client.reset();
-        if (chain)
-            chain->stop();
-        bundle.stopAll();
-        EXPECT_EQ(sanitizerReports(bundle), QStringList());
-        if (HasFailure())
-            printLogTail(bundle);
-        StateModelTest::resetModels();
     }
 
+    // The main window's start sync: every device's data read again; true when it ends well.
+    bool startSync()
+    {
+        bool synced = false, ok = false;
+        QObject::connect(StateModel::ResultModel::getInstance(),
+                         &StateModel::ResultModel::signal_refreshAllDeviceCompleted, page.get(), [&](bool success) {
+                             synced = true;
+                             ok = success;
+                         });
+        QList<DeviceBaseInfo> devices{device};
+        if (!SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices))
+            return false;
+        return waitUntil([&] { return synced; }, kReplyMs) && ok;
+    }
     // Until the device has heard nothing new for a while.
     void waitUntilQuiet()
     {
@@ -272,7 +301,7 @@ protected:
     // The operator presses on the selected device's input in the signal tree (which shows
     // it by name) and drags it onto the middle of the preview canvas; the window it opens,
     // once the device holds it, or null.
-    WindowItem *dropInput()
+    WindowItem *dropInput(const QString &name = QStringLiteral("DVI1"))
     {
         QWidget *row = nullptr;
         for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
@@ -284,7 +313,7 @@ protected:
         QStringList texts;
         for (QLabel *label : row->findChildren<QLabel *>())
             texts << label->text();
-        EXPECT_TRUE(texts.contains(QStringLiteral("DVI1"))) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texts.contains(name)) << texts.join(QLatin1Char('|')).toStdString();
         QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
 
         QWidget *canvas = pvwCanvas();
@@ -731,4 +760,37 @@ TEST_F(ToolFlow, APresetSavedFromATileMenuIsLoadedBackOntoTheCanvasAndTheDevice)
     EXPECT_EQ(storedRecord(), savedRecord);
     shoot(QStringLiteral("preset-loaded"));
     dialog->hide();
+}
+
+// A second program start against the same device: the start sync reads the device, whose
+// current scene holds the window the first run opened, and the canvas shows it again.
+TEST_F(CanvasFlow, ASecondStartShowsTheWindowsTheDeviceHolds)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the first start's sync ends";
+    WindowItem *window = dropInput(QStringLiteral("DVI")); // the name the device gives its first input
+    ASSERT_NE(window, nullptr);
+    const QPointF openedAt = window->pos();
+    const QSizeF openedSize(window->getwidth(), window->getheight());
+    const QByteArray record = tableRecord();
+    waitUntilQuiet();
+
+    stopProgram();
+    StateModelTest::resetModels();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    showWindow();
+    EXPECT_TRUE(pvw()->getWindowItemManger()->getItemListByType(65539).empty()) << "nothing known before the sync";
+    // The main window's start sync: every device's data read again.
+    QList<DeviceBaseInfo> devices{device};
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 1; }, kReplyMs))
+        << "the canvas shows the device's window";
+    auto *shown = dynamic_cast<WindowItem *>(windows->getItemListByType(65539).front());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->pos(), openedAt);
+    EXPECT_EQ(QSizeF(shown->getwidth(), shown->getheight()), openedSize);
+    EXPECT_EQ(tableRecord(), record) << "the device still holds it";
+    shoot(QStringLiteral("restarted"));
 }
