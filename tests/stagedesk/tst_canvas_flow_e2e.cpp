@@ -769,6 +769,7 @@ TEST_F(CanvasFlow, ASecondStartShowsTheWindowsTheDeviceHolds)
     REQUIRE_X_SERVER();
     showWindow();
     ASSERT_TRUE(startSync()) << "the first start's sync ends";
+    waitUntilQuiet(); // the sync's follow-ups rebuild the trees and canvases
     WindowItem *window = dropInput(QStringLiteral("DVI")); // the name the device gives its first input
     ASSERT_NE(window, nullptr);
     const QPointF openedAt = window->pos();
