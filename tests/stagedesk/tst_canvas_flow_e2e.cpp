@@ -4,6 +4,9 @@
 // whose record lands in the device's window table; the window is dragged by the mouse,
 // and the tool bar's undo and redo buttons, which follow the stack, each write it again;
 // the TAKE button writes the take and brings the preview's window onto the program canvas.
+// With a model that has clones, a clone picked on the Advance page is dragged and closed;
+// with the tool plug-in, 3D switched on after a copy leaves nothing to paste, and a preset
+// saved from a tile is loaded back; a second start shows the windows the device holds.
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "statemodelfixture.h"
@@ -442,6 +445,16 @@ class ToolFlow : public CanvasFlow
 {
 protected:
     ToolFlow() { withTools = true; }
+    // A tool of the Setting page clicked as the operator does, once it is offered.
+    bool clickSettingTool(const QString &name)
+    {
+        auto *host = toolPlugin->widgetManager()->setWidget()->findChild<QPushButton *>(name);
+        auto *face = host ? host->findChild<CustomToolButton *>() : nullptr;
+        if (!face || !waitUntil([&] { return host->isVisible() && host->isEnabled(); }, 5000))
+            return false;
+        QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+        return true;
+    }
 };
 
 } // namespace
@@ -637,13 +650,7 @@ TEST_F(ToolFlow, AWindowCopiedBeforeThe3DSwitchIsNotPastedAfterIt)
     shoot(QStringLiteral("pasted"));
 
     // The Setting page's 3D button, then the dialog's switch.
-    Tooldesk::TooldeskSetWidget *setting = toolPlugin->widgetManager()->setWidget();
-    auto *host = setting->findChild<QPushButton *>(QStringLiteral("3D"));
-    ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return host->isVisible() && host->isEnabled(); }, 5000)) << "3D is offered";
-    auto *face = host->findChild<CustomToolButton *>();
-    ASSERT_NE(face, nullptr);
-    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+    ASSERT_TRUE(clickSettingTool(QStringLiteral("3D"))) << "3D is offered";
     t3DSetting *dialog = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -691,13 +698,7 @@ TEST_F(ToolFlow, APresetSavedFromATileMenuIsLoadedBackOntoTheCanvasAndTheDevice)
     const QPointF savedAt = window->pos();
     const QByteArray savedRecord = tableRecord();
 
-    Tooldesk::TooldeskSetWidget *setting = toolPlugin->widgetManager()->setWidget();
-    auto *host = setting->findChild<QPushButton *>(QStringLiteral("PresetNew"));
-    ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return host->isVisible() && host->isEnabled(); }, 5000)) << "PresetNew is offered";
-    auto *face = host->findChild<CustomToolButton *>();
-    ASSERT_NE(face, nullptr);
-    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+    ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew"))) << "PresetNew is offered";
     presetDialog *dialog = centre->getPresetDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000)) << "the preset dialog opens";
