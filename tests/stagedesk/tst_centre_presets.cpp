@@ -493,3 +493,32 @@ TEST_F(CentrePresets, TheSpeedStepsDrawTheirPicturesInsideTheDialog)
     dialog()->hide();
     qApp->setStyleSheet(QString());
 }
+
+// Under the program's style sheet a tile holding a preset, the loading one and an empty
+// one each look different, so the operator sees what was saved and what is loaded.
+TEST_F(CentrePresets, TilesShowWhetherTheyHoldAPresetAndWhichIsLoading)
+{
+    const auto d = addDevice("COM1");
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->setILoadingScenesNo(3);
+    fillPreset(d, 2);
+    select({d});
+    start();
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    ToolToStageDeskMsg msg;
+    msg.subType = 16;
+    plugin->mode()->notifyMessage(&msg);
+    ASSERT_TRUE(dialog()->isVisible());
+    const QImage held = tile(2)->grab().toImage();
+    const QImage loading = tile(3)->grab().toImage();
+    const QImage empty = tile(4)->grab().toImage();
+    const QImage alsoEmpty = tile(5)->grab().toImage();
+    // The names differ; the corners, where the marks and the frame are drawn, must not
+    // be the same between kinds and must be between two empty tiles.
+    const auto corner = [](const QImage &image) { return image.copy(0, 0, 24, 24); };
+    EXPECT_EQ(corner(empty), corner(alsoEmpty));
+    EXPECT_NE(corner(held), corner(empty)) << "a tile holding a preset looks different";
+    EXPECT_NE(corner(loading), corner(empty));
+    EXPECT_NE(corner(loading), corner(held));
+    dialog()->hide();
+    qApp->setStyleSheet(QString());
+}
