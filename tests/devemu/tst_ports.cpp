@@ -3,6 +3,7 @@
 
 #include "emulateddevice.h"
 #include "filestore.h"
+#include "presetstore.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -173,4 +174,37 @@ TEST_F(DevemuPorts, AnExtraStreamPortIsAddedBesideTheBuiltInOnes)
         return true;
     });
     EXPECT_EQ(stored, hex("11 22 33"));
+}
+
+// The current PVW scene follows each whole window-table write; save-as stores it as a
+// preset; a load writes that preset's windows back into the table and the current scene.
+TEST_F(DevemuPorts, TheCurrentSceneIsSavedAsAPresetAndLoadedBackIntoTheWindowTable)
+{
+    start();
+    auto table = [](std::uint8_t x) {
+        Bytes t(16 + 48, 0);
+        t[0] = 1;
+        t[16] = 1;      // on
+        t[16 + 5] = x;  // left edge, low byte
+        return t;
+    };
+    ASSERT_EQ(write(0, PresetStore::kPvwWindowTable, table(0x20)), 0);
+    ASSERT_EQ(write(0, PresetStore::kSaveAsPvwRegister, hex("06")), 0);
+    ASSERT_EQ(write(0, PresetStore::kPvwWindowTable, table(0x40)), 0);
+    EXPECT_EQ(memory(0, PresetStore::kPvwWindowTable, 64), table(0x40));
+    std::optional<Bytes> current, saved;
+    device->withPort<PresetStore>([&](PresetStore &store) {
+        current = store.scene(RegisterSpace{}, 1, 2);
+        saved = store.scene(RegisterSpace{}, 6, 0);
+    });
+    ASSERT_TRUE(current && saved);
+    EXPECT_NE(*current, *saved) << "the preset keeps the scene it was saved from";
+    EXPECT_EQ(Bytes(current->end() - 64, current->end()), table(0x40)) << "the window block closes the scene";
+
+    ASSERT_EQ(write(0, PresetStore::kLoadPvwRegister, hex("06")), 0);
+    EXPECT_EQ(memory(0, PresetStore::kPvwWindowTable, 64), table(0x20)) << "the loaded window is in the table";
+    EXPECT_EQ(read(0, PresetStore::kPvwWindowTable, 64), table(0x20));
+    // A preset that was never saved loads nothing.
+    ASSERT_EQ(write(0, PresetStore::kLoadPvwRegister, hex("09")), 0);
+    EXPECT_EQ(memory(0, PresetStore::kPvwWindowTable, 64), table(0x20));
 }

@@ -4,9 +4,15 @@
 // whose record lands in the device's window table; the window is dragged by the mouse,
 // and the tool bar's undo and redo buttons, which follow the stack, each write it again;
 // the TAKE button writes the take and brings the preview's window onto the program canvas.
+// With a model that has clones, a clone picked on the Advance page is dragged and closed;
+// with the tool plug-in, 3D switched on after a copy leaves nothing to paste, and a preset
+// saved from a tile is loaded back; a second start shows the windows the device holds.
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "statemodelfixture.h"
+
+#include <modelprofile.h>
+#include <presetstore.h>
 
 #include <centertoolwidget.h>
 #include <containerwidget.h>
@@ -33,6 +39,15 @@
 #include <stagedeskwidget.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
+#include <operationdialog.h>
+#include <presetdataframe.h>
+#include <presetdialog.h>
+#include <t3dsetting.h>
+#include <checkboxex.h>
+#include <customtoolbutton.h>
+#include <tooldeskplugin.h>
+#include <tooldesksetwidget.h>
+#include <tooldeskwidgetmanager.h>
 
 #include <combinedevicedata.h>
 #include <devicebookmodel.h>
@@ -44,18 +59,24 @@
 #include <globalinfo.h>
 #include <orincommontransform.h>
 #include <scenesdatamodel.h>
+#include <resultmodel.h>
 #include <stitchingwindow.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -70,6 +91,8 @@ namespace {
 constexpr int kDiscoveryMs = 30000;
 constexpr int kReplyMs = 60000;
 constexpr quint32 kWindowTable = 0x13020000;
+constexpr quint32 kCloneTable = 0x13021000;
+constexpr quint32 kWorkModeRegister = 0x1300002C;
 
 #define REQUIRE_X_SERVER()                                                                                   \
     do {                                                                                                     \
@@ -116,16 +139,25 @@ protected:
         devemu::DeviceConfig config;
         config.identity = identity(0);
         config.profile = devemu::DeviceProfile::V2_0; // a WF7L at protocol 2.0
+        if (!modelFile.empty()) {
+            std::string error;
+            const auto model = devemu::findModelProfile(LUMEO_SOURCE_DEVICES_DIR, modelFile, &error);
+            ASSERT_TRUE(model) << error;
+            config.model = std::make_shared<devemu::ModelProfile>(*model);
+        }
         config.cascadeCount = 1;
         config.nakAbsentDevices = true;
         chain = std::make_unique<EmulatedDevice>(config);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
+        // In take mode, as the desktop is told below.
+        chain->writeMemory(RegisterSpace{0, 0, 0, 0}, kWorkModeRegister, devemu::Bytes{1});
         key = deviceKey(chain->config().identity);
         QStringList keys{key};
         if (withSecondDevice()) {
             config.identity = identity(1);
             second = std::make_unique<EmulatedDevice>(config);
             ASSERT_TRUE(second->startPty(bundle.serialFolder().toStdString(), serialName(1)));
+            second->writeMemory(RegisterSpace{0, 0, 0, 0}, kWorkModeRegister, devemu::Bytes{1});
             secondKey = deviceKey(second->config().identity);
             keys << secondKey;
         }
@@ -133,6 +165,12 @@ protected:
 
         DevControl::setServerProxy(client->get());
         SYSTEM_CONTROL::MainController::getInstance();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+    }
+    // The desktop as a program start leaves it: the device registered with what the shell
+    // knows of it, the scenes sized, the plug-ins built.
+    void startProgram()
+    {
         const int model = chain->config().identity.modelId;
         StateModelTest::resetModels({StateModelTest::Capability{
             QStringLiteral("2.0"), model, QStringLiteral("WF7L"), 2,
@@ -140,10 +178,12 @@ protected:
               {{"WindowCount", "8"}, {"WindowMinWidth", "64"}, {"WindowMinHeight", "64"},
                {"WindowMaxWidth", "8192"}, {"WindowMaxHeight", "8192"}, {"WindowLeftX", "-4000"},
                {"WindowRightX", "4000"}, {"WindowUpY", "-4000"}, {"WindowDownY", "4000"},
-               {"AnyPositionWindow", "true"}}},
+               {"AnyPositionWindow", "true"}, {"IsAdvance", "true"}, {"IsClone", "true"},
+               {"windowCountOfClone", "1"}}},
              // Take mode with the operator's TAKE button.
              {QStringLiteral("sendProperty"),
-              {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}}}}}});
+              {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}, {"IsSupport3D", "true"}}},
+             {QStringLiteral("presetProperty"), {{"SupportLoadPreset", "true"}, {"PresetCount", "16"}}}}}});
         device = registerDevice(key, QStringLiteral("Hall"));
         if (second) {
             secondDevice = registerDevice(secondKey, QStringLiteral("Side"));
@@ -158,13 +198,21 @@ protected:
         configure = std::make_unique<IConfigure>(nullptr);
         manager = std::make_unique<Bx::ExtensionSystem::PluginManager>();
         manager->addAutoReleasedObject(new QuietMode<LumeoCore::ILumeoMode>);
-        manager->addAutoReleasedObject(new QuietMode<LumeoCore::IToolMode>);
         QString error;
+        if (withTools) {
+            toolPlugin = std::make_unique<Tooldesk::TooldeskPlugin>();
+            ASSERT_TRUE(toolPlugin->initialize({}, &error)) << error.toStdString();
+        } else {
+            manager->addAutoReleasedObject(new QuietMode<LumeoCore::IToolMode>);
+        }
         centrePlugin = std::make_unique<ProgramPlugin>();
         ASSERT_TRUE(centrePlugin->initialize({}, &error)) << error.toStdString();
         treePlugin = std::make_unique<::Navigation::NavigationPlugin>();
         ASSERT_TRUE(treePlugin->initialize({}, &error)) << error.toStdString();
         centrePlugin->extensionsInitialized();
+        // The tool strip is built before the tree announces its first device.
+        if (toolPlugin)
+            toolPlugin->extensionsInitialized();
         treePlugin->extensionsInitialized();
         centre = centrePlugin->stageDeskWidget();
         tree = treePlugin->widgetManager()->getWidget();
@@ -175,31 +223,9 @@ protected:
     {
         // A write's follow-up requests may still be on their way: the relay client stays
         // until the device has heard nothing new for a while.
-        if (chain) {
-            std::uint64_t last = chain->requestCount();
-            for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
-                QTest::qWait(100);
-                const std::uint64_t now = chain->requestCount();
-                quiet = now == last ? quiet + 1 : 0;
-                last = now;
-            }
-        }
-        if (centrePlugin)
-            centrePlugin->aboutToShutdown();
-        // The parts go back to their plug-ins, which free them.
-        if (page) {
-            centrePlugin->getSplitter()->setParent(nullptr);
-            tree->setParent(treePlugin->widgetManager());
-        }
-        page.reset();
-        treePlugin.reset();
-        centrePlugin.reset();
-        manager.reset();
-        configure.reset();
-        StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
-        if (second)
-            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(secondDevice);
-        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+        if (chain)
+            waitUntilQuiet();
+        stopProgram();
         client.reset();
         if (chain)
             chain->stop();
@@ -210,6 +236,29 @@ protected:
         if (HasFailure())
             printLogTail(bundle);
         StateModelTest::resetModels();
+    }
+    // The program ends: its plug-ins and what it knew of the device go.
+    void stopProgram()
+    {
+        if (centrePlugin)
+            centrePlugin->aboutToShutdown();
+        // The parts go back to their plug-ins, which free them.
+        if (page) {
+            centrePlugin->getSplitter()->setParent(nullptr);
+            tree->setParent(treePlugin->widgetManager());
+            if (toolPlugin)
+                toolPlugin->widgetManager()->setWidget()->setParent(toolPageParent);
+        }
+        page.reset();
+        toolPlugin.reset();
+        treePlugin.reset();
+        centrePlugin.reset();
+        manager.reset();
+        configure.reset();
+        StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
+        if (second)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(secondDevice);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
     }
 
     // A device of the registry as the first sync leaves it: one DVI input of 1920 x 1080.
@@ -250,6 +299,31 @@ protected:
     }
     virtual bool withSecondDevice() const { return false; }
 
+    // The main window's start sync: every device's data read again; true when it ends well.
+    bool startSync()
+    {
+        bool synced = false, ok = false;
+        QObject::connect(StateModel::ResultModel::getInstance(),
+                         &StateModel::ResultModel::signal_refreshAllDeviceCompleted, page.get(), [&](bool success) {
+                             synced = true;
+                             ok = success;
+                         });
+        QList<DeviceBaseInfo> devices{device};
+        if (!SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices))
+            return false;
+        return waitUntil([&] { return synced; }, kReplyMs) && ok;
+    }
+    // Until the device has heard nothing new for a while.
+    void waitUntilQuiet()
+    {
+        std::uint64_t last = chain->requestCount();
+        for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
+            QTest::qWait(100);
+            const std::uint64_t now = chain->requestCount();
+            quiet = now == last ? quiet + 1 : 0;
+            last = now;
+        }
+    }
     // The main window's two parts side by side: the trees on the left, the centre's
     // splitter (canvases and property panel) beside them.
     void showWindow()
@@ -268,7 +342,18 @@ protected:
         auto *layout = new QHBoxLayout(page.get());
         tree->setFixedWidth(280);
         layout->addWidget(tree);
-        layout->addWidget(centrePlugin->getSplitter(), 1);
+        if (toolPlugin) {
+            // The tool strip's Setting page above the centre.
+            auto *column = new QVBoxLayout;
+            QWidget *tools = toolPlugin->widgetManager()->setWidget();
+            toolPageParent = tools->parentWidget();
+            column->addWidget(tools);
+            tools->show();
+            column->addWidget(centrePlugin->getSplitter(), 1);
+            layout->addLayout(column, 1);
+        } else {
+            layout->addWidget(centrePlugin->getSplitter(), 1);
+        }
         page->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
         QCoreApplication::processEvents();
@@ -276,7 +361,7 @@ protected:
     // The operator presses on the selected device's input in the signal tree (which shows
     // it by name) and drags it onto the middle of the preview canvas; the window it opens,
     // once the device holds it, or null.
-    WindowItem *dropInput()
+    WindowItem *dropInput(const QString &name = QStringLiteral("DVI1"))
     {
         QWidget *row = nullptr;
         for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
@@ -288,7 +373,7 @@ protected:
         QStringList texts;
         for (QLabel *label : row->findChildren<QLabel *>())
             texts << label->text();
-        EXPECT_TRUE(texts.contains(QStringLiteral("DVI1"))) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texts.contains(name)) << texts.join(QLatin1Char('|')).toStdString();
         QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
 
         QWidget *canvas = pvwCanvas();
@@ -313,6 +398,7 @@ protected:
         const bool held = waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs);
         EXPECT_TRUE(held) << "the device holds the window";
         EXPECT_NE(tableRecord(), QByteArray(48, '\0'));
+        EXPECT_EQ(window->pos(), QPointF(storedWindow().getLocation())) << "the canvas holds the device's pixels";
         return held ? window : nullptr;
     }
     // The device tree's header row (a device or a group) that shows `name`, or null.
@@ -337,22 +423,71 @@ protected:
     {
         return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48)).mid(16, 48);
     }
-    QByteArray storedRecord()
+    StateModel::StitchingWindow storedWindow()
     {
         WindowItemManager *windows = pvw()->getWindowItemManger();
         StateModel::StitchingWindow stored;
         windows->getCurDeviceSceneData(device, windows->getPresetIndex(), pvw()->getCurMode())
             ->getWindowDataInfo(stored, 0);
+        return stored;
+    }
+    QByteArray storedRecord()
+    {
         QByteArray bytes;
-        OrinCommonTransform::windowInfoToByteData(stored, &bytes, 0);
+        OrinCommonTransform::windowInfoToByteData(storedWindow(), &bytes, priorityOffset());
         return bytes.left(48);
     }
-    void shoot(const QString &name)
+    StateModel::DeviceScenesData *pvwScene()
     {
-        const QImage image = page->grab().toImage();
+        WindowItemManager *windows = pvw()->getWindowItemManger();
+        return windows->getCurDeviceSceneData(device, windows->getPresetIndex(), pvw()->getCurMode());
+    }
+    // The device's clone table: the count, then one record per clone.
+    QByteArray cloneTable(int records = 1) const
+    {
+        return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kCloneTable, 1 + 32 * records));
+    }
+    QByteArray storedClones()
+    {
+        const QList<StateModel::WindowCloneInfo> clones = pvwScene()->getWindowCloneInfoList();
+        QByteArray bytes(1 + 32 * clones.size(), '\0');
+        bytes[0] = char(clones.size());
+        for (int i = 0; i < clones.size(); ++i) {
+            QByteArray record(32, '\0');
+            OrinCommonTransform::windowCloneInfoToByteData(clones.at(i), record, priorityOffset());
+            bytes.replace(1 + 32 * i, 32, record.left(32));
+        }
+        return bytes;
+    }
+    // The operator drags an item of the PVW canvas by its middle.
+    void dragOnCanvas(WindowItem *item, QPoint by)
+    {
+        QWidget *canvas = pvwCanvas();
+        const QPoint grip = onCanvas(item->mapToScene(QPointF(item->getwidth() / 2, item->getheight() / 2)));
+        QTest::mousePress(canvas, Qt::LeftButton, {}, grip);
+        for (int step = 1; step <= 4; ++step) {
+            QMouseEvent move(QEvent::MouseMove, grip + by * step / 4, Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(canvas, &move);
+        }
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip + by);
+    }
+    void shoot(const QString &name, QWidget *what = nullptr)
+    {
+        const QImage image = (what ? what : page.get())->grab().toImage();
         ASSERT_TRUE(image.save(screenshotDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
+    int priorityOffset() const
+    {
+        return StateModel::DeviceBookModel::getInstance()->isDeviceKovra(device)
+                   ? OrinCommonTransform::KovraPriorityOffset
+                   : 0;
+    }
+
+    bool withTools = false; // the real tool plug-in instead of a quiet one
+    QWidget *toolPageParent = nullptr;
+    std::unique_ptr<Tooldesk::TooldeskPlugin> toolPlugin;
+    std::string modelFile; // a model built from its capability file instead of the plain 2.0 device
     serverbundle::ServerBundle bundle;
     std::unique_ptr<EmulatedDevice> chain;
     std::unique_ptr<EmulatedDevice> second;
@@ -370,6 +505,30 @@ protected:
     std::unique_ptr<QWidget> page;
     StageDeskWidget *centre = nullptr;
     ::Navigation::NavigationFrame *tree = nullptr;
+};
+
+// A model whose windows have clones beside them.
+class CloneFlow : public CanvasFlow
+{
+protected:
+    CloneFlow() { modelFile = "Kovra_V2.0_0x7504"; }
+};
+
+// With the tool plug-in, whose pages send the centre its messages.
+class ToolFlow : public CanvasFlow
+{
+protected:
+    ToolFlow() { withTools = true; }
+    // A tool of the Setting page clicked as the operator does, once it is offered.
+    bool clickSettingTool(const QString &name)
+    {
+        auto *host = toolPlugin->widgetManager()->setWidget()->findChild<QPushButton *>(name);
+        auto *face = host ? host->findChild<CustomToolButton *>() : nullptr;
+        if (!face || !waitUntil([&] { return host->isVisible() && host->isEnabled(); }, 5000))
+            return false;
+        QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+        return true;
+    }
 };
 
 } // namespace
@@ -401,6 +560,7 @@ TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoAndRedoReachTheDeviceA
     ASSERT_NE(moved, opened) << "the window followed the mouse";
     ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the move is written";
     const QByteArray movedRecord = tableRecord();
+    EXPECT_EQ(moved, QPointF(storedWindow().getLocation())) << "the dragged window settles on whole pixels";
     EXPECT_TRUE(tools->undoButton()->isEnabled()) << "the move can be undone";
     EXPECT_FALSE(tools->redoButton()->isEnabled());
     // On the bar's dark ground an enabled picture stands out and a disabled one recedes.
@@ -464,6 +624,253 @@ TEST_F(CanvasFlow, TakeWritesTheTakeAndThePgmCanvasShowsThePreviewsWindows)
     shoot(QStringLiteral("taken"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+TEST_F(CloneFlow, ACloneMadeOnTheAdvancePageMovesAloneAndItsCloseButtonTakesItOffTheDevice)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    const QByteArray windowRecord = tableRecord();
+    QWidget *canvas = pvwCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {},
+                      onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))));
+
+    // The property panel's Advance page, then its clone choice, by the keyboard.
+    QPushButton *advance = nullptr;
+    for (QPushButton *b : centrePlugin->getSplitter()->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Advance") && b->isVisible())
+            advance = b;
+    ASSERT_NE(advance, nullptr) << "the Advance page is offered";
+    QTest::mouseClick(advance, Qt::LeftButton);
+    QComboBox *choice = nullptr;
+    for (QComboBox *c : centrePlugin->getSplitter()->findChildren<QComboBox *>())
+        if (c->findText(QStringLiteral("Clone")) >= 0 && c->isVisible())
+            choice = c;
+    ASSERT_NE(choice, nullptr) << "the clone choice is shown";
+    choice->setFocus();
+    for (int i = 0; i < 4 && choice->currentText() != QStringLiteral("Clone"); ++i)
+        QTest::keyClick(choice, Qt::Key_Down);
+    ASSERT_EQ(choice->currentText(), QStringLiteral("Clone"));
+
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65545).size() == 1; }, 5000)) << "the clone is shown";
+    auto *clone = dynamic_cast<WindowItem *>(windows->getItemListByType(65545).front());
+    ASSERT_NE(clone, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return cloneTable() == storedClones(); }, kReplyMs)) << "the device holds the clone";
+    EXPECT_EQ(cloneTable().at(0), 1);
+    const QByteArray madeClone = cloneTable();
+    // The clone lies beside its window, past the output: the operator scrolls the canvas
+    // sideways (a horizontal wheel) to see it.
+    const auto cloneShown = [&] {
+        const QRectF area(clone->mapToScene(QPointF(0, 0)),
+                          clone->mapToScene(QPointF(clone->getwidth(), clone->getheight())));
+        return canvas->rect().contains(onCanvas(area.topLeft())) && canvas->rect().contains(onCanvas(area.bottomRight()));
+    };
+    for (int i = 0; i < 20 && !cloneShown(); ++i) {
+        const QPoint at = canvas->rect().center();
+        QWheelEvent wheel(at, canvas->mapToGlobal(at), QPoint(), QPoint(-120, 0), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas, &wheel);
+    }
+    ASSERT_TRUE(cloneShown()) << "the clone is in view";
+    shoot(QStringLiteral("clone-made"));
+
+    // Dragged sideways (a clone shares its main window's row): the clone moves, its main
+    // window stays, on the canvas and on the device.
+    const QPointF windowAt = window->pos();
+    const QPointF cloneAt = clone->pos();
+    dragOnCanvas(clone, QPoint(40, 0));
+    EXPECT_NE(clone->pos(), cloneAt) << "the clone followed the mouse";
+    EXPECT_EQ(window->pos(), windowAt) << "its main window stays";
+    ASSERT_TRUE(waitUntil([&] { return cloneTable() == storedClones() && cloneTable() != madeClone; }, kReplyMs))
+        << "the clone's new place is written";
+    EXPECT_EQ(tableRecord(), windowRecord) << "the main window's record is untouched";
+    shoot(QStringLiteral("clone-moved"));
+
+    // Its own close button: hovered, then clicked.
+    const QPoint close = onCanvas(clone->mapToScene(clone->closeWindowRect().center()));
+    for (QPoint at : {close - QPoint(3, 3), close}) {
+        QMouseEvent hover(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(canvas, &hover);
+    }
+    QTest::mousePress(canvas, Qt::LeftButton, {}, close);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, close);
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65545).empty(); }, 5000)) << "the clone is gone";
+    ASSERT_TRUE(waitUntil([&] { return cloneTable(0) == QByteArray(1, '\0'); }, kReplyMs))
+        << "the device holds no clone";
+    EXPECT_EQ(windows->getItemListByType(65539).size(), 1) << "the main window stays";
+    EXPECT_EQ(tableRecord(), windowRecord);
+    shoot(QStringLiteral("clone-closed"));
+    for (int i = 0; i < reports.count(); ++i)
+        EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+// Copy, paste, then the 3D switch (which rebuilds the canvas from the main window), then
+// paste again: the copied window went with the canvas, so the second paste adds nothing.
+TEST_F(ToolFlow, AWindowCopiedBeforeThe3DSwitchIsNotPastedAfterIt)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    QWidget *canvas = pvwCanvas();
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    QTest::mouseClick(canvas, Qt::LeftButton, {},
+                      onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))));
+    QTest::keyClick(canvas, Qt::Key_C);
+    QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 2; }, 5000)) << "the copy is pasted";
+    ASSERT_TRUE(waitUntil([&] { return pvwScene()->getWindowCount() == 2; }, 5000));
+    shoot(QStringLiteral("pasted"));
+
+    // The Setting page's 3D button, then the dialog's switch.
+    ASSERT_TRUE(clickSettingTool(QStringLiteral("3D"))) << "3D is offered";
+    t3DSetting *dialog = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<t3DSetting *>(w); d && d->isVisible())
+                    dialog = d;
+            return dialog != nullptr;
+        },
+        5000))
+        << "the 3D dialog opens";
+    ASSERT_FALSE(dialog->enableCheck()->isChecked());
+    QTest::mouseClick(dialog->enableCheck(), Qt::LeftButton, {}, QPoint(8, dialog->enableCheck()->height() / 2));
+    ASSERT_TRUE(dialog->enableCheck()->isChecked());
+    // The switch leaves only the main window on the canvas.
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 1; }, 5000))
+        << "the canvas is rebuilt from the main window";
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the device holds the main window";
+    EXPECT_FALSE(centre->toolWidget()->undoButton()->isEnabled()) << "the switch cannot be undone";
+    dialog->hide();
+
+    // Pasting again adds nothing: the copied window is gone.
+    waitUntilQuiet();
+    const std::uint64_t before = chain->requestCount();
+    QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(windows->getItemListByType(65539).size(), 1);
+    EXPECT_TRUE(tableRecord() == storedRecord());
+    EXPECT_EQ(chain->requestCount(), before) << "nothing is written for the paste";
+    shoot(QStringLiteral("3d-pasted"));
+}
+
+// The Setting page's PresetNew opens the preset dialog; a tile's menu saves the canvas
+// into that preset (the device stores its current scene there, and the operator is shown
+// "saving Preset..." until the device answers, then the tile marked as holding data); the
+// window is then moved, and a click on the tile loads the preset back: the device and
+// the canvas hold the saved window again.
+TEST_F(ToolFlow, APresetSavedFromATileMenuIsLoadedBackOntoTheCanvasAndTheDevice)
+{
+    REQUIRE_X_SERVER();
+    constexpr int kTile = 6;
+    constexpr quint32 kSaveAsPvw = devemu::PresetStore::kSaveAsPvwRegister;
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    const QPointF savedAt = window->pos();
+    const QByteArray savedRecord = tableRecord();
+
+    ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew"))) << "PresetNew is offered";
+    presetDialog *dialog = centre->getPresetDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000)) << "the preset dialog opens";
+    PresetDataFrame *tile = dialog->getPresetDataFrameById(kTile);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_FALSE(tile->getPresetDataStatus());
+
+    // Right-click on the tile, then the menu's Save.
+    bool told = false;
+    QString entries;
+    QTimer::singleShot(200, tile, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            entries += action->text() + QLatin1Char('|');
+            if (action->text() == QStringLiteral("Save")) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                told = OperationDialog::isOpen();
+                return;
+            }
+        }
+        menu->close();
+    });
+    const QPoint at = tile->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tile->mapToGlobal(at));
+    QApplication::sendEvent(tile, &rightClick);
+    ASSERT_TRUE(entries.contains(QStringLiteral("Save|"))) << entries.toStdString();
+    EXPECT_TRUE(told || OperationDialog::isOpen()) << "the operator is told the preset is being saved";
+    ASSERT_TRUE(waitUntil([&] { return !OperationDialog::isOpen(); }, kReplyMs)) << "the device answers";
+    EXPECT_TRUE(tile->getPresetDataStatus()) << "the tile shows it holds a preset";
+    EXPECT_EQ(arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kSaveAsPvw, 1)).at(0), kTile);
+    bool stored = false;
+    chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+        stored = presets.scene(RegisterSpace{0, 0, 0, 0}, kTile, 0).has_value();
+    });
+    EXPECT_TRUE(stored) << "the device stored its scene as the preset";
+    shoot(QStringLiteral("preset-saved"));
+    shoot(QStringLiteral("preset-dialog"), dialog);
+
+    // The canvas changes: the window is dragged elsewhere, and the device follows.
+    dialog->move(page->geometry().right() - dialog->width(), page->geometry().bottom() - dialog->height());
+    dragOnCanvas(window, QPoint(-60, -40));
+    ASSERT_NE(window->pos(), savedAt);
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord() && tableRecord() != savedRecord; }, kReplyMs));
+
+    // A click on the tile loads it back.
+    waitUntilQuiet();
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == savedRecord; }, kReplyMs)) << "the device holds the saved window";
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto items = windows->getItemListByType(65539);
+            return items.size() == 1 && dynamic_cast<WindowItem *>(items.front())
+                   && dynamic_cast<WindowItem *>(items.front())->pos() == savedAt;
+        },
+        5000))
+        << "the canvas shows the saved window";
+    EXPECT_EQ(storedRecord(), savedRecord);
+    shoot(QStringLiteral("preset-loaded"));
+    dialog->hide();
+}
+
+// A second program start against the same device: the start sync reads the device, whose
+// current scene holds the window the first run opened, and the canvas shows it again.
+TEST_F(CanvasFlow, ASecondStartShowsTheWindowsTheDeviceHolds)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the first start's sync ends";
+    waitUntilQuiet(); // the sync's follow-ups rebuild the trees and canvases
+    WindowItem *window = dropInput(QStringLiteral("DVI")); // the name the device gives its first input
+    ASSERT_NE(window, nullptr);
+    const QPointF openedAt = window->pos();
+    const QSizeF openedSize(window->getwidth(), window->getheight());
+    const QByteArray record = tableRecord();
+    waitUntilQuiet();
+
+    stopProgram();
+    StateModelTest::resetModels();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    showWindow();
+    EXPECT_TRUE(pvw()->getWindowItemManger()->getItemListByType(65539).empty()) << "nothing known before the sync";
+    // The main window's start sync: every device's data read again.
+    QList<DeviceBaseInfo> devices{device};
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 1; }, kReplyMs))
+        << "the canvas shows the device's window";
+    auto *shown = dynamic_cast<WindowItem *>(windows->getItemListByType(65539).front());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->pos(), openedAt);
+    EXPECT_EQ(QSizeF(shown->getwidth(), shown->getheight()), openedSize);
+    EXPECT_EQ(tableRecord(), record) << "the device still holds it";
+    shoot(QStringLiteral("restarted"));
 }
 
 // Two devices of a group the registry held at the start.

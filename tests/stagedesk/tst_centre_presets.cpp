@@ -9,6 +9,7 @@
 #include <qtwait.h>
 #include <stagedeskmsg.h>
 #include <stitchingwindow.h>
+#include <lumeoresource.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTranslator>
 
@@ -482,3 +484,71 @@ TEST_F(CentrePresets, TheDialogKeepsEveryCaptionWholeInBothLanguages)
 }
 
 } // namespace
+
+// The speed steps beside the effect button show their plus and minus pictures in the
+// dialog, under the program's full style sheet: each face differs from the same button
+// without its picture rule.
+TEST_F(CentrePresets, TheSpeedStepsDrawTheirPicturesInsideTheDialog)
+{
+    const auto d = addDevice("COM1", 0);
+    select({d});
+    start();
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    ToolToStageDeskMsg msg;
+    msg.subType = 16;
+    plugin->mode()->notifyMessage(&msg);
+    ASSERT_TRUE(dialog()->isVisible());
+    int steps = 0;
+    for (QToolButton *button : dialog()->findChildren<QToolButton *>()) {
+        for (const char *name : {"SliderLineEditLinePlus", "SliderLineEditLineSubtract"}) {
+            if (!button->property(name).toBool())
+                continue;
+            ++steps;
+            const QImage face = button->grab().toImage();
+            button->setProperty(name, false);
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+            const QImage bare = button->grab().toImage();
+            button->setProperty(name, true);
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+            int drawn = 0;
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    drawn += face.pixel(x, y) != bare.pixel(x, y);
+            EXPECT_GT(drawn, 12) << name << " draws its picture";
+        }
+    }
+    EXPECT_EQ(steps, 2);
+    dialog()->hide();
+    qApp->setStyleSheet(QString());
+}
+
+// Under the program's style sheet a tile holding a preset, the loading one and an empty
+// one each look different, so the operator sees what was saved and what is loaded.
+TEST_F(CentrePresets, TilesShowWhetherTheyHoldAPresetAndWhichIsLoading)
+{
+    const auto d = addDevice("COM1");
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->setILoadingScenesNo(3);
+    fillPreset(d, 2);
+    select({d});
+    start();
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    ToolToStageDeskMsg msg;
+    msg.subType = 16;
+    plugin->mode()->notifyMessage(&msg);
+    ASSERT_TRUE(dialog()->isVisible());
+    const QImage held = tile(2)->grab().toImage();
+    const QImage loading = tile(3)->grab().toImage();
+    const QImage empty = tile(4)->grab().toImage();
+    const QImage alsoEmpty = tile(5)->grab().toImage();
+    // The names differ; the corners, where the marks and the frame are drawn, must not
+    // be the same between kinds and must be between two empty tiles.
+    const auto corner = [](const QImage &image) { return image.copy(0, 0, 24, 24); };
+    EXPECT_EQ(corner(empty), corner(alsoEmpty));
+    EXPECT_NE(corner(held), corner(empty)) << "a tile holding a preset looks different";
+    EXPECT_NE(corner(loading), corner(empty));
+    EXPECT_NE(corner(loading), corner(held));
+    dialog()->hide();
+    qApp->setStyleSheet(QString());
+}

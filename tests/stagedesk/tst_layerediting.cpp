@@ -712,7 +712,9 @@ TEST_F(LayerEditing, ACopyCloneLiesJustUnderItsWindowFollowsItAndGoesWithIt)
     EXPECT_DOUBLE_EQ(clone->zValue(), 3.4999);
     window->setPos(0, 120.7);
     emit window->signal_itemRectfChanged(window);
-    EXPECT_EQ(clone->pos(), QPointF(964, 120));
+    // The window settles on the whole pixel the device holds, and its clone beside it.
+    EXPECT_EQ(window->pos(), QPointF(0, 121));
+    EXPECT_EQ(clone->pos(), QPointF(964, 121));
 
     // A second clone is past the limit: refused with a box, and the window keeps none.
     WindowItem *other = drop(scene, QPointF(0, 600));

@@ -1,5 +1,7 @@
 #include "presetstore.h"
 
+#include "modelprofile.h"
+
 #include <algorithm>
 
 namespace devemu {
@@ -34,6 +36,10 @@ std::optional<Bytes> PresetStore::read(const RegisterSpace &space, std::uint32_t
 
 bool PresetStore::write(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
 {
+    if (keepsScenes(address)) {
+        keepCurrentScene(space, address, data);
+        return false; // the table and the commands also land in memory
+    }
     if (address == kCopyRegister) {
         if (data.size() >= 4) {
             if (auto from = blob(space, Bytes{data[1], 0}))
@@ -60,6 +66,75 @@ void PresetStore::setScene(const RegisterSpace &space, std::uint8_t number, std:
                            const Bytes &headerAndBody)
 {
     setBlob(space, Bytes{number, kind}, headerAndBody);
+}
+
+namespace {
+constexpr std::size_t kTableHead = 16;  // count and spare bytes before the window records
+constexpr std::size_t kWindowRecord = 48;
+constexpr std::uint8_t kCurrentScene = 1;
+constexpr std::uint8_t kPvwKind = 2;
+constexpr std::uint8_t kPgmKind = 3;
+
+// The window block of a stored scene (block id 1 of its body), or nothing.
+std::optional<Bytes> windowBlockOf(const Bytes &scene)
+{
+    constexpr std::size_t header = 256;
+    auto get = [&](std::size_t at, int width) {
+        std::size_t v = 0;
+        for (int i = width - 1; i >= 0; --i)
+            v = (v << 8) | scene[at + std::size_t(i)];
+        return v;
+    };
+    if (scene.size() < header + 2)
+        return std::nullopt;
+    const std::size_t table = get(header, 2);
+    for (std::size_t at = header + 2; at + 9 <= header + 2 + table && at + 9 <= scene.size(); at += 9) {
+        if (scene[at] != 1)
+            continue;
+        const std::size_t offset = header + get(at + 1, 4);
+        const std::size_t size = get(at + 5, 4);
+        if (offset > scene.size() || size > scene.size() - offset)
+            return std::nullopt;
+        return Bytes(scene.begin() + std::ptrdiff_t(offset), scene.begin() + std::ptrdiff_t(offset + size));
+    }
+    return std::nullopt;
+}
+} // namespace
+
+bool PresetStore::keepsScenes(std::uint32_t address) const
+{
+    return address == kPvwWindowTable || address == kLoadPvwRegister
+           || address == kLoadPgmRegister || address == kSaveAsPvwRegister || address == kSaveAsPgmRegister;
+}
+
+void PresetStore::keepCurrentScene(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
+{
+    if (data.empty())
+        return;
+    const std::uint8_t kind = address == kLoadPgmRegister || address == kSaveAsPgmRegister ? kPgmKind : kPvwKind;
+    if (address == kPvwWindowTable) {
+        std::vector<Bytes> windows;
+        for (std::size_t i = 0; i < data[0] && kTableHead + kWindowRecord * (i + 1) <= data.size(); ++i) {
+            const auto from = data.begin() + std::ptrdiff_t(kTableHead + kWindowRecord * i);
+            windows.emplace_back(from, from + std::ptrdiff_t(kWindowRecord));
+        }
+        setBlob(space, Bytes{kCurrentScene, kind}, sceneBlob("PVW", windows));
+        return;
+    }
+    const std::uint8_t preset = data[0];
+    if (address == kSaveAsPvwRegister || address == kSaveAsPgmRegister) {
+        if (auto current = blob(space, Bytes{kCurrentScene, kind}))
+            setBlob(space, Bytes{preset, 0}, *current);
+        return;
+    }
+    const auto stored = blob(space, Bytes{preset, 0});
+    if (!stored)
+        return;
+    setBlob(space, Bytes{kCurrentScene, kind}, *stored);
+    const auto block = windowBlockOf(*stored);
+    // The window block has the table's layout: count, spare bytes, records.
+    if (kind == kPvwKind && m_memory && block && !block->empty())
+        m_memory->write(space, kPvwWindowTable, *block);
 }
 
 std::optional<Bytes> SceneStore::read(const RegisterSpace &space, std::uint32_t address, std::size_t length)

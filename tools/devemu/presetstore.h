@@ -28,6 +28,25 @@ public:
     // A scene as stored (header and body).
     std::optional<Bytes> scene(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const;
     void setScene(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind, const Bytes &headerAndBody);
+
+    // The current scenes: the window table written whole at 0x13020000 is kept as the
+    // current PVW scene (scene 1, kind 2), which a program reads back at its start.
+    // Save-as (0x13510102 PVW, 0x13510103 PGM, one byte: the preset) stores the current
+    // scene (kind 2 or 3) as that preset; a load (0x13510100 PVW, 0x13510101 PGM) makes
+    // the preset the current scene and writes its windows into the PVW window table.
+    static constexpr std::uint32_t kPvwWindowTable = 0x13020000;
+    static constexpr std::uint32_t kLoadPvwRegister = 0x13510100;
+    static constexpr std::uint32_t kLoadPgmRegister = 0x13510101;
+    static constexpr std::uint32_t kSaveAsPvwRegister = 0x13510102;
+    static constexpr std::uint32_t kSaveAsPgmRegister = 0x13510103;
+
+    // The device memory a load writes the loaded windows into (the engine's own).
+    void attachMemory(RegisterMemory *memory) { m_memory = memory; }
+
+private:
+    bool keepsScenes(std::uint32_t address) const;
+    void keepCurrentScene(const RegisterSpace &space, std::uint32_t address, const Bytes &data);
+    RegisterMemory *m_memory = nullptr;
 };
 
 // The scenes of a 1.1 device, selected and read at one register, 0x13100020: a write

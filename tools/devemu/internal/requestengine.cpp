@@ -32,6 +32,9 @@ RequestEngine::RequestEngine(const DeviceConfig &config)
         m_config.cascadeCount = 1;
     for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i)
         setIdentity(i, identityOfIndex(m_config.identity, i));
+    for (const auto &port : m_ports)
+        if (auto *presets = dynamic_cast<PresetStore *>(port.get()))
+            presets->attachMemory(&m_memory);
     if (!m_config.model) {
         for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i)
             writeProfileImage(m_memory, m_config.profile, i);

@@ -353,8 +353,9 @@ WindowItem *WindowItemManager::buildWindow(int index, int priority, QGraphicsIte
             item->setWidth(size->width());
         }
     }
+    // The device holds whole pixels; the canvas shows where the device puts the window.
     if (pos)
-        item->setPos(*pos);
+        item->setPos(QPointF(roundedLocation(*pos)));
     if (deviceItem)
         item->setDeviceItemList(deviceItem);
     item->setText(input.getName());
@@ -673,6 +674,8 @@ void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
     if (!allSceneData(devices, scenes))
         return;
     const QPoint location = roundedLocation(item->pos());
+    // A drag ends between pixels; the window settles where the device will show it.
+    item->setPos(QPointF(location));
     for (int i = 0; i < devices.size(); ++i) {
         const DeviceBaseInfo &device = devices.at(i);
         DeviceScenesData *data = scenes.at(i);
