@@ -61,6 +61,11 @@ if [ "$real_network" = "0" ]; then
     exit 1
   fi
   echo "demo: emulated $(sed -n 's/^model //p' "$run/devemu.out") on $(sed -n 's/^pty-link //p' "$run/devemu.out")"
+  # A model of the Chinese language group (Country 0) is listed only in the Chinese interface.
+  model_file="$app_dir/Devices/$(sed -n 's/^model //p' "$run/devemu.out" | tr ' ' '_').xml"
+  if grep -q 'Country="0"' "$model_file" 2>/dev/null; then
+    echo "demo: this model is listed only in the Chinese interface: type 0 and Enter here to switch Lumeo to Chinese"
+  fi
   sed -i \
     -e 's|^ListenPort=.*|ListenPort='"$port"'|' \
     -e 's|^ListenAddress=.*|ListenAddress=127.0.0.1|' \
