@@ -72,6 +72,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QContextMenuEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -363,34 +364,43 @@ protected:
     // once the device holds it, or null.
     WindowItem *dropInput(const QString &name = QStringLiteral("DVI1"))
     {
-        QWidget *row = nullptr;
-        for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
-            if (!row && QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem"))
-                row = w;
-        EXPECT_NE(row, nullptr);
-        if (!row)
-            return nullptr;
-        QStringList texts;
-        for (QLabel *label : row->findChildren<QLabel *>())
-            texts << label->text();
-        EXPECT_TRUE(texts.contains(name)) << texts.join(QLatin1Char('|')).toStdString();
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
-
-        QWidget *canvas = pvwCanvas();
-        const QPoint drop = canvas->rect().center();
-        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
-        // The drag runs its own loop from the far move on; these reach the canvas inside
-        // it, however long the press's selection took.
-        QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
-        QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
-        QTimer::singleShot(450, canvas,
-                           [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
-        QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))),
-                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(row, &far);
-
         WindowItemManager *windows = pvw()->getWindowItemManger();
-        const bool one = waitUntil([&] { return windows->getItemListByType(65539).size() == 1; }, 5000);
+        bool one = false;
+        // A tree reload still on its way (a sync's follow-up) cancels a drag, as it must;
+        // the operator then drags again, and so does this.
+        for (int attempt = 0; attempt < 3 && !one; ++attempt) {
+            QWidget *row = nullptr;
+            for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
+                if (!row && QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem"))
+                    row = w;
+            EXPECT_NE(row, nullptr);
+            if (!row)
+                return nullptr;
+            QStringList texts;
+            for (QLabel *label : row->findChildren<QLabel *>())
+                texts << label->text();
+            EXPECT_TRUE(texts.contains(name)) << texts.join(QLatin1Char('|')).toStdString();
+            QPointer<QWidget> guard(row);
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
+            if (!guard)
+                continue; // the click's selection rebuilt the tree
+
+            QWidget *canvas = pvwCanvas();
+            const QPoint drop = canvas->rect().center();
+            QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
+            if (!guard)
+                continue;
+            // The drag runs its own loop from the far move on; these reach the canvas inside
+            // it, however long the press's selection took.
+            QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
+            QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
+            QTimer::singleShot(450, canvas,
+                               [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
+            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(row, &far);
+            one = waitUntil([&] { return windows->getItemListByType(65539).size() == 1; }, 5000);
+        }
         EXPECT_TRUE(one) << "the drop opened one window";
         if (!one)
             return nullptr;

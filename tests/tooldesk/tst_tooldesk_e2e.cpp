@@ -1044,7 +1044,9 @@ TEST_F(Zw38EndToEnd, TheInputDialogOpensWithoutABandwidthBoxAndRefusesARateTooHi
     QList<DeviceBaseInfo> list{device};
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
     ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
-    ModalAnswer boxes({ModalAction::click(QStringLiteral("Ok")), ModalAction::click(QStringLiteral("Ok"))}, 2000);
+    // Watches the whole test (a slow build takes long to reach the refused rate): a box
+    // left unanswered would block it for good.
+    ModalAnswer boxes({ModalAction::click(QStringLiteral("Ok")), ModalAction::click(QStringLiteral("Ok"))}, 600000);
     clickTool(page, QStringLiteral("Input"));
     Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
     ASSERT_NE(dialog, nullptr);
@@ -1070,8 +1072,9 @@ TEST_F(Zw38EndToEnd, TheInputDialogOpensWithoutABandwidthBoxAndRefusesARateTooHi
     // the rate before comes back.
     const int mosaic = dvi->comboBox_Signal->findText(QStringLiteral("DVI MOSAIC"));
     ASSERT_GE(mosaic, 0);
-    while (dvi->comboBox_Signal->currentIndex() > mosaic)
+    for (int step = dvi->comboBox_Signal->count(); step > 0 && dvi->comboBox_Signal->currentIndex() > mosaic; --step)
         QTest::keyClick(dvi->comboBox_Signal, Qt::Key_Up);
+    ASSERT_EQ(dvi->comboBox_Signal->currentIndex(), mosaic) << "the keyboard reaches the mosaic signal";
     if (!dvi->radiobutton_single->isChecked())
         QTest::mouseClick(dvi->radiobutton_single, Qt::LeftButton, {}, QPoint(8, dvi->radiobutton_single->height() / 2));
     ASSERT_TRUE(dvi->radiobutton_single->isChecked());
