@@ -118,6 +118,17 @@ protected:
         StateModel::DeviceControlDataModel::getInstance()->setEmSigEffectiveType(
             CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
     }
+    // One window of the input on a free-position canvas, at the given size.
+    WindowItem *freeWindow(GraphicsScene &scene, QSizeF size, const QString &inputName = QStringLiteral("DVI1"))
+    {
+        capability({{"AnyPositionWindow", "true"}});
+        const StateModel::InputPropertyData plain = inputRecord(3, 1, 1, QSize(1920, 1080), 1, inputName);
+        select({addDevice(QStringLiteral("COM1"), {plain})}, plain);
+        WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 7680, 4320));
+        if (window)
+            window->setSize(size, false);
+        return window;
+    }
     static StateModel::CombineSourceData combined(const QString &name, int groupNo,
                                                   const QList<QPair<DeviceBaseInfo, StateModel::InputInfo>> &members)
     {
@@ -292,14 +303,9 @@ bool isWhite(const QImage &image, QPointF share)
 
 TEST_F(WindowItemMore, AShapedWindowIsDrawnCutOutByItsShapeAndPlainAgainAfterAReset)
 {
-    capability({{"AnyPositionWindow", "true"}});
-    const StateModel::InputPropertyData plain = inputRecord(3, 1, 1, QSize(1920, 1080));
-    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), {plain});
-    select({device}, plain);
     GraphicsScene scene;
-    WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 7680, 4320));
+    WindowItem *window = freeWindow(scene, QSizeF(400, 400));
     ASSERT_NE(window, nullptr);
-    window->setSize(QSizeF(400, 400), false);
     QSignalSpy rebuilt(window, &WindowItem::signal_windowShapeImageChanged);
     const QPointF bottomCorner(0.01, 0.99), middle(0.5, 0.5), offDiagonal(0.2, 0.2);
 
@@ -334,14 +340,9 @@ TEST_F(WindowItemMore, AShapedWindowIsDrawnCutOutByItsShapeAndPlainAgainAfterARe
 // lies over the shape as on any window.
 TEST_F(WindowItemMore, AShapedWindowShowsItsTitleBarOnlyUnderThePointer)
 {
-    capability({{"AnyPositionWindow", "true"}});
-    const StateModel::InputPropertyData plain = inputRecord(3, 1, 1, QSize(1920, 1080));
-    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), {plain});
-    select({device}, plain);
     GraphicsScene scene;
-    WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 7680, 4320));
+    WindowItem *window = freeWindow(scene, QSizeF(400, 400));
     ASSERT_NE(window, nullptr);
-    window->setSize(QSizeF(400, 400), false);
     window->setPolygonType(2); // round
     const QPoint titleBar(200, 8); // inside the circle, in the title bar's band
     EXPECT_NE(QColor(paintWindow(window).pixel(titleBar)), window->titleColor());
@@ -394,14 +395,9 @@ TEST_F(WindowItemMore, TheTitleAndTheSignalNameAreWrittenInTheInterfaceLanguages
     QSettings settings(dir.filePath(QStringLiteral("user.ini")), QSettings::IniFormat);
     Bx::ExtensionSystem::PluginManager plugins;
     plugins.setSettings(&settings);
-    capability({{"AnyPositionWindow", "true"}});
-    const StateModel::InputPropertyData plain = inputRecord(3, 1, 1, QSize(1920, 1080), 1, QStringLiteral("Camera"));
-    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), {plain});
-    select({device}, plain);
     GraphicsScene scene;
-    WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 7680, 4320));
+    WindowItem *window = freeWindow(scene, QSizeF(400, 400), QStringLiteral("Camera"));
     ASSERT_NE(window, nullptr);
-    window->setSize(QSizeF(400, 400), false);
     const QString title = window->getWindowTitle(), name = window->getSignalShowName();
     ASSERT_FALSE(name.isEmpty());
 
@@ -427,14 +423,9 @@ TEST_F(WindowItemMore, TheTitleAndTheSignalNameAreWrittenInTheInterfaceLanguages
 // a shape draws nothing.
 TEST_F(WindowItemMore, DrawShapeGivesTheWindowCutOutByItsShapeAtFullSize)
 {
-    capability({{"AnyPositionWindow", "true"}});
-    const StateModel::InputPropertyData plain = inputRecord(3, 1, 1, QSize(1920, 1080));
-    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), {plain});
-    select({device}, plain);
     GraphicsScene scene;
-    WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 7680, 4320));
+    WindowItem *window = freeWindow(scene, QSizeF(400, 300));
     ASSERT_NE(window, nullptr);
-    window->setSize(QSizeF(400, 300), false);
     const auto shapeOf = [window] {
         QImage image(int(window->getwidth()), int(window->getheight()), QImage::Format_ARGB32);
         image.fill(Qt::transparent);
