@@ -196,8 +196,8 @@ TEST_F(BY2BackgroundTest, AColourBackgroundOnBY2IsStoredUnderEveryOtherLayer)
     EXPECT_EQ(sink.calls[0].devices.first().subCmd, 2);
 }
 
-// The second-generation and short names of the logo and background switches show and hide
-// the same layers as the operations they stand for.
+// The second-generation and short names of the OSD, logo and background switches show and
+// hide the same layers as the operations they stand for.
 class LayerSwitchNames : public KovraBackgroundTest
 {};
 
@@ -212,26 +212,34 @@ TEST_F(LayerSwitchNames, EachNameShowsOrHidesTheStoredLayersOfItsKind)
     ASSERT_NE(control, nullptr);
     control->setLogoImageList({file});
     control->setBkgImageList({file});
+    control->setOsdImageList({file}); // image type 0: a picture
+    StateModel::DeviceControlDataModel::getInstance()->setSigCurSelDevice(device);
     StateModel::ImageControlData layer;
     layer.setOsdSwitch(true);
     layer.setImageNo(1);
     scene()->setLogoControlDataList({layer});
     scene()->setBkgControlDataList({layer});
+    scene()->setOsdControlDataList({layer});
 
     using Op = void (WindowItemManager::*)();
     struct Row
     {
         const char *what;
         int kind;
+        Programming::OSD_TYPE type;
         Op open, close;
     };
     const Row rows[] = {
-        {"logo, second generation", WindowItemManager::kLogoKind, &WindowItemManager::openLogo2_0,
-         &WindowItemManager::closeLogo2_0},
-        {"logo, short", WindowItemManager::kLogoKind, &WindowItemManager::openLogo, &WindowItemManager::closeLogo},
-        {"background, second generation", WindowItemManager::kBkgKind, &WindowItemManager::openBkg2_0,
-         &WindowItemManager::closeBkg2_0},
-        {"background, short", WindowItemManager::kBkgKind, &WindowItemManager::openBG, &WindowItemManager::closeBG},
+        {"OSD, second generation", WindowItemManager::kOsdKind, Programming::OSD_TYPE_PICTURE,
+         &WindowItemManager::openOsd2_0, &WindowItemManager::closeOsd2_0},
+        {"logo, second generation", WindowItemManager::kLogoKind, Programming::OSD_TYPE_LOGO,
+         &WindowItemManager::openLogo2_0, &WindowItemManager::closeLogo2_0},
+        {"logo, short", WindowItemManager::kLogoKind, Programming::OSD_TYPE_LOGO, &WindowItemManager::openLogo,
+         &WindowItemManager::closeLogo},
+        {"background, second generation", WindowItemManager::kBkgKind, Programming::OSD_TYPE_BKG,
+         &WindowItemManager::openBkg2_0, &WindowItemManager::closeBkg2_0},
+        {"background, short", WindowItemManager::kBkgKind, Programming::OSD_TYPE_BKG, &WindowItemManager::openBG,
+         &WindowItemManager::closeBG},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
@@ -239,10 +247,9 @@ TEST_F(LayerSwitchNames, EachNameShowsOrHidesTheStoredLayersOfItsKind)
         const auto shown = manager()->getItemListByType(row.kind);
         ASSERT_EQ(shown.size(), 1u);
         const auto *item = static_cast<OSDItem *>(shown.front());
-        EXPECT_EQ(item->getOsdType(), row.kind == WindowItemManager::kLogoKind ? Programming::OSD_TYPE_LOGO
-                                                                                : Programming::OSD_TYPE_BKG);
-        if (row.kind == WindowItemManager::kLogoKind)
-            EXPECT_EQ(item->getwidth(), 64) << "a logo has its picture's size";
+        EXPECT_EQ(item->getOsdType(), row.type);
+        if (row.kind != WindowItemManager::kBkgKind)
+            EXPECT_EQ(item->getwidth(), 64) << "the layer has its picture's size";
         (manager()->*row.close)();
         EXPECT_TRUE(manager()->getItemListByType(row.kind).empty());
     }
