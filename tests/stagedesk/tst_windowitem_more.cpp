@@ -419,9 +419,9 @@ TEST_F(WindowItemMore, TheTitleAndTheSignalNameAreWrittenInTheInterfaceLanguages
     plugins.setSettings(nullptr);
 }
 
-// drawShape gives the whole window cut out by its shape, opaque inside; a window without
-// a shape draws nothing.
-TEST_F(WindowItemMore, DrawShapeGivesTheWindowCutOutByItsShapeAtFullSize)
+// drawShape gives the whole window cut out by its shape, opaque inside, and leaves the
+// paint's cached picture alone; a window without a shape draws nothing.
+TEST_F(WindowItemMore, DrawShapeGivesTheWindowCutOutByItsShapeWithoutTouchingTheCache)
 {
     GraphicsScene scene;
     WindowItem *window = freeWindow(scene, QSizeF(400, 300));
@@ -435,11 +435,15 @@ TEST_F(WindowItemMore, DrawShapeGivesTheWindowCutOutByItsShapeAtFullSize)
         return image;
     };
 
-    EXPECT_EQ(shapeOf(), [] { QImage blank(400, 300, QImage::Format_ARGB32); blank.fill(Qt::transparent); return blank; }())
-        << "no shape, nothing drawn";
+    QImage blank(400, 300, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    EXPECT_EQ(shapeOf(), blank) << "no shape, nothing drawn";
 
     window->setPolygonType(5); // diamond
+    QSignalSpy rebuilt(window, &WindowItem::signal_windowShapeImageChanged);
     const QImage diamond = shapeOf();
+    EXPECT_EQ(rebuilt.count(), 0);
+    EXPECT_TRUE(window->getWindowShapeImage().isNull()) << "nothing cached";
     const auto alphaAt = [&diamond](double x, double y) {
         return qAlpha(diamond.pixel(int(diamond.width() * x), int(diamond.height() * y)));
     };
