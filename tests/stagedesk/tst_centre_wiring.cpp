@@ -258,7 +258,6 @@ TEST_F(CanvasReports, AReadBackResumesTheDeviceChangeCheckWhenItsReadEnds)
     select({a});
     start();
     LumeoCore::Internal::MainWindow window(nullptr, nullptr);
-    configure = std::make_unique<IConfigure>(&window);
     window.startCheckHWDataChanged();
     ASSERT_TRUE(window.isChecking());
     const auto answer = [&a](int dataType) {
@@ -288,7 +287,4 @@ TEST_F(CanvasReports, AReadBackResumesTheDeviceChangeCheckWhenItsReadEnds)
     answer(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE);
     EXPECT_TRUE(window.isChecking());
     EXPECT_FALSE(progress->isVisible());
-
-    // The window goes before the fixture's facade: give the facade no window.
-    configure = std::make_unique<IConfigure>(nullptr);
 }
