@@ -3,6 +3,7 @@
 #include "../statemodel/statemodelfixture.h"
 
 #include <graphicsscene.h>
+#include <osditem.h>
 #include <windowitemmanager.h>
 
 #include <combinedevicedata.h>
@@ -10,6 +11,7 @@
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
+#include <imagefiledata.h>
 #include <scenesdatamodel.h>
 #include <stitchingwindow.h>
 
@@ -192,4 +194,64 @@ TEST_F(BY2BackgroundTest, AColourBackgroundOnBY2IsStoredUnderEveryOtherLayer)
     ASSERT_EQ(sink.calls.size(), 1);
     EXPECT_EQ(int(sink.calls[0].devices.first().masterCmd), 46);
     EXPECT_EQ(sink.calls[0].devices.first().subCmd, 2);
+}
+
+// The second-generation and short names of the OSD, logo and background switches show and
+// hide the same layers as the operations they stand for.
+class LayerSwitchNames : public KovraBackgroundTest
+{};
+
+TEST_F(LayerSwitchNames, EachNameShowsOrHidesTheStoredLayersOfItsKind)
+{
+    StateModel::ImageFileData file;
+    file.setImageIndex(1);
+    file.setBIsAvailable(true);
+    file.setImageSize(QSize(64, 32));
+    StateModel::DeviceControlData *control =
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    control->setLogoImageList({file});
+    control->setBkgImageList({file});
+    control->setOsdImageList({file}); // image type 0: a picture
+    StateModel::DeviceControlDataModel::getInstance()->setSigCurSelDevice(device);
+    StateModel::ImageControlData layer;
+    layer.setOsdSwitch(true);
+    layer.setImageNo(1);
+    scene()->setLogoControlDataList({layer});
+    scene()->setBkgControlDataList({layer});
+    scene()->setOsdControlDataList({layer});
+
+    using Op = void (WindowItemManager::*)();
+    struct Row
+    {
+        const char *what;
+        int kind;
+        Programming::OSD_TYPE type;
+        Op open, close;
+    };
+    const Row rows[] = {
+        {"OSD, second generation", WindowItemManager::kOsdKind, Programming::OSD_TYPE_PICTURE,
+         &WindowItemManager::openOsd2_0, &WindowItemManager::closeOsd2_0},
+        {"logo, second generation", WindowItemManager::kLogoKind, Programming::OSD_TYPE_LOGO,
+         &WindowItemManager::openLogo2_0, &WindowItemManager::closeLogo2_0},
+        {"logo, short", WindowItemManager::kLogoKind, Programming::OSD_TYPE_LOGO, &WindowItemManager::openLogo,
+         &WindowItemManager::closeLogo},
+        {"background, second generation", WindowItemManager::kBkgKind, Programming::OSD_TYPE_BKG,
+         &WindowItemManager::openBkg2_0, &WindowItemManager::closeBkg2_0},
+        {"background, short", WindowItemManager::kBkgKind, Programming::OSD_TYPE_BKG, &WindowItemManager::openBG,
+         &WindowItemManager::closeBG},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        (manager()->*row.open)();
+        const auto shown = manager()->getItemListByType(row.kind);
+        ASSERT_EQ(shown.size(), 1u);
+        const auto *item = static_cast<OSDItem *>(shown.front());
+        EXPECT_EQ(item->getOsdType(), row.type);
+        if (row.kind != WindowItemManager::kBkgKind)
+            EXPECT_EQ(item->getwidth(), 64) << "the layer has its picture's size";
+        (manager()->*row.close)();
+        EXPECT_TRUE(manager()->getItemListByType(row.kind).empty());
+    }
+    EXPECT_TRUE(sink.calls.isEmpty()) << "showing stored layers writes nothing";
 }

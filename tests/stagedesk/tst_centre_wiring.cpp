@@ -13,6 +13,8 @@
 #include <tooldeskplugin.h>
 #include <tooldeskwidgetmanager.h>
 #include <windowitemmanager.h>
+#include <mainwindow.h>
+#include <resultmodel.h>
 
 #include <customwindowbase.h>
 #include <exporttextimage.h>
@@ -246,4 +248,43 @@ TEST_F(CanvasReports, AFirstGenerationTextLayerOpensTheTextEditorWhoseExportLand
     EXPECT_EQ(switched.count(), 1);
     EXPECT_EQ(managerOf(centre->pvwContainer())->getItemListByType(WindowItemManager::kOsdKind).size(), 1u);
     editors[0]->window()->close();
+}
+
+// Reading a layer back pauses the main window's device-change check; the centre resumes it
+// when the read's own result arrives, and not on any other result.
+TEST_F(CanvasReports, AReadBackResumesTheDeviceChangeCheckWhenItsReadEnds)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    start();
+    LumeoCore::Internal::MainWindow window(nullptr, nullptr);
+    window.startCheckHWDataChanged();
+    ASSERT_TRUE(window.isChecking());
+    const auto answer = [&a](int dataType) {
+        StateModel::ST_ResultData r;
+        r.dataType = dataType;
+        r.operationType = 0; // a read
+        r.success = true;
+        r.notifyType = -1;
+        r.device = a;
+        emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(true, {r});
+    };
+
+    OSDItem *background = layer(centre->pvwContainer(), WindowItemManager::kBkgKind, 2, &a);
+    sink.calls.clear();
+    background->slot_readBackOsdInfo();
+    EXPECT_FALSE(window.isChecking());
+    ASSERT_EQ(sink.calls.size(), 1);
+    EXPECT_EQ(sink.calls[0].kind, QStringLiteral("read"));
+    EXPECT_EQ(int(sink.calls[0].devices.first().masterCmd), int(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE));
+    Dialog_Processing *progress = centre->processingDialog();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+
+    answer(CommonType::SYSMDL_DATA_INPUT_RESOLUTION);
+    EXPECT_FALSE(window.isChecking()) << "another read's result leaves the check paused";
+    EXPECT_TRUE(progress->isVisible());
+    answer(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE);
+    EXPECT_TRUE(window.isChecking());
+    EXPECT_FALSE(progress->isVisible());
 }

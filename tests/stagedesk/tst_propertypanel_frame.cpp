@@ -37,6 +37,8 @@
 #include <vector>
 #include <QTest>
 #include <QToolButton>
+#include <QMap>
+#include <QPair>
 #include <QTranslator>
 
 using namespace StageDeskTest;
@@ -782,4 +784,52 @@ TEST_F(PanelTest, EveryPageKeepsItsCaptionsWholeInBothLanguages)
         QCoreApplication::removeTranslator(&panelTexts);
     }
     qApp->setStyleSheet(QString());
+}
+
+namespace {
+
+// A catalogue with one entry per (context, text).
+class Catalogue : public QTranslator
+{
+public:
+    QMap<QPair<QString, QString>, QString> entries;
+    bool isEmpty() const override { return entries.isEmpty(); }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return entries.value({QLatin1String(context), QLatin1String(source)});
+    }
+};
+
+} // namespace
+
+// After a language change the page names come from the panel's own context and the window
+// title's word from the window's context; the same words in other contexts change nothing.
+TEST_F(PanelTest, ALanguageChangeTakesThePageNamesFromThePanelsContext)
+{
+    WindowItem *window = prepareWindow();
+    selectItems({window});
+    ASSERT_EQ(panel->tabButtons().size(), 3);
+    Catalogue catalogue;
+    catalogue.entries = {{{"PropertyFrame", "Layout"}, "Disposition"},
+                         {{"PropertyFrame", "ImageQuality"}, "Qualite"},
+                         {{"PropertyFrame", "Advance"}, "Avance"},
+                         {{"WindowWidgetTranslate", "Layer"}, "Couche"},
+                         {{"PropertyFrame", "Layer"}, "wrong context"},
+                         {{"LayoutPropertyWidget", "Layout"}, "wrong context"},
+                         {{"StageDeskTranslate", "ImageQuality"}, "wrong context"}};
+    QCoreApplication::installTranslator(&catalogue);
+    QCoreApplication::processEvents();
+    QStringList tabs;
+    for (QPushButton *b : panel->tabButtons())
+        tabs.append(b->text());
+    EXPECT_EQ(tabs, (QStringList{"Disposition", "Qualite", "Avance"}));
+    EXPECT_EQ(panel->titleName().trimmed(), "Couche1");
+
+    QCoreApplication::removeTranslator(&catalogue);
+    QCoreApplication::processEvents();
+    tabs.clear();
+    for (QPushButton *b : panel->tabButtons())
+        tabs.append(b->text());
+    EXPECT_EQ(tabs, (QStringList{"Layout", "ImageQuality", "Advance"}));
+    EXPECT_EQ(panel->titleName().trimmed(), "Layer1");
 }

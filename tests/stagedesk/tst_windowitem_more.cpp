@@ -18,14 +18,22 @@
 #include <outputmosaicinfo.h>
 #include <scenesdatamodel.h>
 
+#include <iconfigure.h>
+#include <pluginmanager.h>
+
 #include <QAction>
 #include <QGraphicsOpacityEffect>
 #include <QIcon>
 #include <QImage>
+#include <QMap>
 #include <QMenu>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QSet>
+#include <QSettings>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -109,6 +117,17 @@ protected:
         StateModel::DeviceControlDataModel::getInstance()->setCurSelSiganl(info);
         StateModel::DeviceControlDataModel::getInstance()->setEmSigEffectiveType(
             CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
+    }
+    // One window of the input on a free-position canvas, at the given size.
+    WindowItem *freeWindow(GraphicsScene &scene, QSizeF size, const QString &inputName = QStringLiteral("DVI1"))
+    {
+        capability({{"AnyPositionWindow", "true"}});
+        const StateModel::InputPropertyData plain = inputRecord(3, 1, 1, QSize(1920, 1080), 1, inputName);
+        select({addDevice(QStringLiteral("COM1"), {plain})}, plain);
+        WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 7680, 4320));
+        if (window)
+            window->setSize(size, false);
+        return window;
     }
     static StateModel::CombineSourceData combined(const QString &name, int groupNo,
                                                   const QList<QPair<DeviceBaseInfo, StateModel::InputInfo>> &members)
@@ -284,14 +303,9 @@ bool isWhite(const QImage &image, QPointF share)
 
 TEST_F(WindowItemMore, AShapedWindowIsDrawnCutOutByItsShapeAndPlainAgainAfterAReset)
 {
-    capability({{"AnyPositionWindow", "true"}});
-    const StateModel::InputPropertyData plain = inputRecord(3, 1, 1, QSize(1920, 1080));
-    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), {plain});
-    select({device}, plain);
     GraphicsScene scene;
-    WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 7680, 4320));
+    WindowItem *window = freeWindow(scene, QSizeF(400, 400));
     ASSERT_NE(window, nullptr);
-    window->setSize(QSizeF(400, 400), false);
     QSignalSpy rebuilt(window, &WindowItem::signal_windowShapeImageChanged);
     const QPointF bottomCorner(0.01, 0.99), middle(0.5, 0.5), offDiagonal(0.2, 0.2);
 
@@ -326,18 +340,124 @@ TEST_F(WindowItemMore, AShapedWindowIsDrawnCutOutByItsShapeAndPlainAgainAfterARe
 // lies over the shape as on any window.
 TEST_F(WindowItemMore, AShapedWindowShowsItsTitleBarOnlyUnderThePointer)
 {
-    capability({{"AnyPositionWindow", "true"}});
-    const StateModel::InputPropertyData plain = inputRecord(3, 1, 1, QSize(1920, 1080));
-    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), {plain});
-    select({device}, plain);
     GraphicsScene scene;
-    WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 7680, 4320));
+    WindowItem *window = freeWindow(scene, QSizeF(400, 400));
     ASSERT_NE(window, nullptr);
-    window->setSize(QSizeF(400, 400), false);
     window->setPolygonType(2); // round
     const QPoint titleBar(200, 8); // inside the circle, in the title bar's band
     EXPECT_NE(QColor(paintWindow(window).pixel(titleBar)), window->titleColor());
     EXPECT_EQ(QColor(paintWindow(window, QStyle::State_MouseOver).pixel(titleBar)), window->titleColor());
+}
+
+// Keeps the family of every text drawn, and nothing else.
+class TextFontEngine : public QPaintEngine
+{
+public:
+    TextFontEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawTextItem(const QPointF &, const QTextItem &text) override { fonts.insert(text.text(), text.font().family()); }
+    Type type() const override { return User; }
+    QMap<QString, QString> fonts;
+};
+
+class TextFontDevice : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return &engine; }
+    mutable TextFontEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight:
+            return 400;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+};
+
+TEST_F(WindowItemMore, TheTitleAndTheSignalNameAreWrittenInTheInterfaceLanguagesFontFamily)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("user.ini")), QSettings::IniFormat);
+    Bx::ExtensionSystem::PluginManager plugins;
+    plugins.setSettings(&settings);
+    GraphicsScene scene;
+    WindowItem *window = freeWindow(scene, QSizeF(400, 400), QStringLiteral("Camera"));
+    ASSERT_NE(window, nullptr);
+    const QString title = window->getWindowTitle(), name = window->getSignalShowName();
+    ASSERT_FALSE(name.isEmpty());
+
+    const QPair<const char *, const char *> rows[] = {{"", "Helvetica"}, {"zh_CN", "PingFangSC-Regular"}, {"en", "Helvetica"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.first);
+        IConfigure::setOverrideLanguage(QLatin1String(row.first));
+        TextFontDevice device;
+        {
+            QPainter painter(&device);
+            QStyleOptionGraphicsItem option;
+            window->paint(&painter, &option, nullptr);
+        }
+        const QMap<QString, QString> &fonts = device.engine.fonts;
+        EXPECT_EQ(fonts.value(title), QLatin1String(row.second)) << "title " << title.toStdString();
+        EXPECT_EQ(fonts.value(name), QLatin1String(row.second)) << "signal name " << name.toStdString();
+    }
+    IConfigure::setOverrideLanguage(QString());
+    plugins.setSettings(nullptr);
+}
+
+// drawShape gives the whole window cut out by its shape, opaque inside, and leaves the
+// paint's cached picture alone; a window without a shape draws nothing.
+TEST_F(WindowItemMore, DrawShapeGivesTheWindowCutOutByItsShapeWithoutTouchingTheCache)
+{
+    GraphicsScene scene;
+    WindowItem *window = freeWindow(scene, QSizeF(400, 300));
+    ASSERT_NE(window, nullptr);
+    const auto shapeOf = [window] {
+        QImage image(int(window->getwidth()), int(window->getheight()), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        window->drawShape(&painter, &option);
+        return image;
+    };
+
+    QImage blank(400, 300, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    EXPECT_EQ(shapeOf(), blank) << "no shape, nothing drawn";
+
+    window->setPolygonType(5); // diamond
+    QSignalSpy rebuilt(window, &WindowItem::signal_windowShapeImageChanged);
+    const QImage diamond = shapeOf();
+    EXPECT_EQ(rebuilt.count(), 0);
+    EXPECT_TRUE(window->getWindowShapeImage().isNull()) << "nothing cached";
+    const auto alphaAt = [&diamond](double x, double y) {
+        return qAlpha(diamond.pixel(int(diamond.width() * x), int(diamond.height() * y)));
+    };
+    EXPECT_EQ(alphaAt(0.5, 0.5), 255);
+    EXPECT_EQ(alphaAt(0.5, 0.1), 255) << "the top point is inside";
+    EXPECT_EQ(alphaAt(0.1, 0.1), 0) << "a corner is outside";
+    EXPECT_EQ(alphaAt(0.9, 0.9), 0);
+    EXPECT_EQ(alphaAt(0.05, 0.5), 255) << "the left point reaches the window's edge";
+    QSet<QRgb> colours;
+    for (int y = 0; y < diamond.height(); y += 7)
+        for (int x = 0; x < diamond.width(); x += 7)
+            if (qAlpha(diamond.pixel(x, y)) == 255)
+                colours.insert(diamond.pixel(x, y));
+    EXPECT_EQ(colours.size(), 1) << "one fill inside the shape";
 }
 
 TEST_F(WindowItemMore, EveryShapeHasADrawnPicture)
