@@ -34,6 +34,7 @@
 #include <tooldesksetwidget.h>
 #include <tooldeskwait.h>
 #include <tooldeskwidgetmanager.h>
+#include <titlebar.h>
 
 #include <devicebookmodel.h>
 #include <devicecontroldata.h>
@@ -63,6 +64,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QFile>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -595,6 +597,61 @@ TEST_F(ChainEndToEnd, UpdatingTwoOfThreeChainedDevicesLoadsExactlyThoseTwoOnceEa
         EXPECT_EQ(arrayOf(chain->readMemory(spaces.value(id), DataAddr, std::size_t(plain.size()))), plain)
             << "device " << id;
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
+TEST_F(ChainEndToEnd, AnUpdatePressedInAReopenedDialogWhileALoadRunsIsRefusedAndTheLoadEndsOnItsOwn)
+{
+    QTemporaryDir settingsDir, pkg;
+    const QByteArray plain = pattern(64 * 1024, 6);
+    ASSERT_TRUE(writePackage(settingsDir.path(), pkg.path(), chain->config().identity.modelId, plain));
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    PackageChooser chooser(pkg.path());
+    FlashChooser::setInstance(&chooser);
+    const auto openAndBrowse = [&]() -> FrimWare_Upgrade * {
+        QTest::mouseClick(system->button(QStringLiteral("Upgrade")), Qt::LeftButton);
+        FrimWare_Upgrade *dialog = system->upgrade();
+        // The package is checked against the model the version read found.
+        if (!dialog || !waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000))
+            return nullptr;
+        QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+        return dialog;
+    };
+    QPointer<FrimWare_Upgrade> first = openAndBrowse();
+    ASSERT_FALSE(first.isNull());
+    ASSERT_EQ(first->packagePath(), pkg.path());
+
+    const std::size_t before = chain->requests().size();
+    {
+        ModalAnswer answer({ModalAction::click(QStringLiteral("OK")), ModalAction::click(QStringLiteral("OK"))}, 180000);
+        QTest::mouseClick(first->updateButton(), Qt::LeftButton);
+        ASSERT_TRUE(first->isUpdating());
+        // The operator closes the dialog by its title bar, opens Upgrade again and presses Update.
+        auto *titleBar = first->findChild<Bx::Widgets::TitleBar *>();
+        ASSERT_NE(titleBar, nullptr);
+        QTest::mouseClick(titleBar->titleButton(4), Qt::LeftButton);
+        FrimWare_Upgrade *second = openAndBrowse();
+        FlashChooser::setInstance(nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(first.isNull()) << "the closed dialog is replaced";
+        ASSERT_EQ(second->packagePath(), pkg.path());
+        QTest::mouseClick(second->updateButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 180000));
+        EXPECT_TRUE(answer.texts(0).contains(
+            QStringLiteral("A firmware update is still running, please wait until it ends!")))
+            << answer.texts(0).join(' ').toStdString();
+        EXPECT_TRUE(answer.texts(1).contains(QStringLiteral("Update device successful！")))
+            << answer.texts(1).join(' ').toStdString();
+        EXPECT_FALSE(second->isUpdating());
+    }
+    FlashChooser::setInstance(nullptr);
+
+    // The first load alone reached the chain: every device loaded once.
+    QMap<int, int> starts;
+    const auto requests = chain->requests();
+    for (std::size_t i = before; i < requests.size(); ++i)
+        if (requests[i].head.address == DataAddr && !requests[i].registerData.empty())
+            ++starts[requests[i].head.destination];
+    EXPECT_EQ(starts, (QMap<int, int>{{0, 1}, {1, 1}, {2, 1}}));
 }
 
 namespace {
