@@ -1131,6 +1131,12 @@ TEST_F(SettingsEndToEnd, ASelfDefinedSizeTypedAndConfirmedByOkIsWhatTheDeviceHol
     OutputResolutionFrame *frame = typeSelfDefinedSize(page, 1600, 900);
     ASSERT_NE(frame, nullptr);
     Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    // 60 Hz picked from the description's self-defined rates by typing it.
+    ComboBoxEx *rates = frame->comboBox_customHz;
+    ASSERT_GT(rates->count(), 1) << "the description's self-defined rates";
+    rates->setFocus();
+    QTest::keyClicks(rates, QStringLiteral("60"));
+    ASSERT_EQ(rates->currentText(), QStringLiteral("60"));
     shoot(dialog, "self-defined");
 
     QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
@@ -1146,6 +1152,7 @@ TEST_F(SettingsEndToEnd, ASelfDefinedSizeTypedAndConfirmedByOkIsWhatTheDeviceHol
     EXPECT_EQ(held.getInputSourceType(), 1) << "a custom resolution";
     EXPECT_EQ(held.getResWActive(), 1600);
     EXPECT_EQ(held.getResHActive(), 900);
+    EXPECT_EQ(held.getFramerate(), 6000);
 }
 
 TEST_F(SettingsEndToEnd, ASelfDefinedSizeBeyondTheOutputIsCorrectedAndNotWritten)

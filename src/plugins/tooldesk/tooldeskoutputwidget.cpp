@@ -103,6 +103,9 @@ void TooldeskOutputWidget::setOutPutInterfaceData(QList<StateModel::EveryTimingD
 
 void TooldeskOutputWidget::setOutPutXMLInfo(InputSourceXMLInfo info)
 {
+    // The self-defined rates come first: showing the device's state picks one of them.
+    if (m_pResolution)
+        m_pResolution->setSelfDifineHz(info.RefresRate);
     if (m_pResolutionModel)
         m_pResolutionModel->setOutPutXMLInfo(info);
 }
