@@ -422,6 +422,9 @@ def build(model, version, country):
     ])
 
     dual = k4 or outputs >= 4
+    # The models read through the compact resolution record set their output rate per
+    # preset; on them the page keeps the preset layout, so no self-defined choice is offered.
+    per_preset_rate = family == 'VC5' or model['name'] in ('W2270', 'WB21', 'W2170m')
     max_w = 4096 if k4 else 3840
     max_h = 2160
     groups['outputProperty'] = OrderedDict([
@@ -435,8 +438,8 @@ def build(model, version, country):
         ('MaxWidthValueResolution', max_w), ('MinWidthValueResolution', 640),
         ('MaxHeigthValueResolution', max_h), ('MinHeigthValueResolution', 480),
         ('IsSupportOutputScreenShow', True), ('IsSupportOutputResolutionSet', True),
-        ('IsSupportOutputPresetCustom', True), ('IsOnlySupportOutputRate', False),
-        ('IsSupportPresetOutputRate', True),
+        ('IsSupportOutputPresetCustom', not per_preset_rate), ('IsOnlySupportOutputRate', False),
+        ('IsSupportPresetOutputRate', per_preset_rate),
         ('SupportRename', has['output_iq']), ('IsSupportBrightRGB', has['output_iq']),
         ('IsSupportGamma', has['output_iq']),
         ('SupportTimingSettings', has['timing']), ('SupportDrawFrame', g('drawFrame', False)),

@@ -733,7 +733,7 @@ TEST_F(SettingsEndToEnd, AnOutputResolutionAndScreenWidthConfirmedByOkLandInTheD
     ASSERT_TRUE(size.hasMatch()) << resolution->currentText().toStdString();
     const int width = size.captured(1).toInt(), height = size.captured(2).toInt();
 
-    // The screen's width, typed into its box; this model sizes its screens by the output.
+    // The screen's width, typed into its box.
     SpinBoxEx *screenWidth = frame->defalut_width->spinBox();
     const int typed = qBound(screenWidth->minimum(), width / 2, screenWidth->maximum());
     screenWidth->setFocus();
@@ -762,7 +762,7 @@ TEST_F(SettingsEndToEnd, AnOutputResolutionAndScreenWidthConfirmedByOkLandInTheD
 
     // The device holds the resolution.
     StateModel::OutputPropertyData held;
-    ASSERT_TRUE(OrinCommonTransform::bytesToMVRResolution(&held, memory(0x13041400, 16)));
+    ASSERT_TRUE(OrinCommonTransform::bytesToResolution(&held, memory(0x13040000, 256)));
     EXPECT_EQ(held.getResWActive(), width);
     EXPECT_EQ(held.getResHActive(), height);
 
@@ -780,7 +780,7 @@ TEST_F(SettingsEndToEnd, AnOutputResolutionAndScreenWidthConfirmedByOkLandInTheD
     QList<StateModel::OutputInfo> rects;
     mosaic.getOutputInfoList(rects);
     ASSERT_FALSE(rects.isEmpty());
-    EXPECT_EQ(rects.first().getSize(), QSize(width, height)) << "the screen follows the output on this model";
+    EXPECT_EQ(rects.first().getSize(), QSize(typed, height)) << "the screen keeps the typed width";
 }
 
 TEST_F(SettingsEndToEnd, AnEdidExportThatCannotBeWrittenFailsAtOnce)
@@ -1156,49 +1156,83 @@ TEST_F(Zw38EndToEnd, TheInputDialogOpensWithoutABandwidthBoxAndRefusesARateTooHi
 }
 
 namespace {
-// The WF7L described without output rates per preset: such a device keeps the page in its
-// preset layout, so only without them can the operator choose a self-defined resolution.
-class SelfDefinedOutputEndToEnd : public SettingsEndToEnd
+// Opens the Output dialog, clicks "Self Defined" and types a width and height the way an
+// operator does (nothing reports the boxes: OK has to take them).
+OutputResolutionFrame *typeSelfDefinedSize(Tooldesk::TooldeskSetWidget *page, int width, int height)
 {
-protected:
-    QString devicesFolder() override
-    {
-        const QDir shipped(QStringLiteral(LUMEO_DEVICES_DIR));
-        for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
-            QFile in(shipped.filePath(name));
-            if (!in.open(QIODevice::ReadOnly))
-                return QString();
-            QByteArray text = in.readAll();
-            if (name.startsWith(QLatin1String("WF7L_V2.0")))
-                text.replace("IsSupportPresetOutputRate=\"true\"", "IsSupportPresetOutputRate=\"false\"");
-            QFile out(folder.filePath(name));
-            if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
-                return QString();
-        }
-        return folder.path();
-    }
-    QTemporaryDir folder;
-};
-} // namespace
-
-TEST_F(SelfDefinedOutputEndToEnd, AClickOnSelfDefineChecksItAndShowsTheSizeRows)
-{
-    QList<DeviceBaseInfo> list{device};
-    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
     clickTool(page, QStringLiteral("Output"));
     Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
-    ASSERT_NE(dialog, nullptr);
-    OutputResolutionFrame *frame = dialog->resolutionPage();
-    ASSERT_NE(frame, nullptr);
+    OutputResolutionFrame *frame = dialog ? dialog->resolutionPage() : nullptr;
+    if (!frame)
+        return nullptr;
     RadioButtonEx *custom = frame->radioButton_customize;
-    ASSERT_TRUE(custom->isVisibleTo(dialog));
+    EXPECT_TRUE(custom->isVisibleTo(dialog));
     QTest::mouseClick(custom, Qt::LeftButton, {}, QPoint(8, custom->height() / 2));
-    ASSERT_TRUE(custom->isChecked());
+    EXPECT_TRUE(custom->isChecked());
     EXPECT_FALSE(frame->radioButton_preset->isChecked());
     EXPECT_TRUE(frame->cudtom_width->isVisibleTo(dialog));
     EXPECT_FALSE(frame->comboBox_resolution->isVisibleTo(dialog));
+    for (const auto &[box, value] :
+         {std::pair<SliderWithSpinWidget *, int>{frame->cudtom_width, width}, {frame->custom_height, height}}) {
+        SpinBoxEx *spin = box->spinBox();
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::number(value));
+        EXPECT_EQ(box->getSpinBoxValue(), value);
+    }
+    return frame;
+}
+} // namespace
 
+TEST_F(SettingsEndToEnd, ASelfDefinedSizeTypedAndConfirmedByOkIsWhatTheDeviceHolds)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    OutputResolutionFrame *frame = typeSelfDefinedSize(page, 1600, 900);
+    ASSERT_NE(frame, nullptr);
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    // 60 Hz picked from the description's self-defined rates by typing it.
+    ComboBoxEx *rates = frame->comboBox_customHz;
+    ASSERT_GT(rates->count(), 1) << "the description's self-defined rates";
+    rates->setFocus();
+    QTest::keyClicks(rates, QStringLiteral("60"));
+    ASSERT_EQ(rates->currentText(), QStringLiteral("60"));
     shoot(dialog, "self-defined");
+
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")), 5000);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    }
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Set output successful!"));
+    EXPECT_FALSE(dialog->isVisible());
+    StateModel::OutputPropertyData held;
+    ASSERT_TRUE(OrinCommonTransform::bytesToResolution(&held, memory(0x13040000, 256)));
+    EXPECT_EQ(held.getInputSourceType(), 1) << "a custom resolution";
+    EXPECT_EQ(held.getResWActive(), 1600);
+    EXPECT_EQ(held.getResHActive(), 900);
+    EXPECT_EQ(held.getFramerate(), 6000);
+}
+
+TEST_F(SettingsEndToEnd, ASelfDefinedSizeBeyondTheOutputIsCorrectedAndNotWritten)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    OutputResolutionFrame *frame = typeSelfDefinedSize(page, 3840, 2160);
+    ASSERT_NE(frame, nullptr);
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    const QByteArray before = memory(0x13040000, 256);
+    const std::size_t sent = chain->requests().size();
+    ModalAnswer boxes(ModalAction::click(QStringLiteral("Ok")), 5000);
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return boxes.answeredCount() == 1; }, 5000));
+    EXPECT_TRUE(boxes.texts(0).join(' ').contains(QStringLiteral("Nothing was written"))) << boxes.texts(0).join(' ').toStdString();
+    EXPECT_TRUE(dialog->isVisible()) << "the corrected size stays to be checked";
+    EXPECT_LT(qint64(frame->cudtom_width->getSpinBoxValue()) * frame->custom_height->getSpinBoxValue(), 3840 * 2160);
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(writesSince(*chain, sent), 0u);
+    EXPECT_EQ(memory(0x13040000, 256), before);
 }
 
 TEST_F(SettingsEndToEnd, AnInputPickedInTheBackgroundCaptureListIsCapturedIntoTheDevice)

@@ -6,6 +6,7 @@
 #include <outputinterfaceset.h>
 #include <outputresolutionframe.h>
 #include <outputresolutionmodel.h>
+#include <radiobuttonex.h>
 
 #include <QTabWidget>
 
@@ -102,6 +103,9 @@ void TooldeskOutputWidget::setOutPutInterfaceData(QList<StateModel::EveryTimingD
 
 void TooldeskOutputWidget::setOutPutXMLInfo(InputSourceXMLInfo info)
 {
+    // The self-defined rates come first: showing the device's state picks one of them.
+    if (m_pResolution)
+        m_pResolution->setSelfDifineHz(info.RefresRate);
     if (m_pResolutionModel)
         m_pResolutionModel->setOutPutXMLInfo(info);
 }
@@ -142,15 +146,18 @@ void TooldeskOutputWidget::setAOIData(bool enable, QRect area)
         m_pAoi->setAOIData(enable, area);
 }
 
-void TooldeskOutputWidget::applyCurrentPage()
+bool TooldeskOutputWidget::applyCurrentPage()
 {
     if (!tabWidget())
-        return;
-    if (m_pResolution && currentPage() == m_pResolution)
-        m_pResolution->slot_OnApplyButtonClicked(false);
+        return true;
+    // Only a self-defined size the page refused keeps the dialog open; the page said why.
+    if (m_pResolution && currentPage() == m_pResolution && !m_pResolution->sendingInfoData()
+        && m_pResolution->radioButton_customize->isChecked())
+        return false;
     // The interface page keeps its edits until applied; it signals nothing itself.
     if (m_pInterface && currentPage() == m_pInterface)
         emit signal_sendTimingOutPut(m_pInterface->getCurrentSelectTimingData());
+    return true;
 }
 
 } // namespace Tooldesk
