@@ -87,7 +87,7 @@ struct Upgrade : ::testing::Test
     void fillTable(FrimWare_Upgrade &dialog, int model)
     {
         QMap<QString, StateModel::UpdateProgramr> map;
-        const QList<QPair<int, QString>> list{{0, "1.0.3.7."}, {3, ""}, {10, "2.1."}};
+        const QList<QPair<int, QString>> list{{0, "1.0.3.7."}, {3, ""}, {10, "2.1.a.10"}};
         map.insert("dev-1", programs(list));
         map.insert("dev-2", programs(list));
         map.insert("dev-3", programs(list));
@@ -163,6 +163,7 @@ TEST_F(Upgrade, TheTableShowsEveryDevicesProgramVersionsAllSelected)
     EXPECT_EQ(dialog.tableView()->columnWidth(5), 130);
     EXPECT_EQ(cell(dialog, 1, 3), "  V1.0.3.7");
     EXPECT_EQ(cell(dialog, 2, 4), "  "); // an empty version loses its "V"
+    EXPECT_EQ(cell(dialog, 3, 5), "  V2.1.a.10") << "a version as the device reader gives it keeps its last digit";
     EXPECT_EQ(dialog.selectedRows(), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(ids(dialog), (QVector<int>{0, 1, 2}));
     EXPECT_FALSE(dialog.isMultipleSelectionUpdate());

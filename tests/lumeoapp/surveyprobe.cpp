@@ -211,7 +211,8 @@ private:
             if (isIdentifier(text))
                 note(name, w, QStringLiteral("identifier %1").arg(quoted));
             const QRect area(w->mapTo(window, QPoint(0, 0)) * ratio, w->size() * ratio);
-            const double c = textContrast(shot, area);
+            // A disabled control is drawn dim on purpose.
+            const double c = w->isEnabled() ? textContrast(shot, area) : 21.0;
             if (c < 3.0)
                 fault(name, w, QStringLiteral("contrast %1 for %2").arg(c, 0, 'f', 2).arg(quoted));
         }

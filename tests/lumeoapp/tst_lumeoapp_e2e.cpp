@@ -290,12 +290,16 @@ void expectReadableLooks(const QImage &shot, const QMultiMap<QString, QRect> &pl
     }
 }
 
+// The demo's model, answering as its capability file describes it (versions and board
+// type included), for the tests that need a device and no model in particular.
+const QString kDemoModel = QStringLiteral("YH3_V2.0");
+
 class Emulator
 {
 public:
-    // By default a KovraKi with protocol 2.6 (a model with a shipped capability file),
-    // its registers filled as a populated device's.
-    explicit Emulator(const Installation &inst, bool commands = false, const QString &profile = QStringLiteral("2.6"))
+    // A model name (with its version) or a bare protocol version, which picks that
+    // protocol's generic register image (2.6: a KovraKi, filled as a populated device's).
+    explicit Emulator(const Installation &inst, bool commands = false, const QString &profile = kDemoModel)
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         QStringList args{"--pty-dir", inst.root() + "/serial", "--pty-link", "tty.SLABe2e0", "--no-tcp", "--no-discovery"};
@@ -781,7 +785,7 @@ TEST_F(LumeoE2E, EachToolPageShowsItsOwnStripBesideTheCentreAndTheTree)
     Installation inst(true);
     for (const char *plugin : {"liblumeocore.so", "libnavigation.so", "libstagedesk.so", "libtooldesk.so"})
         ASSERT_TRUE(QFile::exists(inst.root() + "/Lumeo.app/Contents/PlugIns/Lumeo/" + plugin)) << plugin;
-    Emulator emulator(inst); // a KovraKi: its OSD, logo and background lists are supported
+    Emulator emulator(inst); // the demo's YH3: its OSD, logo and background lists are supported
     ASSERT_TRUE(emulator.ready());
     const QString probe = inst.appDir() + "/lumeo-centre-probe";
     ASSERT_TRUE(QFile::copy(QStringLiteral(CENTRE_PROBE_PROGRAM), probe));

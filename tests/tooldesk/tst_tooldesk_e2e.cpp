@@ -527,6 +527,36 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
 }
 
 namespace {
+// The demo's model, emulated from its capability file.
+class DemoModelEndToEnd : public SettingsEndToEnd
+{
+protected:
+    QString modelName() const override { return QStringLiteral("YH3_V2.0"); }
+    QString deviceName(int) const override { return QStringLiteral("YH3-e2e"); }
+};
+} // namespace
+
+TEST_F(DemoModelEndToEnd, UpgradeShowsTheDevicesRemarkVersionAndFirmwareItemVersions)
+{
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Upgrade")), Qt::LeftButton);
+    FrimWare_Upgrade *dialog = system->upgrade();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    QStandardItemModel *table = dialog->versionModel();
+    ASSERT_EQ(table->rowCount(), 2);
+    QStringList header, row;
+    for (int c = 1; c < table->columnCount(); ++c) {
+        header << (table->item(0, c) ? table->item(0, c)->text().trimmed() : QString());
+        row << (table->item(1, c) ? table->item(1, c)->text().trimmed() : QString());
+    }
+    shoot(dialog, "upgrade-yh3");
+    EXPECT_EQ(header.join('|'), "devRemarks|devVersion|MCU Version|FPGA_A Version");
+    EXPECT_EQ(row.join('|'), "YH3 main control|V1.3.20.2|V1.3.14.2|V1.3.15.2");
+    EXPECT_EQ(StateModel::DeviceControlDataModel::getInstance()->getDeviceBoardType(device), 0x04) << "the model's board type";
+}
+
+namespace {
 // Three devices behind one link whose names sort otherwise than their connect ids: the
 // table shows "A-2" (id 1), "B-1" (id 0), "C-3" (id 2).
 class ChainEndToEnd : public SettingsEndToEnd

@@ -166,7 +166,7 @@ enum Sub : qint32 { PlayControl = 0, VolumeState = 1, PlayRoundMode = 2, FrontIn
 
 // SYSMDL_DATA_DEVICE_VERSION
 namespace DeviceVersion {
-enum Sub : qint32 { FirmwareItems = 5 };
+enum Sub : qint32 { BoardType = 4, FirmwareItems = 5, Version = 6 };
 } // namespace DeviceVersion
 
 inline CommonType::ST_CmdType key(CommonType::em_SYSMDL_DATA_TYPE type, qint32 sub)

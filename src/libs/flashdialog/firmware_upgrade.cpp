@@ -479,8 +479,13 @@ void FrimWare_Upgrade::setHWVersionInfo_Ex(StateModel::DeviceBaseInfo device,
         m_pVersion_model->setItem(r, 2, version);
         const QList<StateModel::ProgramInfo> own = it->getProgramInfo();
         for (int i = 0; i < own.size(); ++i) {
-            QString text = "V" + own.at(i).Edition().trimmed();
-            text.chop(1);
+            // The reader joins the bytes without a trailing point; cutting the last
+            // character regardless would cut a digit ("V1.3.14." for 1.3.14.2).
+            QString text = own.at(i).Edition().trimmed();
+            if (text.endsWith(QLatin1Char('.')))
+                text.chop(1);
+            if (!text.isEmpty())
+                text.prepend(QLatin1Char('V'));
             auto *cell = new QStandardItem(m_blank2 + text);
             cell->setToolTip(cell->text());
             m_pVersion_model->setItem(r, 3 + i, cell);

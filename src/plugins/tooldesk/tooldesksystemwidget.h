@@ -129,6 +129,9 @@ private:
     // The devices of the current selection.
     static QList<StateModel::DeviceBaseInfo> selectedDevices();
     void fillUpgradeTable(const StateModel::DeviceBaseInfo &first);
+    // Reads the first of `steps` (version reads) for the devices on `port`, then the rest,
+    // one after the other, and fills the table after the last.
+    void readUpgradeStep(const QString &port, QList<qint32> steps);
     // The facade that reads packages; each load gets a new one of its own.
     Bx::Load::NLoadprogram *packageReader();
     Bx::Load::NLoadprogram *newLoader();

@@ -67,19 +67,36 @@ QList<DeviceBaseInfo> TooldeskSystemWidget::devicesOnPort(const QString &port) c
 
 void TooldeskSystemWidget::slot_upgradeReadVersions(QString port)
 {
+    // The board type and the device version as well as the items, so that the table's
+    // device version column is filled; one read after the other, as the reader keeps one
+    // item queue for all of them.
+    readUpgradeStep(port, {CommandKeys::DeviceVersion::BoardType, CommandKeys::DeviceVersion::Version,
+                           CommandKeys::DeviceVersion::FirmwareItems});
+}
+
+void TooldeskSystemWidget::readUpgradeStep(const QString &port, QList<qint32> steps)
+{
     const QList<DeviceBaseInfo> devices = devicesOnPort(port);
-    if (devices.isEmpty() || !m_pUpgrade)
+    if (devices.isEmpty() || !m_pUpgrade || steps.isEmpty())
         return;
+    const qint32 step = steps.takeFirst();
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : devices)
-        map.insert(device,
-                   CommandKeys::key(CommonType::SYSMDL_DATA_DEVICE_VERSION, CommandKeys::DeviceVersion::FirmwareItems));
+        map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_DEVICE_VERSION, step));
     const DeviceBaseInfo first = devices.first();
+    // A failed step leaves its fields empty; the next still runs. It starts at once, so
+    // that a waiter stays pending until the table is filled.
+    const auto next = [this, port, steps, first](bool, bool) {
+        if (steps.isEmpty())
+            fillUpgradeTable(first);
+        else
+            readUpgradeStep(port, steps);
+    };
     if (!ResultWaiter::around(
             this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
-            ResultWaiter::byDataType(CommonType::SYSMDL_DATA_DEVICE_VERSION, CommonType::SYSMDL_OPERATE_READ),
-            [this, first](bool, bool) { fillUpgradeTable(first); }))
-        fillUpgradeTable(first);
+            ResultWaiter::byDataType(CommonType::SYSMDL_DATA_DEVICE_VERSION, CommonType::SYSMDL_OPERATE_READ, step),
+            next))
+        next(false, false);
 }
 
 void TooldeskSystemWidget::fillUpgradeTable(const DeviceBaseInfo &first)

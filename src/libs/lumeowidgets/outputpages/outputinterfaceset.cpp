@@ -83,7 +83,9 @@ void Outputinterfaceset::InitUI()
         if (i > 0)
             ticks->addStretch();
         auto *tick = new QLabel(QString::fromLatin1(tickTexts[i]), this);
-        tick->setFixedSize(15, 10);
+        // 15 wide at least: the font of some languages needs one pixel more for "10".
+        tick->setMinimumWidth(15);
+        tick->setFixedHeight(10);
         tick->setProperty("isLumeo", true);
         tick->setProperty("isArial", true);
         ticks->addWidget(tick);
