@@ -64,6 +64,17 @@ QString readFile(const QString &path)
 
 // A copy of the program tree (hard links), with the demo's loopback, serial-only server
 // configuration, its own data, settings and temporary folders.
+// Under AddressSanitizer the X and D-Bus libraries' allocations need the slow unwinder to
+// meet the Qt and system suppressions, and libxkbcommon trips the strict string check; the
+// same relaxation the other X tests give their children.
+void relaxSanitizerForX(QProcessEnvironment &env)
+{
+    QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    asan.replace(QStringLiteral("strict_string_checks=1"), QStringLiteral("strict_string_checks=0"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               asan + (asan.isEmpty() ? QString() : QStringLiteral(":")) + QStringLiteral("fast_unwind_on_malloc=0"));
+}
+
 class Installation
 {
 public:
@@ -154,13 +165,7 @@ public:
         env.insert(QStringLiteral("TMPDIR"), m_root + QStringLiteral("/tmp"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root + QStringLiteral("/tmp"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the Xvfb display
-        // Under AddressSanitizer the X and D-Bus libraries' allocations need the slow
-        // unwinder to meet the Qt and system suppressions, and libxkbcommon trips the
-        // strict string check; the same relaxation the other X tests give their children.
-        QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
-        asan.replace(QStringLiteral("strict_string_checks=1"), QStringLiteral("strict_string_checks=0"));
-        env.insert(QStringLiteral("ASAN_OPTIONS"),
-                   asan + (asan.isEmpty() ? QString() : QStringLiteral(":")) + QStringLiteral("fast_unwind_on_malloc=0"));
+        relaxSanitizerForX(env);
         return env;
     }
 
@@ -1207,6 +1212,7 @@ TEST_F(LumeoE2E, ZeroTypedInTheDemoTerminalSwitchesToChineseAndTheNextDemoKeepsI
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LUMEO_DEMO_DIR"), folder);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        relaxSanitizerForX(env);
         demo.setProcessEnvironment(env);
         demo.setProcessChannelMode(QProcess::MergedChannels);
         demo.start(QStringLiteral("bash"), {QStringLiteral(LUMEO_SOURCE_DIR "/scripts/demo.sh"), QStringLiteral(LUMEO_BUILD_DIR),
