@@ -165,6 +165,98 @@ TEST(DevemuModelProfiles, ScenesPresetsAndPicturesFollowTheFile)
     }
 }
 
+// A 1.0 or 1.1 model holds its current scene as the preset its global block names and
+// stored presets beside it, each read as the desktop reads them: the state block marks
+// them, a select and a read of the scene register give the block of the generation's
+// layout. A 1.1 model in take mode shows a program at the take register.
+TEST(DevemuModelProfiles, OneXModelsHoldPresetsAndScenesInTheirGenerationsLayout)
+{
+    int rows = 0;
+    for (const ModelProfile &m : modelProfiles(kDevices)) {
+        if (m.generation != ProfileGeneration::Wg41 && m.generation != ProfileGeneration::V1_1)
+            continue;
+        SCOPED_TRACE(m.fileName);
+        ++rows;
+        const bool wg41 = m.generation == ProfileGeneration::Wg41;
+        DeviceConfig config;
+        config.model = std::make_shared<const ModelProfile>(m);
+        EmulatedDevice device(config);
+        std::set<std::uint8_t> codes;
+        for (const InputSignal &s : m.inputs)
+            codes.insert(s.code);
+        ASSERT_GT(m.pvwWindows, 0);
+        ASSERT_GT(m.storedPresets, 0);
+        EXPECT_LE(m.storedPresets + 1, m.presetCount);
+        EXPECT_EQ(at(device, 0x13000000 + 32, 1), Bytes{kCurrentPreset1x}) << "the current scene";
+
+        // The windows of a scene block whose header starts at `base` of `reply`: each
+        // on, of an input the model has, wholly inside the block.
+        auto windowsOf = [&](const Bytes &reply, std::size_t base) {
+            const std::size_t length = std::size_t(le(reply, base + 1, 4));
+            const std::size_t w = base + std::size_t(le(reply, base + (wg41 ? 9 : 16), 4));
+            const std::size_t first = w + (wg41 ? 1 : 16);
+            const std::size_t size = wg41 ? 47 : 48;
+            const int n = reply[w];
+            for (int i = 0; i < n; ++i) {
+                const std::size_t r = first + size * std::size_t(i);
+                EXPECT_LE(r + size, base + length) << "window " << i << " inside the block";
+                EXPECT_EQ(reply[r], 1) << "window " << i << " on";
+                EXPECT_EQ(codes.count(reply[r + 4]), 1u) << "window " << i << " shows an input of the model";
+                EXPECT_GT(le(reply, r + 13, 4), 0) << "window " << i << " has a size";
+            }
+            if (!wg41) { // the quality and crop sections lie in the block, with no records
+                const std::size_t q = std::size_t(le(reply, base + 32, 4));
+                const std::size_t c = std::size_t(le(reply, base + 36, 4));
+                EXPECT_GT(q, 0u);
+                EXPECT_LE(q, length);
+                EXPECT_LE(c, length);
+                EXPECT_EQ(reply[base + q], 0);
+                EXPECT_EQ(reply[base + c], 0);
+            }
+            return n;
+        };
+
+        const Bytes screenBlock = at(device, 0x13030000, 16 + 12 * std::size_t(m.facts.outputCount));
+        device.withPort<SceneStore>([&](SceneStore &store) {
+            const RegisterSpace space{};
+            const auto state = store.read(space, SceneStore::kStateRegister, SceneStore::kStateLength);
+            ASSERT_TRUE(state.has_value());
+            for (int p = 0; p < 16; ++p) {
+                SCOPED_TRACE("preset " + std::to_string(p));
+                EXPECT_EQ((*state)[std::size_t(p)], p <= m.storedPresets ? 1 : 0);
+                if (p > m.storedPresets)
+                    continue;
+                const std::uint8_t n = std::uint8_t(p);
+                store.write(space, SceneStore::kSceneRegister, Bytes{n, 0, n, 0});
+                const auto reply = store.read(space, SceneStore::kSceneRegister, 4096);
+                ASSERT_TRUE(reply.has_value());
+                ASSERT_EQ((*reply)[4], 1) << "the preset holds a scene";
+                ASSERT_LT(std::size_t(le(*reply, 5, 4)) + 4, reply->size());
+                EXPECT_EQ(windowsOf(*reply, 4), p == kCurrentPreset1x ? m.pvwWindows : p);
+                if (wg41) {
+                    // The screen section agrees with the screen block, so a preset read
+                    // keeps the output mosaic.
+                    const std::size_t screen = 4 + std::size_t(le(*reply, 4 + 13, 4));
+                    EXPECT_EQ(Bytes(reply->begin() + std::ptrdiff_t(screen),
+                                    reply->begin() + std::ptrdiff_t(screen + screenBlock.size())),
+                              screenBlock);
+                }
+            }
+        });
+
+        const Bytes take = at(device, kTakeScene1_1, 4096);
+        if (!wg41 && m.workMode == 1) {
+            ASSERT_GT(m.pgmWindows, 0);
+            EXPECT_EQ(take[0], kTakenPreset);
+            EXPECT_EQ(windowsOf(take, 0), m.pgmWindows);
+        } else {
+            EXPECT_EQ(m.pgmWindows, 0);
+            EXPECT_EQ(take, Bytes(4096, 0));
+        }
+    }
+    EXPECT_EQ(rows, 5) << "WG3 and WG5 1.0; BY2, WG9 and YH3 1.1";
+}
+
 TEST(DevemuModelProfiles, FirmwareItemsEachAnswerTheirOwnVersion)
 {
     const auto m = findModelProfile(kDevices, "WF7L");

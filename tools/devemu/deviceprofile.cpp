@@ -40,6 +40,26 @@ Bytes inputRecord(std::uint8_t code, int group, int width, int height, int rate)
     return r;
 }
 
+// Output count, rows and columns, then from 16 one 12-byte record per output (position
+// x and y in 4 bytes each, size in 2 each), two outputs a row.
+Bytes screenBlock(const ProfileFacts &f)
+{
+    Bytes b(256, 0);
+    const int columns = 2;
+    const int rows = (f.outputCount + columns - 1) / columns;
+    b[0] = std::uint8_t(f.outputCount);
+    b[1] = std::uint8_t(rows);
+    b[2] = std::uint8_t(columns);
+    for (int i = 0; i < f.outputCount && 16 + 12 * std::size_t(i + 1) <= b.size(); ++i) {
+        const std::size_t at = 16 + 12 * std::size_t(i);
+        put16(b, at, (i % columns) * f.outputWidth);
+        put16(b, at + 4, (i / columns) * f.outputHeight);
+        put16(b, at + 8, f.outputWidth);
+        put16(b, at + 10, f.outputHeight);
+    }
+    return b;
+}
+
 namespace {
 
 void writeInputs(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
@@ -80,24 +100,9 @@ void writeOutput(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &
     m.write(s, kOutputResolution, r);
 }
 
-// The screen: output count, rows and columns, then from 16 one 12-byte record per
-// output (position x and y in 4 bytes each, size in 2 each), two outputs a row.
 void writeScreen(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
 {
-    Bytes b(256, 0);
-    const int columns = 2;
-    const int rows = (f.outputCount + columns - 1) / columns;
-    b[0] = std::uint8_t(f.outputCount);
-    b[1] = std::uint8_t(rows);
-    b[2] = std::uint8_t(columns);
-    for (int i = 0; i < f.outputCount; ++i) {
-        const std::size_t at = 16 + 12 * std::size_t(i);
-        put16(b, at, (i % columns) * f.outputWidth);
-        put16(b, at + 4, (i / columns) * f.outputHeight);
-        put16(b, at + 8, f.outputWidth);
-        put16(b, at + 10, f.outputHeight);
-    }
-    m.write(s, kScreenBlock, b);
+    m.write(s, kScreenBlock, screenBlock(f));
 }
 
 } // namespace

@@ -44,6 +44,9 @@ DEVEMU_EXPORT ProfileFacts profileFacts(DeviceProfile profile);
 DEVEMU_EXPORT void writeProfileImage(RegisterMemory &memory, DeviceProfile profile, std::uint8_t cascadeIndex);
 // The image of the given facts: global block, inputs, output resolution and screen.
 DEVEMU_EXPORT void writeProfileFacts(RegisterMemory &memory, const ProfileFacts &facts, std::uint8_t cascadeIndex);
+// The 256-byte screen block (0x13030000) of the facts' outputs: count, rows, columns
+// and one 12-byte rectangle per output from byte 16.
+DEVEMU_EXPORT Bytes screenBlock(const ProfileFacts &facts);
 // One 32-byte input record: source code, scan, timing state, active size, frame period
 // in microseconds, totals and sync, signal group, colour space and bit depth.
 DEVEMU_EXPORT Bytes inputRecord(std::uint8_t code, int group, int width, int height, int rate = 60);

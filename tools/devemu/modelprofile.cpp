@@ -347,6 +347,9 @@ void writeModelImage(RegisterMemory &memory, const ModelProfile &model, std::uin
         }
         memory.write(space, 0x13041400, records);
     }
+    // The program scene a 1.1 device in take mode shows: the take of preset 1.
+    if (model.generation == ProfileGeneration::V1_1 && model.workMode == 1 && model.pgmWindows > 0)
+        memory.write(space, kTakeScene1_1, takeScene1_1(model));
     // The firmware version block, the board type and the diagnostics text.
     Bytes version(256, 0);
     std::copy(model.firmware.begin(), model.firmware.end(), version.begin() + 4);
@@ -386,25 +389,100 @@ Bytes sceneBlob(const std::string &name, const std::vector<Bytes> &windows)
     return scene;
 }
 
-void seedModelStores(const ModelProfile &model, std::uint8_t cascadeIndex, PresetStore &presets, FileStore &files)
+namespace {
+
+// `count` windows side by side, each a quarter of the output, showing the model's
+// inputs from the `shift`th on.
+std::vector<Bytes> sceneWindows(const ModelProfile &model, int count, int shift)
+{
+    const int w = model.facts.outputWidth / 2;
+    const int h = model.facts.outputHeight / 2;
+    std::vector<Bytes> out;
+    for (int i = 0; i < count && !model.inputs.empty(); ++i) {
+        const std::uint8_t source = model.inputs[std::size_t(i + shift) % model.inputs.size()].code;
+        out.push_back(windowRecord(i, source, i * w, 0, w, h));
+    }
+    return out;
+}
+
+// A 1.1 scene block: condition 1, length, then the offsets of the window (16), OSD (28,
+// none), image-quality (32) and crop (36) sections. The window section is a count, 15
+// spare bytes and 48-byte records; quality and crop sections say "none".
+Bytes sceneBlock1_1(const std::vector<Bytes> &windows)
+{
+    constexpr std::size_t windowsAt = 48;
+    const std::size_t qualityAt = windowsAt + 16 + 48 * windows.size();
+    const std::size_t cropAt = qualityAt + 16;
+    Bytes b(cropAt + 16, 0);
+    b[0] = 1;
+    put(b, 1, 4, long(b.size()));
+    put(b, 16, 4, long(windowsAt));
+    put(b, 32, 4, long(qualityAt));
+    put(b, 36, 4, long(cropAt));
+    b[windowsAt] = std::uint8_t(windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        std::copy(windows[i].begin(), windows[i].end(), b.begin() + std::ptrdiff_t(windowsAt + 16 + 48 * i));
+    return b;
+}
+
+// A WG41 scene block: condition 1, length, then the offsets of the window (9), screen
+// (13), OSD (21, none) and crop (33) sections. Windows are a count and 47-byte records;
+// the screen section is the device's screen block, so that reading a preset keeps the
+// output mosaic the screen read gave.
+Bytes sceneBlockWg41(const ModelProfile &model, const std::vector<Bytes> &windows)
+{
+    constexpr std::size_t windowsAt = 48;
+    const std::size_t screenAt = windowsAt + 1 + 47 * windows.size();
+    const Bytes screen = screenBlock(model.facts);
+    const std::size_t cropAt = screenAt + screen.size();
+    Bytes b(cropAt + 1, 0);
+    b[0] = 1;
+    put(b, 1, 4, long(b.size()));
+    put(b, 9, 4, long(windowsAt));
+    put(b, 13, 4, long(screenAt));
+    put(b, 33, 4, long(cropAt));
+    b[windowsAt] = std::uint8_t(windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        std::copy_n(windows[i].begin(), 47, b.begin() + std::ptrdiff_t(windowsAt + 1 + 47 * i));
+    std::copy(screen.begin(), screen.end(), b.begin() + std::ptrdiff_t(screenAt));
+    return b;
+}
+
+} // namespace
+
+Bytes presetReply1x(const ModelProfile &model, int windowCount, int shift)
+{
+    const std::vector<Bytes> windows = sceneWindows(model, windowCount, shift);
+    Bytes reply(4, 0);
+    const Bytes block = model.generation == ProfileGeneration::Wg41 ? sceneBlockWg41(model, windows)
+                                                                    : sceneBlock1_1(windows);
+    reply.insert(reply.end(), block.begin(), block.end());
+    return reply;
+}
+
+Bytes takeScene1_1(const ModelProfile &model)
+{
+    Bytes block = sceneBlock1_1(sceneWindows(model, model.pgmWindows, 1));
+    block[0] = kTakenPreset;
+    return block;
+}
+
+void seedModelStores(const ModelProfile &model, std::uint8_t cascadeIndex, PresetStore &presets, SceneStore &scenes,
+                     FileStore &files)
 {
     const RegisterSpace space{cascadeIndex, 0, 0, 0};
     if (model.generation == ProfileGeneration::V2 || model.generation == ProfileGeneration::V3) {
-        const int w = model.facts.outputWidth / 2;
-        const int h = model.facts.outputHeight / 2;
-        auto windows = [&](int count, int shift) {
-            std::vector<Bytes> out;
-            for (int i = 0; i < count && !model.inputs.empty(); ++i) {
-                const std::uint8_t source = model.inputs[std::size_t(i + shift) % model.inputs.size()].code;
-                out.push_back(windowRecord(i, source, i * w, 0, w, h));
-            }
-            return out;
-        };
         for (int p = 1; p <= model.storedPresets; ++p)
-            presets.setScene(space, std::uint8_t(p), 0, sceneBlob("Preset " + std::to_string(p), windows(p, p)));
-        presets.setScene(space, 1, 2, sceneBlob("PVW", windows(model.pvwWindows, 0)));
+            presets.setScene(space, std::uint8_t(p), 0,
+                             sceneBlob("Preset " + std::to_string(p), sceneWindows(model, p, p)));
+        presets.setScene(space, 1, 2, sceneBlob("PVW", sceneWindows(model, model.pvwWindows, 0)));
         if (model.pgmWindows > 0)
-            presets.setScene(space, 1, 3, sceneBlob("PGM", windows(model.pgmWindows, 1)));
+            presets.setScene(space, 1, 3, sceneBlob("PGM", sceneWindows(model, model.pgmWindows, 1)));
+    } else {
+        // The current scene of a 1.x device is the preset its global block names (0).
+        scenes.setScene(space, kCurrentPreset1x, presetReply1x(model, model.pvwWindows, 0));
+        for (int p = 1; p <= model.storedPresets; ++p)
+            scenes.setScene(space, std::uint8_t(p), presetReply1x(model, p, p));
     }
     const Bytes picture = CapturePort::capturedFile();
     for (int i = 0; i < model.osdPictures; ++i)

@@ -52,7 +52,7 @@ struct DEVEMU_EXPORT ModelProfile {
     int pvwWindows = 0;       // windows of the current PVW scene
     int pgmWindows = 0;       // windows of the current PGM scene (0: no PGM scene)
     int presetCount = 0;      // preset limit of the file
-    int storedPresets = 0;    // presets the device holds
+    int storedPresets = 0;    // presets the device holds beside its current scenes (1.x: beside preset 0)
     int osdPictures = 0;      // pictures stored in each list the file has
     int logoPictures = 0;
     int backgroundPictures = 0;
@@ -95,11 +95,23 @@ DEVEMU_EXPORT void writeModelImage(RegisterMemory &memory, const ModelProfile &m
 
 class FileStore;
 class PresetStore;
+class SceneStore;
 // Fills the stores of one device of the chain: the current PVW and PGM scenes with their
-// windows and the stored presets (protocol 2.0 and later), and one picture in each
-// picture list the model has.
+// windows and the stored presets (the 2.x preset store, or the 1.x scene store whose
+// preset 0 is the current scene), and one picture in each picture list the model has.
 DEVEMU_EXPORT void seedModelStores(const ModelProfile &model, std::uint8_t cascadeIndex, PresetStore &presets,
-                                   FileStore &files);
+                                   SceneStore &scenes, FileStore &files);
+
+// Protocol 1.0 and 1.1: the preset the global block names as current, the register the
+// take (PGM) scene of a 1.1 device is read at, and the preset that scene was taken from.
+constexpr std::uint8_t kCurrentPreset1x = 0;
+constexpr std::uint32_t kTakeScene1_1 = 0x13090000;
+constexpr std::uint8_t kTakenPreset = 1;
+// A 1.x preset as its scene register gives it: 4 lead bytes, then the scene block of the
+// model's generation with `windowCount` windows of its inputs from the `shift`th on.
+DEVEMU_EXPORT Bytes presetReply1x(const ModelProfile &model, int windowCount, int shift);
+// The take scene of a 1.1 model: a scene block (no lead bytes) with its PGM windows.
+DEVEMU_EXPORT Bytes takeScene1_1(const ModelProfile &model);
 // The scene (256-byte header and body) of window records and a name, as the stores keep it.
 DEVEMU_EXPORT Bytes sceneBlob(const std::string &name, const std::vector<Bytes> &windows);
 

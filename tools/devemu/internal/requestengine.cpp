@@ -42,15 +42,17 @@ RequestEngine::RequestEngine(const DeviceConfig &config)
     }
     const ModelProfile &model = *m_config.model;
     PresetStore *presets = nullptr;
+    SceneStore *scenes = nullptr;
     FileStore *files = nullptr;
     for (const auto &port : m_ports) {
         presets = presets ? presets : dynamic_cast<PresetStore *>(port.get());
+        scenes = scenes ? scenes : dynamic_cast<SceneStore *>(port.get());
         files = files ? files : dynamic_cast<FileStore *>(port.get());
     }
     for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i) {
         writeModelImage(m_memory, model, i);
-        if (presets && files)
-            seedModelStores(model, i, *presets, *files);
+        if (presets && scenes && files)
+            seedModelStores(model, i, *presets, *scenes, *files);
     }
     m_ports.push_back(std::make_shared<FirmwareItemPort>(model.firmware));
 }
