@@ -29,6 +29,18 @@ int le(const Bytes &b, std::size_t offset, int width)
     return v;
 }
 
+// (source code, signal group) of every input the device reports: a window names its
+// input by both.
+std::set<std::pair<int, int>> inputsOf(const EmulatedDevice &d)
+{
+    const int n = at(d, 0x13010000, 1)[0];
+    const Bytes table = at(d, 0x13010001, 32 * std::size_t(n));
+    std::set<std::pair<int, int>> out;
+    for (int i = 0; i < n; ++i)
+        out.insert({table[32 * std::size_t(i)], table[32 * std::size_t(i) + 21]});
+    return out;
+}
+
 } // namespace
 
 TEST(DevemuCapabilityFile, ReadsRootGroupsAndInputsAsTheFilesWriteThem)
@@ -127,9 +139,7 @@ TEST(DevemuModelProfiles, ScenesPresetsAndPicturesFollowTheFile)
         DeviceConfig config;
         config.model = std::make_shared<const ModelProfile>(m);
         EmulatedDevice device(config);
-        std::set<std::uint8_t> codes;
-        for (const InputSignal &s : m.inputs)
-            codes.insert(s.code);
+        const auto inputs = inputsOf(device);
         std::optional<Bytes> pvw;
         std::optional<Bytes> pgm;
         int presets = 0;
@@ -154,7 +164,7 @@ TEST(DevemuModelProfiles, ScenesPresetsAndPicturesFollowTheFile)
         for (int i = 0; i < m.pvwWindows; ++i) {
             const std::size_t r = windows + 16 + 48 * std::size_t(i);
             EXPECT_EQ(scene[r], 1) << "window " << i << " on";
-            EXPECT_EQ(codes.count(scene[r + 4]), 1u) << "window " << i << " shows an input of the model";
+            EXPECT_EQ(inputs.count({scene[r + 4], scene[r + 2]}), 1u) << "window " << i << " shows an input of the model";
             EXPECT_GT(le(scene, r + 13, 4), 0);
         }
         const auto osd = device.readMemory(RegisterSpace{}, FileStore::kOsdListRegister, 4);
@@ -181,9 +191,7 @@ TEST(DevemuModelProfiles, OneXModelsHoldPresetsAndScenesInTheirGenerationsLayout
         DeviceConfig config;
         config.model = std::make_shared<const ModelProfile>(m);
         EmulatedDevice device(config);
-        std::set<std::uint8_t> codes;
-        for (const InputSignal &s : m.inputs)
-            codes.insert(s.code);
+        const auto inputs = inputsOf(device);
         ASSERT_GT(m.pvwWindows, 0);
         ASSERT_GT(m.storedPresets, 0);
         EXPECT_LE(m.storedPresets + 1, m.presetCount);
@@ -201,7 +209,7 @@ TEST(DevemuModelProfiles, OneXModelsHoldPresetsAndScenesInTheirGenerationsLayout
                 const std::size_t r = first + size * std::size_t(i);
                 EXPECT_LE(r + size, base + length) << "window " << i << " inside the block";
                 EXPECT_EQ(reply[r], 1) << "window " << i << " on";
-                EXPECT_EQ(codes.count(reply[r + 4]), 1u) << "window " << i << " shows an input of the model";
+                EXPECT_EQ(inputs.count({reply[r + 4], reply[r + 2]}), 1u) << "window " << i << " shows an input of the model";
                 EXPECT_GT(le(reply, r + 13, 4), 0) << "window " << i << " has a size";
             }
             if (!wg41) { // the quality and crop sections lie in the block, with no records

@@ -40,6 +40,7 @@
 #include <ilumeomode.h>
 #include <pluginmanager.h>
 #include <containerwidget.h>
+#include <presetdialog.h>
 #include <programplugin.h>
 #include <stagedeskwidget.h>
 #include <scenesdatamodel.h>
@@ -480,6 +481,35 @@ void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityF
     EXPECT_TRUE(centre->pvwContainer()->isVisible()) << "PVW";
     const bool take = m.workMode == 1;
     EXPECT_EQ(centre->pgmContainer()->isVisible(), take) << "PGM";
+    // The canvases show the windows of the device's current scenes, as the first sync
+    // read them: PVW always, PGM where the device works in take mode.
+    const auto windowsOn = [](ContainerWidget *canvas) {
+        GraphicsScene *scene = canvas->getScene();
+        return scene ? int(scene->getWindowItemManger()->getItemListByType(WindowItemManager::kWindowKind).size()) : -1;
+    };
+    const int pvwWindows = m.inputs.empty() ? 0 : m.pvwWindows;
+    EXPECT_TRUE(waitUntil([&] { return windowsOn(centre->pvwContainer()) == pvwWindows; }, 5000))
+        << "PVW shows " << windowsOn(centre->pvwContainer()) << " windows, the device holds " << pvwWindows;
+    if (take) {
+        const int pgmWindows = m.inputs.empty() ? 0 : m.pgmWindows;
+        EXPECT_GT(pgmWindows, 0) << "a model in take mode starts with a program";
+        EXPECT_TRUE(waitUntil([&] { return windowsOn(centre->pgmContainer()) == pgmWindows; }, 5000))
+            << "PGM shows " << windowsOn(centre->pgmContainer()) << " windows, the device holds " << pgmWindows;
+    }
+    // The preset page marks the presets the device holds (on 1.x models the current
+    // scene is one of them).
+    presetDialog *presets = centre->getPresetDialog();
+    ASSERT_NE(presets, nullptr);
+    const bool oneX = m.generation == devemu::ProfileGeneration::Wg41 || m.generation == devemu::ProfileGeneration::V1_1;
+    const int held = m.inputs.empty() ? 0 : m.storedPresets + (oneX ? 1 : 0);
+    const auto marked = [&] {
+        int n = 0;
+        for (int id = 0; id <= m.presetCount; ++id)
+            n += presets->getPresetDataStat(id) ? 1 : 0;
+        return n;
+    };
+    EXPECT_TRUE(waitUntil([&] { return marked() == held; }, 5000))
+        << "the preset page marks " << marked() << " presets, the device holds " << held;
     if (take && file.flag("sendProperty", "IsSupportTakeControlManually").value_or(false)) {
         ASSERT_NE(centre->takeButton(), nullptr);
         EXPECT_TRUE(centre->takeButton()->isVisible()) << "TAKE";

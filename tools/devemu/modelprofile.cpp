@@ -104,13 +104,15 @@ void put(Bytes &b, std::size_t at, int width, long value)
         b[at + std::size_t(i)] = std::uint8_t((value >> (8 * i)) & 0xFF);
 }
 
-// One window record of a scene (48 bytes): on, group, priority, source code, position
-// and size in 4 bytes each, opacity 100.
-Bytes windowRecord(int number, std::uint8_t source, int x, int y, int w, int h)
+// One window record of a scene (48 bytes): on, window number, the signal group of its
+// input (the desktop finds the input by source and group), priority, source code,
+// position and size in 4 bytes each, opacity 100.
+Bytes windowRecord(int number, std::uint8_t group, std::uint8_t source, int x, int y, int w, int h)
 {
     Bytes r(48, 0);
     r[0] = 1;
     r[1] = std::uint8_t(number);
+    r[2] = group;
     r[3] = std::uint8_t(number);
     r[4] = source;
     put(r, 5, 4, x);
@@ -399,8 +401,9 @@ std::vector<Bytes> sceneWindows(const ModelProfile &model, int count, int shift)
     const int h = model.facts.outputHeight / 2;
     std::vector<Bytes> out;
     for (int i = 0; i < count && !model.inputs.empty(); ++i) {
-        const std::uint8_t source = model.inputs[std::size_t(i + shift) % model.inputs.size()].code;
-        out.push_back(windowRecord(i, source, i * w, 0, w, h));
+        // Each input is its own signal group, numbered in input order (writeModelImage).
+        const std::size_t input = std::size_t(i + shift) % model.inputs.size();
+        out.push_back(windowRecord(i, std::uint8_t(input), model.inputs[input].code, i * w, 0, w, h));
     }
     return out;
 }
