@@ -252,6 +252,27 @@ TEST(DevemuModelProfiles, OneXModelsHoldPresetsAndScenesInTheirGenerationsLayout
             }
         });
 
+        // The window table a program writes becomes the current scene it reads back at
+        // its next start: here one window of the second input where there were two.
+        const Bytes tableHead(wg41 ? 1 : 16, 1);
+        const Bytes one = presetReply1x(m, 1, 1);
+        const Bytes record(one.begin() + 4, one.end());
+        device.withPort<SceneStore>([&](SceneStore &store) {
+            const RegisterSpace space{};
+            const std::size_t w = std::size_t(le(record, wg41 ? 9 : 16, 4));
+            const std::size_t first = w + (wg41 ? 1 : 16);
+            Bytes table = tableHead;
+            table.insert(table.end(), record.begin() + std::ptrdiff_t(first),
+                         record.begin() + std::ptrdiff_t(first + (wg41 ? 47 : 48)));
+            store.write(space, SceneStore::kWindowTable, table);
+            store.write(space, SceneStore::kSceneRegister, Bytes{kCurrentPreset1x, 0, kCurrentPreset1x, 0});
+            const auto reply = store.read(space, SceneStore::kSceneRegister, 4096);
+            ASSERT_TRUE(reply.has_value());
+            EXPECT_EQ(windowsOf(*reply, 4), 1);
+            const std::size_t r = 4 + std::size_t(le(*reply, 4 + (wg41 ? 9 : 16), 4)) + (wg41 ? 1 : 16);
+            EXPECT_EQ((*reply)[r + 4], m.inputs.at(1 % m.inputs.size()).code);
+        });
+
         const Bytes take = at(device, kTakeScene1_1, 4096);
         if (!wg41 && m.workMode == 1) {
             ASSERT_GT(m.pgmWindows, 0);

@@ -453,14 +453,20 @@ Bytes sceneBlockWg41(const ModelProfile &model, const std::vector<Bytes> &window
 
 } // namespace
 
-Bytes presetReply1x(const ModelProfile &model, int windowCount, int shift)
+namespace {
+Bytes presetReplyOf(const ModelProfile &model, const std::vector<Bytes> &windows)
 {
-    const std::vector<Bytes> windows = sceneWindows(model, windowCount, shift);
     Bytes reply(4, 0);
     const Bytes block = model.generation == ProfileGeneration::Wg41 ? sceneBlockWg41(model, windows)
                                                                     : sceneBlock1_1(windows);
     reply.insert(reply.end(), block.begin(), block.end());
     return reply;
+}
+} // namespace
+
+Bytes presetReply1x(const ModelProfile &model, int windowCount, int shift)
+{
+    return presetReplyOf(model, sceneWindows(model, windowCount, shift));
 }
 
 Bytes takeScene1_1(const ModelProfile &model)
@@ -484,6 +490,14 @@ void seedModelStores(const ModelProfile &model, std::uint8_t cascadeIndex, Prese
     } else {
         // The current scene of a 1.x device is the preset its global block names (0).
         scenes.setScene(space, kCurrentPreset1x, presetReply1x(model, model.pvwWindows, 0));
+        // The window tables the desktop writes: WG41 a count and 47-byte records, 1.1 a
+        // 16-byte head and 48-byte records.
+        SceneStore::CurrentScene current;
+        current.preset = kCurrentPreset1x;
+        current.tableHead = model.generation == ProfileGeneration::Wg41 ? 1 : 16;
+        current.recordSize = model.generation == ProfileGeneration::Wg41 ? 47 : 48;
+        current.encode = [model](const std::vector<Bytes> &records) { return presetReplyOf(model, records); };
+        scenes.setCurrentScene(space, std::move(current));
         for (int p = 1; p <= model.storedPresets; ++p)
             scenes.setScene(space, std::uint8_t(p), presetReply1x(model, p, p));
     }

@@ -162,6 +162,17 @@ std::optional<Bytes> SceneStore::read(const RegisterSpace &space, std::uint32_t 
 
 bool SceneStore::write(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
 {
+    if (address == kWindowTable) {
+        State &state = m_states[space.destination];
+        const CurrentScene &current = state.current;
+        if (!current.encode || current.recordSize == 0 || data.size() < current.tableHead)
+            return false;
+        std::vector<Bytes> records;
+        for (std::size_t at = current.tableHead; at + current.recordSize <= data.size(); at += current.recordSize)
+            records.emplace_back(data.begin() + std::ptrdiff_t(at), data.begin() + std::ptrdiff_t(at + current.recordSize));
+        state.scenes[current.preset] = current.encode(records);
+        return false; // the table also lands in memory
+    }
     if (address != kSceneRegister || data.size() < 2)
         return false;
     State &state = m_states[space.destination];
@@ -178,6 +189,11 @@ bool SceneStore::write(const RegisterSpace &space, std::uint32_t address, const 
 void SceneStore::setScene(const RegisterSpace &space, std::uint8_t number, const Bytes &leadAndBlock)
 {
     m_states[space.destination].scenes[number] = leadAndBlock;
+}
+
+void SceneStore::setCurrentScene(const RegisterSpace &space, CurrentScene current)
+{
+    m_states[space.destination].current = std::move(current);
 }
 
 std::optional<Bytes> SceneStore::scene(const RegisterSpace &space, std::uint8_t number) const

@@ -2,6 +2,7 @@
 
 #include "streamport.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -67,6 +68,20 @@ public:
 
     void setScene(const RegisterSpace &space, std::uint8_t number, const Bytes &leadAndBlock);
     std::optional<Bytes> scene(const RegisterSpace &space, std::uint8_t number) const;
+
+    // The current scene is the preset the device shows: a window table written whole at
+    // 0x13020000 (a head of `tableHead` bytes, then records of `recordSize`) becomes
+    // that preset, encoded by `encode` from the records, as a program reads it back at
+    // its next start.
+    static constexpr std::uint32_t kWindowTable = 0x13020000;
+    struct CurrentScene
+    {
+        std::uint8_t preset = 0;
+        std::size_t tableHead = 16;
+        std::size_t recordSize = 48;
+        std::function<Bytes(const std::vector<Bytes> &records)> encode;
+    };
+    void setCurrentScene(const RegisterSpace &space, CurrentScene current);
     // Presets cleared so far, in order.
     std::vector<std::uint8_t> cleared(const RegisterSpace &space) const;
 
@@ -77,6 +92,7 @@ private:
         int selected = -1;
         std::size_t position = 0;
         std::vector<std::uint8_t> cleared;
+        CurrentScene current;
     };
     std::map<std::uint8_t, State> m_states; // by cascade index
 };
