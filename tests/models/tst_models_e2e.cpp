@@ -334,7 +334,13 @@ void ModelsEndToEnd::checkModels(int i, const ModelProfile &m)
     QList<StateModel::InputPropertyData> inputs;
     control->getInputResolution(inputs);
     ASSERT_EQ(inputs.size(), int(m.inputs.size()));
+    QSet<QString> names;
     for (int k = 0; k < inputs.size(); ++k) {
+        // Each input keeps a name of its own: an unrenamed device names none itself.
+        const QString name = inputs.at(k).getInputInfo().getName();
+        EXPECT_FALSE(name.isEmpty()) << k;
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names.insert(name);
         EXPECT_EQ(int(inputs.at(k).getInputInfo().getInputSourceType()), m.inputs[std::size_t(k)].code >> 4) << k;
         EXPECT_EQ(inputs.at(k).getEDIDData().getActiveSize(),
                   QSize(m.inputs[std::size_t(k)].width, m.inputs[std::size_t(k)].height))
