@@ -436,6 +436,17 @@ void ModelsEndToEnd::checkOutputDialog(const ModelProfile &m, const CapabilityFi
     for (const QString &r : offered)
         EXPECT_TRUE(shown.join(' ').contains(QString(r).replace('*', 'x')) || shown.contains(r))
             << r.toStdString() << " not in " << shown.join(' ').toStdString();
+    // The self-defined rate shown is the one the device's output record holds.
+    if (frame->comboBox_customHz->count() > 0) {
+        const DeviceBaseInfo d = Tooldesk::TooldeskSetWidget::selectedDevices().value(0);
+        StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
+        ASSERT_NE(control, nullptr);
+        StateModel::OutputMosaicInfo mosaic;
+        control->getOutputMosaicInfo(mosaic);
+        EXPECT_EQ(std::lround(frame->comboBox_customHz->currentText().toDouble() * 100),
+                  mosaic.getOutputResolution().getFramerate())
+            << frame->comboBox_customHz->currentText().toStdString();
+    }
     dialog->hide();
 }
 
