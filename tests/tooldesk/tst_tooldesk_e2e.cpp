@@ -618,6 +618,8 @@ TEST_F(DemoModelEndToEnd, TheOutputDialogShowsTheDevicesRateAndOutputsAndAnInter
     EXPECT_TRUE(waitUntil([&] { return memory(0x13040101 + 64, 5) == QByteArray::fromHex("0101020801"); }, 30000))
         << memory(0x13040101 + 64, 5).toHex().toStdString();
     EXPECT_EQ(memory(0x13040101, 5), firstOutput) << "the other outputs are left";
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 30000));
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("11")) << "the set succeeded, once the device answered";
     EXPECT_EQ(boxes.answeredCount(), 0) << boxes.texts(0).join(' ').toStdString();
 }
 
