@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 using namespace devemu;
@@ -116,6 +117,27 @@ TEST(DevemuModelProfiles, EveryServedShippedModelAnswersLikeItsFile)
         if (m.family == "WF900")
             EXPECT_EQ(le(at(device, 0x13041400 + 16 * std::uint32_t(m.facts.outputCount - 1), 3), 1, 2),
                       m.facts.outputWidth);
+        // The output rate: the file's default output rate in hundredths of a hertz, one the
+        // Output dialog's self-defined rate list offers, so the dialog can show it.
+        const int rate = le(at(device, 0x13040000, 9), m.generation == ProfileGeneration::Wg41 ? 6 : 7, 2);
+        const std::string preset = file->text("OutResolutionParam", "DefaultPresetResolution").value_or("@60");
+        const std::string hz = preset.substr(preset.find('@') + 1);
+        EXPECT_EQ(rate, int(std::lround(std::stod(hz) * 100))) << preset;
+        if (const auto rates = file->text("OutResolutionParam", "RefresRate"); rates && !rates->empty())
+            EXPECT_NE(("|" + *rates + "|").find("|" + hz.substr(0, hz.find('/')) + "|"), std::string::npos) << *rates;
+        // The timing block lists every output (five at most) as a DVI port at the output size.
+        const Bytes timings = at(device, 0x13040100, 321);
+        ASSERT_EQ(int(timings[0]), std::min(m.facts.outputCount, 5));
+        for (int o = 0; o < timings[0]; ++o) {
+            const std::size_t e = 1 + 64 * std::size_t(o);
+            EXPECT_EQ((Bytes{timings[e], Bytes::value_type(timings[e + 1] >> 4), timings[e + 3]}), (Bytes{Bytes::value_type(o), 0, 8}));
+            EXPECT_EQ(le(timings, e + 34, 2), m.facts.outputWidth) << "output " << o;
+            EXPECT_EQ(le(timings, e + 42, 2), m.facts.outputHeight) << "output " << o;
+        }
+        // No input is renamed: every slot of the name table is empty.
+        const Bytes names = at(device, 0x13300000, 128 * types.size());
+        for (std::size_t i = 0; i < types.size(); ++i)
+            EXPECT_EQ(names[128 * i], 0xFF) << "name slot " << i;
         EXPECT_LE(m.pvwWindows, m.windowCount);
         EXPECT_LE(m.storedPresets, m.presetCount);
 

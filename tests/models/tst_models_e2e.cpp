@@ -335,7 +335,13 @@ void ModelsEndToEnd::checkModels(int i, const ModelProfile &m)
     QList<StateModel::InputPropertyData> inputs;
     control->getInputResolution(inputs);
     ASSERT_EQ(inputs.size(), int(m.inputs.size()));
+    QSet<QString> names;
     for (int k = 0; k < inputs.size(); ++k) {
+        // Each input keeps a name of its own: an unrenamed device names none itself.
+        const QString name = inputs.at(k).getInputInfo().getName();
+        EXPECT_FALSE(name.isEmpty()) << k;
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names.insert(name);
         EXPECT_EQ(int(inputs.at(k).getInputInfo().getInputSourceType()), m.inputs[std::size_t(k)].code >> 4) << k;
         EXPECT_EQ(inputs.at(k).getEDIDData().getActiveSize(),
                   QSize(m.inputs[std::size_t(k)].width, m.inputs[std::size_t(k)].height))
@@ -431,6 +437,17 @@ void ModelsEndToEnd::checkOutputDialog(const ModelProfile &m, const CapabilityFi
     for (const QString &r : offered)
         EXPECT_TRUE(shown.join(' ').contains(QString(r).replace('*', 'x')) || shown.contains(r))
             << r.toStdString() << " not in " << shown.join(' ').toStdString();
+    // The self-defined rate shown is the one the device's output record holds.
+    if (frame->comboBox_customHz->count() > 0) {
+        const DeviceBaseInfo d = Tooldesk::TooldeskSetWidget::selectedDevices().value(0);
+        StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
+        ASSERT_NE(control, nullptr);
+        StateModel::OutputMosaicInfo mosaic;
+        control->getOutputMosaicInfo(mosaic);
+        EXPECT_EQ(std::lround(frame->comboBox_customHz->currentText().toDouble() * 100),
+                  mosaic.getOutputResolution().getFramerate())
+            << frame->comboBox_customHz->currentText().toStdString();
+    }
     dialog->hide();
 }
 

@@ -13,6 +13,7 @@
 #include <inputresolutionframe.h>
 #include <inputsetzw38.h>
 #include <orincommontransform.h>
+#include <outputinterfaceset.h>
 #include <outputresolutionframe.h>
 #include <sliderwithspinwidget.h>
 #include <suspensionboxcomponent.h>
@@ -68,6 +69,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <customtoolbutton.h>
 
@@ -554,6 +557,70 @@ TEST_F(DemoModelEndToEnd, UpgradeShowsTheDevicesRemarkVersionAndFirmwareItemVers
     EXPECT_EQ(header.join('|'), "devRemarks|devVersion|MCU Version|FPGA_A Version");
     EXPECT_EQ(row.join('|'), "YH3 main control|V1.3.20.2|V1.3.14.2|V1.3.15.2");
     EXPECT_EQ(StateModel::DeviceControlDataModel::getInstance()->getDeviceBoardType(device), 0x04) << "the model's board type";
+}
+
+// The Output dialog shows what the device holds: the self-defined rate of its output
+// record and, on the interface page, one signal per output; an interface change picked
+// there and applied lands in that output's entry on the device.
+TEST_F(DemoModelEndToEnd, TheOutputDialogShowsTheDevicesRateAndOutputsAndAnInterfaceChangeLandsInTheDevice)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    ModalAnswer boxes(ModalAction::click(QStringLiteral("Ok")), 1000);
+    clickTool(page, QStringLiteral("Output"));
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    OutputResolutionFrame *frame = dialog->resolutionPage();
+    ASSERT_NE(frame, nullptr);
+    QTest::mouseClick(frame->radioButton_customize, Qt::LeftButton, {},
+                      QPoint(8, frame->radioButton_customize->height() / 2));
+    ASSERT_TRUE(frame->comboBox_customHz->isVisibleTo(dialog));
+    EXPECT_GT(frame->comboBox_customHz->count(), 1);
+    EXPECT_EQ(frame->comboBox_customHz->currentText(), QStringLiteral("60")) << "the device's output runs at 60 Hz";
+    shoot(dialog, "self-defined-rate");
+
+    Outputinterfaceset *ports = dialog->interfacePage();
+    ASSERT_NE(ports, nullptr);
+    QTabBar *tabs = dialog->tabWidget()->tabBar();
+    int tab = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (dialog->tabWidget()->widget(i)->isAncestorOf(ports) || dialog->tabWidget()->widget(i) == ports)
+            tab = i;
+    ASSERT_GE(tab, 0);
+    EXPECT_EQ(tabs->tabText(tab), QStringLiteral("OutInterface"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    ASSERT_EQ(dialog->currentPage(), ports);
+    // The page lists the outputs once the device's timing block has been read.
+    EXPECT_TRUE(waitUntil([&] { return ports->sourceSelector()->count() > 0; }, 30000));
+    QStringList signalNames;
+    for (int i = 0; i < ports->sourceSelector()->count(); ++i)
+        signalNames << ports->sourceSelector()->itemText(i);
+    EXPECT_EQ(signalNames, (QStringList{"DVI-1", "DVI-2", "DVI-3", "DVI-4"}));
+    EXPECT_EQ(ports->colorSpaceSelector()->currentText(), QStringLiteral("RGB"));
+    EXPECT_TRUE(ports->polarityPositive()->isChecked());
+    shoot(dialog, "output-interface");
+
+    // The second output, YCrCb422 and +H -V, picked as an operator does, then Apply.
+    ports->sourceSelector()->setFocus();
+    QTest::keyClick(ports->sourceSelector(), Qt::Key_Down);
+    ASSERT_EQ(ports->sourceSelector()->currentText(), QStringLiteral("DVI-2"));
+    ports->colorSpaceSelector()->setFocus();
+    QTest::keyClick(ports->colorSpaceSelector(), Qt::Key_End);
+    ASSERT_EQ(ports->colorSpaceSelector()->currentText(), QStringLiteral("YCrCb422"));
+    QTest::mouseClick(ports->polarityNegative(), Qt::LeftButton, {},
+                      QPoint(8, ports->polarityNegative()->height() / 2));
+    ASSERT_TRUE(ports->polarityNegative()->isChecked());
+    const QByteArray firstOutput = memory(0x13040101, 5);
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+    // Output 1 (from 0), port DVI-2, YCrCb422, 8 bit, +H -V.
+    EXPECT_TRUE(waitUntil([&] { return memory(0x13040101 + 64, 5) == QByteArray::fromHex("0101020801"); }, 30000))
+        << memory(0x13040101 + 64, 5).toHex().toStdString();
+    EXPECT_EQ(memory(0x13040101, 5), firstOutput) << "the other outputs are left";
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 30000));
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("11")) << "the set succeeded, once the device answered";
+    EXPECT_EQ(boxes.answeredCount(), 0) << boxes.texts(0).join(' ').toStdString();
 }
 
 namespace {

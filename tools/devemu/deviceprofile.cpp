@@ -1,5 +1,7 @@
 #include "deviceprofile.h"
 
+#include <algorithm>
+
 namespace devemu {
 
 namespace {
@@ -10,6 +12,11 @@ constexpr std::size_t kInputRecord = 32;
 constexpr std::uint32_t kGlobalBlock = 0x13000000;
 constexpr std::uint32_t kOutputResolution = 0x13040000;
 constexpr std::uint32_t kScreenBlock = 0x13030000;
+constexpr std::uint32_t kInputNames = 0x13300000;
+constexpr std::size_t kNameRecord = 128;
+constexpr std::uint32_t kOutputTimings = 0x13040100;
+constexpr std::size_t kTimingEntry = 64;
+constexpr int kTimingEntries = 5;
 
 void put16(Bytes &b, std::size_t at, int value)
 {
@@ -71,6 +78,9 @@ void writeInputs(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &
         table.insert(table.end(), r.begin(), r.end());
     }
     m.write(s, kInputTable, table);
+    // No input renamed yet: every slot of the name table is empty (first byte 0xFF), so
+    // the desktop keeps the names it gives the inputs itself.
+    m.write(s, kInputNames, Bytes(kNameRecord * std::size_t(f.inputCount), 0xFF));
 }
 
 // The global block: network settings at 6 to 26 (address octets at 6, 8, 10, 12,
@@ -96,8 +106,28 @@ void writeOutput(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &
     Bytes r(9, 0);
     put16(r, 3, f.outputWidth);
     put16(r, 5, f.outputHeight);
-    put16(r, 7, 60);
+    put16(r, 7, f.outputRateHundredths);
     m.write(s, kOutputResolution, r);
+}
+
+// The timing block: output count, then one 64-byte entry per output (at most five):
+// output number, port (DVI, numbered like an input source), RGB, 8 bit, +H +V, then the
+// horizontal and vertical total, active, front porch and sync of the output resolution.
+void writeTimings(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
+{
+    const int count = std::min(f.outputCount, kTimingEntries);
+    Bytes b(1 + kTimingEntry * kTimingEntries, 0);
+    b[0] = std::uint8_t(std::max(count, 0));
+    for (int o = 0; o < count; ++o) {
+        const std::size_t at = 1 + kTimingEntry * std::size_t(o);
+        b[at] = std::uint8_t(o);
+        b[at + 1] = std::uint8_t(o); // DVI: type 0 in the high nibble
+        b[at + 3] = 8;
+        const int values[] = {f.outputWidth + 280, f.outputWidth, 88, 44, f.outputHeight + 45, f.outputHeight, 4, 5};
+        for (std::size_t v = 0; v < 8; ++v)
+            put16(b, at + 32 + 2 * v, values[v]);
+    }
+    m.write(s, kOutputTimings, b);
 }
 
 void writeScreen(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
@@ -189,6 +219,7 @@ void writeProfileFacts(RegisterMemory &memory, const ProfileFacts &f, std::uint8
     writeGlobal(memory, space, f);
     writeInputs(memory, space, f);
     writeOutput(memory, space, f);
+    writeTimings(memory, space, f);
     writeScreen(memory, space, f);
 }
 

@@ -31,6 +31,7 @@ struct DEVEMU_EXPORT ProfileFacts {
     int inputHeight = 0;
     int outputWidth = 0; // resolution of every output
     int outputHeight = 0;
+    int outputRateHundredths = 6000; // frame rate of every output, as the output record holds it
     std::array<std::uint8_t, 4> ip{{0, 0, 0, 0}}; // device address (mask /24, gateway .1)
     int switchTimeHundredths = 0;                  // channel switch time
 };
@@ -42,7 +43,8 @@ DEVEMU_EXPORT const char *profileName(DeviceProfile profile);
 DEVEMU_EXPORT ProfileFacts profileFacts(DeviceProfile profile);
 // Writes the profile's register image into the space of one device of the chain.
 DEVEMU_EXPORT void writeProfileImage(RegisterMemory &memory, DeviceProfile profile, std::uint8_t cascadeIndex);
-// The image of the given facts: global block, inputs, output resolution and screen.
+// The image of the given facts: global block, inputs, their (still empty) name table,
+// output resolution, output timings and screen.
 DEVEMU_EXPORT void writeProfileFacts(RegisterMemory &memory, const ProfileFacts &facts, std::uint8_t cascadeIndex);
 // The 256-byte screen block (0x13030000) of the facts' outputs: count, rows, columns
 // and one 12-byte rectangle per output from byte 16.

@@ -203,6 +203,7 @@ std::optional<ModelProfile> modelProfileFrom(const CapabilityFile &file, const s
     if (const auto *out = file.group("OutResolutionParam"))
         firstResolution(*out, "DefaultPresetResolution", "Resolution", m.facts.outputWidth, m.facts.outputHeight,
                         outRate);
+    m.facts.outputRateHundredths = outRate * 100;
     m.facts.outputCount = int(file.number("outputProperty", "OutputCount").value_or(4));
     m.facts.outputCount = std::max(1, std::min(m.facts.outputCount, 16));
 
@@ -332,12 +333,13 @@ void writeModelImage(RegisterMemory &memory, const ModelProfile &model, std::uin
     }
     memory.write(space, 0x13010001, table);
     // The output resolution where the family reads it: the WG41 record (type, preset,
-    // size, rate), and the compact records of the WF900 family, 16 bytes per output.
+    // size, rate), and the compact records of the WF900 family, 16 bytes per output;
+    // rates in hundredths of a hertz, as the desktop's output record keeps them.
     if (model.generation == ProfileGeneration::Wg41) {
         Bytes r(256, 0);
         put(r, 2, 2, model.facts.outputWidth);
         put(r, 4, 2, model.facts.outputHeight);
-        put(r, 6, 2, 60);
+        put(r, 6, 2, model.facts.outputRateHundredths);
         memory.write(space, 0x13040000, r);
     }
     if (model.family == "WF900") {
@@ -345,7 +347,7 @@ void writeModelImage(RegisterMemory &memory, const ModelProfile &model, std::uin
         for (int o = 0; o < model.facts.outputCount; ++o) {
             put(records, 16 * std::size_t(o) + 1, 2, model.facts.outputWidth);
             put(records, 16 * std::size_t(o) + 3, 2, model.facts.outputHeight);
-            put(records, 16 * std::size_t(o) + 5, 2, 60);
+            put(records, 16 * std::size_t(o) + 5, 2, model.facts.outputRateHundredths);
         }
         memory.write(space, 0x13041400, records);
     }

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -986,11 +987,28 @@ void TooldeskSetWidget::initOutputInterface(TooldeskOutputWidget *dialog)
         return;
     dialog->initOutputInterfaceContral(tr("OutInterface"));
     disconnect(dialog, &TooldeskOutputWidget::signal_sendTimingOutPut, this, &TooldeskSetWidget::slot_sendTimingOutPut);
-    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first())) {
-        QList<StateModel::EveryTimingData> list = data->getOutputTimingData().getTiningDataList();
-        dialog->setOutPutInterfaceData(list);
-    }
+    const DeviceBaseInfo first = devices.first();
+    auto fill = [first](TooldeskOutputWidget *shown) {
+        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first)) {
+            QList<StateModel::EveryTimingData> list = data->getOutputTimingData().getTiningDataList();
+            shown->setOutPutInterfaceData(list);
+        }
+    };
+    fill(dialog);
     connect(dialog, &TooldeskOutputWidget::signal_sendTimingOutPut, this, &TooldeskSetWidget::slot_sendTimingOutPut);
+    // No sync reads the outputs' timing block, so without this read the page would list
+    // no output at all; the page is filled again once the device's block has arrived.
+    if (!isOnlineDevice(first))
+        return;
+    CommandMap map;
+    map.insert(first, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 0});
+    QPointer<TooldeskOutputWidget> shown(dialog);
+    writeAndWait(map, QString(), CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommonType::SYSMDL_OPERATE_READ, -1,
+                 [shown, fill](bool ok) {
+                     if (ok && shown)
+                         fill(shown);
+                 },
+                 true);
 }
 
 void TooldeskSetWidget::initOutputAudio(TooldeskOutputWidget *dialog)
