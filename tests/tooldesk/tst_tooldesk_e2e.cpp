@@ -24,6 +24,7 @@
 #include <netparamter.h>
 #include <scriptedhttpserver.h>
 #include <systempages/diagnosticsmainframe.h>
+#include <systempages/systembackup.h>
 #include <tooldeskinputwiget.h>
 #include <cryptrc2.h>
 #include <firmware_upgrade.h>
@@ -36,7 +37,10 @@
 #include <tooldeskwidgetmanager.h>
 #include <titlebar.h>
 
+#include <devicebook.h>
 #include <devicebookmodel.h>
+#include <equipmentinfo.h>
+#include <instancelinuxserver.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicecontrolproxy.h>
@@ -119,7 +123,9 @@ protected:
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
         key = deviceKey(chain->config().identity);
         ASSERT_EQ(startServerAndClient(bundle, {key}, kDiscoveryMs, server, client), "");
-        DevControl::setServerProxy(client->get());
+        connectProgramClient();
+        if (HasFatalFailure())
+            return;
         SYSTEM_CONTROL::MainController::getInstance();
         ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->loadXmlConfig(devicesFolder()));
 
@@ -167,7 +173,7 @@ protected:
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
         for (const DeviceBaseInfo &d : qAsConst(devices))
             StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(d);
-        client.reset();
+        releaseProgramClient();
         bundle.stopAll();
         EXPECT_EQ(sanitizerReports(bundle), QStringList());
         if (HasFailure())
@@ -177,6 +183,9 @@ protected:
     {
         return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, address, length));
     }
+    // The relay client the program's requests go through: the test's own by default.
+    virtual void connectProgramClient() { DevControl::setServerProxy(client->get()); }
+    virtual void releaseProgramClient() { client.reset(); }
     virtual int chainLength() const { return 1; }
     // A model emulated from its capability file; empty: the WF7L profile at protocol 2.0.
     virtual QString modelName() const { return QString(); }
@@ -466,8 +475,14 @@ class PackageChooser : public FlashChooser
 {
 public:
     explicit PackageChooser(QString folder) : m_folder(std::move(folder)) {}
-    QString directory(QWidget *, const QString &) override { return m_folder; }
+    QString directory(QWidget *, const QString &) override
+    {
+        ++asked;
+        return m_folder;
+    }
     QString openFileName(QWidget *, const QString &, const QString &) override { return QString(); }
+
+    int asked = 0;
 
 private:
     QString m_folder;
@@ -489,15 +504,25 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
     EXPECT_TRUE(dialog->isVisible());
     ASSERT_EQ(dialog->portBox()->count(), 1);
     EXPECT_EQ(dialog->portBox()->itemText(0), key);
+    // A package is judged against the model the version read finds: until then Browse
+    // and Update take nothing (no chooser, no "does not match").
+    PackageChooser chooser(pkg.path());
+    FlashChooser::setInstance(&chooser);
+    ASSERT_GT(Tooldesk::ResultWaiter::liveCount(), 0) << "the versions are still being read";
+    EXPECT_FALSE(dialog->browseButton()->isEnabled());
+    EXPECT_FALSE(dialog->updateButton()->isEnabled());
+    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+    EXPECT_EQ(chooser.asked, 0);
     ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
     ASSERT_NE(dialog->versionModel(), nullptr);
     EXPECT_EQ(dialog->versionModel()->rowCount(), 2) << "the header row and the emulated device";
+    EXPECT_TRUE(dialog->browseButton()->isEnabled());
+    EXPECT_TRUE(dialog->updateButton()->isEnabled());
 
     // Browse picks the package folder: the dialog shows its path and its item.
-    PackageChooser chooser(pkg.path());
-    FlashChooser::setInstance(&chooser);
     QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
     FlashChooser::setInstance(nullptr);
+    EXPECT_EQ(chooser.asked, 1);
     EXPECT_EQ(dialog->packagePath(), pkg.path());
     ASSERT_EQ(dialog->optionalItemBoxes().size(), 1);
 
@@ -682,6 +707,63 @@ TEST_F(ChainEndToEnd, AnUpdatePressedInAReopenedDialogWhileALoadRunsIsRefusedAnd
         if (requests[i].head.address == DataAddr && !requests[i].registerData.empty())
             ++starts[requests[i].head.destination];
     EXPECT_EQ(starts, (QMap<int, int>{{0, 1}, {1, 1}, {2, 1}}));
+}
+
+namespace {
+// The chain reached through the program's device manager and its relay client, logged in
+// as at the program's start (a process has one relay client): "reconnect" goes through it.
+class BookChainEndToEnd : public ChainEndToEnd
+{
+protected:
+    void connectProgramClient() override
+    {
+        client.reset();
+        auto *relay = static_cast<ZelServerMessageProxy *>(VYPROXY_LINUX_CLIENT::InstanceLinuxServer::getInstance());
+        relay->setServerPort(bundle.listenPort());
+        relay->setCallbackListenAddress("127.0.0.1");
+        relay->setLoginWaitTimeout(10000);
+        DeviceBook *book = DeviceBook::getInstance();
+        book->setProxyServerPath(serverApp(bundle));
+        QSignalSpy started(book, &DeviceBook::signals_completeChangeDevice);
+        ASSERT_TRUE(book->initProcess());
+        book->setServerSignalSlotConnect(true);
+        ASSERT_TRUE(waitUntil([&] { return !started.isEmpty(); }, kDiscoveryMs)) << "the start's own device list";
+        DevControl::setServerProxy(relay);
+    }
+    void releaseProgramClient() override
+    {
+        DevControl::setServerProxy(nullptr);
+        DeviceBook::getInstance()->disconnetServer();
+        DeviceBook::deleteInstance();
+    }
+};
+} // namespace
+
+TEST_F(BookChainEndToEnd, TheBackupDialogListsAgainWhatAReconnectFound)
+{
+    // Only the first device is selected: the dialog opens with it alone.
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(device));
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Backup")), Qt::LeftButton);
+    systemBackup *dialog = system->backup();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->comboBox()->count(), 1);
+    EXPECT_EQ(dialog->countLabel()->text(), QStringLiteral("1"));
+
+    // "reconnect": the server asks the link again and the dialog lists the whole chain on it,
+    // under the port's description as the server gives it.
+    QSignalSpy answered(DeviceBook::getInstance(), &DeviceBook::signals_completeChangeDevice);
+    QTest::mouseClick(dialog->reconnectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !answered.isEmpty(); }, kDiscoveryMs));
+    ASSERT_TRUE(waitUntil([&] { return dialog->countLabel()->text() == QStringLiteral("3"); }, 5000))
+        << dialog->countLabel()->text().toStdString();
+    EquipmentInfo entry;
+    VYPROXY_LINUX_CLIENT::InstanceLinuxServer::getInstance()->equipmentTableValue(key, entry);
+    ASSERT_FALSE(entry.getLinkPortDesc().isEmpty());
+    ASSERT_EQ(dialog->comboBox()->count(), 1) << "one link port, listed once";
+    EXPECT_EQ(dialog->comboBox()->itemText(0), entry.getLinkPortDesc());
+    EXPECT_EQ(dialog->chosenLinkPort(), entry.getLinkPortDesc());
+    shoot(dialog, "backup-after-reconnect");
 }
 
 namespace {
