@@ -76,7 +76,7 @@ void writeOutput(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &
     Bytes r(9, 0);
     put16(r, 3, f.outputWidth);
     put16(r, 5, f.outputHeight);
-    put16(r, 7, 60);
+    put16(r, 7, 6000); // hundredths of a hertz
     m.write(s, kOutputResolution, r);
 }
 

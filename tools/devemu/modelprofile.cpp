@@ -335,7 +335,7 @@ void writeModelImage(RegisterMemory &memory, const ModelProfile &model, std::uin
         Bytes r(256, 0);
         put(r, 2, 2, model.facts.outputWidth);
         put(r, 4, 2, model.facts.outputHeight);
-        put(r, 6, 2, 60);
+        put(r, 6, 2, 6000); // hundredths of a hertz
         memory.write(space, 0x13040000, r);
     }
     if (model.family == "WF900") {
