@@ -1018,6 +1018,59 @@ TEST_F(SettingsEndToEnd, BackupAndLogsComeFromTheDevicesWebServiceIntoTheChosenF
     HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
 }
 
+TEST_F(SettingsEndToEnd, RestoreSendsTheChosenFileToTheDevicesWebServiceAndSaysHowItWent)
+{
+    LumeoTest::ScriptedHttpServer web;
+    ASSERT_TRUE(web.listen());
+    HttpClientProxy::getinstance()->setDevicePort(web.port());
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    StateModel::NetParamter net;
+    control->getNetParamter(net);
+    net.setIP(QHostAddress(QStringLiteral("127.0.0.1")));
+    control->setNetParamter(net);
+    QTemporaryDir in;
+    const QByteArray saved = pattern(3000, 8);
+    {
+        QFile file(in.filePath("device.bak"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(saved);
+    }
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+
+    const struct
+    {
+        const char *file;
+        int status;
+        bool sent;
+        QString report;
+    } cases[] = {
+        {"device.bak", 200, true, QStringLiteral("Restore successful!")},
+        {"device.bak", 500, true, QStringLiteral("Restore fail: the device refused the file!")},
+        {"missing.bak", 200, false, QStringLiteral("Restore fail: %1 cannot be read!").arg(in.filePath("missing.bak"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.report.toStdString());
+        web.setAnswer("/uploadBackup", {c.status, QByteArray("{}")});
+        const int uploads = web.requestsTo("/uploadBackup").size();
+        const int before = reports.size();
+        // Restore -> the dialog -> import -> the file the operator picked.
+        Tooldesk::TooldeskSystemWidget::setChosenPathForTests(in.filePath(QString::fromLatin1(c.file)));
+        QTest::mouseClick(system->button(QStringLiteral("Restore")), Qt::LeftButton);
+        ASSERT_NE(system->backup(), nullptr);
+        QTest::mouseClick(system->backup()->findChild<QPushButton *>(QStringLiteral("BxOkButton")), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return reports.size() > before; }, 30000));
+        EXPECT_EQ(reports.last().at(0).toString(), c.report);
+        const QList<LumeoTest::ScriptedHttpServer::Request> sent = web.requestsTo("/uploadBackup");
+        ASSERT_EQ(sent.size(), uploads + (c.sent ? 1 : 0));
+        if (c.sent)
+            EXPECT_TRUE(sent.last().body.contains(saved)) << "the file itself reaches the device";
+    }
+    Tooldesk::TooldeskSystemWidget::setChosenPathForTests(QString(), false);
+    HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
+}
+
 TEST_F(SettingsEndToEnd, TheBackgroundToolOffersCaptureOnlyWhereTheDeviceHasItWithItsInputsListed)
 {
     QList<DeviceBaseInfo> list{device};
@@ -1325,6 +1378,73 @@ TEST_F(SettingsEndToEnd, ASelfDefinedSizeTypedAndConfirmedByOkIsWhatTheDeviceHol
     EXPECT_EQ(held.getResWActive(), 1600);
     EXPECT_EQ(held.getResHActive(), 900);
     EXPECT_EQ(held.getFramerate(), 6000);
+}
+
+TEST_F(SettingsEndToEnd, ASelfDefinedSizeLeftByTabSizesTheScreensAndComesBackFromTheDevice)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    clickTool(page, QStringLiteral("Output"));
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    // The operator's window has the focus: leaving a box reports its value.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    OutputResolutionFrame *frame = dialog->resolutionPage();
+    ASSERT_NE(frame, nullptr);
+    QTest::mouseClick(frame->radioButton_customize, Qt::LeftButton, {}, QPoint(8, frame->radioButton_customize->height() / 2));
+    ASSERT_TRUE(frame->radioButton_customize->isChecked());
+    EXPECT_EQ(frame->comboBox_customHz->currentText(), QStringLiteral("60")) << "the device's own rate";
+    for (const auto &[box, value] :
+         {std::pair<SliderWithSpinWidget *, int>{frame->cudtom_width, 1600}, {frame->custom_height, 900}}) {
+        SpinBoxEx *spin = box->spinBox();
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::number(value));
+        QTest::keyClick(spin, Qt::Key_Tab);
+    }
+    // Every screen of the mosaic takes the self-defined size, the chosen one shown below it.
+    EXPECT_EQ(frame->defalut_width->getSpinBoxValue(), 1600);
+    EXPECT_EQ(frame->default_height->getSpinBoxValue(), 900);
+    EXPECT_EQ(frame->defalut_width->getSpinBoxMaxValue(), 1600);
+    QCoreApplication::sendPostedEvents(); // the layout follows the screen frame's new size
+    shoot(dialog, "self-defined-left-by-tab");
+
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")), 5000);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    }
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Set output successful!"));
+    StateModel::OutputPropertyData held;
+    ASSERT_TRUE(OrinCommonTransform::bytesToResolution(&held, memory(0x13040000, 256)));
+    EXPECT_EQ(QSize(held.getResWActive(), held.getResHActive()), QSize(1600, 900));
+    EXPECT_EQ(held.getFramerate(), 6000);
+
+    // Read from the device again, the dialog opens on what it holds: output and screens 1600 x 900.
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    control->setOutputMosaicInfo(StateModel::OutputMosaicInfo());
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([&] {
+        StateModel::OutputMosaicInfo mosaic;
+        control->getOutputMosaicInfo(mosaic);
+        QList<StateModel::OutputInfo> rects;
+        mosaic.getOutputInfoList(rects);
+        return Tooldesk::ResultWaiter::liveCount() == 0 && !rects.isEmpty();
+    }, 30000));
+    clickTool(page, QStringLiteral("Output"));
+    frame = page->outputWidget()->resolutionPage();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->radioButton_customize->isChecked());
+    EXPECT_EQ(frame->cudtom_width->getSpinBoxValue(), 1600);
+    EXPECT_EQ(frame->custom_height->getSpinBoxValue(), 900);
+    EXPECT_EQ(frame->comboBox_customHz->currentText(), QStringLiteral("60"));
+    EXPECT_EQ(frame->defalut_width->getSpinBoxValue(), 1600);
+    EXPECT_EQ(frame->default_height->getSpinBoxValue(), 900);
+    QCoreApplication::sendPostedEvents();
+    shoot(page->outputWidget(), "reopened");
 }
 
 TEST_F(SettingsEndToEnd, ASelfDefinedSizeBeyondTheOutputIsCorrectedAndNotWritten)
