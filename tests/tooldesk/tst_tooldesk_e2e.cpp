@@ -1014,6 +1014,13 @@ TEST_F(SettingsEndToEnd, BackupAndLogsComeFromTheDevicesWebServiceIntoTheChosenF
     ASSERT_TRUE(waitUntil([&] { return reports.size() >= 3; }, 30000));
     EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Logs fail: the device did not give its log file!"));
     EXPECT_FALSE(QFile::exists(out.filePath("second.log")));
+    web.setAnswer("/getbackupfile", {500, QByteArray("broken")});
+    Tooldesk::TooldeskSystemWidget::setChosenPathForTests(out.filePath("second.bak"));
+    QTest::mouseClick(system->button(QStringLiteral("Backup")), Qt::LeftButton);
+    QTest::mouseClick(system->backup()->findChild<QPushButton *>(QStringLiteral("BxOkButton")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return reports.size() >= 4; }, 30000));
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Backup fail: the device did not give its backup file!"));
+    EXPECT_FALSE(QFile::exists(out.filePath("second.bak")));
     Tooldesk::TooldeskSystemWidget::setChosenPathForTests(QString(), false);
     HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
 }
