@@ -134,7 +134,7 @@ protected:
             DeviceBaseInfo d;
             d.setDevModelID(chain->config().identity.modelId);
             d.setCommPortName(key);
-            d.setLinkPortDescName(key);
+            d.setLinkPortDescName(linkPortDescription());
             d.setConnectID(quint8(i));
             d.setProtolVersion(version);
             d.setDeviceName(deviceName(i));
@@ -186,6 +186,8 @@ protected:
     // The relay client the program's requests go through: the test's own by default.
     virtual void connectProgramClient() { DevControl::setServerProxy(client->get()); }
     virtual void releaseProgramClient() { client.reset(); }
+    // The link port's description in the device records.
+    virtual QString linkPortDescription() const { return key; }
     virtual int chainLength() const { return 1; }
     // A model emulated from its capability file; empty: the WF7L profile at protocol 2.0.
     virtual QString modelName() const { return QString(); }
@@ -729,13 +731,21 @@ protected:
         book->setServerSignalSlotConnect(true);
         ASSERT_TRUE(waitUntil([&] { return !started.isEmpty(); }, kDiscoveryMs)) << "the start's own device list";
         DevControl::setServerProxy(relay);
+        // The records carry the description the server gives the port, as the device
+        // manager's records do.
+        EquipmentInfo entry;
+        ASSERT_TRUE(relay->equipmentTableValue(key, entry));
+        m_linkPortDescription = entry.getLinkPortDesc();
+        ASSERT_FALSE(m_linkPortDescription.isEmpty());
     }
+    QString linkPortDescription() const override { return m_linkPortDescription; }
     void releaseProgramClient() override
     {
         DevControl::setServerProxy(nullptr);
         DeviceBook::getInstance()->disconnetServer();
         DeviceBook::deleteInstance();
     }
+    QString m_linkPortDescription;
 };
 } // namespace
 
@@ -757,13 +767,42 @@ TEST_F(BookChainEndToEnd, TheBackupDialogListsAgainWhatAReconnectFound)
     ASSERT_TRUE(waitUntil([&] { return !answered.isEmpty(); }, kDiscoveryMs));
     ASSERT_TRUE(waitUntil([&] { return dialog->countLabel()->text() == QStringLiteral("3"); }, 5000))
         << dialog->countLabel()->text().toStdString();
-    EquipmentInfo entry;
-    VYPROXY_LINUX_CLIENT::InstanceLinuxServer::getInstance()->equipmentTableValue(key, entry);
-    ASSERT_FALSE(entry.getLinkPortDesc().isEmpty());
     ASSERT_EQ(dialog->comboBox()->count(), 1) << "one link port, listed once";
-    EXPECT_EQ(dialog->comboBox()->itemText(0), entry.getLinkPortDesc());
-    EXPECT_EQ(dialog->chosenLinkPort(), entry.getLinkPortDesc());
+    EXPECT_EQ(dialog->comboBox()->itemText(0), linkPortDescription());
+    EXPECT_EQ(dialog->chosenLinkPort(), linkPortDescription());
     shoot(dialog, "backup-after-reconnect");
+}
+
+TEST_F(BookChainEndToEnd, TheUpgradeDialogReadsTheVersionsAgainAfterAReconnectAndTakesAPackageOnlyThen)
+{
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Upgrade")), Qt::LeftButton);
+    FrimWare_Upgrade *dialog = system->upgrade();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    ASSERT_EQ(dialog->versionModel()->rowCount(), 4);
+    ASSERT_TRUE(dialog->browseButton()->isEnabled());
+
+    // "reconnect": the list comes back from the server, the table empties and Browse waits
+    // until the versions behind the port are read again.
+    QSignalSpy answered(DeviceBook::getInstance(), &DeviceBook::signals_completeChangeDevice);
+    const std::size_t before = chain->requests().size();
+    QPushButton *reconnect = nullptr;
+    for (QPushButton *b : dialog->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("reconnect"))
+            reconnect = b;
+    ASSERT_NE(reconnect, nullptr);
+    QTest::mouseClick(reconnect, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !answered.isEmpty(); }, kDiscoveryMs));
+    ASSERT_GT(Tooldesk::ResultWaiter::liveCount(), 0) << "the versions are read again";
+    EXPECT_EQ(dialog->versionModel()->rowCount(), 0);
+    EXPECT_FALSE(dialog->browseButton()->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    EXPECT_EQ(dialog->versionModel()->rowCount(), 4) << "the header row and three devices";
+    EXPECT_EQ(dialog->deviceCountLabel()->text(), "3");
+    EXPECT_TRUE(dialog->browseButton()->isEnabled());
+    EXPECT_GT(chain->requests().size(), before);
+    shoot(dialog, "upgrade-after-reconnect");
 }
 
 namespace {
