@@ -25,6 +25,7 @@
 #include <netparamter.h>
 #include <scriptedhttpserver.h>
 #include <systempages/diagnosticsmainframe.h>
+#include <systempages/systembackup.h>
 #include <tooldeskinputwiget.h>
 #include <cryptrc2.h>
 #include <firmware_upgrade.h>
@@ -37,7 +38,10 @@
 #include <tooldeskwidgetmanager.h>
 #include <titlebar.h>
 
+#include <devicebook.h>
 #include <devicebookmodel.h>
+#include <equipmentinfo.h>
+#include <instancelinuxserver.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicecontrolproxy.h>
@@ -122,7 +126,9 @@ protected:
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
         key = deviceKey(chain->config().identity);
         ASSERT_EQ(startServerAndClient(bundle, {key}, kDiscoveryMs, server, client), "");
-        DevControl::setServerProxy(client->get());
+        connectProgramClient();
+        if (HasFatalFailure())
+            return;
         SYSTEM_CONTROL::MainController::getInstance();
         ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->loadXmlConfig(devicesFolder()));
 
@@ -131,7 +137,7 @@ protected:
             DeviceBaseInfo d;
             d.setDevModelID(chain->config().identity.modelId);
             d.setCommPortName(key);
-            d.setLinkPortDescName(key);
+            d.setLinkPortDescName(linkPortDescription());
             d.setConnectID(quint8(i));
             d.setProtolVersion(version);
             d.setDeviceName(deviceName(i));
@@ -170,7 +176,7 @@ protected:
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
         for (const DeviceBaseInfo &d : qAsConst(devices))
             StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(d);
-        client.reset();
+        releaseProgramClient();
         bundle.stopAll();
         EXPECT_EQ(sanitizerReports(bundle), QStringList());
         if (HasFailure())
@@ -180,6 +186,11 @@ protected:
     {
         return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, address, length));
     }
+    // The relay client the program's requests go through: the test's own by default.
+    virtual void connectProgramClient() { DevControl::setServerProxy(client->get()); }
+    virtual void releaseProgramClient() { client.reset(); }
+    // The link port's description in the device records.
+    virtual QString linkPortDescription() const { return key; }
     virtual int chainLength() const { return 1; }
     // A model emulated from its capability file; empty: the WF7L profile at protocol 2.0.
     virtual QString modelName() const { return QString(); }
@@ -469,8 +480,14 @@ class PackageChooser : public FlashChooser
 {
 public:
     explicit PackageChooser(QString folder) : m_folder(std::move(folder)) {}
-    QString directory(QWidget *, const QString &) override { return m_folder; }
+    QString directory(QWidget *, const QString &) override
+    {
+        ++asked;
+        return m_folder;
+    }
     QString openFileName(QWidget *, const QString &, const QString &) override { return QString(); }
+
+    int asked = 0;
 
 private:
     QString m_folder;
@@ -492,15 +509,25 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
     EXPECT_TRUE(dialog->isVisible());
     ASSERT_EQ(dialog->portBox()->count(), 1);
     EXPECT_EQ(dialog->portBox()->itemText(0), key);
+    // A package is judged against the model the version read finds: until then Browse
+    // and Update take nothing (no chooser, no "does not match").
+    PackageChooser chooser(pkg.path());
+    FlashChooser::setInstance(&chooser);
+    ASSERT_GT(Tooldesk::ResultWaiter::liveCount(), 0) << "the versions are still being read";
+    EXPECT_FALSE(dialog->browseButton()->isEnabled());
+    EXPECT_FALSE(dialog->updateButton()->isEnabled());
+    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+    EXPECT_EQ(chooser.asked, 0);
     ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
     ASSERT_NE(dialog->versionModel(), nullptr);
     EXPECT_EQ(dialog->versionModel()->rowCount(), 2) << "the header row and the emulated device";
+    EXPECT_TRUE(dialog->browseButton()->isEnabled());
+    EXPECT_TRUE(dialog->updateButton()->isEnabled());
 
     // Browse picks the package folder: the dialog shows its path and its item.
-    PackageChooser chooser(pkg.path());
-    FlashChooser::setInstance(&chooser);
     QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
     FlashChooser::setInstance(nullptr);
+    EXPECT_EQ(chooser.asked, 1);
     EXPECT_EQ(dialog->packagePath(), pkg.path());
     ASSERT_EQ(dialog->optionalItemBoxes().size(), 1);
 
@@ -752,6 +779,100 @@ TEST_F(ChainEndToEnd, AnUpdatePressedInAReopenedDialogWhileALoadRunsIsRefusedAnd
 }
 
 namespace {
+// The chain reached through the program's device manager and its relay client, logged in
+// as at the program's start (a process has one relay client): "reconnect" goes through it.
+class BookChainEndToEnd : public ChainEndToEnd
+{
+protected:
+    void connectProgramClient() override
+    {
+        client.reset();
+        auto *relay = static_cast<ZelServerMessageProxy *>(VYPROXY_LINUX_CLIENT::InstanceLinuxServer::getInstance());
+        relay->setServerPort(bundle.listenPort());
+        relay->setCallbackListenAddress("127.0.0.1");
+        relay->setLoginWaitTimeout(10000);
+        DeviceBook *book = DeviceBook::getInstance();
+        book->setProxyServerPath(serverApp(bundle));
+        QSignalSpy started(book, &DeviceBook::signals_completeChangeDevice);
+        ASSERT_TRUE(book->initProcess());
+        book->setServerSignalSlotConnect(true);
+        ASSERT_TRUE(waitUntil([&] { return !started.isEmpty(); }, kDiscoveryMs)) << "the start's own device list";
+        DevControl::setServerProxy(relay);
+        // The records carry the description the server gives the port, as the device
+        // manager's records do.
+        EquipmentInfo entry;
+        ASSERT_TRUE(relay->equipmentTableValue(key, entry));
+        m_linkPortDescription = entry.getLinkPortDesc();
+        ASSERT_FALSE(m_linkPortDescription.isEmpty());
+    }
+    QString linkPortDescription() const override { return m_linkPortDescription; }
+    void releaseProgramClient() override
+    {
+        DevControl::setServerProxy(nullptr);
+        DeviceBook::getInstance()->disconnetServer();
+        DeviceBook::deleteInstance();
+    }
+    QString m_linkPortDescription;
+};
+} // namespace
+
+TEST_F(BookChainEndToEnd, TheBackupDialogListsAgainWhatAReconnectFound)
+{
+    // Only the first device is selected: the dialog opens with it alone.
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(device));
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Backup")), Qt::LeftButton);
+    systemBackup *dialog = system->backup();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->comboBox()->count(), 1);
+    EXPECT_EQ(dialog->countLabel()->text(), QStringLiteral("1"));
+
+    // "reconnect": the server asks the link again and the dialog lists the whole chain on it,
+    // under the port's description as the server gives it.
+    QSignalSpy answered(DeviceBook::getInstance(), &DeviceBook::signals_completeChangeDevice);
+    QTest::mouseClick(dialog->reconnectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !answered.isEmpty(); }, kDiscoveryMs));
+    ASSERT_TRUE(waitUntil([&] { return dialog->countLabel()->text() == QStringLiteral("3"); }, 5000))
+        << dialog->countLabel()->text().toStdString();
+    ASSERT_EQ(dialog->comboBox()->count(), 1) << "one link port, listed once";
+    EXPECT_EQ(dialog->comboBox()->itemText(0), linkPortDescription());
+    EXPECT_EQ(dialog->chosenLinkPort(), linkPortDescription());
+    shoot(dialog, "backup-after-reconnect");
+}
+
+TEST_F(BookChainEndToEnd, TheUpgradeDialogReadsTheVersionsAgainAfterAReconnectAndTakesAPackageOnlyThen)
+{
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Upgrade")), Qt::LeftButton);
+    FrimWare_Upgrade *dialog = system->upgrade();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    ASSERT_EQ(dialog->versionModel()->rowCount(), 4);
+    ASSERT_TRUE(dialog->browseButton()->isEnabled());
+
+    // "reconnect": the list comes back from the server, the table empties and Browse waits
+    // until the versions behind the port are read again.
+    QSignalSpy answered(DeviceBook::getInstance(), &DeviceBook::signals_completeChangeDevice);
+    const std::size_t before = chain->requests().size();
+    QPushButton *reconnect = nullptr;
+    for (QPushButton *b : dialog->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("reconnect"))
+            reconnect = b;
+    ASSERT_NE(reconnect, nullptr);
+    QTest::mouseClick(reconnect, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !answered.isEmpty(); }, kDiscoveryMs));
+    ASSERT_GT(Tooldesk::ResultWaiter::liveCount(), 0) << "the versions are read again";
+    EXPECT_EQ(dialog->versionModel()->rowCount(), 0);
+    EXPECT_FALSE(dialog->browseButton()->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    EXPECT_EQ(dialog->versionModel()->rowCount(), 4) << "the header row and three devices";
+    EXPECT_EQ(dialog->deviceCountLabel()->text(), "3");
+    EXPECT_TRUE(dialog->browseButton()->isEnabled());
+    EXPECT_GT(chain->requests().size(), before);
+    shoot(dialog, "upgrade-after-reconnect");
+}
+
+namespace {
 std::size_t writesSince(const devemu::EmulatedDevice &chain, std::size_t from)
 {
     std::size_t n = 0;
@@ -999,6 +1120,66 @@ TEST_F(SettingsEndToEnd, BackupAndLogsComeFromTheDevicesWebServiceIntoTheChosenF
     ASSERT_TRUE(waitUntil([&] { return reports.size() >= 3; }, 30000));
     EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Logs fail: the device did not give its log file!"));
     EXPECT_FALSE(QFile::exists(out.filePath("second.log")));
+    web.setAnswer("/getbackupfile", {500, QByteArray("broken")});
+    Tooldesk::TooldeskSystemWidget::setChosenPathForTests(out.filePath("second.bak"));
+    QTest::mouseClick(system->button(QStringLiteral("Backup")), Qt::LeftButton);
+    QTest::mouseClick(system->backup()->findChild<QPushButton *>(QStringLiteral("BxOkButton")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return reports.size() >= 4; }, 30000));
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Backup fail: the device did not give its backup file!"));
+    EXPECT_FALSE(QFile::exists(out.filePath("second.bak")));
+    Tooldesk::TooldeskSystemWidget::setChosenPathForTests(QString(), false);
+    HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
+}
+
+TEST_F(SettingsEndToEnd, RestoreSendsTheChosenFileToTheDevicesWebServiceAndSaysHowItWent)
+{
+    LumeoTest::ScriptedHttpServer web;
+    ASSERT_TRUE(web.listen());
+    HttpClientProxy::getinstance()->setDevicePort(web.port());
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    StateModel::NetParamter net;
+    control->getNetParamter(net);
+    net.setIP(QHostAddress(QStringLiteral("127.0.0.1")));
+    control->setNetParamter(net);
+    QTemporaryDir in;
+    const QByteArray saved = pattern(3000, 8);
+    {
+        QFile file(in.filePath("device.bak"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(saved);
+    }
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+
+    const struct
+    {
+        const char *file;
+        int status;
+        bool sent;
+        QString report;
+    } cases[] = {
+        {"device.bak", 200, true, QStringLiteral("Restore successful!")},
+        {"device.bak", 500, true, QStringLiteral("Restore fail: the device refused the file!")},
+        {"missing.bak", 200, false, QStringLiteral("Restore fail: %1 cannot be read!").arg(in.filePath("missing.bak"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.report.toStdString());
+        web.setAnswer("/uploadBackup", {c.status, QByteArray("{}")});
+        const int uploads = web.requestsTo("/uploadBackup").size();
+        const int before = reports.size();
+        // Restore -> the dialog -> import -> the file the operator picked.
+        Tooldesk::TooldeskSystemWidget::setChosenPathForTests(in.filePath(QString::fromLatin1(c.file)));
+        QTest::mouseClick(system->button(QStringLiteral("Restore")), Qt::LeftButton);
+        ASSERT_NE(system->backup(), nullptr);
+        QTest::mouseClick(system->backup()->findChild<QPushButton *>(QStringLiteral("BxOkButton")), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return reports.size() > before; }, 30000));
+        EXPECT_EQ(reports.last().at(0).toString(), c.report);
+        const QList<LumeoTest::ScriptedHttpServer::Request> sent = web.requestsTo("/uploadBackup");
+        ASSERT_EQ(sent.size(), uploads + (c.sent ? 1 : 0));
+        if (c.sent)
+            EXPECT_TRUE(sent.last().body.contains(saved)) << "the file itself reaches the device";
+    }
     Tooldesk::TooldeskSystemWidget::setChosenPathForTests(QString(), false);
     HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
 }
@@ -1310,6 +1491,73 @@ TEST_F(SettingsEndToEnd, ASelfDefinedSizeTypedAndConfirmedByOkIsWhatTheDeviceHol
     EXPECT_EQ(held.getResWActive(), 1600);
     EXPECT_EQ(held.getResHActive(), 900);
     EXPECT_EQ(held.getFramerate(), 6000);
+}
+
+TEST_F(SettingsEndToEnd, ASelfDefinedSizeLeftByTabSizesTheScreensAndComesBackFromTheDevice)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    clickTool(page, QStringLiteral("Output"));
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    // The operator's window has the focus: leaving a box reports its value.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    OutputResolutionFrame *frame = dialog->resolutionPage();
+    ASSERT_NE(frame, nullptr);
+    QTest::mouseClick(frame->radioButton_customize, Qt::LeftButton, {}, QPoint(8, frame->radioButton_customize->height() / 2));
+    ASSERT_TRUE(frame->radioButton_customize->isChecked());
+    EXPECT_EQ(frame->comboBox_customHz->currentText(), QStringLiteral("60")) << "the device's own rate";
+    for (const auto &[box, value] :
+         {std::pair<SliderWithSpinWidget *, int>{frame->cudtom_width, 1600}, {frame->custom_height, 900}}) {
+        SpinBoxEx *spin = box->spinBox();
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::number(value));
+        QTest::keyClick(spin, Qt::Key_Tab);
+    }
+    // Every screen of the mosaic takes the self-defined size, the chosen one shown below it.
+    EXPECT_EQ(frame->defalut_width->getSpinBoxValue(), 1600);
+    EXPECT_EQ(frame->default_height->getSpinBoxValue(), 900);
+    EXPECT_EQ(frame->defalut_width->getSpinBoxMaxValue(), 1600);
+    QCoreApplication::sendPostedEvents(); // the layout follows the screen frame's new size
+    shoot(dialog, "self-defined-left-by-tab");
+
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")), 5000);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    }
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Set output successful!"));
+    StateModel::OutputPropertyData held;
+    ASSERT_TRUE(OrinCommonTransform::bytesToResolution(&held, memory(0x13040000, 256)));
+    EXPECT_EQ(QSize(held.getResWActive(), held.getResHActive()), QSize(1600, 900));
+    EXPECT_EQ(held.getFramerate(), 6000);
+
+    // Read from the device again, the dialog opens on what it holds: output and screens 1600 x 900.
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    control->setOutputMosaicInfo(StateModel::OutputMosaicInfo());
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([&] {
+        StateModel::OutputMosaicInfo mosaic;
+        control->getOutputMosaicInfo(mosaic);
+        QList<StateModel::OutputInfo> rects;
+        mosaic.getOutputInfoList(rects);
+        return Tooldesk::ResultWaiter::liveCount() == 0 && !rects.isEmpty();
+    }, 30000));
+    clickTool(page, QStringLiteral("Output"));
+    frame = page->outputWidget()->resolutionPage();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->radioButton_customize->isChecked());
+    EXPECT_EQ(frame->cudtom_width->getSpinBoxValue(), 1600);
+    EXPECT_EQ(frame->custom_height->getSpinBoxValue(), 900);
+    EXPECT_EQ(frame->comboBox_customHz->currentText(), QStringLiteral("60"));
+    EXPECT_EQ(frame->defalut_width->getSpinBoxValue(), 1600);
+    EXPECT_EQ(frame->default_height->getSpinBoxValue(), 900);
+    QCoreApplication::sendPostedEvents();
+    shoot(page->outputWidget(), "reopened");
 }
 
 TEST_F(SettingsEndToEnd, ASelfDefinedSizeBeyondTheOutputIsCorrectedAndNotWritten)

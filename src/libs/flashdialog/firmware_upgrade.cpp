@@ -390,8 +390,18 @@ void FrimWare_Upgrade::slot_commboxItemTextActived(QString strLinkPortString)
 {
     m_strlstCascadeIds.clear();
     m_pVersion_model->clear();
-    if (!strLinkPortString.isEmpty())
-        emit signal_getCascadeListByPort(strLinkPortString);
+    if (strLinkPortString.isEmpty())
+        return;
+    // A package is judged against the model the read finds: until the table is filled
+    // there is nothing to judge it by, so neither a package nor a download is taken.
+    setPackageChoiceEnabled(false);
+    emit signal_getCascadeListByPort(strLinkPortString);
+}
+
+void FrimWare_Upgrade::setPackageChoiceEnabled(bool enabled)
+{
+    m_pBrowse->setEnabled(enabled);
+    m_pUpdate->setEnabled(enabled);
 }
 
 QString FrimWare_Upgrade::programName(int type) const
@@ -412,6 +422,7 @@ void FrimWare_Upgrade::setHWVersionInfo_Ex(StateModel::DeviceBaseInfo device,
                                            QMap<QString, StateModel::UpdateProgramr> devMap)
 {
     m_devBaseInfo = device;
+    setPackageChoiceEnabled(true);
     const bool partial = StateModel::DeviceBookModel::getInstance()->IsSupportMultipleSelectionUpdate(device);
     m_pVersion_model->clear();
     qDebug() << "devMap's Count:----------------------!" << devMap.size();
