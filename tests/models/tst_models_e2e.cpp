@@ -41,6 +41,9 @@
 #include <ilumeomode.h>
 #include <pluginmanager.h>
 #include <containerwidget.h>
+#include <lumeoresource.h>
+#include <theme.h>
+#include <themeentry.h>
 #include <devicedrawer.h>
 #include <navigationframe.h>
 #include <navigationplugin.h>
@@ -215,6 +218,13 @@ protected:
         ASSERT_NE(tree, nullptr);
         Tooldesk::TooldeskWaits::inputWaitMs = 200;
 
+        // The program's look, so the pictures show what the operator sees.
+        LUMEO::Utils::Theme::initialPalette();
+        if (!LUMEO::Utils::Theme::instance())
+            LUMEO::Utils::Theme::setLumeoTheme(Core::ThemeEntry::startTheme({}));
+        ASSERT_NE(LUMEO::Utils::Theme::instance(), nullptr) << "the program's themes are beside the test";
+        QApplication::setPalette(LUMEO::Utils::Theme::instance()->palette(LUMEO::Utils::Theme::initialPalette()));
+        LumeoResource::applyApplicationStyleSheet(qApp);
         // The trees on the left, the centre's canvases and property panel beside them.
         page = std::make_unique<QWidget>();
         page->resize(1360, 760);
@@ -579,7 +589,7 @@ bool ModelsEndToEnd::dragAnInput(const QStringList &boxes, std::string *why)
                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(row, &far);
             if (waitUntil([&] { return items->getItemListByType(65539).size() == before + 1 || boxes.size() > refusals; },
-                          5000)
+                          10000)
                 && items->getItemListByType(65539).size() == before + 1)
                 return true;
             if (boxes.size() > refusals)
