@@ -76,6 +76,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <map>
@@ -636,14 +637,30 @@ void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityF
     const bool opened = dragAnInput(boxes, &why);
     shoot(m.label());
     ASSERT_TRUE(opened) << why << "; boxes: " << boxes.join(" | ").toStdString();
-    // The device's window table holds the window.
+    // The device's window table holds every window of the canvas, the new one with them:
+    // as many records as the canvas has windows, and no more.
+    const std::size_t shown = centre->pvwContainer()->getScene()->getWindowItemManger()->getItemListByType(65539).size();
+    const bool wg41 = StateModel::DeviceBookModel::getInstance()->isProtocol1_0(d);
+    const int head = wg41 ? 1 : 16;
+    const int record = wg41 ? 47 : 48;
+    const auto heldRecords = [&] {
+        const auto table =
+            chains[std::size_t(i)]->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, head + record * (shown + 1));
+        int n = 0;
+        for (std::size_t slot = 0; slot <= shown; ++slot) {
+            const auto from = table.begin() + std::ptrdiff_t(head + record * slot);
+            n += std::any_of(from, from + record, [](auto byte) { return byte != 0; }) ? 1 : 0;
+        }
+        return n;
+    };
+    int held = -1;
     EXPECT_TRUE(waitUntil(
         [&] {
-            return chains[std::size_t(i)]->requestCount() > requests
-                   && chains[std::size_t(i)]->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 1).at(0) >= 1;
+            held = heldRecords();
+            return chains[std::size_t(i)]->requestCount() > requests && held == int(shown);
         },
         30000))
-        << "the window did not reach the device";
+        << "the device holds " << held << " windows, the canvas " << shown;
     // A WG41 reads its presets again about 5 s after a window write; the next row waits.
     if (m.family == "WG41")
         waitUntil([] { return false; }, 6000);
