@@ -550,7 +550,13 @@ bool ModelsEndToEnd::select(int i, const ModelProfile &m)
             ADD_FAILURE() << "no device row " << m.name << " among " << deviceRowTexts().join('|').toStdString();
             return false;
         }
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
+        // On the device's name, as the operator does.
+        QPoint at(20, 10);
+        for (QLabel *label : row->findChildren<QLabel *>())
+            if (label->text().startsWith(QString::fromStdString(m.name) + QLatin1Char('-')))
+                at = label->mapTo(row, label->rect().center());
+        QTest::mouseClick(row->childAt(at) ? row->childAt(at) : row, Qt::LeftButton, {},
+                          row->childAt(at) ? row->childAt(at)->mapFrom(row, at) : at);
         // The click's follow-ups (a refresh, whose end rebuilds the tree) settle first.
         waitUntilQuiet();
         QCoreApplication::processEvents();
