@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QLibrary>
 #include <QSignalSpy>
@@ -189,4 +192,49 @@ TEST_F(ExtensionSystemTest, TranslatorLoadsNameUnderscoreLanguageAndReplacesTheL
     EXPECT_FALSE(plugin.installTranslator(dir.path(), "lumeocore", "fr"));
     EXPECT_FALSE(plugin.installTranslator(dir.path(), "lumeocore", ""));
     EXPECT_FALSE(plugin.installTranslator("lumeocore"));
+}
+
+// A plug-in that goes before the manager (as one whose initialize failed does) takes its
+// objects out of the pool: left there, they would point at the freed plug-in. One that
+// outlives the shutdown finds its objects deleted once, by the manager.
+TEST_F(ExtensionSystemTest, APluginDestroyedBeforeShutdownTakesItsObjectsOutOfThePool)
+{
+    class Mode : public QTimer
+    {
+    };
+    class Owner : public Bx::ExtensionSystem::IPlugin
+    {
+    public:
+        bool initialize(const QStringList &, QString *) override
+        {
+            mode = new Mode;
+            addAutoReleasedObject(mode);
+            return true;
+        }
+        void extensionsInitialized() override {}
+        QPointer<QObject> mode;
+    };
+    PluginManager manager;
+    auto *other = new QObject;
+    manager.addAutoReleasedObject(other);
+    QList<QObject *> removed;
+    QObject::connect(&manager, &PluginManager::aboutToRemoveObject, [&](QObject *o) { removed << o; });
+
+    auto early = std::make_unique<Owner>();
+    ASSERT_TRUE(early->initialize({}, nullptr));
+    Owner late;
+    ASSERT_TRUE(late.initialize({}, nullptr));
+    const QPointer<QObject> earlyMode = early->mode;
+    EXPECT_EQ(PluginManager::getObjects<QTimer>().size(), 2);
+
+    early.reset();
+    EXPECT_TRUE(earlyMode.isNull()) << "deleted with its plug-in";
+    EXPECT_EQ(removed.size(), 1) << "and announced first";
+    ASSERT_EQ(PluginManager::getObjects<QTimer>().size(), 1);
+    EXPECT_EQ(PluginManager::getObjects<QTimer>().first(), late.mode.data());
+
+    manager.shutdown();
+    EXPECT_TRUE(late.mode.isNull());
+    EXPECT_EQ(removed.size(), 3);
+    EXPECT_TRUE(PluginManager::getObjects<QObject>().isEmpty());
 }

@@ -1,13 +1,13 @@
 // Every shipped model through the real relay client and server to an emulated device
 // that answers like the model's capability file: the first sync succeeds and the
 // window says so, the Input and Output dialogs list what the file offers, the OSD page
-// shows the add buttons of the picture lists the file has, and a source dragged onto
-// the canvas opens a window that reaches the device. The models are grouped by family
-// and protocol: one server per group, one emulated device per model; a new capability
-// file is one more row of its group.
+// shows the add buttons of the picture lists the file has, and an input dragged from the
+// navigation tree onto the centre's preview canvas opens a window that reaches the
+// device. The models are grouped by family and protocol: one server, one set of the
+// shell's plug-ins per group, one emulated device per model, picked in the device tree;
+// a new capability file is one more row of its group.
 #include "backend.h"
 #include "devcontroltestsupport.h"
-#include "../tooldesk/tooldeskfixture.h"
 #include <scriptedhttpserver.h>
 #include <modalanswer.h>
 
@@ -35,12 +35,21 @@
 #include <devicecontrolproxy.h>
 #include <dispatch/maincontroller.h>
 #include <graphicsscene.h>
+#include <graphicsview.h>
 #include <mainwindow.h>
 #include <iconfigure.h>
 #include <ilumeomode.h>
 #include <pluginmanager.h>
 #include <containerwidget.h>
 #include <presetdialog.h>
+#include <lumeoresource.h>
+#include <theme.h>
+#include <themeentry.h>
+#include <devicedrawer.h>
+#include <navigationframe.h>
+#include <navigationplugin.h>
+#include <navigationwidgetmanager.h>
+#include <signaldrawer.h>
 #include <programplugin.h>
 #include <stagedeskwidget.h>
 #include <scenesdatamodel.h>
@@ -48,15 +57,16 @@
 #include <windowitemmanager.h>
 
 #include <QApplication>
-#include <QDrag>
+#include <QDir>
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMimeData>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QHostAddress>
 #include <QFile>
 #include <QTemporaryDir>
@@ -67,6 +77,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <map>
@@ -148,32 +159,7 @@ QStringList itemsOf(const QComboBox *box)
     return items;
 }
 
-// A source of the signal tree as the operator drags it onto the canvas.
-class SignalSource : public QLabel
-{
-public:
-    explicit SignalSource(const QString &name)
-        : QLabel(name)
-    {}
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override { m_press = event->pos(); }
-    void mouseMoveEvent(QMouseEvent *event) override
-    {
-        if (!(event->buttons() & Qt::LeftButton) || (event->pos() - m_press).manhattanLength() < 10)
-            return;
-        auto *drag = new QDrag(this);
-        auto *mime = new QMimeData;
-        mime->setData(QStringLiteral("application/x-lumeo-signal"), text().toUtf8());
-        drag->setMimeData(mime);
-        drag->exec(Qt::MoveAction | Qt::CopyAction);
-    }
-
-private:
-    QPoint m_press;
-};
-
-// The modes of the other plug-ins, which the centre finds in the pool; they only listen.
+// The core's mode, which the other plug-ins find in the pool; it only listens.
 template<typename Base>
 class QuietMode : public Base
 {
@@ -212,17 +198,45 @@ protected:
             devices.append(d);
         }
 
+        // The shell's plug-ins, built once for the group as a program start builds them:
+        // the tool strip, the centre and the navigation tree meet in the pool.
         window = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
         manager = std::make_unique<Bx::ExtensionSystem::PluginManager>();
-        manager->addAutoReleasedObject(new TooldeskTest::StageMode);
         manager->addAutoReleasedObject(new QuietMode<LumeoCore::ILumeoMode>);
-        manager->addAutoReleasedObject(new QuietMode<LumeoCore::IDeviceTreeMode>);
         plugin = std::make_unique<Tooldesk::TooldeskPlugin>();
         QString error;
         ASSERT_TRUE(plugin->initialize({}, &error)) << error.toStdString();
+        centrePlugin = std::make_unique<ProgramPlugin>();
+        ASSERT_TRUE(centrePlugin->initialize({}, &error)) << error.toStdString();
+        treePlugin = std::make_unique<::Navigation::NavigationPlugin>();
+        ASSERT_TRUE(treePlugin->initialize({}, &error)) << error.toStdString();
+        centrePlugin->extensionsInitialized();
         plugin->extensionsInitialized();
+        treePlugin->extensionsInitialized();
         strip = plugin->widgetManager();
+        centre = centrePlugin->stageDeskWidget();
+        tree = treePlugin->widgetManager()->getWidget();
+        ASSERT_NE(centre, nullptr);
+        ASSERT_NE(tree, nullptr);
         Tooldesk::TooldeskWaits::inputWaitMs = 200;
+
+        // The program's look, so the pictures show what the operator sees.
+        LUMEO::Utils::Theme::initialPalette();
+        if (!LUMEO::Utils::Theme::instance())
+            LUMEO::Utils::Theme::setLumeoTheme(Core::ThemeEntry::startTheme({}));
+        ASSERT_NE(LUMEO::Utils::Theme::instance(), nullptr) << "the program's themes are beside the test";
+        QApplication::setPalette(LUMEO::Utils::Theme::instance()->palette(LUMEO::Utils::Theme::initialPalette()));
+        LumeoResource::applyApplicationStyleSheet(qApp);
+        // The trees on the left, the centre's canvases and property panel beside them.
+        page = std::make_unique<QWidget>();
+        page->resize(1360, 760);
+        page->move(0, 0);
+        auto *layout = new QHBoxLayout(page.get());
+        tree->setFixedWidth(280);
+        layout->addWidget(tree);
+        layout->addWidget(centrePlugin->getSplitter(), 1);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
     }
     void TearDown() override
     {
@@ -230,20 +244,19 @@ protected:
         // A write's follow-up requests may still be on their way (slow under the
         // sanitizers): the relay client stays until the devices have heard nothing new for
         // a while, so no completion reaches a controller through a freed client.
-        const auto requests = [this] {
-            std::uint64_t n = 0;
-            for (const auto &chain : chains)
-                n += chain->requestCount();
-            return n;
-        };
-        std::uint64_t last = requests();
-        for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
-            QTest::qWait(100);
-            const std::uint64_t now = requests();
-            quiet = now == last ? quiet + 1 : 0;
-            last = now;
+        waitUntilQuiet();
+        WindowItemManager::setInformationBox(nullptr);
+        if (centrePlugin)
+            centrePlugin->aboutToShutdown();
+        // The parts go back to their plug-ins, which free them.
+        if (page) {
+            centrePlugin->getSplitter()->setParent(nullptr);
+            tree->setParent(treePlugin->widgetManager());
         }
+        page.reset();
         plugin.reset();
+        treePlugin.reset();
+        centrePlugin.reset();
         manager.reset();
         window.reset();
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
@@ -271,9 +284,79 @@ protected:
                 d, qMax(1, StateModel::DeviceBookModel::getInstance()->getPresetLimit(d)));
         }
     }
-    void select(int i)
+    // The operator clicks the device's row in the device tree; true once the selection
+    // has settled on it (a refresh the click starts rebuilds the tree when it ends).
+    bool select(int i, const ModelProfile &m);
+    bool selectedIs(int i) const
     {
-        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(devices.at(i)));
+        const auto members = StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData();
+        return members.size() == 1 && members.firstKey() == devices.at(i);
+    }
+    // The device tree's row of a model: the tree names it "<model>-<n>" above its
+    // identifier, which starts with the model id.
+    QWidget *deviceRow(const ModelProfile &m) const
+    {
+        const QString name = QString::fromStdString(m.name) + QLatin1Char('-');
+        const QString id = QString::number(m.facts.modelId, 16).toUpper();
+        for (QWidget *w : tree->deviceDrawer()->deviceDrawerFrameWidget()->findChildren<QWidget *>()) {
+            if (QLatin1String(w->metaObject()->className()) != QLatin1String("RootItem") || !w->isVisible())
+                continue;
+            bool named = false, identified = false;
+            for (QLabel *label : w->findChildren<QLabel *>()) {
+                named = named || label->text().startsWith(name);
+                identified = identified || label->text().startsWith(id);
+            }
+            if (named && identified)
+                return w;
+        }
+        return nullptr;
+    }
+    QStringList deviceRowTexts() const
+    {
+        QStringList texts;
+        for (QLabel *label : tree->deviceDrawer()->deviceDrawerFrameWidget()->findChildren<QLabel *>())
+            if (label->isVisible())
+                texts << label->text();
+        return texts;
+    }
+    // Until the devices have heard nothing new for a while.
+    void waitUntilQuiet()
+    {
+        const auto requests = [this] {
+            std::uint64_t n = 0;
+            for (const auto &chain : chains)
+                n += chain->requestCount();
+            return n;
+        };
+        std::uint64_t last = requests();
+        for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
+            QTest::qWait(100);
+            const std::uint64_t now = requests();
+            quiet = now == last ? quiet + 1 : 0;
+            last = now;
+        }
+    }
+    // The operator drags the signal tree's input rows in turn onto the middle of the PVW
+    // canvas until one opens a window (a layer may refuse a kind of source, and says so
+    // in `boxes`); true once the canvas holds one window more.
+    bool dragAnInput(const QStringList &boxes, std::string *why);
+    QWidget *inputRow(int k) const
+    {
+        int n = 0;
+        for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
+            if (w->isVisible() && QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem") && n++ == k)
+                return w;
+        return nullptr;
+    }
+    void shoot(const std::string &name)
+    {
+        const QString dir = QStringLiteral(LUMEO_SCREENSHOT_DIR);
+        QDir().mkpath(dir);
+        QString file = QString::fromStdString(name);
+        for (QChar &c : file)
+            if (!c.isLetterOrNumber() && c != QLatin1Char('.'))
+                c = QLatin1Char('_');
+        EXPECT_TRUE(page->grab().save(dir + QLatin1Char('/') + file + QStringLiteral(".png")));
     }
 
     QString statusLine() const
@@ -309,7 +392,12 @@ protected:
     std::unique_ptr<LumeoCore::Internal::MainWindow> window;
     std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
     std::unique_ptr<Tooldesk::TooldeskPlugin> plugin;
+    std::unique_ptr<ProgramPlugin> centrePlugin;
+    std::unique_ptr<::Navigation::NavigationPlugin> treePlugin;
+    std::unique_ptr<QWidget> page;
     Tooldesk::TooldeskWidgetManager *strip = nullptr;
+    StageDeskWidget *centre = nullptr;
+    ::Navigation::NavigationFrame *tree = nullptr;
     bool rowSynced = false; // the row's models hold its device's data
 };
 
@@ -471,8 +559,74 @@ void ModelsEndToEnd::checkOsdPage(const CapabilityFile &file)
     }
 }
 
-// The centre as the shell builds it for the selected device: PVW always, PGM and the
-// take panel with TAKE where the device works in take mode; a source dragged onto the
+bool ModelsEndToEnd::select(int i, const ModelProfile &m)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+        QWidget *row = nullptr;
+        if (!waitUntil([&] { return (row = deviceRow(m)) != nullptr; }, 10000)) {
+            ADD_FAILURE() << "no device row " << m.name << " among " << deviceRowTexts().join('|').toStdString();
+            return false;
+        }
+        // On the device's name, as the operator does.
+        QPoint at(20, 10);
+        for (QLabel *label : row->findChildren<QLabel *>())
+            if (label->text().startsWith(QString::fromStdString(m.name) + QLatin1Char('-')))
+                at = label->mapTo(row, label->rect().center());
+        QTest::mouseClick(row->childAt(at) ? row->childAt(at) : row, Qt::LeftButton, {},
+                          row->childAt(at) ? row->childAt(at)->mapFrom(row, at) : at);
+        // The click's follow-ups (a refresh, whose end rebuilds the tree) settle first.
+        waitUntilQuiet();
+        QCoreApplication::processEvents();
+        if (selectedIs(i))
+            return true;
+    }
+    ADD_FAILURE() << "the selection does not stay on " << m.name;
+    return false;
+}
+
+bool ModelsEndToEnd::dragAnInput(const QStringList &boxes, std::string *why)
+{
+    WindowItemManager *items = centre->pvwContainer()->getScene()->getWindowItemManger();
+    const std::size_t before = items->getItemListByType(65539).size();
+    QTest::mouseClick(tree->signalButton(), Qt::LeftButton);
+    QWidget *canvas = centre->pvwContainer()->getView()->viewport();
+    const QPoint drop = canvas->rect().center();
+    for (int k = 0; inputRow(k); ++k) {
+        // A tree reload still on its way (a sync's follow-up) cancels a drag, as it
+        // must; the operator then drags again, and so does this.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QPointer<QWidget> row(inputRow(k));
+            if (!row)
+                break;
+            const int refusals = boxes.size();
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
+            if (!row)
+                continue; // the click's selection rebuilt the tree
+            QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
+            if (!row)
+                continue;
+            // The drag runs its own loop from the far move on; these reach the canvas inside it.
+            QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
+            QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
+            QTimer::singleShot(450, canvas, [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
+            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(row, &far);
+            if (waitUntil([&] { return items->getItemListByType(65539).size() == before + 1 || boxes.size() > refusals; },
+                          10000)
+                && items->getItemListByType(65539).size() == before + 1)
+                return true;
+            if (boxes.size() > refusals)
+                break; // this input is refused: the next one
+        }
+    }
+    *why = inputRow(0) ? "no input opened a window" : "the signal tree shows no input";
+    return false;
+}
+
+// The centre for the selected device: PVW always, PGM and the take panel with TAKE
+// where the device works in take mode; an input dragged from the signal tree onto the
 // PVW canvas opens a window whose record lands in the device, where the model has windows.
 void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityFile &file)
 {
@@ -483,16 +637,6 @@ void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityF
     control->getGlobalInfo(global);
     EXPECT_EQ(int(global.getWorkMode()), m.workMode) << "the work mode the device reported";
 
-    auto centrePlugin = std::make_unique<ProgramPlugin>();
-    QString error;
-    ASSERT_TRUE(centrePlugin->initialize({}, &error)) << error.toStdString();
-    StageDeskWidget *centre = centrePlugin->stageDeskWidget();
-    ASSERT_NE(centre, nullptr);
-    QWidget *top = centre->window();
-    top->move(100, 0);
-    top->resize(1200, 700);
-    top->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
     ASSERT_NE(centre->pvwContainer(), nullptr);
     ASSERT_NE(centre->pgmContainer(), nullptr);
     EXPECT_TRUE(centre->pvwContainer()->isVisible()) << "PVW";
@@ -533,67 +677,43 @@ void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityF
         EXPECT_EQ(centre->takeButton()->text(), QStringLiteral("TAKE"));
     }
 
-    top->hide();
-    centrePlugin->aboutToShutdown();
-    centrePlugin.reset();
-
-    // A source dragged onto a PVW canvas opens a window whose record lands in the device,
-    // where the model has windows.
     const bool windows =
         file.group("windowProperty") && file.number("windowProperty", "WindowCount").value_or(0) > 0;
     if (!windows || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    QList<StateModel::InputPropertyData> inputs;
-    control->getInputResolution(inputs);
-    ASSERT_FALSE(inputs.isEmpty());
-    StateModel::InputInfo signal = inputs.first().getInputInfo();
-    StateModel::DeviceControlDataModel::getInstance()->setCurSelSiganl(signal);
-    StateModel::DeviceControlDataModel::getInstance()->setEmSigEffectiveType(
-        CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
     QStringList boxes;
     WindowItemManager::setInformationBox(
         [&boxes](const QString &, const QString &text, const QString &) { boxes.append(text); });
-    QWidget host;
-    host.move(40, 40);
-    auto *layout = new QHBoxLayout(&host);
-    auto *source = new SignalSource(signal.getName());
-    source->setFixedSize(80, 40);
-    GraphicsScene scene;
-    scene.setCurMode(1);
-    scene.setSceneRect(-2000, -2000, 4000, 4000);
-    scene.initData();
-    scene.setSceneStatus(1);
-    auto *view = new QGraphicsView(&scene);
-    view->setFixedSize(400, 300);
-    view->centerOn(200, 150);
-    layout->addWidget(source);
-    layout->addWidget(view);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    WindowItemManager *items = scene.getWindowItemManger();
-    const std::size_t before = items->getItemListByType(65539).size();
+    const auto hooks = qScopeGuard([] { WindowItemManager::setInformationBox(nullptr); });
     const std::uint64_t requests = chains[std::size_t(i)]->requestCount();
-
-    QWidget *canvas = view->viewport();
-    const QPoint drop = canvas->rect().center();
-    QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
-    QTimer::singleShot(600, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
-    QTimer::singleShot(900, canvas, [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
-    QTest::mousePress(source, Qt::LeftButton, {}, QPoint(5, 5));
-    QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(source->mapToGlobal(QPoint(60, 20))), Qt::NoButton,
-                    Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(source, &far);
-    ASSERT_TRUE(waitUntil([&] { return items->getItemListByType(65539).size() == before + 1; }, 5000))
-        << "no window opened; boxes: " << boxes.join(" | ").toStdString();
-    // The device's window table holds the window.
+    std::string why;
+    const bool opened = dragAnInput(boxes, &why);
+    shoot(m.label());
+    ASSERT_TRUE(opened) << why << "; boxes: " << boxes.join(" | ").toStdString();
+    // The device's window table holds every window of the canvas, the new one with them:
+    // as many records as the canvas has windows, and no more.
+    const std::size_t shown = centre->pvwContainer()->getScene()->getWindowItemManger()->getItemListByType(65539).size();
+    const bool wg41 = StateModel::DeviceBookModel::getInstance()->isProtocol1_0(d);
+    const int head = wg41 ? 1 : 16;
+    const int record = wg41 ? 47 : 48;
+    const auto heldRecords = [&] {
+        const auto table =
+            chains[std::size_t(i)]->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, head + record * (shown + 1));
+        int n = 0;
+        for (std::size_t slot = 0; slot <= shown; ++slot) {
+            const auto from = table.begin() + std::ptrdiff_t(head + record * slot);
+            n += std::any_of(from, from + record, [](auto byte) { return byte != 0; }) ? 1 : 0;
+        }
+        return n;
+    };
+    int held = -1;
     EXPECT_TRUE(waitUntil(
         [&] {
-            return chains[std::size_t(i)]->requestCount() > requests
-                   && chains[std::size_t(i)]->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 1).at(0) >= 1;
+            held = heldRecords();
+            return chains[std::size_t(i)]->requestCount() > requests && held == int(shown);
         },
         30000))
-        << "the window did not reach the device";
-    WindowItemManager::setInformationBox(nullptr);
+        << "the device holds " << held << " windows, the canvas " << shown;
     // A WG41 reads its presets again about 5 s after a window write; the next row waits.
     if (m.family == "WG41")
         waitUntil([] { return false; }, 6000);
@@ -660,7 +780,8 @@ TEST_P(ModelsEndToEnd, EachModelSyncsAndItsPagesShowWhatItsFileOffers)
         SCOPED_TRACE(m.label());
         const auto file = CapabilityFile::load(kDevices + "/" + m.fileName);
         ASSERT_TRUE(file.has_value());
-        select(int(i));
+        if (!select(int(i), m))
+            continue;
         rowSynced = false;
         checkModels(int(i), m);
         if (!rowSynced)

@@ -102,6 +102,30 @@ TEST_F(CentreWidget, HalfHeightsInTakeModeAndTheCollapsedPgmBar)
     EXPECT_TRUE(fixedHeight(centre->pvwContainer(), 73));
 }
 
+// The canvases share the height the window gives them: each device click (which sets both
+// to half of it) and each PGM stretch leaves the window as it was, however often repeated.
+TEST_F(CentreWidget, RepeatedDeviceClicksAndStretchesKeepTheWindowsHeight)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    QWidget *top = centre->window();
+    top->resize(1000, 600);
+    top->show();
+    QCoreApplication::processEvents();
+    const int height = top->height();
+    for (int i = 0; i < 10; ++i) {
+        navigate(0);
+        centre->slot_IsShowPgm(i % 2 == 0);
+        QCoreApplication::processEvents();
+    }
+    navigate(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(top->height(), height);
+    EXPECT_LE(centre->pgmContainer()->height() + centre->pvwContainer()->height(), centre->viewsArea()->height());
+    EXPECT_GE(centre->pvwContainer()->height(), centre->viewsArea()->height() / 2 - 2);
+}
+
 TEST_F(CentreWidget, AWorkModeBelowZeroChangesNothingAndAnEmptySelectionHidesTheTakePanel)
 {
     start();

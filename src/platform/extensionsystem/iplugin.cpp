@@ -13,6 +13,13 @@ IPlugin::IPlugin() = default;
 
 IPlugin::~IPlugin()
 {
+    // What the manager's shutdown already deleted is null here.
+    PluginManager *manager = PluginManager::instance();
+    for (int i = m_pooled.size() - 1; i >= 0; --i) {
+        QObject *object = m_pooled.at(i);
+        if (object && manager && manager->removeAutoReleasedObject(object))
+            delete object;
+    }
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator);
         delete m_translator;
@@ -43,8 +50,11 @@ bool IPlugin::installTranslator(const QString &path, const QString &name, const 
 
 void IPlugin::addAutoReleasedObject(QObject *object)
 {
-    if (PluginManager *manager = PluginManager::instance())
+    if (PluginManager *manager = PluginManager::instance()) {
         manager->addAutoReleasedObject(object);
+        if (object)
+            m_pooled << object;
+    }
 }
 
 } // namespace ExtensionSystem

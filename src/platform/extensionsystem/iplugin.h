@@ -2,7 +2,9 @@
 
 #include "extensionsystem_global.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 class QTranslator;
@@ -38,11 +40,14 @@ public:
     // this plug-in installed last; false (the old one kept) when it does not load.
     virtual bool installTranslator(const QString &path, const QString &name, const QString &language);
 
-    // Into the manager's pool; deleted by the manager at shutdown.
+    // Into the manager's pool; deleted by the manager at shutdown, or with this plug-in
+    // when it goes first (a failed initialize), so the pool never holds an object that
+    // still points at a freed plug-in.
     void addAutoReleasedObject(QObject *object);
 
 private:
     QTranslator *m_translator = nullptr;
+    QList<QPointer<QObject>> m_pooled;
 };
 
 } // namespace ExtensionSystem

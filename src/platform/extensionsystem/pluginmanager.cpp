@@ -168,6 +168,19 @@ void PluginManager::addAutoReleasedObject(QObject *object)
     emit objectAdded(object);
 }
 
+bool PluginManager::removeAutoReleasedObject(QObject *object)
+{
+    {
+        QReadLocker locker(&m_lock);
+        if (!object || !m_autoReleased.contains(object))
+            return false;
+    }
+    emit aboutToRemoveObject(object);
+    QWriteLocker locker(&m_lock);
+    m_pool.removeAll(object);
+    return m_autoReleased.removeAll(object) > 0;
+}
+
 void PluginManager::shutdown()
 {
     if (m_shutDown)

@@ -49,6 +49,9 @@ public:
     QList<PluginSpec *> loadQueue() const { return m_queue; }
 
     void addAutoReleasedObject(QObject *object);
+    // Out of the pool, announced first, without deleting it; false when it was not an
+    // auto-released object of the pool.
+    bool removeAutoReleasedObject(QObject *object);
     QList<QObject *> allObjects() const { return m_pool; }
     QReadWriteLock *listLock() { return &m_lock; }
 

@@ -154,6 +154,10 @@ StageDeskWidget::StageDeskWidget(ProgramPlugin *plugin, QWidget *parent)
     m_viewsArea = new CLanguageTranslateWidget(this);
     m_viewsArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_viewsArea->setContentsMargins(0, 0, 0, 0);
+    // The canvases get fixed heights cut from the area's height; an explicit minimum
+    // (both title bars and the divider) keeps those heights from pushing the area, and
+    // with it the window, taller at every arrangement.
+    m_viewsArea->setMinimumHeight(2 * kCollapsedPgmHeight + 2);
     m_takePanel = new CLanguageTranslateWidget(this);
     m_takePanel->setObjectName(QStringLiteral("takeWidget"));
     m_takePanel->setFixedWidth(kTakePanelWidth);
