@@ -662,15 +662,15 @@ void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityF
     presetDialog *presets = centre->getPresetDialog();
     ASSERT_NE(presets, nullptr);
     const bool oneX = m.generation == devemu::ProfileGeneration::Wg41 || m.generation == devemu::ProfileGeneration::V1_1;
-    const int held = m.inputs.empty() ? 0 : m.storedPresets + (oneX ? 1 : 0);
+    const int presetsHeld = m.inputs.empty() ? 0 : m.storedPresets + (oneX ? 1 : 0);
     const auto marked = [&] {
         int n = 0;
         for (int id = 0; id <= m.presetCount; ++id)
             n += presets->getPresetDataStat(id) ? 1 : 0;
         return n;
     };
-    EXPECT_TRUE(waitUntil([&] { return marked() == held; }, 5000))
-        << "the preset page marks " << marked() << " presets, the device holds " << held;
+    EXPECT_TRUE(waitUntil([&] { return marked() == presetsHeld; }, 5000))
+        << "the preset page marks " << marked() << " presets, the device holds " << presetsHeld;
     if (take && file.flag("sendProperty", "IsSupportTakeControlManually").value_or(false)) {
         ASSERT_NE(centre->takeButton(), nullptr);
         EXPECT_TRUE(centre->takeButton()->isVisible()) << "TAKE";

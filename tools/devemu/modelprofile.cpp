@@ -211,7 +211,8 @@ std::optional<ModelProfile> modelProfileFrom(const CapabilityFile &file, const s
     // group element the desktop's own defaults (6 windows, 16 presets), with it the key.
     const bool windowGroup = file.group("windowProperty") != nullptr;
     m.windowCount = int(windowGroup ? file.number("windowProperty", "WindowCount").value_or(0) : 6);
-    m.pvwWindows = std::min(2, std::max(0, m.windowCount));
+    // The scene leaves room for one more, so an operator can always add a window.
+    m.pvwWindows = std::min(2, std::max(0, m.windowCount - 1));
     // A model with take control starts in its default work mode (take, unless the file
     // says otherwise) with a program on PGM; the others splice, with PVW only.
     const bool takes = file.flag("sendProperty", "IsSupportTakeControlManually").value_or(false)
