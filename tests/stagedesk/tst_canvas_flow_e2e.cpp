@@ -7,6 +7,9 @@
 // With a model that has clones, a clone picked on the Advance page is dragged and closed;
 // with the tool plug-in, 3D switched on after a copy leaves nothing to paste, and a preset
 // saved from a tile is loaded back; a second start shows the windows the device holds.
+// A group read at start is renamed in the device tree and one of its members dragged onto
+// another device; a device pulled while the program runs is found by the program's own
+// device manager, from the list the server sends when it lets the device go.
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "statemodelfixture.h"
@@ -1048,12 +1051,7 @@ TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndItsMemberDraggedElsewher
             if (label->text() == QStringLiteral("Side-1"))
                 member = w;
     }
-    QStringList rows;
-    for (QWidget *w : tree->deviceDrawer()->deviceDrawerFrameWidget()->findChildren<QWidget *>())
-        for (QLabel *label : w->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
-            rows << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(':') + label->text()
-                        + (w->isVisible() ? QString() : QStringLiteral("(hidden)"));
-    ASSERT_NE(member, nullptr) << "the group lists its member: " << rows.join(QLatin1Char('|')).toStdString();
+    ASSERT_NE(member, nullptr) << "the open group lists its member";
     QWidget *foyer = rootRow(QStringLiteral("Foyer-1"));
     ASSERT_NE(foyer, nullptr);
     const QPoint drop = foyer->rect().center();
@@ -1086,6 +1084,7 @@ TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndItsMemberDraggedElsewher
         EXPECT_TRUE(waitUntil([&] {
             return arrayOf(joined->readMemory(space, kSpliceName, 1 + written.size())).mid(1) == written;
         }, kReplyMs)) << "the new group's name reaches " << (joined == third.get() ? "Foyer" : "Side");
+    EXPECT_TRUE(told.contains(QStringLiteral("Please open sync mode!"))) << told.join(QLatin1Char('|')).toStdString();
     answer.stop();
     shoot(QStringLiteral("group-member-moved"));
     for (int i = 0; i < reports.count(); ++i)
