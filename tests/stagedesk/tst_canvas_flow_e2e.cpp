@@ -1034,41 +1034,61 @@ TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndItsMemberDraggedElsewher
     answer.start(50);
 
     // The operator opens the group in the device tree, presses on its member "Side" and
-    // drags it onto the device "Foyer" (each device row shows its name and number).
+    // drags it onto the device "Foyer" (each device row shows its name and number). A tree
+    // reload still on its way (the rename's follow-up) cancels a drag, as it must; the
+    // operator then drags again, and so does this.
     QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QWidget *renamed = rootRow(QStringLiteral("Stage"));
-    ASSERT_NE(renamed, nullptr);
-    QCheckBox *open = renamed->findChild<QCheckBox *>();
-    ASSERT_NE(open, nullptr);
-    QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
-    QCoreApplication::processEvents();
-    QWidget *member = nullptr;
-    for (QWidget *w : tree->deviceDrawer()->deviceDrawerFrameWidget()->findChildren<QWidget *>()) {
-        if (QLatin1String(w->metaObject()->className()) != QLatin1String("SecondItem") || !w->isVisible())
-            continue;
-        for (QLabel *label : w->findChildren<QLabel *>())
-            if (label->text() == QStringLiteral("Side-1"))
-                member = w;
-    }
-    ASSERT_NE(member, nullptr) << "the open group lists its member";
-    QWidget *foyer = rootRow(QStringLiteral("Foyer-1"));
-    ASSERT_NE(foyer, nullptr);
-    const QPoint drop = foyer->rect().center();
-    QTest::mousePress(member, Qt::LeftButton, {}, QPoint(20, 10));
-    // The drag runs its own loop from the far move on; these reach the target inside it.
-    QTimer::singleShot(150, foyer, [foyer, drop] { QTest::mouseMove(foyer, drop - QPoint(10, 0)); });
-    QTimer::singleShot(300, foyer, [foyer, drop] { QTest::mouseMove(foyer, drop); });
-    QTimer::singleShot(450, foyer, [foyer, drop] { QTest::mouseRelease(foyer, Qt::LeftButton, {}, drop); });
-    QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(member->mapToGlobal(QPoint(60, 20))), Qt::NoButton,
-                    Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(member, &far);
-
+    waitUntilQuiet();
     auto *registry = StateModel::DeviceBookModel::getInstance();
-    ASSERT_TRUE(waitUntil([&] {
+    const auto moved = [&] {
         const auto now = registry->getAllCombineDevice();
         return now.size() == 1 && now.first()->getCombinDevName() != QStringLiteral("Stage");
-    }, 10000)) << "the member formed a group with the device it was dropped on";
+    };
+    for (int attempt = 0; attempt < 3 && !moved(); ++attempt) {
+        QCoreApplication::processEvents();
+        QWidget *renamed = rootRow(QStringLiteral("Stage"));
+        ASSERT_NE(renamed, nullptr);
+        QCheckBox *open = renamed->findChild<QCheckBox *>();
+        ASSERT_NE(open, nullptr);
+        if (!open->isChecked())
+            QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
+        QCoreApplication::processEvents();
+        QWidget *member = nullptr;
+        for (QWidget *w : tree->deviceDrawer()->deviceDrawerFrameWidget()->findChildren<QWidget *>()) {
+            if (QLatin1String(w->metaObject()->className()) != QLatin1String("SecondItem") || !w->isVisible())
+                continue;
+            for (QLabel *label : w->findChildren<QLabel *>())
+                if (label->text() == QStringLiteral("Side-1"))
+                    member = w;
+        }
+        ASSERT_NE(member, nullptr) << "the open group lists its member";
+        QWidget *foyer = rootRow(QStringLiteral("Foyer-1"));
+        ASSERT_NE(foyer, nullptr);
+        const QPoint drop = foyer->rect().center();
+        QPointer<QWidget> guard(member);
+        QTest::mousePress(member, Qt::LeftButton, {}, QPoint(20, 10));
+        if (!guard)
+            continue;
+        // The drag runs its own loop from the far move on; these reach the target inside it.
+        QPointer<QWidget> target(foyer);
+        QTimer::singleShot(150, [target, drop] {
+            if (target)
+                QTest::mouseMove(target, drop - QPoint(10, 0));
+        });
+        QTimer::singleShot(300, [target, drop] {
+            if (target)
+                QTest::mouseMove(target, drop);
+        });
+        QTimer::singleShot(450, [target, drop] {
+            if (target)
+                QTest::mouseRelease(target, Qt::LeftButton, {}, drop);
+        });
+        QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(member->mapToGlobal(QPoint(60, 20))),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(member, &far);
+        waitUntil(moved, 5000);
+    }
+    ASSERT_TRUE(moved()) << "the member formed a group with the device it was dropped on";
     StateModel::DeviceDataInfo *formed = registry->getAllCombineDevice().first();
     const QString name = formed->getCombinDevName();
     const auto members = formed->getDeviceData();
