@@ -2,8 +2,8 @@
 
 #include "checkserverconnection.h"
 #include "equipmentinfo.h"
-#include "instancelinuxserver.h"
 #include "eventargs.h"
+#include "instancelinuxserver.h"
 #include "packagerequestreaddata.h"
 #include "packagerequestwritedata.h"
 #include "pidnamespace.h"
