@@ -258,6 +258,37 @@ TEST_F(DeviceGrouping, DevicesAndMembersJoinExistingGroups)
     EXPECT_EQ(roots(), QStringList{"G1(B,C,D,A)"});
 }
 
+// The tree built from the registry gives a group's members the group's kind; their token
+// is still the member's device, so they are dropped on and dragged away like devices.
+TEST_F(DeviceGrouping, MembersOfAGroupReadAtStartStandForTheirDevices)
+{
+    StateModel::DeviceBookModel *registry = StateModel::DeviceBookModel::getInstance();
+    DeviceBaseInfo &a = remember(device(kCombineModel, "A"));
+    DeviceBaseInfo &b = remember(device(kCombineModel, "B"));
+    StateModel::DeviceDataInfo formed(a);
+    formed.addDevice(b);
+    formed.setCombinDevName(QStringLiteral("G1"));
+    registry->addCombineDeviceData(formed);
+    st_NodeInfoDevice group;
+    group.strNodeName = QStringList{"G1"};
+    group.iType = CombineRootItem;
+    group.pUserToken = registry->getCombineDeviceInfo(QStringLiteral("G1"));
+    st_NodeInfoDevice memberA = single("A", a);
+    st_NodeInfoDevice memberB = single("B", b);
+    memberA.iType = memberB.iType = CombineRootItem;
+    drawer.addRootItem(group, {memberA, memberB});
+    addSingle("C", kCombineModel);
+    addSingle("D", kCombineModel);
+
+    drop({1}, {0, 0}); // C onto member A
+    EXPECT_EQ(roots(), (QStringList{"G1(A,B,C)", "D"}));
+    EXPECT_EQ(log, (QStringList{"join [1] [0] 1", "done"}));
+    log.clear();
+    drop({0, 1}, {1}); // member B onto D
+    EXPECT_EQ(roots(), (QStringList{"G1(A,C)", "Stitching1(B,D)"}));
+    EXPECT_EQ(log, (QStringList{"name? 1", "combine Stitching1 [0,1] [1] 1", "done"}));
+}
+
 TEST_F(DeviceGrouping, AStaleGroupTokenIsNeverFollowed)
 {
     addSingle("A", kCombineModel);

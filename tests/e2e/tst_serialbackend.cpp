@@ -183,9 +183,12 @@ TEST_F(SerialBackEnd, DeviceManagerLogsInReconnectsAllAndListsBothDevices)
     const int before1 = identityReads(*devices[1]);
     const int answers = completeAll.count();
     ASSERT_TRUE(book->reconnectdev());
+    // A list still on its way from the login (its push or the first answer) may come
+    // first; this answer follows the identity passes.
+    EXPECT_TRUE(waitUntil([&] {
+        return identityReads(*devices[0]) > before0 && identityReads(*devices[1]) > before1;
+    }, kDiscoveryMs));
     ASSERT_TRUE(waitUntil([&] { return completeAll.count() > answers; }, kDiscoveryMs));
-    EXPECT_GT(identityReads(*devices[0]), before0);
-    EXPECT_GT(identityReads(*devices[1]), before1);
     EXPECT_EQ(book->getAllConnectedDevices().size(), 2);
 
     book->disconnetServer();

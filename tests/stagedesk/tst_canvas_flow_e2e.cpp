@@ -7,6 +7,9 @@
 // With a model that has clones, a clone picked on the Advance page is dragged and closed;
 // with the tool plug-in, 3D switched on after a copy leaves nothing to paste, and a preset
 // saved from a tile is loaded back; a second start shows the windows the device holds.
+// A group read at start is renamed in the device tree and one of its members dragged onto
+// another device; a device pulled while the program runs is found by the program's own
+// device manager, from the list the server sends when it lets the device go.
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "statemodelfixture.h"
@@ -50,6 +53,8 @@
 #include <tooldeskwidgetmanager.h>
 
 #include <combinedevicedata.h>
+#include <devicebook.h>
+#include <devicebooklink.h>
 #include <devicebookmodel.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
@@ -63,6 +68,7 @@
 #include <stitchingwindow.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -162,7 +168,25 @@ protected:
             secondKey = deviceKey(second->config().identity);
             keys << secondKey;
         }
-        ASSERT_EQ(startServerAndClient(bundle, keys, kDiscoveryMs, server, client), "");
+        if (withThirdDevice()) {
+            config.identity = identity(2);
+            third = std::make_unique<EmulatedDevice>(config);
+            ASSERT_TRUE(third->startPty(bundle.serialFolder().toStdString(), serialName(2)));
+            third->writeMemory(RegisterSpace{0, 0, 0, 0}, kWorkModeRegister, devemu::Bytes{1});
+            thirdKey = deviceKey(third->config().identity);
+            keys << thirdKey;
+        }
+        if (withDeviceManager) {
+            // The server checks that its devices still answer, as the program's own
+            // configuration has it.
+            bundle.writeIni({{QStringLiteral("LocalDeviceHeartBeatCFG/IsConnectCheckAliveOn"), QStringLiteral("true")}});
+            server = startServer(bundle);
+            ASSERT_NE(server, nullptr);
+            client = Client::ofProgram(bundle.listenPort());
+            deviceKeys = keys;
+        } else {
+            ASSERT_EQ(startServerAndClient(bundle, keys, kDiscoveryMs, server, client), "");
+        }
 
         DevControl::setServerProxy(client->get());
         SYSTEM_CONTROL::MainController::getInstance();
@@ -173,7 +197,7 @@ protected:
     void startProgram()
     {
         const int model = chain->config().identity.modelId;
-        StateModelTest::resetModels({StateModelTest::Capability{
+        StateModelTest::Capability capability{
             QStringLiteral("2.0"), model, QStringLiteral("WF7L"), 2,
             {{QStringLiteral("windowProperty"),
               {{"WindowCount", "8"}, {"WindowMinWidth", "64"}, {"WindowMinHeight", "64"},
@@ -184,7 +208,13 @@ protected:
              // Take mode with the operator's TAKE button.
              {QStringLiteral("sendProperty"),
               {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}, {"IsSupport3D", "true"}}},
-             {QStringLiteral("presetProperty"), {{"SupportLoadPreset", "true"}, {"PresetCount", "16"}}}}}});
+             {QStringLiteral("presetProperty"), {{"SupportLoadPreset", "true"}, {"PresetCount", "16"}}}}};
+        // Devices of one model that a drag in the device tree stitches together.
+        if (withSecondDevice())
+            capability.elements.append({QString(), {{QStringLiteral("SupportDeviceCombine"), QStringLiteral("true")}}});
+        StateModelTest::resetModels({capability});
+        if (withDeviceManager)
+            ASSERT_NO_FATAL_FAILURE(startDeviceManager());
         device = registerDevice(key, QStringLiteral("Hall"));
         if (second) {
             secondDevice = registerDevice(secondKey, QStringLiteral("Side"));
@@ -194,6 +224,8 @@ protected:
             stored.setCombinDevName(QStringLiteral("Stitching1"));
             StateModel::DeviceBookModel::getInstance()->addCombineDeviceData(stored);
         }
+        if (third)
+            thirdDevice = registerDevice(thirdKey, QStringLiteral("Foyer"));
 
         IConfigure::setPvwPgmValue(3);
         configure = std::make_unique<IConfigure>(nullptr);
@@ -228,10 +260,17 @@ protected:
             waitUntilQuiet();
         stopProgram();
         client.reset();
+        if (withDeviceManager) {
+            StateModel::DeviceBookModel::getInstance()->setDeviceManagerLink(nullptr);
+            DeviceBook::getInstance()->disconnetServer();
+            DeviceBook::deleteInstance();
+        }
         if (chain)
             chain->stop();
         if (second)
             second->stop();
+        if (third)
+            third->stop();
         bundle.stopAll();
         EXPECT_EQ(sanitizerReports(bundle), QStringList());
         if (HasFailure())
@@ -259,6 +298,8 @@ protected:
         StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(device);
         if (second)
             StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(secondDevice);
+        if (third)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(thirdDevice);
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
     }
 
@@ -299,6 +340,24 @@ protected:
         return device;
     }
     virtual bool withSecondDevice() const { return false; }
+    virtual bool withThirdDevice() const { return false; }
+    // The registry starts the device manager as the program does: the server found
+    // running, the login, and the reconnect of all devices whose list builds the
+    // registry; every later list of the device manager is compared with it.
+    void startDeviceManager()
+    {
+        auto *registry = StateModel::DeviceBookModel::getInstance();
+        registry->setDeviceManagerLink(StateModel::DeviceBookLink::instance());
+        registry->setProxyServerPath(serverApp(bundle));
+        ASSERT_TRUE(registry->initServer());
+        ASSERT_TRUE(client->waitForDevices(deviceKeys, kDiscoveryMs));
+        ASSERT_TRUE(waitUntil([&] { return !registry->isConnectedDevice(); }, kReplyMs))
+            << "the registry took a device list";
+        // The lists asked for while the server was still searching are all in, so the
+        // device is registered as listed.
+        ASSERT_TRUE(client->reconnectAll());
+        QTest::qWait(200);
+    }
 
     // The main window's start sync: every device's data read again; true when it ends well.
     bool startSync()
@@ -495,18 +554,23 @@ protected:
     }
 
     bool withTools = false; // the real tool plug-in instead of a quiet one
+    bool withDeviceManager = false; // the program's own relay client, logged in by its device manager
+    QStringList deviceKeys;
     QWidget *toolPageParent = nullptr;
     std::unique_ptr<Tooldesk::TooldeskPlugin> toolPlugin;
     std::string modelFile; // a model built from its capability file instead of the plain 2.0 device
     serverbundle::ServerBundle bundle;
     std::unique_ptr<EmulatedDevice> chain;
     std::unique_ptr<EmulatedDevice> second;
+    std::unique_ptr<EmulatedDevice> third;
     QString key;
     QString secondKey;
+    QString thirdKey;
     QProcess *server = nullptr;
     std::unique_ptr<Client> client;
     DeviceBaseInfo device;
     DeviceBaseInfo secondDevice;
+    DeviceBaseInfo thirdDevice;
     DevControlTest::Reports reports;
     std::unique_ptr<IConfigure> configure;
     std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
@@ -515,6 +579,13 @@ protected:
     std::unique_ptr<QWidget> page;
     StageDeskWidget *centre = nullptr;
     ::Navigation::NavigationFrame *tree = nullptr;
+};
+
+// The program's own relay client, its device manager and a server that checks its devices.
+class PulledDeviceFlow : public CanvasFlow
+{
+protected:
+    PulledDeviceFlow() { withDeviceManager = true; }
 };
 
 // A model whose windows have clones beside them.
@@ -883,14 +954,18 @@ TEST_F(CanvasFlow, ASecondStartShowsTheWindowsTheDeviceHolds)
     shoot(QStringLiteral("restarted"));
 }
 
-// Two devices of a group the registry held at the start.
+// Two devices of a group the registry held at the start, and one on its own.
 class GroupFlow : public CanvasFlow
 {
 protected:
     bool withSecondDevice() const override { return true; }
+    bool withThirdDevice() const override { return true; }
 };
 
-TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndBothDevicesHoldTheNewName)
+// A group read at start is renamed and stays a group; then one of its members is dragged
+// onto the device on its own: the member leaves it and the two form a new group, whose
+// name both devices hold.
+TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndItsMemberDraggedElsewhereMoves)
 {
     REQUIRE_X_SERVER();
     constexpr quint32 kSpliceName = 0x13000053;
@@ -942,14 +1017,105 @@ TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndBothDevicesHoldTheNewNam
             signalTexts << label->text();
     EXPECT_TRUE(signalTexts.contains(QStringLiteral("Stage"))) << signalTexts.join(QLatin1Char('|')).toStdString();
     shoot(QStringLiteral("group-renamed"));
+
+    // The boxes the tree may show after a drag: their texts, each answered at once.
+    QStringList told;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&told] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        for (QLabel *label : box->findChildren<QLabel *>())
+            told << label->text();
+        const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
+        if (!buttons.isEmpty())
+            buttons.first()->click();
+    });
+    answer.start(50);
+
+    // The operator opens the group in the device tree, presses on its member "Side" and
+    // drags it onto the device "Foyer" (each device row shows its name and number). A tree
+    // reload still on its way (the rename's follow-up) cancels a drag, as it must; the
+    // operator then drags again, and so does this.
+    QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+    waitUntilQuiet();
+    auto *registry = StateModel::DeviceBookModel::getInstance();
+    const auto moved = [&] {
+        const auto now = registry->getAllCombineDevice();
+        return now.size() == 1 && now.first()->getCombinDevName() != QStringLiteral("Stage");
+    };
+    for (int attempt = 0; attempt < 3 && !moved(); ++attempt) {
+        QCoreApplication::processEvents();
+        QWidget *renamed = rootRow(QStringLiteral("Stage"));
+        ASSERT_NE(renamed, nullptr);
+        QCheckBox *open = renamed->findChild<QCheckBox *>();
+        ASSERT_NE(open, nullptr);
+        if (!open->isChecked())
+            QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
+        QCoreApplication::processEvents();
+        QWidget *member = nullptr;
+        for (QWidget *w : tree->deviceDrawer()->deviceDrawerFrameWidget()->findChildren<QWidget *>()) {
+            if (QLatin1String(w->metaObject()->className()) != QLatin1String("SecondItem") || !w->isVisible())
+                continue;
+            for (QLabel *label : w->findChildren<QLabel *>())
+                if (label->text() == QStringLiteral("Side-1"))
+                    member = w;
+        }
+        ASSERT_NE(member, nullptr) << "the open group lists its member";
+        QWidget *foyer = rootRow(QStringLiteral("Foyer-1"));
+        ASSERT_NE(foyer, nullptr);
+        const QPoint drop = foyer->rect().center();
+        QPointer<QWidget> guard(member);
+        QTest::mousePress(member, Qt::LeftButton, {}, QPoint(20, 10));
+        if (!guard)
+            continue;
+        // The drag runs its own loop from the far move on; these reach the target inside it.
+        QPointer<QWidget> target(foyer);
+        QTimer::singleShot(150, [target, drop] {
+            if (target)
+                QTest::mouseMove(target, drop - QPoint(10, 0));
+        });
+        QTimer::singleShot(300, [target, drop] {
+            if (target)
+                QTest::mouseMove(target, drop);
+        });
+        QTimer::singleShot(450, [target, drop] {
+            if (target)
+                QTest::mouseRelease(target, Qt::LeftButton, {}, drop);
+        });
+        QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(member->mapToGlobal(QPoint(60, 20))),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(member, &far);
+        waitUntil(moved, 5000);
+    }
+    ASSERT_TRUE(moved()) << "the member formed a group with the device it was dropped on";
+    StateModel::DeviceDataInfo *formed = registry->getAllCombineDevice().first();
+    const QString name = formed->getCombinDevName();
+    const auto members = formed->getDeviceData();
+    EXPECT_EQ(members.size(), 2);
+    EXPECT_TRUE(members.contains(secondDevice));
+    EXPECT_TRUE(members.contains(thirdDevice));
+    QCoreApplication::processEvents();
+    EXPECT_NE(rootRow(name), nullptr) << "the tree shows the new group";
+    EXPECT_NE(rootRow(QStringLiteral("Hall-1")), nullptr) << "the member left behind is a device on its own";
+    EXPECT_EQ(rootRow(QStringLiteral("Foyer-1")), nullptr);
+    const QByteArray written = name.toUtf8();
+    for (EmulatedDevice *joined : {second.get(), third.get()})
+        EXPECT_TRUE(waitUntil([&] {
+            return arrayOf(joined->readMemory(space, kSpliceName, 1 + written.size())).mid(1) == written;
+        }, kReplyMs)) << "the new group's name reaches " << (joined == third.get() ? "Foyer" : "Side");
+    EXPECT_TRUE(told.contains(QStringLiteral("Please open sync mode!"))) << told.join(QLatin1Char('|')).toStdString();
+    answer.stop();
+    shoot(QStringLiteral("group-member-moved"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
 }
 
-// The device is pulled while the program runs: the next device-list answer no longer
-// lists it, the main window's status bar says so, the canvas shows the device lost, and
+// The device is pulled while the program runs: the server's check finds it gone and
+// tells the program's relay client, whose device manager hands the list to the
+// registry; the main window's status bar says so, the canvas shows the device lost, and
 // a window dragged over it goes back where the device holds it, with a word why.
-TEST_F(CanvasFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
+TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
 {
     REQUIRE_X_SERVER();
     showWindow();
@@ -972,23 +1138,22 @@ TEST_F(CanvasFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
     });
     answer.start(50);
 
-    // The link drops: the emulator stops answering, and the server's next list of
-    // devices, asked for as the registry does, has it no more.
+    // The link drops: the emulator stops answering. Nothing else is done; the program
+    // finds out by itself.
     chain->stop();
+    const auto devices = [&] { return pvw()->getDeviceItemManager()->getItemListByType(65537); };
     ASSERT_TRUE(waitUntil([&] {
-        client->reconnectAll(5000);
-        return !client->hasDevice(key);
-    }, kReplyMs)) << "the server lets the device go";
-    QList<DeviceBaseInfo> connected;
-    StateModel::DeviceBookModel::getInstance()->checkDeviceConnectStatus(connected);
+        return !StateModel::DeviceBookModel::getInstance()->getAllDeviceBaseList().isEmpty()
+               && !StateModel::DeviceBookModel::getInstance()->getAllDeviceBaseList().first().getIsOnlineState();
+    }, kReplyMs)) << "the registry hears that the device is gone";
     QCoreApplication::processEvents();
+    EXPECT_FALSE(client->hasDevice(key)) << "the server let the device go";
 
     FancyWidget *bar = mainWindow->fancyWidget();
     EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   The device is offline!"));
     EXPECT_EQ(bar->connectLabel()->text(), QStringLiteral(" ") + key);
-    const auto devices = pvw()->getDeviceItemManager()->getItemListByType(65537);
-    ASSERT_EQ(devices.size(), 1);
-    auto *lost = dynamic_cast<Programming::IDeviceItem *>(devices.front());
+    ASSERT_EQ(devices().size(), 1);
+    auto *lost = dynamic_cast<Programming::IDeviceItem *>(devices().front());
     ASSERT_NE(lost, nullptr);
     EXPECT_EQ(lost->getDeviceStatus(), 2) << "the canvas shows the device lost";
     EXPECT_TRUE(pvw()->getDeviceItemManager()->getItemListByType(65538).empty()) << "its outputs are gone";

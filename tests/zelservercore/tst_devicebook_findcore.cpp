@@ -200,4 +200,42 @@ TEST_F(FindCore, DeviceListIsPushedOnlyWhenItChanged)
     EXPECT_EQ(pushes().size(), first + 4);
 }
 
+// A device the local client learnt of only from its reconnect answer (the search that
+// found it was the client's own) is pushed when it goes: the client must not keep a
+// device the server dropped.
+TEST_F(FindCore, ADeviceAClientLearntFromItsAnswerIsPushedWhenItGoes)
+{
+    DeviceListResponder *responder = DeviceListResponder::instance();
+    FindDeviceRequestData autoEnd;
+    autoEnd.m_enumConnectType = 0;
+    // The responder outlives the test; start it from an empty pushed list, with nobody to push to.
+    responder->distribute_ReconnectDevice_Rsp(autoEnd);
+    m_services->clients = {"client-1"};
+    auto pushes = [&] {
+        std::vector<std::shared_ptr<INTER_ST::AutoPushChangeDeviceList_Response>> found;
+        for (const auto &answer : m_services->answers())
+            if (auto push = std::dynamic_pointer_cast<INTER_ST::AutoPushChangeDeviceList_Response>(answer.first))
+                found.push_back(push);
+        return found;
+    };
+
+    m_services->deviceList = {{"K1", portData("K1", INTER_ST::LinkType_LAN)}};
+    FindDeviceRequestData reconnectAll;
+    reconnectAll.clientKey = "client-1";
+    reconnectAll.m_enumConnectType = 1;
+    responder->response__DeviceListToClient(reconnectAll);
+    ASSERT_EQ(allAnswers().size(), 1u);
+    ASSERT_EQ(allAnswers().front()->deviceList.size(), 1u);
+    ASSERT_TRUE(pushes().empty()) << "an answer is no push";
+
+    m_services->deviceList.clear();
+    responder->distribute_ReconnectDevice_Rsp(autoEnd);
+    const auto sent = pushes();
+    ASSERT_EQ(sent.size(), 1u) << "the device the client knows of went";
+    EXPECT_EQ(sent.front()->packagekey_, "client-1");
+    EXPECT_TRUE(sent.front()->deviceList.empty());
+    responder->distribute_ReconnectDevice_Rsp(autoEnd);
+    EXPECT_EQ(pushes().size(), 1u) << "told once";
+}
+
 } // namespace

@@ -280,6 +280,13 @@ QPair<bool, DeviceBaseInfo> TreeListFrame::getDeviceInfoByItemIndex(const QList<
     const QPair<bool, st_NodeInfoDevice> node = getItemDeviceNode(path);
     if (!node.first)
         return {false, DeviceBaseInfo()};
+    // A member row always stands for its device: a group read at start gives its members
+    // the group's kind, yet their token is the device record, never a group record.
+    if (path.size() == 2) {
+        if (!node.second.pUserToken)
+            return {false, DeviceBaseInfo()};
+        return {true, *static_cast<const DeviceBaseInfo *>(node.second.pUserToken)};
+    }
     return getDeviceBaseInfoByDeviceNode(node.second);
 }
 

@@ -3,6 +3,7 @@
 #include "checkserverconnection.h"
 #include "equipmentinfo.h"
 #include "eventargs.h"
+#include "instancelinuxserver.h"
 #include "packagerequestreaddata.h"
 #include "packagerequestwritedata.h"
 #include "pidnamespace.h"
@@ -248,14 +249,27 @@ PackageBase *writePackage(Packages &packages, const QString &deviceKey, quint32 
 }
 
 Client::Client(std::uint16_t serverPort)
-    : m_proxy(std::make_shared<ZelServerMessageProxy>())
+    : Client(std::make_shared<ZelServerMessageProxy>())
 {
     m_proxy->setServerPort(serverPort);
+    m_proxy->initHandle();
+}
+
+std::unique_ptr<Client> Client::ofProgram(std::uint16_t serverPort)
+{
+    auto *proxy = static_cast<ZelServerMessageProxy *>(VYPROXY_LINUX_CLIENT::InstanceLinuxServer::getInstance());
+    proxy->setServerPort(serverPort);
+    // Not owned: the factory frees it when the device manager lets the server go.
+    return std::unique_ptr<Client>(new Client(std::shared_ptr<ZelServerMessageProxy>(std::shared_ptr<void>(), proxy)));
+}
+
+Client::Client(std::shared_ptr<ZelServerMessageProxy> proxy)
+    : m_proxy(std::move(proxy))
+{
     m_proxy->setCallbackListenAddress("127.0.0.1");
     m_proxy->setCallTimeout(5000);
     m_proxy->setLoginWaitTimeout(10000);
     m_proxy->setStartLimit(10000);
-    m_proxy->initHandle();
     QObject::connect(
         m_proxy.get(), &IZelServerBaseProxy::CompleteConnectAllController, m_proxy.get(),
         [this](void *, EventArgs) { ++m_completeAll; }, Qt::DirectConnection);

@@ -123,6 +123,9 @@ class Client
 {
 public:
     explicit Client(std::uint16_t serverPort);
+    // The desktop program's own relay client (the proxy factory's), pointed at the
+    // bundle's port; the program's device manager logs it in. It stays the factory's.
+    static std::unique_ptr<Client> ofProgram(std::uint16_t serverPort);
     ~Client();
     ZelServerMessageProxy *operator->() const { return m_proxy.get(); }
     ZelServerMessageProxy *get() const { return m_proxy.get(); }
@@ -140,6 +143,8 @@ public:
     int equipmentChanges() const { return m_changes; }
 
 private:
+    explicit Client(std::shared_ptr<ZelServerMessageProxy> proxy);
+
     std::shared_ptr<ZelServerMessageProxy> m_proxy;
     std::atomic<int> m_completeAll{0};
     std::atomic<int> m_changes{0};

@@ -78,6 +78,10 @@ void DeviceListResponder::response__DeviceListToClient(const FindDeviceRequestDa
         answer->errorCode.ackResult = 0;
         INTER_ST::DeviceDataMap map;
         services->getDeviceDataMap(map, remote);
+        if (services->isLocalConnectClient(record.clientKey)) {
+            std::lock_guard<std::recursive_mutex> lock(m_pushMutex);
+            m_toldList = map;
+        }
         for (const auto &entry : map) {
             if (entry.second.serverInfo.netCards.empty())
                 ZEL_LOG_WARN("netCardIpList is empty!");
@@ -110,7 +114,7 @@ void DeviceListResponder::autoPush__DeviceListToClient()
             }
             list.push_back(entry.second);
         }
-        if (services->isHasDeviceChange(m_pushedList, current)) {
+        if (services->isHasDeviceChange(m_pushedList, current) || services->isHasDeviceChange(m_toldList, current)) {
             ZEL_LOG_INFO("deviceinfo has change, will auto push to client!");
             for (const std::string &client : services->getNoSpecialModeClients()) {
                 if (!services->isLocalConnectClient(client))
@@ -130,6 +134,7 @@ void DeviceListResponder::autoPush__DeviceListToClient()
         }
         services->findChangeDevMapOfLocalServer(m_pushedList, current, changes);
         m_pushedList = current;
+        m_toldList = current;
     }
     if (!changes.empty() && services->sendCurrentLocalChangedDeviceList(changes))
         ZEL_LOG_DEBUG("HLHT-local deviceinfo has change,will broadcast to client!");
@@ -151,6 +156,7 @@ void DeviceListResponder::pushDeviceListTo(const std::string &clientKey)
     }
     if (list.empty())
         return;
+    m_toldList = current;
     if (m_pushLabel > kLabelWrap)
         m_pushLabel = 0;
     auto push = std::make_shared<INTER_ST::AutoPushChangeDeviceList_Response>();

@@ -42,5 +42,9 @@ public:
 private:
     std::recursive_mutex m_pushMutex;
     INTER_ST::DeviceDataMap m_pushedList;
+    // The list local clients were last given by any road (push, reconnect answer, the
+    // push at login): a device they know of that goes is pushed even when the last push
+    // never listed it.
+    INTER_ST::DeviceDataMap m_toldList;
     uint64_t m_pushLabel = 0;
 };
