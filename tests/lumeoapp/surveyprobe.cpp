@@ -486,11 +486,13 @@ private:
                 return false;
         const QString text = b->text().trimmed().toLower();
         static const QStringList exact{"ok", "cancel", "apply", "close", "yes", "no", "exit"};
-        static const QStringList parts{"update", "upgrade", "restore", "delete", "clear", "diagnos", "reset", "factory",
+        // A work mode chosen would also take the PVW canvas, and the window selected on it, away.
+        static const QStringList parts{"update", "upgrade", "restore", "delete", "clear", "diagnos", "reset", "factory", "mode",
+                                       QString::fromUtf8("模式"),
                                        QString::fromUtf8("确定"), QString::fromUtf8("取消"), QString::fromUtf8("应用"),
                                        QString::fromUtf8("关闭"), QString::fromUtf8("升级"), QString::fromUtf8("恢复"),
                                        QString::fromUtf8("删除"), QString::fromUtf8("清除"), QString::fromUtf8("诊断"),
-                                       QString::fromUtf8("退出"), QString::fromUtf8("复位")};
+                                       QString::fromUtf8("退出"), QString::fromUtf8("复位"), QString::fromUtf8("重置")};
         if (exact.contains(text))
             return false;
         for (const QString &part : parts)
