@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QFile>
 #include <QLibrary>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -237,4 +238,53 @@ TEST_F(ExtensionSystemTest, APluginDestroyedBeforeShutdownTakesItsObjectsOutOfTh
     EXPECT_TRUE(late.mode.isNull());
     EXPECT_EQ(removed.size(), 3);
     EXPECT_TRUE(PluginManager::getObjects<QObject>().isEmpty());
+}
+
+// A switch to a language without a catalogue leaves nothing of the old language: the
+// English catalogue stands in, and without it the texts read as written.
+TEST_F(ExtensionSystemTest, TranslatorSwitchToAMissingLanguageDropsTheOldOne)
+{
+    class Bare : public Bx::ExtensionSystem::IPlugin
+    {
+    public:
+        bool initialize(const QStringList &, QString *) override { return true; }
+        void extensionsInitialized() override {}
+    } plugin;
+    QTemporaryDir dir;
+    const QList<QPair<QString, QString>> catalogues = {{"zh_CN", QString::fromUtf8("设备")}, {"en", "Devices"}};
+    for (const auto &c : catalogues) {
+        const QString ts = dir.filePath("navigation_" + c.first + ".ts");
+        QFile f(ts);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" language=\"%1\">"
+                               "<context><name>Tree</name><message><source>Device</source><translation>%2</translation>"
+                               "</message></context></TS>")
+                    .arg(c.first, c.second)
+                    .toUtf8());
+        f.close();
+        ASSERT_EQ(QProcess::execute(QStringLiteral(LRELEASE_PROGRAM), {"-silent", ts}), 0);
+    }
+    auto shown = [] { return QCoreApplication::translate("Tree", "Device"); };
+
+    struct Step {
+        const char *language;
+        bool removeEnglish;
+        bool loaded;
+        QString text;
+    };
+    const Step steps[] = {
+        {"zh_CN", false, true, QString::fromUtf8("设备")},
+        {"fr", false, false, "Devices"}, // the English catalogue stands in
+        {"zh_CN", true, true, QString::fromUtf8("设备")},
+        {"fr", true, false, "Device"}, // no catalogue at all: as written
+        {"zh_CN", true, true, QString::fromUtf8("设备")},
+        {"", true, false, "Device"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.language);
+        if (step.removeEnglish)
+            QFile::remove(dir.filePath("navigation_en.qm"));
+        EXPECT_EQ(plugin.installTranslator(dir.path(), "navigation", QString::fromLatin1(step.language)), step.loaded);
+        EXPECT_EQ(shown().toStdString(), step.text.toStdString());
+    }
 }

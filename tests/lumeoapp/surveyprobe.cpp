@@ -7,7 +7,10 @@
 // A "do-language" file holding a language's display name has the probe choose it in the
 // System page's Language dialog as the operator does (an empty file chooses nothing);
 // then it prints the texts the operator reads as "said <widget> <text>" and "done language".
-// With LUMEO_PROBE_ONLY set, the survey presses only the tool button of that name.
+// With LUMEO_PROBE_ONLY set, the survey presses only the tool button of that name; with
+// LUMEO_PROBE_LANGUAGE "en", a Chinese text shown is a fault too.
+// Before the pages, the probe clicks the first window of the PVW canvas, so that the
+// property pane shows that window's settings in every grab of the main window.
 #include <runapp.h>
 
 #include <QAbstractButton>
@@ -18,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -35,6 +40,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -82,6 +88,15 @@ bool isIdentifier(const QString &text)
 {
     static const QRegularExpression word(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*_[A-Za-z0-9_]*$"));
     return word.match(text).hasMatch();
+}
+
+// A Chinese text where the program runs in English; the language list names Chinese in
+// Chinese on purpose.
+bool chineseInEnglish(const QString &text)
+{
+    static const bool english = qgetenv("LUMEO_PROBE_LANGUAGE") == "en";
+    static const QRegularExpression han(QStringLiteral("[\\x{3400}-\\x{9fff}]"));
+    return english && han.match(text).hasMatch() && !text.endsWith(QLatin1String("(zh-cn)"));
 }
 
 bool insideScrollArea(QWidget *w, QWidget *window)
@@ -183,8 +198,15 @@ private:
                 if (label->pixmap() && !label->pixmap()->isNull())
                     continue;
                 text = label->text();
-                if (!label->wordWrap() && !text.contains(QLatin1Char('<')))
-                    wanted = label->sizeHint().width();
+                // The text's own width: a label's size hint also holds a minimum width it
+                // had once (kept until its text or font changes), which says nothing of the text.
+                if (!label->wordWrap() && !text.contains(QLatin1Char('<'))) {
+                    const QMargins m = label->contentsMargins();
+                    wanted = label->fontMetrics().boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::TextExpandTabs, text).width()
+                             + m.left() + m.right() + 2 * label->margin()
+                             + (label->indent() >= 0 ? label->indent()
+                                                     : label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+                }
             } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
                 text = button->text();
                 if (!text.isEmpty())
@@ -210,6 +232,8 @@ private:
                 fault(name, w, QStringLiteral("clipped %1 wants %2 has %3").arg(quoted).arg(wanted).arg(shown));
             if (isIdentifier(text))
                 note(name, w, QStringLiteral("identifier %1").arg(quoted));
+            if (chineseInEnglish(text))
+                fault(name, w, QStringLiteral("Chinese %1").arg(quoted));
             const QRect area(w->mapTo(window, QPoint(0, 0)) * ratio, w->size() * ratio);
             // A disabled control is drawn dim on purpose.
             const double c = w->isEnabled() ? textContrast(shot, area) : 21.0;
@@ -235,6 +259,8 @@ private:
                         fault(name, view, QStringLiteral("contrast %1 for item %2").arg(c, 0, 'f', 2).arg(quoted));
                     if (isIdentifier(text) && !qobject_cast<QFileDialog *>(window))
                         note(name, view, QStringLiteral("identifier item %1").arg(quoted));
+                    if (chineseInEnglish(text))
+                        fault(name, view, QStringLiteral("Chinese item %1").arg(quoted));
                 }
             }
         }
@@ -280,13 +306,97 @@ private:
                     fault(listName, combo, QStringLiteral("contrast %1 for item \"%2\"").arg(c, 0, 'f', 2).arg(combo->itemText(row)));
                 if (isIdentifier(combo->itemText(row)))
                     note(listName, combo, QStringLiteral("identifier \"%1\"").arg(combo->itemText(row)));
+                if (chineseInEnglish(combo->itemText(row)))
+                    fault(listName, combo, QStringLiteral("Chinese item \"%1\"").arg(combo->itemText(row)));
             }
             combo->hidePopup();
         }
     }
 
+    // The PVW canvas: the view inside the container titled "PVW".
+    QGraphicsView *pvwView() const
+    {
+        for (QWidget *w : QApplication::allWidgets()) {
+            auto *view = qobject_cast<QGraphicsView *>(w);
+            if (!view || !view->isVisible() || !view->scene())
+                continue;
+            for (QWidget *up = view->parentWidget(); up; up = up->parentWidget()) {
+                if (!up->inherits("ContainerWidget"))
+                    continue;
+                for (QLabel *title : up->findChildren<QLabel *>())
+                    if (title->property("isContainTitle").toBool() && title->text() == QLatin1String("PVW"))
+                        return view;
+                break;
+            }
+        }
+        return nullptr;
+    }
+
+    QList<QGraphicsItem *> pvwWindows() const
+    {
+        constexpr int kWindowItem = QGraphicsItem::UserType + 3;
+        QList<QGraphicsItem *> out;
+        QGraphicsView *view = pvwView();
+        for (QGraphicsItem *item : view ? view->scene()->items(Qt::AscendingOrder) : QList<QGraphicsItem *>())
+            if (item->type() == kWindowItem && item->isVisible())
+                out << item;
+        return out;
+    }
+
+    // A click on the middle of the canvas's first window, as the operator selects it.
+    void selectPvwWindow()
+    {
+        const QList<QGraphicsItem *> windows = pvwWindows();
+        if (windows.isEmpty()) {
+            say(QStringLiteral("fault survey no window on the PVW canvas"));
+            return;
+        }
+        QGraphicsView *view = pvwView();
+        const QPoint at = view->mapFromScene(windows.first()->sceneBoundingRect().center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        m_steps.prepend([this] {
+            const QList<QGraphicsItem *> now = pvwWindows();
+            if (std::none_of(now.cbegin(), now.cend(), [](QGraphicsItem *w) { return w->isSelected(); }))
+                say(QStringLiteral("fault survey a click did not select the PVW window"));
+        });
+        m_wait = 4;
+    }
+
+    // The property pane's other pages (its tab buttons), each grabbed with the main
+    // window, then its first page again.
+    void surveyPropertyPages()
+    {
+        // A tab button bears the name of its page.
+        QList<QPointer<QPushButton>> tabs;
+        for (QWidget *pane : QApplication::allWidgets())
+            if (pane->objectName() == QLatin1String("Property") && pane->isVisible())
+                for (QPushButton *b : pane->findChildren<QPushButton *>())
+                    if (b->isVisible() && !b->text().isEmpty() && pane->findChild<QWidget *>(b->text()))
+                        tabs << b;
+        QList<std::function<void()>> next;
+        for (int i = 1; i < tabs.size(); ++i) {
+            next << [this, tabs, i] {
+                if (tabs.at(i))
+                    QTest::mouseClick(tabs.at(i), Qt::LeftButton);
+                m_wait = 4;
+            };
+            next << [this, i] {
+                if (QMainWindow *main = mainWindow())
+                    inspect(main, QStringLiteral("main-tab_0-property%1").arg(i));
+            };
+        }
+        if (!tabs.isEmpty())
+            next << [tabs] {
+                if (tabs.first())
+                    QTest::mouseClick(tabs.first(), Qt::LeftButton);
+            };
+        m_steps = next + m_steps;
+    }
+
     void plan()
     {
+        if (qEnvironmentVariableIsEmpty("LUMEO_PROBE_ONLY"))
+            m_steps << [this] { selectPvwWindow(); };
         for (const QString &tab : {QStringLiteral("tab_0"), QStringLiteral("tab_1"), QStringLiteral("tab_2")}) {
             m_steps << [this, tab] {
                 for (QWidget *w : QApplication::allWidgets()) {
@@ -322,6 +432,8 @@ private:
                     }
                 }
                 m_steps = presses + m_steps;
+                if (tab == QLatin1String("tab_0") && only.isEmpty())
+                    surveyPropertyPages();
             };
         }
         m_steps << [this] { say(QStringLiteral("done survey")); };
@@ -374,11 +486,13 @@ private:
                 return false;
         const QString text = b->text().trimmed().toLower();
         static const QStringList exact{"ok", "cancel", "apply", "close", "yes", "no", "exit"};
-        static const QStringList parts{"update", "upgrade", "restore", "delete", "clear", "diagnos", "reset", "factory",
+        // A work mode chosen would also take the PVW canvas, and the window selected on it, away.
+        static const QStringList parts{"update", "upgrade", "restore", "delete", "clear", "diagnos", "reset", "factory", "mode",
+                                       QString::fromUtf8("模式"),
                                        QString::fromUtf8("确定"), QString::fromUtf8("取消"), QString::fromUtf8("应用"),
                                        QString::fromUtf8("关闭"), QString::fromUtf8("升级"), QString::fromUtf8("恢复"),
                                        QString::fromUtf8("删除"), QString::fromUtf8("清除"), QString::fromUtf8("诊断"),
-                                       QString::fromUtf8("退出"), QString::fromUtf8("复位")};
+                                       QString::fromUtf8("退出"), QString::fromUtf8("复位"), QString::fromUtf8("重置")};
         if (exact.contains(text))
             return false;
         for (const QString &part : parts)

@@ -1036,6 +1036,9 @@ public:
         env.insert("LUMEO_PROBE_HEIGHT", "1050");
         if (!only.isEmpty())
             env.insert("LUMEO_PROBE_ONLY", only);
+        // "1": English, in which no Chinese text may show.
+        if (arguments == QStringList{QStringLiteral("1")})
+            env.insert("LUMEO_PROBE_LANGUAGE", "en");
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(probe, arguments);
@@ -1099,7 +1102,7 @@ private:
 // Every tool page and each window its buttons open, in the language `arguments` choose:
 // grabbed, nothing clipped, readable, every tool button with a picture.
 // With `only`, just the windows that tool button opens.
-void surveyEveryPage(const QString &shotsName, const QStringList &arguments, const QString &profile = QStringLiteral("2.6"),
+void surveyEveryPage(const QString &shotsName, const QStringList &arguments, const QString &profile = kDemoModel,
                      const QString &only = QString())
 {
     Installation inst(true);

@@ -296,6 +296,15 @@ TEST(LumeoResource, EnglishCataloguesCoverTheWidgetTexts)
         {"PropertyFrame", "ImageQuality", "Image Quality"},
         {"SwitchingSpeedFrame", "特效时间", "Effect time"},
         {"NewButtonGroupEx", "添加", "Add"},
+        // The widgets written with Chinese source texts read in English too.
+        {"NeutralSetDialog", "中性设置", "Neutral settings"},
+        {"RenameFrame", "确定", "OK"},
+        {"SwitchingSpeedFrame", "设置源切换速度", "Set source switching speed"},
+        {"FrmIpSettings", "自动", "Automatic"},
+        {"FrmIpSettings", "手动", "Manual"},
+        {"CustomSourceGroup", "备份通道", "Backup Channel"},
+        {"OutputResolutionFrame", "高级", "Advanced"},
+        {"helpAbout", "查看许可协议", "View the License Agreement"},
     };
     for (const Entry &e : entries)
         EXPECT_EQ(english(e.context, e.source), QString::fromUtf8(e.english)) << e.context << " " << e.source;

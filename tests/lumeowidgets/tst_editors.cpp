@@ -228,6 +228,32 @@ TEST(GatherWidget, HeaderHidesWithItsLastItem)
     EXPECT_TRUE(w.getCheckboxValue());
 }
 
+// The X, Y, Width and Height captions stay whole in the captions' own font: a caption
+// width its users measured too small, or a larger font the style sheet gives the captions
+// later, widens them.
+TEST(GatherWidget, CaptionsGrowToTheirTextInTheirOwnFont)
+{
+    const QStringList texts[] = {{"X", "Y", "Width", "Height"}, {"X", "Y", QString::fromUtf8("宽度"), QString::fromUtf8("高度")}};
+    for (const QStringList &t : texts) {
+        SCOPED_TRACE(t.join(' ').toStdString());
+        QWidget host;
+        auto *w = new GatherWidget(&host, 6);
+        w->initControls(0);
+        w->setXText(t[0]);
+        w->setYText(t[1]);
+        w->setWidthText(t[2]);
+        w->setHeightText(t[3]);
+        w->setLabelLength(w->getMaxLengthLabelText());
+        host.show();
+        EXPECT_EQ(WidgetTest::cutCaptions(&host).join("; ").toStdString(), "");
+        w->setLabelLength(4);
+        EXPECT_EQ(WidgetTest::cutCaptions(&host).join("; ").toStdString(), "") << "a width too small for the text";
+        host.setStyleSheet(QStringLiteral("QLabel[isArial=\"true\"] { font-size: 30px; }"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(WidgetTest::cutCaptions(&host).join("; ").toStdString(), "") << "a larger font given later";
+    }
+}
+
 TEST(InterceptWidget, FirstRowDrivesTheOthersAndReportsItselfLast)
 {
     InterceptWidget w(nullptr, 6);

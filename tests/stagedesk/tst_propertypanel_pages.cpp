@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTranslator>
 
 using namespace StageDeskTest;
 using LumeoTest::ModalAction;
@@ -350,6 +351,37 @@ TEST_F(PagesTest, CloneEntriesFollowTheDeviceAndCarryTheirTypes)
     page.clearCloneWindowData();
     EXPECT_EQ(types.count(), before) << "setting from code never reports";
     EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+// The clone caption's width is fixed: a text too long for it is cut short with "…" and
+// shown whole on hover, in either language.
+TEST_F(PagesTest, TheCloneCaptionFitsItsFixedWidthAndShowsItsWholeTextOnHover)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    useDevice({{"IsClone", "true"}});
+    for (const char *language : {"en", "zh_CN"}) {
+        SCOPED_TRACE(language);
+        QTranslator texts;
+        ASSERT_TRUE(texts.load(QStringLiteral("stagedesk_") + QLatin1String(language), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&texts);
+        const QString whole = QCoreApplication::translate("AdvanceWidget", "Clone/Mirror");
+        AdvanceWidget page;
+        page.initControls();
+        page.updateControlsVisible();
+        page.show();
+        QLabel *caption = nullptr;
+        for (QLabel *l : page.findChildren<QLabel *>())
+            if (l->text() == whole || l->toolTip() == whole)
+                caption = l;
+        ASSERT_NE(caption, nullptr);
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->contentsRect().width());
+        if (caption->text() != whole) {
+            EXPECT_TRUE(caption->text().endsWith(QChar(0x2026))) << caption->text().toStdString();
+            EXPECT_EQ(caption->toolTip(), whole);
+        }
+        QCoreApplication::removeTranslator(&texts);
+    }
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(PagesTest, WithoutCloneCapabilityTheCloneBoxStaysEmptyAndOtherDevicesSayRightMirror)

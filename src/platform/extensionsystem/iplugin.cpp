@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTranslator>
 
+#include <memory>
+
 namespace Bx {
 namespace ExtensionSystem {
 
@@ -33,19 +35,25 @@ QObject *IPlugin::remoteCommand(const QStringList &, const QString &, const QStr
 
 bool IPlugin::installTranslator(const QString &path, const QString &name, const QString &language)
 {
-    auto *translator = new QTranslator;
-    const QString file = QDir(path).filePath(name + QLatin1Char('_') + language + QStringLiteral(".qm"));
-    if (language.isEmpty() || !translator->load(file)) {
-        delete translator;
-        return false;
-    }
+    // The plug-in's texts follow the new language or none: the old language's catalogue
+    // never stays behind a failed switch. Without the language's catalogue the English one
+    // stands in, as for the program's own texts; without that too the texts stay as written.
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator);
         delete m_translator;
+        m_translator = nullptr;
     }
-    m_translator = translator;
-    QCoreApplication::installTranslator(m_translator);
-    return true;
+    auto load = [&](const QString &lang) {
+        auto translator = std::make_unique<QTranslator>();
+        const QString file = QDir(path).filePath(name + QLatin1Char('_') + lang + QStringLiteral(".qm"));
+        return lang.isEmpty() || !translator->load(file) ? nullptr : translator.release();
+    };
+    const bool loaded = (m_translator = load(language)) != nullptr;
+    if (!m_translator && language != QLatin1String("en"))
+        m_translator = load(QStringLiteral("en"));
+    if (m_translator)
+        QCoreApplication::installTranslator(m_translator);
+    return loaded;
 }
 
 void IPlugin::addAutoReleasedObject(QObject *object)

@@ -37,7 +37,8 @@ public:
     virtual QList<QObject *> createTestObjects() const { return {}; }
     virtual bool installTranslator(const QString &) { return false; }
     // Loads "<path>/<name>_<language>.qm" and installs it in place of the translation
-    // this plug-in installed last; false (the old one kept) when it does not load.
+    // this plug-in installed last. False when it does not load: the last one is removed
+    // all the same and "<name>_en.qm" stands in when there is one.
     virtual bool installTranslator(const QString &path, const QString &name, const QString &language);
 
     // Into the manager's pool; deleted by the manager at shutdown, or with this plug-in

@@ -174,6 +174,8 @@ void GatherWidget::initControls(int mode)
     connect(m_combineButton, &QToolButton::clicked, this, &GatherWidget::slot_OnCombineButtonClicked);
     connect(m_resetButton, &QPushButton::clicked, this, &GatherWidget::slot_OnResetButtonClicked);
     connect(m_checkBox, &QCheckBox::clicked, this, &GatherWidget::signal_OnCheckboxValueChanged);
+    for (QLabel *label : {m_xLabel, m_yLabel, m_wLabel, m_hLabel})
+        label->installEventFilter(this);
     updateAllLayoutForLabel();
 }
 
@@ -689,10 +691,28 @@ void GatherWidget::setHeightText(const QString &text) { m_hLabel->setText(text);
 QString GatherWidget::getXText() const { return m_xLabel->text(); }
 QString GatherWidget::getYText() const { return m_yLabel->text(); }
 
+namespace {
+
+// The width a caption's text takes in the caption's own font, the style sheet's included.
+int captionNeed(QLabel *label)
+{
+    label->ensurePolished();
+    const QFontMetrics metrics = label->fontMetrics();
+    const QString text = label->text();
+    return qMax(metrics.horizontalAdvance(text), metrics.boundingRect(QRect(), Qt::AlignRight | Qt::AlignVCenter, text).width());
+}
+
+} // namespace
+
 void GatherWidget::fixCaptionWidths(int width)
 {
+    // Never narrower than a caption's text: a longer translation or a larger font grows them.
+    m_fixedCaptionWidth = width;
+    int widest = width;
     for (QLabel *label : {m_xLabel, m_yLabel, m_wLabel, m_hLabel})
-        label->setFixedWidth(width);
+        widest = qMax(widest, captionNeed(label));
+    for (QLabel *label : {m_xLabel, m_yLabel, m_wLabel, m_hLabel})
+        label->setFixedWidth(widest);
 }
 
 void GatherWidget::setLabelLength(int n)
@@ -713,16 +733,29 @@ int GatherWidget::getMaxLengthLabelText()
     const QFontMetrics metrics(font());
     int widest = 0;
     for (QLabel *label : {m_xLabel, m_yLabel, m_wLabel, m_hLabel})
-        widest = qMax(widest, metrics.horizontalAdvance(label->text()));
+        widest = qMax(widest, qMax(metrics.horizontalAdvance(label->text()), captionNeed(label)));
     m_captionLength = widest;
     return widest;
 }
 
 void GatherWidget::updateAllLayoutForLabel()
 {
+    if (m_fixedCaptionWidth > 0) {
+        fixCaptionWidths(m_fixedCaptionWidth);
+        return;
+    }
     const int length = qMax(getMaxLengthLabelText(), 20);
     for (QLabel *label : {m_xLabel, m_yLabel, m_wLabel, m_hLabel})
         label->setMaximumWidth(length);
+}
+
+bool GatherWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The style sheet's font reaches the captions when they are polished, after their widths were set.
+    if (event->type() == QEvent::FontChange && m_xLabel
+        && (watched == m_xLabel || watched == m_yLabel || watched == m_wLabel || watched == m_hLabel))
+        updateAllLayoutForLabel();
+    return QFrame::eventFilter(watched, event);
 }
 
 void GatherWidget::updateHeaderVisibility()

@@ -146,6 +146,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void slot_OnCombineWidthChanged();
@@ -189,6 +190,7 @@ private:
     int m_lockMaxW = 1920, m_lockMaxH = 1080, m_lockMinW = kLockMinimum, m_lockMinH = kLockMinimum;
     int m_stepX = 1, m_stepY = 1, m_stepW = 1, m_stepH = 1;
     int m_captionLength = 0;
+    int m_fixedCaptionWidth = 0; // the width users gave the captions, 0 while none
 
     QFrame *m_headerFrame = nullptr;
     QLabel *m_caption = nullptr;

@@ -14,6 +14,7 @@
 
 #include <QColorDialog>
 #include <QDebug>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -467,6 +468,24 @@ void AdvanceWidget::initFlip()
     m_pMainLayout->addWidget(m_pFlipFrame);
 }
 
+// The caption's width is fixed: a longer text is cut short with "…" and shown whole on hover.
+void AdvanceWidget::fitCloneCaption()
+{
+    m_pCloneLabel->ensurePolished();
+    const QFontMetrics metrics = m_pCloneLabel->fontMetrics();
+    const int room = m_pCloneLabel->contentsRect().width();
+    const bool fits = metrics.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft, m_cloneCaption).width() <= room;
+    m_pCloneLabel->setText(fits ? m_cloneCaption : metrics.elidedText(m_cloneCaption, Qt::ElideRight, room));
+    m_pCloneLabel->setToolTip(fits ? QString() : m_cloneCaption);
+}
+
+bool AdvanceWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pCloneLabel && event->type() == QEvent::FontChange && !m_cloneCaption.isEmpty())
+        fitCloneCaption();
+    return CLanguageTranslateFrame::eventFilter(watched, event);
+}
+
 void AdvanceWidget::initClone()
 {
     m_pCloneFrame = new QFrame(this);
@@ -475,6 +494,7 @@ void AdvanceWidget::initClone()
     layout->setSpacing(16);
     m_pCloneLabel = makeLabel(m_pCloneFrame);
     m_pCloneLabel->setFixedSize(45, 30);
+    m_pCloneLabel->installEventFilter(this);
     m_pCloneLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pCloneCombo = new ComboBoxEx(m_pCloneFrame, QString(), QString(), QString(), false, false);
     m_pCloneCombo->setFixedHeight(30);
@@ -1011,7 +1031,8 @@ void AdvanceWidget::reTranslateUI()
     m_pFlipLabel->setText(tr("Window Flip"));
     m_pFlipHorizontal->setText(tr("FlipHorizontal"));
     m_pFlipVertical->setText(tr("FlipVertical"));
-    m_pCloneLabel->setText(tr("Clone/Mirror"));
+    m_cloneCaption = tr("Clone/Mirror");
+    fitCloneCaption();
     if (m_pShapeCombo->count() == 7)
         for (int i = 0; i < 7; ++i)
             m_pShapeCombo->setItemText(i, tr(kShapeTexts[i]));

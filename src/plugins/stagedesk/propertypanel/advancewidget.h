@@ -189,7 +189,11 @@ private slots:
     void slot_onEnableCut(bool on);
     void slot_onGetColor();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void fitCloneCaption();
     void initBorder();
     void initPolygon();
     void initCut();
@@ -267,6 +271,7 @@ private:
 
     QFrame *m_pCloneFrame = nullptr;
     QLabel *m_pCloneLabel = nullptr;
+    QString m_cloneCaption; // the caption's whole text, shown cut short when it does not fit
     ComboBoxEx *m_pCloneCombo = nullptr;
     SliderWithSpinWidget *m_pCloneXSlider = nullptr;
     QList<CloneEntry> m_cloneEntries;

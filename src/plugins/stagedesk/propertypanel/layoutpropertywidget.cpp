@@ -15,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QColorDialog>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,6 +87,7 @@ void LayoutPropertyWidget::initControls()
     m_pAspectRatioLabel = new QLabel(this);
     m_pAspectRatioLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setFlags(m_pAspectRatioLabel, {"isLumeo", "isArial"});
+    m_pAspectRatioLabel->installEventFilter(this);
     m_pAspectRatioCombo = new ComboBoxEx(this, QString(), QString(), QString(), false, true);
     m_pAspectRatioCombo->setFixedHeight(30);
     m_pAspectRatioCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -1286,12 +1288,29 @@ void LayoutPropertyWidget::slot_OnTextApply()
 
 // ---- texts ----
 
+void LayoutPropertyWidget::fitAspectCaption()
+{
+    // Measured in the caption's own font (the style sheet's, once polished) as the label lays it out.
+    m_pAspectRatioLabel->ensurePolished();
+    const QFontMetrics metrics = m_pAspectRatioLabel->fontMetrics();
+    const QString text = m_pAspectRatioLabel->text();
+    const int labelWidth = qMax(metrics.horizontalAdvance(text),
+                                metrics.boundingRect(QRect(), int(m_pAspectRatioLabel->alignment()), text).width());
+    m_pAspectRatioLabel->setMaximumSize(labelWidth < 21 ? 20 : labelWidth, 20);
+}
+
+bool LayoutPropertyWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pAspectRatioLabel && event->type() == QEvent::FontChange)
+        fitAspectCaption();
+    return CLanguageTranslateFrame::eventFilter(watched, event);
+}
+
 void LayoutPropertyWidget::reTranslateUI()
 {
     setObjectName(tr("Layout"));
     m_pAspectRatioLabel->setText(tr("Aspect Radio"));
-    const int labelWidth = QFontMetrics(m_pAspectRatioLabel->font()).horizontalAdvance(m_pAspectRatioLabel->text());
-    m_pAspectRatioLabel->setMaximumSize(labelWidth < 21 ? 20 : labelWidth, 20);
+    fitAspectCaption();
 
     m_pWindowRectEditor->setLabelText(tr("Window"));
     m_pWindowRectEditor->setWidthText(tr("Width"));

@@ -187,7 +187,11 @@ private slots:
     void slot_OnBackgroundOpacityChanged(int opacity);
     void slot_OnTextApply();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void fitAspectCaption();
     void initControls();
     void initOSDTextUI();
     void createConnect();
