@@ -52,6 +52,9 @@ QString stageTr(const char *key)
 void repolish(QWidget *widget)
 {
     widget->setProperty("isLumeo", true);
+    // A tile not polished yet takes its look from the properties when it is first shown.
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();

@@ -748,6 +748,16 @@ void presetDialog::initPresetEffectControls()
         return;
     const QList<int> list = EffectNames::parseList(capability->getPresetProperty()->getSupportSplicePresetEffectType());
     const QStringList labels = EffectNames::labels(kContext);
+    if (m_effectPopup && m_effectContent && list == m_effectsBuilt && labels == m_effectNamesBuilt) {
+        // The same buttons again: reset to what a new set would show instead of made anew.
+        m_effectPopup->hide();
+        m_effectPopup->setEnabled(true);
+        m_effectContent->setEnabled(true);
+        for (CToolDeskSetButton *button : qAsConst(m_effectPopupButtons))
+            button->setChecked(false);
+        initPresetEffect();
+        return;
+    }
     for (CToolDeskSetButton *button : qAsConst(m_effectTemplates))
         button->deleteLater();
     m_effectTemplates.clear();
@@ -779,6 +789,8 @@ void presetDialog::initPresetEffectControls()
     popup->hide();
     m_effectContent = content;
     m_effectPopup = popup;
+    m_effectsBuilt = list;
+    m_effectNamesBuilt = labels;
     initPresetEffect();
 }
 
