@@ -62,9 +62,11 @@ void repolish(QWidget *widget)
 
 } // namespace
 
-PresetDataFrame::PresetDataFrame(QWidget *parent) : QFrame(parent), d(new Private)
+PresetDataFrame::PresetDataFrame(QWidget *parent) : PresetDataFrame(qobject_cast<presetDialog *>(parent), parent) {}
+
+PresetDataFrame::PresetDataFrame(presetDialog *dialog, QWidget *area) : QFrame(area), d(new Private)
 {
-    m_dialog = qobject_cast<presetDialog *>(parent);
+    m_dialog = dialog;
     setAttribute(Qt::WA_MouseTracking);
     setAcceptDrops(true);
     setMinimumWidth(30);

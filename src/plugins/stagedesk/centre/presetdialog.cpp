@@ -293,7 +293,7 @@ void presetDialog::buildTiles(int workMode, StateModel::DeviceBaseInfo device,
     const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(dataDevices));
     bool selected = false;
     for (auto it = presets->begin(); it != presets->end(); ++it) {
-        auto *tile = new PresetDataFrame(this);
+        auto *tile = new PresetDataFrame(this, m_presetContainer);
         tile->setRemaButtonVisable(nameOk);
         tile->setPresetId(it.key());
         tile->setPresetName(it.value().getRenameScenes().getRename());
@@ -349,7 +349,7 @@ void presetDialog::initOneControlOverPresetFrame(QList<StateModel::DeviceBaseInf
         }
     }
     for (int i = 0; i < count; ++i) {
-        auto *tile = new PresetDataFrame(this);
+        auto *tile = new PresetDataFrame(this, m_presetContainer);
         tile->setIsSupportRightKey(false);
         tile->setRemaButtonVisable(false);
         tile->setPresetId(i);
@@ -388,7 +388,7 @@ void presetDialog::initDataOfpreset()
     const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(selection));
     bool selected = false;
     for (auto it = presets->begin(); it != presets->end(); ++it) {
-        auto *tile = new PresetDataFrame(this);
+        auto *tile = new PresetDataFrame(this, m_presetContainer);
         tile->setPresetId(it.key());
         tile->setPresetName(it.value().getRenameScenes().getRename());
         tile->setPresetDataStatus(scenes->getPresetIsHasData(mode, selection, it.key()));
