@@ -417,6 +417,45 @@ TEST_F(CentreWidget, TheTakeEffectsOfTheCapabilityAreOfferedAndAChoiceIsStoredTh
     EXPECT_TRUE(centre->effectPopupButtons().at(2)->isChecked());
 }
 
+// Effects as the operator sees them after each selection: the selected device's own
+// list with its current effect ticked and the list closed, whether the list stays or changes.
+TEST_F(CentreWidget, EachSelectionOffersTheSelectedDevicesEffectsWithItsOwnTickedAndClosed)
+{
+    const auto take = addDevice("COM1", 1);
+    const auto splice = addDevice("COM2", 0);
+    select({take});
+    start();
+    centre->slot_OnItemClicked(2); // take effect 12 for the take device
+    centre->slot_buttonEffect_clicked();
+    ASSERT_TRUE(centre->effectPopup()->isVisible());
+
+    const struct
+    {
+        StateModel::DeviceBaseInfo device;
+        QList<int> effects;
+        int ticked;
+    } steps[] = {{take, {0, 1, 12}, 12}, {splice, {0, 1}, 0}, {take, {0, 1, 12}, 12}};
+    for (const auto &step : steps) {
+        select({step.device});
+        navigate(0);
+        QList<int> templates;
+        for (CToolDeskSetButton *button : centre->effectTemplates())
+            templates << button->getControlNo();
+        EXPECT_EQ(templates, step.effects);
+        QList<int> offered;
+        QList<int> ticked;
+        for (CToolDeskSetButton *button : centre->effectPopupButtons()) {
+            offered << button->getControlNo();
+            if (button->isChecked())
+                ticked << button->getControlNo();
+        }
+        EXPECT_EQ(offered, step.effects);
+        EXPECT_EQ(ticked, QList<int>{step.ticked});
+        ASSERT_NE(centre->effectPopup(), nullptr);
+        EXPECT_FALSE(centre->effectPopup()->isVisible());
+    }
+}
+
 TEST_F(CentreWidget, ASpeedBelowHalfASecondIsShownAndWrittenAsHalfASecond)
 {
     const auto a = addDevice("COM1");

@@ -41,7 +41,7 @@ StageDeskMode::StageDeskMode(ProgramPlugin *plugin, QObject *parent) : LumeoCore
 void StageDeskMode::notifyMessage(PluginMsgBase *msg)
 {
     qDebug() << "StageDeskMode::notifyMessage";
-    if (!msg || !m_plugin)
+    if (!msg || !m_plugin || !m_receiving)
         return;
     switch (msg->kind) {
     case 7:
@@ -83,6 +83,11 @@ bool ProgramPlugin::initialize(const QStringList &, QString *)
     d->splitter = new QSplitter(Qt::Horizontal);
     d->splitter->setProperty("isLumeo", true);
     d->splitter->setProperty("isCenterSplitter", true);
+    // The splitter goes into the window before it is filled, so that the centre and the
+    // panel are styled once, in their place; messages reach the mode once it is built.
+    d->mode->setWidget(d->splitter);
+    d->mode->setReceiving(false);
+    addAutoReleasedObject(d->mode);
     installTranslator(IConfigure::trPath(), QStringLiteral("stagedesk"), IConfigure::overrideLanguage());
     installShellHooks();
 
@@ -101,8 +106,7 @@ bool ProgramPlugin::initialize(const QStringList &, QString *)
     d->initialised = true;
     d->centre->initWidget();
 
-    d->mode->setWidget(d->splitter);
-    addAutoReleasedObject(d->mode);
+    d->mode->setReceiving(true);
     return true;
 }
 

@@ -29,9 +29,11 @@ public:
     explicit StageDeskMode(ProgramPlugin *plugin, QObject *parent = nullptr);
     void notifyMessage(PluginMsgBase *msg) override;
     ProgramPlugin *plugin() const { return m_plugin; }
+    void setReceiving(bool receiving) { m_receiving = receiving; }
 
 private:
     ProgramPlugin *m_plugin = nullptr;
+    bool m_receiving = true;
 };
 
 class ProgramPluginPrivate;

@@ -80,8 +80,10 @@ void TooldeskWidgetManager::initAllControls()
 
 void TooldeskWidgetManager::addMenuItemAndContent(TooldeskTablePageInterface *page)
 {
-    page->initControls();
+    // Built in its place: a page filled first and put into the stack afterwards would be
+    // styled twice, once on its own and once again in the window.
     const int index = m_pStack->addWidget(page);
+    page->initControls();
     page->setWidgetIndex(index);
     connect(page, &TooldeskTablePageInterface::signal_OnSetBtnOnTableVisiable, this,
             &TooldeskWidgetManager::slot_OnSetBtnOnTableVisiable);

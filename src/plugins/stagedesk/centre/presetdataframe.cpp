@@ -52,6 +52,9 @@ QString stageTr(const char *key)
 void repolish(QWidget *widget)
 {
     widget->setProperty("isLumeo", true);
+    // A tile not polished yet takes its look from the properties when it is first shown.
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();
@@ -59,9 +62,11 @@ void repolish(QWidget *widget)
 
 } // namespace
 
-PresetDataFrame::PresetDataFrame(QWidget *parent) : QFrame(parent), d(new Private)
+PresetDataFrame::PresetDataFrame(QWidget *parent) : PresetDataFrame(qobject_cast<presetDialog *>(parent), parent) {}
+
+PresetDataFrame::PresetDataFrame(presetDialog *dialog, QWidget *area) : QFrame(area), d(new Private)
 {
-    m_dialog = qobject_cast<presetDialog *>(parent);
+    m_dialog = dialog;
     setAttribute(Qt::WA_MouseTracking);
     setAcceptDrops(true);
     setMinimumWidth(30);

@@ -21,6 +21,8 @@ public:
     enum StatusBit : int { HasData = 1, Selected = 2, Loading = 4 };
 
     explicit PresetDataFrame(QWidget *parent = nullptr);
+    // A tile of the dialog made in the dialog's tile area, where its layout keeps it.
+    PresetDataFrame(presetDialog *dialog, QWidget *area);
     ~PresetDataFrame() override;
 
     void setPresetId(int id);

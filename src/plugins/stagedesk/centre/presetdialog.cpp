@@ -293,7 +293,7 @@ void presetDialog::buildTiles(int workMode, StateModel::DeviceBaseInfo device,
     const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(dataDevices));
     bool selected = false;
     for (auto it = presets->begin(); it != presets->end(); ++it) {
-        auto *tile = new PresetDataFrame(this);
+        auto *tile = new PresetDataFrame(this, m_presetContainer);
         tile->setRemaButtonVisable(nameOk);
         tile->setPresetId(it.key());
         tile->setPresetName(it.value().getRenameScenes().getRename());
@@ -349,7 +349,7 @@ void presetDialog::initOneControlOverPresetFrame(QList<StateModel::DeviceBaseInf
         }
     }
     for (int i = 0; i < count; ++i) {
-        auto *tile = new PresetDataFrame(this);
+        auto *tile = new PresetDataFrame(this, m_presetContainer);
         tile->setIsSupportRightKey(false);
         tile->setRemaButtonVisable(false);
         tile->setPresetId(i);
@@ -388,7 +388,7 @@ void presetDialog::initDataOfpreset()
     const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(selection));
     bool selected = false;
     for (auto it = presets->begin(); it != presets->end(); ++it) {
-        auto *tile = new PresetDataFrame(this);
+        auto *tile = new PresetDataFrame(this, m_presetContainer);
         tile->setPresetId(it.key());
         tile->setPresetName(it.value().getRenameScenes().getRename());
         tile->setPresetDataStatus(scenes->getPresetIsHasData(mode, selection, it.key()));
@@ -748,6 +748,16 @@ void presetDialog::initPresetEffectControls()
         return;
     const QList<int> list = EffectNames::parseList(capability->getPresetProperty()->getSupportSplicePresetEffectType());
     const QStringList labels = EffectNames::labels(kContext);
+    if (m_effectPopup && m_effectContent && list == m_effectsBuilt && labels == m_effectNamesBuilt) {
+        // The same buttons again: reset to what a new set would show instead of made anew.
+        m_effectPopup->hide();
+        m_effectPopup->setEnabled(true);
+        m_effectContent->setEnabled(true);
+        for (CToolDeskSetButton *button : qAsConst(m_effectPopupButtons))
+            button->setChecked(false);
+        initPresetEffect();
+        return;
+    }
     for (CToolDeskSetButton *button : qAsConst(m_effectTemplates))
         button->deleteLater();
     m_effectTemplates.clear();
@@ -779,6 +789,8 @@ void presetDialog::initPresetEffectControls()
     popup->hide();
     m_effectContent = content;
     m_effectPopup = popup;
+    m_effectsBuilt = list;
+    m_effectNamesBuilt = labels;
     initPresetEffect();
 }
 

@@ -208,6 +208,9 @@ private:
     QToolButton *m_incrButton = nullptr;
     QList<CToolDeskSetButton *> m_effectTemplates;
     QList<CToolDeskSetButton *> m_effectPopupButtons;
+    // What the effect buttons were last built from: the effects and their names.
+    QList<int> m_effectsBuilt;
+    QStringList m_effectNamesBuilt;
     QWidget *m_closeButton = nullptr;
     bool m_isOnlySupportSave = false;
     bool m_isRightKeySaveRefused = false;

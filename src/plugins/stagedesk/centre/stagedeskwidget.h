@@ -260,6 +260,7 @@ private:
     void reportFailedWrite(const StateModel::ST_ResultData &result);
     Dialog_Processing *processingDialogCreated();
     void rebuildEffectPopup(const QList<int> &effects);
+    void buildEffectButtons(const QList<int> &effects, const QStringList &labels);
     void applySpeed(double value);
     void setSpeedFieldQuietly(double value);
     QList<int> effectListForWorkMode() const;
@@ -306,6 +307,9 @@ private:
     QList<CToolDeskSetButton *> m_effectPopupButtons;
     QPointer<QFrame> m_effectContent;
     QPointer<QFrame> m_effectPopup;
+    // What the effect buttons were last built from: the effects and their names.
+    QList<int> m_effectsBuilt;
+    QStringList m_effectNamesBuilt;
     bool m_pgmExpanded = true;
     int m_cutUnlockMs = kCutUnlockMs;
     int m_combineWaitStepMs = kCombineWaitStepMs;

@@ -59,11 +59,28 @@ void StageDeskWidget::initEffectControls()
     m_spliceEffects = EffectNames::parseList(capability->getSendProperty()->getSupportInputEffectType());
     m_takeEffects = EffectNames::parseList(capability->getSendProperty()->getSupportTakeEffectType());
     const QStringList labels = EffectNames::labels(kContext);
+    const QList<int> effects = effectListForWorkMode();
+    if (m_effectPopup && effects == m_effectsBuilt && labels == m_effectNamesBuilt) {
+        // The same buttons again: the ones there are reset to what a new set would show
+        // (closed, nothing ticked) instead of being made anew on every selection.
+        m_effectPopup->hide();
+        for (CToolDeskSetButton *button : qAsConst(m_effectPopupButtons))
+            button->setChecked(false);
+    } else {
+        buildEffectButtons(effects, labels);
+    }
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->setEffectSpeedSingleDecimal();
+    setEffectSpeedSingleDecimal();
+}
+
+void StageDeskWidget::buildEffectButtons(const QList<int> &effects, const QStringList &labels)
+{
     // Old templates go at once: hidden children would otherwise pile up with every rebuild.
     for (CToolDeskSetButton *button : qAsConst(m_effectTemplates))
         button->deleteLater();
     m_effectTemplates.clear();
-    for (int n : effectListForWorkMode()) {
+    for (int n : effects) {
         auto *button = new CToolDeskSetButton(this);
         button->setProperty("isLumeo", true);
         button->setProperty("isSetSwitch", true);
@@ -76,10 +93,9 @@ void StageDeskWidget::initEffectControls()
         button->hide();
         m_effectTemplates.append(button);
     }
-    rebuildEffectPopup(effectListForWorkMode());
-    if (presetDialog *dialog = getPresetDialog())
-        dialog->setEffectSpeedSingleDecimal();
-    setEffectSpeedSingleDecimal();
+    rebuildEffectPopup(effects);
+    m_effectsBuilt = effects;
+    m_effectNamesBuilt = labels;
 }
 
 void StageDeskWidget::rebuildEffectPopup(const QList<int> &)

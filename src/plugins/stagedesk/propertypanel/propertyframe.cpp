@@ -198,12 +198,15 @@ void PropertyFrame::initButtonList(int withButtons)
     m_listTabButton.clear();
     m_listPage.clear();
 
-    m_pLayoutWidget = new LayoutPropertyWidget(m_pContentFrame);
+    // The pages are built where they stay: moved there afterwards, each would be styled
+    // a second time.
+    QWidget *pageParent = withButtons != 0 ? pagesFrame : m_pContentFrame;
+    m_pLayoutWidget = new LayoutPropertyWidget(pageParent);
     m_pLayoutWidget->setAspectRadioCombox({QStringLiteral("1:1"), QStringLiteral("5:4"), QStringLiteral("4:3"),
                                            QStringLiteral("3:2"), QStringLiteral("16:9"), QStringLiteral("16:10")});
-    m_pImageQualityWidget = new ImageQualityWidget(m_pContentFrame);
+    m_pImageQualityWidget = new ImageQualityWidget(pageParent);
     m_pImageQualityWidget->initControls();
-    m_pAdvanceWidget = new AdvanceWidget(m_pContentFrame);
+    m_pAdvanceWidget = new AdvanceWidget(pageParent);
     m_pAdvanceWidget->initControls();
     m_listPage << m_pLayoutWidget << m_pImageQualityWidget << m_pAdvanceWidget;
 
