@@ -46,6 +46,7 @@
 #include <theme.h>
 #include <themeentry.h>
 #include <devicedrawer.h>
+#include <deviceitemmanager.h>
 #include <navigationframe.h>
 #include <navigationplugin.h>
 #include <navigationwidgetmanager.h>
@@ -657,6 +658,17 @@ void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityF
         EXPECT_TRUE(waitUntil([&] { return windowsOn(centre->pgmContainer()) == pgmWindows; }, 5000))
             << "PGM shows " << windowsOn(centre->pgmContainer()) << " windows, the device holds " << pgmWindows;
     }
+    // Every output of the device carries its label: "Output" where the device switches
+    // no outputs, its DVI number where it does, on the one canvas as on the PVW canvas.
+    const bool outputSwitch = file.flag("outputProperty", "OutputSwitch").value_or(false);
+    QStringList labels;
+    for (Programming::IGraphicsItem *item :
+         centre->pvwContainer()->getScene()->getDeviceItemManager()->getItemListByType(65538))
+        labels << item->getText();
+    EXPECT_FALSE(labels.isEmpty()) << "the canvas shows no output";
+    for (const QString &label : labels)
+        EXPECT_TRUE(outputSwitch ? label.startsWith(QLatin1String("DVI")) : label == QLatin1String("Output"))
+            << "output labelled \"" << label.toStdString() << '"';
     // The preset page marks the presets the device holds (on 1.x models the current
     // scene is one of them).
     presetDialog *presets = centre->getPresetDialog();
