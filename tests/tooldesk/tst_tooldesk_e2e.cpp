@@ -1435,7 +1435,7 @@ TEST_F(SettingsEndToEnd, AnOsdPictureTransferCancelledFromItsProgressStopsAndLea
 
     // Nothing half-applied: the device lists no such picture and the desktop holds none.
     for (const StateModel::ImageFileData &held : control->getOsdImageList())
-        EXPECT_NE(held.imageByteData(), sent);
+        EXPECT_FALSE(held.imageByteData() == sent) << "the desktop holds the cancelled picture as " << held.imageIndex();
     EXPECT_EQ(control->getOsdImageList().size(), heldBefore);
     if (const auto stored = chain->storedFile(0, std::uint8_t(number), 0)) {
         const QByteArray bytes = arrayOf(*stored);
