@@ -1404,6 +1404,9 @@ TEST_F(SettingsEndToEnd, AnOsdPictureTransferCancelledFromItsProgressStopsAndLea
             n += requests[i].head.address == kDataRegister && requests[i].registerData.size() != kHeader;
         return n;
     };
+    // A device slow to answer, so the transfer is still running when the operator has
+    // answered the question.
+    chain->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::delay(20));
     QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return osd->sendProgress() && osd->sendProgress()->isVisible() && chunks() >= 3; }, 60000))
         << "the progress shows while the chunks go out";
@@ -1425,6 +1428,7 @@ TEST_F(SettingsEndToEnd, AnOsdPictureTransferCancelledFromItsProgressStopsAndLea
         atCancel = chunks();
         EXPECT_EQ(answer.answeredCount(), 1);
     }
+    chain->clearFaults();
     ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
     waitUntil([] { return false; }, 500);
     // At most the chunk already on its way when the stop came.

@@ -358,6 +358,9 @@ void ToolDeskOSDWidget::writeImages(int kind)
 
 void ToolDeskOSDWidget::cancelSendImages()
 {
+    // The transfer may have ended while the operator was asked.
+    if (!m_pSendProgress || !m_pSendProgress->isVisible() || ResultWaiter::liveCount() == 0)
+        return;
     m_sendCancelled = true;
     SYSTEM_CONTROL::MainController::getInstance()->stopSendData(selectedDevices(), true);
     if (m_pSendProgress)
