@@ -1364,6 +1364,92 @@ TEST_F(SettingsEndToEnd, AnOsdPictureChosenAndAppliedIsStoredInTheDeviceWithItsC
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
 }
 
+// A picture of many chunks, applied, then its transfer cancelled from the progress: the
+// chunks stop and neither the device nor the page keeps the half-sent picture.
+TEST_F(SettingsEndToEnd, AnOsdPictureTransferCancelledFromItsProgressStopsAndLeavesNoPictureBehind)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    ASSERT_NE(osd, nullptr);
+    osd->initControls();
+    osd->updateControlsVisible();
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    const int heldBefore = control->getOsdImageList().size();
+    QTemporaryDir dir;
+    QImage picture(400, 300, QImage::Format_ARGB32);
+    picture.fill(QColor(30, 160, 90));
+    ASSERT_TRUE(picture.save(dir.filePath("big.png")));
+
+    QTest::mouseClick(osd->addButton(PictureTool::OSD), Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::OSD);
+    ASSERT_NE(tool, nullptr);
+    PictureChooser chooser(dir.filePath("big.png"));
+    PictureTool::ToolChooser::setInstance(&chooser);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 2000);
+        QTest::mouseClick(tool->pictureButton(), Qt::LeftButton);
+    }
+    PictureTool::ToolChooser::setInstance(nullptr);
+    ASSERT_EQ(tool->currentItems().size(), 1);
+
+    constexpr std::uint32_t kDataRegister = 0x13400000;
+    constexpr std::size_t kHeader = 256;
+    const std::size_t before = chain->requests().size();
+    const auto chunks = [&] {
+        int n = 0;
+        const auto requests = chain->requests();
+        for (std::size_t i = before; i < requests.size(); ++i)
+            n += requests[i].head.address == kDataRegister && requests[i].registerData.size() != kHeader;
+        return n;
+    };
+    // A device slow to answer, so the transfer is still running when the operator has
+    // answered the question.
+    chain->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::delay(20));
+    QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return osd->sendProgress() && osd->sendProgress()->isVisible() && chunks() >= 3; }, 60000))
+        << "the progress shows while the chunks go out";
+    Dialog_Processing *progress = osd->sendProgress();
+    ASSERT_TRUE(progress->isCancelShown());
+    ASSERT_TRUE(progress->cancelButton()->isVisible());
+    ASSERT_FALSE(control->getChangeImageIdList().isEmpty());
+    const int number = control->getChangeImageIdList().first().index;
+    const QByteArray sent = control->getOsdImageInfoById(number).imageByteData();
+    ASSERT_GT(sent.size(), 8 * 2048);
+    const int whole = (sent.size() + 2047) / 2048;
+    shoot(progress, "osd-sending");
+
+    // Cancel, and Yes to its question.
+    int atCancel = 0;
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")), 5000);
+        QTest::mouseClick(progress->cancelButton(), Qt::LeftButton);
+        atCancel = chunks();
+        EXPECT_EQ(answer.answeredCount(), 1);
+    }
+    chain->clearFaults();
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    waitUntil([] { return false; }, 500);
+    // At most the chunk already on its way when the stop came.
+    EXPECT_LE(chunks(), atCancel + 1);
+    EXPECT_LT(chunks(), whole) << "the transfer stopped before its end";
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+
+    // Nothing half-applied: the device lists no such picture and the desktop holds none.
+    for (const StateModel::ImageFileData &held : control->getOsdImageList())
+        EXPECT_FALSE(held.imageByteData() == sent) << "the desktop holds the cancelled picture as " << held.imageIndex();
+    EXPECT_EQ(control->getOsdImageList().size(), heldBefore);
+    if (const auto stored = chain->storedFile(0, std::uint8_t(number), 0)) {
+        const QByteArray bytes = arrayOf(*stored);
+        const bool listed = bytes.size() > 6 && quint8(bytes.at(6)) == 0xA8;
+        EXPECT_FALSE(listed && sent.startsWith(bytes.mid(256))) << "the device lists the half picture";
+    }
+    EXPECT_EQ(osd->pictures(PictureTool::OSD).size(), heldBefore);
+    shoot(tool, "osd-cancelled");
+}
+
 namespace {
 // A ZW38 at 2.4, whose Input dialog is the DVI mosaic page.
 class Zw38EndToEnd : public SettingsEndToEnd

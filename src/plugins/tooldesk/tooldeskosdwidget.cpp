@@ -140,6 +140,11 @@ Dialog_Processing *ToolDeskOSDWidget::captureProgress() const
     return m_pCaptureProgress.data();
 }
 
+Dialog_Processing *ToolDeskOSDWidget::sendProgress() const
+{
+    return m_pSendProgress.data();
+}
+
 OSDExportTool *ToolDeskOSDWidget::dialog(int kind) const
 {
     switch (kind) {
@@ -312,6 +317,7 @@ void ToolDeskOSDWidget::writeImages(int kind)
     StateModel::DeviceControlData *first = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
     if (!first || first->getChangeImageIdList().isEmpty())
         return;
+    const QList<StateModel::__image_changed_info> changes = first->getChangeImageIdList();
     const int type = dataTypeOfKind(kind);
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
     for (const DeviceBaseInfo &device : devices)
@@ -319,10 +325,90 @@ void ToolDeskOSDWidget::writeImages(int kind)
     const QString text = kind == BKG ? tr("send bkg image data,please wait...")
                          : kind == LOGO ? tr("send logo image data,please wait...")
                                         : tr("send osd image data,please wait...");
+    m_sendCancelled = false;
     ResultWaiter::around(
         this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
-        ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_WRITE), [](bool, bool) { IConfigure::stopProcessDialog(); },
-        [&] { IConfigure::showProcessDialog(text, false); });
+        ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_WRITE),
+        [this, kind, changes, devices](bool ok, bool) {
+            if (m_pSendProgress)
+                m_pSendProgress->hide();
+            const bool cancelled = m_sendCancelled;
+            m_sendCancelled = false;
+            if (!cancelled)
+                return;
+            // The stop flag outlives the transfer it stopped; the next one must run.
+            SYSTEM_CONTROL::MainController::getInstance()->stopSendData(devices, false);
+            if (!ok)
+                withdrawImages(kind, changes);
+        },
+        [&] {
+            if (!m_pSendProgress) {
+                m_pSendProgress = new Dialog_Processing(TooldeskWidgetManager::getMainWindow());
+                m_pSendProgress->setObjectName(QStringLiteral("SendImageProgress"));
+                m_pSendProgress->setAttribute(Qt::WA_ShowModal);
+                connect(m_pSendProgress.data(), &Dialog_Processing::cancelClicked, this,
+                        &ToolDeskOSDWidget::cancelSendImages);
+            }
+            m_pSendProgress->setTextLabelValue(text, true);
+            m_pSendProgress->setCancelButtonText(tr("cancel"));
+            m_pSendProgress->show();
+            m_pSendProgress->raise();
+        });
+}
+
+void ToolDeskOSDWidget::cancelSendImages()
+{
+    // The transfer may have ended while the operator was asked.
+    if (!m_pSendProgress || !m_pSendProgress->isVisible() || ResultWaiter::liveCount() == 0)
+        return;
+    m_sendCancelled = true;
+    SYSTEM_CONTROL::MainController::getInstance()->stopSendData(selectedDevices(), true);
+    if (m_pSendProgress)
+        m_pSendProgress->hide();
+}
+
+void ToolDeskOSDWidget::withdrawImages(int kind, const QList<StateModel::__image_changed_info> &changes)
+{
+    // A stopped transfer leaves its picture half written on the device: every picture it
+    // added or changed is taken off the device and the model, so neither lists a picture
+    // whose bytes never arrived.
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    QList<int> dropped;
+    for (const StateModel::__image_changed_info &change : changes)
+        if (change.kind != 1)
+            dropped.append(change.index);
+    if (devices.isEmpty() || dropped.isEmpty())
+        return;
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *control = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!control)
+            continue;
+        QList<StateModel::ImageFileData> list = kind == BKG    ? control->getBkgImageList()
+                                                : kind == LOGO ? control->getLogoImageList()
+                                                               : control->getOsdImageList();
+        for (int i = list.size() - 1; i >= 0; --i)
+            if (dropped.contains(list.at(i).imageIndex()))
+                list.removeAt(i);
+        if (kind == BKG)
+            control->setBkgImageList(list);
+        else if (kind == LOGO)
+            control->setLogoImageList(list);
+        else
+            control->setOsdImageList(list);
+    }
+    const int type = dataTypeOfKind(kind);
+    QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
+    for (const DeviceBaseInfo &device : devices)
+        map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), writeSubOfKind(kind)});
+    const auto refresh = [this, kind, type] {
+        updateKind(kind, false);
+        updataImageListUI(CommonType::em_SYSMDL_DATA_TYPE(type));
+    };
+    const bool sent = ResultWaiter::around(
+        this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
+        ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_WRITE), [refresh](bool, bool) { refresh(); });
+    if (!sent)
+        refresh();
 }
 
 void ToolDeskOSDWidget::slot_readBackImageData(int kind, int number)

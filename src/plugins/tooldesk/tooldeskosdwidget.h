@@ -4,6 +4,7 @@
 #include "tooldesktablepageinterface.h"
 
 #include <resultmodel.h>
+#include <devicecontroldata.h>
 #include <inputinfo.h>
 
 #include <osdexporttool.h>
@@ -41,6 +42,8 @@ public:
 
     OSDExportTool *dialog(int kind) const;
     Dialog_Processing *captureProgress() const;
+    // The progress of a picture transfer, with its Cancel.
+    Dialog_Processing *sendProgress() const;
     QPushButton *addButton(int kind) const;
 
     void updataImageListUI(CommonType::em_SYSMDL_DATA_TYPE type);
@@ -69,6 +72,8 @@ public slots:
 private:
     OSDExportTool *openDialog(int kind, bool reuse);
     void writeImages(int kind);
+    void cancelSendImages();
+    void withdrawImages(int kind, const QList<StateModel::__image_changed_info> &changes);
     void updateKind(int kind, bool send);
 
     TooldeskWidgetManager *m_manager = nullptr;
@@ -79,6 +84,8 @@ private:
     QPointer<OSDExportTool> m_pLogoDialog;
     QPointer<OSDExportTool> m_pBKGDialog;
     QPointer<Dialog_Processing> m_pCaptureProgress;
+    QPointer<Dialog_Processing> m_pSendProgress;
+    bool m_sendCancelled = false;
     bool m_osdOn = true;
     QList<QImage> m_pictures[5];
 };

@@ -63,6 +63,10 @@
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
+    <message>
+        <source>cancel</source>
+        <translation>cancel</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSetWidget</name>

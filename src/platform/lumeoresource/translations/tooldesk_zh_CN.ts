@@ -63,6 +63,10 @@
         <source>Captring,Please waite...</source>
         <translation>正在抓图，请稍候...</translation>
     </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSetWidget</name>
