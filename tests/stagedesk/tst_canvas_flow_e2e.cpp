@@ -614,7 +614,7 @@ protected:
 
 } // namespace
 
-TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoAndRedoReachTheDeviceAndTheButtons)
+TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoRedoAndResizeReachTheDeviceAndTheButtons)
 {
     REQUIRE_X_SERVER();
     showWindow();
@@ -663,6 +663,27 @@ TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoAndRedoReachTheDeviceA
     EXPECT_FALSE(tools->redoButton()->isEnabled());
     EXPECT_TRUE(tools->undoButton()->isEnabled());
     shoot(QStringLiteral("redone"));
+
+    // The operator resizes the window by its lower right corner: the new size is written.
+    const QSizeF before(window->getwidth(), window->getheight());
+    const QPoint corner = onCanvas(window->mapToScene(QPointF(before.width() - 4, before.height() - 4)));
+    QMouseEvent hover(QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(canvas, &hover);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, corner);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, corner - QPoint(8 * step, 5 * step), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(canvas, &move);
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner - QPoint(32, 20));
+    const QSizeF resized(window->getwidth(), window->getheight());
+    ASSERT_LT(resized.width(), before.width()) << "the corner followed the mouse";
+    ASSERT_LT(resized.height(), before.height());
+    EXPECT_EQ(window->pos(), moved) << "a corner drag leaves the window's place";
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the resize is written";
+    EXPECT_NE(tableRecord(), movedRecord);
+    EXPECT_EQ(QSizeF(storedWindow().getSize()), resized) << "the device holds the canvas's size";
+    EXPECT_TRUE(tools->undoButton()->isEnabled()) << "the resize can be undone";
+    shoot(QStringLiteral("resized"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
 }
