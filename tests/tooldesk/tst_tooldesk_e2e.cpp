@@ -1317,6 +1317,24 @@ public:
 private:
     QString m_path;
 };
+// "+" of the page's OSD list, then the tool's picture button choosing the file: the tool
+// holds that one picture.
+PictureTool::OSDExportTool *pickOsdPicture(Tooldesk::ToolDeskOSDWidget *osd, const QString &file)
+{
+    QTest::mouseClick(osd->addButton(PictureTool::OSD), Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::OSD);
+    if (!tool)
+        return nullptr;
+    PictureChooser chooser(file);
+    PictureTool::ToolChooser::setInstance(&chooser);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 2000);
+        QTest::mouseClick(tool->pictureButton(), Qt::LeftButton);
+    }
+    PictureTool::ToolChooser::setInstance(nullptr);
+    return tool->currentItems().size() == 1 ? tool : nullptr;
+}
+
 } // namespace
 
 TEST_F(SettingsEndToEnd, AnOsdPictureChosenAndAppliedIsStoredInTheDeviceWithItsCheckCodeAndListed)
@@ -1333,17 +1351,8 @@ TEST_F(SettingsEndToEnd, AnOsdPictureChosenAndAppliedIsStoredInTheDeviceWithItsC
     ASSERT_TRUE(picture.save(dir.filePath("osd.png")));
 
     // "+" of the OSD list, the tool's picture button, the file, Apply.
-    QTest::mouseClick(osd->addButton(PictureTool::OSD), Qt::LeftButton);
-    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::OSD);
+    PictureTool::OSDExportTool *tool = pickOsdPicture(osd, dir.filePath("osd.png"));
     ASSERT_NE(tool, nullptr);
-    PictureChooser chooser(dir.filePath("osd.png"));
-    PictureTool::ToolChooser::setInstance(&chooser);
-    {
-        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 2000);
-        QTest::mouseClick(tool->pictureButton(), Qt::LeftButton);
-    }
-    PictureTool::ToolChooser::setInstance(nullptr);
-    ASSERT_EQ(tool->currentItems().size(), 1);
     shoot(tool, "osd-picture");
     const std::size_t before = chain->requests().size();
     QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
@@ -1382,17 +1391,8 @@ TEST_F(SettingsEndToEnd, AnOsdPictureTransferCancelledFromItsProgressStopsAndLea
     picture.fill(QColor(30, 160, 90));
     ASSERT_TRUE(picture.save(dir.filePath("big.png")));
 
-    QTest::mouseClick(osd->addButton(PictureTool::OSD), Qt::LeftButton);
-    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::OSD);
+    PictureTool::OSDExportTool *tool = pickOsdPicture(osd, dir.filePath("big.png"));
     ASSERT_NE(tool, nullptr);
-    PictureChooser chooser(dir.filePath("big.png"));
-    PictureTool::ToolChooser::setInstance(&chooser);
-    {
-        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 2000);
-        QTest::mouseClick(tool->pictureButton(), Qt::LeftButton);
-    }
-    PictureTool::ToolChooser::setInstance(nullptr);
-    ASSERT_EQ(tool->currentItems().size(), 1);
 
     constexpr std::uint32_t kDataRegister = 0x13400000;
     constexpr std::size_t kHeader = 256;
