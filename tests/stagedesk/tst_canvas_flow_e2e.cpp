@@ -136,6 +136,32 @@ QString screenshotDir()
     return dir;
 }
 
+// Every box shown while it lives is answered at once by its first button; the texts it
+// showed are kept.
+class BoxTexts
+{
+public:
+    BoxTexts()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            for (QLabel *label : box->findChildren<QLabel *>())
+                told << label->text();
+            const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
+            if (!buttons.isEmpty())
+                buttons.first()->click();
+        });
+        m_poll.start(50);
+    }
+    void stop() { m_poll.stop(); }
+    QStringList told;
+
+private:
+    QTimer m_poll;
+};
+
 class CanvasFlow : public ::testing::Test
 {
 protected:
@@ -1040,19 +1066,8 @@ TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndItsMemberDraggedElsewher
     shoot(QStringLiteral("group-renamed"));
 
     // The boxes the tree may show after a drag: their texts, each answered at once.
-    QStringList told;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&told] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        for (QLabel *label : box->findChildren<QLabel *>())
-            told << label->text();
-        const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
-        if (!buttons.isEmpty())
-            buttons.first()->click();
-    });
-    answer.start(50);
+    BoxTexts boxes;
+    const QStringList &told = boxes.told;
 
     // The operator opens the group in the device tree, presses on its member "Side" and
     // drags it onto the device "Foyer" (each device row shows its name and number). A tree
@@ -1126,7 +1141,7 @@ TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndItsMemberDraggedElsewher
             return arrayOf(joined->readMemory(space, kSpliceName, 1 + written.size())).mid(1) == written;
         }, kReplyMs)) << "the new group's name reaches " << (joined == third.get() ? "Foyer" : "Side");
     EXPECT_TRUE(told.contains(QStringLiteral("Please open sync mode!"))) << told.join(QLatin1Char('|')).toStdString();
-    answer.stop();
+    boxes.stop();
     shoot(QStringLiteral("group-member-moved"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
@@ -1145,19 +1160,8 @@ TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
     const QByteArray held = tableRecord();
     auto mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
     // The boxes the main window would show: their texts, each answered at once.
-    QStringList told;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&told] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        for (QLabel *label : box->findChildren<QLabel *>())
-            told << label->text();
-        const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
-        if (!buttons.isEmpty())
-            buttons.first()->click();
-    });
-    answer.start(50);
+    BoxTexts boxes;
+    const QStringList &told = boxes.told;
 
     // The link drops: the emulator stops answering. Nothing else is done; the program
     // finds out by itself.
@@ -1197,6 +1201,6 @@ TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
         << told.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(tableRecord(), held) << "nothing reaches the pulled device";
     shoot(QStringLiteral("device-lost-drag"));
-    answer.stop();
+    boxes.stop();
     mainWindow.reset();
 }
