@@ -41,6 +41,7 @@
 #include <ilumeomode.h>
 #include <pluginmanager.h>
 #include <containerwidget.h>
+#include <programlook.h>
 #include <presetdialog.h>
 #include <lumeoresource.h>
 #include <theme.h>
@@ -221,13 +222,7 @@ protected:
         ASSERT_NE(tree, nullptr);
         Tooldesk::TooldeskWaits::inputWaitMs = 200;
 
-        // The program's look, so the pictures show what the operator sees.
-        LUMEO::Utils::Theme::initialPalette();
-        if (!LUMEO::Utils::Theme::instance())
-            LUMEO::Utils::Theme::setLumeoTheme(Core::ThemeEntry::startTheme({}));
-        ASSERT_NE(LUMEO::Utils::Theme::instance(), nullptr) << "the program's themes are beside the test";
-        QApplication::setPalette(LUMEO::Utils::Theme::instance()->palette(LUMEO::Utils::Theme::initialPalette()));
-        LumeoResource::applyApplicationStyleSheet(qApp);
+        ASSERT_TRUE(LumeoTest::wearProgramLook()) << "the program's themes are beside the test";
         // The trees on the left, the centre's canvases and property panel beside them.
         page = std::make_unique<QWidget>();
         page->resize(1360, 760);

@@ -19,6 +19,7 @@
 
 #include <centertoolwidget.h>
 #include <containerwidget.h>
+#include <programlook.h>
 #include <graphicsscene.h>
 #include <graphicsview.h>
 #include <iconfigure.h>
@@ -414,14 +415,7 @@ protected:
     // splitter (canvases and property panel) beside them.
     void showWindow()
     {
-        // The program's look, so the picture shows what the operator sees: its theme's
-        // colours (the tool bar's pictures are drawn for its dark ground) and its sheet.
-        LUMEO::Utils::Theme::initialPalette();
-        if (!LUMEO::Utils::Theme::instance())
-            LUMEO::Utils::Theme::setLumeoTheme(Core::ThemeEntry::startTheme({}));
-        ASSERT_NE(LUMEO::Utils::Theme::instance(), nullptr) << "the program's themes are beside the test";
-        QApplication::setPalette(LUMEO::Utils::Theme::instance()->palette(LUMEO::Utils::Theme::initialPalette()));
-        LumeoResource::applyApplicationStyleSheet(qApp);
+        ASSERT_TRUE(LumeoTest::wearProgramLook()) << "the program's themes are beside the test";
         page = std::make_unique<QWidget>();
         page->resize(1360, 760);
         page->move(0, 0);
