@@ -210,6 +210,29 @@ TEST(CustomToolButton, ForwardsItsSignalsToTheHost)
     EXPECT_EQ(icon->size(), QSize(34, 34));
 }
 
+// The icon follows the property whether it is set before the button was ever shown
+// (styled at its first polish) or after (styled again at once).
+TEST(CustomToolButton, TheIconLabelTakesThePropertysRuleBeforeAndAfterTheFirstShow)
+{
+    const QString oldSheet = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QLabel[isProbeA=\"true\"] { color: rgb(1, 2, 3); }"
+                                       "QLabel[isProbeB=\"true\"] { color: rgb(4, 5, 6); }"));
+    {
+        QPushButton host;
+        host.resize(80, 70);
+        auto *button = new CustomToolButton(&host);
+        button->Init(QStringLiteral("Input"));
+        button->setButtonProperty("isProbeA");
+        QLabel *icon = button->getIconLabel();
+        host.show();
+        icon->ensurePolished();
+        EXPECT_EQ(icon->palette().color(QPalette::WindowText), QColor(1, 2, 3)) << "set before the first show";
+        button->setButtonProperty("isProbeB");
+        EXPECT_EQ(icon->palette().color(QPalette::WindowText), QColor(4, 5, 6)) << "set while shown";
+    }
+    qApp->setStyleSheet(oldSheet);
+}
+
 TEST(CToolDeskSetButton, StartsUncheckedWithNoControlNumber)
 {
     CToolDeskSetButton button(nullptr);

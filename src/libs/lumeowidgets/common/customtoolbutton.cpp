@@ -126,8 +126,12 @@ void CustomToolButton::setButtonProperty(const char *name)
 {
     ui->label_2->setProperty(name, true);
     ui->label_2->setStyle(QApplication::style());
-    LumeoWidgetsInternal::repolish(this);
-    LumeoWidgetsInternal::repolish(ui->label_2);
+    // A widget not yet polished reads the property at its first polish; polishing it now
+    // would style it twice (most of these buttons are made before the window shows).
+    if (testAttribute(Qt::WA_WState_Polished))
+        LumeoWidgetsInternal::repolish(this);
+    if (ui->label_2->testAttribute(Qt::WA_WState_Polished))
+        LumeoWidgetsInternal::repolish(ui->label_2);
 }
 
 void CustomToolButton::reTranslateUI()
