@@ -45,7 +45,7 @@ void parseAll(std::vector<ParsedFile> &files, QThread *owner)
                 file.capability->moveToThread(owner);
         }
     };
-    const size_t workers = std::min<size_t>({4, std::max(1u, std::thread::hardware_concurrency()), files.size()});
+    const size_t workers = std::min<size_t>({8, std::max(1u, std::thread::hardware_concurrency()), files.size()});
     std::vector<std::thread> threads;
     for (size_t i = 1; i < workers; ++i)
         threads.emplace_back(work);

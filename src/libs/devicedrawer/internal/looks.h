@@ -15,9 +15,11 @@ inline QStyle *macStyle()
     return style;
 }
 
+// A widget not polished yet reads its properties at its first polish; polishing it now
+// would style it twice (the rows are made and set up before the window shows).
 inline void repolish(QWidget *widget)
 {
-    if (!widget)
+    if (!widget || !widget->testAttribute(Qt::WA_WState_Polished))
         return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);

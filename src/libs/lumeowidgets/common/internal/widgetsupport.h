@@ -18,18 +18,22 @@ inline QString colorText(const QColor &color)
     return QVariant(color).toString();
 }
 
-// Sets a property and re-polishes, so rules that test it apply at once.
-inline void setPolishedProperty(QWidget *widget, const char *name, const QVariant &value)
+// Re-polishes so rules that test a property apply at once. A widget not polished yet
+// reads its properties at its first polish; polishing it now would style it twice (most
+// widgets are made and set up before the window shows).
+inline void repolish(QWidget *widget)
 {
-    widget->setProperty(name, value);
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
 }
 
-inline void repolish(QWidget *widget)
+// Sets a property and re-polishes, so rules that test it apply at once.
+inline void setPolishedProperty(QWidget *widget, const char *name, const QVariant &value)
 {
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
+    widget->setProperty(name, value);
+    repolish(widget);
 }
 
 // A fixed size given for one language's text, as a least size: the height stays, the
