@@ -3,6 +3,7 @@
 #include "stagedesk_global.h"
 
 #include <clanguagetranslateframe.h>
+#include <inputinfo.h>
 
 #include <QRect>
 
@@ -76,6 +77,7 @@ public slots:
 
 private:
     InterceptWidget *makeEditor(bool coloured, bool firstDrivesAll);
+    void showChannelCaptions(const StateModel::DeviceBaseInfo &device);
 
     QVBoxLayout *m_pMainLayout = nullptr;
     InterceptWidget *m_pContrastEditor = nullptr;
