@@ -203,6 +203,10 @@ void ImageQualityWidget::initControls()
     connect(m_pResetButton, &QPushButton::clicked, this, &ImageQualityWidget::slot_OnResetButtonClicked);
 
     reTranslateUI();
+    if (m_followDevice)
+        updateControlsVisible();
+    if (!m_controlsEnabled)
+        setAllControlsEnable(false);
 }
 
 void ImageQualityWidget::slot_OnLightXValueChanged(int v)
@@ -234,6 +238,10 @@ void ImageQualityWidget::slot_OnResetButtonClicked(bool)
 
 void ImageQualityWidget::updateControlsVisible()
 {
+    if (!isBuilt()) {
+        m_followDevice = true;
+        return;
+    }
     const QList<StateModel::DeviceBaseInfo> devices = PropertyCapability::currentDevices();
     if (devices.isEmpty())
         return;
@@ -288,6 +296,9 @@ void ImageQualityWidget::showChannelCaptions(const StateModel::DeviceBaseInfo &d
 
 void ImageQualityWidget::setAllControlsEnable(bool enabled)
 {
+    m_controlsEnabled = enabled;
+    if (!isBuilt())
+        return;
     for (QWidget *w : std::initializer_list<QWidget *>{m_pContrastEditor, m_pLightEditor, m_pTemperatureEditor,
                                                        m_pHueSaturationEditor, m_pGammaControl, m_pTransparentControl,
                                                        m_pResetButton})
