@@ -21,8 +21,11 @@
 #include <scenesdatamodel.h>
 
 #include <QGraphicsView>
+#include <QPushButton>
 #include <QSplitter>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace StageDeskTest {
@@ -118,8 +121,9 @@ protected:
             CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
     }
 
-    // The canvas and the panel beside it, as the centre splitter holds them.
-    void build()
+    // The canvas and the panel beside it, as the centre splitter holds them; afterInit
+    // runs once the panel has its controls, before it learns the devices.
+    void build(const std::function<void()> &afterInit = {})
     {
         panel.reset();
         splitter.reset();
@@ -135,6 +139,8 @@ protected:
         panel->initControls();
         splitter->resize(1400, 900);
         splitter->show();
+        if (afterInit)
+            afterInit();
         panel->slot_deviceTreeActiveStatusChanged();
         panel->signalUIPropertyUpdate();
     }
@@ -147,6 +153,10 @@ protected:
     }
 
     void selectItems(QList<QGraphicsItem *> items) { panel->selectItemChanged(items); }
+
+    // The operator's click on a page's tab; a page gets its controls when first shown.
+    enum Page { LayoutPage = 0, ImageQualityPage = 1, AdvancePage = 2 };
+    void openPage(Page page) { QTest::mouseClick(panel->tabButtons().at(page), Qt::LeftButton); }
 
     QStringList writes() const
     {

@@ -10,6 +10,7 @@
 #include <stagedeskmsg.h>
 #include <stitchingwindow.h>
 #include <lumeoresource.h>
+#include <navigationmsg.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,9 @@
 #include <QTranslator>
 
 #include "../lumeowidgets/widgettestsupport.h"
+
+#include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -552,3 +556,168 @@ TEST_F(CentrePresets, TilesShowWhetherTheyHoldAPresetAndWhichIsLoading)
     dialog()->hide();
     qApp->setStyleSheet(QString());
 }
+
+// The dialog makes its tiles when it is first opened. Whatever reached it while it was
+// hidden is what the operator sees on opening it with the centre's Save Preset: the same
+// as in a dialog whose tiles were made before (opened and closed before the change).
+namespace {
+
+enum class Hidden { Nothing, DeviceLoadsAnother, AllCleared, TakeRuns, AnotherDevice, Chinese, OneControlOver };
+
+struct HiddenCase
+{
+    Hidden change;
+    // The centre's strip is locked then: the tool desk's PresetNew opens the dialog.
+    bool byToolDesk;
+    const char *shown;
+};
+
+// Tiles in order: the first and every marked one, as id, marks (d data, s selected,
+// l loading, x disabled, r renamable, m with a menu) and the name the tile shows; then
+// the count.
+const HiddenCase kHiddenCases[] = {
+    {Hidden::Nothing, false, "0 Preset1, 2d Preset3, 3sl Preset4; 16"},
+    {Hidden::DeviceLoadsAnother, false, "0 Preset1, 2d Preset3, 3s Preset4, 7l Preset8; 16"},
+    {Hidden::AllCleared, false, "0 Preset1, 3sl Preset4; 16"},
+    {Hidden::TakeRuns, true,
+     "0xm Preset1, 1xm Preset2, 2dxm Preset3, 3slxm Preset4, 4xm Preset5, 5xm Preset6, 6xm Preset7, 7xm Preset8, "
+     "8xm Preset9, 9xm Preset10, 10xm Preset11, 11xm Preset12, 12xm Preset13, 13xm Preset14, 14xm Preset15, "
+     "15xm Preset16; 16"},
+    {Hidden::AnotherDevice, false, "0s Preset1, 9d Preset10; 16"},
+    {Hidden::Chinese, false, "0 预设1, 2d 预设3, 3sl 预设4; 16"},
+    {Hidden::OneControlOver, true,
+     "0m Preset1, 1m Preset2, 2dm Preset3, 3m Preset4, 4m Preset5, 5m Preset6, 6m Preset7, 7m Preset8, 8m Preset9, "
+     "9m Preset10, 10m Preset11, 11m Preset12, 12m Preset13, 13m Preset14, 14m Preset15, 15m Preset16; 16"},
+};
+
+class PresetsMadeOnOpening : public CentrePresets, public ::testing::WithParamInterface<std::tuple<int, bool>>
+{
+protected:
+    QString shown() const
+    {
+        const QList<PresetDataFrame *> all = dialog()->presetFrames();
+        QStringList tiles;
+        for (PresetDataFrame *t : all) {
+            QString marks;
+            marks += t->getPresetDataStatus() ? QStringLiteral("d") : QString();
+            marks += t->isSelected() ? QStringLiteral("s") : QString();
+            marks += t->isLoading() ? QStringLiteral("l") : QString();
+            marks += t->isEnabled() ? QString() : QStringLiteral("x");
+            marks += t->renameButton()->isHidden() ? QString() : QStringLiteral("r");
+            marks += t->getIsSupportRightKey() ? QStringLiteral("m") : QString();
+            if (!marks.isEmpty() || t == all.first())
+                tiles << QStringLiteral("%1%2 %3").arg(t->getPresetId()).arg(marks, t->nameLabel()->text());
+        }
+        return tiles.join(QStringLiteral(", ")) + QStringLiteral("; %1").arg(all.size());
+    }
+    QPushButton *savePresetButton() const
+    {
+        for (QPushButton *button : centre->toolWidget()->findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("Save Preset"))
+                return button;
+        }
+        return nullptr;
+    }
+    void open(QPushButton *savePreset, bool byToolDesk)
+    {
+        if (byToolDesk) {
+            ToolToStageDeskMsg msg;
+            msg.subType = 16;
+            plugin->mode()->notifyMessage(&msg);
+            return;
+        }
+        ASSERT_TRUE(savePreset->isEnabled());
+        QTest::mouseClick(savePreset, Qt::LeftButton);
+    }
+    void change(Hidden what, const StateModel::DeviceBaseInfo &d)
+    {
+        switch (what) {
+        case Hidden::Nothing:
+            break;
+        case Hidden::DeviceLoadsAnother:
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->setILoadingScenesNo(7);
+            emit StateModel::ResultModel::getInstance()->signal_autoSyncModelData_Changed(54, 0);
+            QCoreApplication::processEvents();
+            break;
+        case Hidden::AllCleared: {
+            ToolToStageDeskMsg msg;
+            msg.subType = 19;
+            plugin->mode()->notifyMessage(&msg);
+            EXPECT_EQ(writeCount(), 1) << "the device is told to clear";
+            break;
+        }
+        case Hidden::TakeRuns:
+            emit centre->pgmContainer()->signals_EnablePVWWhenTAKE(false);
+            break;
+        case Hidden::AnotherDevice: {
+            const auto other = addDevice("COM2");
+            fillPreset(other, 9);
+            select({other});
+            ToolToStageDeskMsg msg;
+            msg.subType = 7;
+            msg.workMode = 1;
+            plugin->mode()->notifyMessage(&msg);
+            break;
+        }
+        case Hidden::Chinese:
+            ASSERT_TRUE(chinese.load(QStringLiteral("stagedesk_zh_CN"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+            QCoreApplication::installTranslator(&chinese);
+            break;
+        case Hidden::OneControlOver: {
+            const auto other = addDevice("COM2", 1, 0, 0x6202); // another model: not combinable
+            select({d, other});
+            NavigationTreeStatusChanged msg;
+            msg.subType = 0;
+            plugin->mode()->notifyMessage(&msg);
+            break;
+        }
+        }
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&chinese);
+        CentrePresets::TearDown();
+    }
+    QTranslator chinese;
+};
+
+TEST_P(PresetsMadeOnOpening, TheOpenedDialogShowsTheDevicesPresetsWithEveryChangeThatCameWhileItWasHidden)
+{
+    const HiddenCase &c = kHiddenCases[std::get<0>(GetParam())];
+    const bool openedBefore = std::get<1>(GetParam());
+    const auto d = addDevice("COM1");
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->setILoadingScenesNo(3);
+    fillPreset(d, 2);
+    select({d});
+    start();
+    EXPECT_TRUE(dialog()->findChildren<PresetDataFrame *>().isEmpty()) << "no tile is made at start";
+    QPushButton *savePreset = savePresetButton();
+    ASSERT_NE(savePreset, nullptr);
+    if (openedBefore) {
+        open(savePreset, c.byToolDesk);
+        ASSERT_TRUE(dialog()->isVisible());
+        dialog()->hide();
+    }
+    sink.calls.clear();
+    change(c.change, d);
+    if (!openedBefore)
+        EXPECT_TRUE(dialog()->findChildren<PresetDataFrame *>().isEmpty()) << "the change makes no tile";
+    open(savePreset, c.byToolDesk);
+    ASSERT_TRUE(dialog()->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown().toStdString(), c.shown);
+    dialog()->hide();
+}
+
+std::string hiddenCaseName(const ::testing::TestParamInfo<std::tuple<int, bool>> &info)
+{
+    static const char *const names[] = {"Nothing",      "DeviceLoadsAnother", "AllCleared",    "TakeRuns",
+                                        "AnotherDevice", "Chinese",            "OneControlOver"};
+    return std::string(names[std::get<0>(info.param)]) + (std::get<1>(info.param) ? "_OpenedBefore" : "_FirstOpening");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PresetsMadeOnOpening,
+                         ::testing::Combine(::testing::Range(0, int(std::size(kHiddenCases))), ::testing::Bool()),
+                         hiddenCaseName);
+
+} // namespace

@@ -37,6 +37,7 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -300,6 +301,7 @@ TEST_F(PropertyPanelEndToEnd, BrightnessMovedOnTheSliderReachesThatWindowsImageQ
 {
     WindowItem *window = openDesk();
     ASSERT_NE(window, nullptr);
+    QTest::mouseClick(panel->tabButtons().at(1), Qt::LeftButton);
     SliderWithSpinWidget *row = panel->imageQualityPage()->lightEditor()->xRow();
     const int before = row->getSpinBoxValue();
     const int sent = reports.count();
@@ -323,6 +325,7 @@ TEST_F(PropertyPanelEndToEnd, AHeartShapeAnsweredYesReachesTheWindowsRecord)
     ASSERT_NE(window, nullptr);
     window->setBorderSwitch(true);
     panel->selectItemChanged({window});
+    QTest::mouseClick(panel->tabButtons().at(2), Qt::LeftButton);
     const int sent = reports.count();
     {
         LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
@@ -363,6 +366,7 @@ TEST_F(PropertyPanelEndToEnd, MovingTheCrosshairXChangesOnlyXOnTheDevice)
     control->setMvrDataInfo(mvr);
     WindowItem *window = openDesk();
     ASSERT_NE(window, nullptr);
+    QTest::mouseClick(panel->tabButtons().at(2), Qt::LeftButton);
     const int sent = reports.count();
     panel->advancePage()->cutXSpin()->setValue(120);
     ASSERT_TRUE(nextReportSucceeds(sent));

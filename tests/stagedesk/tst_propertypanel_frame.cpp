@@ -14,6 +14,7 @@
 #include <outputinfo.h>
 #include <outputmosaicinfo.h>
 
+#include <checkboxex.h>
 #include <comboboxex.h>
 #include <lumeoresource.h>
 #include <doublespinboxex.h>
@@ -26,7 +27,12 @@
 #include "modalanswer.h"
 #include "../lumeowidgets/widgettestsupport.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -251,6 +257,7 @@ TEST_F(PanelTest, BrightnessIsSentForThatWindowAndRedGreenBlueFollowTheOverallVa
 {
     WindowItem *window = prepareWindow({}, 0);
     selectItems({window});
+    openPage(ImageQualityPage);
     panel->imageQualityPage()->lightEditor()->xRow()->setSpinBoxValue(70);
     const StateModel::ImageQualityAdjustment q = window->windowModel()->getImageQuality();
     EXPECT_EQ(q.getBright(), 70);
@@ -278,6 +285,7 @@ TEST_F(PanelTest, ChoosingAShapeOnABorderedWindowAsksAndYesRemovesTheBorder)
     WindowItem *window = prepareWindow({}, 0);
     window->setBorderSwitch(true);
     selectItems({window});
+    openPage(AdvancePage);
     ASSERT_TRUE(panel->advancePage()->getIsShowBorder());
     {
         ModalAnswer answer(ModalAction::click(QStringLiteral("No")));
@@ -326,6 +334,7 @@ TEST_F(PanelTest, MovingTheCrosshairXChangesOnlyXOnEveryDevice)
     devices = both;
     select();
     selectItems({window});
+    openPage(AdvancePage);
     sink.calls.clear();
     panel->advancePage()->cutXSpin()->setValue(120);
     EXPECT_EQ(writes(), QStringList{"(48, 4)"});
@@ -352,6 +361,7 @@ TEST_F(PanelTest, AKeyColourOfPureGreenNarrowsTheThresholds)
         record->setBkgGValue(green);
         record->setBkgBValue(0);
         selectItems({window});
+        openPage(AdvancePage);
         AdvanceWidget *page = panel->advancePage();
         EXPECT_EQ(page->rgbEdit()->text(), green == 255 ? "#00ff00" : "#00fe00");
         EXPECT_DOUBLE_EQ(page->bkgThresholdSpin()->maximum(), green == 255 ? 0.4 : 100.0);
@@ -365,6 +375,7 @@ TEST_F(PanelTest, BypassModeDisablesCutSizeAndImageQualityAndShowsFullTransparen
 {
     WindowItem *window = prepareWindow({}, 0, 1);
     selectItems({window});
+    openPage(ImageQualityPage);
     LayoutPropertyWidget *page = panel->layoutPage();
     EXPECT_FALSE(page->getIsCut());
     EXPECT_FALSE(page->windowRectEditor()->widthBox()->isEnabled());
@@ -580,6 +591,7 @@ TEST_F(PanelTest, ResettingTheBorderMakesItRedTwoPixelsAndOff)
     window->setBorderSwitch(true);
     window->setBorderWidth(5);
     selectItems({window});
+    openPage(AdvancePage);
     QStringList order;
     AdvanceWidget *page = panel->advancePage();
     QObject::connect(page, &AdvanceWidget::signal_OnWidthValueChanged, page, [&](int w) { order << QString("width %1").arg(w); });
@@ -606,6 +618,7 @@ TEST_F(PanelTest, ChoosingOuterOrInnerShowsTheInnerValuesWithoutWritingThemBack)
     window->setInBorderWidth(3);
     window->setInBorderColor(QColor(0, 0, 255));
     selectItems({window});
+    openPage(AdvancePage);
     QTest::mouseClick(panel->advancePage()->innerRadio(), Qt::LeftButton);
     EXPECT_FALSE(window->getIsOutBorder());
     EXPECT_EQ(panel->advancePage()->getWidthValue(), 3);
@@ -833,3 +846,201 @@ TEST_F(PanelTest, ALanguageChangeTakesThePageNamesFromThePanelsContext)
     EXPECT_EQ(tabs, (QStringList{"Layout", "ImageQuality", "Advance"}));
     EXPECT_EQ(panel->titleName().trimmed(), "Layer1");
 }
+
+namespace {
+
+// What a page shows: for each control in order, whether it shows, whether it takes input,
+// and its texts, values and colours. A drop-down list is left out: it takes the state of
+// its box when the box takes input.
+QStringList shownState(QWidget *page)
+{
+    QStringList out;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (w->window() != page->window())
+            continue;
+        QStringList line{QLatin1String(w->metaObject()->className()), w->isVisibleTo(page) ? "shown" : "hidden",
+                         w->isEnabled() ? "enabled" : "disabled", w->styleSheet()};
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            line << b->text() << (b->isChecked() ? "checked" : "unchecked");
+        if (auto *l = qobject_cast<QLabel *>(w))
+            line << l->text();
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            line << e->text();
+        if (auto *s = qobject_cast<QAbstractSlider *>(w))
+            line << QString("%1 in %2..%3").arg(s->value()).arg(s->minimum()).arg(s->maximum());
+        if (auto *s = qobject_cast<QSpinBox *>(w))
+            line << QString("%1 in %2..%3").arg(s->value()).arg(s->minimum()).arg(s->maximum());
+        if (auto *s = qobject_cast<QDoubleSpinBox *>(w))
+            line << QString("%1 in %2..%3").arg(s->value()).arg(s->minimum()).arg(s->maximum());
+        if (auto *c = qobject_cast<QComboBox *>(w)) {
+            line << QString::number(c->currentIndex());
+            for (int i = 0; i < c->count(); ++i)
+                line << c->itemText(i) + "/" + c->itemData(i, AdvanceWidget::kItemFlagsRole).toString();
+        }
+        out << line.join(QStringLiteral(" | "));
+    }
+    return out;
+}
+
+class LazyPagesTest : public PanelTest
+{
+protected:
+    // Two windows with different looks on one device, in splice mode (nothing is highlighted).
+    // With builtAtStart the pages are opened as soon as the panel has its controls, which
+    // is when they were built before they waited for their first showing.
+    void prepareTwo(const Attributes &extra, int deviceMode, bool builtAtStart = false)
+    {
+        devices.clear();
+        capability(Attributes{{"IsImageQuality", "true"}, {"IsAdvance", "true"}, {"IsBorder", "true"},
+                              {"SpecialShaped", "true"}, {"imgCut", "true"}, {"IsFlipHorizontalVertical", "true"},
+                              {"IsTransparent", "true"}, {"IsMonochromaInvertColor", "true"}, {"IsBKGEnable", "true"}}
+                   + extra);
+        addDevice(QStringLiteral("COM1"), 0, deviceMode);
+        select();
+        if (builtAtStart)
+            build([this] {
+                openPage(ImageQualityPage);
+                openPage(AdvancePage);
+                openPage(LayoutPage);
+            });
+        else
+            build();
+        first = openWindow(QPointF(100, 50));
+        second = openWindow(QPointF(2000, 1200));
+        ASSERT_TRUE(first && second);
+        look(first, 30, true, CommonType::EM_WINDOW_WHIRL_NORMAL);
+        look(second, 70, false, CommonType::EM_WINDOW_WHIRL_HORIZONTAL);
+    }
+    static void look(WindowItem *window, int bright, bool border, CommonType::EM_WINDOW_WHIRL_TYPE flip)
+    {
+        WindowModel *model = window->windowModel();
+        StateModel::ImageQualityAdjustment q = model->getImageQuality();
+        q.setBright(bright);
+        q.setSaturation(bright / 2);
+        model->setImageQuality(q);
+        window->setBorderSwitch(border);
+        window->setBorderWidth(bright / 10);
+        model->getStitchWindowInfo()->setRotationEffect(flip);
+        model->getStitchWindowInfo()->setCutEnable(border);
+    }
+    void setCrosshair(int x, int y)
+    {
+        auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+        StateModel::MVRDataInfo mvr = control->getMvrDataInfo();
+        mvr.setLineXValue(x);
+        mvr.setLineYValue(y);
+        control->setMvrDataInfo(mvr);
+    }
+    QWidget *page(Page which) const { return panel->pages().at(which); }
+
+    WindowItem *first = nullptr;
+    WindowItem *second = nullptr;
+};
+
+TEST_F(LazyPagesTest, AtStartTheHiddenPagesHaveNoControlsAndTheirTabShowsThemFilledForTheSelection)
+{
+    prepareTwo({}, 0);
+    EXPECT_TRUE(page(ImageQualityPage)->findChildren<QWidget *>().isEmpty());
+    EXPECT_TRUE(page(AdvancePage)->findChildren<QWidget *>().isEmpty());
+    EXPECT_EQ(panel->tabButtons().at(ImageQualityPage)->text(), "ImageQuality") << "the tab is named all the same";
+
+    selectItems({first});
+    selectItems({second});
+    // The device reports a crosshair outside the second window's source: the signal switch
+    // puts it back in.
+    setCrosshair(5000, 20);
+    emit second->signal_windowSwitchSignalInfo(second);
+    EXPECT_TRUE(page(ImageQualityPage)->findChildren<QWidget *>().isEmpty()) << "selections build nothing";
+    sink.calls.clear();
+
+    openPage(ImageQualityPage);
+    EXPECT_TRUE(page(ImageQualityPage)->isVisible());
+    EXPECT_EQ(panel->imageQualityPage()->lightEditor()->xRow()->getSpinBoxValue(), 70);
+    EXPECT_EQ(panel->imageQualityPage()->hueSaturationEditor()->getYValue(), 35);
+    EXPECT_TRUE(page(AdvancePage)->findChildren<QWidget *>().isEmpty()) << "only the page opened";
+    openPage(AdvancePage);
+    AdvanceWidget *advance = panel->advancePage();
+    EXPECT_TRUE(advance->flipHorizontal()->isChecked());
+    EXPECT_FALSE(advance->borderCheck()->isChecked());
+    EXPECT_EQ(advance->borderWidthSpin()->value(), 7);
+    EXPECT_EQ(advance->cutXSpin()->value(), 1920 / 8) << "put back as the switch did";
+    EXPECT_TRUE(writes().isEmpty()) << "building and filling a page sends nothing";
+
+    // Edits on the built page reach the selected window.
+    QTest::mouseClick(advance->flipVertical(), Qt::LeftButton);
+    EXPECT_EQ(second->windowModel()->getStitchWindowInfo()->getRotationEffect(), CommonType::EM_WINDOW_WHIRL_BOTH);
+}
+
+// Whatever reached a page before its controls existed, it shows on first opening what a
+// page built at start shows after the same updates.
+TEST_F(LazyPagesTest, APageFirstOpenedShowsWhatAPageBuiltAtStartShows)
+{
+    Catalogue texts;
+    texts.entries = {{{"ImageQualityWidget", "Light"}, "Lumiere"},
+                     {{"ImageQualityWidget", "ALL"}, "TOUT"},
+                     {{"ImageQualityWidget", "All"}, "Tout"},
+                     {{"ImageQualityWidget", "Contrast"}, "Contraste"},
+                     {{"AdvanceWidget", "Border"}, "Bord"},
+                     {{"AdvanceWidget", "Clone"}, "Copie"}};
+    struct Row
+    {
+        const char *what;
+        Attributes keys;
+        int deviceMode;
+        std::function<void()> updates;
+    };
+    const std::vector<Row> rows = {
+        {"another window selected", {}, 0, [this] { selectItems({first}); selectItems({second}); }},
+        {"the window deselected: its values, disabled", {}, 0,
+         [this] { selectItems({first}); selectItems({}); }},
+        {"the window locked", {}, 0, [this] { selectItems({first}); first->slot_onLockItem(true); }},
+        {"bypass mode", {}, 1, [this] { selectItems({second}); }},
+        {"a device item, then a window", {}, 0,
+         [this] {
+             auto *device = new DeviceItem(scene->getDeviceItemManager());
+             auto *model = new DeviceModel(devices.first());
+             model->setWidth(1920);
+             model->setHeigth(1080);
+             device->setModel(model);
+             scene->addItem(device);
+             selectItems({device});
+             selectItems({first});
+         }},
+        {"a crosshair put back by a signal switch", {}, 0,
+         [this] {
+             selectItems({first});
+             setCrosshair(5000, 3000);
+             emit first->signal_windowSwitchSignalInfo(first);
+         }},
+        {"the devices updated again", {{"IsClone", "true"}, {"IsShadow", "true"}}, 0,
+         [this] {
+             selectItems({first});
+             panel->slot_deviceTreeActiveStatusChanged();
+             panel->signalUIPropertyUpdate();
+         }},
+        {"a language change, with channel rows", {{"SupportRename", "true"}, {"IsSupportBrightRGB", "true"}}, 0,
+         [this, &texts] {
+             selectItems({first});
+             QCoreApplication::installTranslator(&texts);
+             QCoreApplication::processEvents();
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        QStringList atStart[2], onFirstOpening[2];
+        for (bool builtAtStart : {true, false}) {
+            prepareTwo(row.keys, row.deviceMode, builtAtStart);
+            row.updates();
+            for (Page which : {ImageQualityPage, AdvancePage}) {
+                openPage(which);
+                (builtAtStart ? atStart : onFirstOpening)[which - 1] = shownState(page(which));
+            }
+            QCoreApplication::removeTranslator(&texts);
+        }
+        EXPECT_FALSE(atStart[0].isEmpty());
+        EXPECT_EQ(onFirstOpening[0].join('\n').toStdString(), atStart[0].join('\n').toStdString()) << "image quality";
+        EXPECT_EQ(onFirstOpening[1].join('\n').toStdString(), atStart[1].join('\n').toStdString()) << "advance";
+    }
+}
+
+} // namespace

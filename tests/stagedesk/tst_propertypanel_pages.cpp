@@ -120,6 +120,34 @@ TEST_F(PagesTest, TheImageQualityRowsFollowTheDevice)
     }
 }
 
+// The overall row of brightness and contrast reads "ALL" beside its channel rows, and a
+// language change leaves it so.
+TEST_F(PagesTest, TheOverallRowsKeepTheirCaptionThroughALanguageChange)
+{
+    const struct
+    {
+        const char *what;
+        QList<QPair<QString, QString>> keys;
+        const char *light, *contrast;
+    } rows[] = {
+        {"one row each", {}, "Light", "Contrast"},
+        {"channel rows", {{"SupportRename", "true"}, {"IsSupportBrightRGB", "true"}}, "ALL", "ALL"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        useDevice(row.keys);
+        ImageQualityWidget page;
+        page.initControls();
+        page.updateControlsVisible();
+        EXPECT_EQ(page.lightEditor()->getXText().toStdString(), row.light);
+        EXPECT_EQ(page.contrastEditor()->getXText().toStdString(), row.contrast);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&page, &change);
+        EXPECT_EQ(page.lightEditor()->getXText().toStdString(), row.light);
+        EXPECT_EQ(page.contrastEditor()->getXText().toStdString(), row.contrast);
+    }
+}
+
 TEST_F(PagesTest, OneBrightnessValueDrivesAllChannelsAndContrastKeepsTheHiddenOnes)
 {
     useDevice({});

@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr const char *kContext = "presetDialog";
@@ -291,26 +293,30 @@ void presetDialog::buildTiles(int workMode, StateModel::DeviceBaseInfo device,
     const bool copyOk = book->isSupportCopyPreset(device);
     const bool nameOk = book->isSupportSenceName(device);
     const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(dataDevices));
+    TilePlan plan;
+    plan.renameVisible = nameOk;
+    plan.copyOk = copyOk;
     bool selected = false;
     for (auto it = presets->begin(); it != presets->end(); ++it) {
-        auto *tile = new PresetDataFrame(this, m_presetContainer);
-        tile->setRemaButtonVisable(nameOk);
-        tile->setPresetId(it.key());
-        tile->setPresetName(it.value().getRenameScenes().getRename());
-        tile->setPresetDataStatus(scenes->getPresetIsHasData(mode, dataDevices, it.key()));
-        tile->setSupportCopyPreset(copyOk);
+        TileSpec spec;
+        spec.id = it.key();
+        spec.name = it.value().getRenameScenes().getRename();
+        spec.hasData = scenes->getPresetIsHasData(mode, dataDevices, it.key());
+        spec.marked = spec.hasData;
         if (it.key() == loaded) {
-            if (book->isSupportLoadPreset(device))
-                tile->setLoading(true);
-            tile->setSelected(true, true);
+            spec.loading = book->isSupportLoadPreset(device);
+            spec.selected = true;
             selected = true;
         }
-        m_presetFrameList.append(tile);
-        m_flowLayout->addWidget(tile);
-        connectTile(tile, true);
+        plan.tiles.append(spec);
     }
-    if (!selected && !m_presetFrameList.isEmpty())
-        m_presetFrameList.first()->setSelected(true, true);
+    // With no loaded preset the first tile is picked as if clicked: the canvas is told.
+    const bool pickFirst = !selected && !plan.tiles.isEmpty();
+    if (pickFirst)
+        plan.tiles.first().selected = true;
+    setTiles(plan);
+    if (pickFirst)
+        announceSelected(plan.tiles.first().id);
     if (given) {
         updataFuncButtonStat(device);
         updateControlsVisible();
@@ -348,18 +354,17 @@ void presetDialog::initOneControlOverPresetFrame(QList<StateModel::DeviceBaseInf
             }
         }
     }
+    TilePlan plan;
+    plan.full = false;
+    plan.rightKey = false;
     for (int i = 0; i < count; ++i) {
-        auto *tile = new PresetDataFrame(this, m_presetContainer);
-        tile->setIsSupportRightKey(false);
-        tile->setRemaButtonVisable(false);
-        tile->setPresetId(i);
-        tile->setPresetName(QString());
-        tile->setPresetDataStatus(scenes->getPresetIsHasData(CommonType::em_DEVICEMODEL(1), devices, i));
-        tile->setSupportCopyPreset(false);
-        m_presetFrameList.append(tile);
-        m_flowLayout->addWidget(tile);
-        connectTile(tile, false);
+        TileSpec spec;
+        spec.id = i;
+        spec.hasData = scenes->getPresetIsHasData(CommonType::em_DEVICEMODEL(1), devices, i);
+        spec.marked = spec.hasData;
+        plan.tiles.append(spec);
     }
+    setTiles(plan);
     StateModel::DeviceBaseInfo first = devices.first();
     updataFuncButtonStat(first);
     updateControlsVisible();
@@ -368,6 +373,8 @@ void presetDialog::initOneControlOverPresetFrame(QList<StateModel::DeviceBaseInf
 
 void presetDialog::initDataOfpreset()
 {
+    // It adds to the tiles there are.
+    makePendingTiles();
     StateModel::DeviceBaseInfo device;
     if (!CentreSelection::first(device))
         return;
@@ -407,8 +414,91 @@ void presetDialog::initDataOfpreset()
         m_presetFrameList.first()->setSelected(true, true);
 }
 
+void presetDialog::setTiles(const TilePlan &plan)
+{
+    if (m_tilesMade) {
+        makeTiles(plan);
+        return;
+    }
+    // A new set replaces the tiles together with every change held for the old one.
+    m_tilePlan = plan;
+    m_heldTileChanges.clear();
+}
+
+void presetDialog::makeTiles(const TilePlan &plan)
+{
+    for (const TileSpec &spec : plan.tiles) {
+        auto *tile = new PresetDataFrame(this, m_presetContainer);
+        if (!plan.rightKey)
+            tile->setIsSupportRightKey(false);
+        tile->setRemaButtonVisable(plan.renameVisible);
+        tile->setPresetId(spec.id);
+        tile->setPresetName(spec.name);
+        tile->setPresetDataStatus(spec.hasData);
+        tile->setSupportCopyPreset(plan.copyOk);
+        if (spec.loading)
+            tile->setLoading(true);
+        if (spec.selected)
+            tile->setSelected(true, true);
+        m_presetFrameList.append(tile);
+        m_flowLayout->addWidget(tile);
+        connectTile(tile, plan.full);
+    }
+}
+
+void presetDialog::makePendingTiles()
+{
+    if (m_tilesMade)
+        return;
+    m_tilesMade = true;
+    const TilePlan plan = std::exchange(m_tilePlan, TilePlan());
+    const QList<std::function<void()>> changes = std::exchange(m_heldTileChanges, {});
+    makeTiles(plan);
+    for (const std::function<void()> &change : changes)
+        change();
+}
+
+void presetDialog::changeTiles(std::function<void()> change)
+{
+    if (m_tilesMade) {
+        change();
+        return;
+    }
+    m_heldTileChanges.append(std::move(change));
+    if (m_heldTileChanges.size() > kMaxHeldTileChanges)
+        makePendingTiles();
+}
+
+const QList<PresetDataFrame *> &presetDialog::tiles() const
+{
+    // Whoever reads a tile sees it as the open dialog would show it.
+    const_cast<presetDialog *>(this)->makePendingTiles();
+    return m_presetFrameList;
+}
+
+void presetDialog::setVisible(bool visible)
+{
+    if (visible)
+        makePendingTiles();
+    Bx::Widgets::FramelessDialog::setVisible(visible);
+}
+
+void presetDialog::announceSelected(int presetId)
+{
+    StateModel::DeviceBaseInfo device;
+    if (!CentreSelection::first(device))
+        return;
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    if (!book->isSupportLoadPreset(device) && book->getCurrentDevicesType() != 2)
+        emit signal_changePreset(presetId);
+}
+
 void presetDialog::clearPresetList()
 {
+    if (!m_tilesMade) {
+        setTiles(TilePlan());
+        return;
+    }
     for (PresetDataFrame *tile : qAsConst(m_presetFrameList)) {
         disconnect(tile, nullptr, this, nullptr);
         m_flowLayout->removeWidget(tile);
@@ -430,8 +520,10 @@ void presetDialog::setIsOnlySupportSave(bool onlySave)
                            static_cast<QWidget *>(m_line3)})
             w->hide();
         setVisiblePresetEffect(false);
-        for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
-            tile->setIsSupportRightKey(false);
+        changeTiles([this] {
+            for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
+                tile->setIsSupportRightKey(false);
+        });
         m_scrollArea->setProperty("isLumeo", true);
         m_scrollArea->setProperty("isInputOutputTab", false);
         m_scrollArea->style()->unpolish(m_scrollArea);
@@ -444,8 +536,10 @@ void presetDialog::setIsOnlySupportSave(bool onlySave)
     updateControlsVisible();
     updataFuncButtonStat(device);
     initPresetEffectControls();
-    for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
-        tile->setIsSupportRightKey(true);
+    changeTiles([this] {
+        for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
+            tile->setIsSupportRightKey(true);
+    });
     m_scrollArea->setProperty("isLumeo", true);
     m_scrollArea->setProperty("isInputOutputTab", true);
     m_scrollArea->style()->unpolish(m_scrollArea);
@@ -481,8 +575,10 @@ void presetDialog::setEnableContent(bool enable)
                        static_cast<QWidget *>(m_effectButton), static_cast<QWidget *>(m_speedField),
                        static_cast<QWidget *>(m_decrButton), static_cast<QWidget *>(m_incrButton)})
         w->setEnabled(enable);
-    for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
-        tile->setEnabled(enable);
+    changeTiles([this, enable] {
+        for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
+            tile->setEnabled(enable);
+    });
 }
 
 void presetDialog::enableOneControlOverPresetWidget(bool enable)
@@ -513,18 +609,33 @@ PresetDataFrame *presetDialog::getPresetDataFrameById(int id) const
 {
     if (id < 0)
         return nullptr;
-    for (PresetDataFrame *tile : m_presetFrameList) {
+    for (PresetDataFrame *tile : tiles()) {
         if (tile->getPresetId() == id)
             return tile;
     }
     return nullptr;
 }
 
+QList<presetDialog::TileSpec> presetDialog::tileStates() const
+{
+    if (!m_tilesMade)
+        return m_tilePlan.tiles;
+    QList<TileSpec> states;
+    for (PresetDataFrame *tile : m_presetFrameList) {
+        TileSpec state;
+        state.id = tile->getPresetId();
+        state.marked = tile->getPresetDataStatus();
+        state.selected = tile->isSelected();
+        states.append(state);
+    }
+    return states;
+}
+
 int presetDialog::getSelectedPresetId() const
 {
-    for (PresetDataFrame *tile : m_presetFrameList) {
-        if (tile->isSelected())
-            return tile->getPresetId();
+    for (const TileSpec &tile : tileStates()) {
+        if (tile.selected)
+            return tile.id;
     }
     return kNoPreset;
 }
@@ -532,9 +643,9 @@ int presetDialog::getSelectedPresetId() const
 QList<int> presetDialog::getSelectedPresetIdList() const
 {
     QList<int> ids;
-    for (PresetDataFrame *tile : m_presetFrameList) {
-        if (tile->isSelected())
-            ids.append(tile->getPresetId());
+    for (const TileSpec &tile : tileStates()) {
+        if (tile.selected)
+            ids.append(tile.id);
     }
     return ids;
 }
@@ -542,15 +653,20 @@ QList<int> presetDialog::getSelectedPresetIdList() const
 QList<int> presetDialog::getAllPresetIdList() const
 {
     QList<int> ids;
-    for (PresetDataFrame *tile : m_presetFrameList)
-        ids.append(tile->getPresetId());
+    for (const TileSpec &tile : tileStates())
+        ids.append(tile.id);
     return ids;
 }
 
 bool presetDialog::getPresetDataStat(int id) const
 {
-    PresetDataFrame *tile = getPresetDataFrameById(id);
-    return tile && tile->getPresetDataStatus();
+    if (id < 0)
+        return false;
+    for (const TileSpec &tile : tileStates()) {
+        if (tile.id == id)
+            return tile.marked;
+    }
+    return false;
 }
 
 bool presetDialog::getPresetsDataStat(QList<int> ids) const
@@ -565,10 +681,7 @@ bool presetDialog::getPresetsDataStat(QList<int> ids) const
 bool presetDialog::isPresetDataEmpty() const
 {
     const int id = getSelectedPresetId();
-    if (id == kNoPreset)
-        return true;
-    PresetDataFrame *tile = getPresetDataFrameById(id);
-    return !tile || !tile->getPresetDataStatus();
+    return id == kNoPreset || !getPresetDataStat(id);
 }
 
 bool presetDialog::isAllPresetIsEmpty() const
@@ -595,32 +708,58 @@ void presetDialog::refreshPresetDataStatus(int id, bool hasData)
     StateModel::DeviceBaseInfo device;
     if (!CentreSelection::first(device) || !StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(device))
         return;
-    if (PresetDataFrame *tile = getPresetDataFrameById(id))
-        tile->setPresetDataStatus(hasData);
+    for (TileSpec &held : m_tilePlan.tiles) {
+        if (held.id == id) {
+            held.marked = hasData;
+            break;
+        }
+    }
+    changeTiles([this, id, hasData] {
+        if (PresetDataFrame *tile = getPresetDataFrameById(id))
+            tile->setPresetDataStatus(hasData);
+    });
 }
 
 void presetDialog::refreshPresetDataStatus(bool hasData)
 {
-    for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
-        tile->setPresetDataStatus(hasData);
+    for (TileSpec &held : m_tilePlan.tiles)
+        held.marked = hasData;
+    changeTiles([this, hasData] {
+        for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
+            tile->setPresetDataStatus(hasData);
+    });
 }
 
 void presetDialog::refreshPresetDataStatus(QList<int> ids, bool hasData)
 {
+    if (!m_tilesMade) {
+        for (int at : matchedTiles(ids, getAllPresetIdList()))
+            m_tilePlan.tiles[at].marked = hasData;
+    }
+    changeTiles([this, ids, hasData] {
+        for (int at : matchedTiles(ids, getAllPresetIdList()))
+            m_presetFrameList.at(at)->setPresetDataStatus(hasData);
+    });
+}
+
+QList<int> presetDialog::matchedTiles(const QList<int> &ids, const QList<int> &tileIds)
+{
+    // Both lists run in preset order.
+    QList<int> positions;
     int i = 0;
     int j = 0;
-    while (i < ids.size() && j < m_presetFrameList.size()) {
-        const int tileId = m_presetFrameList.at(j)->getPresetId();
-        if (ids.at(i) == tileId) {
-            m_presetFrameList.at(j)->setPresetDataStatus(hasData);
+    while (i < ids.size() && j < tileIds.size()) {
+        if (ids.at(i) == tileIds.at(j)) {
+            positions.append(j);
             ++i;
             ++j;
-        } else if (ids.at(i) < tileId) {
+        } else if (ids.at(i) < tileIds.at(j)) {
             ++i;
         } else {
             ++j;
         }
     }
+    return positions;
 }
 
 bool presetDialog::isPGMEditInSwitchMode(StateModel::DeviceBaseInfo &device)
@@ -683,8 +822,10 @@ void presetDialog::reTranslateUI()
     m_btnClearAll->Init(tr("Clear All"));
     m_btnPlay->Init(tr("Play"));
     setWindowTitle(tr("presetNew"));
-    for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
-        tile->reTranslateUI();
+    changeTiles([this] {
+        for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
+            tile->reTranslateUI();
+    });
     updateEffectControlsLangue();
 }
 

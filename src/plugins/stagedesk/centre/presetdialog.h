@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTime>
 
+#include <functional>
+
 class CToolDeskSetButton;
 class CustomToolButton;
 class DoubleSpinBoxEx;
@@ -32,7 +34,9 @@ class FlowLayout;
 
 // The preset window of the centre panel: function buttons, the preset effect selector
 // and one tile per preset of the selected devices. A child of the main window, made
-// once by the centre widget and shown on demand; GUI thread only.
+// once by the centre widget and shown on demand; GUI thread only. Its tiles are made
+// when it is first shown or first asked for one: until then it keeps what they were
+// last built from and the changes that reached them since.
 class STAGEDESK_EXPORT presetDialog : public Bx::Widgets::FramelessDialog
 {
     Q_OBJECT
@@ -75,7 +79,7 @@ public:
     bool isAllPresetIsEmpty() const;
     QString getPresetName(int id) const;
     QString getPresetName(QList<int> ids) const;
-    QList<PresetDataFrame *> presetFrames() const { return m_presetFrameList; }
+    QList<PresetDataFrame *> presetFrames() const { return tiles(); }
 
     void refreshPresetDataStatus(int id, bool hasData);
     void refreshPresetDataStatus(bool hasData);
@@ -134,6 +138,7 @@ public:
     QScrollArea *scrollArea() const { return m_scrollArea; }
 
     void reTranslateUI() override;
+    void setVisible(bool visible) override;
 
 signals:
     void signal_loadPresetChanged();
@@ -180,6 +185,39 @@ private:
     void disconnectSignalSlots();
     void connectTile(PresetDataFrame *frame, bool full);
     void buildTiles(int workMode, StateModel::DeviceBaseInfo device, const QList<StateModel::DeviceBaseInfo> *given);
+
+    // What the tiles are made from: one entry per tile, in the order they are laid out.
+    struct TileSpec
+    {
+        int id = 0;
+        QString name;
+        bool hasData = false;
+        // What its mark shows after the changes held since.
+        bool marked = false;
+        bool loading = false;
+        bool selected = false;
+    };
+    struct TilePlan
+    {
+        QList<TileSpec> tiles;
+        bool full = true;
+        bool renameVisible = false;
+        bool copyOk = false;
+        bool rightKey = true;
+    };
+    void setTiles(const TilePlan &plan);
+    void makeTiles(const TilePlan &plan);
+    void makePendingTiles();
+    void changeTiles(std::function<void()> change);
+    const QList<PresetDataFrame *> &tiles() const;
+    void announceSelected(int presetId);
+    QList<TileSpec> tileStates() const;
+    static QList<int> matchedTiles(const QList<int> &ids, const QList<int> &tileIds);
+    // Changes held for tiles not made yet; past this many the tiles are made instead.
+    static constexpr int kMaxHeldTileChanges = 256;
+    bool m_tilesMade = false;
+    TilePlan m_tilePlan;
+    QList<std::function<void()>> m_heldTileChanges;
     void applySpeed(double value);
     void setSpeedFieldQuietly(double value);
 

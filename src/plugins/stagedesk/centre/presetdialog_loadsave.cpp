@@ -111,26 +111,26 @@ void presetDialog::slot_presetSelectedChanged(PresetDataFrame *frame)
     StateModel::DeviceBaseInfo device;
     if (!frame || !CentreSelection::first(device))
         return;
-    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
     changePresetSelected(frame);
-    if (!book->isSupportLoadPreset(device) && book->getCurrentDevicesType() != 2)
-        emit signal_changePreset(frame->getPresetId());
+    announceSelected(frame->getPresetId());
 }
 
 void presetDialog::refreshPresetLoadStatus(int presetId)
 {
-    for (PresetDataFrame *tile : qAsConst(m_presetFrameList)) {
-        if (tile->isLoading() && tile->getPresetId() != presetId) {
-            tile->setLoading(false);
-            break;
+    changeTiles([this, presetId] {
+        for (PresetDataFrame *tile : qAsConst(m_presetFrameList)) {
+            if (tile->isLoading() && tile->getPresetId() != presetId) {
+                tile->setLoading(false);
+                break;
+            }
         }
-    }
-    for (PresetDataFrame *tile : qAsConst(m_presetFrameList)) {
-        if (tile->getPresetId() == presetId && !tile->isLoading()) {
-            tile->setLoading(true);
-            break;
+        for (PresetDataFrame *tile : qAsConst(m_presetFrameList)) {
+            if (tile->getPresetId() == presetId && !tile->isLoading()) {
+                tile->setLoading(true);
+                break;
+            }
         }
-    }
+    });
 }
 
 void presetDialog::slot_loadPresetData()
@@ -244,6 +244,8 @@ void presetDialog::loadPreset(int id)
     }
     if (!scene || !scene->getIsAvailable() || id == firstData->getCurrentScenesNo())
         return;
+    // Picking the tile tells the canvas, as a click would.
+    makePendingTiles();
     refreshPresetLoadStatus(id);
     for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
         tile->setSelected(tile->getPresetId() == id, true);
@@ -456,8 +458,7 @@ void presetDialog::clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices)
     else
         SendWriteMsgToController::sendWriteMsgToController(
             devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
-    for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
-        tile->setPresetDataStatus(false);
+    refreshPresetDataStatus(false);
 }
 
 void presetDialog::clearAllPreset()
@@ -486,8 +487,7 @@ void presetDialog::clearAllPresetData()
     if (devices.isEmpty())
         return;
     StateModel::ScenesDataModel::getInstance()->clearAllPresetDataWithOutEditPreset(devices);
-    for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
-        tile->setPresetDataStatus(false);
+    refreshPresetDataStatus(false);
 }
 
 void presetDialog::clearPresetDataStatus()
@@ -595,7 +595,7 @@ void presetDialog::slot_copyPresetData(int srcPresetId, int dstPresetId)
     scenes->copyPresetData(devices, data->getDeviceSplitMode(), srcPresetId, dstPresetId);
     scenes->setCopyPresetId(qMakePair(srcPresetId, dstPresetId));
     StateModel::DeviceBaseInfo first = devices.first();
-    for (PresetDataFrame *tile : qAsConst(m_presetFrameList)) {
+    for (PresetDataFrame *tile : tiles()) {
         if (tile->getPresetId() != dstPresetId)
             continue;
         tile->setPresetDataStatus(true);

@@ -203,6 +203,10 @@ void ImageQualityWidget::initControls()
     connect(m_pResetButton, &QPushButton::clicked, this, &ImageQualityWidget::slot_OnResetButtonClicked);
 
     reTranslateUI();
+    if (m_followDevice)
+        updateControlsVisible();
+    if (!m_controlsEnabled)
+        setAllControlsEnable(false);
 }
 
 void ImageQualityWidget::slot_OnLightXValueChanged(int v)
@@ -234,14 +238,18 @@ void ImageQualityWidget::slot_OnResetButtonClicked(bool)
 
 void ImageQualityWidget::updateControlsVisible()
 {
+    if (!isBuilt()) {
+        m_followDevice = true;
+        return;
+    }
     const QList<StateModel::DeviceBaseInfo> devices = PropertyCapability::currentDevices();
     if (devices.isEmpty())
         return;
     const StateModel::DeviceBaseInfo &device = devices.first();
 
     const bool contrastRgb = PropertyCapability::isSupportWindowContrastRGB(device);
+    showChannelCaptions(device);
     m_lines[1]->setVisible(contrastRgb);
-    m_pContrastEditor->setXText(contrastRgb ? tr("ALL") : tr("Contrast"));
     m_pContrastEditor->setLabelVisible(contrastRgb);
     m_pContrastEditor->setYVisible(contrastRgb);
     m_pContrastEditor->setWidthVisible(contrastRgb);
@@ -252,7 +260,6 @@ void ImageQualityWidget::updateControlsVisible()
 
     const bool brightRgb = PropertyCapability::isSupportWindowBrightRGB(device);
     m_lines[0]->setVisible(brightRgb);
-    m_pLightEditor->setXText(brightRgb ? tr("ALL") : tr("Light"));
     m_pLightEditor->setLabelVisible(brightRgb);
     m_pLightEditor->setYVisible(brightRgb);
     m_pLightEditor->setWidthVisible(brightRgb);
@@ -279,8 +286,19 @@ void ImageQualityWidget::updateControlsVisible()
     m_pGammaControl->hide();
 }
 
+// The overall row reads "ALL" beside the channel rows, else the row's own name; a language
+// change keeps that, so the captions do not depend on which of the two came last.
+void ImageQualityWidget::showChannelCaptions(const StateModel::DeviceBaseInfo &device)
+{
+    m_pContrastEditor->setXText(PropertyCapability::isSupportWindowContrastRGB(device) ? tr("ALL") : tr("Contrast"));
+    m_pLightEditor->setXText(PropertyCapability::isSupportWindowBrightRGB(device) ? tr("ALL") : tr("Light"));
+}
+
 void ImageQualityWidget::setAllControlsEnable(bool enabled)
 {
+    m_controlsEnabled = enabled;
+    if (!isBuilt())
+        return;
     for (QWidget *w : std::initializer_list<QWidget *>{m_pContrastEditor, m_pLightEditor, m_pTemperatureEditor,
                                                        m_pHueSaturationEditor, m_pGammaControl, m_pTransparentControl,
                                                        m_pResetButton})
@@ -340,9 +358,6 @@ void ImageQualityWidget::reTranslateUI()
     if (!m_pLightEditor)
         return;
     m_pLightEditor->setLabelText(tr("Light"));
-    const QList<StateModel::DeviceBaseInfo> devices = PropertyCapability::currentDevices();
-    if (!devices.isEmpty())
-        m_pLightEditor->setXText(PropertyCapability::isSupportWindowBrightRGB(devices.first()) ? tr("All") : tr("Light"));
     for (InterceptWidget *editor : {m_pLightEditor, m_pContrastEditor, m_pTemperatureEditor}) {
         editor->setYText(tr("R"));
         editor->setWidthText(tr("G"));
@@ -350,7 +365,11 @@ void ImageQualityWidget::reTranslateUI()
         editor->setResetButtonText(tr("Reset"));
     }
     m_pContrastEditor->setLabelText(tr("Contrast"));
-    m_pContrastEditor->setXText(tr("Contrast"));
+    const QList<StateModel::DeviceBaseInfo> devices = PropertyCapability::currentDevices();
+    if (devices.isEmpty())
+        m_pContrastEditor->setXText(tr("Contrast"));
+    else
+        showChannelCaptions(devices.first());
     m_pTemperatureEditor->setLabelText(tr("Temperature"));
     m_pTemperatureEditor->setXText(tr("All"));
     m_pHueSaturationEditor->setXText(tr("Hue"));

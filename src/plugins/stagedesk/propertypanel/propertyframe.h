@@ -44,7 +44,8 @@ class IGraphicsItem;
 // edits go to the selected item, whose manager sends the commands; the panel itself
 // sends only the highlight of the selected layer and the crosshair settings. The
 // selected items are watched pointers, so an item deleted by a rebuild is simply gone.
-// GUI thread only.
+// The image-quality and advance pages get their controls when first shown and are then
+// filled for the window the selection last filled them for. GUI thread only.
 class STAGEDESK_EXPORT PropertyFrame : public CLanguageTranslateFrame
 {
     Q_OBJECT
@@ -163,7 +164,8 @@ public:
     int getPolygon() const;
     QColor getCurrentColor() const;
 
-    // The parts, for the plug-in object and the tests.
+    // The parts, for the plug-in object and the tests. The image-quality and advance
+    // pages have no controls until their tab is first clicked.
     LayoutPropertyWidget *layoutPage() const { return m_pLayoutWidget; }
     ImageQualityWidget *imageQualityPage() const { return m_pImageQualityWidget; }
     AdvanceWidget *advancePage() const { return m_pAdvanceWidget; }
@@ -279,6 +281,14 @@ private:
     void resumeWindowConnections();
     void pausePageRect();
     void resumePageRect();
+    void buildPage(QWidget *page);
+    void fillFor(WindowItem *window, const std::function<void()> &fill);
+    ImageQualityWidget *qualityControls() const;
+    AdvanceWidget *advanceControls() const;
+    void fillAdvancePage();
+    void fillAdvanceBorder(const StateModel::StitchingWindow *record);
+    void fillAdvanceShape(const WindowModel *model, const StateModel::StitchingWindow *record);
+    void fillMatting();
     void chooseTabs(int kind, bool withImageQuality, bool withAdvance, bool forceFirst);
     void selectFirstTab(const QMap<int, int> &ranks);
     void selectWindow(WindowItem *item, int deviceMode);
@@ -321,6 +331,12 @@ private:
     QPointer<WindowItem> m_pCurWindowItem;
     QPointer<OSDItem> m_pCurOsdItem;
     QPointer<DeviceItem> m_pCurDeviceItem;
+    // The windows the image-quality and advance pages were last filled for, and the parts
+    // of the advance page refreshed on their own since, to be done when the page is built.
+    enum AdvanceRefresh : int { RefitCutPoint = 1, RefillMatting = 2, RefitClone = 4 };
+    QPointer<WindowItem> m_pQualityWindow;
+    QPointer<WindowItem> m_pAdvanceWindow;
+    int m_advanceRefreshes = 0;
     int m_iTitleType = 0;
     QStyle *m_tabStyle = nullptr;
     bool m_pageConnectionsMade = false;

@@ -486,39 +486,52 @@ void PropertyFrame::updateCutUI()
         StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
     if (!control)
         return;
-    const StateModel::MVRDataInfo mvr = control->getMvrDataInfo();
-    const StateModel::StitchingWindow *record = m_pCurWindowItem->windowModel()->getStitchWindowInfo();
     disconnect(m_pCurWindowItem.data(), &WindowItem::signal_updateCutUI, this, &PropertyFrame::slot_onUpdateCutUI);
-    {
-        // The fill shows the stored state; nothing of it goes back to the window.
-        const QSignalBlocker quiet(m_pAdvanceWidget);
-        m_pAdvanceWidget->setCutEnable(record->getCutEnable());
-        m_pAdvanceWidget->setCutXValue(mvr.getLineXValue());
-        m_pAdvanceWidget->setCutYValue(mvr.getLineYValue());
-        if (mvr.getLineEnable())
-            m_pAdvanceWidget->setLineColor(mvr.getLineColor());
-        else
-            m_pAdvanceWidget->setLineClose();
-        m_pAdvanceWidget->setForeBkgValue(record->getForeBkgThreshold());
-        m_pAdvanceWidget->setBkgValue(record->getBkgThreshold());
-        const QString rgb = QStringLiteral("#%1%2%3")
-                                .arg(record->getBkgRValue(), 2, 16, QLatin1Char('0'))
-                                .arg(record->getBkgGValue(), 2, 16, QLatin1Char('0'))
-                                .arg(record->getBkgBValue(), 2, 16, QLatin1Char('0'))
-                                .toLower();
-        if (rgb == QLatin1String("#00ff00")) {
-            m_pAdvanceWidget->setBkgRange(0.0f, 0.4f);
-            m_pAdvanceWidget->setForeBkgRange(15.0f, 25.0f);
-        } else {
-            m_pAdvanceWidget->setBkgRange(0.0f, 100.0f);
-            m_pAdvanceWidget->setForeBkgRange(0.0f, 100.0f);
-        }
-        m_pAdvanceWidget->setPointRGB(rgb);
-    }
+    if (m_pAdvanceWidget->isBuilt())
+        fillMatting();
+    else
+        m_advanceRefreshes |= RefillMatting;
     connect(m_pCurWindowItem.data(), &WindowItem::signal_updateCutUI, this, &PropertyFrame::slot_onUpdateCutUI,
             Qt::UniqueConnection);
     connect(m_pCurWindowItem.data(), &WindowItem::signal_changeWindowSize, this, &PropertyFrame::slot_changeWindowSize,
             Qt::UniqueConnection);
+}
+
+void PropertyFrame::fillMatting()
+{
+    const QList<DeviceBaseInfo> devices = PropertyCapability::currentDevices();
+    if (!m_pCurWindowItem || !m_pCurWindowItem->windowModel() || devices.isEmpty())
+        return;
+    StateModel::DeviceControlData *control =
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!control)
+        return;
+    const StateModel::MVRDataInfo mvr = control->getMvrDataInfo();
+    const StateModel::StitchingWindow *record = m_pCurWindowItem->windowModel()->getStitchWindowInfo();
+    // The fill shows the stored state; nothing of it goes back to the window.
+    const QSignalBlocker quiet(m_pAdvanceWidget);
+    m_pAdvanceWidget->setCutEnable(record->getCutEnable());
+    m_pAdvanceWidget->setCutXValue(mvr.getLineXValue());
+    m_pAdvanceWidget->setCutYValue(mvr.getLineYValue());
+    if (mvr.getLineEnable())
+        m_pAdvanceWidget->setLineColor(mvr.getLineColor());
+    else
+        m_pAdvanceWidget->setLineClose();
+    m_pAdvanceWidget->setForeBkgValue(record->getForeBkgThreshold());
+    m_pAdvanceWidget->setBkgValue(record->getBkgThreshold());
+    const QString rgb = QStringLiteral("#%1%2%3")
+                            .arg(record->getBkgRValue(), 2, 16, QLatin1Char('0'))
+                            .arg(record->getBkgGValue(), 2, 16, QLatin1Char('0'))
+                            .arg(record->getBkgBValue(), 2, 16, QLatin1Char('0'))
+                            .toLower();
+    if (rgb == QLatin1String("#00ff00")) {
+        m_pAdvanceWidget->setBkgRange(0.0f, 0.4f);
+        m_pAdvanceWidget->setForeBkgRange(15.0f, 25.0f);
+    } else {
+        m_pAdvanceWidget->setBkgRange(0.0f, 100.0f);
+        m_pAdvanceWidget->setForeBkgRange(0.0f, 100.0f);
+    }
+    m_pAdvanceWidget->setPointRGB(rgb);
 }
 
 void PropertyFrame::slot_onUpdateCutUI()
@@ -635,6 +648,10 @@ void PropertyFrame::changeCutMaxPoint()
         StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
     if (!control)
         return;
+    if (!m_pAdvanceWidget->isBuilt()) {
+        m_advanceRefreshes |= RefitCutPoint;
+        return;
+    }
     const QPair<int, int> max = getMaxCutPoint(m_pCurWindowItem->windowModel());
     const StateModel::MVRDataInfo mvr = control->getMvrDataInfo();
     const QSignalBlocker quiet(m_pAdvanceWidget);
@@ -809,7 +826,7 @@ void PropertyFrame::slot_OnShowOutBorder(bool)
     if (!m_pCurWindowItem)
         return;
     m_pCurWindowItem->setIsOutBorder(true);
-    {
+    if (m_pAdvanceWidget->isBuilt()) {
         // Showing the inner values must not write them back as the outer width.
         const QSignalBlocker quiet(m_pAdvanceWidget);
         m_pAdvanceWidget->setBorderColor(m_pCurWindowItem->getInBorderColor());
@@ -823,7 +840,7 @@ void PropertyFrame::slot_OnShowInBorder(bool)
     if (!m_pCurWindowItem)
         return;
     m_pCurWindowItem->setIsOutBorder(false);
-    {
+    if (m_pAdvanceWidget->isBuilt()) {
         const QSignalBlocker quiet(m_pAdvanceWidget);
         m_pAdvanceWidget->setBorderColor(m_pCurWindowItem->getInBorderColor());
         m_pAdvanceWidget->setWidthValue(m_pCurWindowItem->getInBorderWidth());
@@ -871,6 +888,8 @@ void PropertyFrame::slot_OnEnableBkgChanged(bool on)
     if (m_pCurWindowItem)
         m_pCurWindowItem->setEnableBkg(on);
     m_pLayoutWidget->setEnableWithBKGState(!on);
+    if (!m_pAdvanceWidget->isBuilt())
+        return;
     m_pAdvanceWidget->enableBkgUseOrForbiddenUI(!on);
     const bool shaped = m_pCurWindowItem && m_pCurWindowItem->getIsPolyonEnable();
     m_pAdvanceWidget->setBorderAndShadowIsEnable(!(on || shaped));

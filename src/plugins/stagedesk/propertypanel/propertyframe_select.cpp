@@ -394,6 +394,9 @@ void PropertyFrame::setImageQualityInfo()
     WindowModel *model = shownWindowModel();
     if (!model)
         return;
+    m_pQualityWindow = m_pCurWindowItem;
+    if (!m_pImageQualityWidget->isBuilt())
+        return;
     const QSignalBlocker quiet(m_pImageQualityWidget);
     const StateModel::ImageQualityAdjustment q = model->getImageQuality();
     m_pImageQualityWidget->setLightRect(QRect(q.getBright(), q.getRedBright(), q.getGreenBright(), q.getBlueBright()));
@@ -414,30 +417,57 @@ void PropertyFrame::setAdvanceInfo()
     WindowModel *model = m_pCurWindowItem->windowModel();
     if (!model)
         return;
+    m_pAdvanceWindow = m_pCurWindowItem;
     const StateModel::StitchingWindow *record = model->getStitchWindowInfo();
-    {
-        const QSignalBlocker quiet(m_pAdvanceWidget);
-        m_pAdvanceWidget->clearDisabledStatus();
-        const bool outer = record->getIsOutBorder();
-        m_pAdvanceWidget->setWidthValue(outer ? record->getBorderWidth() : record->getInBorderWidth());
-        m_pAdvanceWidget->setBorderColor(outer ? record->getBorderColor() : record->getInBorderColor());
-        m_pAdvanceWidget->setIsShowOutBorder(outer);
-        m_pAdvanceWidget->setIsShowBorder(record->getBorderSwitch());
-    }
+    fillAdvanceBorder(record);
     changeCutMaxPoint();
     updateCutUI();
-    const QSignalBlocker quiet(m_pAdvanceWidget);
-    const QSignalBlocker quietLayout(m_pLayoutWidget);
-    if (record->getIsShapedWindowEnable()) {
-        m_pAdvanceWidget->setPolygon(record->getShapedWindowID());
-        m_pLayoutWidget->setMaskIsEnable(false);
-    } else {
-        m_pAdvanceWidget->setPolygon(-1);
-        m_pLayoutWidget->setMaskIsEnable(true);
+    {
+        const QSignalBlocker quietLayout(m_pLayoutWidget);
+        m_pLayoutWidget->setMaskIsEnable(!record->getIsShapedWindowEnable());
+        m_pLayoutWidget->setEnableWithBKGState(record->getBkgEnable() != kBackgroundWindow);
     }
+    fillAdvanceShape(model, record);
+    // This fill covers what was refreshed on its own before.
+    m_advanceRefreshes = 0;
+}
+
+// The advance page's part of setAdvanceInfo(), for a page built after it.
+void PropertyFrame::fillAdvancePage()
+{
+    if (!m_pCurWindowItem || m_pCurWindowItem->getWindowType() != WindowItem::WINDOW_NORMAL)
+        return;
+    WindowModel *model = m_pCurWindowItem->windowModel();
+    if (!model)
+        return;
+    const StateModel::StitchingWindow *record = model->getStitchWindowInfo();
+    fillAdvanceBorder(record);
+    changeCutMaxPoint();
+    fillMatting();
+    fillAdvanceShape(model, record);
+}
+
+void PropertyFrame::fillAdvanceBorder(const StateModel::StitchingWindow *record)
+{
+    if (!m_pAdvanceWidget->isBuilt())
+        return;
+    const QSignalBlocker quiet(m_pAdvanceWidget);
+    m_pAdvanceWidget->clearDisabledStatus();
+    const bool outer = record->getIsOutBorder();
+    m_pAdvanceWidget->setWidthValue(outer ? record->getBorderWidth() : record->getInBorderWidth());
+    m_pAdvanceWidget->setBorderColor(outer ? record->getBorderColor() : record->getInBorderColor());
+    m_pAdvanceWidget->setIsShowOutBorder(outer);
+    m_pAdvanceWidget->setIsShowBorder(record->getBorderSwitch());
+}
+
+void PropertyFrame::fillAdvanceShape(const WindowModel *model, const StateModel::StitchingWindow *record)
+{
+    if (!m_pAdvanceWidget->isBuilt())
+        return;
+    const QSignalBlocker quiet(m_pAdvanceWidget);
+    m_pAdvanceWidget->setPolygon(record->getIsShapedWindowEnable() ? record->getShapedWindowID() : -1);
     const bool background = record->getBkgEnable() == kBackgroundWindow;
     m_pAdvanceWidget->setEnableBkg(background);
-    m_pLayoutWidget->setEnableWithBKGState(!background);
     m_pAdvanceWidget->enableBkgUseOrForbiddenUI(!background);
     updateCloneWindowParam();
     if (model->getWindowCloneEnable()) {
@@ -462,6 +492,10 @@ void PropertyFrame::updateCloneWindowParam()
     GraphicsScene *scene = sceneOf(m_pCurWindowItem);
     if (!scene || !scene->isSupportAnyPosWindow())
         return;
+    if (!m_pAdvanceWidget->isBuilt()) {
+        m_advanceRefreshes |= RefitClone;
+        return;
+    }
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
     const QSignalBlocker quiet(m_pAdvanceWidget);
     if (book->isDeviceBY5(devices.first())) {
