@@ -3,6 +3,7 @@
 
 #include <busywait.h>
 #include <dialog_processing.h>
+#include <doublespinboxex.h>
 #include <modalanswer.h>
 #include <operationdialog.h>
 #include <presetdataframe.h>
@@ -570,24 +571,26 @@ struct HiddenCase
     // The centre's strip is locked then: the tool desk's PresetNew opens the dialog.
     bool byToolDesk;
     const char *shown;
+    const char *controls;
 };
 
 // Tiles in order: the first and every marked one, as id, marks (d data, s selected,
 // l loading, x disabled, r renamable, m with a menu) and the name the tile shows; then
-// the count.
+// the count. Then the controls shown.
 const HiddenCase kHiddenCases[] = {
-    {Hidden::Nothing, false, "0 Preset1, 2d Preset3, 3sl Preset4; 16"},
-    {Hidden::DeviceLoadsAnother, false, "0 Preset1, 2d Preset3, 3s Preset4, 7l Preset8; 16"},
-    {Hidden::AllCleared, false, "0 Preset1, 3sl Preset4; 16"},
+    {Hidden::Nothing, false, "0 Preset1, 2d Preset3, 3sl Preset4; 16", ""},
+    {Hidden::DeviceLoadsAnother, false, "0 Preset1, 2d Preset3, 3s Preset4, 7l Preset8; 16", ""},
+    {Hidden::AllCleared, false, "0 Preset1, 3sl Preset4; 16", ""},
     {Hidden::TakeRuns, true,
      "0xm Preset1, 1xm Preset2, 2dxm Preset3, 3slxm Preset4, 4xm Preset5, 5xm Preset6, 6xm Preset7, 7xm Preset8, "
      "8xm Preset9, 9xm Preset10, 10xm Preset11, 11xm Preset12, 12xm Preset13, 13xm Preset14, 14xm Preset15, "
-     "15xm Preset16; 16"},
-    {Hidden::AnotherDevice, false, "0s Preset1, 9d Preset10; 16"},
-    {Hidden::Chinese, false, "0 预设1, 2d 预设3, 3sl 预设4; 16"},
+     "15xm Preset16; 16", "clearAllx"},
+    {Hidden::AnotherDevice, false, "0s Preset1, 9d Preset10; 16", ""},
+    {Hidden::Chinese, false, "0 预设1, 2d 预设3, 3sl 预设4; 16", ""},
     {Hidden::OneControlOver, true,
      "0m Preset1, 1m Preset2, 2dm Preset3, 3m Preset4, 4m Preset5, 5m Preset6, 6m Preset7, 7m Preset8, 8m Preset9, "
-     "9m Preset10, 10m Preset11, 11m Preset12, 12m Preset13, 13m Preset14, 14m Preset15, 15m Preset16; 16"},
+     "9m Preset10, 10m Preset11, 11m Preset12, 12m Preset13, 13m Preset14, 14m Preset15, 15m Preset16; 16",
+     "clearAllx"},
 };
 
 class PresetsMadeOnOpening : public CentrePresets, public ::testing::WithParamInterface<std::tuple<int, bool>>
@@ -609,6 +612,22 @@ protected:
                 tiles << QStringLiteral("%1%2 %3").arg(t->getPresetId()).arg(marks, t->nameLabel()->text());
         }
         return tiles.join(QStringLiteral(", ")) + QStringLiteral("; %1").arg(all.size());
+    }
+    // The function buttons and the effect selector shown, x when disabled.
+    QString controls() const
+    {
+        const QPair<const char *, QWidget *> all[] = {
+            {"save", dialog()->saveContainer()},         {"in", dialog()->sceneInContainer()},
+            {"out", dialog()->sceneOutContainer()},      {"clear", dialog()->clearContainer()},
+            {"clearAll", dialog()->clearAllContainer()}, {"play", dialog()->playContainer()},
+            {"effect", dialog()->effectButton()},        {"speed", dialog()->speedField()},
+        };
+        QStringList shown;
+        for (const auto &control : all) {
+            if (control.second->isVisible())
+                shown << QLatin1String(control.first) + (control.second->isEnabled() ? "" : "x");
+        }
+        return shown.join(QLatin1Char(' '));
     }
     QPushButton *savePresetButton() const
     {
@@ -706,6 +725,7 @@ TEST_P(PresetsMadeOnOpening, TheOpenedDialogShowsTheDevicesPresetsWithEveryChang
     ASSERT_TRUE(dialog()->isVisible());
     QCoreApplication::processEvents();
     EXPECT_EQ(shown().toStdString(), c.shown);
+    EXPECT_EQ(controls().toStdString(), c.controls);
     dialog()->hide();
 }
 
