@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
 #include <QToolButton>
 
@@ -30,6 +31,17 @@ protected:
         plugin->mode()->notifyMessage(&msg);
     }
     static bool fixedHeight(QWidget *w, int h) { return w->minimumHeight() == h && w->maximumHeight() == h; }
+    // The operator opens the effect list by a click on the centre's effect button.
+    QFrame *openEffects()
+    {
+        if (!centre->isVisible()) {
+            centre->window()->show();
+            if (!QTest::qWaitForWindowExposed(centre->window()))
+                return nullptr;
+        }
+        QTest::mouseClick(centre->effectButton(), Qt::LeftButton);
+        return centre->effectPopup() && centre->effectPopup()->isVisible() ? centre->effectPopup() : nullptr;
+    }
 };
 
 struct Arrangement
@@ -414,6 +426,9 @@ TEST_F(CentreWidget, TheTakeEffectsOfTheCapabilityAreOfferedAndAChoiceIsStoredTh
     EXPECT_EQ(writes(), QStringList{"10/2"});
     EXPECT_EQ(global(d).getTakeEffect(), 12);
     EXPECT_EQ(global(d).getChannelEffect(), 0);
+    EXPECT_EQ(centre->effectPopup(), nullptr) << "the list is made when the operator first opens it";
+    ASSERT_NE(openEffects(), nullptr);
+    ASSERT_EQ(centre->effectPopupButtons().size(), 3);
     EXPECT_TRUE(centre->effectPopupButtons().at(2)->isChecked());
 }
 
@@ -426,7 +441,7 @@ TEST_F(CentreWidget, EachSelectionOffersTheSelectedDevicesEffectsWithItsOwnTicke
     select({take});
     start();
     centre->slot_OnItemClicked(2); // take effect 12 for the take device
-    centre->slot_buttonEffect_clicked();
+    ASSERT_NE(openEffects(), nullptr);
     ASSERT_TRUE(centre->effectPopup()->isVisible());
 
     const struct
@@ -442,6 +457,8 @@ TEST_F(CentreWidget, EachSelectionOffersTheSelectedDevicesEffectsWithItsOwnTicke
         for (CToolDeskSetButton *button : centre->effectTemplates())
             templates << button->getControlNo();
         EXPECT_EQ(templates, step.effects);
+        EXPECT_TRUE(!centre->effectPopup() || !centre->effectPopup()->isVisible()) << "closed";
+        ASSERT_NE(openEffects(), nullptr);
         QList<int> offered;
         QList<int> ticked;
         for (CToolDeskSetButton *button : centre->effectPopupButtons()) {
@@ -451,7 +468,7 @@ TEST_F(CentreWidget, EachSelectionOffersTheSelectedDevicesEffectsWithItsOwnTicke
         }
         EXPECT_EQ(offered, step.effects);
         EXPECT_EQ(ticked, QList<int>{step.ticked});
-        ASSERT_NE(centre->effectPopup(), nullptr);
+        QTest::keyClick(centre->effectPopup(), Qt::Key_Escape);
         EXPECT_FALSE(centre->effectPopup()->isVisible());
     }
 }

@@ -60,12 +60,12 @@ void StageDeskWidget::initEffectControls()
     m_takeEffects = EffectNames::parseList(capability->getSendProperty()->getSupportTakeEffectType());
     const QStringList labels = EffectNames::labels(kContext);
     const QList<int> effects = effectListForWorkMode();
-    if (m_effectPopup && effects == m_effectsBuilt && labels == m_effectNamesBuilt) {
+    if (m_effectButtonsMade && effects == m_effectsBuilt && labels == m_effectNamesBuilt) {
         // The same buttons again: the ones there are reset to what a new set would show
         // (closed, nothing ticked) instead of being made anew on every selection.
-        m_effectPopup->hide();
-        for (CToolDeskSetButton *button : qAsConst(m_effectPopupButtons))
-            button->setChecked(false);
+        if (m_effectPopup)
+            m_effectPopup->hide();
+        checkEffectPopupButton(-1);
     } else {
         buildEffectButtons(effects, labels);
     }
@@ -96,21 +96,40 @@ void StageDeskWidget::buildEffectButtons(const QList<int> &effects, const QStrin
     rebuildEffectPopup(effects);
     m_effectsBuilt = effects;
     m_effectNamesBuilt = labels;
+    m_effectButtonsMade = true;
 }
 
 void StageDeskWidget::rebuildEffectPopup(const QList<int> &)
 {
+    // The new pop-up is made from the templates when the operator first opens it.
     m_effectPopupButtons.clear();
+    m_effectPopupChecked = -1;
+    if (m_effectContent)
+        m_effectContent->deleteLater();
+    if (m_effectPopup)
+        m_effectPopup->deleteLater();
+    m_effectContent = nullptr;
+    m_effectPopup = nullptr;
+}
+
+void StageDeskWidget::checkEffectPopupButton(int index)
+{
+    m_effectPopupChecked = index;
+    for (int i = 0; i < m_effectPopupButtons.size(); ++i)
+        m_effectPopupButtons.at(i)->setChecked(i == index);
+}
+
+void StageDeskWidget::ensureEffectPopup()
+{
+    if (m_effectPopup)
+        return;
     QList<QWidget *> widgets;
     for (CToolDeskSetButton *button : qAsConst(m_effectTemplates)) {
         CToolDeskSetButton *copy = copyButton(button);
         m_effectPopupButtons.append(copy);
         widgets.append(copy);
     }
-    if (m_effectContent)
-        m_effectContent->deleteLater();
-    if (m_effectPopup)
-        m_effectPopup->deleteLater();
+    checkEffectPopupButton(m_effectPopupChecked);
     QWidget *main = CentreSelection::mainWindow();
     auto *content = new ShapeWidgetContent(main);
     content->setProperty("isLumeo", true);
@@ -133,8 +152,9 @@ void StageDeskWidget::setEffectSpeedSingleDecimal()
 
 void StageDeskWidget::slot_buttonEffect_clicked()
 {
-    if (!m_effectButton || !m_effectPopup)
+    if (!m_effectButton)
         return;
+    ensureEffectPopup();
     const QPoint g = m_effectButton->mapToGlobal(QPoint(0, 0));
     int x = g.x() + m_effectButton->width() / 2 - m_effectPopup->width() / 2;
     if (x < 0)
@@ -147,11 +167,11 @@ void StageDeskWidget::slot_OnItemClicked(int index)
 {
     if (m_effectPopup)
         m_effectPopup->hide();
-    if (index < 0 || index >= m_effectPopupButtons.size())
+    // The pop-up's buttons are copies of the templates, made or not.
+    if (index < 0 || index >= m_effectTemplates.size())
         return;
-    for (int i = 0; i < m_effectPopupButtons.size(); ++i)
-        m_effectPopupButtons.at(i)->setChecked(i == index);
-    const int n = m_effectPopupButtons.at(index)->getControlNo();
+    checkEffectPopupButton(index);
+    const int n = m_effectTemplates.at(index)->getControlNo();
     if (index < m_effectTemplates.size()) {
         m_effectButton->setIcon(m_effectTemplates.at(index)->icon());
         m_effectButton->setToolTip(m_effectTemplates.at(index)->toolTip());
@@ -248,8 +268,7 @@ void StageDeskWidget::showCurrentEffect()
             break;
         }
     }
-    for (int i = 0; i < m_effectPopupButtons.size(); ++i)
-        m_effectPopupButtons.at(i)->setChecked(i == position);
+    checkEffectPopupButton(position);
     if (position < m_effectTemplates.size()) {
         m_effectButton->setIcon(m_effectTemplates.at(position)->icon());
         m_effectButton->setToolTip(m_effectTemplates.at(position)->toolTip());
@@ -271,13 +290,14 @@ void StageDeskWidget::updateEffectControlsLangue()
     }
     const QList<int> list = effectListForWorkMode();
     const QStringList labels = EffectNames::labels(kContext);
-    if (m_effectTemplates.size() != m_effectPopupButtons.size())
+    if (m_effectPopup && m_effectTemplates.size() != m_effectPopupButtons.size())
         return;
     for (int j = 0; j < list.size(); ++j) {
         const QString text = EffectNames::label(labels, list.at(j), kContext);
         if (j < m_effectTemplates.size()) {
             m_effectTemplates.at(j)->setToolTip(text);
-            m_effectPopupButtons.at(j)->setToolTip(text);
+            if (j < m_effectPopupButtons.size())
+                m_effectPopupButtons.at(j)->setToolTip(text);
         }
         if (list.at(j) == effect)
             m_effectButton->setToolTip(text);
