@@ -419,8 +419,7 @@ TEST_F(CentreWidget, TheTakeEffectsOfTheCapabilityAreOfferedAndAChoiceIsStoredTh
     const auto d = addDevice("COM1");
     select({d});
     start();
-    ASSERT_EQ(centre->effectTemplates().size(), 3);
-    EXPECT_EQ(centre->effectTemplates().at(2)->getControlNo(), 12);
+    ASSERT_EQ(centre->offeredEffects(), (QList<int>{0, 1, 12}));
     sink.calls.clear();
     centre->slot_OnItemClicked(2);
     EXPECT_EQ(writes(), QStringList{"10/2"});
@@ -453,18 +452,18 @@ TEST_F(CentreWidget, EachSelectionOffersTheSelectedDevicesEffectsWithItsOwnTicke
     for (const auto &step : steps) {
         select({step.device});
         navigate(0);
-        QList<int> templates;
-        for (CToolDeskSetButton *button : centre->effectTemplates())
-            templates << button->getControlNo();
-        EXPECT_EQ(templates, step.effects);
+        EXPECT_EQ(centre->offeredEffects(), step.effects);
         EXPECT_TRUE(!centre->effectPopup() || !centre->effectPopup()->isVisible()) << "closed";
         ASSERT_NE(openEffects(), nullptr);
         QList<int> offered;
         QList<int> ticked;
         for (CToolDeskSetButton *button : centre->effectPopupButtons()) {
             offered << button->getControlNo();
-            if (button->isChecked())
-                ticked << button->getControlNo();
+            if (!button->isChecked())
+                continue;
+            ticked << button->getControlNo();
+            EXPECT_EQ(centre->effectButton()->toolTip(), button->toolTip()) << "the effect button names the ticked one";
+            EXPECT_EQ(centre->effectButton()->icon().cacheKey(), button->icon().cacheKey());
         }
         EXPECT_EQ(offered, step.effects);
         EXPECT_EQ(ticked, QList<int>{step.ticked});

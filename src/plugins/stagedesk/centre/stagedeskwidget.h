@@ -10,6 +10,7 @@
 #include <resultmodel.h>
 
 #include <QList>
+#include <QIcon>
 #include <QPointer>
 #include <QStringList>
 
@@ -169,7 +170,8 @@ public:
     DoubleSpinBoxEx *speedField() const { return m_speedField; }
     QToolButton *decrementButton() const { return m_decrButton; }
     QToolButton *incrementButton() const { return m_incrButton; }
-    QList<CToolDeskSetButton *> effectTemplates() const { return m_effectTemplates; }
+    // The effect numbers the list offers, in its order.
+    QList<int> offeredEffects() const;
     // Both empty until the operator first opens the effect list.
     QList<CToolDeskSetButton *> effectPopupButtons() const { return m_effectPopupButtons; }
     QFrame *effectPopup() const { return m_effectPopup; }
@@ -307,7 +309,14 @@ private:
     QList<int> m_spliceEffects;
     QList<int> m_takeEffects;
     int m_effectWorkMode = 0;
-    QList<CToolDeskSetButton *> m_effectTemplates;
+    // An effect the list offers: its number, picture and name.
+    struct EffectChoice
+    {
+        int number;
+        QIcon icon;
+        QString toolTip;
+    };
+    QList<EffectChoice> m_effectChoices;
     // Empty, like the pop-up, until the operator first opens the effect list.
     QList<CToolDeskSetButton *> m_effectPopupButtons;
     int m_effectPopupChecked = -1;
