@@ -37,6 +37,17 @@ QList<QWidget *> buttons(int n, QSize size, QWidget *parent = nullptr, int first
     return list;
 }
 
+// The operator's way to the pop-up: the mouse onto the box, a click on its drop tab.
+void openPopUp(SuspensionBoxComponent &box)
+{
+    box.show();
+    WidgetTest::sendEnter(&box);
+    ASSERT_NE(box.dropTab(), nullptr);
+    QTest::mouseClick(box.dropTab()->dropButton(), Qt::LeftButton);
+    ASSERT_NE(box.popUp(), nullptr);
+    ASSERT_TRUE(box.popUp()->isVisible());
+}
+
 } // namespace
 
 TEST(ShapeWidgetContent, GridSizesItselfToItsButtons)
@@ -208,7 +219,27 @@ TEST(SuspensionBoxComponent, AChoiceIsCheckedInBothPlacesAndReportedByNumber)
     choices.at(2)->setProperty("isSetSwitch", QStringLiteral("x"));
     static_cast<QToolButton *>(choices.at(2))->setIconSize(QSize(24, 24));
     box.addButtonList(choices);
+    EXPECT_EQ(box.dropTab(), nullptr) << "made when the mouse first enters";
+    EXPECT_EQ(box.popUp(), nullptr) << "made when first opened";
+
+    // Chosen and translated before the pop-up was ever opened: it opens showing both.
+    QSignalSpy chosen(&box, &SuspensionBoxComponent::signal_itemClickedID);
+    static_cast<QAbstractButton *>(choices.at(3))->click();
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toInt(), 103);
+    QList<QWidget *> early = buttons(5, {40, 40});
+    early.at(3)->setToolTip(QStringLiteral("选择 3"));
+    box.updateEffectControlsLangue(early);
+    qDeleteAll(early);
+    openPopUp(box);
     ASSERT_EQ(box.popChoices().size(), 5);
+    EXPECT_EQ(box.popUp()->size(), QSize(4 * 40 + 3 * 10 + 20, 2 * 40 + 10 + 20 + PopUpWindow::kPointerHeight))
+        << "four columns, two rows";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(static_cast<QAbstractButton *>(box.popChoices().at(i))->isChecked(), i == 3) << "grid " << i;
+    EXPECT_EQ(box.popChoices().at(3)->toolTip(), QStringLiteral("选择 3"));
+    box.popUp()->hide();
+    chosen.clear();
 
     auto *copy = qobject_cast<CToolDeskSetButton *>(box.popChoices().at(2));
     ASSERT_NE(copy, nullptr);
@@ -219,7 +250,6 @@ TEST(SuspensionBoxComponent, AChoiceIsCheckedInBothPlacesAndReportedByNumber)
     EXPECT_EQ(copy->iconSize(), QSize(24, 24));
     EXPECT_EQ(copy->toolTip(), QStringLiteral("choice 2"));
 
-    QSignalSpy chosen(&box, &SuspensionBoxComponent::signal_itemClickedID);
     static_cast<QAbstractButton *>(choices.at(2))->click();
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.at(0).at(0).toInt(), 102);
@@ -258,6 +288,7 @@ TEST(SuspensionBoxComponent, AChoiceIsCheckedInBothPlacesAndReportedByNumber)
     box.removeAllWidget();
     EXPECT_TRUE(box.popChoices().isEmpty());
     box.addButtonList(mixed);
+    ASSERT_EQ(box.popChoices().size(), 2) << "an open pop-up takes new choices at once";
     box.slot_OnItemClicked(0);
     EXPECT_EQ(chosen.last().at(0).toInt(), -1) << "the copy is a desk button with no number";
 }

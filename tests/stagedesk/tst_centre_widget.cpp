@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
 #include <QToolButton>
 
@@ -30,6 +31,17 @@ protected:
         plugin->mode()->notifyMessage(&msg);
     }
     static bool fixedHeight(QWidget *w, int h) { return w->minimumHeight() == h && w->maximumHeight() == h; }
+    // The operator opens the effect list by a click on the centre's effect button.
+    QFrame *openEffects()
+    {
+        if (!centre->isVisible()) {
+            centre->window()->show();
+            if (!QTest::qWaitForWindowExposed(centre->window()))
+                return nullptr;
+        }
+        QTest::mouseClick(centre->effectButton(), Qt::LeftButton);
+        return centre->effectPopup() && centre->effectPopup()->isVisible() ? centre->effectPopup() : nullptr;
+    }
 };
 
 struct Arrangement
@@ -407,13 +419,15 @@ TEST_F(CentreWidget, TheTakeEffectsOfTheCapabilityAreOfferedAndAChoiceIsStoredTh
     const auto d = addDevice("COM1");
     select({d});
     start();
-    ASSERT_EQ(centre->effectTemplates().size(), 3);
-    EXPECT_EQ(centre->effectTemplates().at(2)->getControlNo(), 12);
+    ASSERT_EQ(centre->offeredEffects(), (QList<int>{0, 1, 12}));
     sink.calls.clear();
     centre->slot_OnItemClicked(2);
     EXPECT_EQ(writes(), QStringList{"10/2"});
     EXPECT_EQ(global(d).getTakeEffect(), 12);
     EXPECT_EQ(global(d).getChannelEffect(), 0);
+    EXPECT_EQ(centre->effectPopup(), nullptr) << "the list is made when the operator first opens it";
+    ASSERT_NE(openEffects(), nullptr);
+    ASSERT_EQ(centre->effectPopupButtons().size(), 3);
     EXPECT_TRUE(centre->effectPopupButtons().at(2)->isChecked());
 }
 
@@ -426,7 +440,7 @@ TEST_F(CentreWidget, EachSelectionOffersTheSelectedDevicesEffectsWithItsOwnTicke
     select({take});
     start();
     centre->slot_OnItemClicked(2); // take effect 12 for the take device
-    centre->slot_buttonEffect_clicked();
+    ASSERT_NE(openEffects(), nullptr);
     ASSERT_TRUE(centre->effectPopup()->isVisible());
 
     const struct
@@ -438,20 +452,22 @@ TEST_F(CentreWidget, EachSelectionOffersTheSelectedDevicesEffectsWithItsOwnTicke
     for (const auto &step : steps) {
         select({step.device});
         navigate(0);
-        QList<int> templates;
-        for (CToolDeskSetButton *button : centre->effectTemplates())
-            templates << button->getControlNo();
-        EXPECT_EQ(templates, step.effects);
+        EXPECT_EQ(centre->offeredEffects(), step.effects);
+        EXPECT_TRUE(!centre->effectPopup() || !centre->effectPopup()->isVisible()) << "closed";
+        ASSERT_NE(openEffects(), nullptr);
         QList<int> offered;
         QList<int> ticked;
         for (CToolDeskSetButton *button : centre->effectPopupButtons()) {
             offered << button->getControlNo();
-            if (button->isChecked())
-                ticked << button->getControlNo();
+            if (!button->isChecked())
+                continue;
+            ticked << button->getControlNo();
+            EXPECT_EQ(centre->effectButton()->toolTip(), button->toolTip()) << "the effect button names the ticked one";
+            EXPECT_EQ(centre->effectButton()->icon().cacheKey(), button->icon().cacheKey());
         }
         EXPECT_EQ(offered, step.effects);
         EXPECT_EQ(ticked, QList<int>{step.ticked});
-        ASSERT_NE(centre->effectPopup(), nullptr);
+        QTest::keyClick(centre->effectPopup(), Qt::Key_Escape);
         EXPECT_FALSE(centre->effectPopup()->isVisible());
     }
 }

@@ -23,7 +23,12 @@
 #include <qtwait.h>
 #include <radiobuttonex.h>
 #include <resultmodel.h>
+#include <ctooldesksetbutton.h>
+#include <doublespinboxex.h>
+#include <popupwindow.h>
 #include <suspensionboxcomponent.h>
+#include <suspensiondropwidget.h>
+#include <switchingspeedframe.h>
 
 #include <QFile>
 #include <QJsonArray>
@@ -34,6 +39,7 @@
 #include <QSignalSpy>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -302,6 +308,99 @@ TEST_F(ToolStrip, ANewSelectionRefreshesThePagesAndAGroupSelectionUsesTheFlagOnc
     EXPECT_NEAR(page->switchTime(), 1.3, 1e-3);
     EXPECT_EQ(page->speedRadios().at(5)->text(), QStringLiteral("1.3s")) << "not one of the five fixed choices";
     EXPECT_TRUE(page->speedRadios().at(5)->isChecked());
+}
+
+// The Setting page's boxes make their pop-ups when the operator first opens one. The
+// selection moved to another device before then: they open with that device's stitchings
+// and effects, the ones it uses checked, and its durations.
+TEST_F(ToolStrip, TheSettingBoxesOpenWithTheChoicesOfTheDeviceSelectedBeforeThen)
+{
+    auto capability = [](int model, const char *name, const char *effects, const char *layouts) {
+        return StateModelTest::Capability{
+            QStringLiteral("2.4"), model, QString::fromLatin1(name), 2,
+            {{QStringLiteral("sendProperty"),
+              {{"IsCutInputEffect", "true"}, {"IsSupportBlackTime", "true"}, {"SupportInputEffectType", effects}}},
+             {QStringLiteral("outputProperty"), {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", layouts}}}}};
+    };
+    StateModelTest::resetModels({capability(0x620C, "WF900", "0|1", "1x1|2x2"),
+                                 capability(0x620E, "WF500", "0|1|12", "1x1|1x2|1x3|1x4")});
+    auto select = [&](int model, const char *port, int columns, int effect, double transition, double black) {
+        StateModel::DeviceBaseInfo dev = StateModelTest::device(model, QString::fromLatin1(port), 1, 2.4);
+        dev.setIsOnlineState(true);
+        StateModel::DeviceBookModel::getInstance()->addDevice(dev);
+        StateModel::DeviceControlData data;
+        StateModel::GlobalInfo global;
+        global.setChannelEffect(effect);
+        global.setChannelSwitchTime(transition);
+        global.setBlackTime(black);
+        data.setGlobalInfo(global);
+        StateModel::OutputMosaicInfo mosaic;
+        mosaic.setRow(1);
+        mosaic.setColumn(columns);
+        data.setOutputMosaicInfo(mosaic);
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
+        struct : PluginMsgBase
+        {
+        } nav;
+        nav.kind = 8;
+        nav.subType = 0;
+        plugin->mode()->notifyMessage(&nav);
+    };
+    select(0x620C, "COMA", 1, 1, 0.8, 1.0);
+    strip->resize(1600, 148);
+    strip->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+    select(0x620E, "COMB", 3, 12, 1.3, 1.7);
+
+    Tooldesk::TooldeskSetWidget *page = strip->setWidget();
+    const QList<SuspensionBoxComponent *> boxes{page->layoutBox(), page->effectBox(), page->speedBox(),
+                                                page->blackSpeedBox()};
+    for (SuspensionBoxComponent *box : boxes) {
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_EQ(box->popUp(), nullptr) << "nothing made before the operator opens it";
+    }
+    // The mouse onto the box brings its drop tab; a click on the tab opens the pop-up.
+    auto open = [](SuspensionBoxComponent *box) -> PopUpWindow * {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(box, &enter);
+        if (!box->dropTab() || !box->dropTab()->isVisible())
+            return nullptr;
+        QTest::mouseClick(box->dropTab()->dropButton(), Qt::LeftButton);
+        return box->popUp() && box->popUp()->isVisible() ? box->popUp() : nullptr;
+    };
+    auto shown = [](PopUpWindow *popUp) {
+        QStringList choices;
+        for (CToolDeskSetButton *b : popUp->findChildren<CToolDeskSetButton *>())
+            choices << QStringLiteral("%1%2 %3").arg(b->isChecked() ? "*" : "").arg(b->getControlNo()).arg(b->toolTip());
+        QTest::keyClick(popUp, Qt::Key_Escape);
+        return choices;
+    };
+    PopUpWindow *layouts = open(page->layoutBox());
+    ASSERT_NE(layouts, nullptr);
+    EXPECT_EQ(shown(layouts), (QStringList{"65537 1×1", "65538 1×2", "*65539 1×3", "65540 1×4"}));
+    EXPECT_FALSE(layouts->isVisible()) << "Escape closes it";
+    PopUpWindow *effects = open(page->effectBox());
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(shown(effects), (QStringList{"0 CutIn", "1 FadeInFadeOut", "*12 ZoomIn"}));
+
+    const struct
+    {
+        SuspensionBoxComponent *box;
+        double seconds;
+        double minimum;
+    } durations[] = {{page->speedBox(), 1.3, 0.5}, {page->blackSpeedBox(), 1.7, 0.0}};
+    for (const auto &d : durations) {
+        PopUpWindow *popUp = open(d.box);
+        ASSERT_NE(popUp, nullptr);
+        auto *frame = popUp->findChild<SwitchingSpeedFrame *>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_DOUBLE_EQ(frame->spinBox()->value(), d.seconds);
+        EXPECT_EQ(frame->spinBox()->decimals(), 1) << "tenths, as a protocol-2.4 device takes them";
+        EXPECT_DOUBLE_EQ(frame->spinBox()->minimum(), d.minimum);
+        QTest::keyClick(popUp, Qt::Key_Escape);
+    }
 }
 
 TEST(EdidTextFile, TheTextOfTwoFiftySixOneTwentyEightAndAHundredBytes)

@@ -180,8 +180,7 @@ void TooldeskSetWidget::initControls()
             &TooldeskSetWidget::slot_OnBtnEffectClicked);
     m_hLayTopMenu->addWidget(m_pEffectBox);
 
-    auto makeBoard = [this](SuspensionBoxComponent *box, QList<RadioButtonEx *> &radios, bool black,
-                            SwitchingSpeedFrame *&frame) {
+    auto makeBoard = [this](SuspensionBoxComponent *box, QList<RadioButtonEx *> &radios, bool black) {
         auto *board = new QWidget(box);
         board->setFixedSize(box->size());
         board->move(0, 0);
@@ -197,31 +196,18 @@ void TooldeskSetWidget::initControls()
             connect(radio, &QAbstractButton::clicked, this,
                     black ? &TooldeskSetWidget::slot_OnBlackRedioClick : &TooldeskSetWidget::slot_OnRedioClick);
         }
-        frame = new SwitchingSpeedFrame(nullptr);
-        frame->setFrameText(black ? tr("FTB Duration") : tr("Transition Duration"));
-        frame->setProperty("isLumeo", true);
-        frame->setProperty("isSwitchingSpeedFrame", true);
-        frame->setFixedSize(375, 122);
-        connect(frame, &SwitchingSpeedFrame::speed, this,
-                black ? &TooldeskSetWidget::slot_OnBlackSpeedChanged : &TooldeskSetWidget::slot_OnSpeedChanged);
-        connect(frame, &SwitchingSpeedFrame::signal_WidgetShow, this, [this, black](bool shown) {
-            SwitchingSpeedFrame *f = black ? m_pBlackSpeedFrame : m_pSpeedFrame;
-            if (shown && f)
-                f->setSpeedValue(int((black ? m_dBlackTime : m_dSwitchTime) * 1000));
-        });
-        frame->setSpeedValue(int((black ? m_dBlackTime : m_dSwitchTime) * 1000));
-        box->addButtionListAndPopWidget(board, frame);
+        box->addButtionListAndPopWidget(board, [this, black] { return makeSpeedFrame(black); });
         return board;
     };
     m_pSpeedBox = new SuspensionBoxComponent(this);
     m_pSpeedBox->hide();
     m_pSpeedBox->initControls(QSize(190, 70));
-    m_pSpeedBoard = makeBoard(m_pSpeedBox, m_speedRadios, false, m_pSpeedFrame);
+    m_pSpeedBoard = makeBoard(m_pSpeedBox, m_speedRadios, false);
     m_hLayTopMenu->addWidget(m_pSpeedBox);
     m_pBlackSpeedBox = new SuspensionBoxComponent(this);
     m_pBlackSpeedBox->hide();
     m_pBlackSpeedBox->initControls(QSize(190, 70));
-    m_pBlackSpeedBoard = makeBoard(m_pBlackSpeedBox, m_blackSpeedRadios, true, m_pBlackSpeedFrame);
+    m_pBlackSpeedBoard = makeBoard(m_pBlackSpeedBox, m_blackSpeedRadios, true);
     m_hLayTopMenu->addWidget(m_pBlackSpeedBox);
 
     addLine(false);
@@ -286,6 +272,32 @@ void TooldeskSetWidget::initControls()
         setHostVisible(QStringLiteral("Play"), false);
         m_lines.at(2)->hide();
     }
+}
+
+SwitchingSpeedFrame *TooldeskSetWidget::makeSpeedFrame(bool black)
+{
+    SwitchingSpeedFrame *&frame = black ? m_pBlackSpeedFrame : m_pSpeedFrame;
+    frame = new SwitchingSpeedFrame(nullptr);
+    frame->setFrameText(black ? tr("FTB Duration") : tr("Transition Duration"));
+    frame->setProperty("isLumeo", true);
+    frame->setProperty("isSwitchingSpeedFrame", true);
+    frame->setFixedSize(375, 122);
+    connect(frame, &SwitchingSpeedFrame::speed, this,
+            black ? &TooldeskSetWidget::slot_OnBlackSpeedChanged : &TooldeskSetWidget::slot_OnSpeedChanged);
+    connect(frame, &SwitchingSpeedFrame::signal_WidgetShow, this, [this, black](bool shown) {
+        SwitchingSpeedFrame *f = black ? m_pBlackSpeedFrame : m_pSpeedFrame;
+        if (shown && f)
+            f->setSpeedValue(int((black ? m_dBlackTime : m_dSwitchTime) * 1000));
+    });
+    // The steps the device's choices asked for while the frame was not there.
+    if (black && m_bBlackSpeedSteps) {
+        frame->setPageStep(10);
+        frame->setBlackMin(0);
+    } else if (!black && m_nSpeedPageStep != 0) {
+        frame->setPageStep(m_nSpeedPageStep);
+    }
+    frame->setSpeedValue(int((black ? m_dBlackTime : m_dSwitchTime) * 1000));
+    return frame;
 }
 
 void TooldeskSetWidget::reTranslateUI()
@@ -373,10 +385,13 @@ void TooldeskSetWidget::updateAllUI(DeviceWorksModeType workMode, int speed, int
     DeviceBookModel *book = DeviceBookModel::getInstance();
     const bool fineSteps = book->isProtocolBefore2_0(first)
                            && (book->isDeviceYH3(first) || book->isDeviceBY2(first) || book->isDeviceWG9(first));
+    m_nSpeedPageStep = fineSteps ? 100 : 10;
     if (m_pSpeedFrame)
-        m_pSpeedFrame->setPageStep(fineSteps ? 100 : 10);
+        m_pSpeedFrame->setPageStep(m_nSpeedPageStep);
     const bool black = book->isSupportBlackTime(first);
     m_pBlackSpeedBox->setVisible(black);
+    if (black)
+        m_bBlackSpeedSteps = true;
     if (black && m_pBlackSpeedFrame) {
         m_pBlackSpeedFrame->setPageStep(10);
         m_pBlackSpeedFrame->setBlackMin(0);
@@ -877,8 +892,8 @@ void TooldeskSetWidget::updateSpeed(int hundredths)
             choice = i;
     if (choice < m_speedRadios.size())
         m_speedRadios.at(choice)->setChecked(true);
-    if (choice == 5 && m_pSpeedFrame && m_speedRadios.size() == 6) {
-        const int decimals = m_pSpeedFrame->getPageStep() == 10 ? 1 : 2;
+    if (choice == 5 && m_speedRadios.size() == 6) {
+        const int decimals = m_nSpeedPageStep == 10 ? 1 : 2;
         m_speedRadios.at(5)->setText(QString::number(x, 'f', decimals) + QLatin1Char('s'));
     }
     m_dSwitchTime = x;

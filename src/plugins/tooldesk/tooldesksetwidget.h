@@ -258,6 +258,8 @@ private:
     QPushButton *addToolButton(const QString &text, const char *styleKey, void (TooldeskSetWidget::*slot)(bool),
                                bool shown);
     QLabel *addLine(bool shown);
+    // The duration box's pop-up frame, made when the box first opens it.
+    SwitchingSpeedFrame *makeSpeedFrame(bool black);
     void setToolText(const QString &key, const QString &text);
     void setHostVisible(const QString &key, bool visible);
     void setHostEnabled(const QString &key, bool enabled);
@@ -316,8 +318,13 @@ private:
     QWidget *m_pBlackSpeedBoard = nullptr;
     QList<RadioButtonEx *> m_speedRadios;
     QList<RadioButtonEx *> m_blackSpeedRadios;
+    // Made by makeSpeedFrame and shown in the boxes' pop-ups; deleted with the page.
     SwitchingSpeedFrame *m_pSpeedFrame = nullptr;
     SwitchingSpeedFrame *m_pBlackSpeedFrame = nullptr;
+    // The transition frame's page step as the device asks it, 0 before any device did.
+    int m_nSpeedPageStep = 0;
+    // The FTB frame takes tenths from 0 once a device offered FTB durations.
+    bool m_bBlackSpeedSteps = false;
     QList<QWidget *> m_effectButtons;
     QList<QWidget *> m_layoutButtons;
     int m_EmWorkMode = 0;

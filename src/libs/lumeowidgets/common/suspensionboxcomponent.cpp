@@ -39,7 +39,12 @@ void SuspensionBoxComponent::initControls(QSize size)
     m_row->setAddRowCabincateBtnVisible(false);
     m_row->setAddBtnVisible(false);
     setFixedSize(m_row->size());
+}
 
+void SuspensionBoxComponent::ensureDropTab()
+{
+    if (m_dropTab || !m_row)
+        return;
     m_dropTab = new SuspensionDropWidget(this);
     m_dropTab->setProperty("isLumeo", true);
     m_dropTab->setProperty("isdropDown", true);
@@ -48,14 +53,32 @@ void SuspensionBoxComponent::initControls(QSize size)
     connect(m_dropTab, &SuspensionDropWidget::signal_OnMouseEnter, this,
             &SuspensionBoxComponent::slot_OnShowDropWidget);
     m_dropTab->hide();
+}
 
+void SuspensionBoxComponent::ensurePopUp()
+{
+    if (m_popUp || !m_row)
+        return;
+    m_popUp = new PopUpWindow(this);
+    m_popUp->setParentGeometry(this);
+    if (m_makePopWidget) {
+        QWidget *popWidget = m_makePopWidget();
+        m_popUp->setScrollAreaSize(popWidget->minimumSize());
+        m_popUp->setWidget(popWidget, true);
+        connect(popWidget, &QObject::destroyed, m_popUp, &QWidget::hide);
+        return;
+    }
     m_grid = new ShapeWidgetContent(this);
     m_grid->setProperty("isLumeo", true);
     m_grid->setProperty("isPopWinBackground", true);
+    if (m_popColumns)
+        m_grid->setColumn(*m_popColumns);
     connect(m_grid, &ShapeWidgetContent::sigClickedIndex, this, &SuspensionBoxComponent::slot_OnItemClicked);
-
-    m_popUp = new PopUpWindow(this);
-    m_popUp->setParentGeometry(this);
+    for (const PopChoice &choice : qAsConst(m_pendingChoices))
+        m_popChoices.append(makePopChoice(choice));
+    m_pendingChoices.clear();
+    m_grid->setLsWidget(m_popChoices);
+    m_popUp->setWidget(m_grid, true);
 }
 
 void SuspensionBoxComponent::setTitleName(QString name)
@@ -76,12 +99,15 @@ void SuspensionBoxComponent::setIsShowAddButton(bool show)
 
 void SuspensionBoxComponent::setPopBoxColumn(int columns)
 {
+    m_popColumns = columns;
     if (m_grid)
         m_grid->setColumn(columns);
 }
 
 void SuspensionBoxComponent::setPopWindowShow(bool show)
 {
+    if (show)
+        ensurePopUp();
     if (m_popUp)
         m_popUp->setVisible(show);
 }
@@ -99,42 +125,59 @@ void SuspensionBoxComponent::addButtonList(const QList<QWidget *> &choices)
     addButtonListToSuspensionBox(m_rowChoices);
     if (m_grid) {
         m_grid->setLsWidget(m_popChoices);
-        if (m_popUp)
-            m_popUp->setWidget(m_grid, true);
+        m_popUp->setWidget(m_grid, true);
     }
 }
 
 void SuspensionBoxComponent::addButtonListToSuspensionBox(QList<QWidget *> choices)
 {
-    for (QWidget *choice : qAsConst(choices)) {
-        auto *copy = new CToolDeskSetButton(nullptr);
-        for (const QByteArray &name : choice->dynamicPropertyNames())
-            copy->setProperty(name.constData(), true);
-        copy->setFixedSize(choice->size());
+    for (QWidget *source : qAsConst(choices)) {
+        PopChoice choice;
+        choice.properties = source->dynamicPropertyNames();
+        choice.size = source->size();
         // Only desk buttons carry the rest; anything else is copied as far as it goes.
-        if (auto *desk = qobject_cast<CToolDeskSetButton *>(choice)) {
-            copy->setControlNo(desk->getControlNo());
-            copy->setIcon(desk->icon());
-            copy->setIconSize(desk->iconSize());
+        if (auto *desk = qobject_cast<CToolDeskSetButton *>(source)) {
+            choice.desk = true;
+            choice.controlNo = desk->getControlNo();
+            choice.icon = desk->icon();
+            choice.iconSize = desk->iconSize();
         }
-        copy->setToolTip(choice->toolTip());
-        m_popChoices.append(copy);
+        choice.toolTip = source->toolTip();
+        if (m_grid)
+            m_popChoices.append(makePopChoice(choice));
+        else
+            m_pendingChoices.append(choice);
     }
 }
 
-void SuspensionBoxComponent::addButtionListAndPopWidget(QWidget *rowWidget, QWidget *popWidget)
+CToolDeskSetButton *SuspensionBoxComponent::makePopChoice(const PopChoice &choice) const
 {
-    if (m_grid)
-        m_grid->hide();
+    auto *copy = new CToolDeskSetButton(nullptr);
+    for (const QByteArray &name : choice.properties)
+        copy->setProperty(name.constData(), true);
+    copy->setFixedSize(choice.size);
+    if (choice.desk) {
+        copy->setControlNo(choice.controlNo);
+        copy->setIcon(choice.icon);
+        copy->setIconSize(choice.iconSize);
+    }
+    copy->setToolTip(choice.toolTip);
+    copy->setChecked(choice.checked);
+    return copy;
+}
+
+int SuspensionBoxComponent::popCount() const
+{
+    return m_grid ? m_popChoices.size() : m_pendingChoices.size();
+}
+
+void SuspensionBoxComponent::addButtionListAndPopWidget(QWidget *rowWidget, std::function<QWidget *()> makePopWidget)
+{
     if (m_row) {
         m_row->addWidgetTrangle(rowWidget);
         m_row->setScrollBtnIsVisble(false);
     }
-    if (m_popUp && popWidget) {
-        m_popUp->setScrollAreaSize(popWidget->minimumSize());
-        m_popUp->setWidget(popWidget, true);
-        connect(popWidget, &QObject::destroyed, m_popUp, &QWidget::hide);
-    }
+    m_makePopWidget = std::move(makePopWidget);
 }
 
 void SuspensionBoxComponent::removeAllWidget()
@@ -144,6 +187,7 @@ void SuspensionBoxComponent::removeAllWidget()
     m_rowChoices.clear();
     qDeleteAll(m_popChoices);
     m_popChoices.clear();
+    m_pendingChoices.clear();
     if (m_row)
         m_row->setScrollBtnIsVisble(false);
 }
@@ -156,6 +200,8 @@ void SuspensionBoxComponent::checkOnly(int index)
     for (int i = 0; i < m_popChoices.size(); ++i)
         if (auto *choice = qobject_cast<CToolDeskSetButton *>(m_popChoices.at(i)))
             choice->setChecked(i == index);
+    for (int i = 0; i < m_pendingChoices.size(); ++i)
+        m_pendingChoices[i].checked = i == index;
 }
 
 void SuspensionBoxComponent::setCheckedButton(int index)
@@ -171,10 +217,14 @@ void SuspensionBoxComponent::setButtonChecked(int index)
 
 void SuspensionBoxComponent::updateEffectControlsLangue(const QList<QWidget *> &source)
 {
-    if (source.isEmpty() || source.size() != m_popChoices.size())
+    if (source.isEmpty() || source.size() != popCount())
         return;
-    for (int i = 0; i < source.size(); ++i)
-        m_popChoices.at(i)->setToolTip(source.at(i)->toolTip());
+    for (int i = 0; i < source.size(); ++i) {
+        if (m_grid)
+            m_popChoices.at(i)->setToolTip(source.at(i)->toolTip());
+        else
+            m_pendingChoices[i].toolTip = source.at(i)->toolTip();
+    }
 }
 
 void SuspensionBoxComponent::slot_OnItemClicked(int iIndex)
@@ -184,6 +234,11 @@ void SuspensionBoxComponent::slot_OnItemClicked(int iIndex)
     if (iIndex < 0)
         return;
     checkOnly(iIndex);
+    if (!m_grid) {
+        if (iIndex < m_pendingChoices.size())
+            emit signal_itemClickedID(m_pendingChoices.at(iIndex).controlNo);
+        return;
+    }
     if (iIndex < m_popChoices.size())
         if (auto *choice = qobject_cast<CToolDeskSetButton *>(m_popChoices.at(iIndex)))
             emit signal_itemClickedID(choice->getControlNo());
@@ -191,6 +246,8 @@ void SuspensionBoxComponent::slot_OnItemClicked(int iIndex)
 
 void SuspensionBoxComponent::enterEvent(QEvent *event)
 {
+    if (m_showTab)
+        ensureDropTab();
     if (m_showTab && m_dropTab) {
         m_dropTab->setWindowFlags(Qt::Window | SuspensionDropWidget::kHints);
         m_dropTab->show();
@@ -222,6 +279,7 @@ void SuspensionBoxComponent::slot_OnTimeout()
 
 void SuspensionBoxComponent::slot_OnShowSuspensionBox(bool)
 {
+    ensurePopUp();
     if (!m_popUp)
         return;
     m_popUp->show();

@@ -3,9 +3,14 @@
 #include "lumeowidgets_global.h"
 
 #include <QFrame>
+#include <QIcon>
 #include <QList>
 #include <QMetaObject>
 
+#include <functional>
+#include <optional>
+
+class CToolDeskSetButton;
 class NewButtonGroupEx;
 class PopUpWindow;
 class QTimer;
@@ -16,7 +21,9 @@ class WidgetContent;
 // The floating button box: a titled scrolling row of choices, one of them checked, and
 // a drop tab under the box that opens a pop-up grid of the same choices. A choice
 // clicked in either place is checked in both and reported by its control number.
-// The row choices belong to the row content; the pop-up copies to the box.
+// The row choices belong to the row content; the pop-up copies to the box. The drop tab
+// and the pop-up with its copies are made when first needed (entered, opened); until
+// then the box keeps what the copies would show.
 class LUMEOWIDGETS_EXPORT SuspensionBoxComponent : public QFrame
 {
     Q_OBJECT
@@ -33,7 +40,9 @@ public:
     void setPopWindowShow(bool show);
     void setIsShowDropButton(bool show) { m_showTab = show; }
     void addButtonList(const QList<QWidget *> &choices);
-    void addButtionListAndPopWidget(QWidget *rowWidget, QWidget *popWidget);
+    // The pop-up widget is made by makePopWidget when the pop-up first opens; the pop-up
+    // takes it.
+    void addButtionListAndPopWidget(QWidget *rowWidget, std::function<QWidget *()> makePopWidget);
     void removeAllWidget();
     void setCheckedButton(int index);
     void setButtonChecked(int index);
@@ -41,9 +50,12 @@ public:
     void CalculatePos() {}
 
     QList<QWidget *> rowChoices() const { return m_rowChoices; }
+    // Empty until the pop-up first opened.
     QList<QWidget *> popChoices() const { return m_popChoices; }
     NewButtonGroupEx *row() const { return m_row; }
+    // Null until the mouse first entered the box.
     SuspensionDropWidget *dropTab() const { return m_dropTab; }
+    // Null until the pop-up first opened.
     PopUpWindow *popUp() const { return m_popUp; }
     ShapeWidgetContent *grid() const { return m_grid; }
     QTimer *hideTimer() const { return m_hideTimer; }
@@ -68,11 +80,31 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // What a pop-up copy of a row choice shows.
+    struct PopChoice
+    {
+        QList<QByteArray> properties;
+        QSize size;
+        int controlNo = -1;
+        bool desk = false;
+        QIcon icon;
+        QSize iconSize;
+        QString toolTip;
+        bool checked = false;
+    };
+
     void checkOnly(int index);
     void addButtonListToSuspensionBox(QList<QWidget *> choices);
+    CToolDeskSetButton *makePopChoice(const PopChoice &choice) const;
+    int popCount() const;
+    void ensureDropTab();
+    void ensurePopUp();
 
     QList<QWidget *> m_rowChoices;
     QList<QWidget *> m_popChoices;
+    QList<PopChoice> m_pendingChoices;
+    std::function<QWidget *()> m_makePopWidget;
+    std::optional<int> m_popColumns;
     NewButtonGroupEx *m_row = nullptr;
     WidgetContent *m_rowContent = nullptr;
     SuspensionDropWidget *m_dropTab = nullptr;

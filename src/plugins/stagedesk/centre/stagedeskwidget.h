@@ -10,6 +10,7 @@
 #include <resultmodel.h>
 
 #include <QList>
+#include <QIcon>
 #include <QPointer>
 #include <QStringList>
 
@@ -169,7 +170,9 @@ public:
     DoubleSpinBoxEx *speedField() const { return m_speedField; }
     QToolButton *decrementButton() const { return m_decrButton; }
     QToolButton *incrementButton() const { return m_incrButton; }
-    QList<CToolDeskSetButton *> effectTemplates() const { return m_effectTemplates; }
+    // The effect numbers the list offers, in its order.
+    QList<int> offeredEffects() const;
+    // Both empty until the operator first opens the effect list.
     QList<CToolDeskSetButton *> effectPopupButtons() const { return m_effectPopupButtons; }
     QFrame *effectPopup() const { return m_effectPopup; }
     QWidget *takeOverlay() const { return m_takeOverlay; }
@@ -260,6 +263,9 @@ private:
     void reportFailedWrite(const StateModel::ST_ResultData &result);
     Dialog_Processing *processingDialogCreated();
     void rebuildEffectPopup(const QList<int> &effects);
+    void ensureEffectPopup();
+    // Ticks the pop-up's button at index (none: -1), kept for a pop-up not made yet.
+    void checkEffectPopupButton(int index);
     void buildEffectButtons(const QList<int> &effects, const QStringList &labels);
     void applySpeed(double value);
     void setSpeedFieldQuietly(double value);
@@ -303,13 +309,23 @@ private:
     QList<int> m_spliceEffects;
     QList<int> m_takeEffects;
     int m_effectWorkMode = 0;
-    QList<CToolDeskSetButton *> m_effectTemplates;
+    // An effect the list offers: its number, picture and name.
+    struct EffectChoice
+    {
+        int number;
+        QIcon icon;
+        QString toolTip;
+    };
+    QList<EffectChoice> m_effectChoices;
+    // Empty, like the pop-up, until the operator first opens the effect list.
     QList<CToolDeskSetButton *> m_effectPopupButtons;
+    int m_effectPopupChecked = -1;
     QPointer<QFrame> m_effectContent;
     QPointer<QFrame> m_effectPopup;
     // What the effect buttons were last built from: the effects and their names.
     QList<int> m_effectsBuilt;
     QStringList m_effectNamesBuilt;
+    bool m_effectButtonsMade = false;
     bool m_pgmExpanded = true;
     int m_cutUnlockMs = kCutUnlockMs;
     int m_combineWaitStepMs = kCombineWaitStepMs;

@@ -23,19 +23,8 @@ namespace {
 
 constexpr const char *kContext = "StageDeskWidget";
 
-CToolDeskSetButton *copyButton(const CToolDeskSetButton *source)
-{
-    auto *button = new CToolDeskSetButton;
-    button->setProperty("isLumeo", true);
-    button->setProperty("isSetSwitch", true);
-    button->setCheckable(true);
-    button->setFixedSize(source->size());
-    button->setControlNo(source->getControlNo());
-    button->setIcon(source->icon());
-    button->setIconSize(source->iconSize());
-    button->setToolTip(source->toolTip());
-    return button;
-}
+constexpr int kEffectButtonSide = 52;
+constexpr int kEffectIconSide = 34;
 
 } // namespace
 
@@ -60,12 +49,12 @@ void StageDeskWidget::initEffectControls()
     m_takeEffects = EffectNames::parseList(capability->getSendProperty()->getSupportTakeEffectType());
     const QStringList labels = EffectNames::labels(kContext);
     const QList<int> effects = effectListForWorkMode();
-    if (m_effectPopup && effects == m_effectsBuilt && labels == m_effectNamesBuilt) {
+    if (m_effectButtonsMade && effects == m_effectsBuilt && labels == m_effectNamesBuilt) {
         // The same buttons again: the ones there are reset to what a new set would show
         // (closed, nothing ticked) instead of being made anew on every selection.
-        m_effectPopup->hide();
-        for (CToolDeskSetButton *button : qAsConst(m_effectPopupButtons))
-            button->setChecked(false);
+        if (m_effectPopup)
+            m_effectPopup->hide();
+        checkEffectPopupButton(-1);
     } else {
         buildEffectButtons(effects, labels);
     }
@@ -76,41 +65,62 @@ void StageDeskWidget::initEffectControls()
 
 void StageDeskWidget::buildEffectButtons(const QList<int> &effects, const QStringList &labels)
 {
-    // Old templates go at once: hidden children would otherwise pile up with every rebuild.
-    for (CToolDeskSetButton *button : qAsConst(m_effectTemplates))
-        button->deleteLater();
-    m_effectTemplates.clear();
-    for (int n : effects) {
-        auto *button = new CToolDeskSetButton(this);
-        button->setProperty("isLumeo", true);
-        button->setProperty("isSetSwitch", true);
-        button->setCheckable(true);
-        button->setToolTip(EffectNames::label(labels, n, kContext));
-        button->setFixedSize(52, 52);
-        button->setIcon(QIcon(EffectNames::iconPath(n)));
-        button->setIconSize(QSize(34, 34));
-        button->setControlNo(n);
-        button->hide();
-        m_effectTemplates.append(button);
-    }
+    m_effectChoices.clear();
+    for (int n : effects)
+        m_effectChoices.append({n, QIcon(EffectNames::iconPath(n)), EffectNames::label(labels, n, kContext)});
     rebuildEffectPopup(effects);
     m_effectsBuilt = effects;
     m_effectNamesBuilt = labels;
+    m_effectButtonsMade = true;
+}
+
+QList<int> StageDeskWidget::offeredEffects() const
+{
+    QList<int> numbers;
+    for (const EffectChoice &choice : m_effectChoices)
+        numbers << choice.number;
+    return numbers;
 }
 
 void StageDeskWidget::rebuildEffectPopup(const QList<int> &)
 {
+    // The new pop-up is made from the choices when the operator first opens it.
     m_effectPopupButtons.clear();
-    QList<QWidget *> widgets;
-    for (CToolDeskSetButton *button : qAsConst(m_effectTemplates)) {
-        CToolDeskSetButton *copy = copyButton(button);
-        m_effectPopupButtons.append(copy);
-        widgets.append(copy);
-    }
+    m_effectPopupChecked = -1;
     if (m_effectContent)
         m_effectContent->deleteLater();
     if (m_effectPopup)
         m_effectPopup->deleteLater();
+    m_effectContent = nullptr;
+    m_effectPopup = nullptr;
+}
+
+void StageDeskWidget::checkEffectPopupButton(int index)
+{
+    m_effectPopupChecked = index;
+    for (int i = 0; i < m_effectPopupButtons.size(); ++i)
+        m_effectPopupButtons.at(i)->setChecked(i == index);
+}
+
+void StageDeskWidget::ensureEffectPopup()
+{
+    if (m_effectPopup)
+        return;
+    QList<QWidget *> widgets;
+    for (const EffectChoice &choice : qAsConst(m_effectChoices)) {
+        auto *button = new CToolDeskSetButton;
+        button->setProperty("isLumeo", true);
+        button->setProperty("isSetSwitch", true);
+        button->setCheckable(true);
+        button->setFixedSize(kEffectButtonSide, kEffectButtonSide);
+        button->setControlNo(choice.number);
+        button->setIcon(choice.icon);
+        button->setIconSize(QSize(kEffectIconSide, kEffectIconSide));
+        button->setToolTip(choice.toolTip);
+        m_effectPopupButtons.append(button);
+        widgets.append(button);
+    }
+    checkEffectPopupButton(m_effectPopupChecked);
     QWidget *main = CentreSelection::mainWindow();
     auto *content = new ShapeWidgetContent(main);
     content->setProperty("isLumeo", true);
@@ -133,8 +143,9 @@ void StageDeskWidget::setEffectSpeedSingleDecimal()
 
 void StageDeskWidget::slot_buttonEffect_clicked()
 {
-    if (!m_effectButton || !m_effectPopup)
+    if (!m_effectButton)
         return;
+    ensureEffectPopup();
     const QPoint g = m_effectButton->mapToGlobal(QPoint(0, 0));
     int x = g.x() + m_effectButton->width() / 2 - m_effectPopup->width() / 2;
     if (x < 0)
@@ -147,14 +158,14 @@ void StageDeskWidget::slot_OnItemClicked(int index)
 {
     if (m_effectPopup)
         m_effectPopup->hide();
-    if (index < 0 || index >= m_effectPopupButtons.size())
+    // The pop-up's buttons stand for the choices, made or not.
+    if (index < 0 || index >= m_effectChoices.size())
         return;
-    for (int i = 0; i < m_effectPopupButtons.size(); ++i)
-        m_effectPopupButtons.at(i)->setChecked(i == index);
-    const int n = m_effectPopupButtons.at(index)->getControlNo();
-    if (index < m_effectTemplates.size()) {
-        m_effectButton->setIcon(m_effectTemplates.at(index)->icon());
-        m_effectButton->setToolTip(m_effectTemplates.at(index)->toolTip());
+    checkEffectPopupButton(index);
+    const int n = m_effectChoices.at(index).number;
+    if (index < m_effectChoices.size()) {
+        m_effectButton->setIcon(m_effectChoices.at(index).icon);
+        m_effectButton->setToolTip(m_effectChoices.at(index).toolTip);
     }
     slot_OnBtnEffectClicked(n);
 }
@@ -242,17 +253,16 @@ void StageDeskWidget::showCurrentEffect()
     else if (int(global.getWorkMode()) == 1)
         effect = global.getTakeEffect();
     int position = 0;
-    for (int i = 0; i < m_effectTemplates.size(); ++i) {
-        if (m_effectTemplates.at(i)->getControlNo() == effect) {
+    for (int i = 0; i < m_effectChoices.size(); ++i) {
+        if (m_effectChoices.at(i).number == effect) {
             position = i;
             break;
         }
     }
-    for (int i = 0; i < m_effectPopupButtons.size(); ++i)
-        m_effectPopupButtons.at(i)->setChecked(i == position);
-    if (position < m_effectTemplates.size()) {
-        m_effectButton->setIcon(m_effectTemplates.at(position)->icon());
-        m_effectButton->setToolTip(m_effectTemplates.at(position)->toolTip());
+    checkEffectPopupButton(position);
+    if (position < m_effectChoices.size()) {
+        m_effectButton->setIcon(m_effectChoices.at(position).icon);
+        m_effectButton->setToolTip(m_effectChoices.at(position).toolTip);
     }
 }
 
@@ -271,13 +281,14 @@ void StageDeskWidget::updateEffectControlsLangue()
     }
     const QList<int> list = effectListForWorkMode();
     const QStringList labels = EffectNames::labels(kContext);
-    if (m_effectTemplates.size() != m_effectPopupButtons.size())
+    if (m_effectPopup && m_effectChoices.size() != m_effectPopupButtons.size())
         return;
     for (int j = 0; j < list.size(); ++j) {
         const QString text = EffectNames::label(labels, list.at(j), kContext);
-        if (j < m_effectTemplates.size()) {
-            m_effectTemplates.at(j)->setToolTip(text);
-            m_effectPopupButtons.at(j)->setToolTip(text);
+        if (j < m_effectChoices.size()) {
+            m_effectChoices[j].toolTip = text;
+            if (j < m_effectPopupButtons.size())
+                m_effectPopupButtons.at(j)->setToolTip(text);
         }
         if (list.at(j) == effect)
             m_effectButton->setToolTip(text);
