@@ -61,6 +61,16 @@ const char *const ButtonTexts[] = {
     QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "PresetNew")};
 const char *const SpeedTexts[6] = {"0.5s", "0.8s", "1.0s", "1.2s", "1.5s", "2.0s"};
 const int SpeedChoices[5] = {50, 80, 100, 120, 150};
+
+// Before the page is first shown a child needs no show of its own: it shows with the page.
+// Showing it now would polish it, and the row's moves into its layout and scroll area would
+// polish it twice more.
+void showOrHide(QWidget *widget, bool shown)
+{
+    if (!shown || widget->parentWidget()->isVisible())
+        widget->setVisible(shown);
+}
+
 } // namespace
 
 TooldeskSetWidget::TooldeskSetWidget(TooldeskWidgetManager *manager) : m_manager(manager)
@@ -99,7 +109,7 @@ QPushButton *TooldeskSetWidget::addToolButton(const QString &text, const char *s
     inner->Init(tr(text.toUtf8().constData()));
     inner->setButtonProperty("isLumeo");
     inner->setButtonProperty(styleKey);
-    host->setVisible(shown);
+    showOrHide(host, shown);
     m_hLayTopMenu->addWidget(host);
     m_hosts.insert(text, host);
     m_inner.insert(text, inner);
@@ -113,7 +123,7 @@ QLabel *TooldeskSetWidget::addLine(bool shown)
     line->setProperty("isToolDeskTabDividingLine", true);
     line->setMinimumSize(1, 0);
     line->setMaximumSize(1, 16777215);
-    line->setVisible(shown);
+    showOrHide(line, shown);
     m_hLayTopMenu->addWidget(line);
     m_lines.append(line);
     return line;
