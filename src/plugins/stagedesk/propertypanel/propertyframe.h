@@ -38,6 +38,9 @@ class WindowModel;
 namespace Programming {
 class IGraphicsItem;
 }
+namespace StateModel {
+class DeviceControlData;
+}
 
 // The right-hand property panel of the canvases: the layout, image-quality and advance
 // pages of the selected window, OSD or device item behind a row of tab buttons. Page
@@ -289,6 +292,7 @@ private:
     void fillAdvanceBorder(const StateModel::StitchingWindow *record);
     void fillAdvanceShape(const WindowModel *model, const StateModel::StitchingWindow *record);
     void fillMatting();
+    StateModel::DeviceControlData *currentWindowControl() const;
     void chooseTabs(int kind, bool withImageQuality, bool withAdvance, bool forceFirst);
     void selectFirstTab(const QMap<int, int> &ranks);
     void selectWindow(WindowItem *item, int deviceMode);

@@ -477,14 +477,18 @@ void PropertyFrame::slot_itemClosed(QGraphicsItem *item)
 
 // ---- matting and crosshair ----
 
-void PropertyFrame::updateCutUI()
+// The control data of the first current device, while a window with a model is shown.
+StateModel::DeviceControlData *PropertyFrame::currentWindowControl() const
 {
     const QList<DeviceBaseInfo> devices = PropertyCapability::currentDevices();
     if (!m_pCurWindowItem || !m_pCurWindowItem->windowModel() || devices.isEmpty())
-        return;
-    StateModel::DeviceControlData *control =
-        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
-    if (!control)
+        return nullptr;
+    return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+}
+
+void PropertyFrame::updateCutUI()
+{
+    if (!currentWindowControl())
         return;
     disconnect(m_pCurWindowItem.data(), &WindowItem::signal_updateCutUI, this, &PropertyFrame::slot_onUpdateCutUI);
     if (m_pAdvanceWidget->isBuilt())
@@ -499,11 +503,7 @@ void PropertyFrame::updateCutUI()
 
 void PropertyFrame::fillMatting()
 {
-    const QList<DeviceBaseInfo> devices = PropertyCapability::currentDevices();
-    if (!m_pCurWindowItem || !m_pCurWindowItem->windowModel() || devices.isEmpty())
-        return;
-    StateModel::DeviceControlData *control =
-        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    StateModel::DeviceControlData *control = currentWindowControl();
     if (!control)
         return;
     const StateModel::MVRDataInfo mvr = control->getMvrDataInfo();
