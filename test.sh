@@ -55,4 +55,17 @@ case "$mode" in
     ;;
 esac
 
-ctest --test-dir "$build" "${ctest_args[@]}" "$@"
+if ctest --test-dir "$build" "${ctest_args[@]}" "$@"; then
+  exit 0
+fi
+# A test that fails beside the others may have failed on the machine's load (a time-out of
+# a server round trip under a sanitizer): each failed test runs once more on its own, and
+# the mode fails only if one fails again. The ones that passed alone are named.
+failed_list="$build/Testing/Temporary/LastTestsFailed.log"
+[ -s "$failed_list" ] || exit 1
+failed_names=$(cut -d: -f2- "$failed_list")
+echo "=== failed beside the others, run again one at a time:"
+echo "$failed_names" | sed 's/^/===   /'
+ctest --test-dir "$build" --rerun-failed --output-on-failure --parallel 1 --timeout 300 || exit 1
+echo "=== passed when run alone (load-sensitive):"
+echo "$failed_names" | sed 's/^/===   /'

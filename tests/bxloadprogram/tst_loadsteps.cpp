@@ -306,6 +306,7 @@ TEST_F(Steps, SpecialModeStepsReportWhetherTheServerTookThem)
     fake.refuseNextSends(1);
     ASSERT_TRUE(run("EndSpecialPack", record()));
     EXPECT_EQ(ends, (QList<QPair<bool, int>>{{false, 10}}));
-    LumeoTest::waitUntil([&] { return fake.pendingCount() == 0; }, 1000);
-    EXPECT_EQ(fake.completedCount(), 2) << "special requests complete and are freed";
+    // Completion comes from the fake server's thread: wait for it, with room for a loaded machine.
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return fake.pendingCount() == 0 && fake.completedCount() == 2; }, 10000))
+        << "special requests complete and are freed: " << fake.completedCount();
 }

@@ -270,16 +270,19 @@ Client::Client(std::shared_ptr<ZelServerMessageProxy> proxy)
     m_proxy->setCallTimeout(5000);
     m_proxy->setLoginWaitTimeout(10000);
     m_proxy->setStartLimit(10000);
-    QObject::connect(
+    const std::shared_ptr<Counts> counts = m_counts;
+    m_connections << QObject::connect(
         m_proxy.get(), &IZelServerBaseProxy::CompleteConnectAllController, m_proxy.get(),
-        [this](void *, EventArgs) { ++m_completeAll; }, Qt::DirectConnection);
-    QObject::connect(
+        [counts](void *, EventArgs) { ++counts->completeAll; }, Qt::DirectConnection);
+    m_connections << QObject::connect(
         m_proxy.get(), &IZelServerBaseProxy::EquipmentChangeEvent, m_proxy.get(),
-        [this](void *, EventArgs) { ++m_changes; }, Qt::DirectConnection);
+        [counts](void *, EventArgs) { ++counts->changes; }, Qt::DirectConnection);
 }
 
 Client::~Client()
 {
+    for (const QMetaObject::Connection &connection : qAsConst(m_connections))
+        QObject::disconnect(connection);
     if (m_heartbeat)
         CheckServerConnection::instance()->unInit();
     m_proxy->UnRegister();
@@ -302,8 +305,8 @@ bool Client::connect(const QString &app)
 
 bool Client::reconnectAll(int timeoutMs)
 {
-    const int before = m_completeAll;
-    return m_proxy->ConnectController() && waitUntil([&] { return m_completeAll > before; }, timeoutMs);
+    const int before = m_counts->completeAll;
+    return m_proxy->ConnectController() && waitUntil([&] { return m_counts->completeAll > before; }, timeoutMs);
 }
 
 bool Client::hasDevice(const QString &key) const

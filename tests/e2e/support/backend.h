@@ -136,18 +136,26 @@ public:
     // Asks again until every key is in the table (a device found after an answer is
     // only listed by the next one); false on timeout or when the server stops answering.
     bool waitForDevices(const QStringList &deviceKeys, int timeoutMs = 60000);
-    int reconnectAllAnswers() const { return m_completeAll; }
+    int reconnectAllAnswers() const { return m_counts->completeAll; }
     // The heartbeat the desktop program runs beside its client: it drops a connection
     // whose server stopped answering, so that the next login is a real one.
     void startHeartbeat();
-    int equipmentChanges() const { return m_changes; }
+    int equipmentChanges() const { return m_counts->changes; }
 
 private:
     explicit Client(std::shared_ptr<ZelServerMessageProxy> proxy);
 
+    // The program's proxy outlives its Client, and its callbacks arrive on the server's
+    // callback threads: they count into storage they share, not into the Client.
+    struct Counts
+    {
+        std::atomic<int> completeAll{0};
+        std::atomic<int> changes{0};
+    };
+
     std::shared_ptr<ZelServerMessageProxy> m_proxy;
-    std::atomic<int> m_completeAll{0};
-    std::atomic<int> m_changes{0};
+    std::shared_ptr<Counts> m_counts = std::make_shared<Counts>();
+    QList<QMetaObject::Connection> m_connections;
     bool m_heartbeat = false;
 };
 
