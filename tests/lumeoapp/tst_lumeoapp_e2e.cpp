@@ -932,13 +932,20 @@ TEST_F(LumeoE2E, AKilledServerIsToldStartedAgainAndTheDeviceComesBack)
     clock.start();
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(stopped); }, 30000))
         << inst.log().right(3000).toStdString();
-    // Back within the server start limit.
+    // Back within the server start limit: a new server runs, and the program's latest device
+    // list, made after the death was told, has the device online (a list made from the
+    // program's own table right after the death may still say online before the new
+    // server answers).
+    QVector<qint64> after;
     ASSERT_TRUE(LumeoTest::waitUntil([&] {
+        after = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
+        if (after.size() != 1 || after.first() == before.first())
+            return false;
         const QString log = inst.log();
-        return log.indexOf(online, log.indexOf(stopped)) > 0;
+        const int latest = log.lastIndexOf(QStringLiteral("device list: "));
+        return latest > log.indexOf(stopped) && log.mid(latest, online.size()) == online;
     }, 60000)) << inst.log().right(3000).toStdString();
     std::printf("the device was back %lld ms after the server was killed\n", static_cast<long long>(clock.elapsed()));
-    const QVector<qint64> after = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
     ASSERT_EQ(after.size(), 1);
     EXPECT_NE(after.first(), before.first());
 
