@@ -76,6 +76,21 @@ protected:
         manager.reset();
         configure.reset();
     }
+    // An online device with its control data becomes the selection, and the navigation
+    // tells the tool desk so.
+    void selectOnline(StateModel::DeviceBaseInfo dev, const StateModel::DeviceControlData &data)
+    {
+        dev.setIsOnlineState(true);
+        StateModel::DeviceBookModel::getInstance()->addDevice(dev);
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
+        struct : PluginMsgBase
+        {
+        } nav;
+        nav.kind = 8;
+        nav.subType = 0;
+        plugin->mode()->notifyMessage(&nav);
+    }
 
     std::unique_ptr<IConfigure> configure;
     std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
@@ -281,23 +296,12 @@ TEST_F(ToolStrip, ANewSelectionRefreshesThePagesAndAGroupSelectionUsesTheFlagOnc
         QStringLiteral("2.4"), 0x620C, QStringLiteral("WF900"), 2,
         {{QStringLiteral("sendProperty"), {{"IsSupportModeSwitch", "true"}, {"IsSupportBlackTime", "true"}}},
          {QStringLiteral("outputProperty"), {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2|1x2"}}}}}});
-    StateModel::DeviceBaseInfo dev = StateModelTest::device(0x620C, "COMA", 1, 2.4);
-    dev.setIsOnlineState(true);
-    StateModel::DeviceBookModel::getInstance()->addDevice(dev);
     StateModel::DeviceControlData data;
     StateModel::GlobalInfo global;
     global.setBlackTime(2.5);
     global.setChannelSwitchTime(1.3);
     data.setGlobalInfo(global);
-    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
-    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
-
-    struct : PluginMsgBase
-    {
-    } nav;
-    nav.kind = 8;
-    nav.subType = 0;
-    plugin->mode()->notifyMessage(&nav);
+    selectOnline(StateModelTest::device(0x620C, "COMA", 1, 2.4), data);
     Tooldesk::TooldeskSetWidget *page = strip->setWidget();
     EXPECT_FALSE(page->layoutBox()->isHidden()) << "the device can switch its outputs";
     EXPECT_FALSE(page->toolButton("ModeSwitch")->isHidden());
@@ -325,9 +329,6 @@ TEST_F(ToolStrip, TheSettingBoxesOpenWithTheChoicesOfTheDeviceSelectedBeforeThen
     StateModelTest::resetModels({capability(0x620C, "WF900", "0|1", "1x1|2x2"),
                                  capability(0x620E, "WF500", "0|1|12", "1x1|1x2|1x3|1x4")});
     auto select = [&](int model, const char *port, int columns, int effect, double transition, double black) {
-        StateModel::DeviceBaseInfo dev = StateModelTest::device(model, QString::fromLatin1(port), 1, 2.4);
-        dev.setIsOnlineState(true);
-        StateModel::DeviceBookModel::getInstance()->addDevice(dev);
         StateModel::DeviceControlData data;
         StateModel::GlobalInfo global;
         global.setChannelEffect(effect);
@@ -338,14 +339,7 @@ TEST_F(ToolStrip, TheSettingBoxesOpenWithTheChoicesOfTheDeviceSelectedBeforeThen
         mosaic.setRow(1);
         mosaic.setColumn(columns);
         data.setOutputMosaicInfo(mosaic);
-        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
-        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
-        struct : PluginMsgBase
-        {
-        } nav;
-        nav.kind = 8;
-        nav.subType = 0;
-        plugin->mode()->notifyMessage(&nav);
+        selectOnline(StateModelTest::device(model, QString::fromLatin1(port), 1, 2.4), data);
     };
     select(0x620C, "COMA", 1, 1, 0.8, 1.0);
     strip->resize(1600, 148);
