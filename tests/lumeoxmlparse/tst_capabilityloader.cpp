@@ -150,6 +150,30 @@ TEST_F(LoaderTest, ManyFilesKeepTheirLogOrderAndComeToTheLoadingThread)
     }
 }
 
+// The check of each file runs beside the reading: its lines still follow that file's
+// reading lines, file by file in name order.
+TEST_F(LoaderTest, CheckLinesFollowTheirFilesReadingLines)
+{
+    QStringList expected;
+    for (int i = 0; i < 12; ++i) {
+        const QString name = QStringLiteral("c%1.xml").arg(i, 2, 10, QLatin1Char('0'));
+        write(name, record("2.0", 400 + i, name.toLatin1().constData(), "<sendProperty NoSuchKey=\"1\"/>"));
+        expected << name + QStringLiteral(" read") << name + QStringLiteral(" check");
+    }
+    WarningCapture capture;
+    EXPECT_EQ(load().size(), 12);
+    QStringList got;
+    for (const QString &line : WarningCapture::lines()) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(c\\d\\d\\.xml)")).match(line);
+        if (!m.hasMatch())
+            continue;
+        const QString entry = m.captured(1) + (line.contains(QLatin1String("lacks groups")) ? " check" : " read");
+        if (got.isEmpty() || got.last() != entry)
+            got << entry;
+    }
+    EXPECT_EQ(got.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
+}
+
 TEST_F(LoaderTest, DuplicateVersionsWithinTolerance)
 {
     write("first.xml", record("2.0", 0x6204, "first"));

@@ -29,10 +29,14 @@ struct ParsedFile
     QString error;
     WrittenKeys written;
     QStringList warnings;
+    QStringList checkLines;
 };
 
-// Each worker takes the next file until none is left; the records it makes are handed
-// to the caller's thread before the worker ends.
+void storeLoadedGroups(DeviceCapability *capability);
+
+// Each worker takes the next file until none is left, reads and checks it; the records
+// it makes are handed to the caller's thread before the worker ends. Its log lines wait
+// for the caller, which logs them in file order.
 void parseAll(std::vector<ParsedFile> &files, QThread *owner)
 {
     std::atomic<size_t> next{0};
@@ -41,6 +45,11 @@ void parseAll(std::vector<ParsedFile> &files, QThread *owner)
             ParsedFile &file = files[i];
             file.capability = new DeviceCapability;
             file.ok = readCapabilityFile(file.path, file.capability, &file.error, &file.written, &file.warnings);
+            if (file.ok) {
+                storeLoadedGroups(file.capability);
+                checkCapability(QFileInfo(file.path).fileName(), file.capability, file.written, &file.checkLines);
+            }
+            file.written = WrittenKeys(); // freed here rather than on the caller's thread
             if (file.capability->thread() != owner)
                 file.capability->moveToThread(owner);
         }
@@ -134,28 +143,26 @@ void DeviceCapabilityCollection::loadDevicesFromXML(QString folder)
         if (name.endsWith(QLatin1String(".xml"), Qt::CaseSensitive))
             files << name;
     }
-    // The files are parsed side by side (most of the start's reading time); everything
-    // after the parse, and every log line, follows in name order as before.
+    // The files are read and checked side by side (most of the start's reading time);
+    // everything after, and every log line, follows in name order as before.
     std::vector<ParsedFile> parsed(size_t(files.size()));
     for (int i = 0; i < files.size(); ++i)
         parsed[size_t(i)].path = dir.filePath(files.at(i));
     parseAll(parsed, QThread::currentThread());
 
     for (int i = 0; i < files.size(); ++i) {
-        const QString &name = files.at(i);
         ParsedFile &file = parsed[size_t(i)];
         const QString &path = file.path;
         for (const QString &line : qAsConst(file.warnings))
             qWarning().noquote() << line;
         DeviceCapability *capability = file.capability;
-        const WrittenKeys &written = file.written;
         if (!file.ok) {
             qWarning().noquote() << "DeviceCapabilityCollection: skipped" << path << "-" << file.error;
             delete capability;
             continue;
         }
-        storeLoadedGroups(capability);
-        checkCapability(name, capability, written);
+        for (const QString &line : qAsConst(file.checkLines))
+            qWarning().noquote() << line;
 
         // Six significant digits, so 1.1000000000000001 keys as 1.1.
         const double version = QString::number(capability->getVersion(), 'g', 6).toDouble();

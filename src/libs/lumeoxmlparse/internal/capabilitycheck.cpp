@@ -48,8 +48,8 @@ const QStringList kLayouts = {"1x1", "1x2", "2x1", "1x3", "3x1", "2x2", "1x4", "
 class Checker
 {
 public:
-    Checker(const QString &fileName, DeviceCapability *capability, const WrittenKeys &written)
-        : m_file(fileName), m_cap(capability), m_written(written)
+    Checker(const QString &fileName, DeviceCapability *capability, const WrittenKeys &written, QStringList *lines)
+        : m_file(fileName), m_cap(capability), m_written(written), m_lines(lines)
     {
     }
 
@@ -77,10 +77,18 @@ private:
     }
     static QString name(DeviceCapability::Slot slot) { return QString::fromLatin1(slotInfo(slot).element); }
 
+    void warn(const QString &line) const
+    {
+        if (m_lines)
+            m_lines->append(line);
+        else
+            qWarning().noquote() << line;
+    }
+
     void report(DeviceCapability::Slot slot, const char *key, const QString &problem, const QString &consequence) const
     {
-        qWarning().noquote() << QStringLiteral("capability file %1: %2.%3 %4; %5")
-                                    .arg(m_file, name(slot), QString::fromLatin1(key), problem, consequence);
+        warn(QStringLiteral("capability file %1: %2.%3 %4; %5")
+                 .arg(m_file, name(slot), QString::fromLatin1(key), problem, consequence));
     }
 
     void missingGroups() const
@@ -96,9 +104,9 @@ private:
         if (!anyInput)
             missing.append(QStringLiteral("any input element (InputType)"));
         if (!missing.isEmpty())
-            qWarning().noquote() << QStringLiteral("capability file %1 lacks groups its pages need: %2; their keys keep "
-                                                   "the built-in answers")
-                                        .arg(m_file, missing.join(QStringLiteral(", ")));
+            warn(QStringLiteral("capability file %1 lacks groups its pages need: %2; their keys keep "
+                                "the built-in answers")
+                     .arg(m_file, missing.join(QStringLiteral(", "))));
     }
 
     // An int key that must lie in [low, high]; outside it the key becomes off.
@@ -344,13 +352,15 @@ private:
     QString m_file;
     DeviceCapability *m_cap;
     const WrittenKeys &m_written;
+    QStringList *m_lines;
 };
 
 } // namespace
 
-void checkCapability(const QString &fileName, DeviceCapability *capability, const WrittenKeys &written)
+void checkCapability(const QString &fileName, DeviceCapability *capability, const WrittenKeys &written,
+                     QStringList *lines)
 {
-    Checker(fileName, capability, written).run();
+    Checker(fileName, capability, written, lines).run();
 }
 
 } // namespace Internal

@@ -3,6 +3,7 @@
 #include "capabilityxmlreader.h"
 
 #include <QString>
+#include <QStringList>
 
 class DeviceCapability;
 
@@ -15,7 +16,10 @@ namespace Internal {
 // range (one line naming the file, group and key). An out-of-range value turns its
 // feature off, so a page shows the feature as absent instead of an empty or unusable
 // list. Keys the file leaves out keep their defaults and are not judged.
-void checkCapability(const QString &fileName, DeviceCapability *capability, const WrittenKeys &written);
+// With lines given, the lines are added to it instead of logged (a reader thread's
+// lines are logged by the loader, in file order).
+void checkCapability(const QString &fileName, DeviceCapability *capability, const WrittenKeys &written,
+                     QStringList *lines = nullptr);
 
 } // namespace Internal
 } // namespace LumeoXmlParse
