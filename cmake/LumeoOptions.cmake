@@ -11,6 +11,12 @@ if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
+# A library's calls of its own exported functions bind inside it at link time: the
+# loader then looks up far fewer symbols when the program and its plug-ins load.
+# Executables are position-independent, so function addresses still compare equal.
+string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
+string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
+
 # Project code is held to these warnings; generated code opts out through
 # lumeo_exempt_from_warnings().
 set(LUMEO_WARNING_FLAGS -Wall -Wextra)
