@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QVariant>
-#include <QtDebug>
 
 namespace LumeoXmlParse {
 namespace Internal {
@@ -77,13 +76,7 @@ private:
     }
     static QString name(DeviceCapability::Slot slot) { return QString::fromLatin1(slotInfo(slot).element); }
 
-    void warn(const QString &line) const
-    {
-        if (m_lines)
-            m_lines->append(line);
-        else
-            qWarning().noquote() << line;
-    }
+    void warn(const QString &line) const { m_lines->append(line); }
 
     void report(DeviceCapability::Slot slot, const char *key, const QString &problem, const QString &consequence) const
     {

@@ -15,11 +15,10 @@ namespace Internal {
 // reads; those keep their built-in answers), and a value the file sets outside its
 // range (one line naming the file, group and key). An out-of-range value turns its
 // feature off, so a page shows the feature as absent instead of an empty or unusable
-// list. Keys the file leaves out keep their defaults and are not judged.
-// With lines given, the lines are added to it instead of logged (a reader thread's
-// lines are logged by the loader, in file order).
+// list. Keys the file leaves out keep their defaults and are not judged. The lines are
+// added to lines (the loader logs them in file order).
 void checkCapability(const QString &fileName, DeviceCapability *capability, const WrittenKeys &written,
-                     QStringList *lines = nullptr);
+                     QStringList *lines);
 
 } // namespace Internal
 } // namespace LumeoXmlParse
