@@ -289,3 +289,41 @@ TEST_F(OsdItems, TheCutOutOfAnUncutPictureOpensOnItsFirstHundredPixelsAndTheShow
 }
 
 } // namespace
+
+namespace {
+
+// A text layer's stacking entries follow the registry's new-OSD rule, the one the
+// controllers use for the same layer: a device without a capability entry counts as new.
+TEST_F(OsdItems, ATextLayersStackingEntriesFollowTheRegistrysNewOsdRule)
+{
+    struct Case
+    {
+        const char *what;
+        int capability; // -1: no capability entry, else the SupportNewOSD flag
+        bool stacking; // "top" and "bottom" offered
+    };
+    const Case cases[] = {{"old scheme", 0, true}, {"new scheme", 1, false}, {"no capability entry", -1, false}};
+    for (const Case &c : cases) {
+        DeviceBaseInfo device;
+        if (c.capability >= 0) {
+            device = selectDevice(false, c.capability == 1);
+        } else {
+            StateModelTest::resetModels();
+            device = makeDevice(QStringLiteral("COM1"), kModel, 2.0);
+            StateModel::DeviceBookModel::getInstance()->addDevice(device);
+            StateModel::DeviceDataInfo group;
+            group.addDevice(device);
+            StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+            StateModel::DeviceControlDataModel::getInstance()->setSigCurSelDevice(device);
+        }
+        GraphicsScene scene;
+        OSDItem *text = addText(scene, device, QRectF(0, 0, 200, 80));
+        std::unique_ptr<QMenu> menu(text->buildContextMenu());
+        ASSERT_TRUE(menu) << c.what;
+        const QStringList offered = entries(menu.get());
+        EXPECT_EQ(offered.contains("top") && offered.contains("bottom"), c.stacking)
+            << c.what << ": " << offered.join(", ").toStdString() << " (before: a device without an entry got them)";
+    }
+}
+
+} // namespace

@@ -11,6 +11,11 @@
 #include <devicecontroldata.h>
 #include <edidata.h>
 #include <globalinfo.h>
+#include <devicescenesdata.h>
+#include <mvrdatainfo.h>
+#include <outputinfo.h>
+#include <outputmosaicinfo.h>
+#include <stitchingwindow.h>
 #include <scenesdatamodel.h>
 #include <devicecontroldatamodel.h>
 #include <igraphicsscene.h>
@@ -421,5 +426,225 @@ TEST_F(WindowItems, AMissingSourceCropIsCreatedInTheStoredRecordAndReadFromThere
     // Without a stored record there is nothing to read.
     EXPECT_FALSE(canvas.manager.getSourceCrop(makeDevice(QStringLiteral("NONE"), kModel, 1.0), 5, 0, 2,
                                               EInputSourceType(3), crop));
+    StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+}
+
+// The part of a window that lies on no device is shaded in every paint, not only under
+// the pointer; key C, which copies the window, also brings that part up to date.
+TEST_F(WindowItems, TheOffDevicePartIsShadedWithoutThePointerAndKeyCRefreshesIt)
+{
+    TestCanvas canvas;
+    auto *deviceItem = new DeviceItem(&canvas.manager);
+    deviceItem->setWidth(1920);
+    deviceItem->setHeight(1080);
+    canvas.addItem(deviceItem);
+    WindowItem *window = addWindow(canvas, QRectF(1720, 100, 400, 200), 1); // 200 of it off the device
+    const auto paint = [window](QStyle::State state) {
+        QImage image(400, 200, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        option.state = state;
+        window->paint(&painter, &option, nullptr);
+        return image;
+    };
+    // Input: the pointer away (before: unshaded), then over the window (shaded either way).
+    for (QStyle::State state : {QStyle::State_None, QStyle::State_MouseOver}) {
+        const QImage drawn = paint(state);
+        EXPECT_EQ(QColor(drawn.pixel(100, 150)), window->bodyColor()) << "on the device: the body";
+        EXPECT_NE(QColor(drawn.pixel(300, 150)), window->bodyColor()) << "off the device: shaded, state " << state;
+    }
+
+    // Moved onto the device behind the item's back: key C copies it and drops the shade.
+    window->setPos(100, 100);
+    ASSERT_FALSE(window->validRegion().isEmpty());
+    QSignalSpy copied(window, &WindowItem::signal_copyWindow);
+    canvas.setFocusItem(window);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(&canvas, &key);
+    EXPECT_EQ(copied.count(), 1);
+    EXPECT_TRUE(window->validRegion().isEmpty()) << "before: the shade of the old place stayed";
+}
+
+// The clone type a window reports is its model's; only a window without a model says 3.
+TEST_F(WindowItems, TheCloneTypeIsTheModelsOwn)
+{
+    const auto modelWith = [this](int cloneType) {
+        auto *model = new WindowModel(device, StateModel::StitchingWindow(), QString(), StateModel::InputPropertyData(),
+                                      StateModel::WindowImageQualityData());
+        if (cloneType >= 0) {
+            StateModel::WindowCloneInfo clone;
+            clone.setCloneType(cloneType);
+            model->setWindowCloneInfo(&clone);
+        }
+        return model;
+    };
+    WindowItem bare, plain, mirrored, copy;
+    plain.setModel(modelWith(-1));
+    mirrored.setModel(modelWith(2));
+    copy.setWindowType(WindowItem::WINDOW_MIRROR);
+    copy.setMainWindItem(&mirrored);
+    struct Case
+    {
+        const char *what;
+        WindowItem *item;
+        int type;
+    };
+    // before: 3 for the model without a clone record as well.
+    const Case cases[] = {{"no model", &bare, 3},
+                          {"a model without a clone record", &plain, 0},
+                          {"a model with a mirror-right clone", &mirrored, 2},
+                          {"the clone item of that window", &copy, 2}};
+    for (const Case &c : cases)
+        EXPECT_EQ(c.item->getCloneType(), c.type) << c.what;
+}
+
+// Matting tells the multiviewer which input the key is taken from. Its interface code is
+// type x 16 + number, as the grid-line, key-colour and cut-close writers set it: the
+// input type alone would name every HDMI input of a device alike.
+TEST_F(WindowItems, MattingNamesTheWindowsInputByTypeAndNumberAsTheOtherMultiviewerWritersDo)
+{
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, StateModel::DeviceControlData());
+    struct Case
+    {
+        const char *what;
+        int type, number, group;
+        int code; // the type alone would be 2, 2 and 3
+    };
+    const Case cases[] = {{"HDMI 3 of group 1", 2, 3, 1, 35}, {"HDMI 1 of group 1", 2, 1, 1, 33}, {"DVI 1 of group 2", 3, 1, 2, 49}};
+    for (const Case &c : cases) {
+        StateModel::StitchingWindow record;
+        record.setInputSourceType(EInputSourceType(c.type));
+        record.setInputSourceNo(c.number);
+        record.setHardGroupNo(c.group);
+        WindowItem item;
+        item.setModel(new WindowModel(device, record, QString(), StateModel::InputPropertyData(),
+                                      StateModel::WindowImageQualityData()));
+        QSignalSpy colour(&item, &WindowItem::signal_onGetColor);
+        item.EnableCut(false);
+        const StateModel::MVRDataInfo mvr =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getMvrDataInfo();
+        EXPECT_EQ(mvr.mvrInterfaceCode(), c.code) << c.what;
+        EXPECT_EQ(mvr.subCardNumber(), c.group) << c.what;
+        EXPECT_EQ(item.windowModel()->getStitchWindowInfo()->getBkgThreshold(), 20);
+        EXPECT_EQ(item.windowModel()->getStitchWindowInfo()->getForeBkgThreshold(), 2000);
+        EXPECT_EQ(colour.count(), 1);
+    }
+    StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+}
+
+// The external-source load counts inputs as the input's ordering keys them, by hardware
+// group: the external sources of one group weigh once.
+TEST_F(WindowItems, TheExternalSourceLoadWeighsEachGroupOnce)
+{
+    const auto external = [](int number, int group) {
+        StateModel::InputInfo info;
+        info.setInputType(3); // DVI: weight 1
+        info.setInputSourceNo(number);
+        info.setGroupNo(group);
+        info.setIsExternalSource(true);
+        return info;
+    };
+    struct Case
+    {
+        const char *what;
+        QList<QPair<int, int>> shown; // (number, group) of the open layers
+        QPair<int, int> next;
+        bool before, now;
+    };
+    const QList<QPair<int, int>> sevenGroups{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}};
+    const QList<QPair<int, int>> fourInOneGroup{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 3}, {7, 4}};
+    const Case cases[] = {
+        {"seven groups shown, an eighth", sevenGroups, {8, 8}, true, true},
+        {"seven inputs in four groups, a fifth group", fourInOneGroup, {8, 8}, true, false},
+        {"seven groups shown, another input of group 1", sevenGroups, {9, 1}, true, false},
+    };
+    for (const Case &c : cases) {
+        QList<StateModel::InputPropertyData> inputs;
+        QList<StateModel::StitchingWindow> layers;
+        for (const auto &shown : c.shown) {
+            StateModel::InputPropertyData record;
+            record.setInputInfo(external(shown.first, shown.second));
+            inputs.append(record);
+            StateModel::StitchingWindow layer;
+            layer.setSwitch(true);
+            layer.setInputSourceType(EInputSourceType(3));
+            layer.setInputSourceNo(shown.first);
+            layer.setHardGroupNo(shown.second);
+            layers.append(layer);
+        }
+        StateModel::DeviceControlData control;
+        control.setInputResolution(inputs);
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, control);
+        auto *scenes = StateModel::ScenesDataModel::getInstance();
+        scenes->initSceneDataByXMLData(device, 4);
+        scenes->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW)->setWindowsList(layers);
+        WindowItem window;
+        EXPECT_EQ(window.isPvmAndPgmRu4SlCountMoreThanSix(device, external(c.next.first, c.next.second)), c.now)
+            << c.what << " (before: " << c.before << ")";
+    }
+    StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+}
+
+// On a BY5 a window with a copy clone moves within the output row its clone starts in.
+TEST_F(WindowItems, OnABY5TheRangeOfAWindowWithACloneFollowsTheCloneOutputRow)
+{
+    constexpr int kBY5 = 0x710D;
+    StateModelTest::resetModels({StateModelTest::Capability{
+        QStringLiteral("2.0"), kBY5, QStringLiteral("BY5"), 2,
+        {{QStringLiteral("windowProperty"),
+          {{"WindowMinWidth", "64"}, {"WindowMinHeight", "32"}, {"WindowMaxWidth", "4096"},
+           {"WindowMaxHeight", "2160"}, {"WindowLeftX", "-100"}, {"WindowRightX", "4000"},
+           {"WindowUpY", "-50"}, {"WindowDownY", "2000"}, {"AnyPositionWindow", "true"}}}}}});
+    DeviceBaseInfo by5 = makeDevice(QStringLiteral("COM2"), kBY5, 2.0);
+    StateModel::DeviceBookModel::getInstance()->addDevice(by5);
+    // A mosaic of two columns and two rows of 1920 x 1080.
+    StateModel::DeviceControlData control;
+    StateModel::OutputMosaicInfo mosaic;
+    QList<StateModel::OutputInfo> outputs;
+    for (int i = 0; i < 4; ++i)
+        outputs.append(StateModel::OutputInfo(QPoint(1920 * (i % 2), 1080 * (i / 2)), QSize(1920, 1080),
+                                              StateModel::InputInfo()));
+    mosaic.setOutputInfoList(outputs);
+    mosaic.setRow(2);
+    mosaic.setColumn(2);
+    control.setOutputMosaicInfo(mosaic);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(by5, control);
+    select({by5});
+
+    const QRectF capabilityLeast(-100, -50, 64, 32), capabilityMost(4000, 2000, 4096, 2160);
+    struct Case
+    {
+        const char *what;
+        int cloneType; // -1: no clone
+        QRectF least, most; // before: the capability's for every case
+    };
+    // The clone at x 1000 starts in the first output of the second row (output 3): the
+    // range comes from outputs 0 and 1 (rectA) and outputs 2 and 3 (rectB).
+    const Case cases[] = {
+        {"copy clone", 0, QRectF(0, -50, 64, 32), QRectF(3840 - 400, 2000, 3840 - 1000, 2160)},
+        {"mirror-right clone", 2, QRectF(0, -50, 64, 32), QRectF(3840 - 400, 2000, 3840 - 1000, 2160)},
+        {"mirror-left clone", 1, capabilityLeast, capabilityMost},
+        {"no clone", -1, capabilityLeast, capabilityMost},
+    };
+    for (const Case &c : cases) {
+        TestCanvas canvas;
+        WindowItem *window = addWindow(canvas, QRectF(100, 1200, 400, 300), 1);
+        auto *model = new WindowModel(by5, StateModel::StitchingWindow(), QString(), StateModel::InputPropertyData(),
+                                      StateModel::WindowImageQualityData());
+        if (c.cloneType >= 0) {
+            StateModel::WindowCloneInfo clone;
+            clone.setCloneType(c.cloneType);
+            clone.setStartX(1000);
+            model->setWindowCloneInfo(&clone);
+        }
+        window->setModel(model);
+        window->setPos(100, 1200);
+        window->setWidth(400);
+        window->setHeight(300);
+        const auto range = canvas.manager.getWindowItemRange(window);
+        EXPECT_EQ(range.first, c.least) << c.what;
+        EXPECT_EQ(range.second, c.most) << c.what;
+    }
     StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
 }

@@ -75,8 +75,10 @@ bool OSDItem::supportsNewOsd() const
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return false;
-    DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(devices.first());
-    return capability && capability->getOSDProperty() && capability->getOSDProperty()->getSupportNewOSD();
+    // The registry's rule, which the controllers follow too: a device without a
+    // capability entry uses the new scheme.
+    DeviceBaseInfo first = devices.first();
+    return StateModel::DeviceBookModel::getInstance()->isThisDevIsSupportNewOSD(first);
 }
 
 bool OSDItem::anyPosition() const

@@ -898,6 +898,8 @@ void WindowItem::keyPressEvent(QKeyEvent *event)
         return;
     if (event->key() == Qt::Key_C) {
         emit signal_copyWindow(this);
+        if (anyPosition())
+            updateValidReginPoly();
         update();
         return;
     }
@@ -1207,15 +1209,15 @@ void WindowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
         painter->drawRect(QRect(QPoint(W - ib, ib), QPoint(W - 1, H - ib - 1)));
     }
 
-    if (hovered) {
+    if (hovered)
         drawTitleIcon(painter);
-        if (anyPosition()) {
-            updateValidReginPoly();
-            if (!m_validRegionPolygon.isEmpty()) {
-                painter->setPen(Qt::NoPen);
-                painter->setBrush(QBrush(QColor(205, 204, 204, 200), Qt::SolidPattern));
-                painter->drawPolygon(m_validRegionPolygon, Qt::OddEvenFill);
-            }
+    // The part that lies on no device is shaded whether or not the pointer is over it.
+    if (anyPosition()) {
+        updateValidReginPoly();
+        if (!m_validRegionPolygon.isEmpty()) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QBrush(QColor(205, 204, 204, 200), Qt::SolidPattern));
+            painter->drawPolygon(m_validRegionPolygon, Qt::OddEvenFill);
         }
     }
 }

@@ -37,7 +37,7 @@ void WindowItem::addCloneWindow()
 int WindowItem::getCloneType() const
 {
     WindowModel *model = windowModel();
-    return model && model->getWindowCloneEnable() ? int(model->getCloneType()) : 3;
+    return model ? int(model->getCloneType()) : 3;
 }
 
 QPair<int, int> WindowItem::getCloneWindowXRange()

@@ -22,6 +22,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QIcon>
+#include <QMap>
 #include <QMenu>
 #include <QMetaType>
 
@@ -61,12 +62,6 @@ char classLetter(const StateModel::InputInfo &input)
     if (cls == 1 || (input.getIsExternalSource() && input.getISingleDuilnk() != 0))
         return 'D';
     return cls == 2 ? 'K' : 'S';
-}
-
-bool sameInput(const StateModel::InputInfo &a, const StateModel::InputInfo &b)
-{
-    return a.getInputSourceType() == b.getInputSourceType() && a.getInputSourceNo() == b.getInputSourceNo()
-           && a.getGroupNo() == b.getGroupNo();
 }
 
 bool weighsAClassDouble(const DeviceBaseInfo &device)
@@ -278,11 +273,9 @@ bool WindowItem::isPvmAndPgmRu4SlCountMoreThanSix(DeviceBaseInfo &device, const 
     const StateModel::InputInfo current = model ? model->getInputPropertyData(device).getInputInfo() : StateModel::InputInfo();
     QList<StateModel::InputPropertyData> inputs;
     control->getInputResolution(inputs);
-    QList<QPair<StateModel::InputInfo, int>> weights;
-    const auto find = [&weights](const StateModel::InputInfo &input) {
-        return std::find_if(weights.begin(), weights.end(),
-                            [&input](const QPair<StateModel::InputInfo, int> &w) { return sameInput(w.first, input); });
-    };
+    // Keyed by the input's own ordering, which compares the hardware group only: the
+    // external sources of one group take one entry.
+    QMap<StateModel::InputInfo, int> weights;
     int showingCurrent = 0;
     bool currentOnPgm = false;
     for (StateModel::DeviceScenesData *data : {pvw, pgm}) {
@@ -303,22 +296,19 @@ bool WindowItem::isPvmAndPgmRu4SlCountMoreThanSix(DeviceBaseInfo &device, const 
                 if (input.getInputSourceNo() != layer.getInputSourceNo()
                     || input.getInputSourceType() != layer.getInputSourceType() || input.getGroupNo() != layer.getHardGroupNo())
                     continue;
-                if (input.getIsExternalSource() && find(input) == weights.end())
-                    weights.append({input, input.getISingleDuilnk() != 0 || linkClass(input) != 0 ? 2 : 1});
+                if (input.getIsExternalSource() && !weights.contains(input))
+                    weights.insert(input, input.getISingleDuilnk() != 0 || linkClass(input) != 0 ? 2 : 1);
                 break;
             }
         }
     }
-    if (showingCurrent <= 1 && !currentOnPgm) {
-        auto it = find(current);
-        if (it != weights.end())
-            weights.erase(it);
-    }
-    if (find(newSource) != weights.end())
+    if (showingCurrent <= 1 && !currentOnPgm)
+        weights.remove(current);
+    if (weights.contains(newSource))
         return false;
     int total = newSource.getIsExternalSource() ? (linkClass(newSource) != 0 ? 2 : 1) : 0;
-    for (const auto &w : weights)
-        total += w.second;
+    for (int weight : qAsConst(weights))
+        total += weight;
     return total > 6;
 }
 

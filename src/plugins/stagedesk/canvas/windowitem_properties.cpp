@@ -157,7 +157,8 @@ void WindowItem::EnableCut(bool on)
     }
     record->setCutXValue(mvr.getLineXValue());
     record->setCutYValue(mvr.getLineYValue());
-    // The interface code is source type x 16 + source number, as everywhere else.
+    // The interface code is source type x 16 + source number, as every other writer of
+    // the multiviewer record sets it: the type alone would name no single input.
     mvr.setMvrInterfaceCode(int(record->getInputSourceType()) * 16 + record->getInputSourceNo());
     mvr.setSubCardNumber(record->getHardGroupNo());
     control->setMvrDataInfo(mvr);
