@@ -35,7 +35,10 @@
 #include <QTest>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QPointer>
 #include <QUndoStack>
+
+#include <functional>
 
 using namespace StageDeskTest;
 using StateModel::DeviceBaseInfo;
@@ -1298,3 +1301,132 @@ TEST_F(LayerEditing, ASplicedWindowMovedOffEveryDeviceIsPutBackAndNothingIsRecor
 }
 
 } // namespace
+
+// A window with a copy clone goes off the canvas outside the undo stack; closing its clone
+// on the way used to record a step, so Undo came back on and put the clone back, hung on
+// a device item that the device manager had deleted (a group member leaving) or with no
+// window of its own (the preset on show cleared).
+TEST_F(LayerEditing, AWindowsCloneClosedOutsideTheStackLeavesNothingToUndo)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(GraphicsScene &, DeviceBaseInfo &)> act;
+    };
+    const Case cases[] = {
+        {"the device leaves the group",
+         [](GraphicsScene &scene, DeviceBaseInfo &device) {
+             QList<DeviceBaseInfo> leaving{device};
+             scene.refreshDelDeviceData(leaving); // the device manager then deletes its item
+         }},
+        {"the preset on show is cleared", [](GraphicsScene &scene, DeviceBaseInfo &) { scene.clearPreset(); }},
+    };
+    for (const Case &c : cases) {
+        capabilities({{kGeneric, {{"windowCountOfClone", "1"}, {"AnyPositionWindow", "false"}}}});
+        const StateModel::InputPropertyData input = plainInput();
+        DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+        giveOutputs(device, {QRect(0, 0, 1920, 1080)});
+        select({device});
+        choose(input);
+        GraphicsScene scene;
+        scene.initData();
+        WindowItemManager *manager = scene.getWindowItemManger();
+        manager->setCloneStartXSource([](WindowItem *, double &x) {
+            x = 1000;
+            return true;
+        });
+        WindowItem *window = drop(scene, QPointF(100, 100));
+        ASSERT_NE(window, nullptr) << c.what;
+        window->setSize(QSizeF(400, 300), false);
+        window->setCloneWindowType(0);
+        ASSERT_EQ(manager->getItemListByType(65545).size(), 1u) << c.what;
+        QSignalSpy status(manager, &WindowItemManager::signal_updateUndoStatus);
+
+        c.act(scene, device);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_FALSE(manager->undoStack()->canUndo()) << c.what << " (before: the clone's remove step)";
+        ASSERT_FALSE(status.isEmpty());
+        EXPECT_EQ(status.last().at(0).toBool(), false) << c.what << ": the undo button goes off";
+        scene.undo(true);
+        EXPECT_TRUE(manager->getItemListByType(65545).empty()) << c.what << ": no clone comes back";
+        EXPECT_TRUE(manager->getItemListByType(65539).empty()) << c.what;
+    }
+}
+
+// After an output change the windows that lie on no output any more are taken off the
+// canvas and the devices; they were left allocated, held by nothing.
+TEST_F(LayerEditing, AWindowDroppedByTheOutputCheckIsTakenOffTheDevicesAndFreed)
+{
+    capabilities({{kGeneric, {{"AnyPositionWindow", "false"}}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    giveOutputs(device, {QRect(0, 0, 1920, 1080)});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    scene.initData();
+    WindowItemManager *manager = scene.getWindowItemManger();
+    WindowItem *inside = drop(scene, QPointF(100, 100));
+    ASSERT_NE(inside, nullptr);
+    inside->setSize(QSizeF(400, 300), false);
+    WindowItem *outside = drop(scene, QPointF(1500, 100));
+    ASSERT_NE(outside, nullptr);
+    outside->setSize(QSizeF(300, 300), false);
+    ASSERT_EQ(outside->pos(), QPointF(1500, 100));
+    QPointer<WindowItem> keptWindow(inside), droppedWindow(outside);
+
+    // The output shrinks to 1280 x 720: the second window lies on no output.
+    giveOutputs(device, {QRect(0, 0, 1280, 720)});
+    OutputResolutionChanged change;
+    scene.getDeviceItemManager()->changeOutputResolution(change);
+    sink.calls.clear();
+    manager->changeOutputResolution();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(droppedWindow.isNull()) << "before: off the canvas and still allocated";
+    ASSERT_FALSE(keptWindow.isNull());
+    EXPECT_EQ(manager->getItemListByType(65539).size(), 1u);
+    EXPECT_EQ(manager->windowItemCount().value(device), 1) << "the dropped window is counted off";
+    EXPECT_TRUE(writes().contains("(28, 0)")) << "the devices drop it too";
+    EXPECT_FALSE(manager->undoStack()->canUndo());
+}
+
+// A clone type change refused because the clone has no room: the old clone item is gone
+// and the window keeps no clone; the scene data and the devices lose it too (before they
+// kept the old clone record and nothing was sent).
+TEST_F(LayerEditing, ACloneChangeRefusedForLackOfRoomTakesTheOldCloneOffTheDevices)
+{
+    capabilities({{kGeneric, {{"windowCountOfClone", "1"}}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    WindowItemManager *manager = scene.getWindowItemManger();
+    bool room = true;
+    manager->setCloneStartXSource([&room](WindowItem *item, double &x) {
+        x = item->x() + item->getwidth() + 4;
+        return room;
+    });
+    WindowItem *window = drop(scene, QPointF(0, 100));
+    ASSERT_NE(window, nullptr);
+    window->setCloneWindowType(0);
+    ASSERT_TRUE(sceneOf(scene, device)->getWindowCloneEnable(0));
+    ASSERT_EQ(manager->getItemListByType(65545).size(), 1u);
+
+    room = false;
+    sink.calls.clear();
+    boxes().clear();
+    window->setCloneWindowType(2); // mirror right, with no room for it
+    EXPECT_TRUE(manager->getItemListByType(65545).empty()) << "the old clone item is closed";
+    EXPECT_FALSE(window->getCloneWindowEnable());
+    EXPECT_FALSE(sceneOf(scene, device)->getWindowCloneEnable(0)) << "before: the scene kept the old clone";
+    EXPECT_EQ(writes(), QStringList{"(58, 0)"}) << "before: nothing was sent";
+    EXPECT_EQ(boxes(), QStringList{"There is no room for the clone of this window!"});
+
+    // A refusal with no clone before it has nothing to take off.
+    sink.calls.clear();
+    window->setCloneWindowType(0);
+    EXPECT_TRUE(sink.calls.isEmpty());
+}

@@ -8,12 +8,15 @@
 #include <osdmodel.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
+#include <windowmodel.h>
 
 #include <combinedevicedata.h>
 #include <devicebookmodel.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
+#include <globalinfo.h>
+#include <osd.h>
 #include <resultmodel.h>
 #include <scenesdatamodel.h>
 #include <stitchingwindow.h>
@@ -404,4 +407,68 @@ TEST(SyncPictures, TextAndOsdPicturesCarryTheUnsignedSumCheckCode)
 {
     EXPECT_EQ(DeviceControllerImageFileOPer::pictureCheckCode(QByteArray("\x01\x02\x03", 3)), 21851);
     EXPECT_EQ(DeviceControllerImageFileOPer::pictureCheckCode(QByteArray("\xff\xff", 2)), (0x5555 + 510) & 0xFFFF);
+}
+
+// A first-generation layer built from its record: a priority of exactly 1.0 stacks it on
+// top of the OSD band, any other value at its bottom (before: always on top).
+TEST_F(SyncTest, AFirstGenerationLayerStacksOnTopOnlyForPriorityOne)
+{
+    const QList<DeviceBaseInfo> devices = group(1);
+    StateModel::DeviceControlData control;
+    StateModel::GlobalInfo global;
+    global.setIsOffOSD(1); // layers shown
+    control.setGlobalInfo(global);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(devices[0], control);
+    manager()->setPresetIndex(1);
+    struct Case
+    {
+        float priority;
+        int priorityNumber; // 1 on top, 0 at the bottom
+    };
+    const Case cases[] = {{1.0f, 1}, {0.5f, 0}, {0.0f, 0}, {2.0f, 0}};
+    for (const Case &c : cases) {
+        StateModel::OSD record;
+        record.setOSDNo(0);
+        record.setIsAvailable(true);
+        record.setPriority(c.priority);
+        record.setSize(QSize(200, 100));
+        record.setLocation(QPoint(10, 10));
+        stored(devices[0], 1)->setOSDInfoList({record});
+        manager()->initOsdData();
+        const auto layers = manager()->getItemListByType(WindowItemManager::kOsdKind);
+        ASSERT_EQ(layers.size(), 1u) << c.priority;
+        EXPECT_EQ(layers.front()->getPriorityNum(), c.priorityNumber) << "record priority " << c.priority;
+    }
+}
+
+// The matting settings read back after a key-colour write reach the window models, so
+// the property panel refreshed by signal_updateCutUI shows the device's key colour.
+TEST_F(SyncTest, TheReadBackMattingValuesReachTheWindowModels)
+{
+    const QList<DeviceBaseInfo> devices = group(1);
+    manager()->setPresetIndex(1);
+    auto *window = addLayer<WindowItem>(WindowItemManager::kWindowKind);
+    StateModel::StitchingWindow own;
+    own.setWindowNum(1);
+    window->setModel(new WindowModel(devices[0], own, QString(), StateModel::InputPropertyData(),
+                                     StateModel::WindowImageQualityData()));
+    QList<StateModel::StitchingWindow> read = windows(2);
+    read[1].setCutEnable(true);
+    read[1].setBkgRValue(12);
+    read[1].setBkgGValue(200);
+    read[1].setBkgBValue(34);
+    read[1].setBkgThreshold(40);
+    read[1].setForeBkgThreshold(900);
+    stored(devices[0], 1)->setWindowsList(read);
+    QSignalSpy refreshed(manager(), &WindowItemManager::signal_updateCutUI);
+
+    // Input: the result of the matting read (data type 29).
+    manager()->slot_CompleteReadTakeColor(true, {result(29, 0)});
+
+    const StateModel::StitchingWindow *shown = static_cast<WindowModel *>(window->getModel())->getStitchWindowInfo();
+    EXPECT_TRUE(shown->getCutEnable()) << "before: the model kept its own values";
+    EXPECT_EQ(QColor(shown->getBkgRValue(), shown->getBkgGValue(), shown->getBkgBValue()), QColor(12, 200, 34));
+    EXPECT_EQ(shown->getBkgThreshold(), 40);
+    EXPECT_EQ(shown->getForeBkgThreshold(), 900);
+    EXPECT_EQ(refreshed.count(), 1);
 }

@@ -16,6 +16,8 @@
 
 #include <QUndoStack>
 
+#include <algorithm>
+
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceScenesData;
 
@@ -201,8 +203,14 @@ QPair<QRectF, QRectF> WindowItemManager::getWindowItemRange(Programming::IGraphi
         least = QRectF(-32768, -32768, 64, 64);
         most = QRectF(32768, 32768, 8192, 8192);
     }
-    if (isSupportAnyPositionWindow())
+    if (isSupportAnyPositionWindow()) {
+        auto *main = dynamic_cast<WindowItem *>(item);
+        StateModel::DeviceControlData *control =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(reference);
+        if (main && control && book->isDeviceBY5(reference) && main->getCloneWindowEnable())
+            applyMosaicCloneRange(main, *control, *window, least, most);
         return {least, most};
+    }
 
     // Windows stay inside their devices: the capability minimum sizes hold, positions
     // and greatest sizes follow the devices' rectangle.
@@ -212,6 +220,40 @@ QPair<QRectF, QRectF> WindowItemManager::getWindowItemRange(Programming::IGraphi
     least = QRectF(x, y, window->getWindowMinWidth(), window->getWindowMinHeight());
     most = QRectF(x + w - ww, y + h - wh, x + w - item->pos().x(), y + h - item->pos().y());
     return {least, most};
+}
+
+void WindowItemManager::applyMosaicCloneRange(WindowItem *main, const StateModel::DeviceControlData &control,
+                                              windowProperty &capability, QRectF &least, QRectF &most)
+{
+    // A BY5 draws the window and its clone in the output rows they start in: the window
+    // stays within the outputs left of the clone's first output in that row, and neither
+    // may reach past the right edge of its part of the row.
+    StateModel::OutputMosaicInfo mosaic;
+    control.getOutputMosaicInfo(mosaic);
+    QList<StateModel::OutputInfo> outputs;
+    mosaic.getOutputInfoList(outputs);
+    const int columns = mosaic.getColumn();
+    const int cloneX = main->getCloneWindowX();
+    const QList<int> holding = control.getItemContainDeviceID(
+        QPointF(cloneX, main->pos().y()), QSize(int(main->getwidth()), int(main->getheight())), true);
+    // Without a mosaic or with the clone on no output there is nothing to bound by.
+    if (columns < 1 || holding.isEmpty())
+        return;
+    const int e = holding.first();
+    const int start = std::max(0, (e / columns - 1) * columns);
+    QRect rectA, rectB;
+    for (int i = start; i < e - 1 && i < outputs.size(); ++i)
+        rectA |= QRect(outputs.at(i).getLocation(), outputs.at(i).getSize());
+    for (int i = std::max(0, e - 1); i < ((e - 1) / columns + 1) * columns && i < outputs.size(); ++i)
+        rectB |= QRect(outputs.at(i).getLocation(), outputs.at(i).getSize());
+    if (main->getCloneType() == 1)
+        return;
+    const double a = rectA.right() + 1 - main->pos().x();
+    const double b = rectB.right() + 1 - cloneX;
+    least = QRectF(rectA.left(), capability.getWindowUpY(), capability.getWindowMinWidth(),
+                   capability.getWindowMinHeight());
+    most = QRectF(rectA.width() - main->getwidth(), capability.getWindowDownY(), std::min(a, b),
+                  capability.getWindowMaxHeight());
 }
 
 bool WindowItemManager::getSourceCrop(DeviceBaseInfo device, int windowNumber, int group, int number,

@@ -33,6 +33,7 @@ class QPixmap;
 class QTimer;
 class QUndoStack;
 class WindowItem;
+class windowProperty;
 
 namespace StateModel {
 class DeviceControlData;
@@ -484,6 +485,11 @@ private:
                                 StateModel::DeviceScenesData &scene, const WindowBuild &build);
     WindowItem *findWindowItem(const std::function<bool(const StateModel::StitchingWindow &)> &match);
     bool joinWindowItem(WindowItem *item, StateModel::DeviceBaseInfo &device, const StateModel::StitchingWindow &window);
+    // Removes a window that no longer fits its outputs, without an undo step, and frees it.
+    void discardDroppedWindow(WindowItem *item);
+    // Narrows a BY5 window's range by the output row of its clone.
+    static void applyMosaicCloneRange(WindowItem *main, const StateModel::DeviceControlData &control,
+                                      windowProperty &capability, QRectF &least, QRectF &most);
     static bool takingNow();
     QMetaObject::Connection m_writeSwitchConnection;
     // Set while layers are built from scene data: their stacking must not be sent back.

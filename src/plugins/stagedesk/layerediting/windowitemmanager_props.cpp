@@ -644,24 +644,35 @@ void WindowItemManager::slot_CloneWindowTypeChanged(Programming::IGraphicsItem *
     WindowModel *model = window->windowModel();
     DeviceCapability *capability = book()->getDeviceXmlConfigInfo(group.first());
     const int limit = capability && capability->getWindowProperty() ? capability->getWindowProperty()->getWindowCountOfClone() : 0;
-    if (model->getWindowCloneEnable() && getCloneWindowCount() >= limit) {
-        // The device would not show the clone: the window keeps no clone either.
-        model->setWindowCloneInfo(nullptr);
-        showInformation(QCoreApplication::translate("StageDeskTranslate",
-                                                    "The maximum number of clone windows has been reached!"));
-        return;
-    }
     const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
     QList<DeviceScenesData *> scenes;
     for (DeviceBaseInfo device : devices)
         scenes.append(getCurDeviceSceneData(device, m_presetIndex, canvasMode()));
+    // A refused change has already closed the old clone item: the window keeps no clone,
+    // and neither do the scene data and the devices.
+    const auto refuse = [&](const char *text) {
+        model->setWindowCloneInfo(nullptr);
+        bool held = false;
+        for (int i = 0; i < devices.size(); ++i) {
+            const int own = windowNumberOn(window, devices.at(i));
+            if (scenes.at(i) && scenes.at(i)->getWindowCloneEnable(own)) {
+                scenes.at(i)->removeWindowCloneInfo(own);
+                held = true;
+            }
+        }
+        if (held)
+            sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any);
+        showInformation(QCoreApplication::translate("StageDeskTranslate", text));
+    };
+    if (model->getWindowCloneEnable() && getCloneWindowCount() >= limit) {
+        refuse(QT_TRANSLATE_NOOP("StageDeskTranslate", "The maximum number of clone windows has been reached!"));
+        return;
+    }
     const int n = model->getStitchWindowInfo()->getWindowNum();
     if (model->getWindowCloneEnable()) {
         double x = 0;
         if (!computeCloneStartX(window, x)) {
-            model->setWindowCloneInfo(nullptr);
-            showInformation(QCoreApplication::translate("StageDeskTranslate",
-                                                        "There is no room for the clone of this window!"));
+            refuse(QT_TRANSLATE_NOOP("StageDeskTranslate", "There is no room for the clone of this window!"));
             return;
         }
         StateModel::WindowCloneInfo record;

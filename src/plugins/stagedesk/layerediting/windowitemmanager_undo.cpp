@@ -17,6 +17,7 @@
 #include <devicescenesdata.h>
 #include <igraphicsscene.h>
 
+#include <QCoreApplication>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -184,8 +185,8 @@ void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bo
     if (!window)
         return;
     if (window->getWindowType() == WindowItem::WINDOW_NORMAL && splicedLimitReached(window)) {
-        showInformation(
-            QStringLiteral("The current window number has exceed the maximum support window size of the product!"));
+        showInformation(QCoreApplication::translate(
+            "StageDeskTranslate", "The current window number has exceed the maximum support window size of the product!"));
         return;
     }
     addItem(kindOf(window), item);

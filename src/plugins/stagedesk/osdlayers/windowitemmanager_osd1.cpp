@@ -313,7 +313,9 @@ void WindowItemManager::initOneOsdData(DeviceBaseInfo device)
         OSDItem *item = createOSDItem(record.getOSDNo() + 1, kOsdKind, nullptr);
         addItem(kOsdKind, item);
         item->setPriorityNum(int(record.getPriority()));
-        item->setPriority(Programming::IGraphicsItem::PRIORITY_TOP, true);
+        item->setPriority(record.getPriority() == 1.0f ? Programming::IGraphicsItem::PRIORITY_TOP
+                                                       : Programming::IGraphicsItem::PRIORITY_BOTTOM,
+                          true);
         item->setModel(new OSDModel(device, record));
         const QRect cut = record.getCutSize();
         const QSize size = record.getIsCanEnableCut() ? cut.size() : record.getSize();
@@ -369,7 +371,9 @@ Programming::IItemManager::ItemList WindowItemManager::createOneDeviceOSDData(De
         OSDItem *item = createOSDItem(record.getOSDNo() + 1, kOsdKind, nullptr);
         addItem(kOsdKind, item);
         item->setPriorityNum(int(record.getPriority()));
-        item->setPriority(Programming::IGraphicsItem::PRIORITY_TOP, true);
+        item->setPriority(record.getPriority() == 1.0f ? Programming::IGraphicsItem::PRIORITY_TOP
+                                                       : Programming::IGraphicsItem::PRIORITY_BOTTOM,
+                          true);
         item->setModel(new OSDModel(device, record));
         const QRect cut = record.getCutSize();
         const QSize size = record.getIsCanEnableCut() ? cut.size() : record.getSize();

@@ -117,8 +117,6 @@ void WindowItemManager::clearOneDeviceWindowData(DeviceBaseInfo device, int pres
     if (presetIndex != m_presetIndex)
         return;
     m_windowCount[device] = 0;
-    // Undo steps name the items about to go: they go first.
-    m_undoStack->clear();
     for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
         auto *window = static_cast<WindowItem *>(item);
         if (window->getCloneWindowEnable())
@@ -126,6 +124,9 @@ void WindowItemManager::clearOneDeviceWindowData(DeviceBaseInfo device, int pres
         if (item->scene())
             item->scene()->removeItem(item);
     }
+    // Undo steps name the items about to go, the clones' remove steps just made too:
+    // they go before the items.
+    m_undoStack->clear();
     m_copyWindow = nullptr;
     hideItemByType(kWindowKind);
     emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
@@ -482,8 +483,11 @@ void WindowItemManager::slot_CompleteReadTakeColor(bool, QList<StateModel::st_Re
                    &WindowItemManager::slot_CompleteReadTakeColor);
         DeviceBaseInfo first = devices.first();
         const signed char mode = getScene() ? getScene()->getCurMode() : 0;
-        if (getCurDeviceSceneData(first, m_presetIndex, mode)) {
-            // Copying the matting values into the window models is the cut helpers' work.
+        if (DeviceScenesData *record = getCurDeviceSceneData(first, m_presetIndex, mode)) {
+            // The read-back matting values (key colour, thresholds) reach the window models.
+            QList<StateModel::StitchingWindow> windows;
+            record->getWindowsList(windows);
+            updateCutInfo(windows);
             emit signal_updateCutUI();
             return;
         }

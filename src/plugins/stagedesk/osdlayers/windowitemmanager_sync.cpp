@@ -288,7 +288,10 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
         item->setWindowIndex(build.itemIndex);
 
     if (build.outputCheck && !m_anyPosition && !item->updateSizeWithChangeOutputResolution()) {
-        delWindowItemByUndo(item);
+        // The removal takes the window's count off: it is counted first, like any window.
+        if (build.listed)
+            addWindowItemCount(device, input.getInputInfo().bIsASignal());
+        discardDroppedWindow(item);
         return nullptr;
     }
     if (window.getIsShapedWindowEnable())
@@ -772,6 +775,10 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
         item->setModel(nullptr);
         item->deleteLater();
     }
+    // Closing a departing window's clone recorded a step whose clone hangs on the
+    // departing device's item, which the device manager deletes next.
+    if (!leaving.isEmpty())
+        dropUndoSteps();
     for (int kind : {kOsdKind, kLogoKind, kBkgKind}) {
         for (Programming::IGraphicsItem *item : getItemListByType(kind)) {
             auto *model = dynamic_cast<OSDModel *>(item->getModel());
@@ -857,7 +864,7 @@ void WindowItemManager::changeOutputResolution()
         if (item->getCloneWindowEnable())
             item->setCloneWindowType(3);
         if (!item->updateSizeWithChangeOutputResolution())
-            delWindowItemByUndo(item);
+            discardDroppedWindow(item);
     }
     for (Programming::IGraphicsItem *each : getItemListByType(kOsdKind)) {
         auto *item = static_cast<OSDItem *>(each);
@@ -867,6 +874,16 @@ void WindowItemManager::changeOutputResolution()
     m_copyWindow = nullptr;
     m_undoStack->clear();
     emit signal_updateUndoStatus(false, false);
+}
+
+void WindowItemManager::discardDroppedWindow(WindowItem *item)
+{
+    // Taken off the canvas and the devices outside the undo stack: no step holds it, so
+    // it is freed here.
+    delWindowItemByUndo(item);
+    if (m_copyWindow == item)
+        m_copyWindow = nullptr;
+    item->deleteLater();
 }
 
 // ---- Copy, clone, lock and cut -------------------------------------------------------------
