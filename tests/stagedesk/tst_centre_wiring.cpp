@@ -20,12 +20,17 @@
 #include <exporttextimage.h>
 #include <textpicturefactory.h>
 
+#include <busywait.h>
 #include <dialog_processing.h>
+#include <operationdialog.h>
+#include <qtwait.h>
 #include <modalanswer.h>
 #include <QTest>
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -287,4 +292,165 @@ TEST_F(CanvasReports, AReadBackResumesTheDeviceChangeCheckWhenItsReadEnds)
     answer(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE);
     EXPECT_TRUE(window.isChecking());
     EXPECT_FALSE(progress->isVisible());
+}
+
+// "Yes" to "Whether to clear this preset?" after a click on the tool bar's clear button:
+// every layer of the canvas is closed and the closes are written (before: the canvas went
+// empty and nothing was written, so the devices kept their layers).
+TEST_F(CanvasReports, ClearingTheEditingAreaWritesTheClosesOfEveryLayer)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    start();
+    ContainerWidget *pvw = centre->pvwContainer();
+    layer(pvw, WindowItemManager::kOsdKind, 1, &a);
+    layer(pvw, WindowItemManager::kLogoKind, 2, &a);
+    layer(pvw, WindowItemManager::kBkgKind, 3, &a);
+    ASSERT_TRUE(pvw->IsHasPresetData());
+    QPushButton *clear = centre->toolWidget()->clearButton();
+    ASSERT_NE(clear, nullptr);
+    clear->setEnabled(true);
+    sink.calls.clear();
+    {
+        LumeoTest::ModalAnswer yes(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
+        QTest::mouseClick(clear, Qt::LeftButton);
+        ASSERT_TRUE(yes.allAnswered());
+        EXPECT_TRUE(yes.texts(0).contains(QStringLiteral("Whether to clear this preset?")));
+    }
+    for (int kind : {WindowItemManager::kOsdKind, WindowItemManager::kLogoKind, WindowItemManager::kBkgKind})
+        EXPECT_TRUE(managerOf(pvw)->getItemListByType(kind).empty()) << kind;
+    EXPECT_FALSE(pvw->IsHasPresetData());
+    EXPECT_GE(writeCount(), 3) << "one close per layer family: " << writes().join(", ").toStdString();
+}
+
+// The WG41 screen reset waits for the device's global record, read after the reset; a
+// global-info write answering meanwhile does not end the wait (before it did).
+TEST_F(CanvasReports, TheWg41ResetWaitEndsWithTheGlobalReadNotWithAWrite)
+{
+    const auto d = addDevice("COM1", 1, 0, 0x7102);
+    select({d});
+    start();
+    LumeoCore::Internal::MainWindow window(nullptr, nullptr);
+    const double scale = BusyWait::timeScale();
+    BusyWait::setTimeScale(0.001);
+    ToolToStageDeskMsg layout;
+    layout.subType = ToolToStageDeskMsg::MsgType_LayoutSetting;
+    layout.layoutValue = 1;
+    sink.calls.clear();
+    plugin->mode()->notifyMessage(&layout);
+    BusyWait::setTimeScale(scale);
+    Dialog_Processing *wait = window.processDialog();
+    ASSERT_NE(wait, nullptr);
+    ASSERT_TRUE(wait->isVisible()) << "Reset screen, please wait";
+    ASSERT_FALSE(sink.calls.isEmpty());
+    EXPECT_EQ(sink.calls.last().kind, QStringLiteral("read"));
+    EXPECT_EQ(int(sink.calls.last().devices.first().masterCmd), int(CommonType::SYSMDL_DATA_GLOBAL_INFO));
+
+    const auto answer = [&d](int operation, int notify) {
+        StateModel::ST_ResultData r;
+        r.dataType = CommonType::SYSMDL_DATA_GLOBAL_INFO;
+        r.operationType = operation;
+        r.success = true;
+        r.notifyType = notify;
+        r.device = d;
+        emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(true, {r});
+    };
+    answer(1, 2); // a write of another operation
+    EXPECT_TRUE(wait->isVisible()) << "before: the write ended the wait";
+    answer(0, -1); // the read
+    EXPECT_FALSE(wait->isVisible());
+}
+
+// A take shows the shared processing dialog with a deadline; a picture transfer that takes
+// the dialog before the deadline keeps its progress and Cancel (before: the take's
+// deadline hid them).
+TEST_F(CanvasReports, ATakesDeadlineLeavesALaterTransfersProgressShown)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    start();
+    const double scale = OperationDialog::deadlineScale();
+    OperationDialog::setDeadlineScale(0.01); // the take's 15 s become 150 ms
+    const int deadline = int(OperationDialog::kDefaultDeadlineMs * 0.01);
+    ToolToStageDeskMsg take;
+    take.subType = ToolToStageDeskMsg::MsgType_TakeSetting;
+    take.takeSetting = 0;
+
+    // The take alone: its deadline hides the dialog.
+    plugin->mode()->notifyMessage(&take);
+    Dialog_Processing *dialog = centre->processingDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return !dialog->isVisible(); }, 20 * deadline));
+
+    // A take, then a transfer before the take's deadline.
+    plugin->mode()->notifyMessage(&take);
+    ASSERT_TRUE(dialog->isVisible());
+    emit managerOf(centre->pvwContainer())->signal_startSendOsdData(true, 42);
+    QTest::qWait(3 * deadline);
+    EXPECT_TRUE(dialog->isVisible()) << "before: hidden by the take's deadline";
+    QPushButton *cancel = nullptr;
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->text().compare(QLatin1String("cancel"), Qt::CaseInsensitive) == 0)
+            cancel = button;
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->isVisible());
+    emit dialog->cancelClicked();
+    EXPECT_FALSE(dialog->isVisible());
+    OperationDialog::setDeadlineScale(scale);
+}
+
+// Each text layer opened builds a text-picture editor: opening one after another keeps one
+// factory, one frameless window and one editor alive (before: one more of each per open).
+TEST_F(CanvasReports, OpeningTextLayersOneAfterAnotherKeepsOneEditor)
+{
+    StateModel::DeviceBaseInfo d = centreDevice(QStringLiteral("COM1"), kModel, 1.1);
+    StateModel::DeviceBookModel::getInstance()->addDevice(d);
+    StateModel::DeviceControlData data;
+    StateModel::GlobalInfo g;
+    g.setDevWorkMode(1);
+    g.setPgmpvwStatus(3);
+    data.setGlobalInfo(g);
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, data);
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 16);
+    select({d});
+    start();
+    const auto count = [](auto *kind) {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        int n = 0;
+        for (QWidget *w : QApplication::allWidgets())
+            n += qobject_cast<T *>(w) ? 1 : 0;
+        return n;
+    };
+    for (int open = 1; open <= 3; ++open) {
+        ToolToStageDeskMsg msg;
+        msg.subType = ToolToStageDeskMsg::MsgType_OSDChanged;
+        msg.osdChanged.msgType = OSDChanged::Text;
+        plugin->mode()->notifyMessage(&msg);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(count(static_cast<TextPictureFactory *>(nullptr)), 1) << "after open " << open;
+        EXPECT_EQ(count(static_cast<CustomWindowBase *>(nullptr)), 1) << "after open " << open;
+        EXPECT_EQ(count(static_cast<ExportTextImage *>(nullptr)), 1) << "after open " << open;
+    }
+}
+
+// The container passes these requests of the centre panel on to its scene.
+TEST_F(CanvasReports, TheContainerPassesTheLayerAndPresetRequestsOnToItsScene)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    start();
+    ContainerWidget *pvw = centre->pvwContainer();
+    layer(pvw, WindowItemManager::kOsdKind, 1, &a);
+    ASSERT_TRUE(pvw->IsHasPresetData());
+    sink.calls.clear();
+    pvw->clearPreset(); // the preset on show
+    EXPECT_TRUE(managerOf(pvw)->getItemListByType(WindowItemManager::kOsdKind).empty());
+    EXPECT_EQ(writes(), QStringList{"7/0"}) << "the devices clear it";
+    // These act on what the canvas holds; with nothing there they write nothing.
+    sink.calls.clear();
+    pvw->sendShapeInfoAfterSendPic();
+    pvw->refreshLogoBkgOsdSwitchStatus();
+    pvw->writeOsdImageCompleted2_0(true);
+    EXPECT_EQ(writeCount(), 0);
 }

@@ -88,31 +88,34 @@ TEST_F(Factory, WithoutAParentTheCanvasStaysUsable)
     EXPECT_EQ(line->editor()->getCnavasSize(), QSize(999999, 999999));
 }
 
-TEST_F(Factory, ASecondFactoryClosesTheFirstWindowAndEachDeletesItsOwn)
+// One editor in the process: a new factory deletes the editor and window of the one
+// before it (before, they were only closed and stayed allocated with every new editor).
+TEST_F(Factory, ASecondFactoryDeletesTheFirstEditorAndItsWindow)
 {
     auto first = open(false, &owner);
     QPointer<ExportTextImage> firstEditor = first->editor();
     QPointer<CustomWindowBase> firstWindow = first->window();
     auto second = open(false, &owner);
-    EXPECT_FALSE(firstWindow->isVisible());
-    EXPECT_TRUE(second->window()->isVisible());
-    ASSERT_FALSE(firstEditor.isNull()) << "the first factory still owns its editor";
-
-    first->setTotalPixel(100);
-    first.reset();
     EXPECT_TRUE(firstEditor.isNull());
     EXPECT_TRUE(firstWindow.isNull());
+    EXPECT_TRUE(second->window()->isVisible());
+
+    // The first factory has nothing left to act on or to delete.
+    first->setTotalPixel(100);
+    first.reset();
     ASSERT_NE(second->editor(), nullptr);
     second->setTotalPixel(5000);
     EXPECT_EQ(second->editor()->getTotalPixel(), 5000);
     EXPECT_TRUE(second->window()->isVisible());
 
-    // And the other way round: the newer factory goes first.
+    // A factory deleted first takes its own editor and window along.
+    QPointer<ExportTextImage> secondEditor = second->editor();
+    QPointer<CustomWindowBase> secondWindow = second->window();
+    second.reset();
+    EXPECT_TRUE(secondEditor.isNull());
+    EXPECT_TRUE(secondWindow.isNull());
     auto third = open(false, &owner);
-    QPointer<ExportTextImage> thirdEditor = third->editor();
-    third.reset();
-    EXPECT_TRUE(thirdEditor.isNull());
-    ASSERT_NE(second->editor(), nullptr);
-    second->setOSDtextScreenSize(QSize(640, 480));
-    EXPECT_EQ(second->editor()->getScreenSize(), QSize(640, 480));
+    ASSERT_NE(third->editor(), nullptr);
+    third->setOSDtextScreenSize(QSize(640, 480));
+    EXPECT_EQ(third->editor()->getScreenSize(), QSize(640, 480));
 }

@@ -23,10 +23,13 @@ TextPictureFactory::TextPictureFactory(QWidget *parent, QString title, bool sing
     : ITextPictureFactory(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // One editor in the process: the previous one is deleted with its window, not only
+    // closed, so opening editors one after another does not pile them up.
     if (g_customWidget)
-        g_customWidget->close();
+        delete g_customWidget.data();
     else if (g_wdtExportText)
-        g_wdtExportText->close();
+        delete g_wdtExportText.data();
+    g_wdtExportText = nullptr;
 
     m_editor = new ExportTextImage(settings, singleLine, parent);
     g_wdtExportText = m_editor;

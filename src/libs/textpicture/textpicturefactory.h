@@ -27,8 +27,9 @@ signals:
 };
 
 // Builds the editor and shows it at once in a frameless, window-modal window. One
-// editor is open in the process at a time: a new factory closes the window of the
-// previous one. Each factory owns its editor and window and deletes only those. The
+// editor exists in the process at a time: a new factory deletes the window and editor
+// of the previous one. Each factory owns its editor and window and deletes only those
+// still there. The
 // settings are read (and the recent files updated) while the constructor runs only.
 class TEXTPICTURE_EXPORT TextPictureFactory : public ITextPictureFactory
 {

@@ -104,6 +104,7 @@ public:
     void takeSliderValueChanged(int level, bool swap);
     void changePreset(int presetIndex, bool send, bool keepItems);
     void clearPreset(int presetIndex);
+    void clearPreset();
     void clearAllPreset();
     void renamePreset(int presetIndex, QString name);
     void clearAllPresetData();
@@ -114,6 +115,9 @@ public:
     void SwitchWindowSource(bool on);
     void readBackOsdImageCompleted(int dataType);
     void writeOsdImageCompleted(bool ok);
+    void writeOsdImageCompleted2_0(bool ok);
+    void sendShapeInfoAfterSendPic();
+    void refreshLogoBkgOsdSwitchStatus();
     void cancelSendOsdData(bool clear);
     void setIsHasOPTMOSIC(bool value);
     void addOsdInfo(OSDChanged msg);

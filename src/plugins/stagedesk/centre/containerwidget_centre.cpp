@@ -149,6 +149,12 @@ void ContainerWidget::clearPreset(int presetIndex)
         m_scene->clearPreset(presetIndex);
 }
 
+void ContainerWidget::clearPreset()
+{
+    if (m_scene)
+        m_scene->clearPreset();
+}
+
 void ContainerWidget::clearAllPreset()
 {
     if (m_scene)
@@ -208,6 +214,24 @@ void ContainerWidget::writeOsdImageCompleted(bool ok)
 {
     if (m_scene && m_scene->getWindowItemManger())
         m_scene->getWindowItemManger()->writeOsdImageCompleted(ok);
+}
+
+void ContainerWidget::writeOsdImageCompleted2_0(bool ok)
+{
+    if (m_scene)
+        m_scene->writeOsdImageCompleted2_0(ok);
+}
+
+void ContainerWidget::sendShapeInfoAfterSendPic()
+{
+    if (m_scene)
+        m_scene->sendShapeInfoAfterSendPic();
+}
+
+void ContainerWidget::refreshLogoBkgOsdSwitchStatus()
+{
+    if (m_scene)
+        m_scene->refreshLogoBkgOsdSwitchStatus();
 }
 
 void ContainerWidget::cancelSendOsdData(bool clear)

@@ -285,6 +285,9 @@ private:
     signed char m_activeTab = 0;
     ProgramPlugin *m_plugin = nullptr;
     Dialog_Processing *m_processDialog = nullptr;
+    // Grows each time an operation takes the shared processing dialog: a deadline of an
+    // earlier one must not hide what a later one shows.
+    quint64 m_processDialogTurn = 0;
     bool m_sendingOsd = false;
     int m_transferDataType = 0;
     StageDeskWidgetPrivate *d = nullptr;

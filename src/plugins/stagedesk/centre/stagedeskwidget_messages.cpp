@@ -212,8 +212,11 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
 
 void StageDeskWidget::slot_OnGlobalInfoOutChanged(bool, QList<StateModel::ST_ResultData> result)
 {
+    // The wait ends with the global record read after the reset (operation 0); a
+    // global-info write answering something else in the meantime does not end it.
+    constexpr int kRead = 0;
     for (const StateModel::ST_ResultData &entry : result) {
-        if (entry.dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO) {
+        if (entry.dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO && entry.operationType == kRead) {
             disconnect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
                        &StageDeskWidget::slot_OnGlobalInfoOutChanged);
             IConfigure::stopProcessDialog();

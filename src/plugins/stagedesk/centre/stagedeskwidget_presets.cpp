@@ -4,12 +4,14 @@
 #include "centertoolwidget.h"
 #include "centreselection.h"
 #include "containerwidget.h"
+#include "graphicsscene.h"
 #include "presetdialog.h"
 #include "programplugin.h"
 #include "busywait.h"
 #include "operationdialog.h"
 #include "sendwritemsgtocontroller.h"
 #include "takelevelslider.h"
+#include "windowitemmanager.h"
 
 #include <commandkeys.h>
 #include <custommegbox.h>
@@ -168,8 +170,16 @@ void StageDeskWidget::slot_clearEditingAreaData()
         QCoreApplication::translate("StageDeskTranslate", "Yes"), QCoreApplication::translate("StageDeskTranslate", "No"));
     if (answer != 1)
         return;
-    // Closing every window and OSD layer item of the canvas is the window manager's
-    // part of the canvas's editing-area clear.
+    // The devices drop what the canvas drops: every window and every OSD, logo and
+    // background layer is closed through the window manager, which writes the closes.
+    if (target->getScene()) {
+        if (WindowItemManager *windows = target->getScene()->getWindowItemManger()) {
+            windows->slot_closeAllWindow();
+            windows->slot_closeAllOsdItem(0);
+            windows->slot_closeAllOsdItem(3);
+            windows->slot_closeAllOsdItem(4);
+        }
+    }
     target->clearEditingArea();
     dialog->clearEditingAreaDataByBtn();
     qDebug() << "StageDeskWidget::slot_clearEditingAreaData end";
@@ -250,6 +260,7 @@ Dialog_Processing *StageDeskWidget::processingDialogCreated()
         m_processDialog = new Dialog_Processing(CentreSelection::mainWindow());
         m_processDialog->setAttribute(Qt::WA_ShowModal);
     }
+    ++m_processDialogTurn;
     return m_processDialog;
 }
 
@@ -307,8 +318,10 @@ void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_Result
                     m_pgm->updataInputResolution();
                 continue;
             case CommonType::SYSMDL_DATA_GLOBAL_INFO: {
-                // Every dialog an operation opened ends with its first answer.
-                OperationDialog::close();
+                // Every dialog an operation opened ends with its first answer; a wait the
+                // dialog shares (the WG41 screen reset) ends with its own read only.
+                if (OperationDialog::isOpen())
+                    OperationDialog::close();
                 if (!entry.success) {
                     IConfigure::stopProcessDialog();
                     hideProcessingDialog();
@@ -338,7 +351,8 @@ void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_Result
             }
             case CommonType::SYSMDL_DATA_PRESET:
                 // A copy's dialog ends with the copy's answer, either way.
-                OperationDialog::close();
+                if (OperationDialog::isOpen())
+                    OperationDialog::close();
                 if (!entry.success) {
                     reportFailedWrite(entry);
                     return;

@@ -303,12 +303,15 @@ void StageDeskWidget::switchTwoViewData(int kind)
         dialog->hide();
         return;
     }
-    // The devices' first answer hides it; without one the deadline does.
+    // The devices' first answer hides it; without one the deadline does, unless a later
+    // operation (a picture transfer with its progress and Cancel) has taken the dialog.
     QPointer<Dialog_Processing> guarded(dialog);
-    QTimer::singleShot(OperationDialog::kDefaultDeadlineMs * OperationDialog::deadlineScale(), this, [guarded] {
-        if (guarded)
-            guarded->hide();
-    });
+    const quint64 turn = m_processDialogTurn;
+    QTimer::singleShot(OperationDialog::kDefaultDeadlineMs * OperationDialog::deadlineScale(), this,
+                       [this, guarded, turn] {
+                           if (guarded && turn == m_processDialogTurn)
+                               guarded->hide();
+                       });
 }
 
 void StageDeskWidget::slot_takeSliderSendCmd(int position)

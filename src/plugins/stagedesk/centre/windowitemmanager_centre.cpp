@@ -89,7 +89,7 @@ void WindowItemManager::openTextPictureEditor()
         if (editor->window())
             editor->window()->setGeometry(place);
     }
-    // The factory goes with its window (a later editor closes it too).
+    // The factory goes with its window, which the next editor opened deletes.
     if (editor->window())
         connect(editor->window(), &QObject::destroyed, editor, &QObject::deleteLater);
     QRectF range;
