@@ -101,3 +101,63 @@ TEST(ThemeImageKeys, ABareKeyGivesThePicturePathOfTheTheme)
 }
 
 } // namespace
+
+namespace {
+
+// The panel's own versions of the dialog's status, capability and clearing operations.
+TEST_F(PresetPanel, ItsStatusAndClearingOperationsActOnItsOwnTiles)
+{
+    struct Case
+    {
+        const char *what;
+        double version;
+        bool oneTileMarked; // refreshPresetDataStatus(id, true) marks tile 3
+    };
+    const Case cases[] = {{"protocol 1.1", 1.1, true}, {"protocol 2.0 (the dialog ignores it too)", 2.0, false}};
+    int port = 10;
+    for (const Case &c : cases) {
+        const auto d = centreDevice(QStringLiteral("COM%1").arg(++port), kModel, c.version);
+        StateModel::DeviceBookModel::getInstance()->addDevice(d);
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, StateModel::DeviceControlData());
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(const_cast<StateModel::DeviceBaseInfo &>(d), 16);
+        select({d});
+        PresetFrame panel;
+        StateModel::DeviceBaseInfo device = d;
+        ASSERT_NE(panel.getPvwPresetData(device), nullptr) << c.what;
+        panel.initPresetFrame(1, device);
+        ASSERT_EQ(panel.tiles().size(), 16) << c.what;
+        panel.refreshPresetDataStatus(3, true);
+        EXPECT_EQ(panel.getPresetDataStat(3), c.oneTileMarked) << c.what;
+        EXPECT_FALSE(panel.getPresetDataStat(4)) << c.what;
+    }
+
+    // Clearing: the model and every tile, and no write; the work mode picks the PGM-edit rule.
+    const auto d = addDevice("COM2");
+    fillPreset(d, 2);
+    select({d});
+    PresetFrame panel;
+    StateModel::DeviceBaseInfo device = d;
+    panel.initPresetFrame(1, device);
+    panel.refreshPresetDataStatus(true);
+    sink.calls.clear();
+    panel.clearAllPresetData();
+    EXPECT_TRUE(panel.isAllPresetIsEmpty());
+    EXPECT_FALSE(StateModel::ScenesDataModel::getInstance()->getPresetIsHasData(CommonType::DEVICEMODEL_NORMAL,
+                                                                                 {d}, 2));
+    EXPECT_EQ(writeCount(), 0);
+    EXPECT_EQ(panel.getIsSupportPGMEdit(device), panel.isSupportSplittingPGMEdit(device)) << "take mode";
+    panel.initPresetFrame(0, device);
+    EXPECT_EQ(panel.getIsSupportPGMEdit(device), panel.isSupportPGMEdit(device)) << "splice mode";
+
+    // With data on the tiles, clearing without a question writes the clear of all presets.
+    panel.refreshPresetDataStatus(true);
+    sink.calls.clear();
+    panel.clearAllPresetDataNoCombox();
+    EXPECT_TRUE(panel.isAllPresetIsEmpty());
+    EXPECT_EQ(writes(), QStringList{"10/8"});
+    sink.calls.clear();
+    panel.clearAllPresetDataNoCombox(); // nothing left to clear
+    EXPECT_EQ(writeCount(), 0);
+}
+
+} // namespace

@@ -158,7 +158,7 @@ void PresetFrame::build(int workMode, StateModel::DeviceBaseInfo device, const Q
     const QList<StateModel::DeviceBaseInfo> selection = getCurrentDeviceInfo();
     if (!given && selection.isEmpty())
         return;
-    StateModel::ScenesDataModel::PresetMap *presets = presetDialog::getPvwPresetData(device);
+    StateModel::ScenesDataModel::PresetMap *presets = getPvwPresetData(device);
     if (!presets)
         return;
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
@@ -362,6 +362,20 @@ void PresetFrame::refreshPresetDataStatus(QList<int> ids, bool hasData)
     }
 }
 
+void PresetFrame::refreshPresetDataStatus(int id, bool hasData)
+{
+    // As the dialog: only devices before protocol 2.0 report one preset's data this way.
+    StateModel::DeviceBaseInfo device;
+    if (!CentreSelection::first(device) || !StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(device))
+        return;
+    for (PresetDataFrame *tile : qAsConst(m_tiles)) {
+        if (tile->getPresetId() == id) {
+            tile->setPresetDataStatus(hasData);
+            return;
+        }
+    }
+}
+
 void PresetFrame::refreshPresetDataStatus(bool hasData)
 {
     for (PresetDataFrame *tile : qAsConst(m_tiles))
@@ -400,6 +414,58 @@ bool PresetFrame::isPGMEditInSwitchMode(StateModel::DeviceBaseInfo &device)
     if (!book->isDeviceBY2(device) && !book->isDeviceYH3(device) && !book->isDeviceWG9(device))
         return false;
     return book->isSupportPGMEdit(device) && pgm;
+}
+
+bool PresetFrame::getIsSupportPGMEdit(StateModel::DeviceBaseInfo &device)
+{
+    if (m_workMode == 0)
+        return isSupportPGMEdit(device);
+    if (m_workMode == 1)
+        return isSupportSplittingPGMEdit(device);
+    return true;
+}
+
+bool PresetFrame::isSupportSplittingPGMEdit(StateModel::DeviceBaseInfo &device)
+{
+    return StateModel::DeviceBookModel::getInstance()->isSupportSplittingPGMEdit(device);
+}
+
+bool PresetFrame::isSupportPGMEdit(StateModel::DeviceBaseInfo &device)
+{
+    return StateModel::DeviceBookModel::getInstance()->isSupportPGMEdit(device);
+}
+
+StateModel::ScenesDataModel::PresetMap *PresetFrame::getPvwPresetData(StateModel::DeviceBaseInfo &device)
+{
+    return presetDialog::getPvwPresetData(device);
+}
+
+void PresetFrame::clearAllPresetData()
+{
+    const QList<StateModel::DeviceBaseInfo> devices = getCurrentDeviceInfo();
+    if (devices.isEmpty())
+        return;
+    StateModel::ScenesDataModel::getInstance()->clearAllPresetDataWithOutEditPreset(devices);
+    refreshPresetDataStatus(false);
+}
+
+void PresetFrame::clearAllPresetCloneInfo()
+{
+    const QList<StateModel::DeviceBaseInfo> devices = getCurrentDeviceInfo();
+    if (!devices.isEmpty())
+        StateModel::ScenesDataModel::getInstance()->clearAllPresetCloneInfo(devices);
+}
+
+void PresetFrame::clearAllPresetDataNoCombox()
+{
+    const QList<StateModel::DeviceBaseInfo> devices = getCurrentDeviceInfo();
+    if (getPresetsDataStat(getAllPresetIdList()) && !devices.isEmpty())
+        clearAllOf(devices);
+}
+
+void PresetFrame::clearPresetDataStatus()
+{
+    clearAllPresetData();
 }
 
 void PresetFrame::slot_presetSelectedChanged()

@@ -51,10 +51,19 @@ public:
     QString getPresetName(QList<int> ids) const;
     void setPresetDataIsEmpty(bool hasData) { m_editAreaHasData = hasData; }
     void changePresetSelected(PresetDataFrame *frame);
+    void refreshPresetDataStatus(int id, bool hasData);
     void refreshPresetDataStatus(QList<int> ids, bool hasData);
     void refreshPresetDataStatus(bool hasData);
     void refreshPresetLoadStatus(int id);
     bool isPGMEditInSwitchMode(StateModel::DeviceBaseInfo &device);
+    bool getIsSupportPGMEdit(StateModel::DeviceBaseInfo &device);
+    bool isSupportSplittingPGMEdit(StateModel::DeviceBaseInfo &device);
+    bool isSupportPGMEdit(StateModel::DeviceBaseInfo &device);
+    static StateModel::ScenesDataModel::PresetMap *getPvwPresetData(StateModel::DeviceBaseInfo &device);
+    void clearAllPresetData();
+    static void clearAllPresetCloneInfo();
+    void clearAllPresetDataNoCombox();
+    void clearPresetDataStatus();
 
     QList<PresetDataFrame *> tiles() const { return m_tiles; }
     QGridLayout *tileGrid() const { return m_tileGrid; }
