@@ -36,6 +36,7 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QPointer>
+#include <QTranslator>
 #include <QUndoStack>
 
 #include <functional>
@@ -1428,5 +1429,39 @@ TEST_F(LayerEditing, ACloneChangeRefusedForLackOfRoomTakesTheOldCloneOffTheDevic
     // A refusal with no clone before it has nothing to take off.
     sink.calls.clear();
     window->setCloneWindowType(0);
+    EXPECT_TRUE(sink.calls.isEmpty());
+}
+
+// Undoing a close on a spliced group whose device is full again refuses the window with a
+// box in the program's language (before: always the English text).
+TEST_F(LayerEditing, TheRefusalOfAnUndoneCloseOnAFullSplicedGroupIsTranslated)
+{
+    capabilities({{kGeneric, {{"WindowCount", "1"}}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo first = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    DeviceBaseInfo second = addDevice(QStringLiteral("COM2"), kGeneric, {input});
+    select({first, second});
+    GraphicsScene scene;
+    WindowItemManager *manager = scene.getWindowItemManger();
+    // The first device already shows its one window.
+    StateModel::StitchingWindow open;
+    open.setSwitch(true);
+    open.setWindowNum(0);
+    sceneOf(scene, first)->addStitchWindowInfo(open);
+    WindowModel::InputMap inputs{{first, input}, {second, input}};
+    auto *window = new WindowItem;
+    window->setModel(new WindowModel(inputs, StateModel::StitchingWindow(), QString(), 0,
+                                     StateModel::WindowImageQualityData()));
+    // The close step of that window, taken back by the operator's undo.
+    manager->undoStack()->push(new RemoveItemCommand(manager, window));
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(QStringLiteral("stagedesk_zh_CN"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&catalogue);
+    boxes().clear();
+    sink.calls.clear();
+    scene.undo(true);
+    QCoreApplication::removeTranslator(&catalogue);
+    EXPECT_EQ(boxes(), QStringList{QString::fromUtf8("当前窗口数已超过产品支持的最大窗口数！")});
+    EXPECT_TRUE(manager->getItemListByType(65539).empty()) << "the window stays off the canvas";
     EXPECT_TRUE(sink.calls.isEmpty());
 }
