@@ -963,6 +963,56 @@ TEST_F(ToolFlow, APresetSavedFromATileMenuIsLoadedBackOntoTheCanvasAndTheDevice)
 
 // A second program start against the same device: the start sync reads the device, whose
 // current scene holds the window the first run opened, and the canvas shows it again.
+// The operator clears the editing area with the tool bar's clear button and answers "Yes":
+// the device holds no window any more (before: the canvas went empty, the device kept it).
+TEST_F(CanvasFlow, ClearingTheEditingAreaLeavesTheDeviceWithoutWindows)
+{
+    REQUIRE_X_SERVER();
+    // The windows the device shows: the records of its window table that are switched on.
+    const auto windowsHeld = [this] {
+        const QByteArray table = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+        int open = 0;
+        for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i)
+            open += table.at(16 + 48 * i) == 1 ? 1 : 0;
+        return open;
+    };
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(windowsHeld(), 1) << "the device holds the window";
+    QPushButton *clear = centre->toolWidget()->clearButton();
+    ASSERT_NE(clear, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return clear->isVisible() && clear->isEnabled(); }, 5000));
+
+    // The question is answered "Yes" as the operator does; its text is kept.
+    QStringList asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&asked] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        for (QLabel *label : box->findChildren<QLabel *>())
+            asked << label->text();
+        for (QAbstractButton *button : box->findChildren<QAbstractButton *>())
+            if (button->text() == QStringLiteral("Yes") && button->isVisible()) {
+                button->click();
+                return;
+            }
+    });
+    answer.start(50);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    answer.stop();
+    EXPECT_TRUE(asked.contains(QStringLiteral("Whether to clear this preset?"))) << asked.join('|').toStdString();
+    EXPECT_TRUE(pvw()->getWindowItemManger()->getItemListByType(65539).empty()) << "the canvas is empty";
+    ASSERT_TRUE(waitUntil([&] { return windowsHeld() == 0; }, kReplyMs))
+        << "the device holds no window: "
+        << arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48)).toHex().toStdString();
+    EXPECT_FALSE(centre->toolWidget()->undoButton()->isEnabled()) << "nothing to undo";
+    shoot(QStringLiteral("editing-area-cleared"));
+    for (int i = 0; i < reports.count(); ++i)
+        EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
 TEST_F(CanvasFlow, ASecondStartShowsTheWindowsTheDeviceHolds)
 {
     REQUIRE_X_SERVER();
