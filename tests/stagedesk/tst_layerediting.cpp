@@ -1465,3 +1465,44 @@ TEST_F(LayerEditing, TheRefusalOfAnUndoneCloseOnAFullSplicedGroupIsTranslated)
     EXPECT_TRUE(manager->getItemListByType(65539).empty()) << "the window stays off the canvas";
     EXPECT_TRUE(sink.calls.isEmpty());
 }
+
+// A stored window that lies on no output when the canvas is rebuilt is left out and
+// taken off the devices; the windows already built keep their counts (before, its removal
+// took one off a window that stayed, and the item it had made was never freed).
+TEST_F(LayerEditing, AStoredWindowOffTheOutputsIsLeftOutOfTheRebuiltCanvasAndCountsNothing)
+{
+    capabilities({{kGeneric, {{"AnyPositionWindow", "false"}}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    giveOutputs(device, {QRect(0, 0, 1280, 720)});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    WindowItemManager *manager = scene.getWindowItemManger();
+    StateModel::StitchingWindow kept;
+    kept.setSwitch(true);
+    kept.setWindowNum(0);
+    kept.setInputSourceType(EInputSourceType(3));
+    kept.setInputSourceNo(1);
+    kept.setHardGroupNo(1);
+    kept.setLocation(QPoint(100, 100));
+    kept.setSize(QSize(400, 300));
+    StateModel::StitchingWindow off = kept;
+    off.setWindowNum(1);
+    off.setWindowPriority(1);
+    off.setLocation(QPoint(1500, 100));
+    off.setSize(QSize(300, 300));
+    StateModel::DeviceScenesData *stored = sceneOf(scene, device);
+    ASSERT_NE(stored, nullptr);
+    stored->setWindowsList({kept, off});
+    stored->setIsAvailable(true);
+    sink.calls.clear();
+
+    scene.refreshData();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(manager->getItemListByType(65539).size(), 1u);
+    EXPECT_EQ(manager->getWindowItemCount(device), 1) << "before: 0";
+    EXPECT_FALSE(storedWindow(scene, device, 1).getSwitch()) << "the devices drop it";
+    EXPECT_TRUE(writes().contains("(28, 0)"));
+}
