@@ -30,6 +30,7 @@
 #include <outputaudio.h>
 #include <outputinterfaceset.h>
 #include <outputresolutionframe.h>
+#include <outputresolutionmodel.h>
 #include <sliderwithspinwidget.h>
 #include <t3dsetting.h>
 #include <checkboxex.h>
@@ -1618,6 +1619,35 @@ TEST_F(BrandingUpload, ARefusedUploadIsReportedInRedAndNothingGoesWithoutARealAd
         }
         EXPECT_EQ(service->requests().size(), row.requests);
     }
+}
+
+// Output data the device pushed while the Output dialog is open.
+//   input                                   before                       now
+//   the device pushes a 50 Hz output        the dialog keeps its rate     the resolution page takes
+//   (pushed-data sync, data type 20)        (nothing called the model)    the device's size and rate
+TEST_F(SettingsPage, TheOpenOutputDialogTakesTheOutputTheDevicePushed)
+{
+    startWithTwo();
+    clickTool(page, QStringLiteral("Output"));
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    OutputResolutionModel *model = dialog->resolutionPage()->getOutputResolutionModel();
+    ASSERT_NE(model, nullptr);
+    QSignalSpy shown(model, &OutputResolutionModel::signal_setDefaultResolution);
+    StateModel::OutputMosaicInfo m;
+    data(a)->getOutputMosaicInfo(m);
+    StateModel::OutputPropertyData r = m.getOutputResolution();
+    r.setFramerate(5000);
+    m.setOutputResolution(r);
+    data(a)->setOutputMosaicInfo(m);
+    emit StateModel::ResultModel::getInstance()->signal_autoSyncModelData_Changed(CommonType::SYSMDL_DATA_OUTPUT, 0);
+    EXPECT_EQ(model->outputMosaicInfo.getOutputResolution().getFramerate(), 5000);
+    // With preset sizes listed, the page is also told the size and rate to show.
+    if (!model->presetScreenInfoList.isEmpty()) {
+        ASSERT_EQ(shown.count(), 1);
+        EXPECT_EQ(shown.at(0).at(2).toInt(), 5000);
+    }
+    EXPECT_EQ(world().fake.sentCount(), 0) << "taken, not written";
 }
 
 TEST_F(SettingsPage, TheOutputDialogsOkWritesAndReportsCancelWritesNothingAndBothFitASmallScreen)
