@@ -30,6 +30,7 @@
 #include <outputaudio.h>
 #include <outputinterfaceset.h>
 #include <outputresolutionframe.h>
+#include <teleprompterframe.h>
 #include <outputresolutionmodel.h>
 #include <sliderwithspinwidget.h>
 #include <t3dsetting.h>
@@ -693,6 +694,37 @@ TEST_F(SettingsPage, ThreeDIsCheckedAgainstTheLoadingCapacityOfTheDeviceFamily)
         EXPECT_EQ(stage->ofKind(5)[0].subType, 22);
         EXPECT_TRUE(stage->ofKind(5)[0].toStage.is3D);
     }
+}
+
+// AUX data the device pushed while the AUX frame (older scheme) is open.
+//   input                                   before                        now
+//   the device pushes AUX 1 = HDMI1         the frame keeps its choice    the frame shows HDMI1, nothing written
+TEST_F(SettingsPage, TheOpenAuxFrameTakesTheAuxTheDevicePushed)
+{
+    startWithTwo();
+    for (const DeviceBaseInfo &dev : {a, b})
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(const_cast<DeviceBaseInfo &>(dev), 1);
+    page->slot_OnBtnTeleprompter(false);
+    TeleprompterFrame *frame = page->teleprompter();
+    ASSERT_NE(frame, nullptr) << "the older AUX scheme";
+    ASSERT_TRUE(frame->isVisible());
+    ASSERT_FALSE(frame->combos().isEmpty());
+    const QString before = frame->combos().first()->currentText();
+    ASSERT_NE(before, QStringLiteral("HDMI1"));
+    world().fake.clearSent();
+    StateModel::TeleprompterInfo aux;
+    aux.setIInputSourceCode(17);
+    aux.setICardNo(0);
+    aux.setBIsSwitch(true);
+    aux.setIWindowNumber(1);
+    for (const DeviceBaseInfo &dev : {a, b})
+        StateModel::ScenesDataModel::getInstance()
+            ->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW)
+            ->setAuxInfoList({aux});
+    emit StateModel::ResultModel::getInstance()->signal_autoSyncModelData_Changed(CommonType::SYSMDL_DATA_PROMPTER, 0);
+    EXPECT_EQ(page->teleprompter(), frame) << "the same frame, filled again";
+    EXPECT_EQ(frame->combos().first()->currentText(), QStringLiteral("HDMI1"));
+    EXPECT_EQ(world().fake.sentCount(), 0);
 }
 
 TEST_F(SettingsPage, SyncAuxAndThePlayTable)
