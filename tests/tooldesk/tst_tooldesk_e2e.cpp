@@ -26,6 +26,8 @@
 #include <netparamter.h>
 #include <scriptedhttpserver.h>
 #include <systempages/diagnosticsmainframe.h>
+#include <ipaddredit.h>
+#include <systempages/frmipsettings.h>
 #include <systempages/frmtestscreen.h>
 #include <systempages/systembackup.h>
 #include <tooldeskinputwiget.h>
@@ -760,6 +762,36 @@ TEST_F(SettingsEndToEnd, TheOpenSelfTestDialogShowsTheTestValuesTheDeviceReports
     EXPECT_EQ(dialog->lightValue()->text(), QStringLiteral("2"));
     EXPECT_EQ(writesSince(*chain, before), 0) << "shown, not written back";
     shoot(dialog, "self-test-after-report");
+}
+
+// The open Network dialog takes the address the device reports.
+//   input                                          before                       now
+//   the device's address changes, its global       the dialog keeps the old     the dialog shows the new
+//   block is read again                            address                      address, nothing written
+TEST_F(SettingsEndToEnd, TheOpenNetworkDialogShowsTheAddressTheDeviceReports)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Network")), Qt::LeftButton);
+    FrmIpSettings *dialog = system->ipSettings();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    const QString shownBefore = dialog->ipEdit()->text();
+    ASSERT_NE(shownBefore, QStringLiteral("127.0.0.99"));
+
+    // The device takes another address (bytes 6, 8, 10 and 12 of its global block).
+    chain->writeMemory(RegisterSpace{0, 0, 0, 0}, 0x13000006, devemu::Bytes{127, 0, 0, 0, 0, 0, 99});
+    QSignalSpy results(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed);
+    const std::size_t before = chain->requests().size();
+    QMap<DeviceBaseInfo, CommonType::ST_CmdType> read{{device, CommandKeys::key(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommandKeys::All)}};
+    ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->read(read));
+    ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }, 30000));
+    EXPECT_EQ(dialog->ip(), QStringLiteral("127.0.0.99"));
+    EXPECT_EQ(dialog->ipEdit()->text(), QStringLiteral("127.0.0.99"));
+    EXPECT_EQ(writesSince(*chain, before), 0) << "shown, not written back";
+    shoot(dialog, "network-after-report");
 }
 
 namespace {

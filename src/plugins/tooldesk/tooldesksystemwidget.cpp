@@ -128,8 +128,7 @@ void TooldeskSystemWidget::initControls()
     connect(StateModel::ResultModel::getInstance(), QOverload<int, int>::of(&StateModel::ResultModel::signal_autoSyncModelData_Changed),
             this, [this](int dataType, int) {
                 if (dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO || dataType == CommonType::SYSMDL_DATA_NETWORK)
-                    showDeviceValues(dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO,
-                                     dataType == CommonType::SYSMDL_DATA_NETWORK);
+                    showDeviceValues(dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO, true);
             });
     reTranslateUI();
 }
@@ -232,7 +231,8 @@ void TooldeskSystemWidget::slot_OnDeviceResults(bool, QList<StateModel::st_Resul
         global = global || r.dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO;
         network = network || r.dataType == CommonType::SYSMDL_DATA_NETWORK;
     }
-    showDeviceValues(global, network);
+    // The global block carries the network settings too.
+    showDeviceValues(global, network || global);
 }
 
 void TooldeskSystemWidget::showDeviceValues(bool global, bool network)
