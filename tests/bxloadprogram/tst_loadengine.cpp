@@ -226,6 +226,42 @@ TEST_F(Engine, APackageThatDoesNotFitIsRefusedBeforeAnythingIsSent)
     EXPECT_TRUE(results.isEmpty());
 }
 
+// The package's ModuleID read in either base: before, only the hexadecimal reading
+// passed, so a package naming its model in decimal was refused (3) for its own device.
+TEST_F(Engine, AModuleIdPassesTheDevicesItNamesInHexadecimalOrDecimal)
+{
+    pkg.program("FPGA.bin", pattern(100, 1));
+    struct Case {
+        const char *moduleId;
+        int model;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"20", 0x20, true},      // hexadecimal reading
+        {"20", 20, true},        // decimal reading (refused before)
+        {"25092", 0x6204, true}, // decimal only
+        {"6204", 0x6204, true},
+        {"20", 21, false},
+        {"1A", 26, true},
+        {"1A", 1, false},
+        {"abc-", 0, true}, // no number in either base reads as 0
+        {"abc-", 5, false},
+    };
+    for (const Case &c : cases) {
+        QByteArray config(Config);
+        config.replace("ModuleID=\"6204\"", QByteArray("ModuleID=\"") + c.moduleId + "\"");
+        pkg.write("UpgradeConfig.xml", config);
+        LoadProgramAccessor engine(&fake);
+        watch(engine);
+        results.clear();
+        engine.setUpdataDevList({device(1, "COM3", c.model)});
+        const int started = engine.update(pkg.dir.path());
+        EXPECT_EQ(started, c.passes ? 4 : 3) << c.moduleId << " " << c.model;
+        if (started == 4)
+            EXPECT_TRUE(LumeoTest::waitUntil([&] { return !results.isEmpty(); }, 20000));
+    }
+}
+
 TEST_F(Engine, AFileThatCannotBeDecipheredFailsTheLoadAfterASpecialEnd)
 {
     pkg.write("UpgradeConfig.xml", Config);

@@ -1,5 +1,6 @@
 // Device rows and drawers: looks, questions, the order of signals, and a drawer that
 // is released while its drag is alive.
+#include <devicedrawer.h>
 #include <drawercontrol.h>
 #include <rootitem.h>
 #include <seconditem.h>
@@ -263,3 +264,69 @@ TEST(DeviceDrawer, ADrawerThatIsNotDraggedIsNeverMovedIntoAnother)
     EXPECT_FALSE(controllor.changeDrawerControl(nullptr, dragged, target));
     EXPECT_EQ(target->secondItemCount(), 0);
 }
+
+namespace {
+
+// A row whose question box is open while a finished sync rebuilds the tree: the tree's
+// clear releases the row inside the box's event loop, and the answer arrives after.
+TEST(DeviceDrawer, ARowFreedWhileItsQuestionIsOpenDoesNothingOnTheAnswer)
+{
+    struct Case {
+        const char *name;
+        DeviceTreeRootItemType root;
+        bool second;          // the button is on a member row
+        const char *property; // which button the operator presses
+    };
+    // Before: the handler went on with the freed row (AddressSanitizer: heap-use-after-free)
+    // and reported a delete for a row that no longer exists. Now: nothing follows the answer.
+    const Case cases[] = {
+        {"offline device's delete", DeviceRootItem, false, "isDelBtn"},
+        {"offline member's move-out", CombineRootItem, true, "isMoveoutBtn"},
+        {"member's remove", CombineRootItem, true, "isRemoveBtn"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget host;
+        host.resize(274, 400);
+        DeviceDrawer drawer(&host);
+        drawer.initControls();
+        TreeListFrame *frame = drawer.getDeviceDrawerFrame();
+        ASSERT_NE(frame, nullptr);
+        st_NodeInfoDevice root = device("Dev", false, {true, true});
+        root.iType = c.root;
+        if (c.second)
+            drawer.addRootItem(root, {device("Member", false, {true, true, true}), device("Other", false, {true, true, true})});
+        else
+            drawer.addRootItem(root);
+        host.show();
+        ASSERT_EQ(frame->drawerCount(), 1);
+        DrawerControl *d = frame->drawerAt(0);
+        QPointer<QWidget> row = c.second ? static_cast<QWidget *>(d->secondItemAt(0)) : d->rootItem();
+        ASSERT_TRUE(row);
+        int reported = 0;
+        QObject::connect(&drawer, &DeviceDrawer::signal_OnDeleteBtnClicked, [&] { ++reported; });
+        QObject::connect(&drawer, &DeviceDrawer::signal_OnRemoveBtnClicked, [&] { ++reported; });
+        QObject::connect(&drawer, &DeviceDrawer::signal_OnCurrentItemClicked, [&] { ++reported; });
+        hover(row, true);
+        QToolButton *button = buttonWith(row, c.property);
+        ASSERT_NE(button, nullptr);
+        bool cleared = false;
+        ModalAnswer answer(ModalAction{[&](QWidget *modal) {
+                                           if (!cleared) {
+                                               drawer.clearTree();
+                                               cleared = true;
+                                           }
+                                           if (row)
+                                               return false; // its deferred delete runs in this loop
+                                           return ModalAction::click(QStringLiteral("Yes")).act(modal);
+                                       },
+                                       QStringLiteral("sync clears the tree, then Yes")});
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(row.isNull());
+        EXPECT_EQ(reported, 0);
+        EXPECT_EQ(frame->drawerCount(), 0);
+    }
+}
+
+} // namespace

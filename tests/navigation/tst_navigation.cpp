@@ -696,6 +696,53 @@ TEST_F(Navigation, AnOfflineDeviceTakesItsInputRowsOffline)
         EXPECT_FALSE(row.isOnline);
 }
 
+// Devices going offline together: whether an offline single device offers its delete
+// button depends on whether any device is still online, read from the device records
+// (the rows are patched one after the other, after that answer).
+//   input                          before                                 now
+//   both of two go offline         the first patched showed delete (the   neither offers delete
+//                                  second row still read online)
+//   one of two goes offline        it offers delete                       it offers delete
+TEST(NavigationModel, AnOfflineDeviceOffersDeleteOnlyWhileAnotherDeviceIsOnline)
+{
+    struct Case {
+        const char *name;
+        bool bothOffline;
+        bool deleteOffered;
+    };
+    for (const Case &c : {Case{"both go offline", true, false}, Case{"one goes offline", false, true}}) {
+        SCOPED_TRACE(c.name);
+        resetModels();
+        StateModel::DeviceBookModel *registry = StateModel::DeviceBookModel::getInstance();
+        DeviceBaseInfo a = device(0x6204, "COM-A");
+        DeviceBaseInfo b = device(0x6204, "COM-B");
+        for (DeviceBaseInfo *d : {&a, &b}) {
+            d->setIsOnlineState(true);
+            registry->addDevice(*d);
+        }
+        NavigationFrameModel model;
+        QList<st_NodeInfoDevice> roots;
+        QList<QList<st_NodeInfoDevice>> children;
+        model.getDeviceDataInfo(roots, children);
+        ASSERT_EQ(roots.size(), 2);
+        QList<DeviceBaseInfo> online;
+        QList<DeviceBaseInfo> offline{a};
+        if (c.bothOffline)
+            offline.append(b);
+        const int changed = model.updateDeviceInfo(online, offline);
+        ASSERT_EQ(changed, offline.size());
+        for (int k = 0; k < changed; ++k) {
+            QList<int> path;
+            st_NodeInfoDevice node;
+            model.getOneDeviceInfo(k, path, node);
+            ASSERT_EQ(path.size(), 1);
+            EXPECT_FALSE(node.isOnline);
+            ASSERT_EQ(node.showOpBtn.size(), 2);
+            EXPECT_EQ(node.showOpBtn.at(1), c.deleteOffered) << node.strNodeName.join(' ').toStdString();
+        }
+    }
+}
+
 TEST(NavigationModel, GroupQueriesAnswerOnlyForRootsThatExist)
 {
     resetModels();

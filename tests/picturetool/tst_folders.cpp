@@ -1,3 +1,4 @@
+#include "bxtoolbutton.h"
 #include "osdexporttool.h"
 #include "toolchooser.h"
 
@@ -30,13 +31,15 @@ struct FolderChooser : PictureTool::ToolChooser
 
 struct FolderFixture : ::testing::Test
 {
-    FolderFixture()
+    FolderFixture() { reset(true); }
+    // A device with OSD layers, or one without.
+    void reset(bool osdLayers)
     {
         StateModelTest::resetModels({StateModelTest::Capability{
             "2.0", kModel, "W2170", 2,
             {{"OSDProperty",
               {{"osdMaxNum", "16"}, {"ImageMaxWidth", "8192"}, {"ImageMaxHeight", "8192"}, {"ImageMinWidth", "64"},
-               {"ImageMinHeight", "32"}, {"ImageMaxPixel", "8847360"}}},
+               {"ImageMinHeight", "32"}, {"ImageMaxPixel", "8847360"}, {"SuppotyOSD", osdLayers ? "true" : "false"}}},
              {"presetProperty", {{"IsSupportPresetImport", "true"}, {"IsSupportPresetExport", "true"}}}}}});
         device = StateModelTest::device(kModel, "COM1");
         device.setDeviceName("Hall");
@@ -116,6 +119,44 @@ TEST_F(FolderFixture, ExportedListsImportAsTheSamePagesWithoutTouchingTheDevice)
     EXPECT_EQ(titles(tool), (QStringList{"OSD1", "OSD3"}));
     EXPECT_EQ(data()->getOsdImageList().size(), before.size());
     EXPECT_EQ(data()->getOsdImageList().at(1).imageByteData(), before.at(1).imageByteData());
+}
+
+// Which pictures a folder holds follows the device, not the dialog.
+//   input                                   before                          now
+//   LOGO or TEXT dialog, Export             nothing (no side)               the device's OSD folder
+//   BKG dialog, device with OSD layers      the background folder           the OSD folder
+//   OSD dialog, device without OSD layers   the OSD folder                  the background folder
+TEST_F(FolderFixture, EveryKindOfDialogExchangesTheFolderOfTheDevicesPictures)
+{
+    struct Case {
+        PictureTool::OSD_TYPE kind;
+        bool osdLayers;
+        const char *folder;
+        const char *file;
+    };
+    const Case cases[] = {
+        {PictureTool::LOGO, true, "Hall_OSD", "1.osd"}, {PictureTool::TEXT, true, "Hall_OSD", "1.osd"},
+        {PictureTool::BKG, true, "Hall_OSD", "1.osd"},  {PictureTool::OSD, false, "Hall_BKG", "1.bkg"},
+        {PictureTool::LOGO, false, "Hall_BKG", "1.bkg"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " kind " + std::to_string(int(c.kind)));
+        reset(c.osdLayers);
+        data()->setOsdImageList({stored(0)});
+        data()->setBkgImageList({stored(0)});
+        OSDExportTool tool(c.kind, nullptr, false);
+        EXPECT_TRUE(tool.exportButton()->isVisibleTo(&tool));
+        EXPECT_TRUE(tool.importButton()->isVisibleTo(&tool));
+        QTemporaryDir target;
+        chooser.directory = target.path();
+        {
+            LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("OK"));
+            tool.slot_outputButten();
+            EXPECT_TRUE(answer.allAnswered());
+        }
+        EXPECT_EQ(QDir(target.filePath(QString::fromLatin1(c.folder))).entryList(QDir::Files),
+                  QStringList{QString::fromLatin1(c.file)});
+    }
 }
 
 TEST_F(FolderFixture, ImportRefusesForeignFoldersAndFilesThatLie)

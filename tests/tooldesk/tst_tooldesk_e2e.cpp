@@ -6,6 +6,7 @@
 #include "backend.h"
 #include "tooldeskfixture.h"
 
+#include <commandkeys.h>
 #include <comboboxex.h>
 #include <comboboxitem.h>
 #include <captureport.h>
@@ -25,6 +26,9 @@
 #include <netparamter.h>
 #include <scriptedhttpserver.h>
 #include <systempages/diagnosticsmainframe.h>
+#include <ipaddredit.h>
+#include <systempages/frmipsettings.h>
+#include <systempages/frmtestscreen.h>
 #include <systempages/systembackup.h>
 #include <tooldeskinputwiget.h>
 #include <cryptrc2.h>
@@ -76,6 +80,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QtEndian>
+#include <QTimer>
+#include <QContextMenuEvent>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMenu>
 #include <customtoolbutton.h>
 
 #include <gtest/gtest.h>
@@ -390,6 +400,17 @@ TEST_F(SettingsEndToEnd, AnImportedEdidComesBackInTheExportedFile)
     EXPECT_EQ(back.left(128).toHex(), edid.left(128).toHex()) << "the device returns the imported block";
 }
 
+namespace {
+std::size_t writesSince(const devemu::EmulatedDevice &chain, std::size_t from)
+{
+    std::size_t n = 0;
+    const auto requests = chain.requests();
+    for (std::size_t i = from; i < requests.size(); ++i)
+        n += !requests[i].registerData.empty();
+    return n;
+}
+} // namespace
+
 TEST_F(SettingsEndToEnd, PicturesAppliedFromTheOsdPageComeBackWithTheirCheckCodes)
 {
     Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
@@ -427,12 +448,9 @@ TEST_F(SettingsEndToEnd, PicturesAppliedFromTheOsdPageComeBackWithTheirCheckCode
     held.setImage(QImage());
     held.setBIsAvailable(false);
     control->setOsdImageList({held});
-    StateModel::__image_changed_info change;
-    change.kind = 3;
-    change.index = 0;
-    control->setChangeImageIdList({change});
+    control->setChangeImageIdList({});
     const std::size_t readsBefore = chain->requests().size();
-    osd->slot_readBackImageData(PictureTool::OSD, 1);
+    osd->slot_readBackImageData(PictureTool::OSD, 0);
     ASSERT_TRUE(waitUntil([&] { return chain->requests().size() > readsBefore && Tooldesk::ResultWaiter::liveCount() == 0; }, 120000));
     ASSERT_FALSE(control->getOsdImageList().isEmpty());
     const StateModel::ImageFileData back = control->getOsdImageList().first();
@@ -440,6 +458,131 @@ TEST_F(SettingsEndToEnd, PicturesAppliedFromTheOsdPageComeBackWithTheirCheckCode
     EXPECT_EQ(DeviceControllerImageFileOPer::pictureCheckCode(back.imageByteData()), code);
     EXPECT_EQ(back.checkCode(), code) << "the device's header carries the code that was sent";
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
+namespace {
+// The operator right-clicks a picture of the tool and picks `entry` from its menu.
+bool pickFromPictureMenu(PictureTool::OSDItem *item, const QString &entry)
+{
+    if (!item || !item->scene() || item->scene()->views().isEmpty())
+        return false;
+    QGraphicsView *view = item->scene()->views().first();
+    const QPoint at = view->mapFromScene(item->sceneBoundingRect().center());
+    bool picked = false;
+    QTimer poll;
+    poll.setInterval(10);
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (++ticks > 2000)
+                poll.stop();
+            return;
+        }
+        poll.stop();
+        for (QAction *action : menu->actions())
+            if (action->text() == entry) {
+                picked = true;
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+    });
+    poll.start();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &event);
+    poll.stop();
+    return picked;
+}
+
+// The export folder the operator picks.
+class FolderChooser : public PictureTool::ToolChooser
+{
+public:
+    explicit FolderChooser(QString folder) : m_folder(std::move(folder)) {}
+    QString existingDirectory(QWidget *, const QString &) override { return m_folder; }
+
+private:
+    QString m_folder;
+};
+} // namespace
+
+// Pictures the desktop knows only by their headers (as after the start's refresh), read
+// back from the tool's picture menu or fetched by an export.
+//   input                         before                                   now
+//   "Read Back" on picture 0      picture number taken as the read mode:   the picture's bytes, as the
+//                                 header only, no bytes                    device holds them
+//   "Read Back All"               every picture replaced by its header     every picture with its bytes
+//   Export                        read-back of headers only, then nothing  the folder file holds the
+//                                 written and nothing said                 device's bytes, "Export OSD success."
+TEST_F(SettingsEndToEnd, APictureKnownOnlyByItsHeaderIsReadBackWithTheBytesTheDeviceHolds)
+{
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    ASSERT_NE(osd, nullptr);
+    osd->initControls();
+    osd->updateControlsVisible();
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    // The device holds OSD picture 0, applied from the page.
+    QTest::mouseClick(osd->addButton(PictureTool::OSD), Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::OSD);
+    ASSERT_NE(tool, nullptr);
+    QImage picture(48, 40, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 60, 30));
+    tool->createPictureItem(picture);
+    QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 120000));
+    const auto stored = chain->storedFile(0, 0, 0);
+    ASSERT_TRUE(stored.has_value());
+    const QByteArray held = arrayOf(*stored).mid(256);
+    ASSERT_FALSE(held.isEmpty());
+
+    struct Case {
+        const char *entry;
+    };
+    for (const Case &c : {Case{"Read Back"}, Case{"Read Back All"}, Case{"Export"}}) {
+        SCOPED_TRACE(c.entry);
+        // The desktop as after a start: the device's headers, no bytes.
+        QList<DeviceBaseInfo> list{device};
+        SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+        ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+        QList<StateModel::ImageFileData> headers = control->getOsdImageList();
+        ASSERT_EQ(headers.size(), 1);
+        headers[0].setImageByteData(QByteArray());
+        headers[0].setImage(QImage());
+        control->setOsdImageList(headers);
+        control->setChangeImageIdList({});
+
+        QTest::mouseClick(osd->addButton(PictureTool::OSD), Qt::LeftButton);
+        tool = osd->dialog(PictureTool::OSD);
+        ASSERT_NE(tool, nullptr);
+        const QByteArray entry(c.entry);
+        QTemporaryDir folder;
+        if (entry == "Export") {
+            ASSERT_TRUE(tool->exportButton()->isVisible());
+            FolderChooser chooser(folder.path());
+            PictureTool::ToolChooser::setInstance(&chooser);
+            ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 60000);
+            QTest::mouseClick(tool->exportButton(), Qt::LeftButton);
+            ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 60000));
+            PictureTool::ToolChooser::setInstance(nullptr);
+            EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Export OSD success."))) << answer.texts(0).join('|').toStdString();
+            QFile file(QDir(folder.path()).filePath(device.getDeviceName() + QStringLiteral("_OSD/1.osd")));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll().mid(256), held);
+        } else {
+            ASSERT_EQ(tool->currentItems().size(), 1);
+            PictureTool::OSDItem *item = tool->currentItems().first();
+            EXPECT_FALSE(item->getHasImage());
+            ASSERT_TRUE(pickFromPictureMenu(item, QString::fromLatin1(c.entry)));
+            ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+            ASSERT_EQ(tool->currentItems().size(), 1);
+            EXPECT_TRUE(tool->currentItems().first()->getHasImage()) << "the page shows the picture read back";
+            shoot(tool, QStringLiteral("read-back-%1").arg(QString::fromLatin1(entry).replace(' ', '-')));
+        }
+        ASSERT_EQ(control->getOsdImageList().size(), 1);
+        EXPECT_EQ(control->getOsdImageList().first().imageByteData(), held);
+    }
 }
 
 namespace {
@@ -531,7 +674,21 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
     EXPECT_EQ(dialog->packagePath(), pkg.path());
     ASSERT_EQ(dialog->optionalItemBoxes().size(), 1);
 
-    // Update: the load runs through the real server and the dialog tells its end.
+    // Update: the load runs through the real server, its progress box shows the share of
+    // the file sent so far (before: nothing until the end), and the dialog tells its end.
+    QList<int> shown;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        Dialog_Processing *progress = system->upgradeProgress();
+        if (!progress || !progress->isVisible())
+            return;
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^Updating file 1/1 \\((\\d+)%\\)$")).match(progress->text());
+        if (m.hasMatch() && (shown.isEmpty() || shown.last() != m.captured(1).toInt()))
+            shown.append(m.captured(1).toInt());
+    });
+    watch.start();
     {
         ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 180000);
         QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
@@ -540,7 +697,12 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
         EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Update device successful！")))
             << answer.texts(0).join(' ').toStdString();
     }
+    watch.stop();
     EXPECT_FALSE(dialog->isUpdating());
+    EXPECT_GE(shown.size(), 2) << "the progress was shown while the file went out";
+    for (int i = 1; i < shown.size(); ++i)
+        EXPECT_GT(shown.at(i), shown.at(i - 1)) << "the share only rises";
+    EXPECT_FALSE(system->upgradeProgress() && system->upgradeProgress()->isVisible()) << "gone at the end";
 
     // The device's memory holds the plain program, in the register space the data writes named.
     devemu::RegisterSpace space;
@@ -554,6 +716,279 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
     ASSERT_TRUE(found) << "no data write reached the device";
     EXPECT_EQ(arrayOf(chain->readMemory(space, DataAddr, std::size_t(plain.size()))), plain);
     EXPECT_TRUE(QDir(pkg.path()).entryList({"*_dn"}, QDir::Files).isEmpty()) << "no deciphered copy left";
+}
+
+// The open Self-Test dialog takes the test values the device reports, without writing them back.
+//   input                                          before                 now
+//   another desktop sets the brightness to 2,      the dialog keeps 3     the dialog shows 2, nothing written
+//   the device's global block is read again
+TEST_F(SettingsEndToEnd, TheOpenSelfTestDialogShowsTheTestValuesTheDeviceReports)
+{
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    StateModel::GlobalInfo global;
+    control->getGlobalInfo(global);
+    global.setTestLight(3);
+    control->setGlobalInfo(global);
+    QTest::mouseClick(system->button(QStringLiteral("Self-Test")), Qt::LeftButton);
+    FrmTestScreen *dialog = system->testScreen();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->lightValue()->text(), QStringLiteral("3"));
+
+    // Another desktop sets the brightness to 2 on the device; this one still holds 3.
+    // What opening the dialog sent (its current choice) has landed first.
+    std::size_t seen = chain->requests().size();
+    QElapsedTimer quiet;
+    quiet.start();
+    waitUntil([&] {
+        if (chain->requests().size() != seen) {
+            seen = chain->requests().size();
+            quiet.restart();
+        }
+        return quiet.elapsed() > 400 && Tooldesk::ResultWaiter::liveCount() == 0;
+    }, 10000);
+    chain->writeMemory(RegisterSpace{0, 0, 0, 0}, 0x13000042, devemu::Bytes{2});
+    EXPECT_EQ(dialog->lightValue()->text(), QStringLiteral("3"));
+
+    // The device's global block is read again (as after it reported a change).
+    QSignalSpy results(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed);
+    const std::size_t before = chain->requests().size();
+    QMap<DeviceBaseInfo, CommonType::ST_CmdType> read{{device, CommandKeys::key(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommandKeys::All)}};
+    ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->read(read));
+    ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }, 30000));
+    EXPECT_EQ(dialog->lightValue()->text(), QStringLiteral("2"));
+    EXPECT_EQ(writesSince(*chain, before), 0) << "shown, not written back";
+    shoot(dialog, "self-test-after-report");
+}
+
+// The open Network dialog takes the address the device reports.
+//   input                                          before                       now
+//   the device's address changes, its global       the dialog keeps the old     the dialog shows the new
+//   block is read again                            address                      address, nothing written
+TEST_F(SettingsEndToEnd, TheOpenNetworkDialogShowsTheAddressTheDeviceReports)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Network")), Qt::LeftButton);
+    FrmIpSettings *dialog = system->ipSettings();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    const QString shownBefore = dialog->ipEdit()->text();
+    ASSERT_NE(shownBefore, QStringLiteral("127.0.0.99"));
+
+    // The device takes another address (bytes 6, 8, 10 and 12 of its global block).
+    chain->writeMemory(RegisterSpace{0, 0, 0, 0}, 0x13000006, devemu::Bytes{127, 0, 0, 0, 0, 0, 99});
+    QSignalSpy results(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed);
+    const std::size_t before = chain->requests().size();
+    QMap<DeviceBaseInfo, CommonType::ST_CmdType> read{{device, CommandKeys::key(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommandKeys::All)}};
+    ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->read(read));
+    ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }, 30000));
+    EXPECT_EQ(dialog->ip(), QStringLiteral("127.0.0.99"));
+    EXPECT_EQ(dialog->ipEdit()->text(), QStringLiteral("127.0.0.99"));
+    EXPECT_EQ(writesSince(*chain, before), 0) << "shown, not written back";
+    shoot(dialog, "network-after-report");
+}
+
+namespace {
+// The WF7L described as taking its firmware through its own web service.
+class WebServiceUpgradeEndToEnd : public SettingsEndToEnd
+{
+protected:
+    QString devicesFolder() override
+    {
+        EXPECT_TRUE(folder.isValid());
+        for (const QString &name : QDir(QStringLiteral(LUMEO_DEVICES_DIR)).entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+            QFile in(QDir(QStringLiteral(LUMEO_DEVICES_DIR)).filePath(name));
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+            QByteArray text = in.readAll();
+            if (name.startsWith(QLatin1String("WF7L")))
+                text.replace("SupportArmUpgrade=\"false\"", "SupportArmUpgrade=\"true\"");
+            QFile out(folder.filePath(name));
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text);
+        }
+        return folder.path();
+    }
+    // An image as the packaging tool writes it: its description, then the firmware.
+    static QByteArray image(int deviceId, int boardId)
+    {
+        const QByteArray json = QStringLiteral("[{\"deviceId\":%1,\"mainControl\":[{\"modelId\":%2,\"sections\":"
+                                               "[{\"code\":17},{\"code\":33}]}]}]")
+                                    .arg(deviceId)
+                                    .arg(boardId)
+                                    .toUtf8();
+        const QByteArray text = json.toBase64();
+        QByteArray bytes(4, '\0');
+        qToLittleEndian<qint32>(text.size(), bytes.data());
+        return bytes + text + pattern(3000, 5);
+    }
+    QTemporaryDir folder;
+};
+
+class ImageChooser : public FlashChooser
+{
+public:
+    explicit ImageChooser(QString file) : m_file(std::move(file)) {}
+    QString directory(QWidget *, const QString &) override { return QString(); }
+    QString openFileName(QWidget *, const QString &, const QString &) override { return m_file; }
+
+private:
+    QString m_file;
+};
+} // namespace
+
+// A device upgraded through its web service, from the System page's Upgrade.
+//   input                          before                                   now
+//   an image file picked           read as a package folder: "Invalid       its description is read; the
+//                                  upgrade package!", upload unreachable    device's model matches, items shown
+//   Update                         (never reached)                          the image and its command uploaded
+//   the device's progress          not asked for: success on the upload     polled; the box follows 30 %, 70 %;
+//                                                                           success once the device says so
+//   an image of another model      (never reached)                          "does not match the device!"
+TEST_F(WebServiceUpgradeEndToEnd, AnImageGoesToTheDevicesWebServiceAndTheUpgradeFollowsItsProgress)
+{
+    LumeoTest::ScriptedHttpServer web;
+    ASSERT_TRUE(web.listen());
+    HttpClientProxy::getinstance()->setDevicePort(web.port());
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    StateModel::NetParamter net;
+    control->getNetParamter(net);
+    net.setIP(QHostAddress(QStringLiteral("127.0.0.1")));
+    control->setNetParamter(net);
+    web.setAnswer("/uploadUpgrade", {200, QByteArray("ok")});
+    const auto report = [](int result, int rate) {
+        return QStringLiteral("[{\"deviceId\":1,\"result\":%1,\"mainControl\":[{\"slotId\":0,\"modelId\":7,\"sections\":"
+                              "[{\"code\":17,\"rate\":%2,\"result\":1000},{\"code\":33,\"rate\":%2,\"result\":1000}]}]}]")
+            .arg(result)
+            .arg(rate)
+            .toUtf8();
+    };
+    web.queueAnswer("/getUpgradeRate", {200, report(1000, 30)});
+    web.queueAnswer("/getUpgradeRate", {200, report(1000, 70)});
+    web.setAnswer("/getUpgradeRate", {200, report(0, 100)});
+
+    QTemporaryDir files;
+    const int model = int(chain->config().identity.modelId);
+    QFile other(files.filePath("other.img"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(image(model + 1, 7));
+    other.close();
+    QFile img(files.filePath("device.img"));
+    ASSERT_TRUE(img.open(QIODevice::WriteOnly));
+    const QByteArray imageBytes = image(model, 7);
+    img.write(imageBytes);
+    img.close();
+
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Upgrade")), Qt::LeftButton);
+    FrimWare_Upgrade *dialog = system->upgrade();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    ASSERT_TRUE(dialog->browseButton()->isEnabled());
+
+    {
+        ImageChooser chooser(other.fileName());
+        FlashChooser::setInstance(&chooser);
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 20000);
+        QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+        FlashChooser::setInstance(nullptr);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 20000));
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("The upgrade package does not match the device!")))
+            << answer.texts(0).join('|').toStdString();
+    }
+    ImageChooser chooser(img.fileName());
+    FlashChooser::setInstance(&chooser);
+    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+    FlashChooser::setInstance(nullptr);
+    EXPECT_EQ(dialog->packagePath(), img.fileName());
+    EXPECT_EQ(dialog->optionalItemBoxes().size(), 2) << "MCU and FPGA of the main board";
+
+    QList<int> shown;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        Dialog_Processing *progress = system->upgradeProgress();
+        if (!progress || !progress->isVisible())
+            return;
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Update progress:(\\d+)%$")).match(progress->text());
+        if (m.hasMatch() && (shown.isEmpty() || shown.last() != m.captured(1).toInt()))
+            shown.append(m.captured(1).toInt());
+    });
+    watch.start();
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 60000);
+        QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 60000));
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Update device successful！"))) << answer.texts(0).join('|').toStdString();
+    }
+    watch.stop();
+    EXPECT_TRUE(shown.contains(30) && shown.contains(70)) << shown.size();
+    EXPECT_FALSE(dialog->isUpdating());
+    // The device received the image and the command naming the main board's two sections.
+    const auto uploads = web.requestsTo("/uploadUpgrade");
+    ASSERT_EQ(uploads.size(), 1);
+    EXPECT_TRUE(uploads.first().body.contains(imageBytes));
+    const QByteArray body = uploads.first().body;
+    EXPECT_TRUE(body.contains("\"deviceId\": " + QByteArray::number(model))) << body.left(600).toStdString();
+    EXPECT_TRUE(body.contains("\"code\": 17") && body.contains("\"code\": 33"));
+    // Polling stopped with the end.
+    const int polls = web.requestsTo("/getUpgradeRate").size();
+    EXPECT_GE(polls, 3);
+    EXPECT_FALSE(waitUntil([&] { return web.requestsTo("/getUpgradeRate").size() > polls; }, 2500));
+    HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
+}
+
+namespace {
+// A link whose frames are shorter than a program chunk: the server splits each chunk.
+class ShortFrameEndToEnd : public SettingsEndToEnd
+{
+protected:
+    void configure(devemu::DeviceConfig &config) const override { config.identity.maxPacketLength = 256; }
+};
+} // namespace
+
+// Program chunks go out with the register self-increase off, as every step write: each
+// chunk names its own address, also over a link of short frames.
+//   input                                  before (self-increase on)   now (off)
+//   512-byte chunks over 256-byte frames   the plain program            the plain program, unchanged
+TEST_F(ShortFrameEndToEnd, AFirmwareLoadOverShortFramesLeavesTheWholeProgramInTheDevice)
+{
+    QTemporaryDir settingsDir, pkg;
+    const QByteArray plain = pattern(2048 + 100, 4);
+    ASSERT_TRUE(writePackage(settingsDir.path(), pkg.path(), chain->config().identity.modelId, plain));
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Upgrade")), Qt::LeftButton);
+    FrimWare_Upgrade *dialog = system->upgrade();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    PackageChooser chooser(pkg.path());
+    FlashChooser::setInstance(&chooser);
+    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+    FlashChooser::setInstance(nullptr);
+    ASSERT_EQ(dialog->packagePath(), pkg.path());
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 180000);
+        QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 180000));
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Update device successful！")))
+            << answer.texts(0).join(' ').toStdString();
+    }
+    devemu::RegisterSpace space;
+    bool found = false;
+    for (const auto &r : chain->requests())
+        if (r.head.address == DataAddr && !r.registerData.empty()) {
+            space = {r.head.destination, r.head.deviceType, r.head.port, r.head.card};
+            found = true;
+            break;
+        }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(arrayOf(chain->readMemory(space, DataAddr, std::size_t(plain.size()))), plain);
 }
 
 namespace {
@@ -871,17 +1306,6 @@ TEST_F(BookChainEndToEnd, TheUpgradeDialogReadsTheVersionsAgainAfterAReconnectAn
     EXPECT_GT(chain->requests().size(), before);
     shoot(dialog, "upgrade-after-reconnect");
 }
-
-namespace {
-std::size_t writesSince(const devemu::EmulatedDevice &chain, std::size_t from)
-{
-    std::size_t n = 0;
-    const auto requests = chain.requests();
-    for (std::size_t i = from; i < requests.size(); ++i)
-        n += !requests[i].registerData.empty();
-    return n;
-}
-} // namespace
 
 TEST_F(SettingsEndToEnd, AnInputChangeIsWrittenByApplyAndCancelClosesWithoutWritingMore)
 {
@@ -1686,28 +2110,47 @@ TEST_F(SettingsEndToEnd, AnInputPickedInTheBackgroundCaptureListIsCapturedIntoTh
     PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::BKG);
     ASSERT_NE(tool, nullptr);
     ASSERT_TRUE(tool->captureButton()->isVisibleTo(tool));
-    QTest::mouseClick(tool->captureButton(), Qt::LeftButton);
-    const QList<ComboboxItem *> rows = tool->captureSourceList()->findChildren<ComboboxItem *>();
-    ASSERT_FALSE(rows.isEmpty()) << "the inputs with a signal are offered";
-    shoot(tool, "capture-list");
-    const std::size_t before = chain->requests().size();
-    QTest::mouseClick(rows.first(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && writesSince(*chain, before) > 0; }, 30000));
-    // The device holds the captured picture as a background file.
-    bool captured = false;
-    for (const auto &r : chain->requests())
-        captured = captured || (r.head.address == devemu::CapturePort::kSaveRegister && r.registerData.size() >= 3);
-    ASSERT_TRUE(captured) << "the save-capture command reached the device";
-    const auto rq = chain->requests();
-    std::uint8_t number = 0, kind = 0;
-    for (std::size_t i = before; i < rq.size(); ++i)
-        if (rq[i].head.address == devemu::CapturePort::kSaveRegister && rq[i].registerData.size() >= 3) {
-            number = rq[i].registerData[1];
-            kind = rq[i].registerData[2];
-        }
-    EXPECT_EQ(kind, 4) << "a background picture";
-    const auto held = chain->storedFile(0, number, kind);
-    ASSERT_TRUE(held.has_value());
-    EXPECT_EQ(*held, devemu::CapturePort::capturedFile());
-    EXPECT_FALSE(osd->captureProgress() && osd->captureProgress()->isVisible());
+    // Two captures in a row.
+    //   input            before                                          now
+    //   first capture    stored by the device; its header never reached  stored; the header is in the
+    //                    the desktop (the controller kept waiting)       model and the page lists it
+    //   second capture   refused: "Capture failed, please recapture!"    stored and listed as the first
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    const QByteArray capturedBytes = arrayOf(devemu::CapturePort::capturedFile());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTest::mouseClick(tool->captureButton(), Qt::LeftButton);
+        const QList<ComboboxItem *> rows = tool->captureSourceList()->findChildren<ComboboxItem *>();
+        ASSERT_FALSE(rows.isEmpty()) << "the inputs with a signal are offered";
+        if (round == 0)
+            shoot(tool, "capture-list");
+        const std::size_t before = chain->requests().size();
+        ModalAnswer refused(ModalAction::click(QStringLiteral("Yes")), 5000);
+        QTest::mouseClick(rows.first(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && writesSince(*chain, before) > 0; }, 60000));
+        EXPECT_EQ(refused.answeredCount(), 0) << refused.texts(0).join('|').toStdString();
+        // The device holds the captured picture as a background file.
+        const auto rq = chain->requests();
+        bool saved = false;
+        std::uint8_t number = 0, kind = 0;
+        for (std::size_t i = before; i < rq.size(); ++i)
+            if (rq[i].head.address == devemu::CapturePort::kSaveRegister && rq[i].registerData.size() >= 3) {
+                saved = true;
+                number = rq[i].registerData[1];
+                kind = rq[i].registerData[2];
+            }
+        ASSERT_TRUE(saved) << "the save-capture command reached the device";
+        EXPECT_EQ(kind, 4) << "a background picture";
+        const auto held = chain->storedFile(0, number, kind);
+        ASSERT_TRUE(held.has_value());
+        EXPECT_EQ(*held, devemu::CapturePort::capturedFile());
+        // Its header reached the desktop: the model lists the picture with the device's length.
+        bool listed = false;
+        for (const StateModel::ImageFileData &file : control->getBkgImageList())
+            listed = listed || (file.imageIndex() == number && file.imageFileLength() == capturedBytes.size() - 256);
+        EXPECT_TRUE(listed);
+        EXPECT_FALSE(osd->captureProgress() && osd->captureProgress()->isVisible());
+    }
+    shoot(tool, "after-two-captures");
 }

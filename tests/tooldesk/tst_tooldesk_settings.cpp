@@ -30,6 +30,8 @@
 #include <outputaudio.h>
 #include <outputinterfaceset.h>
 #include <outputresolutionframe.h>
+#include <teleprompterframe.h>
+#include <outputresolutionmodel.h>
 #include <sliderwithspinwidget.h>
 #include <t3dsetting.h>
 #include <checkboxex.h>
@@ -692,6 +694,37 @@ TEST_F(SettingsPage, ThreeDIsCheckedAgainstTheLoadingCapacityOfTheDeviceFamily)
         EXPECT_EQ(stage->ofKind(5)[0].subType, 22);
         EXPECT_TRUE(stage->ofKind(5)[0].toStage.is3D);
     }
+}
+
+// AUX data the device pushed while the AUX frame (older scheme) is open.
+//   input                                   before                        now
+//   the device pushes AUX 1 = HDMI1         the frame keeps its choice    the frame shows HDMI1, nothing written
+TEST_F(SettingsPage, TheOpenAuxFrameTakesTheAuxTheDevicePushed)
+{
+    startWithTwo();
+    for (const DeviceBaseInfo &dev : {a, b})
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(const_cast<DeviceBaseInfo &>(dev), 1);
+    page->slot_OnBtnTeleprompter(false);
+    TeleprompterFrame *frame = page->teleprompter();
+    ASSERT_NE(frame, nullptr) << "the older AUX scheme";
+    ASSERT_TRUE(frame->isVisible());
+    ASSERT_FALSE(frame->combos().isEmpty());
+    const QString before = frame->combos().first()->currentText();
+    ASSERT_NE(before, QStringLiteral("HDMI1"));
+    world().fake.clearSent();
+    StateModel::TeleprompterInfo aux;
+    aux.setIInputSourceCode(17);
+    aux.setICardNo(0);
+    aux.setBIsSwitch(true);
+    aux.setIWindowNumber(1);
+    for (const DeviceBaseInfo &dev : {a, b})
+        StateModel::ScenesDataModel::getInstance()
+            ->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW)
+            ->setAuxInfoList({aux});
+    emit StateModel::ResultModel::getInstance()->signal_autoSyncModelData_Changed(CommonType::SYSMDL_DATA_PROMPTER, 0);
+    EXPECT_EQ(page->teleprompter(), frame) << "the same frame, filled again";
+    EXPECT_EQ(frame->combos().first()->currentText(), QStringLiteral("HDMI1"));
+    EXPECT_EQ(world().fake.sentCount(), 0);
 }
 
 TEST_F(SettingsPage, SyncAuxAndThePlayTable)
@@ -1618,6 +1651,35 @@ TEST_F(BrandingUpload, ARefusedUploadIsReportedInRedAndNothingGoesWithoutARealAd
         }
         EXPECT_EQ(service->requests().size(), row.requests);
     }
+}
+
+// Output data the device pushed while the Output dialog is open.
+//   input                                   before                       now
+//   the device pushes a 50 Hz output        the dialog keeps its rate     the resolution page takes
+//   (pushed-data sync, data type 20)        (nothing called the model)    the device's size and rate
+TEST_F(SettingsPage, TheOpenOutputDialogTakesTheOutputTheDevicePushed)
+{
+    startWithTwo();
+    clickTool(page, QStringLiteral("Output"));
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    OutputResolutionModel *model = dialog->resolutionPage()->getOutputResolutionModel();
+    ASSERT_NE(model, nullptr);
+    QSignalSpy shown(model, &OutputResolutionModel::signal_setDefaultResolution);
+    StateModel::OutputMosaicInfo m;
+    data(a)->getOutputMosaicInfo(m);
+    StateModel::OutputPropertyData r = m.getOutputResolution();
+    r.setFramerate(5000);
+    m.setOutputResolution(r);
+    data(a)->setOutputMosaicInfo(m);
+    emit StateModel::ResultModel::getInstance()->signal_autoSyncModelData_Changed(CommonType::SYSMDL_DATA_OUTPUT, 0);
+    EXPECT_EQ(model->outputMosaicInfo.getOutputResolution().getFramerate(), 5000);
+    // With preset sizes listed, the page is also told the size and rate to show.
+    if (!model->presetScreenInfoList.isEmpty()) {
+        ASSERT_EQ(shown.count(), 1);
+        EXPECT_EQ(shown.at(0).at(2).toInt(), 5000);
+    }
+    EXPECT_EQ(world().fake.sentCount(), 0) << "taken, not written";
 }
 
 TEST_F(SettingsPage, TheOutputDialogsOkWritesAndReportsCancelWritesNothingAndBothFitASmallScreen)

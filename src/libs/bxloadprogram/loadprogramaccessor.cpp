@@ -228,11 +228,17 @@ void LoadProgramAccessor::setUpdataDevList(const QList<load_DeviceBase> &devices
 
 bool LoadProgramAccessor::checkModelId() const
 {
+    // Packages give the model id in either base: a device matching either reading passes.
+    const QString text = m_dataPackage.m_moduleID.trimmed();
     bool ok = false;
-    const int id = m_dataPackage.m_moduleID.trimmed().toInt(&ok, 16);
-    const int modelId = ok ? id : 0;
+    int hex = text.toInt(&ok, 16);
+    if (!ok)
+        hex = 0;
+    int decimal = text.toInt(&ok, 10);
+    if (!ok)
+        decimal = 0;
     for (const load_DeviceBase &d : m_devList)
-        if (d.devModelID != modelId)
+        if (d.devModelID != hex && d.devModelID != decimal)
             return false;
     return true;
 }

@@ -494,8 +494,9 @@ void SendFileData_Command::UpdateStep(COMMANDCONFIG &config)
     }
     m_sendData = m_fileData.mid(int(m_sentLength), int(chunk));
     m_sentLength += chunk;
+    // Each chunk names its own address; like every step write, the package does not count it on.
     writeupdateSpecialPackToData(tag, m_cmdConfig.config.m_timeOut, m_cmdConfig.config.m_specialPackID, address,
-                                 m_sendData, !m_isFileAddrNoIncrease);
+                                 m_sendData);
     ST_DATAPROCESS process;
     process.fileCount = m_cmdConfig.fileCount;
     process.currentFileIndex = m_cmdConfig.m_selectFileIndex;

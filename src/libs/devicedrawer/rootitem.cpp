@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -269,8 +270,11 @@ void RootItem::slot_OnEditBtnClicked()
 
 void RootItem::slot_OnDeleteBtnClicked()
 {
+    // The box runs an event loop: a sync ending meanwhile may rebuild the tree and free this row.
+    const QPointer<RootItem> self(this);
     if (!m_bIsOnline
-        && CustomMegBox::questionMessageBox(getMainWindow(), tr("tips"), deleteQuestion(), tr("Yes"), tr("No")) == 0)
+        && (CustomMegBox::questionMessageBox(getMainWindow(), tr("tips"), deleteQuestion(), tr("Yes"), tr("No")) == 0
+            || !self))
         return;
     m_bSelected = true;
     setProperty("isRootItem", "press");

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 
 using namespace DeviceDrawerLooks;
@@ -153,11 +154,14 @@ void SecondItem::slot_OnEditBtnClicked()
 
 void SecondItem::slot_OnDeleteBtnClicked()
 {
+    // The box runs an event loop: a sync ending meanwhile may rebuild the tree and free this row.
+    const QPointer<SecondItem> self(this);
     if (!m_bIsOnline
-        && CustomMegBox::questionMessageBox(getMainWindow(), tr("Tips"),
-                                            tr("Do you want to remove this device from the current stitching?"),
-                                            tr("Yes"), tr("No"))
-            == 0)
+        && (CustomMegBox::questionMessageBox(getMainWindow(), tr("Tips"),
+                                             tr("Do you want to remove this device from the current stitching?"),
+                                             tr("Yes"), tr("No"))
+                == 0
+            || !self))
         return;
     setIsPressed(true);
     emit signal_OnItemClicked();
@@ -166,10 +170,12 @@ void SecondItem::slot_OnDeleteBtnClicked()
 
 void SecondItem::slot_OnRemoveBtnClicked()
 {
+    const QPointer<SecondItem> self(this);
     if (CustomMegBox::questionMessageBox(getMainWindow(), tr("Tips"),
                                          tr("Do you want to delete this offline device really?"), tr("Yes"),
                                          tr("No"))
-        == 0)
+            == 0
+        || !self)
         return;
     setIsPressed(true);
     emit signal_OnItemClicked();

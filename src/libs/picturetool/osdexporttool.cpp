@@ -318,10 +318,9 @@ void OSDExportTool::updateControlVisable()
     if (!firstSelected(device))
         return;
     auto *book = StateModel::DeviceBookModel::getInstance();
-    // Folders exist for OSD and background pictures only.
-    const bool hasFolders = m_toolType == OSD || m_toolType == BKG;
-    m_btnImport->setVisible(hasFolders && book->isSupportPresetImport(device));
-    m_btnExport->setVisible(hasFolders && book->isSupportPresetExport(device));
+    // Every kind of dialog exchanges the device's folder (OSD or background pictures).
+    m_btnImport->setVisible(book->isSupportPresetImport(device));
+    m_btnExport->setVisible(book->isSupportPresetExport(device));
 }
 
 void OSDExportTool::setSupportBkgCapture(bool on)

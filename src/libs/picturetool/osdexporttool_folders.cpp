@@ -35,18 +35,22 @@ bool firstSelected(StateModel::DeviceBaseInfo &device)
     return true;
 }
 
+// Folders hold the OSD pictures of a device with OSD layers, the background pictures of
+// any other, whatever kind of dialog exchanges them.
+bool backgroundSide(const StateModel::DeviceBaseInfo &device)
+{
+    return !StateModel::DeviceBookModel::getInstance()->isThisDevIsSuppotyOSD(device);
+}
+
 } // namespace
 
 void OSDExportTool::slot_outputButten()
 {
-    // Folders hold OSD or background pictures only; other kinds have no side.
-    if (m_toolType != OSD && m_toolType != BKG)
-        return;
-    const bool bkg = m_toolType == BKG;
     StateModel::DeviceBaseInfo device;
     if (!firstSelected(device))
         return;
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
+    const bool bkg = backgroundSide(device);
     StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
     if (!data) {
         qWarning() << "TooldeskSetWidget::slot_OnBtnPresetOut device is empty";
@@ -66,7 +70,8 @@ void OSDExportTool::slot_outputButten()
                    &OSDExportTool::slot_OnCompleteSendOSDToHw);
         connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
                 &OSDExportTool::slot_OnCompleteSendOSDToHw);
-        slot_readBackAllPicture();
+        // The pictures of the folder's side, whatever kind this dialog is.
+        emit signal_readBackAllImageData(bkg ? BKG : OSD);
         return;
     }
     m_exportReadBackAsked = false;
@@ -112,6 +117,10 @@ void OSDExportTool::slot_outputButten()
     if (written > 0)
         CustomMegBox::informationMessageBox(this, tr("Tips"),
                                             bkg ? tr("Export BKG success.") : tr("Export OSD success."), tr("OK"));
+    else if (!list.isEmpty())
+        // Pictures listed but none of their bytes to be had: not a silent success.
+        CustomMegBox::waringMessageBox(this, tr("Tips"),
+                                       bkg ? tr("BKG file export fail?") : tr("OSD file export fail?"), tr("OK"));
 }
 
 void OSDExportTool::slot_OnCompleteSendOSDToHw(bool isSuccessfull, QList<StateModel::st_ResultData> result)
@@ -142,7 +151,7 @@ VideoControlOSD *OSDExportTool::parseImportBkgPic(QString path)
     limits.listLimit = getListLimitCount();
     auto *book = StateModel::DeviceBookModel::getInstance();
     int maxH = 0, minH = 0, maxW = 0, minW = 0;
-    if (m_toolType == BKG) {
+    if (backgroundSide(device)) {
         book->getBkgImageMaxMinWidthHeight(device, maxH, minH, maxW, minW);
         limits.maxPixel = book->getBkgImageMaxPixel(device);
     } else {
@@ -206,17 +215,16 @@ bool OSDExportTool::releaseLocalOSDfile(const QString &path, QString &first, QSt
 
 void OSDExportTool::slot_inputButten()
 {
-    if (m_toolType != OSD && m_toolType != BKG)
-        return;
-    const bool bkg = m_toolType == BKG;
     StateModel::DeviceBaseInfo device;
     if (!firstSelected(device))
         return;
+    const bool bkg = backgroundSide(device);
     if (!StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
         qWarning() << "TooldeskSetWidget::slot_OnBtnPresetIn device is empty";
         return;
     }
-    if (bkg) {
+    {
+        // Any kind of dialog: a background picture in use on the program bus is not replaced.
         const int p = getPGMBkgUsedImageId();
         if (p != -1 && getPGMBkgUsedImageSource() != 2) {
             CustomMegBox::waringMessageBox(this, tr("Tip"), tr("The picture is in use, no replacement is allowed."),

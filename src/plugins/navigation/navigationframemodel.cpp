@@ -207,11 +207,19 @@ bool NavigationFrameModel::updateDeviceShowDelete()
 
 bool NavigationFrameModel::isHasOnlineDevices() const
 {
+    // The device records decide: a node's own flag is written only after this answer.
+    const auto online = [this](const st_NodeInfoDevice &node) {
+        const DeviceBaseInfo *record = deviceRecord(indexOfRecord(node.pUserToken));
+        return record && record->getIsOnlineState();
+    };
     for (int i = 0; i < m_listDeviceRoot.size(); ++i) {
-        if (m_listDeviceRoot.at(i).iType == DeviceRootItem && m_listDeviceRoot.at(i).isOnline)
+        const st_NodeInfoDevice &root = m_listDeviceRoot.at(i);
+        if (root.iType == DeviceRootItem && online(root))
             return true;
+        if (root.iType != CombineRootItem || i >= m_listDeviceChild.size())
+            continue;
         for (const st_NodeInfoDevice &child : m_listDeviceChild.at(i))
-            if (child.isOnline)
+            if (online(child))
                 return true;
     }
     return false;

@@ -417,9 +417,21 @@ void ToolDeskOSDWidget::slot_readBackImageData(int kind, int number)
     if (devices.isEmpty())
         return;
     const int type = dataTypeOfKind(kind);
+    // The picture controller reads what the change list names, with its bytes; an empty
+    // list reads every picture the device lists.
+    QList<StateModel::__image_changed_info> wanted;
+    if (number != int(CommandKeys::All)) {
+        StateModel::__image_changed_info change;
+        change.kind = 3;
+        change.index = number;
+        wanted.append(change);
+    }
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
-    for (const DeviceBaseInfo &device : devices)
-        map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), number});
+    for (const DeviceBaseInfo &device : devices) {
+        if (StateModel::DeviceControlData *control = DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+            control->setChangeImageIdList(wanted);
+        map.insert(device, CommandKeys::key(CommonType::em_SYSMDL_DATA_TYPE(type), CommandKeys::ImageFile::ReadBytes));
+    }
     const QString text = kind == BKG    ? tr("readback bkg image data, please wait...")
                          : kind == LOGO ? tr("readback logo image data, please wait...")
                          : kind == TEXT ? tr("readback text image data, please wait...")
@@ -456,6 +468,10 @@ void ToolDeskOSDWidget::updataImageListUI(CommonType::em_SYSMDL_DATA_TYPE type)
                           : type == CommonType::SYSMDL_DATA_LOGO_IMAGE_FILE ? m_pLogoDialog.data()
                           : int(type) == 43                                 ? m_pTextDialog.data()
                                                                             : m_pOSDDialog.data();
+    const int kind = type == CommonType::SYSMDL_DATA_BKG_IMAGE_FILE    ? BKG
+                     : type == CommonType::SYSMDL_DATA_LOGO_IMAGE_FILE ? LOGO
+                                                                       : OSD;
+    updateKind(kind, false);
     if (tool && !tool->isHidden())
         tool->updateImageListUI();
 }
@@ -485,10 +501,20 @@ void ToolDeskOSDWidget::slot_InputSignalCutCmdSend()
                                                     tr("Capture failed, please recapture!"), tr("Yes"));
                 return;
             }
-            // The captured picture is read again once the device answers after the capture.
+            // The device stores the frame before it answers again; only then may the
+            // controller read the captured picture's header (and free its capture).
             if (IConfigure::instance())
                 IConfigure::instance()->startReadModleId(IConfigure::WAIT_CAPTURE);
-            slot_UpdataUIInputSignalCutData(true, {});
+            const bool sent = ResultWaiter::around(
+                this,
+                [] {
+                    emit StateModel::ResultModel::getInstance()->signal_CaptureWaitOver();
+                    return true;
+                },
+                ResultWaiter::byDataType(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE, CommonType::SYSMDL_OPERATE_READ),
+                [this](bool, bool) { slot_UpdataUIInputSignalCutData(true, {}); });
+            if (!sent)
+                slot_UpdataUIInputSignalCutData(true, {});
         },
         [&] {
             if (!online)
@@ -508,6 +534,7 @@ void ToolDeskOSDWidget::slot_InputSignalCutCmdSend()
 
 void ToolDeskOSDWidget::slot_UpdataUIInputSignalCutData(bool, QList<StateModel::st_ResultData>)
 {
+    updateKind(BKG, false);
     if (m_pBKGDialog)
         m_pBKGDialog->initBKGImageListUI();
 }

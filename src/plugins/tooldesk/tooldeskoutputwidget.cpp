@@ -118,6 +118,12 @@ void TooldeskOutputWidget::setOutupRelustionValue(StateModel::OutputMosaicInfo &
     m_pResolution->adjustCustomWidthHeightRange();
 }
 
+void TooldeskOutputWidget::autoSyncOutputMosaic(StateModel::OutputMosaicInfo &mosaic)
+{
+    if (m_pResolutionModel)
+        m_pResolutionModel->autoOutputResolutionSyncModelData_Changed(mosaic);
+}
+
 void TooldeskOutputWidget::setOutPutTimingSettings(StateModel::OutputTimingData const &timing)
 {
     if (!m_pResolution)

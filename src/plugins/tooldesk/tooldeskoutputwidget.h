@@ -43,6 +43,8 @@ public:
     void setOutPutInterfaceData(QList<StateModel::EveryTimingData> &list);
     void setOutPutXMLInfo(InputSourceXMLInfo info);
     void setOutupRelustionValue(StateModel::OutputMosaicInfo &mosaic);
+    // A mosaic the device pushed: the resolution page takes its size and rate.
+    void autoSyncOutputMosaic(StateModel::OutputMosaicInfo &mosaic);
     void setOutPutTimingSettings(StateModel::OutputTimingData const &timing);
     void setWidthAOIRange(int min, int max);
     void setHeigthAOIRange(int min, int max);

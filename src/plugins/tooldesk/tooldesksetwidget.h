@@ -291,6 +291,8 @@ private:
     void changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
                       const std::function<bool(StateModel::InputInfo &)> &change);
     void applyOutputModel(int model);
+    // The AUX button's dialog; with true, only refills the open frame of the older scheme.
+    void showAuxDialog(bool refreshOpen);
     void initAuxSourceData(const QList<StateModel::InputPropertyData> &inputs);
     struct ChainStep
     {

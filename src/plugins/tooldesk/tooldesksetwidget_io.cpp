@@ -293,9 +293,19 @@ void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bo
 
 void TooldeskSetWidget::slot_autoSyncModelData_Changed(int dataType, int)
 {
-    // Data a device pushed: the open dialog follows it without losing its choices.
-    if (!m_pInputWidget
-        || (dataType != CommonType::SYSMDL_DATA_INPUT_RESOLUTION && dataType != CommonType::SYSMDL_DATA_INPUT_NAME))
+    // Data a device pushed: the open dialogs follow it without losing their choices.
+    const bool inputs = dataType == CommonType::SYSMDL_DATA_INPUT_RESOLUTION || dataType == CommonType::SYSMDL_DATA_INPUT_NAME;
+    if (inputs || dataType == CommonType::SYSMDL_DATA_PROMPTER)
+        showAuxDialog(true);
+    if (dataType == CommonType::SYSMDL_DATA_OUTPUT && m_pOutputWidget && !selectedDevices().isEmpty()) {
+        if (StateModel::DeviceControlData *data =
+                DeviceControlDataModel::getInstance()->findDeviceControlData(selectedDevices().first())) {
+            StateModel::OutputMosaicInfo mosaic;
+            data->getOutputMosaicInfo(mosaic);
+            m_pOutputWidget->autoSyncOutputMosaic(mosaic);
+        }
+    }
+    if (!m_pInputWidget || !inputs)
         return;
     QList<QString> names;
     QList<StateModel::ImageQualityAdjustment> adjustments;
@@ -472,8 +482,6 @@ void TooldeskSetWidget::slot_OnInputSourceChanged(bool, QList<StateModel::st_Res
     if (devices.isEmpty() || !m_pInputWidget)
         return;
     DeviceBaseInfo first = devices.first();
-    if (!DeviceBookModel::getInstance()->isSupportInputImageQuality(first))
-        return;
     // Input numbers, names and resolutions all change what the open dialog lists.
     const bool inputsChanged = std::any_of(results.cbegin(), results.cend(), [](const StateModel::st_ResultData &r) {
         return r.dataType == 8 || r.dataType == CommonType::SYSMDL_DATA_INPUT_NAME
@@ -481,8 +489,10 @@ void TooldeskSetWidget::slot_OnInputSourceChanged(bool, QList<StateModel::st_Res
     });
     if (!inputsChanged)
         return;
+    // Every device's resolution page follows its inputs; only the Quality tab needs the capability.
     m_pInputWidget->updateInputResolutionModelData();
-    initInputImageQualityData(m_pInputWidget, false);
+    if (DeviceBookModel::getInstance()->isSupportInputImageQuality(first))
+        initInputImageQualityData(m_pInputWidget, false);
 }
 
 namespace {

@@ -429,6 +429,14 @@ void TooldeskSetWidget::initAuxSourceData(const QList<StateModel::InputPropertyD
 
 void TooldeskSetWidget::slot_OnBtnTeleprompter(bool)
 {
+    showAuxDialog(false);
+}
+
+void TooldeskSetWidget::showAuxDialog(bool refreshOpen)
+{
+    // A refresh only re-fills the open frame of the older scheme with what the device pushed.
+    if (refreshOpen && !(m_pTeleprompter && m_pTeleprompter->isVisible()))
+        return;
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
@@ -478,8 +486,12 @@ void TooldeskSetWidget::slot_OnBtnTeleprompter(bool)
             }
         }
     }
-    delete m_pTeleprompter;
-    delete m_pAuxWidget;
+    if (refreshOpen && newScheme)
+        return;
+    if (!refreshOpen) {
+        delete m_pTeleprompter;
+        delete m_pAuxWidget;
+    }
     if (newScheme) {
         m_pAuxWidget = new auxWidget(auxList, TooldeskWidgetManager::getMainWindow(), tr("AUX"), count, m_followSceneFlags,
                                      m_followBlackFlags);
@@ -496,11 +508,13 @@ void TooldeskSetWidget::slot_OnBtnTeleprompter(bool)
                 &TooldeskSetWidget::slot_CompleteFollowScreenBlack);
         return;
     }
-    m_pTeleprompter = new TeleprompterFrame(TooldeskWidgetManager::getMainWindow(), tr("AUX"), count,
-                                            book->isSupportAuxEnabel(first));
-    m_pTeleprompter->show();
-    connect(m_pTeleprompter, &TeleprompterFrame::signal_OnTeleprompterValueToValue, this,
-            &TooldeskSetWidget::slot_CompleteTeleprompter);
+    if (!refreshOpen) {
+        m_pTeleprompter = new TeleprompterFrame(TooldeskWidgetManager::getMainWindow(), tr("AUX"), count,
+                                                book->isSupportAuxEnabel(first));
+        m_pTeleprompter->show();
+        connect(m_pTeleprompter, &TeleprompterFrame::signal_OnTeleprompterValueToValue, this,
+                &TooldeskSetWidget::slot_CompleteTeleprompter);
+    }
     QList<int> codes, cards;
     QList<bool> switches;
     QStringList names;

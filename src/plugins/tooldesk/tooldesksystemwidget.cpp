@@ -13,6 +13,7 @@
 #include <devicecontroldatamodel.h>
 #include <dispatch/maincontroller.h>
 #include <iconfigure.h>
+#include <resultmodel.h>
 #include <systempages/diagnosticsmainframe.h>
 #include <systempages/frmipsettings.h>
 #include <systempages/frmtestscreen.h>
@@ -121,6 +122,14 @@ void TooldeskSystemWidget::initControls()
     for (int i = 0; i < int(sizeof(Keys) / sizeof(Keys[0])); ++i)
         addButton(QString::fromLatin1(Keys[i]), StyleKeys[i], handlers[i]);
     row->addStretch();
+    connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+            &TooldeskSystemWidget::slot_OnDeviceResults);
+    // Values the device pushed reach the model without a read result.
+    connect(StateModel::ResultModel::getInstance(), QOverload<int, int>::of(&StateModel::ResultModel::signal_autoSyncModelData_Changed),
+            this, [this](int dataType, int) {
+                if (dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO || dataType == CommonType::SYSMDL_DATA_NETWORK)
+                    showDeviceValues(dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO, true);
+            });
     reTranslateUI();
 }
 
@@ -208,6 +217,54 @@ void TooldeskSystemWidget::slot_OnBtnSelfTest(bool)
     QMetaObject::invokeMethod(m_pTestScreen, "on_comboBox_testInfo_currentIndexChanged", Qt::DirectConnection,
                               Q_ARG(QString, QString()));
     m_pTestScreen->setVisbleWindow(true);
+}
+
+void TooldeskSystemWidget::slot_OnDeviceResults(bool, QList<StateModel::st_ResultData> results)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    bool global = false, network = false;
+    for (const StateModel::st_ResultData &r : qAsConst(results)) {
+        if (!r.success || r.operationType != CommonType::SYSMDL_OPERATE_READ || !(r.device == devices.first()))
+            continue;
+        global = global || r.dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO;
+        network = network || r.dataType == CommonType::SYSMDL_DATA_NETWORK;
+    }
+    // The global block carries the network settings too.
+    showDeviceValues(global, network || global);
+}
+
+void TooldeskSystemWidget::showDeviceValues(bool global, bool network)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!data)
+        return;
+    // Shown without being written back: the device already holds them.
+    if (global && m_pTestScreen && m_pTestScreen->isVisible()) {
+        StateModel::GlobalInfo info;
+        data->getGlobalInfo(info);
+        if (!DeviceBookModel::getInstance()->isProtocol1_1(devices.first())
+            && !DeviceBookModel::getInstance()->isProtocol1_0(devices.first())) {
+            m_pTestScreen->setDefaultLight(info.getTestLight(), false);
+            m_pTestScreen->setDefaultSpan(info.getTestSpace(), false);
+            m_pTestScreen->setDefaultSpeed(info.getTestSpeed(), false);
+        }
+        m_pTestScreen->setDefaultPattern(info.getTestModel().kind, info.getTestModel().number, false);
+    }
+    if (network && m_pIpSettings && m_pIpSettings->isVisible()) {
+        StateModel::NetParamter net;
+        data->getNetParamter(net);
+        if (net.getIP().toString() != m_pIpSettings->ip())
+            m_pIpSettings->setIp(net.getIP().toString());
+        if (net.getMask().toString() != m_pIpSettings->subnet())
+            m_pIpSettings->setSubnet(net.getMask().toString());
+        if (net.getGateway().toString() != m_pIpSettings->gateway())
+            m_pIpSettings->setGateway(net.getGateway().toString());
+    }
 }
 
 void TooldeskSystemWidget::slot_OnCurSelSelfTestItem(int mode, int testNo)

@@ -4,8 +4,11 @@
 #include "tooldesktablepageinterface.h"
 
 #include <commandkeys.h>
+#include <dialog_processing.h>
 #include <firmware_upgrade.h>
 #include <globalinfo.h>
+#include <nupdataconfig.h>
+#include <resultmodel.h>
 #include <systempages/diagnosticsmainframe.h>
 #include <systempages/frmipsettings.h>
 #include <systempages/frmtestscreen.h>
@@ -63,6 +66,8 @@ public:
     helpAbout *about() const { return m_pAbout; }
 
     FrimWare_Upgrade *upgrade() const { return m_pUpgrade; }
+    // The progress box of a running firmware load.
+    Dialog_Processing *upgradeProgress() const { return m_pUpgradeProgress; }
 
     // What the file choosers of backup, restore and logs answer while set (tests).
     static void setChosenPathForTests(const QString &path, bool set = true);
@@ -87,6 +92,8 @@ public slots:
     void slot_onTestSpeedChange(int value);
     void slot_LanguageChanged(QString code);
     void slot_setIPInfo(QStringList info, bool dhcp);
+    // Values the device reports while its dialog is open are shown there.
+    void slot_OnDeviceResults(bool, QList<StateModel::st_ResultData> results);
     void slot_setSaveIp(int type);
     void slot_OnDiagnosticButtonClicked(int type);
     void slot_backupDevice(QString linkPort);
@@ -103,6 +110,8 @@ public slots:
     void slot_upgradeUpdate(QString path, QStringList items);
     void slot_upgradeResult(bool ok);
     void slot_upgradeUploadFinished(int code);
+    void slot_upgradeRate(QByteArray body);
+    void slot_upgradeRateFailed(int code);
 
 signals:
     void signal_statusReported(QString text, QColor colour);
@@ -137,7 +146,13 @@ private:
     Bx::Load::NLoadprogram *newLoader();
     void onCascadeWritten(bool clear, bool ok);
     void endUpgrade(bool ok);
-    void uploadThroughWebService(const StateModel::DeviceBaseInfo &device, const QString &path);
+    void showUpgradeProgress(int file, int files, int percent);
+    // The open test-screen and network dialogs show the device's current values.
+    void showDeviceValues(bool global, bool network);
+    void uploadThroughWebService(const StateModel::DeviceBaseInfo &device, const QString &path, const QStringList &items);
+    void readWebServicePackage(const StateModel::DeviceBaseInfo &device, const QString &path);
+    void showWebServiceProgress(int percent);
+    void endWebServiceUpgrade(bool ok, const QString &text);
 
     TooldeskWidgetManager *m_manager = nullptr;
     QMap<QString, QPushButton *> m_buttons;
@@ -166,6 +181,10 @@ private:
     QString m_partialCascadeKey;
     bool m_loadRunning = false;
     bool m_loadResult = false;
+    QPointer<Dialog_Processing> m_pUpgradeProgress;
+    // A web-service upgrade: the package's main board and whether the device's run is followed.
+    StateModel::UpDataModel m_armPackage;
+    bool m_armUpgrading = false;
 };
 
 } // namespace Tooldesk

@@ -6,10 +6,13 @@
 #include "tooldeskwidgetmanager.h"
 
 #include <commandkeys.h>
+#include <nupdataconfig.h>
+#include <armupdataconfig.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
 #include <devicecontroldatamodel.h>
 #include <devicecontrolproxy.h>
+#include <dialog_processing.h>
 #include <dispatch/maincontroller.h>
 #include <firmware_upgrade.h>
 #include <httpclientproxy.h>
@@ -19,6 +22,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QVector>
 
 namespace Tooldesk {
@@ -151,6 +156,10 @@ void TooldeskSystemWidget::slot_upgradeReadPackage(QString path, QString)
     QStringList items;
     const QList<DeviceBaseInfo> devices = devicesOnPort(m_pUpgrade->getCurSelDevicePort());
     const DeviceBaseInfo first = devices.isEmpty() ? DeviceBaseInfo() : devices.first();
+    if (!devices.isEmpty() && DeviceBookModel::getInstance()->isSupportArmUpgrade(first)) {
+        readWebServicePackage(first, path);
+        return;
+    }
     Bx::Load::NLoadprogram *reader = packageReader();
     if (!devices.isEmpty())
         reader->setDeviceBoardType(DeviceControlDataModel::getInstance()->getDeviceBoardType(first));
@@ -159,12 +168,27 @@ void TooldeskSystemWidget::slot_upgradeReadPackage(QString path, QString)
                                        tr("OK"));
         return;
     }
-    if (!devices.isEmpty() && DeviceBookModel::getInstance()->isSupportArmUpgrade(first) && modelId != first.getDevModelID()) {
+    m_pUpgrade->setModelIdAndVersion(path, modelId, version, items);
+}
+
+void TooldeskSystemWidget::readWebServicePackage(const DeviceBaseInfo &device, const QString &path)
+{
+    // An image file: its own description names the device model and the main board's sections.
+    int mainModelId = -1, backPlaneModelId = -1, deviceId = 0;
+    StateModel::NUpdataConfig reader;
+    const QList<StateModel::UpDataModel> entries = reader.setArmUpdatePath(path, mainModelId, backPlaneModelId, deviceId);
+    if (entries.isEmpty()) {
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tip"), tr("Invalid upgrade package!"),
+                                       tr("OK"));
+        return;
+    }
+    if (deviceId != device.getDevModelID()) {
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tip"),
                                        tr("The upgrade package does not match the device!"), tr("OK"));
         return;
     }
-    m_pUpgrade->setModelIdAndVersion(path, modelId, version, items);
+    m_armPackage = entries.first();
+    m_pUpgrade->setModelIdAndVersion(path, deviceId, m_armPackage.version, m_armPackage.programLabels);
 }
 
 void TooldeskSystemWidget::slot_upgradeUpdate(QString path, QStringList items)
@@ -182,7 +206,7 @@ void TooldeskSystemWidget::slot_upgradeUpdate(QString path, QStringList items)
         return;
     }
     if (DeviceBookModel::getInstance()->isSupportArmUpgrade(devices.first())) {
-        uploadThroughWebService(devices.first(), path);
+        uploadThroughWebService(devices.first(), path, items);
         return;
     }
     QList<Bx::TZDEFINE::enum_ProgramType> types;
@@ -219,6 +243,9 @@ void TooldeskSystemWidget::slot_upgradeUpdate(QString path, QStringList items)
     Bx::Load::NLoadprogram *load = newLoader();
     load->setDeviceBoardType(DeviceControlDataModel::getInstance()->getDeviceBoardType(m_upgradeDevice));
     connect(load, &Bx::Load::NLoadprogram::signal_upDataResult, this, &TooldeskSystemWidget::slot_upgradeResult);
+    connect(load, &Bx::Load::NLoadprogram::signal_upDatePercent, this, [this](Bx::TZDEFINE::ST_DATAPROCESS process) {
+        showUpgradeProgress(process.currentFileIndex + 1, process.fileCount, int(process.percent));
+    });
     m_loadRunning = true;
     m_loadResult = false;
     if (partial) {
@@ -268,11 +295,31 @@ void TooldeskSystemWidget::slot_upgradeResult(bool ok)
     endUpgrade(ok);
 }
 
+void TooldeskSystemWidget::showUpgradeProgress(int file, int files, int percent)
+{
+    if (!m_pUpgrade || !m_loadRunning)
+        return;
+    if (!m_pUpgradeProgress) {
+        m_pUpgradeProgress = new Dialog_Processing(m_pUpgrade);
+        m_pUpgradeProgress->setObjectName(QStringLiteral("UpgradeProgress"));
+        m_pUpgradeProgress->setAttribute(Qt::WA_ShowModal);
+    }
+    m_pUpgradeProgress->setProcessValue(percent, tr("Updating file %1/%2").arg(file).arg(files), false);
+    if (m_pUpgradeProgress->isHidden()) {
+        m_pUpgradeProgress->show();
+        m_pUpgradeProgress->raise();
+    }
+}
+
 void TooldeskSystemWidget::endUpgrade(bool ok)
 {
     m_loadRunning = false;
     if (m_pLoader)
         m_pLoader->disconnect(this);
+    if (m_pUpgradeProgress) {
+        m_pUpgradeProgress->hide();
+        m_pUpgradeProgress->deleteLater();
+    }
     if (!m_pUpgrade)
         return;
     m_pUpgrade->notifyUpdateEnd(ok, ok ? tr("Update device successful！") : tr("Update device fail！"));
@@ -281,7 +328,8 @@ void TooldeskSystemWidget::endUpgrade(bool ok)
         slot_upgradeReadVersions(m_upgradeDevice.getLinkPortDescName());
 }
 
-void TooldeskSystemWidget::uploadThroughWebService(const DeviceBaseInfo &device, const QString &path)
+void TooldeskSystemWidget::uploadThroughWebService(const DeviceBaseInfo &device, const QString &path,
+                                                   const QStringList &items)
 {
     QString address;
     if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
@@ -290,31 +338,116 @@ void TooldeskSystemWidget::uploadThroughWebService(const DeviceBaseInfo &device,
         address = net.getIP().toString();
     }
     const QFileInfo file(path);
-    HttpClientProxy *client = HttpClientProxy::getinstance();
     if (address.isEmpty() || !file.isFile()) {
         m_pUpgrade->setUpgradeState(false);
         m_pUpgrade->notifyUpdateEnd(false, tr("Update device fail！"));
         return;
     }
-    connect(client, &HttpClientProxy::sig_replyUploadFinished, this, &TooldeskSystemWidget::slot_upgradeUploadFinished,
-            Qt::UniqueConnection);
-    client->setDeviceIp(address);
-    if (client->uploadFiletoDevice(file.absoluteFilePath(), file.fileName().toUtf8()) != 0) {
-        disconnect(client, &HttpClientProxy::sig_replyUploadFinished, this, &TooldeskSystemWidget::slot_upgradeUploadFinished);
-        m_pUpgrade->setUpgradeState(false);
-        m_pUpgrade->notifyUpdateEnd(false, tr("Update device fail！"));
+    // The command: which sections of the main board the device programs from the package.
+    StateModel::ArmUpdataConfig command;
+    command.deviceId = device.getDevModelID();
+    command.upgradeType = 1;
+    command.reboot = 1;
+    command.deleteUpgradeFile = 1;
+    StateModel::EachUpgradeModule main;
+    main.slotId = 0;
+    main.modelId = m_armPackage.modelId;
+    StateModel::NUpdataConfig labels;
+    for (const QString &item : items) {
+        StateModel::EachUpgradesSect section;
+        section.code = StateModel::ArmUpdataConfig::sectionCode(int(labels.getUpdataType(item)));
+        section.timeout = 60;
+        main.sections.append(section);
     }
+    command.mainControl.append(main);
+    const QByteArray config = QJsonDocument(command.serailize()).toJson(QJsonDocument::Indented);
+    SYSTEM_CONTROL::MainController *controller = SYSTEM_CONTROL::MainController::getInstance();
+    connect(controller, &SYSTEM_CONTROL::MainController::signal_replyUploadFinished, this,
+            &TooldeskSystemWidget::slot_upgradeUploadFinished, Qt::UniqueConnection);
+    m_armUpgrading = true;
+    controller->uploadHTTP(file.absoluteFilePath(), address, config);
 }
 
 void TooldeskSystemWidget::slot_upgradeUploadFinished(int code)
 {
-    disconnect(HttpClientProxy::getinstance(), &HttpClientProxy::sig_replyUploadFinished, this,
+    SYSTEM_CONTROL::MainController *controller = SYSTEM_CONTROL::MainController::getInstance();
+    disconnect(controller, &SYSTEM_CONTROL::MainController::signal_replyUploadFinished, this,
                &TooldeskSystemWidget::slot_upgradeUploadFinished);
+    if (!m_armUpgrading)
+        return;
+    if (code != 0) {
+        endWebServiceUpgrade(false, tr("Update device fail！"));
+        return;
+    }
+    // The file is on the device; the upgrade itself runs there, and its progress is asked for.
+    connect(controller, &SYSTEM_CONTROL::MainController::signal_replyUpdataSchedule, this,
+            &TooldeskSystemWidget::slot_upgradeRate, Qt::UniqueConnection);
+    connect(controller, &SYSTEM_CONTROL::MainController::signal_replyUpdataFinished, this,
+            &TooldeskSystemWidget::slot_upgradeRateFailed, Qt::UniqueConnection);
+    showWebServiceProgress(0);
+    controller->startGetUpgradeRate();
+}
+
+void TooldeskSystemWidget::slot_upgradeRate(QByteArray body)
+{
+    if (!m_armUpgrading)
+        return;
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isArray())
+        return; // not a report; the next poll may bring one
+    StateModel::ArmUpdataProgress report;
+    const int percent = report.unserailize(document.array());
+    showWebServiceProgress(percent);
+    if (report.result == 0) {
+        endWebServiceUpgrade(true, tr("Update device successful！"));
+    } else if (report.result == -1) {
+        const QString reason = percent == 253 ? tr("Update failed: The device and program versions do not match.")
+                               : percent == 254 ? tr("Update failed: The program package is incomplete.")
+                               : percent == 255 ? tr("Update failed: The device type and program package do not match.")
+                                                : tr("Update device fail！");
+        endWebServiceUpgrade(false, reason);
+    }
+}
+
+void TooldeskSystemWidget::slot_upgradeRateFailed(int)
+{
+    if (m_armUpgrading)
+        endWebServiceUpgrade(false, tr("Update device fail！"));
+}
+
+void TooldeskSystemWidget::showWebServiceProgress(int percent)
+{
+    if (!m_pUpgrade)
+        return;
+    if (!m_pUpgradeProgress) {
+        m_pUpgradeProgress = new Dialog_Processing(m_pUpgrade);
+        m_pUpgradeProgress->setObjectName(QStringLiteral("UpgradeProgress"));
+        m_pUpgradeProgress->setAttribute(Qt::WA_ShowModal);
+    }
+    m_pUpgradeProgress->setTextLabelValue(tr("Update progress:") + QString::number(percent) + QStringLiteral("%"), false);
+    if (m_pUpgradeProgress->isHidden()) {
+        m_pUpgradeProgress->show();
+        m_pUpgradeProgress->raise();
+    }
+}
+
+void TooldeskSystemWidget::endWebServiceUpgrade(bool ok, const QString &text)
+{
+    m_armUpgrading = false;
+    SYSTEM_CONTROL::MainController *controller = SYSTEM_CONTROL::MainController::getInstance();
+    controller->stopGetUpgradeRate();
+    disconnect(controller, &SYSTEM_CONTROL::MainController::signal_replyUpdataSchedule, this,
+               &TooldeskSystemWidget::slot_upgradeRate);
+    disconnect(controller, &SYSTEM_CONTROL::MainController::signal_replyUpdataFinished, this,
+               &TooldeskSystemWidget::slot_upgradeRateFailed);
+    if (m_pUpgradeProgress) {
+        m_pUpgradeProgress->hide();
+        m_pUpgradeProgress->deleteLater();
+    }
     if (!m_pUpgrade)
         return;
     m_pUpgrade->setUpgradeState(false);
-    const bool ok = code == 0;
-    m_pUpgrade->notifyUpdateEnd(ok, ok ? tr("Update device successful！") : tr("Update device fail！"));
+    m_pUpgrade->notifyUpdateEnd(ok, text);
 }
 
 } // namespace Tooldesk

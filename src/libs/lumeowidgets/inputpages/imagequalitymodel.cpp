@@ -195,8 +195,9 @@ bool ImageQualityModel::getIsSupportContrastRGB() const
     DeviceCapability *c = selectedCapability();
     if (!c)
         return false;
-    // The output description carries no contrast-per-channel switch.
-    return m_isInput && c->getInputProperty() && c->getInputProperty()->getIsSupportContrastRGB();
+    if (m_isInput)
+        return c->getInputProperty() && c->getInputProperty()->getIsSupportContrastRGB();
+    return c->getOutputProperty() && c->getOutputProperty()->getIsSupportContrastRGB();
 }
 
 bool ImageQualityModel::getIsSupportBrightRGB() const

@@ -358,8 +358,7 @@ bool InputResolutionModel::IsChageValue(bool isWidth, int width, int height, dou
         }
         return false;
     }
-    // The description names no fractional-rate switch for inputs: whole hertz levels.
-    TimingConstraint::setTimes(2);
+    TimingConstraint::setTimes(StateModel::DeviceBookModel::getInstance()->isSupportDecimalFrame(group.first()) ? 4 : 2);
     const int r = int(rate);
     const int wMax = TimingConstraint::_CVT_GetWidthMaxValue(bandwidth, height, r);
     const int wMin = TimingConstraint::_CVT_GetWidthMinValue(25000000, height, r);
