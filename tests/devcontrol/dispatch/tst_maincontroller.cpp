@@ -228,9 +228,9 @@ TEST_F(MainControllerTest, NestedRefreshIsRefusedAndHeldReadWaitsForItsStep)
     // The held read was not sent while its controller's step was out, and went after.
     EXPECT_EQ(globalReadsWhileHeld, 1);
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return sentTo(GlobalBlock) >= 2; }));
-    // The nested refusal reported a failure; the outer refresh reported once more.
-    ASSERT_EQ(ends.count(), 2);
-    EXPECT_FALSE(ends.at(0).at(0).toBool());
+    // Only the outer refresh reports its end (the refusal used to report a failure of
+    // its own first, which its callers took for the end of the running refresh).
+    ASSERT_EQ(ends.count(), 1);
     EXPECT_FALSE(StateModel::ResultModel::getInstance()->getIsRuning());
 }
 

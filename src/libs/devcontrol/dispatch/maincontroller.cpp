@@ -199,9 +199,9 @@ bool MainController::refreshDeviceData(QList<StateModel::DeviceBaseInfo> &device
     }
 
     if (results->getIsRuning()) {
-        // A refresh is under way (this call runs nested in it): refuse, leave its flags.
+        // A refresh is under way (this call runs nested in it): refuse, leave its flags
+        // and its end to it; an end reported here would be taken for the running one's.
         qDebug() << "MainControl::refreshDeviceData is Running";
-        results->on_notifyRefreshResult(false);
         return false;
     }
     if (groups.isEmpty()) {
