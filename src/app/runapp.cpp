@@ -12,6 +12,7 @@
 #include <pluginspec.h>
 #include <processutils.h>
 #include <qtsingleapplication.h>
+#include <systemconfigconst.h>
 
 #include <QApplication>
 #include <QDebug>
@@ -178,7 +179,7 @@ int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
 
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
     SYSTEM_CONTROL::MainController::getInstance();
-    book->loadXmlConfig(programDir + QStringLiteral("/Devices"));
+    book->loadXmlConfig(programDir + SYS_CONFIG_DEVICES_PATH);
     book->createVirtualDevice(language);
 
     QTranslator translator;

@@ -216,6 +216,8 @@ TEST(TextPictures, OneBitPackingLeastSignificantBitFirst)
     EXPECT_EQ(OCT::imageToByteArray(&image, nullptr, 1, device).toHex(), QByteArray("1100"));
 }
 
+// A width cut by a device limit to no whole step goes one step below the step under
+// it (before, it stopped at the step under it: 600 gave 512).
 TEST(TextPictures, WidthsAreWholeStepsWithinTheLimits)
 {
     struct Case
@@ -224,19 +226,23 @@ TEST(TextPictures, WidthsAreWholeStepsWithinTheLimits)
         int height;
         int maxPixels;
         int maxWidth;
+        int before;
         int width;
     };
     const Case cases[] = {
-        {700, 150, 8847360, 8192, 768},  // rounded up to a whole step
-        {768, 150, 8847360, 8192, 768},
-        {700, 150, 8847360, 600, 512},   // limited: down to a whole step
-        {700, 150, 8847360, 300, 256},   // never below one step
-        {0, 150, 8847360, 8192, 256},
-        {100000, 1080, 8847360, 8192, 8192},
-        {4000000000LL, 1080, 8847360, 100000, 8192}, // 64-bit estimate, pixel limit
+        {700, 150, 8847360, 8192, 768, 768}, // rounded up to a whole step
+        {768, 150, 8847360, 8192, 768, 768},
+        {700, 150, 8847360, 600, 512, 256},  // width limit 600
+        {700, 150, 8847360, 512, 512, 512},  // a limit on a whole step stays
+        {1000, 150, 150000, 8192, 768, 512}, // pixel limit: 150000 / 150 = 1000
+        {700, 150, 8847360, 300, 256, 256},  // never below one step
+        {0, 150, 8847360, 8192, 256, 256},
+        {100000, 1080, 8847360, 8192, 8192, 8192},
+        {4000000000LL, 1080, 8847360, 100000, 8192, 8192}, // 64-bit estimate, pixel limit
     };
     for (const Case &c : cases)
-        EXPECT_EQ(OCT::textPictureWidth(c.estimate, c.height, c.maxPixels, c.maxWidth), c.width) << c.estimate;
+        EXPECT_EQ(OCT::textPictureWidth(c.estimate, c.height, c.maxPixels, c.maxWidth), c.width)
+            << c.estimate << " limit " << c.maxWidth << " (was " << c.before << ")";
 }
 
 TEST(TextPictures, RenderedTextHasTheEstimatedWidthAndInk)

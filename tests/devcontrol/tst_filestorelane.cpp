@@ -33,6 +33,14 @@ public:
         token->m_index = file;
         runFileStoreChain(token, [this](TampInfo *t) { send(t, FileSelectRegister, QByteArray(1, char(t->m_index))); });
     }
+    // One chain for a group, as a broadcast upload makes it.
+    void storeGroup(const QList<DeviceBaseInfo> &group, char file)
+    {
+        TampInfo *token = createToken(group.first());
+        token->m_index = file;
+        runFileStoreChain(token, group,
+                          [this](TampInfo *t) { send(t, FileSelectRegister, QByteArray(1, char(t->m_index))); });
+    }
     int finished = 0;
 
 public slots:
@@ -108,6 +116,43 @@ TEST_P(FileStoreLaneTest, DevicesDoNotWaitForEachOther)
     EXPECT_EQ(pictures.finished, 0);
     fake.releaseHeld();
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return pictures.finished == 1; }));
+}
+
+// A chain over a group holds the lanes of all its devices. Before, it held only the
+// first device's lane, and a chain on another member of the group ran in its middle.
+TEST_P(FileStoreLaneTest, AGroupChainHoldsTheLanesOfAllItsDevices)
+{
+    const DeviceBaseInfo one = makeDevice("COM1", 1), two = makeDevice("COM1", 2), three = makeDevice("COM1", 3);
+    const struct
+    {
+        const char *what;
+        DeviceBaseInfo device;
+        char file;
+        bool waits; // before: false for both
+    } rows[] = {
+        {"a member of the group", two, 2, true},
+        {"a device outside the group", three, 3, false},
+    };
+    images.setFault(FileDataRegister, RegisterImageResponder::Fault::Held, 1);
+    pictures.storeGroup({one, two}, 1);
+    for (const auto &row : rows)
+        edids.store(row.device, row.file);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return edids.finished == 1; }));
+    QCoreApplication::processEvents();
+    const QByteArray held = writeOrder(images);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const QByteArray select = "S" + QByteArray(1, char('0' + row.file));
+        EXPECT_EQ(held.contains(select), !row.waits) << held.constData();
+    }
+    EXPECT_TRUE(FileStoreLane::instance()->isBusy(two));
+    fake.releaseHeld();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return pictures.finished == 1 && edids.finished == 2; }));
+    const QByteArray order = writeOrder(images);
+    EXPECT_GT(order.indexOf("S2"), order.indexOf("D1")) << order.constData();
+    for (const DeviceBaseInfo &device : {one, two, three})
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return !FileStoreLane::instance()->isBusy(device); }));
+    EXPECT_EQ(TampInfo::liveCount(), liveTokensBefore);
 }
 
 TEST_P(FileStoreLaneTest, AFailedChainStillFreesTheLane)

@@ -264,6 +264,23 @@ TEST_F(DevemuTcp, PushesReportsAndTakesAcknowledgements)
     EXPECT_EQ(device.acknowledgements().front(), ack);
 }
 
+TEST_F(DevemuTcp, APanelChangeIsStoredAndReportedAsTheDeviceDoes)
+{
+    // The take command register changed at the device.
+    EXPECT_EQ(device.pushRegisterChange(RegisterSpace{0, 0, 0, 0}, 0x1300002D, Bytes{1}), 1u);
+    const Bytes report = client->receive(21);
+    ASSERT_EQ(report.size(), 21u);
+    EXPECT_EQ(report[0], 0x55);
+    EXPECT_EQ(report[1], 0xAA);
+    EXPECT_EQ(report[5], 0xFE);   // to the server
+    EXPECT_EQ(report[10], 0x18);  // pushed, no acknowledgement wanted
+    EXPECT_EQ(frame::readLe32(report.data() + 12), 0x1300002Du);
+    EXPECT_EQ(frame::readLe16(report.data() + 16), 1);
+    EXPECT_EQ(report[18], 1);
+    EXPECT_TRUE(frame::checksumOk(report.data(), report.size()));
+    EXPECT_EQ(device.readMemory(RegisterSpace{0, 0, 0, 0}, 0x1300002D, 1), Bytes{1});
+}
+
 TEST_F(DevemuTcp, ResynchronisesAfterNoiseAndBadFrames)
 {
     // Noise, a request with a wrong checksum, a request split over two sends.

@@ -12,6 +12,7 @@
 #include <dispatch/maincontroller.h>
 #include <fakezelserverproxy.h>
 #include <globalinfo.h>
+#include <logcapture.h>
 #include <qtwait.h>
 #include <registerimageresponder.h>
 #include <resultmodel.h>
@@ -19,6 +20,9 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
 
 using LumeoCore::Internal::MainWindow;
 using LumeoTest::ImageKey;
@@ -227,4 +231,89 @@ TEST_F(Polling, AListOfVersionResultsStartsExactlyOneFullRefresh)
         }
     }
     EXPECT_EQ(versionLists, 1);
+}
+
+// A refresh asked while one runs (nested in its wait, as a version result list or a
+// second sync answer does). Before, the refusal reported a failed end at once: the
+// window took it for the running refresh's end, closed the progress, showed a failure
+// and, disconnected, never heard the real end. Now the running refresh alone reports,
+// and its end is shown once, when it comes.
+TEST_F(Polling, ARefreshAskedDuringARefreshLeavesTheFirstOneToShowItsEnd)
+{
+    auto *results = StateModel::ResultModel::getInstance();
+    QSignalSpy ends(results, &StateModel::ResultModel::signal_refreshAllDeviceCompleted);
+    logcapture::QtMessageCapture log;
+    auto shownEnds = [&] { return log.messages().filter(QStringLiteral("slot_syncDeviceDataCompleted sync data")).size(); };
+    struct
+    {
+        bool asked = false;
+        bool finished = true;
+        int ends = -1;
+        int shown = -1;
+    } duringRefresh;
+    QTimer nested;
+    nested.setInterval(0);
+    QObject::connect(&nested, &QTimer::timeout, [&] {
+        if (!results->getIsRuning())
+            return;
+        nested.stop();
+        duringRefresh.asked = true;
+        window->syncDevData();
+        duringRefresh.finished = window->isSyncFinished();
+        duringRefresh.ends = ends.count();
+        duringRefresh.shown = shownEnds();
+    });
+    nested.start();
+    window->syncDevData();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return ends.count() >= 1; }, 30000));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return window->isSyncFinished() && window->isChecking(); }));
+    ASSERT_TRUE(LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(duringRefresh.asked);
+    // input: a second refresh during the first | before: an end (false) at once, the sync
+    // marked finished and its failure shown mid-refresh | now: nothing until the real end
+    EXPECT_FALSE(duringRefresh.finished);
+    EXPECT_EQ(duringRefresh.ends, 0);
+    EXPECT_EQ(duringRefresh.shown, 0);
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_EQ(shownEnds(), 1);
+}
+
+// Polling stopped while a flag read is still out. Before, stopping only paused the
+// timer: the late read was still evaluated and its flags opened the sync question
+// though nobody polled any more. Now the timer is gone and the late read unheard.
+TEST_F(Polling, AFlagReadThatLandsAfterPollingStoppedAsksNothing)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(MainWindow &)> stop;
+    } rows[] = {
+        {"window made inactive", [](MainWindow &w) { w.inactiveMainWindow(); }},
+        {"paused for a long device operation", [](MainWindow &w) { w.stopCheckHWDAtaChangedTimer(); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        world().images.clearFaults();
+        QList<DeviceBaseInfo> all = devices;
+        StateModel::DeviceControlDataModel::getInstance()->clearDeviceChangedFlags(all);
+        flags(0, "01000001000000000000");
+        world().images.setFault(ImageKey{devices.at(0).getCommPortName(), 0, 0, 0}, FlagAddress,
+                                RegisterImageResponder::Fault::Held, 1);
+        // One tick, at a time of the test's choosing.
+        window->setCheckInterval(600000);
+        window->startCheckHWDataChanged();
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "slot_checkDeviceChange"));
+        ASSERT_TRUE(LumeoTest::waitUntil([] { return world().fake.heldCount() >= 1; }));
+        row.stop(*window);
+        EXPECT_FALSE(window->isChecking());
+        flags(0, "00000000000000000000");
+        world().fake.releaseHeld();
+        ASSERT_TRUE(LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }));
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_FALSE(window->hasSyncQuestion());
+        EXPECT_TRUE(questions().isEmpty());
+        EXPECT_FALSE(window->isChecking());
+    }
 }

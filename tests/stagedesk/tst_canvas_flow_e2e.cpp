@@ -12,6 +12,7 @@
 // device manager, from the list the server sends when it lets the device go.
 #include "backend.h"
 #include "devcontroltestsupport.h"
+#include "netnspair.h"
 #include "statemodelfixture.h"
 
 #include <modelprofile.h>
@@ -67,6 +68,7 @@
 #include <scenesdatamodel.h>
 #include <resultmodel.h>
 #include <stitchingwindow.h>
+#include <sync/syncdevdatathread.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,6 +90,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace e2e;
 using devemu::EmulatedDevice;
@@ -181,8 +185,14 @@ protected:
         }
         config.cascadeCount = 1;
         config.nakAbsentDevices = true;
-        chain = std::make_unique<EmulatedDevice>(config);
-        ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
+        if (onLan) {
+            ASSERT_NO_FATAL_FAILURE(startLanDevice(config));
+            if (IsSkipped())
+                return;
+        } else {
+            chain = std::make_unique<EmulatedDevice>(config);
+            ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0)));
+        }
         // In take mode, as the desktop is told below.
         chain->writeMemory(RegisterSpace{0, 0, 0, 0}, kWorkModeRegister, devemu::Bytes{1});
         key = deviceKey(chain->config().identity);
@@ -211,6 +221,16 @@ protected:
             ASSERT_NE(server, nullptr);
             client = Client::ofProgram(bundle.listenPort());
             deviceKeys = keys;
+        } else if (onLan) {
+            // Found by its answer to the server's broadcast; its reports come as datagrams.
+            ASSERT_EQ(startServerAndClient(bundle, keys, kDiscoveryMs, server, client,
+                                           {{QStringLiteral("LinkDeviceModeCFG/SupportLinkMode"), QStringLiteral("0")},
+                                            {QStringLiteral("LinkDeviceModeCFG/Poll_Port_InterVal"),
+                                             QStringLiteral("3000|5000|3000")},
+                                            {QStringLiteral("DeviceAutoReport/AutoReportAccepter"), QStringLiteral("true")},
+                                            {QStringLiteral("DeviceAutoReport/DeviceAutoReportPort"),
+                                             QString::number(kReportPort)}}),
+                      "");
         } else {
             ASSERT_EQ(startServerAndClient(bundle, keys, kDiscoveryMs, server, client), "");
         }
@@ -219,6 +239,43 @@ protected:
         SYSTEM_CONTROL::MainController::getInstance();
         ASSERT_NO_FATAL_FAILURE(startProgram());
     }
+    // The device on a LAN of its own: the device side of a network-namespace pair, where
+    // its links are started from a thread of that side and so stay there; the server and
+    // the program on the other side.
+    void startLanDevice(devemu::DeviceConfig config)
+    {
+        lan = std::make_unique<LumeoTest::NetnsPair>();
+        if (!lan->ok()) {
+            if (qEnvironmentVariableIsSet("CI"))
+                FAIL() << "network namespaces are required under CI: " << lan->error();
+            GTEST_SKIP() << "cannot make network namespaces here (" << lan->error() << ")";
+        }
+        bool started = false;
+        std::thread([&] {
+            if (!lan->enterDeviceSide())
+                return;
+            config.bindAddress = "0.0.0.0";
+            chain = std::make_unique<EmulatedDevice>(config);
+            started = chain->startDiscovery(EmulatedDevice::kDefaultDiscoveryPort)
+                      && chain->startTcp(EmulatedDevice::kDefaultTcpPort);
+        }).join();
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(lan->enterServerSide());
+    }
+    // A report the LAN device sends from its side to the server's report port.
+    bool sendFromDevice(const devemu::Bytes &report)
+    {
+        bool sent = false;
+        std::thread([&] {
+            if (!lan->enterDeviceSide())
+                return;
+            // No acknowledgement is wanted, so none is waited for.
+            chain->sendUdpReport(report, LumeoTest::NetnsPair::kServerIp, kReportPort, 0);
+            sent = true;
+        }).join();
+        return sent;
+    }
+
     // The desktop as a program start leaves it: the device registered with what the shell
     // knows of it, the scenes sized, the plug-ins built.
     void startProgram()
@@ -573,6 +630,9 @@ protected:
                    : 0;
     }
 
+    static constexpr quint16 kReportPort = 5300;
+    bool onLan = false; // the device on a LAN in network namespaces instead of a serial line
+    std::unique_ptr<LumeoTest::NetnsPair> lan;
     bool withTools = false; // the real tool plug-in instead of a quiet one
     bool withDeviceManager = false; // the program's own relay client, logged in by its device manager
     QStringList deviceKeys;
@@ -599,6 +659,13 @@ protected:
     std::unique_ptr<QWidget> page;
     StageDeskWidget *centre = nullptr;
     ::Navigation::NavigationFrame *tree = nullptr;
+};
+
+// The device on a LAN, sending its reports as datagrams to the server's report port.
+class LanCanvasFlow : public CanvasFlow
+{
+protected:
+    LanCanvasFlow() { onLan = true; }
 };
 
 // The program's own relay client, its device manager and a server that checks its devices.
@@ -746,6 +813,83 @@ TEST_F(CanvasFlow, TakeWritesTheTakeAndThePgmCanvasShowsThePreviewsWindows)
     shoot(QStringLiteral("taken"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+// Takes from the device's own panel, pushed by the device, after a take from the
+// program and twice the same: each brings what PVW shows onto PGM. Before, the desktop
+// had stored the take type of its own take; the pushed take equalled it, was dropped
+// as "no change" and never reached the take, so PGM stayed behind the device.
+TEST_F(LanCanvasFlow, TakesPushedByTheDeviceAfterTheProgramsTakeBringPvwOntoPgm)
+{
+    REQUIRE_X_SERVER();
+    constexpr quint32 kTakeRegister = 0x1300002D;
+    const RegisterSpace space{0, 0, 0, 0};
+    DevController::SyncDevDataThreadController sync;
+    sync.startSyncDevData();
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    ASSERT_NE(pgm, nullptr);
+    auto pgmWindowAt = [&]() -> QPoint {
+        const auto items = pgm->getWindowItemManger()->getItemListByType(65539);
+        auto *shown = items.size() == 1 ? dynamic_cast<WindowItem *>(items.front()) : nullptr;
+        return shown ? shown->pos().toPoint() : QPoint(-99999, -99999);
+    };
+
+    // The program's own take first.
+    QToolButton *take = centre->takeButton();
+    ASSERT_NE(take, nullptr);
+    QTest::mouseClick(take, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return pgmWindowAt() == window->pos().toPoint(); }, kReplyMs))
+        << "the program's take shows the window on PGM";
+    ASSERT_TRUE(waitUntil([&] { return take->isEnabled(); }, 10000));
+    // The device reports a take with the registers up to its take command (a report
+    // carries at least three bytes): genlock source, work mode and the take command as
+    // the device holds them after the program's take. Its panel repeats that take.
+    constexpr quint32 kReportedFrom = kTakeRegister - 2;
+    const devemu::Bytes takeReport = chain->readMemory(space, kReportedFrom, 3);
+
+    const struct
+    {
+        const char *what;
+        QPoint drag;
+    } rows[] = {
+        // Up and to the left, so the window stays on the output.
+        {"a panel take after the program's take", QPoint(-40, -20)},
+        {"the same panel take again", QPoint(-30, -30)},
+    };
+    QWidget *canvas = pvwCanvas();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        // The operator moves the PVW window: PVW and PGM now differ.
+        ASSERT_TRUE(waitUntil([&] { return take->isEnabled(); }, 10000)) << "the last take's lock is released";
+        const auto shown = pvw()->getWindowItemManger()->getItemListByType(65539);
+        ASSERT_EQ(shown.size(), 1u);
+        window = dynamic_cast<WindowItem *>(shown.front());
+        ASSERT_NE(window, nullptr);
+        const QPoint before = window->pos().toPoint();
+        const QPoint grip = onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2)));
+        QTest::mousePress(canvas, Qt::LeftButton, {}, grip);
+        for (int step = 1; step <= 4; ++step) {
+            QMouseEvent move(QEvent::MouseMove, grip + row.drag * step / 4, Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(canvas, &move);
+        }
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip + row.drag);
+        ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the move is written";
+        const QPoint target = window->pos().toPoint();
+        ASSERT_NE(target, before) << "the window followed the mouse";
+        ASSERT_NE(pgmWindowAt(), target);
+
+        // The device's panel takes: the device reports its take command register.
+        ASSERT_TRUE(sendFromDevice(chain->registerChange(space, kReportedFrom, takeReport)));
+        EXPECT_TRUE(waitUntil([&] { return pgmWindowAt() == target; }, kReplyMs))
+            << "PGM shows the window at " << pgmWindowAt().x() << "," << pgmWindowAt().y() << ", PVW at "
+            << target.x() << "," << target.y();
+    }
+    EXPECT_TRUE(waitUntil([&] { return take->isEnabled(); }, 10000)) << "the last take's lock is released";
+    shoot(QStringLiteral("panel-taken"));
+    sync.stopSyncDevData();
 }
 
 TEST_F(CloneFlow, ACloneMadeOnTheAdvancePageMovesAloneAndItsCloseButtonTakesItOffTheDevice)

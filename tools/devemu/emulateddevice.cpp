@@ -612,6 +612,26 @@ std::size_t EmulatedDevice::pushReport(const Bytes &frameBytes)
     return written;
 }
 
+std::size_t EmulatedDevice::pushRegisterChange(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
+{
+    return pushReport(registerChange(space, address, data));
+}
+
+Bytes EmulatedDevice::registerChange(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
+{
+    writeMemory(space, address, data);
+    frame::Report report;
+    report.source = space.destination;
+    report.destination = 0xFE;
+    report.deviceType = space.deviceType;
+    report.port = space.port;
+    report.card = space.card;
+    report.code = frame::kPushNoAck;
+    report.address = address;
+    report.data = data;
+    return frame::buildReport(report);
+}
+
 std::optional<Bytes> EmulatedDevice::sendUdpReport(const Bytes &frameBytes, const std::string &host,
                                                    std::uint16_t port, int ackTimeoutMs)
 {

@@ -143,6 +143,13 @@ public:
     // links took them. sendUdpReport sends one datagram from the bind address and,
     // with a timeout, waits that long for the acknowledgement datagram.
     std::size_t pushReport(const Bytes &frameBytes);
+    // A change made at the device itself (its front panel, a timer): the registers of
+    // `space` take `data` from `address` on, and the report the device announces them
+    // with is returned (from the space's destination, no acknowledgement wanted). A LAN
+    // device sends it as a datagram to the report port (sendUdpReport);
+    // pushRegisterChange writes it on every open link and returns how many took it.
+    Bytes registerChange(const RegisterSpace &space, std::uint32_t address, const Bytes &data);
+    std::size_t pushRegisterChange(const RegisterSpace &space, std::uint32_t address, const Bytes &data);
     std::optional<Bytes> sendUdpReport(const Bytes &frameBytes, const std::string &host = "127.0.0.1",
                                        std::uint16_t port = kDefaultReportPort, int ackTimeoutMs = 0);
 

@@ -2,6 +2,7 @@
 
 #include "lumeocommon.h"
 
+#include <crashlogline.h>
 #include <fileutils.h>
 #include <spdlogapplication.h>
 
@@ -267,10 +268,15 @@ void initSpdlogApp()
         logger->flush_on(spdlog::level::trace);
     }
     qInstallMessageHandler(messageHandler);
+    // The crash line cannot go through the logger (it locks and allocates): it is
+    // prepared now, in the form a critical message of the file sink has.
+    CrashDump::CrashLogLine::prepare(folder + QStringLiteral("Lumeo.log"), "ERROR", TZ::SpdlogBase::loggerName(),
+                                     "program crash !");
 }
 
 void shutdownLog()
 {
+    CrashDump::CrashLogLine::release();
     qInstallMessageHandler(nullptr);
     TZ::SpdlogApplication::instance()->shutdownLogger();
     spdlog::drop_all();
@@ -278,9 +284,11 @@ void shutdownLog()
 
 void crashCallback()
 {
-    // Runs inside the crash signal handler: nothing here may lock or allocate. The dump
-    // and its text file are already written; the log's own flush policy has kept
-    // everything up to the crash on disk.
+    // Runs inside the crash signal handler: nothing here may lock or allocate, so the
+    // logger's own shut-down (locks, frees) is left out. The log sink flushes every
+    // message, so all before the crash is on disk; the crash line is appended and
+    // synced through the descriptor opened at start.
+    CrashDump::CrashLogLine::writeAndClose();
 }
 
 } // namespace LumeoStartup

@@ -377,3 +377,9 @@ void DeviceControllerBase::runFileStoreChain(TampInfo *token, std::function<void
 {
     FileStoreLane::instance()->enqueue(token, this, std::move(start));
 }
+
+void DeviceControllerBase::runFileStoreChain(TampInfo *token, const QList<DeviceBaseInfo> &devices,
+                                             std::function<void(TampInfo *)> start)
+{
+    FileStoreLane::instance()->enqueue(token, devices, this, std::move(start));
+}

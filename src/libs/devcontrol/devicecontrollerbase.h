@@ -164,6 +164,9 @@ protected:
     // Runs a chain that uses the device's file store when the device's lane is free;
     // it ends when `token` is destroyed. See FileStoreLane.
     void runFileStoreChain(TampInfo *token, std::function<void(TampInfo *)> start);
+    // The same for a chain that reaches the file stores of all `devices` at once.
+    void runFileStoreChain(TampInfo *token, const QList<StateModel::DeviceBaseInfo> &devices,
+                           std::function<void(TampInfo *)> start);
 
     // Counts a device as answered without a result entry (for a reader whose result
     // names the device under a new identity, e.g. a re-keyed version).

@@ -273,7 +273,9 @@ void DeviceControllerImageFileOPer::writeDiscreteDeviceInfo(int subCmd)
         endChain(token, false, CommonType::SYSMDL_OPERATE_WRITE);
         return;
     }
-    runFileStoreChain(token, [this](TampInfo *t) { startUpload(t); });
+    // The broadcast selects and writes the file on every device of the group: it holds
+    // all their lanes, not only the first device's.
+    runFileStoreChain(token, group, [this](TampInfo *t) { startUpload(t); });
 }
 
 void DeviceControllerImageFileOPer::notifyResult(bool success, TampInfo *token)
@@ -827,17 +829,19 @@ void DeviceControllerImageFileOPer::slot_CaptureWaitOver()
 {
     disconnect(ResultModel::getInstance(), &ResultModel::signal_CaptureWaitOver, this,
                &DeviceControllerImageFileOPer::slot_CaptureWaitOver);
-    writeReadFileIndexInfoCapture();
-}
-
-void DeviceControllerImageFileOPer::writeReadFileIndexInfoCapture()
-{
     TampInfo *token = m_captureToken;
     if (!token) {
         emit ResultModel::getInstance()->signal_NoConnectFinish(false);
         return;
     }
     m_captureToken = nullptr;
+    // The saved frame is selected and its header read through the shared file store:
+    // in the device's lane, after any transfer that holds it.
+    runFileStoreChain(token, [this](TampInfo *t) { writeReadFileIndexInfoCapture(t); });
+}
+
+void DeviceControllerImageFileOPer::writeReadFileIndexInfoCapture(TampInfo *token)
+{
     // The wait may have outlived the operation that started it; the rest of the
     // capture belongs to whatever operation is current.
     token->m_generation = generation();

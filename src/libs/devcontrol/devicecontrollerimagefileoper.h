@@ -82,7 +82,7 @@ public:
     void writeTakeSignalCapture(TampInfo *token);
     void writeSaveCaptureCommand(TampInfo *token);
     void readCaptureImageControlData(TampInfo *token);
-    void writeReadFileIndexInfoCapture();
+    void writeReadFileIndexInfoCapture(TampInfo *token);
 
 private slots:
     void slot_CompletedWritedata(void *sender, PackageBase *e);

@@ -41,6 +41,8 @@ void DeviceControllerSceneData::report(TampInfo *token, PackageBase *e, bool suc
 {
     if (!success)
         m_isSuccess = false;
+    if (token)
+        chainEnded(token);
     on_appendResult(CommonType::SYSMDL_DATA_PRESET, success, operation, &token->m_devInfo, success ? nullptr : e,
                     notifyType());
     releaseRequest(token, e);

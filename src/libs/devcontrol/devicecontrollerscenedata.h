@@ -53,6 +53,8 @@ protected:
     virtual bool decodePreset(TampInfo *token, const QByteArray &reply, StateModel::DeviceScenesData *scene);
     // The read chain ended well: what was decoded is the device's now.
     virtual void chainSucceeded(TampInfo *) {}
+    // The chain ended, well or not (after chainSucceeded when it did).
+    virtual void chainEnded(TampInfo *) {}
 
     void report(TampInfo *token, PackageBase *e, bool success, CommonType::em_SYSMDL_OPERATE_TYPE operation);
 

@@ -81,6 +81,12 @@ void DeviceControllerSceneData_WG41::chainSucceeded(TampInfo *token)
     }
 }
 
+void DeviceControllerSceneData_WG41::chainEnded(TampInfo *token)
+{
+    // A failed chain leaves nothing decoded behind.
+    m_pending.remove(token->auxValue1);
+}
+
 bool DeviceControllerSceneData_WG41::analyticalData(QByteArray reply, StateModel::DeviceBaseInfo device,
                                                     StateModel::DeviceScenesData *scene, int &)
 {

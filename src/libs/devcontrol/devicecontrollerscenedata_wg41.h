@@ -27,6 +27,11 @@ protected:
     StateModel::DeviceScenesData *presetTarget(TampInfo *token, int preset) override;
     bool decodePreset(TampInfo *token, const QByteArray &reply, StateModel::DeviceScenesData *scene) override;
     void chainSucceeded(TampInfo *token) override;
+    void chainEnded(TampInfo *token) override;
+
+public:
+    // Read chains still decoding.
+    int pendingChainCount() const { return m_pending.size(); }
 
 private:
     // What one device's read chain has decoded so far.

@@ -4,8 +4,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 
@@ -41,7 +43,13 @@ public:
     // and the chain ends when the token is destroyed. A token destroyed while still
     // queued leaves the queue. Ownership of the token is not transferred.
     void enqueue(TampInfo *token, QObject *context, std::function<void(TampInfo *)> start);
+    // The same for a chain that uses the file stores of several devices at once (a
+    // broadcast to a group): it starts when all their lanes are free and holds them all
+    // until the token is destroyed. token->m_devInfo is one of them.
+    void enqueue(TampInfo *token, const QList<StateModel::DeviceBaseInfo> &devices, QObject *context,
+                 std::function<void(TampInfo *)> start);
 
+    // Ends the chain that holds the device's lane, and with it every lane it holds.
     void finish(const StateModel::DeviceBaseInfo &device);
 
     bool isBusy(const StateModel::DeviceBaseInfo &device) const;
@@ -54,21 +62,29 @@ private:
 
     struct Chain
     {
+        QStringList keys; // the lanes it needs
         QPointer<QObject> context;
         QPointer<TampInfo> token;
         bool tokenBound = false;
+        bool running = false;
         std::function<void()> start;
         std::function<void(TampInfo *)> startWithToken;
     };
     struct Lane
     {
-        bool busy = false;
-        QList<Chain> waiting;
+        quint64 holder = 0;       // the running chain, 0 when none
+        QList<quint64> waiting;   // in the order queued
     };
 
-    void add(const QString &key, Chain chain);
-    void startNext(const QString &key);
-    void run(const QString &key, Chain chain);
+    void add(Chain chain);
+    void postStart();
+    void startReady();
+    void release(quint64 id);
 
+    // Chains are queued in every lane they need at once, and a chain starts only at the
+    // head of all of them, so the lanes' orders agree and no two chains wait for each other.
     QHash<QString, Lane> m_lanes;
+    QMap<quint64, Chain> m_chains; // by id, oldest first
+    quint64 m_nextId = 1;
+    bool m_startPosted = false;
 };

@@ -371,9 +371,10 @@ int OrinCommonTransform::textPictureWidth(qint64 estimate, int height, int maxPi
         width = maxWidth;
         limited = true;
     }
-    // A limited width goes down to a whole step, never below one step.
+    // A limited width that is no whole step goes one step below the step under it, as
+    // the canvas's own text pictures do; a small limit never leaves zero width.
     if (limited && width % TextWidthStep != 0)
-        width = (width / TextWidthStep) * TextWidthStep;
+        width = (width / TextWidthStep) * TextWidthStep - TextWidthStep;
     return int(qMax<qint64>(width, TextWidthStep));
 }
 

@@ -6,6 +6,7 @@
 #include <devicebookmodel.h>
 #include <dispatch/maincontroller.h>
 #include <pluginmanager.h>
+#include <systemconfigconst.h>
 #include <systemconfigmodel.h>
 #include <systemstatusbarmsgmodel.h>
 
@@ -26,7 +27,7 @@ int LumeoMian::startup(int, char **)
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
     SYSTEM_CONTROL::MainController::getInstance();
-    book->loadXmlConfig(LumeoCommon::getApplicationPath() + QStringLiteral("/Devices") + QStringLiteral("/Lumeo"));
+    book->loadXmlConfig(LumeoCommon::getApplicationPath() + SYS_CONFIG_DEVICES_PATH + QStringLiteral("/Lumeo"));
     book->createVirtualDevice(QString());
     book->initServerNoConnected();
 

@@ -526,8 +526,16 @@ void MainWindow::startCheckHWDataChanged()
 
 void MainWindow::stopCheckHWDAtaChangedTimer()
 {
-    if (m_checkTimer)
+    if (m_checkTimer) {
         m_checkTimer->stop();
+        disconnect(m_checkTimer, &QTimer::timeout, this, &MainWindow::slot_checkDeviceChange);
+        // Later, not now: this may run inside a slot that the timer's tick started.
+        m_checkTimer->deleteLater();
+        m_checkTimer = nullptr;
+    }
+    // A flag read still in flight lands unheard.
+    disconnect(this, &MainWindow::signal_readDeviceDataChangedFlagCompleted, this,
+               &MainWindow::slot_readDeviceDataChangedFlagCompleted);
 }
 
 void MainWindow::slot_checkDeviceChange()
@@ -547,6 +555,9 @@ void MainWindow::slot_checkDeviceChange()
 
 void MainWindow::slot_readDeviceDataChangedFlagCompleted()
 {
+    // An evaluation queued before polling stopped is dropped with the late reads.
+    if (!m_checkTimer)
+        return;
     DeviceList all = book()->getAllDeviceBaseList();
     if (all.isEmpty())
         return;
@@ -700,8 +711,9 @@ void MainWindow::slot_syncDeviceData(QList<StateModel::DeviceBaseInfo> deviceLis
     const int completions = m_syncCompletions;
     if (ShellControl::instance()->refreshDeviceData(deviceList))
         return;
-    // A refresh that failed has already reported its end; it was not refused.
-    if (m_syncCompletions != completions)
+    // A refresh that failed has already reported its end. One refused because another
+    // is running (this call is nested in it) leaves that one to report its own end.
+    if (m_syncCompletions != completions || results->getIsRuning())
         return;
     m_refreshDeviceTree = true;
     m_syncFinished = true;

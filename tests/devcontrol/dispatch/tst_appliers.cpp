@@ -449,38 +449,63 @@ TEST_F(AppliersTest, AuxWindowsInsertInOrderOnlyFromCompleteRecords)
     EXPECT_EQ(notices(), (QList<QPair<int, int>>{{47, 0}}));
 }
 
-TEST_F(AppliersTest, GlobalBlockAnnouncesEachChangedFieldOnce)
+// Each pushed global block applies every delivered field and announces once, with the
+// code of the last field applied. Before, a field equal to the stored value was
+// dropped and each changed field had a notice of its own: a take from the device's
+// panel after the desktop stored the same take type never reached the take handler.
+TEST_F(AppliersTest, GlobalBlockAppliesEveryDeliveredFieldAndAnnouncesTheLastCode)
 {
+    struct Case
+    {
+        const char *name;
+        Pushed block;
+        QList<QPair<int, int>> before; // what the old applier announced
+        QList<QPair<int, int>> now;
+    };
+    // The desktop's own TAKE stored take type 1 before these blocks arrive.
+    StateModel::GlobalInfo stored;
+    controlOf(device)->getGlobalInfo(stored);
+    stored.setTakeCmdType(TakeCmdType(1));
+    controlOf(device)->setGlobalInfo(stored);
+    const Case cases[] = {
+        {"take of the stored type", Pushed(150).u8(45, 1), {}, {{10, 4}}},
+        {"the same take again", Pushed(150).u8(45, 1), {}, {{10, 4}}},
+        {"channel effect and take level", Pushed(150).u8(1, 3).u8(46, 20), {{10, 2}, {10, 25}}, {{10, 25}}},
+        {"genlock switch only", Pushed(150).u8(42, 1), {{10, 1}}, {{10, 1}}},
+        {"address, gateway without its third part, switch time",
+         Pushed(150).u16(6, 192).u16(8, 168).u16(10, 0).u16(12, 10).u8(22, 10).u8(23, 0).u8(25, 1).u16(48, 150),
+         {{10, 31}, {10, 20}},
+         {{10, 20}}},
+        {"test pattern", Pushed(150).u8(5, 3), {{10, 15}}, {{10, 15}}},
+        {"nothing delivered", Pushed(150), {}, {}},
+    };
     ApplyGlobalData applier;
-    Pushed block(150);
-    block.u8(1, 3).u8(46, 20).u16(6, 192).u16(8, 168).u16(10, 0).u16(12, 10).u8(22, 10).u8(23, 0).u8(25, 1)
-        .u16(48, 150);
-    EXPECT_TRUE(applier.applyData(block.bytes.data()));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        spy.clear();
+        Pushed block = c.block;
+        EXPECT_EQ(applier.applyData(block.bytes.data()), !c.now.isEmpty());
+        EXPECT_EQ(notices(), c.now);
+    }
     StateModel::GlobalInfo global;
     controlOf(device)->getGlobalInfo(global);
     StateModel::NetParamter net;
     controlOf(device)->getNetParamter(net);
+    EXPECT_EQ(int(global.getTakeCmdType()), 1);
     EXPECT_EQ(global.getChannelEffect(), 3);
     EXPECT_EQ(global.getTakeLevel(), 20);
+    EXPECT_TRUE(global.getIsEnableGenLock());
     EXPECT_DOUBLE_EQ(global.getChannelSwitchTime(), 1.5);
+    EXPECT_EQ(global.getTestModel(), (StateModel::TestPattern{3, 6}));
     EXPECT_EQ(net.getIP().toString(), QStringLiteral("192.168.0.10"));
-    // The gateway's third part was not pushed: not applied at all.
     EXPECT_NE(net.getGateway().toString(), QStringLiteral("10.0.255.1"));
-    EXPECT_EQ(notices(), (QList<QPair<int, int>>{{10, 2}, {10, 31}, {10, 25}, {10, 20}}));
 
-    // The same block again: nothing changed, no take or refresh is triggered.
+    // An IP part above 255 is no octet: the invalid address the device sent is stored.
     spy.clear();
-    EXPECT_FALSE(applier.applyData(block.bytes.data()));
-    EXPECT_TRUE(notices().isEmpty());
-
-    // An IP part above 255 is no octet: the address is left alone.
-    Pushed bad(150);
-    bad.u16(6, 300).u16(8, 1).u16(10, 1).u16(12, 1).u8(45, 1);
-    spy.clear();
-    EXPECT_TRUE(applier.applyData(bad.bytes.data()));
+    EXPECT_TRUE(applier.applyData(Pushed(150).u16(6, 300).u16(8, 1).u16(10, 1).u16(12, 1).bytes.data()));
     controlOf(device)->getNetParamter(net);
-    EXPECT_EQ(net.getIP().toString(), QStringLiteral("192.168.0.10"));
-    EXPECT_EQ(notices(), (QList<QPair<int, int>>{{10, 4}}));
+    EXPECT_TRUE(net.getIP().isNull());
+    EXPECT_EQ(notices(), (QList<QPair<int, int>>{{10, 31}}));
 }
 
 TEST_F(AppliersTest, OutputResolutionReachesBothBusesAndPresetControlIds)

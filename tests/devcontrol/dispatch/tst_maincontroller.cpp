@@ -228,9 +228,9 @@ TEST_F(MainControllerTest, NestedRefreshIsRefusedAndHeldReadWaitsForItsStep)
     // The held read was not sent while its controller's step was out, and went after.
     EXPECT_EQ(globalReadsWhileHeld, 1);
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return sentTo(GlobalBlock) >= 2; }));
-    // The nested refusal reported a failure; the outer refresh reported once more.
-    ASSERT_EQ(ends.count(), 2);
-    EXPECT_FALSE(ends.at(0).at(0).toBool());
+    // Only the outer refresh reports its end (the refusal used to report a failure of
+    // its own first, which its callers took for the end of the running refresh).
+    ASSERT_EQ(ends.count(), 1);
     EXPECT_FALSE(StateModel::ResultModel::getInstance()->getIsRuning());
 }
 
@@ -303,6 +303,39 @@ TEST_F(MainControllerTest, VersionReadersComeIntoBeingOnFirstUse)
     EXPECT_TRUE(main->refreshDeviceProtocolVersion(devices));
     EXPECT_GT(w.fake.sentCount(), 0);
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return w.fake.pendingCount() == 0; }));
+}
+
+// The version results start the function-protocol read of the devices at 2.0 and
+// later, whose cut-function version picks the crop layout. Before, nothing called it.
+TEST_F(MainControllerTest, VersionResultsStartTheFunctionProtocolRead)
+{
+    constexpr quint32 FunctionFileInfo = 0x13700000;
+    const struct
+    {
+        const char *what;
+        double version;
+        bool success;
+        int before;
+        int now;
+    } rows[] = {
+        {"answered at 2.0", 2.0, true, 0, 1},
+        {"answered at 1.1", 1.1, true, 0, 0},
+        {"no answer", 2.0, false, 0, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        w.fake.clearSent();
+        StateModel::ST_ResultData result;
+        result.dataType = CommonType::SYSMDL_DATA_PROTOCOL_VERSION;
+        result.operationType = 0;
+        result.success = row.success;
+        result.device = makeDevice("FP", 1, 0x6202, row.version);
+        StateModel::ResultModel::getInstance()->on_notifyResult(row.success, {result});
+        if (row.now)
+            EXPECT_TRUE(LumeoTest::waitUntil([&] { return sentTo(FunctionFileInfo) >= row.now; }));
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return w.fake.pendingCount() == 0; }));
+        EXPECT_EQ(sentTo(FunctionFileInfo), row.now);
+    }
 }
 
 // Every controller a refresh reads gives one read result list of its own type, so no

@@ -270,6 +270,7 @@ TEST_P(SceneData, Wg41ReadSwapsInOnSuccessOnlyWithEachDevicesOwnMosaic)
     EXPECT_EQ(mosaicA.getRow(), 2) << "from A's first preset";
     EXPECT_EQ(mosaicB.getRow(), 4) << "B's own, not A's";
     EXPECT_TRUE(images.readsOf(0x13090000).isEmpty());
+    EXPECT_EQ(controller.pendingChainCount(), 0);
 
     // A failing chain leaves the stored scenes as they were.
     images.setFault(ImageKey{"COM1", 1, 0, 0}, 0x13100020, RegisterImageResponder::Fault::TimeOut);
@@ -279,6 +280,9 @@ TEST_P(SceneData, Wg41ReadSwapsInOnSuccessOnlyWithEachDevicesOwnMosaic)
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return second.count() == 1; }));
     EXPECT_FALSE(second.success(0));
     EXPECT_EQ(xs(presetsOf(a)[0]), QList<int>({10, 20}));
+    // input: a chain that failed | before: its half-decoded presets stayed until the next
+    // read | now: dropped at its end, as a chain that succeeded is
+    EXPECT_EQ(controller.pendingChainCount(), 0);
     expectNoLeakedTokens();
 }
 

@@ -8,6 +8,7 @@
 #include <devicecontrollerbkgimagefileoper.h>
 #include <devicecontrollerlogoimagefileoper.h>
 #include <devicecontrollerosdimagefileoper.h>
+#include <filestorelane.h>
 #include <imagefiledata.h>
 #include <inputpropertydata.h>
 #include <orincommontransform.h>
@@ -460,6 +461,42 @@ TEST_P(PictureTransfers, CaptureWaitsForTheGuiAndASecondCaptureFails)
     // Without a waiting capture the go-ahead only reports that nothing came.
     emit StateModel::ResultModel::getInstance()->signal_CaptureWaitOver();
     EXPECT_EQ(finished, QList<bool>{true});
+}
+
+// The capture's continuation selects the saved frame and reads its header through the
+// device's shared file store. Before, it ran outside the lane, in the middle of any
+// transfer that held it; now it waits for the lane.
+TEST_P(PictureTransfers, TheCaptureContinuationWaitsForTheFileStoreLane)
+{
+    const DeviceBaseInfo device = addDevice(QStringLiteral("p1"), 1);
+    StateModel::ScenesDataModel::getInstance()->setSendFileCurrentIndex(9);
+    FileStoreStream store;
+    store.attach(images);
+    store.setFile(9, 4, headerOf(picture(9, bytesOf(640))));
+    DeviceControllerBkgImageFileOPer controller(DevControl::serverProxy(), 2.0);
+    Reports reports;
+    controller.setDevDataList({device});
+    controller.writeDeviceInfo(7);
+    ASSERT_TRUE(waitForReport(reports));
+    ASSERT_TRUE(reports.success(0));
+
+    // Another transfer holds the device's file store when the GUI gives the go-ahead.
+    QObject other;
+    bool otherRunning = false;
+    FileStoreLane::instance()->enqueue(device, &other, [&] { otherRunning = true; });
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return otherRunning; }));
+    emit StateModel::ResultModel::getInstance()->signal_CaptureWaitOver();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(images.writesTo(IndexRegister).isEmpty()) << "no selection while the lane is held";
+    EXPECT_TRUE(finished.isEmpty());
+
+    FileStoreLane::instance()->finish(device);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return finished.size() == 1; }));
+    EXPECT_EQ(finished, QList<bool>{true});
+    EXPECT_EQ(images.writesTo(IndexRegister).value(0).data, hex("09 04"));
+    EXPECT_EQ(controlData(device)->getBkgImageInfoById(9).imageFileLength(), 640);
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return !FileStoreLane::instance()->isBusy(device); }));
 }
 
 TEST_P(PictureTransfers, ACaptureOvertakenByANewOperationDoesNotBlockTheNext)

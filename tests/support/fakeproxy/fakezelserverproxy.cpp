@@ -188,6 +188,12 @@ int FakeZelServerProxy::pendingCount() const
     return m_pending.size();
 }
 
+int FakeZelServerProxy::heldCount() const
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    return m_held.size();
+}
+
 QList<QByteArray> FakeZelServerProxy::rawPackets() const
 {
     std::lock_guard<std::mutex> locker(m_mutex);

@@ -126,6 +126,7 @@ public:
     void clearSent();
     int completedCount() const;
     int pendingCount() const;
+    int heldCount() const; // packages kept back by a hold
     QList<QByteArray> rawPackets() const; // what sendPacketData received
     // Spins the calling thread's event loop until `count` completions were emitted
     // (and delivered to receivers on this thread), or the time is up.

@@ -67,6 +67,22 @@ MainController::MainController() : d(new MainControllerPrivate(this))
 {
     connect(StateModel::DeviceBookModel::getInstance(), &StateModel::DeviceBookModel::signal_loadXmlConfigCompleted,
             this, &MainController::slot_initControl);
+    // The crop record layout follows the cut-function version of each device's
+    // function-protocol file: read the files once the control-protocol versions are known.
+    connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+            [this](bool, QList<StateModel::ST_ResultData> results) {
+                QList<StateModel::DeviceBaseInfo> devices;
+                for (const StateModel::ST_ResultData &r : qAsConst(results)) {
+                    if (r.dataType != CommonType::SYSMDL_DATA_PROTOCOL_VERSION || r.operationType != 0 || !r.success)
+                        continue;
+                    StateModel::DeviceBaseInfo device = r.device;
+                    StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
+                    if (!device.getIsVirtualDevice() && device.getProtolVersion() >= 2.0 && !devices.contains(device))
+                        devices.append(device);
+                }
+                if (!devices.isEmpty())
+                    refreshDeviceFunctionProtocolTLV(devices);
+            });
 }
 
 MainController::~MainController() = default;
@@ -199,9 +215,9 @@ bool MainController::refreshDeviceData(QList<StateModel::DeviceBaseInfo> &device
     }
 
     if (results->getIsRuning()) {
-        // A refresh is under way (this call runs nested in it): refuse, leave its flags.
+        // A refresh is under way (this call runs nested in it): refuse, leave its flags
+        // and its end to it; an end reported here would be taken for the running one's.
         qDebug() << "MainControl::refreshDeviceData is Running";
-        results->on_notifyRefreshResult(false);
         return false;
     }
     if (groups.isEmpty()) {

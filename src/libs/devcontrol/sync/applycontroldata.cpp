@@ -14,7 +14,6 @@
 #include <QDebug>
 #include <QHostAddress>
 
-#include <cmath>
 
 namespace DevController {
 
@@ -318,19 +317,20 @@ bool ApplyOutputColorData::applyData(void *record)
 
 namespace {
 
-// Four pushed parts as an IPv4 address; nothing when a part is missing or no octet.
+// Four pushed parts as an IPv4 address; false when a part is missing. A part above 255
+// gives an invalid address (what the device sent is kept as such).
 bool addressOf(const uint8_t *r, const int offsets[4], int width, QHostAddress &out)
 {
     QStringList parts;
     for (int i = 0; i < 4; ++i) {
         const int value = width == 2 ? (has16(r, offsets[i]) ? u16(r, offsets[i]) : -1)
                                      : (has8(r, offsets[i]) ? u8(r, offsets[i]) : -1);
-        if (value < 0 || value > 255)
+        if (value < 0)
             return false;
         parts.append(QString::number(value));
     }
     out = QHostAddress(parts.join(QLatin1Char('.')));
-    return !out.isNull();
+    return true;
 }
 
 } // namespace
@@ -351,81 +351,68 @@ bool ApplyGlobalData::applyData(void *record)
     StateModel::NetParamter net;
     control->getNetParamter(net);
 
-    // Each changed field reports its own code, so a take is never hidden behind a
-    // later field, and a field that did not change triggers nothing.
-    QList<int> codes;
-    auto changedInt = [&](bool delivered, int now, int pushed, int code, auto set) {
-        if (!delivered || now == pushed)
+    // Every delivered field is applied, also when the model already holds its value: a
+    // take from the device's panel repeats the take type the desktop stored for its own
+    // take, and must still reach the take handler. One notice carries the last code.
+    int code = -1;
+    auto field8 = [&](int offset, int fieldCode, auto set) {
+        if (!has8(r, offset))
             return;
-        set(pushed);
-        if (!codes.contains(code))
-            codes.append(code);
+        set(u8(r, offset));
+        code = fieldCode;
     };
-    changedInt(has8(r, 43), global.getSeletedSource(), int(int8_t(u8(r, 43))), 1,
-               [&](int v) { global.setSeletedSource(static_cast<signed char>(v)); });
-    changedInt(has8(r, 42), global.getIsEnableGenLock() ? 1 : 0, u8(r, 42) == 1 ? 1 : 0, 1,
-               [&](int v) { global.setIsEnableGenLock(v == 1); });
-    changedInt(has8(r, 1), global.getChannelEffect(), u8(r, 1), 2, [&](int v) { global.setChannelEffect(v); });
-    changedInt(has8(r, 4), global.getPgmpvwStatus(), u8(r, 4), 29, [&](int v) { global.setPgmpvwStatus(v); });
-    if (has8(r, 5)) {
+    field8(43, 1, [&](int v) { global.setSeletedSource(static_cast<signed char>(int8_t(v))); });
+    field8(42, 1, [&](int v) { global.setIsEnableGenLock(v == 1); });
+    field8(1, 2, [&](int v) { global.setChannelEffect(v); });
+    field8(4, 29, [&](int v) { global.setPgmpvwStatus(v); });
+    field8(5, 15, [&](int v) {
         StateModel::TestPattern pattern;
-        pattern.number = u8(r, 5);
+        pattern.number = v;
         pattern.kind = 6;
-        if (!(pattern == global.getTestModel())) {
-            global.setTestModel(pattern);
-            codes.append(15);
-        }
-    }
+        global.setTestModel(pattern);
+    });
     static const int ipParts[4] = {6, 8, 10, 12};
     static const int maskParts[4] = {14, 16, 18, 20};
     static const int gatewayParts[4] = {22, 23, 24, 25};
     QHostAddress address;
-    if (addressOf(r, ipParts, 2, address) && address != net.getIP()) {
+    if (addressOf(r, ipParts, 2, address)) {
         net.setIP(address);
-        codes.append(31);
+        code = 31;
     }
-    if (addressOf(r, maskParts, 2, address) && address != net.getMask()) {
+    if (addressOf(r, maskParts, 2, address)) {
         net.setMask(address);
-        codes.append(32);
+        code = 32;
     }
-    if (addressOf(r, gatewayParts, 1, address) && address != net.getGateway()) {
+    if (addressOf(r, gatewayParts, 1, address)) {
         net.setGateway(address);
-        codes.append(33);
+        code = 33;
     }
-    changedInt(has8(r, 26), net.getIsDhcp() ? 1 : 0, u8(r, 26) == 0xA8 ? 1 : 0, 34,
-               [&](int v) { net.setIsDhcp(v == 1); });
-    changedInt(has8(r, 31), global.getIsOffOSD(), u8(r, 31), 22, [&](int v) { global.setIsOffOSD(v); });
-    changedInt(has8(r, 44), global.workMode(), u8(r, 44), 3, [&](int v) { global.setDevWorkMode(v); });
-    changedInt(has8(r, 45), int(global.getTakeCmdType()), u8(r, 45), 4,
-               [&](int v) { global.setTakeCmdType(static_cast<TakeCmdType>(v)); });
-    changedInt(has8(r, 46), global.getTakeLevel(), u8(r, 46), 25, [&](int v) { global.setTakeLevel(v); });
-    changedInt(has8(r, 47), global.getTakeEffect(), u8(r, 47), 2, [&](int v) { global.setTakeEffect(v); });
-    auto changedTime = [&](int offset, double now, int code, auto set) {
+    field8(26, 34, [&](int v) { net.setIsDhcp(v == 0xA8); });
+    field8(31, 22, [&](int v) { global.setIsOffOSD(v); });
+    field8(44, 3, [&](int v) { global.setDevWorkMode(v); });
+    field8(45, 4, [&](int v) { global.setTakeCmdType(static_cast<TakeCmdType>(v)); });
+    field8(46, 25, [&](int v) { global.setTakeLevel(v); });
+    field8(47, 2, [&](int v) { global.setTakeEffect(v); });
+    auto fieldTime = [&](int offset, int fieldCode, auto set) {
         if (!has16(r, offset))
             return;
-        const double seconds = u16(r, offset) / 100.0;
-        if (std::fabs(seconds - now) < 1e-9)
-            return;
-        set(seconds);
-        if (!codes.contains(code))
-            codes.append(code);
+        set(u16(r, offset) / 100.0);
+        code = fieldCode;
     };
-    changedTime(48, global.getChannelSwitchTime(), 20, [&](double v) { global.setChannelSwitchTime(v); });
+    fieldTime(48, 20, [&](double v) { global.setChannelSwitchTime(v); });
     // The six later fields sit where the global-info controller reads and writes them.
-    changedTime(51, global.getBlackTime(), 41, [&](double v) { global.setBlackTime(v); });
-    changedInt(has8(r, 66), global.getTestLight(), u8(r, 66), 17, [&](int v) { global.setTestLight(v); });
-    changedInt(has8(r, 67), global.getTestSpace(), u8(r, 67), 18, [&](int v) { global.setTestSpace(v); });
-    changedInt(has8(r, 68), global.getTestSpeed(), u8(r, 68), 16, [&](int v) { global.setTestSpeed(v); });
-    changedInt(has8(r, 80), int(global.getIPvwPgmEditStatus()), u8(r, 80), 30,
-               [&](int v) { global.setIPvwPgmEditStatus(static_cast<PresetEditStatusType>(v)); });
-    changedInt(has8(r, 82), global.getSwapCmdData(), u8(r, 82), 28, [&](int v) { global.setSwapCmdData(v); });
+    fieldTime(51, 41, [&](double v) { global.setBlackTime(v); });
+    field8(66, 17, [&](int v) { global.setTestLight(v); });
+    field8(67, 18, [&](int v) { global.setTestSpace(v); });
+    field8(68, 16, [&](int v) { global.setTestSpeed(v); });
+    field8(80, 30, [&](int v) { global.setIPvwPgmEditStatus(static_cast<PresetEditStatusType>(v)); });
+    field8(82, 28, [&](int v) { global.setSwapCmdData(v); });
 
-    if (codes.isEmpty())
+    if (code < 0)
         return false;
     control->setGlobalInfo(global);
     control->setNetParamter(net);
-    for (int code : codes)
-        notify(CommonType::SYSMDL_DATA_GLOBAL_INFO, code);
+    notify(CommonType::SYSMDL_DATA_GLOBAL_INFO, code);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "systemdialogdressing.h"
 #include "titlebar.h"
 
+#include <systemconfigconst.h>
+
 #include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,20 +20,20 @@
 namespace {
 
 struct LanguageEntry {
-    const char *displayName; // UTF-8, byte-exact with the shell's constants
+    const QString &displayName; // the shell's constant
     const char *code;
-    const char *alias;       // also accepted by setCompareStr
+    const char *alias;          // also accepted by setCompareStr
 };
 
 const LanguageEntry kLanguages[] = {
-    {"中文(zh-cn)", "zh_CN", "zh-CN"},
-    {"English(en)", "en", nullptr},
-    {"français(fr)", "fr", nullptr},
-    {"Deutsch(de)", "de", nullptr},
-    {"Español(es)", "es", nullptr},
-    {"русский(ru)", "ru", nullptr},
-    {"Portugués(pt)", "pt", nullptr},
-    {"Persa(fa)", "fa", nullptr},
+    {SYS_LANG_ZH_CN, "zh_CN", "zh-CN"},
+    {SYS_LANG_EN, "en", nullptr},
+    {SYS_LANG_FR, "fr", nullptr},
+    {SYS_LANG_DE, "de", nullptr},
+    {SYS_LANG_ES, "es", nullptr},
+    {SYS_LANG_RU, "ru", nullptr},
+    {SYS_LANG_PT, "pt", nullptr},
+    {SYS_LANG_FA, "fa", nullptr},
 };
 
 } // namespace
@@ -40,14 +42,14 @@ QString LanguageSelect::displayNameOfCode(const QString &code)
 {
     for (const LanguageEntry &e : kLanguages)
         if (code == QLatin1String(e.code) || (e.alias && code == QLatin1String(e.alias)))
-            return QString::fromUtf8(e.displayName);
-    return QStringLiteral("English(en)");
+            return e.displayName;
+    return SYS_LANG_EN;
 }
 
 QString LanguageSelect::codeOfDisplayName(const QString &name)
 {
     for (const LanguageEntry &e : kLanguages)
-        if (name == QString::fromUtf8(e.displayName))
+        if (name == e.displayName)
             return QString::fromLatin1(e.code);
     return QStringLiteral("en");
 }
@@ -133,15 +135,15 @@ void LanguageSelect::setLanguages(const QStringList &languages)
         const QString name = ui.isEmpty() ? QString() : QLocale(ui.first()).name();
         QString item;
         if (name == QLatin1String("zh_CN"))
-            item = QStringLiteral("中文(zh-cn)");
+            item = SYS_LANG_ZH_CN;
         else if (name == QLatin1String("en_US"))
-            item = QStringLiteral("English(en)");
+            item = SYS_LANG_EN;
         else if (name.contains(QLatin1String("es_")))
-            item = QStringLiteral("Español(es)");
+            item = SYS_LANG_ES;
         else if (name.contains(QLatin1String("pt_")))
-            item = QStringLiteral("Portugués(pt)");
+            item = SYS_LANG_PT;
         else if (name.contains(QLatin1String("fa_")))
-            item = QStringLiteral("Persa(fa)");
+            item = SYS_LANG_FA;
         if (!item.isEmpty())
             m_comboBox->addItem(item);
     }
