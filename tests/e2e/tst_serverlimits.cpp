@@ -1,5 +1,5 @@
-// The real server's bounds on connections that have not logged in and its connection
-// cap: raw sockets on 127.0.0.1 against the
+// The real server's bounds on connections that have not logged in, its connection cap,
+// and reconnect-all requests asked in a burst: raw sockets on 127.0.0.1 against the
 // server of a bundle with its own configuration and emulated serial devices.
 #include "backend.h"
 
@@ -386,4 +386,32 @@ TEST_F(ServerLimits, PastTheCapNewConnectionsAreRefusedAndLoggedUntilOneLeaves)
     const Completion got = other.waitDone(QStringLiteral("r"));
     EXPECT_TRUE(isOk(got)) << got;
     EXPECT_EQ(got.data, stored);
+}
+
+TEST_F(ServerLimits, AHundredReconnectAllRequestsAreEachAnsweredAfterAPassThatBeganAfterThem)
+{
+    startWith(2, {});
+    if (HasFatalFailure())
+        return;
+    connectClient();
+    if (HasFatalFailure())
+        return;
+    const int answers = client->reconnectAllReplies();
+    const int before0 = identityReads(*devices[0]);
+    const int before1 = identityReads(*devices[1]);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE((*client)->ConnectController()) << i;
+    EXPECT_TRUE(waitUntil([&] { return client->reconnectAllReplies() >= answers + 100; }, 120000))
+        << client->reconnectAllReplies() - answers << " of 100 answered";
+    const int passes0 = identityReads(*devices[0]) - before0;
+    const int passes1 = identityReads(*devices[1]) - before1;
+    EXPECT_GE(passes0, 1);
+    EXPECT_GE(passes1, 1);
+    // Requests that come during a pass share the next one: never a pass per request.
+    EXPECT_LE(passes0, 101);
+    EXPECT_LE(passes1, 101);
+    std::cout << "100 reconnect-all requests: " << client->reconnectAllReplies() - answers << " answers, "
+              << passes0 << " and " << passes1 << " identity passes" << std::endl;
+    EXPECT_TRUE(client->hasDevice(keys[0]));
+    EXPECT_TRUE(client->hasDevice(keys[1]));
 }
