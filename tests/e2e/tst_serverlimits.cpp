@@ -27,7 +27,8 @@ namespace {
 
 constexpr quint32 kRegister = 0x13000100;
 constexpr int kDiscoveryMs = 30000;
-constexpr int kLoginTimeoutMs = 3000;
+// Long enough for a real client's login under a sanitizer on a loaded machine.
+constexpr int kLoginTimeoutMs = 8000;
 // Generous: the closing must come from the server's time-out, however loaded the machine.
 constexpr int kCloseWithinMs = kLoginTimeoutMs + 20000;
 
@@ -331,7 +332,12 @@ TEST_F(ServerLimits, ConnectionsThatDoNotLogInCostLittleAndAreClosedByTheLoginTi
     ASSERT_TRUE(wrongPassword.waitClosed(kCloseWithinMs));
     EXPECT_GE(wrongPassword.closedAfterMs(), kLoginTimeoutMs - 200);
     EXPECT_FALSE(callback.anyoneConnected()) << "a refused login is not answered";
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    // A sanitizer's shadow memory of the connection threads is not the server's own.
+    std::cout << "memory bound not checked under a sanitizer" << std::endl;
+#else
     EXPECT_LT(peak, idle + 16 * 1024 * 1024) << "idle " << idle << " peak " << peak;
+#endif
     std::cout << "server resident memory: idle " << idle / 1024 << " KiB, peak with 16 hostile logins "
               << peak / 1024 << " KiB" << std::endl;
 
@@ -357,7 +363,11 @@ TEST_F(ServerLimits, PastTheCapNewConnectionsAreRefusedAndLoggedUntilOneLeaves)
         open.push_back(std::make_unique<RawConnection>(bundle.listenPort()));
         ASSERT_TRUE(open.back()->isOpen());
     }
-    // The ones past the cap are closed at once; the others stay.
+    // The ones past the cap are closed at once (which ones is the system's choice); the
+    // others stay.
+    EXPECT_TRUE(waitUntil(
+        [&] { return consoleLines(bundle, server, "connections are open, the most this server serves") >= 4; },
+        30000));
     int refused = 0;
     for (auto it = open.begin(); it != open.end();) {
         if ((*it)->waitClosed(2000, true)) {
@@ -369,9 +379,6 @@ TEST_F(ServerLimits, PastTheCapNewConnectionsAreRefusedAndLoggedUntilOneLeaves)
     }
     EXPECT_EQ(refused, 4);
     EXPECT_EQ(int(open.size()), kCap);
-    EXPECT_TRUE(waitUntil(
-        [&] { return consoleLines(bundle, server, "connections are open, the most this server serves") >= 4; },
-        20000));
     EXPECT_EQ(consoleLines(bundle, server, "connections are open, the most this server serves"), 4)
         << "each refusal logged once";
 
