@@ -9,6 +9,7 @@
 #include "rpcprotocols.h"
 #include "serverbundle.h"
 #include "backend.h"
+#include "packagerequestreadfile.h"
 #include "packagerequestwritefile.h"
 #include "transferbench.h"
 
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
@@ -595,6 +597,69 @@ void BM_FileTransferThroughServer(benchmark::State &state)
 }
 BENCHMARK(BM_FileTransferThroughServer)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// One device's port serves one request at a time, and a request's time-out runs from
+// the moment its frame is sent: a small read of another client, asked while a 16 MiB
+// read-into-file of the same device is under way, waits behind the whole transfer.
+// The wait is that read's time from the send call to its completion.
+constexpr int kLargeReadBytes = 16 * 1024 * 1024;
+constexpr int kSmallReadTimeoutMs = 1000;
+
+void BM_SmallReadBehindLargeTransfer(benchmark::State &state)
+{
+    Rig *rig = eightDevices(state);
+    if (!rig)
+        return;
+    const QByteArray expected = e2e::pattern(8, 11);
+    rig->devices[0]->writeMemory(devemu::RegisterSpace{}, kRegister, e2e::bytesOf(expected));
+    e2e::ClientProcess other(rig->bundle.listenPort());
+    if (!other.connect(e2e::serverApp(rig->bundle))) {
+        state.SkipWithError("the second client did not log in");
+        return;
+    }
+    QTemporaryDir dir;
+    double waitMs = 0;
+    double largeMs = 0;
+    for (auto _ : state) {
+        PackageRequestReadFile large;
+        large.setSerialNum(PackageBase::makeSerialNum());
+        large.setDeviceKey(rig->keys[0]);
+        large.setHighAddr(0x1400);
+        large.setTimeout(5000);
+        large.setReplyDataLength(kLargeReadBytes);
+        large.setFileNameWithPath(dir.filePath(QStringLiteral("large.bin")));
+        Completions completions;
+        completions.watch(&large, QByteArray());
+        const auto start = Clock::now();
+        if (!(*rig->client)->SendRequestReadFile(&large)) {
+            state.SkipWithError("the large read was not sent");
+            break;
+        }
+        // The transfer is under way once the device has answered its first frames.
+        const std::uint64_t before = rig->devices[0]->requestCount();
+        QElapsedTimer started;
+        started.start();
+        while (rig->devices[0]->requestCount() < before + 4 && started.elapsed() < 10000)
+            QThread::msleep(1);
+        const auto asked = Clock::now();
+        other.read(QStringLiteral("small"), rig->keys[0], kRegister, expected.size(), kSmallReadTimeoutMs);
+        const e2e::Completion small = other.waitDone(QStringLiteral("small"), 300000);
+        const auto answered = Clock::now();
+        if (!completions.waitFor(1, 300000) || completions.failed() > 0 || !e2e::isOk(small)
+            || small.data != expected) {
+            state.SkipWithError("a read failed");
+            break;
+        }
+        waitMs = std::chrono::duration<double, std::milli>(answered - asked).count();
+        largeMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        rig->devices[0]->clearRecords();
+    }
+    state.counters["small_read_wait_ms"] = waitMs;
+    state.counters["large_read_ms"] = largeMs;
+    g_figures["small_read_wait_ms"] = waitMs;
+    g_figures["large_read_ms"] = largeMs;
+}
+BENCHMARK(BM_SmallReadBehindLargeTransfer)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_ServerMemorySixtyFourDevices(benchmark::State &state)
 {
     // One server at a time: the one with 8 devices has done its part.
@@ -659,6 +724,8 @@ void printSummary()
     printFigure("emulator raw file rate (TCP)", "emulator_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
     printFigure("emulator raw file rate (pty)", "emulator_pty_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
     printFigure("1 MiB file through the server (pty)", "server_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
+    printFigure("8-byte read (1,000 ms time-out) behind 16 MiB", "small_read_wait_ms", "ms", 1);
+    printFigure("  the 16 MiB read-into-file itself", "large_read_ms", "ms", 1);
     printFigure("server memory, idle", "server_idle_kib", "KiB", 1);
     printFigure("server memory, 64 devices", "server_64_kib", "KiB", 1);
 

@@ -1,5 +1,6 @@
 #include "monitorserverlaunch.h"
 
+#include "connectiongate.h"
 #include "multiplexedprocessor.h"
 #include "serverthread.h"
 
@@ -40,10 +41,17 @@ MonitorServerState::~MonitorServerState() = default;
 std::shared_ptr<TServer> MonitorServerState::createServer(std::uint16_t port)
 {
     auto transportFactory = createBufferedTransportFactory();
-    auto protocolFactory = createBinaryProtocolFactory();
     auto processor = std::make_shared<Proxy::Comm::Interface::MultiplexedProcessor>();
     processor->registerProcessor(Constants::MonitorServiceName, m_processor);
-    auto serverSocket = std::make_shared<TServerSocket>(m_listenAddress, port);
+    std::shared_ptr<apache::thrift::protocol::TProtocolFactory> protocolFactory;
+    std::shared_ptr<apache::thrift::transport::TServerTransport> serverSocket;
+    if (m_gate) {
+        protocolFactory = m_gate->protocolFactory();
+        serverSocket = m_gate->makeServerSocket(m_listenAddress, port);
+    } else {
+        protocolFactory = createBinaryProtocolFactory();
+        serverSocket = std::make_shared<TServerSocket>(m_listenAddress, port);
+    }
     auto threadFactory = std::make_shared<ThreadFactory>(false);
     return std::make_shared<TThreadedServer>(processor, serverSocket, transportFactory,
                                              protocolFactory, threadFactory);
@@ -62,6 +70,11 @@ void MonitorServerState::bindSuccessful(std::uint16_t port)
 void MonitorServerState::setListenAddress(const std::string& address)
 {
     m_listenAddress = address;
+}
+
+void MonitorServerState::setConnectionGate(std::shared_ptr<ConnectionGate> gate)
+{
+    m_gate = std::move(gate);
 }
 
 std::uint16_t MonitorServerState::boundPort() const
@@ -118,6 +131,12 @@ bool ServerProxyLaunch::init(std::shared_ptr<TProcessor> processor,
     if (!m_thread)
         m_thread = std::make_shared<ServerThread>(m_state, false);
     return true;
+}
+
+void ServerProxyLaunch::setConnectionGate(std::shared_ptr<ConnectionGate> gate)
+{
+    if (m_state)
+        m_state->setConnectionGate(std::move(gate));
 }
 
 bool ServerProxyLaunch::start(std::uint16_t port, const std::string& listenAddress,

@@ -18,6 +18,8 @@ class ServerThread;
 
 namespace VY::Service {
 
+class ConnectionGate;
+
 // The state of one endpoint: builds a threaded server on the listen address and a
 // port, with the processor registered under MonitorServiceName, and hands the
 // server the event handler once it listens. Shared by the launcher and its
@@ -38,6 +40,8 @@ public:
     void bindSuccessful(std::uint16_t port) override;
 
     void setListenAddress(const std::string& address);
+    // Servers made from then on admit connections through `gate` (none: no bounds).
+    void setConnectionGate(std::shared_ptr<ConnectionGate> gate);
     std::uint16_t boundPort() const;
 
     static std::shared_ptr<apache::thrift::protocol::TProtocol>
@@ -47,6 +51,7 @@ private:
     std::shared_ptr<apache::thrift::TProcessor> m_processor;
     std::shared_ptr<apache::thrift::server::TServerEventHandler> m_eventHandler;
     std::string m_listenAddress;
+    std::shared_ptr<ConnectionGate> m_gate;
     std::atomic<std::uint16_t> m_boundPort{0};
 };
 
@@ -73,6 +78,8 @@ public:
     // Keeps the first processor and handler until stop; always true.
     bool init(std::shared_ptr<apache::thrift::TProcessor> processor,
               std::shared_ptr<apache::thrift::server::TServerEventHandler> eventHandler);
+    // After init, before start: the listener admits connections through `gate`.
+    void setConnectionGate(std::shared_ptr<ConnectionGate> gate);
 
     // False before init. Blocks until the endpoint listens on `listenAddress` at
     // `port` or, with the fallback, on one of the nine ports above it; port 0 lets the

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
 
 namespace VY::Proxy::Comm::Interface {
 
@@ -18,21 +19,25 @@ bool MultiplexedProcessor::process(std::shared_ptr<apache::thrift::protocol::TPr
                                    std::shared_ptr<apache::thrift::protocol::TProtocol> out,
                                    void* connectionContext)
 {
+    std::string line;
     try {
         return TMultiplexedProcessor::process(in, out, connectionContext);
     } catch (const TTransportException& e) {
-        std::cout << "TTransportException" << e.getType() << e.what();
+        line = "TTransportException" + std::to_string(e.getType()) + e.what();
     } catch (const TProtocolException& e) {
-        std::cout << "TProtocolException" << e.getType() << e.what();
+        line = "TProtocolException" + std::to_string(e.getType()) + e.what();
     } catch (const TApplicationException& e) {
-        std::cout << "TApplicationException" << e.getType() << e.what();
+        line = "TApplicationException" + std::to_string(e.getType()) + e.what();
     } catch (const TException& e) {
-        std::cout << "TException" << e.what();
+        line = std::string("TException") + e.what();
     } catch (const std::exception& e) {
-        std::cout << "std::Exception" << e.what();
+        line = std::string("std::Exception") + e.what();
     } catch (...) {
-        std::cout << "MultiplexedProcessor unkown exception";
+        line = "MultiplexedProcessor unkown exception";
     }
+    // One write per line: connections fail on several threads at once.
+    line += '\n';
+    std::cout << line << std::flush;
     return false;
 }
 

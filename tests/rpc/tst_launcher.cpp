@@ -2,6 +2,7 @@
 // multiplexed service name.
 
 #include "monitorserverlaunch.h"
+#include "multiplexedprocessor.h"
 #include "rpctestsupport.h"
 #include "serverthread.h"
 
@@ -262,4 +263,17 @@ TEST(RpcLauncher, ARunnerWhoseServerEndedOnItsOwnStartsAfresh)
     ASSERT_EQ(state->servers().size(), 2u) << "reported running, never started again";
     EXPECT_TRUE(pingReaches(runner.getPort(), *served.handler));
     runner.stop();
+}
+
+TEST(RpcLauncher, AConnectionThatEndsWritesOneWholeConsoleLine)
+{
+    // A peer that left between calls: the next call's first read finds no data.
+    auto processor = std::make_shared<VY::Proxy::Comm::Interface::MultiplexedProcessor>();
+    auto input = VY::Service::createBinaryProtocol(std::make_shared<apache::thrift::transport::TMemoryBuffer>());
+    auto output = VY::Service::createBinaryProtocol(std::make_shared<apache::thrift::transport::TMemoryBuffer>());
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(processor->process(input, output, nullptr));
+    EXPECT_FALSE(processor->process(input, output, nullptr));
+    const std::string written = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(written, "TTransportException3No more data to read.\nTTransportException3No more data to read.\n");
 }

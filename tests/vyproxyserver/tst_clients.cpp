@@ -463,3 +463,28 @@ TEST(ListenPort, TheListenAddressFollowsTheSetting)
     for (const auto& c : cases)
         EXPECT_EQ(VYProxyServerResponseHandler::listenAddressFor(c.configured, c.interconnection), c.expected);
 }
+
+TEST(ClientConnections, OnlyALoggedInConnectionHasNoLoginTimeOutAndTheFullBounds)
+{
+    constexpr int kTimeoutMs = 600;
+    Endpoint endpoint;
+    endpoint.handler->setConnectionLimits(8, kTimeoutMs);
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop desktop(Loopback, endpoint.port());
+    Rpc::ST_HandShake_Request shake;
+    shake.m_requstHeader = header(1, "K1");
+    shake.m_handshake = std::string(64 * 1024, 'h'); // far beyond what a login needs
+    ASSERT_TRUE(desktop.login("K1"));
+
+    // Logged in: long past the time-out, a call with a 64 KiB field is served.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * kTimeoutMs));
+    EXPECT_NO_THROW(desktop.server().send_HandShake_Request(shake));
+    ASSERT_TRUE(endpoint.core->waitForType(INTER_ST::MSG_Handshake_Request));
+
+    // Logged out, the connection counts as not logged in again: its time-out closes it.
+    ASSERT_TRUE(desktop.logout("K1"));
+    ASSERT_TRUE(waitForClientCount(endpoint, 0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * kTimeoutMs));
+    shake.m_handshake = "hello";
+    EXPECT_THROW(desktop.server().send_HandShake_Request(shake), apache::thrift::TException);
+}

@@ -157,6 +157,8 @@ TEST_F(ServerCfgFiles, FixtureTable)
              EXPECT_EQ(c.getLoginPasswordHash(), "");
              EXPECT_EQ(c.getLoginPasswordSalt(), "");
              EXPECT_EQ(c.getMaxTransferBytes(), 1073741824u);
+             EXPECT_EQ(c.getMaxClientConnections(), 64u);
+             EXPECT_EQ(c.getLoginTimeOut(), 10000u);
              EXPECT_EQ(c.getSerialDeviceFolder(), "/dev");
              EXPECT_EQ(c.getSerialDeviceNamePattern(), "tty.SLAB*");
              EXPECT_EQ(c.interServerVersion(), 206);
@@ -168,6 +170,8 @@ TEST_F(ServerCfgFiles, FixtureTable)
           set("ClientCommunicationCFG", "LoginPasswordHash", "9f86d081884c7d65"),
           set("ClientCommunicationCFG", "LoginPasswordSalt", "NaCl"),
           set("ClientCommunicationCFG", "MaxTransferBytes", "4096"),
+          set("ClientCommunicationCFG", "MaxClientConnections", "3"),
+          set("ClientCommunicationCFG", "LoginTimeOut", "750"),
           set("DeviceCommunicationPort", "SerialDeviceFolder", "/tmp/ptys"),
           set("DeviceCommunicationPort", "SerialDeviceNamePattern", "ttyUSB*")},
          nullptr,
@@ -177,6 +181,8 @@ TEST_F(ServerCfgFiles, FixtureTable)
              EXPECT_EQ(c.getLoginPasswordHash(), "9f86d081884c7d65");
              EXPECT_EQ(c.getLoginPasswordSalt(), "NaCl");
              EXPECT_EQ(c.getMaxTransferBytes(), 4096u);
+             EXPECT_EQ(c.getMaxClientConnections(), 3u);
+             EXPECT_EQ(c.getLoginTimeOut(), 750u);
              EXPECT_EQ(c.getSerialDeviceFolder(), "/tmp/ptys");
              EXPECT_EQ(c.getSerialDeviceNamePattern(), "ttyUSB*");
          }},

@@ -175,11 +175,11 @@ void DeviceBook::recoverServer()
     m_recovering = false;
 }
 
-bool DeviceBook::askReconnectAll(IZelServerBaseProxy *proxy)
+bool DeviceBook::askReconnectAll(IZelServerBaseProxy *proxy, bool evenWhileOneIsUnderWay)
 {
     if (!proxy)
         return false;
-    if (m_reconnectAllPending && m_reconnectAllClock.elapsed() < ReconnectAllWaitMs) {
+    if (!evenWhileOneIsUnderWay && m_reconnectAllPending && m_reconnectAllClock.elapsed() < ReconnectAllWaitMs) {
         qDebug() << "DeviceBook: a reconnect of all devices is under way; not asked again";
         return true;
     }
@@ -314,7 +314,9 @@ bool DeviceBook::reconnectdev()
         return false;
     if (RegisterServer()) {
         setServerProblem(NoProblem, QString());
-        return askReconnectAll(proxy);
+        // Asked for by the operator: the answer to a search begun earlier would show the
+        // devices as they were before this request.
+        return askReconnectAll(proxy, true);
     }
     if (m_serverProblem == NoProblem)
         setServerProblem(LoginFailed, QString());

@@ -31,8 +31,9 @@ public:
     // it would otherwise make billions of records.
     static constexpr int MaxDevicesPerPort = 256;
     static constexpr int ExitWaitMs = 2000;
-    // A reconnect of all devices is not asked again while one is under way; after this
-    // long without its answer a new one may go.
+    // The program's own asks for every device (start, login events) are not repeated
+    // while one is under way; after this long without its answer a new one may go. The
+    // operator's reconnect always goes.
     static constexpr int ReconnectAllWaitMs = 60000;
     // A server that could not be had again is tried once more after the relay client's
     // process-check period.
@@ -115,7 +116,7 @@ private:
     void pullProxyHome(IZelServerBaseProxy *proxy);
     void stopProxyThread();
     // The one way a reconnect of all devices is asked: not again while one is under way.
-    bool askReconnectAll(IZelServerBaseProxy *proxy);
+    bool askReconnectAll(IZelServerBaseProxy *proxy, bool evenWhileOneIsUnderWay = false);
     // Starts (or finds) our server and connects; records and announces what failed.
     bool bringServerUp(IZelServerBaseProxy *proxy);
     void setServerProblem(ServerProblem problem, const QString &detail);

@@ -7,6 +7,7 @@
 #include "vyproxyservereventhandler.h"
 #include "vyproxyserverrequesthandler.h"
 
+#include "connectiongate.h"
 #include "listenercloser.h"
 #include "monitorserverlaunch.h"
 
@@ -79,6 +80,8 @@ struct VYProxyServerResponseHandler::Private
     std::unique_ptr<VY::Service::ServerProxyLaunch> launch;
     std::shared_ptr<VYProxyServerRequestHandler> requestHandler;
     std::shared_ptr<VYProxyServerEventHandler> eventHandler;
+    std::shared_ptr<VY::Service::ConnectionGate> gate;
+    VY::Service::ConnectionLimits limits;
 
     void stopListening();
 
@@ -101,11 +104,13 @@ void VYProxyServerResponseHandler::Private::stopListening()
     std::unique_ptr<VY::Service::ServerProxyLaunch> oldLaunch;
     std::shared_ptr<VYProxyServerRequestHandler> oldRequestHandler;
     std::shared_ptr<VYProxyServerEventHandler> oldEventHandler;
+    std::shared_ptr<VY::Service::ConnectionGate> oldGate;
     {
         std::lock_guard<std::mutex> lock(lifeMutex);
         oldLaunch = std::move(launch);
         oldRequestHandler = std::move(requestHandler);
         oldEventHandler = std::move(eventHandler);
+        oldGate = std::move(gate);
     }
     if (!oldLaunch)
         return;
@@ -153,8 +158,24 @@ bool VYProxyServerResponseHandler::initServerProxy(std::shared_ptr<VY::IDispatch
     requestHandler->setDispatcher(std::move(dispatcher));
     auto eventHandler = std::make_shared<VYProxyServerEventHandler>(requestHandler, d->state);
     auto processor = std::make_shared<Processor>(requestHandler);
+    VY::Service::ConnectionLimits limits;
+    {
+        std::lock_guard<std::mutex> lock(d->lifeMutex);
+        limits = d->limits;
+    }
+    auto gate = VY::Service::ConnectionGate::create(limits, [](VY::Service::ConnectionGate::LogLevel level,
+                                                               const std::string& text) {
+        using Level = VY::Service::ConnectionGate::LogLevel;
+        if (level == Level::Error)
+            ZEL_LOG_ERROR(" %s", text.c_str());
+        else if (level == Level::Warn)
+            ZEL_LOG_WARN(" %s", text.c_str());
+        else
+            ZEL_LOG_INFO(" %s", text.c_str());
+    });
     auto launch = std::make_unique<VY::Service::ServerProxyLaunch>();
     launch->init(processor, eventHandler);
+    launch->setConnectionGate(gate);
     try {
         // Clients find the server at its configured port only: no other port is tried.
         launch->start(static_cast<std::uint16_t>(port), listenAddress, false);
@@ -169,6 +190,7 @@ bool VYProxyServerResponseHandler::initServerProxy(std::shared_ptr<VY::IDispatch
     d->launch = std::move(launch);
     d->requestHandler = std::move(requestHandler);
     d->eventHandler = std::move(eventHandler);
+    d->gate = std::move(gate);
     return true;
 }
 
@@ -198,6 +220,13 @@ bool VYProxyServerResponseHandler::createClient(const std::string& clientIp, std
 void VYProxyServerResponseHandler::setMaxTransferBytes(std::uint64_t bytes)
 {
     d->state->setMaxTransferBytes(bytes);
+}
+
+void VYProxyServerResponseHandler::setConnectionLimits(std::int64_t maxConnections, std::uint32_t loginTimeoutMs)
+{
+    std::lock_guard<std::mutex> lock(d->lifeMutex);
+    d->limits.maxConnections = maxConnections;
+    d->limits.loginTimeoutMs = loginTimeoutMs;
 }
 
 void VYProxyServerResponseHandler::removeClient(const std::string& key)

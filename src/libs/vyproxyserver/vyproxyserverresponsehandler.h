@@ -63,6 +63,10 @@ public:
 
     // The most bytes one file request may move ("MaxTransferBytes"; 1 GiB until set).
     void setMaxTransferBytes(std::uint64_t bytes);
+    // Taken by the next initServerProxy: the most connections served at once (more are
+    // refused) and how long a connection may stay open without logging in. Before
+    // login a connection reads only what a login needs (a few KiB a field).
+    void setConnectionLimits(std::int64_t maxConnections, std::uint32_t loginTimeoutMs);
 
     bool createClient(const std::string& clientIp, std::size_t port, const std::string& clientKey);
     void removeClient(const std::string& key);

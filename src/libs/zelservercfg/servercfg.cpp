@@ -36,6 +36,8 @@ const char *const kSharingKey = "IsSharedDeviceInfo";
 constexpr uint64_t kLeastPollInterval = 3000;
 constexpr uint64_t kMaxPort = 65535;
 constexpr uint64_t kDefaultMaxTransferBytes = 1073741824;
+constexpr uint64_t kDefaultMaxClientConnections = 64;
+constexpr uint64_t kDefaultLoginTimeOut = 10000;
 
 std::string trimmed(const std::string &text)
 {
@@ -369,6 +371,8 @@ bool ServerCfg::loadCfg(const char *path)
             m_strLoginPasswordHash = s.text("LoginPasswordHash");
             m_strLoginPasswordSalt = s.text("LoginPasswordSalt");
             m_nMaxTransferBytes = s.number("MaxTransferBytes", kDefaultMaxTransferBytes);
+            m_nMaxClientConnections = s.number("MaxClientConnections", kDefaultMaxClientConnections);
+            m_nLoginTimeOut = s.number("LoginTimeOut", kDefaultLoginTimeOut);
         }
         {
             SectionReader s(tree, headers, "LocalDeviceHeartBeatCFG", m_negativeKeys);

@@ -52,6 +52,10 @@ public:
     std::string getLoginPasswordSalt() const { return m_strLoginPasswordSalt; }
     // The most bytes one file request of a client may move.
     uint64_t getMaxTransferBytes() const { return m_nMaxTransferBytes; }
+    // The most client connections served at once; more are refused.
+    uint64_t getMaxClientConnections() const { return m_nMaxClientConnections; }
+    // How long, in ms, a client connection may stay open without logging in.
+    uint64_t getLoginTimeOut() const { return m_nLoginTimeOut; }
 
     bool isCheckDeviceConnection() const { return m_bIsConnectCheckAliveOn; }
     uint64_t getDevConnectCheckCount() const { return m_nTryCheckConnectCount; }
@@ -122,6 +126,8 @@ private:
     std::string m_strLoginPasswordHash;
     std::string m_strLoginPasswordSalt;
     uint64_t m_nMaxTransferBytes = 1073741824;
+    uint64_t m_nMaxClientConnections = 64;
+    uint64_t m_nLoginTimeOut = 10000;
 
     bool m_bIsConnectCheckAliveOn = true;
     uint64_t m_nTryCheckConnectCount = 3;

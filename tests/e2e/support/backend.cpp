@@ -273,7 +273,12 @@ Client::Client(std::shared_ptr<ZelServerMessageProxy> proxy)
     const std::shared_ptr<Counts> counts = m_counts;
     m_connections << QObject::connect(
         m_proxy.get(), &IZelServerBaseProxy::CompleteConnectAllController, m_proxy.get(),
-        [counts](void *, EventArgs) { ++counts->completeAll; }, Qt::DirectConnection);
+        [counts](void *, EventArgs e) {
+            ++counts->completeAll;
+            if (e.getKind() == 11)
+                ++counts->reconnectAllAnswers;
+        },
+        Qt::DirectConnection);
     m_connections << QObject::connect(
         m_proxy.get(), &IZelServerBaseProxy::EquipmentChangeEvent, m_proxy.get(),
         [counts](void *, EventArgs) { ++counts->changes; }, Qt::DirectConnection);

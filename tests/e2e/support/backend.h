@@ -137,6 +137,8 @@ public:
     // only listed by the next one); false on timeout or when the server stops answering.
     bool waitForDevices(const QStringList &deviceKeys, int timeoutMs = 60000);
     int reconnectAllAnswers() const { return m_counts->completeAll; }
+    // Answers to reconnect-all requests only (not pushed lists).
+    int reconnectAllReplies() const { return m_counts->reconnectAllAnswers; }
     // The heartbeat the desktop program runs beside its client: it drops a connection
     // whose server stopped answering, so that the next login is a real one.
     void startHeartbeat();
@@ -150,6 +152,7 @@ private:
     struct Counts
     {
         std::atomic<int> completeAll{0};
+        std::atomic<int> reconnectAllAnswers{0};
         std::atomic<int> changes{0};
     };
 

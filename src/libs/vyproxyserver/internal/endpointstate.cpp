@@ -1,6 +1,7 @@
 #include "endpointstate.h"
 
 #include "callbackclient.h"
+#include "connectiongate.h"
 #include "rpcprotocols.h"
 
 #include "zel_tools.h"
@@ -20,10 +21,26 @@ EndpointState::~EndpointState()
     shutdown();
 }
 
-void EndpointState::connectionOpened(const std::string& threadId, const std::string& peer)
+void EndpointState::connectionOpened(const std::string& threadId, const std::string& peer,
+                                     std::shared_ptr<VY::Service::GatedConnection> gate)
 {
     std::lock_guard<std::mutex> lock(m_threadMutex);
-    m_connections[threadId] = Connection{peer, false};
+    m_connections[threadId] = Connection{peer, false, std::move(gate)};
+}
+
+void EndpointState::refreshLoginLocked(const std::string& threadId)
+{
+    auto connection = m_connections.find(threadId);
+    if (connection == m_connections.end() || !connection->second.gate)
+        return;
+    bool bound = false;
+    for (const auto& binding : m_keyBindings) {
+        if (binding.second == threadId) {
+            bound = true;
+            break;
+        }
+    }
+    connection->second.gate->setLoggedIn(bound);
 }
 
 std::vector<std::string> EndpointState::connectionClosing(const std::string& threadId)
@@ -176,6 +193,7 @@ bool EndpointState::createClient(const std::string& clientIp, std::uint16_t port
         m_keyBindings[clientKey] = threadId;
         m_ClientDec.emplace(clientKey, client);
         client->start();
+        refreshLoginLocked(threadId);
     }
     sweepRetired();
     return true;
@@ -198,14 +216,19 @@ void EndpointState::removeClient(const std::string& key)
             return;
         }
         if (entry == m_ClientDec.end()) {
-            if (binding != m_keyBindings.end())
+            if (binding != m_keyBindings.end()) {
+                const std::string owner = binding->second;
                 m_keyBindings.erase(binding);
+                refreshLoginLocked(owner);
+            }
             return;
         }
-        if (binding != m_keyBindings.end() && binding->second == entry->second->ownerConnection())
+        const std::string owner = entry->second->ownerConnection();
+        if (binding != m_keyBindings.end() && binding->second == owner)
             m_keyBindings.erase(binding);
         ZEL_LOG_DEBUG(" begin to erease client proxy object from client .  packageClient is : %s .", key.c_str());
         retireLocked(entry);
+        refreshLoginLocked(owner);
     }
     sweepRetired();
 }
@@ -217,11 +240,13 @@ void EndpointState::retireClient(const std::string& key, const CallbackClient* c
     auto entry = m_ClientDec.find(key);
     if (entry == m_ClientDec.end() || entry->second.get() != client)
         return;
+    const std::string owner = client->ownerConnection();
     auto binding = m_keyBindings.find(key);
-    if (binding != m_keyBindings.end() && binding->second == client->ownerConnection())
+    if (binding != m_keyBindings.end() && binding->second == owner)
         m_keyBindings.erase(binding);
     ZEL_LOG_DEBUG(" begin to erease client proxy object from client .  packageClient is : %s .", key.c_str());
     retireLocked(entry);
+    refreshLoginLocked(owner);
 }
 
 void EndpointState::retireLocked(std::map<std::string, std::shared_ptr<CallbackClient>>::iterator entry)

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace VY::Service {
+class GatedConnection;
+}
+
 namespace VY::Proxy::Server {
 
 class CallbackClient;
@@ -34,8 +38,10 @@ public:
     EndpointState();
     ~EndpointState();
 
-    // Connection events, on the connection's own thread.
-    void connectionOpened(const std::string& threadId, const std::string& peer);
+    // Connection events, on the connection's own thread. `gate` (may be null) learns
+    // whether the connection has logged in: while a key is bound to it.
+    void connectionOpened(const std::string& threadId, const std::string& peer,
+                          std::shared_ptr<VY::Service::GatedConnection> gate = nullptr);
     // The connection no longer counts as open: its keys are released and their
     // callback clients removed. Returns the keys it held.
     std::vector<std::string> connectionClosing(const std::string& threadId);
@@ -73,8 +79,11 @@ private:
     {
         std::string peer;
         bool closing = false;
+        std::shared_ptr<VY::Service::GatedConnection> gate;
     };
 
+    // Tells the connection of `threadId` whether a key is bound to it (m_threadMutex held).
+    void refreshLoginLocked(const std::string& threadId);
     void retireLocked(std::map<std::string, std::shared_ptr<CallbackClient>>::iterator entry);
     void sweepRetired();
 

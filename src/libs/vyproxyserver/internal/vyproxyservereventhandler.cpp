@@ -1,5 +1,6 @@
 #include "vyproxyservereventhandler.h"
 
+#include "connectiongate.h"
 #include "endpointstate.h"
 #include "vyproxyserverrequesthandler.h"
 
@@ -28,6 +29,14 @@ std::string peerAddressOf(const std::shared_ptr<TProtocol>& input)
     return socket ? socket->getPeerAddress() : std::string();
 }
 
+// What a connection's calls need: its admission record and its input protocol, whose
+// bounds follow the login state.
+struct ConnectionContext
+{
+    std::shared_ptr<VY::Service::GatedConnection> gate;
+    std::weak_ptr<TProtocol> input;
+};
+
 } // namespace
 
 VYProxyServerEventHandler::VYProxyServerEventHandler(std::shared_ptr<VYProxyServerRequestHandler> requestHandler,
@@ -42,14 +51,19 @@ void* VYProxyServerEventHandler::createContext(std::shared_ptr<TProtocol> input,
 {
     const std::string threadId = ZEL_TOOLS::getCurrentThreadIdOfString();
     const std::string peer = peerAddressOf(input);
-    m_state->connectionOpened(threadId, peer);
+    auto gate = VY::Service::GatedConnection::of(input);
+    m_state->connectionOpened(threadId, peer, gate);
     ZEL_LOG_INFO(" server proxy : new client was connected .  clent ip :  %s ,threadid:  %s. ", peer.c_str(),
                  threadId.c_str());
-    return nullptr;
+    if (!gate)
+        return nullptr;
+    return new ConnectionContext{std::move(gate), input};
 }
 
-void VYProxyServerEventHandler::deleteContext(void*, std::shared_ptr<TProtocol> input, std::shared_ptr<TProtocol>)
+void VYProxyServerEventHandler::deleteContext(void* serverContext, std::shared_ptr<TProtocol> input,
+                                              std::shared_ptr<TProtocol>)
 {
+    delete static_cast<ConnectionContext*>(serverContext);
     const std::string threadId = ZEL_TOOLS::getCurrentThreadIdOfString();
     ZEL_LOG_INFO(" ------------deleteContext-------threadid:  %s ,ipAddr:%s . ", threadId.c_str(),
                  peerAddressOf(input).c_str());
@@ -59,8 +73,14 @@ void VYProxyServerEventHandler::deleteContext(void*, std::shared_ptr<TProtocol> 
     ZEL_LOG_INFO(" server proxy: client was deleted !!!");
 }
 
-void VYProxyServerEventHandler::processContext(void*, std::shared_ptr<TTransport>)
+void VYProxyServerEventHandler::processContext(void* serverContext, std::shared_ptr<TTransport>)
 {
+    // Before each call: a connection that has not logged in reads only what a login needs.
+    auto* context = static_cast<ConnectionContext*>(serverContext);
+    if (!context)
+        return;
+    if (auto input = context->input.lock())
+        VY::Service::GatedConnection::applyLimits(*input, context->gate->loggedIn());
 }
 
 void VYProxyServerEventHandler::getCleintIpOfThreadId(const std::string& threadId, std::string& ip) const

@@ -54,6 +54,9 @@ public:
     INTER_ST::emLinkType m_emLinkType = INTER_ST::LinkType_Unknown;
     em_DevPortChange m_emDevPortChangeType = DevPortChange_None;
     FindDeviceRequestData m_findDevRst;
+    // A reconnect asked by a client: the serial the discovery core gave that request
+    // (later requests have higher ones). 0 for the server's own searches.
+    uint64_t m_requestSerial = 0;
 };
 
 // The LAN add or remove event: also the local card through which the device answered.

@@ -162,7 +162,7 @@ void DeviceBaseInfoQuery::doWork(const DevChangeMsgPtr &msg)
         removeDevice(msg);
         break;
     case RECONNECT:
-        reConnectOnePort(msg->m_findDevRst);
+        reConnectOnePort(msg->m_findDevRst, msg->m_requestSerial);
         break;
     case CHECKCONNECT:
         sendCheckDeviceConnectionRequest(msg->m_findDevRst);
@@ -269,6 +269,7 @@ void DeviceBaseInfoQuery::removeDevice(const DevChangeMsgPtr &msg)
         ++m_generation;
         m_bIsFinding = false;
         m_nCascadeIndex = 0;
+        m_repassPending = false;
     }
     DeviceFindCore::instance()->onNotifyClientDeviceData(msg->m_findDevRst, m_strLinkPortDesc);
     ZEL_LOG_INFO("end---,ThreadId:%s,linkPortDesc:%s ", threadId.c_str(), m_strLinkPortDesc.c_str());
@@ -320,7 +321,7 @@ int DeviceBaseInfoQuery::sendQuerryCascadeRequest(uint64_t label, unsigned casca
     return DeviceBookServices::get()->distributeRequest(request);
 }
 
-int DeviceBaseInfoQuery::reConnectOnePort(const FindDeviceRequestData &request)
+int DeviceBaseInfoQuery::reConnectOnePort(const FindDeviceRequestData &request, uint64_t requestSerial)
 {
     const bool usable = m_bUsable;
     uint64_t generation = 0;
@@ -328,10 +329,18 @@ int DeviceBaseInfoQuery::reConnectOnePort(const FindDeviceRequestData &request)
         std::lock_guard<std::mutex> lock(m_passMutex);
         if (usable && m_bIsFinding) {
             ZEL_LOG_INFO("Device :%s is Finding......, this request will wait...", m_strLinkPortDesc.c_str());
+            // The running pass began before this request: one more follows it.
+            if (requestSerial > m_passSerial) {
+                m_repassPending = true;
+                m_repassRequest = request;
+                m_repassSerial = std::max(m_repassSerial, requestSerial);
+            }
             return kSent;
         }
         // Also a refused pass ends through the completion step, which answers its client.
         m_curFindRequest = request;
+        m_passSerial = std::max(requestSerial, m_repassPending ? m_repassSerial : 0);
+        m_repassPending = false;
         ++m_generation;
         generation = m_generation;
         m_nCascadeIndex = 0;
@@ -486,6 +495,8 @@ void DeviceBaseInfoQuery::markDeviceFindCompleted(uint64_t generation)
 {
     FindDeviceRequestData request;
     DevChangeMsgPtr removeEvent;
+    DevChangeMsgPtr repass;
+    uint64_t served = 0;
     {
         std::lock_guard<std::mutex> lock(m_passMutex);
         if (generation != m_generation || !m_bIsFinding)
@@ -510,13 +521,29 @@ void DeviceBaseInfoQuery::markDeviceFindCompleted(uint64_t generation)
             removeEvent->m_emDevPortChangeType = REMOVEONE;
         }
         request = m_curFindRequest;
+        served = m_passSerial;
+        if (removeEvent) {
+            // No device behind the port: it is removed, and no later pass would find
+            // more; every request waiting for it is answered now.
+            served = UINT64_MAX;
+            m_repassPending = false;
+        } else if (m_repassPending) {
+            repass = std::make_shared<DeviceChangeMsgData>();
+            repass->linkPortDesc = m_strLinkPortDesc;
+            repass->m_emLinkType = m_emLinkType;
+            repass->m_emDevPortChangeType = RECONNECT;
+            repass->m_findDevRst = m_repassRequest;
+            repass->m_requestSerial = m_repassSerial;
+        }
         m_bIsFinding = false;
         m_nCascadeIndex = 0;
         ++m_generation;
     }
     if (removeEvent)
         pushBackDeviceChangeMsg(removeEvent);
-    DeviceFindCore::instance()->onNotifyClientDeviceData(request, m_strLinkPortDesc);
+    DeviceFindCore::instance()->onNotifyClientDeviceData(request, m_strLinkPortDesc, served);
+    if (repass)
+        pushBackDeviceChangeMsg(repass);
 }
 
 uint64_t DeviceBaseInfoQuery::failedPassTimeout(unsigned failedPasses, const std::vector<uint64_t> &ladder)

@@ -57,7 +57,10 @@ public:
     void pushBackDeviceChangeMsg(DevChangeMsgPtr msg);
     void onDealDeviceBasicInfoRsp(INTER_ST::InterProtoBasePtr reply);
     int sendCheckDeviceConnectionRequest(const FindDeviceRequestData &request);
-    int reConnectOnePort(const FindDeviceRequestData &request);
+    // Starts an identity pass for `request`. While a pass runs, a request that came
+    // after it began (a higher serial) gets one more pass when the running one ends;
+    // its answer follows that pass.
+    int reConnectOnePort(const FindDeviceRequestData &request, uint64_t requestSerial = 0);
 
     bool isFinding() const { return m_bIsFinding; }
     uint64_t cascadeTimeoutMs();
@@ -97,6 +100,10 @@ private:
     unsigned m_nCascadeIndex = 0;
     uint64_t m_generation = 0;
     FindDeviceRequestData m_curFindRequest;
+    uint64_t m_passSerial = 0;
+    bool m_repassPending = false;
+    uint64_t m_repassSerial = 0;
+    FindDeviceRequestData m_repassRequest;
     unsigned m_failedPasses = 0;
     uint64_t m_cascadeTimeoutMs = kCascadeTimeoutMs;
 

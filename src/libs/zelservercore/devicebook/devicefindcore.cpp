@@ -162,6 +162,7 @@ void DeviceFindCore::reConnectOnePort_Core(const FindDeviceRequestData &request)
     event->linkPortDesc = port;
     event->m_emDevPortChangeType = RECONNECT;
     event->m_findDevRst = request;
+    event->m_requestSerial = ++m_requestSerial;
     // A device key that no longer names a port is answered at once, not left waiting.
     if (!onDealDeviceChange(event))
         onNotifyClientDeviceData(request, port);
@@ -177,7 +178,9 @@ void DeviceFindCore::reConnectAllPort(const FindDeviceRequestData &request)
         finishReconnectAll(request);
         return;
     }
-    ReconnectAll waiting{request, {}};
+    // A pass already running on a port began before this request: the answer waits for
+    // a pass that begins after it.
+    ReconnectAll waiting{request, {}, ++m_requestSerial};
     std::vector<DeviceBookPort> sendTo;
     int skipped = 0;
     for (const DeviceBookPort &port : ports) {
@@ -208,6 +211,7 @@ void DeviceFindCore::reConnectAllPort(const FindDeviceRequestData &request)
         event->m_emDevPortChangeType = RECONNECT;
         event->m_findDevRst.clientKey = request.clientKey;
         event->m_findDevRst.m_enumConnectType = 0;
+        event->m_requestSerial = waiting.serial;
         if (!onDealDeviceChange(event))
             onNotifyClientDeviceData(event->m_findDevRst, port.linkPortDesc);
     }
@@ -218,15 +222,18 @@ void DeviceFindCore::onNotifyClientDeviceData(const FindDeviceRequestData &reque
     onNotifyClientDeviceData(request, std::string());
 }
 
-void DeviceFindCore::onNotifyClientDeviceData(const FindDeviceRequestData &request, const std::string &port)
+void DeviceFindCore::onNotifyClientDeviceData(const FindDeviceRequestData &request, const std::string &port,
+                                              uint64_t servedSerial)
 {
     std::vector<FindDeviceRequestData> finished;
     {
         std::lock_guard<std::mutex> lock(m_counterMutex);
         for (auto it = m_reconnectAll.begin(); it != m_reconnectAll.end();) {
             // A port counts once per request, whatever notices it sends (a failed pass
-            // and the remove that follows it both notify).
-            it->awaited.erase(port);
+            // and the remove that follows it both notify); a pass that began before the
+            // request does not count for it.
+            if (it->serial <= servedSerial)
+                it->awaited.erase(port);
             if (it->awaited.empty()) {
                 finished.push_back(it->request);
                 it = m_reconnectAll.erase(it);

@@ -7,6 +7,7 @@
 #include "localnetcardinfo.h"
 
 #include <atomic>
+#include <cstdint>
 #include <condition_variable>
 #include <list>
 #include <map>
@@ -53,7 +54,10 @@ public:
     void reConnectOnePort_Core(const FindDeviceRequestData &request);
     void reConnectAllPort(const FindDeviceRequestData &request);
     // A port finished a pass (or was removed) for the request.
-    void onNotifyClientDeviceData(const FindDeviceRequestData &request, const std::string &port);
+    // A pass on `port` ended; it served the reconnect requests up to `servedSerial`
+    // (every one when the port is gone or cannot be searched).
+    void onNotifyClientDeviceData(const FindDeviceRequestData &request, const std::string &port,
+                                  uint64_t servedSerial = UINT64_MAX);
     void onNotifyClientDeviceData(const FindDeviceRequestData &request);
     void insertDeviceInfoRspList(const std::string &port, INTER_ST::InterProtoBasePtr response);
     bool dealDeviceResponseData(const std::string &port, INTER_ST::InterProtoBasePtr response);
@@ -75,6 +79,7 @@ private:
     {
         FindDeviceRequestData request;
         std::set<std::string> awaited;
+        uint64_t serial = 0;
     };
 
     std::shared_ptr<DeviceBaseInfoQuery> getDevInfoQueryObj(const std::string &port);
@@ -88,6 +93,7 @@ private:
 
     std::mutex m_counterMutex;
     std::list<ReconnectAll> m_reconnectAll;
+    std::atomic<uint64_t> m_requestSerial{0};
 
     std::mutex m_rspMutex;
     std::condition_variable m_condNotEmpty;

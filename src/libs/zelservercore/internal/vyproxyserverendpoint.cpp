@@ -3,6 +3,9 @@
 #include "servercfg.h"
 #include "vyproxyserverresponsehandler.h"
 
+#include <algorithm>
+#include <cstdint>
+
 IServerProxyEndpoint::~IServerProxyEndpoint() = default;
 
 VYProxyServerEndpoint::VYProxyServerEndpoint() : m_handler(std::make_shared<VYProxyServerResponseHandler>()) {}
@@ -17,7 +20,12 @@ void VYProxyServerEndpoint::update(std::shared_ptr<INTER_ST::InterProtocolBase> 
 bool VYProxyServerEndpoint::initServerProxy(std::shared_ptr<VY::IDispatcher> dispatcher, std::size_t port,
                                             const std::string &listenAddress)
 {
-    m_handler->setMaxTransferBytes(ServerCfg::instance()->getMaxTransferBytes());
+    const ServerCfg *cfg = ServerCfg::instance();
+    m_handler->setMaxTransferBytes(cfg->getMaxTransferBytes());
+    // Values beyond what the endpoint counts in are held at its largest.
+    const uint64_t connections = std::min<uint64_t>(cfg->getMaxClientConnections(), INT32_MAX);
+    const uint64_t loginTimeout = std::min<uint64_t>(cfg->getLoginTimeOut(), UINT32_MAX);
+    m_handler->setConnectionLimits(static_cast<int64_t>(connections), static_cast<uint32_t>(loginTimeout));
     return m_handler->initServerProxy(std::move(dispatcher), port, listenAddress);
 }
 

@@ -424,10 +424,11 @@ int ProtoAdapter::request_ReconnectAllPort(const std::shared_ptr<InterProtocolBa
     FindDeviceRequestData record;
     record.clientKey = request->packagekey_;
     record.m_enumConnectType = 1;
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_pendingMutex);
-        m_pendingFind.push_back(record);
-    }
+    // The record and the search it waits for are made under one hold of the pending
+    // lock: a search that ends on another thread meanwhile must not answer this record
+    // with the list from before its search.
+    std::lock_guard<std::recursive_mutex> lock(m_pendingMutex);
+    m_pendingFind.push_back(record);
     DeviceFindCore::instance()->reConnectAllPort(record);
     return kOk;
 }
