@@ -2,6 +2,7 @@
 // tree, the server it starts itself and an emulated device on a pseudo-terminal, all in
 // PID and network namespaces of their own, on an Xvfb display.
 
+#include <ownxvfb.h>
 #include <processtools.h>
 #include <qtwait.h>
 
@@ -34,6 +35,7 @@ namespace {
 
 const char kInside[] = "LUMEO_APP_E2E_INSIDE";
 const char kNoNamespace[] = "LUMEO_APP_E2E_NO_NAMESPACE";
+const char kOnDisplay[] = "LUMEO_APP_E2E_ON_DISPLAY";
 const QString kTitle = QStringLiteral("Lumeo V3.2.0");
 constexpr int kStartBoundMs = 90000;
 #ifdef __SANITIZE_ADDRESS__
@@ -360,7 +362,7 @@ protected:
         if (qEnvironmentVariableIsSet(kNoNamespace)) {
             if (qEnvironmentVariableIsSet("CI"))
                 FAIL() << "no PID and network namespace and Xvfb could be made";
-            GTEST_SKIP() << "needs PID and network namespaces (unshare) and xvfb-run";
+            GTEST_SKIP() << "needs PID and network namespaces (unshare) and Xvfb";
         }
     }
 };
@@ -1263,7 +1265,7 @@ int main(int argc, char **argv)
         // Again, as pid 1 of a PID namespace with a network namespace of its own, on Xvfb.
         qputenv(kInside, "1");
         QStringList args = {"--pid", "--net", "--fork", "--mount-proc", "sh", "-c",
-                            "ip link set lo up && xvfb-run -a -s '-screen 0 1600x1000x24' \"$0\" \"$@\"",
+                            "ip link set lo up && exec \"$0\" \"$@\"",
                             QString::fromLocal8Bit(argv[0])};
         for (int i = 1; i < argc; ++i)
             args << QString::fromLocal8Bit(argv[i]);
@@ -1281,6 +1283,9 @@ int main(int argc, char **argv)
         qunsetenv(kInside);
         qputenv(kNoNamespace, "1");
     }
+    // Inside: on an Xvfb display of its own.
+    if (!listing && qEnvironmentVariableIsSet(kInside) && !LumeoTest::runOnOwnXvfb(kOnDisplay, "-screen 0 1600x1000x24", argc, argv))
+        qputenv(kNoNamespace, "1");
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
