@@ -1210,6 +1210,45 @@ TEST_F(LumeoE2E, TheLanguageDialogAndTheTerminalSwitchBothWaysAndTheNextStartKee
     stopServer();
 }
 
+// The demo runs a program that crashes (a dump left, killed by SIGSEGV: exit code 139):
+// the script passes the code on and says that the program crashed and where its dump lies.
+TEST_F(LumeoE2E, TheDemoPassesACrashedProgramsExitCodeOnAndNamesTheCrash)
+{
+    const QString folder = QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/demo-crash-") + QString::number(::getpid());
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString crasher = QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/crasher-") + QString::number(::getpid()) + QStringLiteral(".sh");
+    {
+        QFile script(crasher);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n"
+                     "mkdir -p \"$XDG_DATA_HOME/Orinfield/Lumeo/dump\"\n"
+                     "echo dump > \"$XDG_DATA_HOME/Orinfield/Lumeo/dump/lumeo-crash.dmp\"\n"
+                     "kill -SEGV $$\n");
+    }
+    QFile::setPermissions(crasher, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess demo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LUMEO_DEMO_DIR"), folder);
+    env.insert(QStringLiteral("LUMEO_DEMO_PROGRAM"), crasher);
+    demo.setProcessEnvironment(env);
+    demo.setProcessChannelMode(QProcess::MergedChannels);
+    demo.start(QStringLiteral("bash"), {QStringLiteral(LUMEO_SOURCE_DIR "/scripts/demo.sh"), QStringLiteral(LUMEO_BUILD_DIR),
+                                        QStringLiteral("0")});
+    ASSERT_TRUE(demo.waitForFinished(kExitBoundMs + 30000));
+    const QString out = QString::fromLocal8Bit(demo.readAll());
+    EXPECT_EQ(demo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(demo.exitCode(), 139) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("demo: Lumeo crashed: exit code 139 (signal SEGV); the crash dump is in ") + folder
+                             + QStringLiteral("/data/Orinfield/Lumeo/dump")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("lumeo-crash.dmp"))) << out.toStdString();
+    if (!HasFailure()) {
+        QDir(folder).removeRecursively();
+        QFile::remove(crasher);
+    }
+}
+
 // The demo as the README offers it: "0" and Enter typed in its terminal switch Lumeo to
 // Chinese, and the next demo starts in Chinese.
 TEST_F(LumeoE2E, ZeroTypedInTheDemoTerminalSwitchesToChineseAndTheNextDemoKeepsIt)
