@@ -959,6 +959,146 @@ TEST_F(LumeoE2E, AKilledServerIsToldStartedAgainAndTheDeviceComesBack)
     stopServer();
 }
 
+namespace {
+
+// Lumeo driven one operator step at a time (see sessionprobe.cpp): each step is written
+// into the probe's "do" file and answered by a line "done <step> ...".
+class SessionProbe
+{
+public:
+    explicit SessionProbe(const Installation &inst) : m_inst(inst)
+    {
+        m_syncsBefore = inst.log().count(QStringLiteral("MainWindow::slot_syncDeviceDataCompleted"));
+        const QString probe = inst.appDir() + "/lumeo-session-probe";
+        if (!QFileInfo::exists(probe)) {
+            EXPECT_TRUE(QFile::copy(QStringLiteral(SESSION_PROBE_PROGRAM), probe));
+        }
+        QProcessEnvironment env = inst.environment();
+        env.insert("LUMEO_PROBE_DIR", inst.root());
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(probe, QStringList());
+    }
+    ~SessionProbe()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    QProcess &process() { return m_process; }
+    // Until the window shows the device after this start's first sync (the log is kept
+    // across starts).
+    bool synced()
+    {
+        return m_process.waitForStarted(10000) && LumeoTest::waitUntil([&] {
+            return m_inst.log().count(QStringLiteral("MainWindow::slot_syncDeviceDataCompleted")) > m_syncsBefore;
+        }, kStartBoundMs);
+    }
+    // The step's answer line ("done <step> ..."), or empty when none came in time.
+    QString step(const QString &step, int ms = 30000)
+    {
+        QFile file(m_inst.root() + QStringLiteral("/do"));
+        if (!LumeoTest::waitUntil([&] { return !file.exists(); }, ms) || !file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(step.toUtf8());
+        file.close();
+        const QString done = QStringLiteral("done ") + step.section(QLatin1Char(' '), 0, 0);
+        QString line;
+        LumeoTest::waitUntil([&] {
+            m_output += QString::fromLocal8Bit(m_process.readAll());
+            const int at = m_output.indexOf(done, m_read);
+            if (at < 0)
+                return false;
+            const int end = m_output.indexOf(QLatin1Char('\n'), at);
+            if (end < 0)
+                return false;
+            line = m_output.mid(at, end - at);
+            m_read = end;
+            return true;
+        }, ms);
+        return line;
+    }
+    QString output()
+    {
+        m_output += QString::fromLocal8Bit(m_process.readAll());
+        return m_output;
+    }
+
+private:
+    const Installation &m_inst;
+    QProcess m_process;
+    QString m_output;
+    int m_read = 0;
+    int m_syncsBefore = 0;
+};
+
+QStringList dumpFiles(const Installation &inst)
+{
+    return QDir(inst.root() + QStringLiteral("/data/Orinfield/Lumeo/dump")).entryList(QDir::Files);
+}
+
+struct CloseCase
+{
+    const char *name;
+    QStringList steps; // the last one closes the program
+    const char *closingLine; // the stop's own line in the log, besides the end's
+};
+
+void PrintTo(const CloseCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class LumeoClose : public LumeoE2E, public ::testing::WithParamInterface<CloseCase>
+{
+};
+
+} // namespace
+
+// Whatever the operator has selected, running or open, every way of closing ends the
+// program with 0, the closing lines in the log and no crash dump.
+TEST_P(LumeoClose, EndsWithZeroAndNoDump)
+{
+    const CloseCase &row = GetParam();
+    Installation inst(true);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    SessionProbe probe(inst);
+    ASSERT_TRUE(probe.synced()) << inst.log().right(3000).toStdString();
+    for (const QString &step : row.steps) {
+        const QString answer = probe.step(step);
+        ASSERT_FALSE(answer.isEmpty()) << step.toStdString() << "\n" << probe.output().toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral(" no")) || answer.contains(QStringLiteral("unknown")))
+            << answer.toStdString();
+        if (step == QLatin1String("select")) {
+            EXPECT_EQ(answer, QStringLiteral("done select 1"));
+        }
+    }
+    ASSERT_TRUE(probe.process().waitForFinished(kExitBoundMs)) << probe.output().toStdString();
+    EXPECT_EQ(probe.process().exitStatus(), QProcess::NormalExit) << probe.output().toStdString();
+    EXPECT_EQ(probe.process().exitCode(), 0) << probe.output().toStdString() << inst.log().right(3000).toStdString();
+    const QString log = inst.log();
+    EXPECT_TRUE(log.contains(QLatin1String(row.closingLine))) << log.right(3000).toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Lumeo: closed, exit code 0"))) << log.right(3000).toStdString();
+    if (row.steps.contains(QStringLiteral("close-yes"))) {
+        EXPECT_TRUE(probe.output().contains(QStringLiteral("answered Yes"))) << "the close asked nothing";
+    }
+    EXPECT_EQ(dumpFiles(inst), QStringList());
+    stopServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, LumeoClose,
+    ::testing::Values(CloseCase{"SigtermWithAWindowSelected", {"select", "signal 15"}, "Lumeo: closing on SIGTERM"},
+                      CloseCase{"SigintWithAWindowSelected", {"select", "signal 2"}, "Lumeo: closing on SIGINT"},
+                      CloseCase{"SigtermDuringATake", {"select", "take-signal 15"}, "Lumeo: closing on SIGTERM"},
+                      CloseCase{"SigintDuringATake", {"take-signal 2"}, "Lumeo: closing on SIGINT"},
+                      CloseCase{"SigtermWithADialogOpen", {"select", "dialog Input", "signal 15"}, "Lumeo: closing on SIGTERM"},
+                      CloseCase{"SigintWithADialogOpen", {"dialog Output", "signal 2"}, "Lumeo: closing on SIGINT"},
+                      CloseCase{"CloseAnsweredYesWithAWindowSelected", {"select", "close-yes"}, "Lumeo: closed, exit code 0"}),
+    [](const ::testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
+
 // Where no server can be had, the window comes up at once and the operator is told
 // which step failed, instead of a silent wait and a made-up device.
 TEST_F(LumeoE2E, WithoutAUsableServerTheOperatorIsToldWhichStepFailed)
