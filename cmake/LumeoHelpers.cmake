@@ -152,7 +152,10 @@ function(lumeo_add_test name)
   target_compile_options(${name} PRIVATE ${LUMEO_WARNING_FLAGS})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock Qt5::Core Qt5::Test
     lumeo_shippedfonts)
-  if(NOT ARG_OWN_MAIN)
+  if(ARG_OWN_MAIN)
+    # Mains that run the program again on an X display of their own (tests/support/ownxvfb).
+    target_link_libraries(${name} PRIVATE ownxvfb)
+  else()
     if(ARG_GUI)
       target_link_libraries(${name} PRIVATE lumeo_test_main_gui)
     else()

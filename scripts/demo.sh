@@ -8,7 +8,8 @@
 #                           every network interface, USB and serial port of this computer
 # Lumeo shows on the user's display; without one it runs under Xvfb and a screenshot is
 # saved to run/screenshot.png once the device is shown. Ctrl-C closes Lumeo and asks the
-# server to exit through lumeo-serverctl.
+# server to exit through lumeo-serverctl. The script exits with Lumeo's exit code and says
+# so when Lumeo crashed, with the folder of its crash dump.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:?usage: demo.sh <build dir> <real_network 0|1>}" && pwd)"
@@ -22,6 +23,7 @@ port=15200  # the desktop's server port is fixed
 
 run="${LUMEO_DEMO_DIR:-$root/run}"  # LUMEO_DEMO_DIR: another folder for the copy (tests)
 app_dir="$run/Lumeo.app/Contents/MacOS"
+program="${LUMEO_DEMO_PROGRAM:-$app_dir/Lumeo}"  # LUMEO_DEMO_PROGRAM: another program in its place (tests)
 server_dir="$app_dir/ZelServer/ZelServerMaster.app/Contents/MacOS"
 tools="$build/tools/bin"
 
@@ -87,10 +89,10 @@ fi
 exec 3<&0
 headless=0
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  setsid "$app_dir/Lumeo" <&3 3<&- > "$run/lumeo.out" 2>&1 &
+  setsid "$program" <&3 3<&- > "$run/lumeo.out" 2>&1 &
 else
   headless=1
-  setsid xvfb-run -a -s "-screen 0 1920x1080x24" "$app_dir/Lumeo" <&3 3<&- > "$run/lumeo.out" 2>&1 &
+  setsid xvfb-run -a -s "-screen 0 1920x1080x24" "$program" <&3 3<&- > "$run/lumeo.out" 2>&1 &
 fi
 wrapper_pid=$!
 echo "demo: Lumeo started (log $lumeo_log); the server log is $server_log"
@@ -98,7 +100,7 @@ echo "demo: press Ctrl-C to close Lumeo and ask the server to exit"
 
 lumeo_pid() {
   for p in $(pgrep -s "$wrapper_pid" 2>/dev/null || true); do
-    [ "$(readlink "/proc/$p/exe" 2>/dev/null)" = "$app_dir/Lumeo" ] && { echo "$p"; return; }
+    [ "$(readlink "/proc/$p/exe" 2>/dev/null)" = "$program" ] && { echo "$p"; return; }
   done
 }
 
@@ -147,6 +149,15 @@ done
 trap - INT TERM
 kill "$watcher_pid" 2>/dev/null || true
 wait "$watcher_pid" 2>/dev/null || true
+dump_dir="$XDG_DATA_HOME/Orinfield/Lumeo/dump"
+dumps="$(ls -A "$dump_dir" 2>/dev/null || true)"
+if [ "$status" -ge 128 ] || [ -n "$dumps" ]; then
+  # The copy is fresh at each start: whatever lies in the dump folder is this run's.
+  signal=""
+  [ "$status" -gt 128 ] && signal=" (signal $(kill -l "$((status - 128))" 2>/dev/null || echo $((status - 128))))"
+  echo "demo: Lumeo crashed: exit code $status$signal; the crash dump is in $dump_dir" >&2
+  [ -n "$dumps" ] && printf 'demo:   %s\n' $dumps >&2
+fi
 echo "demo: Lumeo ended (exit code $status); asking the server to exit"
 if ! "$tools/lumeo-serverctl" --port "$port" exit; then
   pid="$(pgrep -x ZelServerMaster -u "$(id -u)" | head -1 || true)"
@@ -156,6 +167,5 @@ if [ -n "$emulator_pid" ]; then
   kill -TERM "$emulator_pid" 2>/dev/null || true
   wait "$emulator_pid" 2>/dev/null || true
 fi
-# Closed with Ctrl-C as asked: that is a normal end.
-[ "$stopping" = 1 ] && status=0
+# The program's own exit code: 0 after a clean close, also on Ctrl-C.
 exit "$status"

@@ -1,7 +1,8 @@
-// Main of the tests that need a real X server: it re-runs itself under xvfb-run with two
-// screens of unequal sizes. Without xvfb-run the tests skip (and fail under CI).
+// Main of the tests that need a real X server: it re-runs itself on an Xvfb display of its
+// own with two screens of unequal sizes. Without Xvfb the tests skip (and fail under CI).
 #include <gtest/gtest.h>
 
+#include <ownxvfb.h>
 #include <shippedfonts.h>
 
 #include <QApplication>
@@ -24,30 +25,11 @@ bool listing(int argc, char **argv)
     return false;
 }
 
-bool onPath(const char *program)
-{
-    const char *path = std::getenv("PATH");
-    if (!path)
-        return false;
-    std::string all(path);
-    size_t start = 0;
-    while (start <= all.size()) {
-        const size_t end = all.find(':', start);
-        const std::string dir = all.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0)
-            return true;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return false;
-}
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (!listing(argc, argv) && !std::getenv(kChildMarker) && onPath("xvfb-run")) {
-        setenv(kChildMarker, "1", 1);
+    if (!listing(argc, argv) && !std::getenv(kChildMarker)) {
         // Under AddressSanitizer: the X keyboard library copies counted names with
         // strndup, which the strict string check reports although it reads within bounds;
         // and allocations the X and D-Bus libraries keep need the full (slow) unwinder to
@@ -61,21 +43,7 @@ int main(int argc, char **argv)
             setenv("ASAN_OPTIONS", options.c_str(), 1);
         }
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        // Parallel tests each start a server: begin the search for a free display number
-        // at a number of our own, so two starts rarely race for the same one.
-        std::string firstDisplay = std::to_string(100 + getpid() % 5000);
-        std::vector<char *> args;
-        args.push_back(const_cast<char *>("xvfb-run"));
-        args.push_back(const_cast<char *>("-a"));
-        args.push_back(const_cast<char *>("-n"));
-        args.push_back(firstDisplay.data());
-        args.push_back(const_cast<char *>("-s"));
-        args.push_back(const_cast<char *>(kScreens));
-        for (int i = 0; i < argc; ++i)
-            args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execvp("xvfb-run", args.data());
-        return 127;
+        LumeoTest::runOnOwnXvfb(kChildMarker, kScreens, argc, argv);
     }
     if (!std::getenv(kChildMarker))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

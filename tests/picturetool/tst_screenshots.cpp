@@ -36,7 +36,7 @@ int distinctColours(const QImage &image, const QRect &area)
 TEST(PictureToolScreenshots, EachKindShowsItsWindowToolBarAndPicture)
 {
     if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "needs xvfb-run";
+        GTEST_SKIP() << "needs Xvfb";
     QApplication::setFont(QFont("WenQuanYi Micro Hei", 10));
     QDir().mkpath(LUMEO_SCREENSHOT_DIR);
     const struct
@@ -84,7 +84,7 @@ TEST(PictureToolScreenshots, EachKindShowsItsWindowToolBarAndPicture)
 TEST(PictureToolScreenshots, TheToolKeepsEveryCaptionWholeInBothLanguages)
 {
     if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "needs xvfb-run";
+        GTEST_SKIP() << "needs Xvfb";
     QApplication::setFont(QFont("WenQuanYi Micro Hei", 10));
     for (const char *language : {"en", "zh_CN"}) {
         QTranslator catalogue;

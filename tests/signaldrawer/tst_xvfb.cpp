@@ -21,8 +21,8 @@ namespace {
     do {                                                                                                     \
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {                                       \
             if (qEnvironmentVariableIsSet("CI"))                                                             \
-                FAIL() << "xvfb-run is needed";                                                              \
-            GTEST_SKIP() << "needs xvfb-run (an X server)";                                                  \
+                FAIL() << "Xvfb is needed";                                                              \
+            GTEST_SKIP() << "needs Xvfb (an X server)";                                                  \
         }                                                                                                    \
     } while (0)
 

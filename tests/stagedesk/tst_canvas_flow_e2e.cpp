@@ -110,8 +110,8 @@ constexpr quint32 kWorkModeRegister = 0x1300002C;
     do {                                                                                                     \
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {                                       \
             if (qEnvironmentVariableIsSet("CI"))                                                             \
-                FAIL() << "xvfb-run is needed";                                                              \
-            GTEST_SKIP() << "needs xvfb-run (an X server)";                                                  \
+                FAIL() << "Xvfb is needed";                                                              \
+            GTEST_SKIP() << "needs Xvfb (an X server)";                                                  \
         }                                                                                                    \
     } while (0)
 

@@ -4,6 +4,7 @@
 
 #include <sendwritemsgtocontroller.h>
 
+#include <graphicsscene.h>
 #include <navigationmsg.h>
 #include <pluginspec.h>
 #include <stagedeskmsg.h>
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsRectItem>
+#include <QPointer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -254,6 +257,35 @@ TEST_F(CentrePlugin, TheCanvasSelectionReachesThePanelOnlyWhileInitialised)
     plugin->selectItemChanged({});
     EXPECT_EQ(plugin->propertySelectionCount(), 1);
     EXPECT_FALSE(plugin->isInitialised());
+}
+
+// The program's close with a window selected: the canvases' teardown hands no selection of
+// the items it destroys to the panel, and nothing of the plug-in stays in the main window
+// (which the core plug-in frees after this plug-in) to call it once it is gone.
+TEST_F(CentrePlugin, ClosingWithAWindowSelectedHandsNothingOverAndLeavesNothingBehind)
+{
+    select({addDevice("COM1")});
+    start();
+    auto *window = new QWidget; // the main window's centre frame
+    plugin->getSplitter()->setParent(window);
+    GraphicsScene *pvw = centre->pvwContainer()->getScene();
+    // Any selected item of the canvas takes the same road as a window.
+    QGraphicsRectItem *item = pvw->addRect(0, 0, 1920, 1080);
+    item->setFlag(QGraphicsItem::ItemIsSelectable);
+    item->setSelected(true);
+    const int handedOver = plugin->propertySelectionCount();
+    EXPECT_GT(handedOver, 0) << "a selection reaches the panel";
+
+    QPointer<ContainerWidget> pvwContainer = centre->pvwContainer();
+    delete pvwContainer.data();
+    EXPECT_EQ(plugin->propertySelectionCount(), handedOver) << "the teardown handed its dying items over";
+
+    QPointer<QSplitter> splitter = plugin->getSplitter();
+    plugin->aboutToShutdown();
+    plugin.reset();
+    EXPECT_TRUE(splitter.isNull()) << "the centre outlives its plug-in";
+    EXPECT_TRUE(window->findChildren<QWidget *>().isEmpty());
+    delete window;
 }
 
 TEST_F(CentrePlugin, ATransitionLocksThePropertyPanelUntilItEnds)

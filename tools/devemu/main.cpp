@@ -51,6 +51,7 @@ const char kUsage[] =
     "  --commands              read commands on standard input, one a line:\n"
     "                          poke ADDR HEX  writes the bytes at register ADDR (hex) of the first\n"
     "                          device, as its front panel would; answers \"poked\"\n"
+    "                          peek ADDR LEN  answers \"peeked ADDR HEX\": the LEN bytes held there\n"
     "  --watch ADDR            print \"mem ADDR BYTES\" each time the byte at ADDR (of the first\n"
     "                          device) changes; may be given several times\n";
 
@@ -255,6 +256,25 @@ int main(int argc, char **argv)
                 std::istringstream in(line);
                 std::string verb, address, hex;
                 in >> verb >> address >> hex;
+                if (verb == "peek") {
+                    // peek ADDR LEN: what the device holds there, as "peeked ADDR HEX".
+                    const std::optional<unsigned long> at = number(("0x" + address).c_str(), 0xFFFFFFFFul);
+                    const std::optional<unsigned long> length = number(hex.c_str(), 4096);
+                    std::lock_guard<std::mutex> lock(outputLock);
+                    if (!at || !length) {
+                        std::cout << "error: peek ADDR LEN" << std::endl;
+                        continue;
+                    }
+                    const devemu::Bytes held =
+                        device.readMemory(devemu::RegisterSpace{0, 0, 0, 0}, static_cast<std::uint32_t>(*at), *length);
+                    std::cout << "peeked " << address << " ";
+                    for (std::uint8_t b : held) {
+                        static const char digits[] = "0123456789ABCDEF";
+                        std::cout << digits[b >> 4] << digits[b & 15];
+                    }
+                    std::cout << std::endl;
+                    continue;
+                }
                 devemu::Bytes bytes;
                 bool ok = verb == "poke" && !address.empty() && hex.size() % 2 == 0;
                 for (std::size_t i = 0; ok && i < hex.size(); i += 2) {

@@ -67,9 +67,9 @@ ProgramPlugin::ProgramPlugin() : d(new ProgramPluginPrivate)
 
 ProgramPlugin::~ProgramPlugin()
 {
-    // Without a main window to take it, the splitter is still ours.
-    if (d->splitter && !d->splitter->parent())
-        delete d->splitter;
+    // The centre and the panel go with the plug-in, also from inside the main window (which
+    // the core plug-in frees later): what they do as they go may still call this object.
+    delete d->splitter;
     delete d;
 }
 

@@ -62,6 +62,10 @@ ContainerWidget::ContainerWidget(int kind, QWidget *parent)
 
 ContainerWidget::~ContainerWidget()
 {
+    // The scene's teardown reports the selection of items it is destroying (and by then the
+    // plug-in may be gone): none of it reaches this container or anyone else.
+    disconnect(m_scene, nullptr, this, nullptr);
+    m_scene->blockSignals(true);
     m_scene->setScaleSource(nullptr);
     m_scene->setContainerWidget(nullptr);
     delete m_view;

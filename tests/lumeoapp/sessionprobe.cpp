@@ -1,0 +1,506 @@
+// Lumeo's start behind its runApp seam, driven like an operator, one step at a time: the
+// test writes a step into the file "do" of LUMEO_PROBE_DIR; the probe removes it, acts on
+// the real widgets and prints "done <step> ..." once the step has taken effect. Steps:
+//   select             a click on the middle of the PVW canvas's first window
+//   state              prints "canvas pvw|pgm <n> <x>,<y>,<w>,<h> ..." (the windows shown)
+//   take | cut         a click on TAKE or CUT
+//   take-signal N      a click on TAKE, and signal N raised while the take runs
+//   dialog NAME        the Setting page's tool button NAME pressed; done once its window shows
+//   close-dialog       the window the last "dialog" opened closed by its close button
+//   signal N           signal N raised (the program's stop)
+//   close-yes          the main window's close, the question answered "Yes"
+//   select-device      a click on the device tree's first device
+//   drag-input [NAME]  the signal tree's input NAME (or first input) dragged onto the middle of the PVW canvas;
+//                      done once the canvas shows one window more
+//   move DX DY         the PVW canvas's first window dragged by DX, DY screen pixels
+//   panel-x V          V typed into the property panel's X field, then Enter
+//   click TEXT         a click on the shown, enabled button reading TEXT (dialogs first)
+//   click-tip TIP      a click on the shown, enabled button whose tool tip is TIP
+//   warnbar            a click on the close button of the centre's "Device changed" bar
+//   shot NAME          the main window grabbed into LUMEO_PROBE_SHOTS/NAME.png
+#include <runapp.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kWindowItem = QGraphicsItem::UserType + 3;
+
+void say(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// The canvas of the container titled `title` ("PVW" or "PGM").
+QGraphicsView *canvas(const QString &title)
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        auto *view = qobject_cast<QGraphicsView *>(w);
+        if (!view || !view->scene())
+            continue;
+        for (QWidget *up = view->parentWidget(); up; up = up->parentWidget()) {
+            if (!up->inherits("ContainerWidget"))
+                continue;
+            for (QLabel *label : up->findChildren<QLabel *>())
+                if (label->property("isContainTitle").toBool() && label->text() == title)
+                    return view;
+            break;
+        }
+    }
+    return nullptr;
+}
+
+QList<QGraphicsItem *> windowsOn(QGraphicsView *view)
+{
+    QList<QGraphicsItem *> out;
+    for (QGraphicsItem *item : view ? view->scene()->items(Qt::AscendingOrder) : QList<QGraphicsItem *>())
+        if (item->type() == kWindowItem && item->isVisible())
+            out << item;
+    return out;
+}
+
+QString describe(const QString &title)
+{
+    const QList<QGraphicsItem *> windows = windowsOn(canvas(title));
+    QString line = QStringLiteral("canvas %1 %2").arg(title.toLower()).arg(windows.size());
+    for (QGraphicsItem *w : windows) {
+        // The bounds reach a margin beyond the window on each side.
+        const QRectF r = w->boundingRect();
+        line += QStringLiteral(" %1,%2,%3,%4%5")
+                    .arg(qRound(w->pos().x()))
+                    .arg(qRound(w->pos().y()))
+                    .arg(qRound(r.width() + 2 * r.left()))
+                    .arg(qRound(r.height() + 2 * r.top()))
+                    .arg(w->isSelected() ? QStringLiteral("*") : QString());
+    }
+    return line;
+}
+
+QAbstractButton *centreButton(const QString &text)
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        if (b && b->isEnabled() && b->property("isTAKEOrCUT").toBool() && b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+QPushButton *toolButton(const QString &name)
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        auto *b = qobject_cast<QPushButton *>(w);
+        if (b && b->property("CustomToolButton").toBool() && b->objectName() == name && b->isVisible())
+            return b;
+    }
+    return nullptr;
+}
+
+void press(QPushButton *host)
+{
+    QWidget *target = host;
+    for (QWidget *child : host->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->inherits("CustomToolButton") && child->isVisible())
+            target = child;
+    const QPoint centre = target->rect().center();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+QMainWindow *mainWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("LumeoCore::Internal::MainWindow"))
+            return qobject_cast<QMainWindow *>(w);
+    return nullptr;
+}
+
+QSet<QWidget *> shownWindows()
+{
+    QSet<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMainWindow *>(w) && w->width() > 20 && w->height() > 20
+            && w->windowType() != Qt::ToolTip && !w->inherits("QMenu") && !w->inherits("QComboBoxPrivateContainer"))
+            out.insert(w);
+    return out;
+}
+
+
+// Every shown, enabled button, those of the windows over the main window first.
+QList<QAbstractButton *> shownButtons()
+{
+    QList<QAbstractButton *> over, main;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (QAbstractButton *b : top->findChildren<QAbstractButton *>())
+            if (b->isVisible() && b->isEnabled())
+                (qobject_cast<QMainWindow *>(top) ? main : over) << b;
+    }
+    return over + main;
+}
+
+// The first row of the signal tree that shows `name` (any, without a name).
+QWidget *signalRow(const QString &name)
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (QLatin1String(w->metaObject()->className()) != QLatin1String("SecondItem") || !w->isVisible())
+            continue;
+        if (name.isEmpty())
+            return w;
+        for (QLabel *label : w->findChildren<QLabel *>())
+            if (label->text() == name)
+                return w;
+    }
+    return nullptr;
+}
+
+class Session : public QObject
+{
+public:
+    Session(const QString &folder, QObject *parent) : QObject(parent), m_folder(folder)
+    {
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &Session::tick);
+        timer->start(100);
+    }
+
+private:
+    void tick()
+    {
+        if (m_waiting && m_waiting())
+            m_waiting = nullptr;
+        answerQuestion();
+        if (m_waiting)
+            return;
+        QFile file(QDir(m_folder).filePath(QStringLiteral("do")));
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QStringList words = QString::fromUtf8(file.readAll()).trimmed().split(QLatin1Char(' '));
+        file.close();
+        file.remove();
+        act(words.value(0), words.mid(1));
+    }
+
+    // The close question's "Yes", while a close asked for one.
+    void answerQuestion()
+    {
+        if (!m_answerYes)
+            return;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        for (QAbstractButton *b : modal->findChildren<QAbstractButton *>()) {
+            if (b->isVisible() && b->text() == QLatin1String("Yes")) {
+                m_answerYes = false;
+                say(QStringLiteral("answered Yes"));
+                b->click();
+                return;
+            }
+        }
+    }
+
+    void act(const QString &step, const QStringList &args)
+    {
+        if (step == QLatin1String("state")) {
+            say(describe(QStringLiteral("PVW")));
+            say(describe(QStringLiteral("PGM")));
+            say(QStringLiteral("done state"));
+        } else if (step == QLatin1String("select")) {
+            QGraphicsView *view = canvas(QStringLiteral("PVW"));
+            const QList<QGraphicsItem *> windows = windowsOn(view);
+            if (windows.isEmpty()) {
+                say(QStringLiteral("done select none"));
+                return;
+            }
+            const QPoint at = view->mapFromScene(windows.first()->sceneBoundingRect().center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            m_waiting = [windows] {
+                QGraphicsView *view = canvas(QStringLiteral("PVW"));
+                int selected = 0;
+                for (QGraphicsItem *w : windowsOn(view))
+                    selected += w->isSelected();
+                if (!selected)
+                    return false;
+                say(QStringLiteral("done select %1").arg(selected));
+                return true;
+            };
+        } else if (step == QLatin1String("take") || step == QLatin1String("cut")) {
+            // The buttons come back once the transition before has ended.
+            int polls = 0;
+            m_waiting = [step, polls]() mutable {
+                QAbstractButton *b = centreButton(step.toUpper());
+                if (!b && ++polls < 150)
+                    return false;
+                if (!b) {
+                    say(QStringLiteral("done %1 no-button").arg(step));
+                    return true;
+                }
+                QPointer<QAbstractButton> target(b);
+                QTimer::singleShot(0, b, [target, step] {
+                    if (target)
+                        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+                    say(QStringLiteral("done %1").arg(step));
+                });
+                return true;
+            };
+        } else if (step == QLatin1String("take-signal")) {
+            QAbstractButton *b = centreButton(QStringLiteral("TAKE"));
+            const int sig = args.value(0).toInt();
+            if (!b) {
+                say(QStringLiteral("done take-signal no-button"));
+                return;
+            }
+            // Raised from inside the take's click, once its transition runs.
+            QTimer::singleShot(0, b, [b, sig] {
+                QTimer::singleShot(300, [sig] {
+                    say(QStringLiteral("signal %1 during the take").arg(sig));
+                    ::kill(::getpid(), sig);
+                });
+                b->click();
+                say(QStringLiteral("done take-signal"));
+            });
+        } else if (step == QLatin1String("dialog")) {
+            QPushButton *host = toolButton(args.value(0));
+            if (!host) {
+                say(QStringLiteral("done dialog no-button"));
+                return;
+            }
+            const QSet<QWidget *> before = shownWindows();
+            QPointer<QPushButton> target(host);
+            QTimer::singleShot(0, host, [target] {
+                if (target)
+                    press(target);
+            });
+            const QString name = args.value(0);
+            m_waiting = [this, before, name] {
+                for (QWidget *w : shownWindows()) {
+                    if (!before.contains(w)) {
+                        m_dialog = w;
+                        QStringList texts;
+                        for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                            if (b->isVisible() && !b->text().isEmpty())
+                                texts << b->text();
+                        say(QStringLiteral("done dialog %1 %2 buttons: %3")
+                                .arg(name, QString::fromLatin1(w->metaObject()->className()), texts.join(QLatin1Char('|'))));
+                        return true;
+                    }
+                }
+                return false;
+            };
+        } else if (step == QLatin1String("close-dialog")) {
+            if (!m_dialog) {
+                say(QStringLiteral("done close-dialog none"));
+                return;
+            }
+            QPointer<QWidget> dialog = m_dialog;
+            QTimer::singleShot(0, dialog, [dialog] {
+                if (auto *d = qobject_cast<QDialog *>(dialog.data()))
+                    d->reject();
+                else if (dialog)
+                    dialog->close();
+            });
+            m_waiting = [dialog] {
+                if (dialog && dialog->isVisible())
+                    return false;
+                say(QStringLiteral("done close-dialog"));
+                return true;
+            };
+        } else if (step == QLatin1String("signal")) {
+            say(QStringLiteral("done signal"));
+            ::kill(::getpid(), args.value(0).toInt());
+        } else if (step == QLatin1String("close-yes")) {
+            QMainWindow *main = mainWindow();
+            if (!main) {
+                say(QStringLiteral("done close-yes no-window"));
+                return;
+            }
+            m_answerYes = true;
+            QTimer::singleShot(0, main, [main] { main->close(); });
+            say(QStringLiteral("done close-yes"));
+        } else if (step == QLatin1String("select-device")) {
+            for (QWidget *w : QApplication::allWidgets()) {
+                if (QLatin1String(w->metaObject()->className()) == QLatin1String("RootItem") && w->isVisible()) {
+                    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(40, w->height() / 2));
+                    say(QStringLiteral("done select-device"));
+                    return;
+                }
+            }
+            say(QStringLiteral("done select-device no-device"));
+        } else if (step == QLatin1String("drag-input")) {
+            dragInput(args.value(0));
+        } else if (step == QLatin1String("move")) {
+            QGraphicsView *view = canvas(QStringLiteral("PVW"));
+            const QList<QGraphicsItem *> windows = windowsOn(view);
+            if (windows.isEmpty()) {
+                say(QStringLiteral("done move none"));
+                return;
+            }
+            const QPointF before = windows.first()->pos();
+            const QPoint grip = view->mapFromScene(windows.first()->sceneBoundingRect().center());
+            const QPoint by(args.value(0).toInt(), args.value(1).toInt());
+            QWidget *viewport = view->viewport();
+            QTest::mousePress(viewport, Qt::LeftButton, {}, grip);
+            for (int i = 1; i <= 4; ++i) {
+                QMouseEvent move(QEvent::MouseMove, grip + by * i / 4, viewport->mapToGlobal(grip + by * i / 4), Qt::NoButton,
+                                 Qt::LeftButton, {});
+                QApplication::sendEvent(viewport, &move);
+            }
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, grip + by);
+            QGraphicsItem *item = windows.first();
+            m_waiting = [item, before] {
+                if (!windowsOn(canvas(QStringLiteral("PVW"))).contains(item) || item->pos() == before)
+                    return false;
+                say(QStringLiteral("done move"));
+                return true;
+            };
+        } else if (step == QLatin1String("panel-x")) {
+            // The window group's X field: the one that shows the selected window's X.
+            QString x;
+            for (QGraphicsItem *w : windowsOn(canvas(QStringLiteral("PVW"))))
+                if (w->isSelected())
+                    x = QString::number(qRound(w->pos().x()));
+            QAbstractSpinBox *box = nullptr;
+            for (QWidget *w : QApplication::allWidgets()) {
+                if (!w->inherits("GatherWidget") || !w->isVisible())
+                    continue;
+                bool inPanel = false;
+                for (QWidget *up = w; up && !inPanel; up = up->parentWidget())
+                    inPanel = up->inherits("LayoutPropertyWidget");
+                const QList<QAbstractSpinBox *> boxes = w->findChildren<QAbstractSpinBox *>();
+                if (inPanel && !boxes.isEmpty() && boxes.first()->isEnabled() && boxes.first()->text() == x) {
+                    box = boxes.first();
+                    break;
+                }
+            }
+            if (!box) {
+                say(QStringLiteral("done panel-x no-field"));
+                return;
+            }
+            box->setFocus();
+            QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(10, box->height() / 2));
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, args.value(0));
+            QTest::keyClick(box, Qt::Key_Return);
+            say(QStringLiteral("done panel-x %1").arg(box->text()));
+        } else if (step == QLatin1String("click") || step == QLatin1String("click-tip")) {
+            const QString want = args.join(QLatin1Char(' '));
+            for (QAbstractButton *b : shownButtons()) {
+                if ((step == QLatin1String("click") ? b->text() : b->toolTip()) != want)
+                    continue;
+                QPointer<QAbstractButton> target(b);
+                QTimer::singleShot(0, b, [target] {
+                    if (target)
+                        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+                });
+                say(QStringLiteral("done %1 %2").arg(step, want));
+                return;
+            }
+            say(QStringLiteral("done %1 no-button %2").arg(step, want));
+        } else if (step == QLatin1String("warnbar")) {
+            for (QWidget *w : QApplication::allWidgets()) {
+                if (!w->inherits("HWChangedWarnWidget") || !w->isVisible())
+                    continue;
+                if (auto *close = w->findChild<QToolButton *>()) {
+                    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+                    say(QStringLiteral("done warnbar"));
+                    return;
+                }
+            }
+            say(QStringLiteral("done warnbar no-bar"));
+        } else if (step == QLatin1String("shot")) {
+            const QString folder = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_SHOTS"));
+            QDir().mkpath(folder);
+            QMainWindow *main = mainWindow();
+            bool saved = main && main->grab().save(QDir(folder).filePath(args.value(0) + QStringLiteral(".png")));
+            // A window over the main window is grabbed beside it.
+            if (m_dialog && m_dialog->isVisible())
+                saved = saved && m_dialog->grab().save(QDir(folder).filePath(args.value(0) + QStringLiteral("-window.png")));
+            say(QStringLiteral("done shot %1").arg(saved ? QStringLiteral("saved") : QStringLiteral("no-shot")));
+        } else {
+            say(QStringLiteral("done %1 unknown").arg(step));
+        }
+    }
+
+    // As the operator drags: a press on the input's row, a move far enough to start the
+    // drag, then, inside the drag's own loop, moves onto the canvas and the release there.
+    void dragInput(const QString &name)
+    {
+        QWidget *row = signalRow(name);
+        QGraphicsView *view = canvas(QStringLiteral("PVW"));
+        if (!row || !view) {
+            say(QStringLiteral("done drag-input no-row"));
+            return;
+        }
+        const int before = windowsOn(view).size();
+        QWidget *target = view->viewport();
+        const QPoint drop = target->rect().center();
+        QPointer<QWidget> guard(row);
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
+        if (!guard) {
+            say(QStringLiteral("done drag-input no-row"));
+            return;
+        }
+        QTimer::singleShot(0, row, [row, target, drop] {
+            QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
+            QTimer::singleShot(150, target, [target, drop] { QTest::mouseMove(target, drop - QPoint(10, 0)); });
+            QTimer::singleShot(300, target, [target, drop] { QTest::mouseMove(target, drop); });
+            QTimer::singleShot(450, target, [target, drop] { QTest::mouseRelease(target, Qt::LeftButton, {}, drop); });
+            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))), Qt::NoButton,
+                            Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(row, &far);
+        });
+        int polls = 0;
+        m_waiting = [before, polls]() mutable {
+            if (windowsOn(canvas(QStringLiteral("PVW"))).size() > before) {
+                say(QStringLiteral("done drag-input"));
+                return true;
+            }
+            if (++polls < 100)
+                return false;
+            say(QStringLiteral("done drag-input no-window"));
+            return true;
+        };
+    }
+
+    QString m_folder;
+    std::function<bool()> m_waiting;
+    QPointer<QWidget> m_dialog;
+    bool m_answerYes = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_DIR"));
+    LumeoRunHooks hooks;
+    hooks.onApplication = [folder](QApplication &app) {
+        app.setApplicationName(QStringLiteral("Lumeo"));
+        new Session(folder, &app);
+    };
+    return runApp(argc, argv, hooks);
+}
