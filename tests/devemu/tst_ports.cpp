@@ -176,6 +176,44 @@ TEST_F(DevemuPorts, AnExtraStreamPortIsAddedBesideTheBuiltInOnes)
     EXPECT_EQ(stored, hex("11 22 33"));
 }
 
+// A take or cut puts the current PVW scene on PGM, where a program reads it back at its
+// start; a swap exchanges the two and the window table shows the new PVW.
+TEST_F(DevemuPorts, ATakeOrCutPutsThePreviewOnTheProgramAndASwapExchangesThem)
+{
+    auto table = [](std::uint8_t x) {
+        Bytes t(16 + 48, 0);
+        t[0] = 1;
+        t[16] = 1;
+        t[16 + 5] = x;
+        return t;
+    };
+    auto windowsOf = [](const std::optional<Bytes> &scene) {
+        return scene && scene->size() >= 64 ? Bytes(scene->end() - 64, scene->end()) : Bytes{};
+    };
+    const struct
+    {
+        const char *command;
+        bool swaps;
+    } cases[] = {{"00", false}, {"02", false}, {"01", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        start();
+        ASSERT_EQ(write(0, PresetStore::kPvwWindowTable, table(0x20)), 0);
+        ASSERT_EQ(write(0, PresetStore::kTakeRegister, hex("00")), 0); // PGM holds 0x20
+        ASSERT_EQ(write(0, PresetStore::kPvwWindowTable, table(0x40)), 0);
+        ASSERT_EQ(write(0, PresetStore::kTakeRegister, hex(c.command)), 0);
+        std::optional<Bytes> pvw, pgm;
+        device->withPort<PresetStore>([&](PresetStore &store) {
+            pvw = store.scene(RegisterSpace{}, 1, 2);
+            pgm = store.scene(RegisterSpace{}, 1, 3);
+        });
+        EXPECT_EQ(windowsOf(pgm), table(0x40)) << "PGM shows what PVW held";
+        EXPECT_EQ(windowsOf(pvw), table(c.swaps ? 0x20 : 0x40));
+        EXPECT_EQ(memory(0, PresetStore::kPvwWindowTable, 64), table(c.swaps ? 0x20 : 0x40));
+        device->stop();
+    }
+}
+
 // The current PVW scene follows each whole window-table write; save-as stores it as a
 // preset; a load writes that preset's windows back into the table and the current scene.
 TEST_F(DevemuPorts, TheCurrentSceneIsSavedAsAPresetAndLoadedBackIntoTheWindowTable)
