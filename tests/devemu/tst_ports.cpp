@@ -3,6 +3,7 @@
 
 #include "emulateddevice.h"
 #include "filestore.h"
+#include "inputtimingport.h"
 #include "presetstore.h"
 #include "support.h"
 
@@ -174,6 +175,25 @@ TEST_F(DevemuPorts, AnExtraStreamPortIsAddedBesideTheBuiltInOnes)
         return true;
     });
     EXPECT_EQ(stored, hex("11 22 33"));
+}
+
+// An input resolution set by a program is the timing the input table reports for it; an
+// input of another code or group keeps its own.
+TEST_F(DevemuPorts, AnInputResolutionSetIsWhatTheInputTableReports)
+{
+    start();
+    Bytes table(64, 0);
+    table[0] = 0x10; // HDMI, group 1
+    table[21] = 1;
+    table[32] = 0x10; // HDMI, group 2
+    table[32 + 21] = 2;
+    device->writeMemory(RegisterSpace{}, InputTimingPort::kInputCount, hex("02"));
+    device->writeMemory(RegisterSpace{}, InputTimingPort::kInputTable, table);
+    // 1920 x 1200 at 50.00 Hz for HDMI group 2.
+    ASSERT_EQ(write(0, InputTimingPort::kSetRegister, hex("10 02 80 07 b0 04 88 13 00")), 0);
+    const Bytes back = read(0, InputTimingPort::kInputTable, 64);
+    EXPECT_EQ(Bytes(back.begin() + 32 + 3, back.begin() + 32 + 9), hex("80 07 b0 04 20 4e")) << "20000 us a frame";
+    EXPECT_EQ(Bytes(back.begin(), back.begin() + 32), Bytes(table.begin(), table.begin() + 32));
 }
 
 // A take or cut puts the current PVW scene on PGM, where a program reads it back at its
