@@ -759,6 +759,13 @@ protected:
     }
 };
 
+// The same on the demo model, which starts with two windows on PVW and one on PGM.
+class DemoModeSwitchFlow : public ModeSwitchFlow
+{
+protected:
+    DemoModeSwitchFlow() { modelFile = "YH3_V2.0_0x7104"; }
+};
+
 } // namespace
 
 TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoRedoAndResizeReachTheDeviceAndTheButtons)
@@ -1475,4 +1482,52 @@ TEST_F(ReturningDeviceFlow, TheBarShownOnADevicesReturnReconnectsOnAClickAndItsC
     ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, 5000));
     QTest::qWait(2000);
     EXPECT_EQ(deviceStatus(), 2) << "closing does not reconnect";
+}
+
+TEST_F(DemoModeSwitchFlow, AfterARestartInCutModeTakeCarriesEveryPreviewWindowAndTheNextStartShowsThem)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the first start's sync ends";
+    waitUntilQuiet();
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 2; }, kReplyMs))
+        << "the demo device's two PVW windows";
+    ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 1; }, kReplyMs)) << "and its PGM window";
+    // A copy of the first beside them: three windows on PVW and in the device.
+    auto *first = dynamic_cast<WindowItem *>(windows->getItemListByType(65539).front());
+    ASSERT_NE(first, nullptr);
+    QWidget *canvas = pvwCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {},
+                      onCanvas(first->mapToScene(QPointF(first->getwidth() / 2, first->getheight() / 2))));
+    QTest::keyClick(canvas, Qt::Key_C);
+    QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 3; }, 5000));
+    ASSERT_TRUE(waitUntil(
+        [&] { return quint8(arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 1)).at(0)) == 3; },
+        kReplyMs))
+        << "the device holds three windows";
+    waitUntilQuiet();
+    ASSERT_TRUE(pickWorkMode(0));
+    ASSERT_TRUE(switchedTo(0)) << "device " << deviceWorkMode() << ", page " << settingPage()->workMode();
+
+    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_TRUE(waitUntil([&] { return windows = pvw()->getWindowItemManger(), windows->getItemListByType(65539).size() == 3; },
+                          kReplyMs))
+        << "PVW shows the device's three windows";
+    ASSERT_TRUE(pickWorkMode(1));
+    ASSERT_TRUE(switchedTo(1)) << "device " << deviceWorkMode() << ", page " << settingPage()->workMode();
+    waitUntilQuiet();
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isVisible(); }, 5000));
+    ASSERT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 3u);
+    QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 3; }, kReplyMs))
+        << "PGM shows every PVW window, not " << pgmWindowCount();
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000));
+    shoot(QStringLiteral("demo-modeswitch-taken"));
+
+    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 3; }, kReplyMs))
+        << "PGM after the restart shows the taken windows, not " << pgmWindowCount();
+    shoot(QStringLiteral("demo-modeswitch-restarted"));
 }
