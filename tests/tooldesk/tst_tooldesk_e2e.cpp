@@ -1058,6 +1058,32 @@ TEST_F(SettingsEndToEnd, AnOutputResolutionAndScreenWidthConfirmedByOkLandInTheD
     mosaic.getOutputInfoList(rects);
     ASSERT_FALSE(rects.isEmpty());
     EXPECT_EQ(rects.first().getSize(), QSize(typed, height)) << "the screen keeps the typed width";
+
+    // The device read again, as at a program start, and the dialog opened again show it.
+    StateModel::OutputPropertyData stale = mosaic.getOutputResolution();
+    stale.setResWActive(0);
+    mosaic.setOutputResolution(stale);
+    control->setOutputMosaicInfo(mosaic);
+    ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            StateModel::OutputMosaicInfo read;
+            control->getOutputMosaicInfo(read);
+            return read.getOutputResolution().getResWActive() == width;
+        },
+        30000))
+        << "the output is read again";
+    waitUntil([] { return false; }, 1000);
+    clickTool(page, QStringLiteral("Output"));
+    dialog = page->outputWidget(); // made anew for each opening
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    const QRegularExpressionMatch shown =
+        QRegularExpression(QStringLiteral("(\\d+)\\D+(\\d+)")).match(dialog->resolutionPage()->comboBox_resolution->currentText());
+    ASSERT_TRUE(shown.hasMatch());
+    EXPECT_EQ(shown.captured(1).toInt(), width) << "the device holds what was confirmed";
+    EXPECT_EQ(shown.captured(2).toInt(), height);
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
 }
 
 TEST_F(SettingsEndToEnd, AnEdidExportThatCannotBeWrittenFailsAtOnce)
