@@ -3,6 +3,7 @@
 
 #include "emulateddevice.h"
 #include "filestore.h"
+#include "inputtimingport.h"
 #include "presetstore.h"
 #include "support.h"
 
@@ -174,6 +175,63 @@ TEST_F(DevemuPorts, AnExtraStreamPortIsAddedBesideTheBuiltInOnes)
         return true;
     });
     EXPECT_EQ(stored, hex("11 22 33"));
+}
+
+// An input resolution set by a program is the timing the input table reports for it; an
+// input of another code or group keeps its own.
+TEST_F(DevemuPorts, AnInputResolutionSetIsWhatTheInputTableReports)
+{
+    start();
+    Bytes table(64, 0);
+    table[0] = 0x10; // HDMI, group 1
+    table[21] = 1;
+    table[32] = 0x10; // HDMI, group 2
+    table[32 + 21] = 2;
+    device->writeMemory(RegisterSpace{}, InputTimingPort::kInputCount, hex("02"));
+    device->writeMemory(RegisterSpace{}, InputTimingPort::kInputTable, table);
+    // 1920 x 1200 at 50.00 Hz for HDMI group 2.
+    ASSERT_EQ(write(0, InputTimingPort::kSetRegister, hex("10 02 80 07 b0 04 88 13 00")), 0);
+    const Bytes back = read(0, InputTimingPort::kInputTable, 64);
+    EXPECT_EQ(Bytes(back.begin() + 32 + 3, back.begin() + 32 + 9), hex("80 07 b0 04 20 4e")) << "20000 us a frame";
+    EXPECT_EQ(Bytes(back.begin(), back.begin() + 32), Bytes(table.begin(), table.begin() + 32));
+}
+
+// A take or cut puts the current PVW scene on PGM, where a program reads it back at its
+// start; a swap exchanges the two and the window table shows the new PVW.
+TEST_F(DevemuPorts, ATakeOrCutPutsThePreviewOnTheProgramAndASwapExchangesThem)
+{
+    auto table = [](std::uint8_t x) {
+        Bytes t(16 + 48, 0);
+        t[0] = 1;
+        t[16] = 1;
+        t[16 + 5] = x;
+        return t;
+    };
+    auto windowsOf = [](const std::optional<Bytes> &scene) {
+        return scene && scene->size() >= 64 ? Bytes(scene->end() - 64, scene->end()) : Bytes{};
+    };
+    const struct
+    {
+        const char *command;
+        bool swaps;
+    } cases[] = {{"00", false}, {"02", false}, {"01", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        start();
+        ASSERT_EQ(write(0, PresetStore::kPvwWindowTable, table(0x20)), 0);
+        ASSERT_EQ(write(0, PresetStore::kTakeRegister, hex("00")), 0); // PGM holds 0x20
+        ASSERT_EQ(write(0, PresetStore::kPvwWindowTable, table(0x40)), 0);
+        ASSERT_EQ(write(0, PresetStore::kTakeRegister, hex(c.command)), 0);
+        std::optional<Bytes> pvw, pgm;
+        device->withPort<PresetStore>([&](PresetStore &store) {
+            pvw = store.scene(RegisterSpace{}, 1, 2);
+            pgm = store.scene(RegisterSpace{}, 1, 3);
+        });
+        EXPECT_EQ(windowsOf(pgm), table(0x40)) << "PGM shows what PVW held";
+        EXPECT_EQ(windowsOf(pvw), table(c.swaps ? 0x20 : 0x40));
+        EXPECT_EQ(memory(0, PresetStore::kPvwWindowTable, 64), table(c.swaps ? 0x20 : 0x40));
+        device->stop();
+    }
 }
 
 // The current PVW scene follows each whole window-table write; save-as stores it as a

@@ -52,6 +52,8 @@
 #include <customtoolbutton.h>
 #include <tooldeskplugin.h>
 #include <tooldesksetwidget.h>
+#include <tooldeskwait.h>
+#include <systempages/workmodesetting.h>
 #include <tooldeskwidgetmanager.h>
 
 #include <combinedevicedata.h>
@@ -86,6 +88,8 @@
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <QEnterEvent>
 #include <QWheelEvent>
 #include <QToolButton>
 
@@ -291,7 +295,8 @@ protected:
                {"windowCountOfClone", "1"}}},
              // Take mode with the operator's TAKE button.
              {QStringLiteral("sendProperty"),
-              {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}, {"IsSupport3D", "true"}}},
+              {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}, {"IsSupport3D", "true"},
+               {"IsSupportModeSwitch", modeSwitch ? "true" : "false"}}},
              {QStringLiteral("presetProperty"), {{"SupportLoadPreset", "true"}, {"PresetCount", "16"}}}}};
         // Devices of one model that a drag in the device tree stitches together.
         if (withSecondDevice())
@@ -634,6 +639,7 @@ protected:
     bool onLan = false; // the device on a LAN in network namespaces instead of a serial line
     std::unique_ptr<LumeoTest::NetnsPair> lan;
     bool withTools = false; // the real tool plug-in instead of a quiet one
+    bool modeSwitch = false; // the Setting page offers the work-mode switch
     bool withDeviceManager = false; // the program's own relay client, logged in by its device manager
     QStringList deviceKeys;
     QWidget *toolPageParent = nullptr;
@@ -697,6 +703,134 @@ protected:
         QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
         return true;
     }
+};
+
+// The program's own device manager and the tool plug-in, which reconnects the devices when
+// the centre asks.
+class ReturningDeviceFlow : public CanvasFlow
+{
+protected:
+    ReturningDeviceFlow()
+    {
+        withDeviceManager = true;
+        withTools = true;
+    }
+    Programming::IItemManager::ItemList deviceItems() const
+    {
+        return pvw()->getDeviceItemManager()->getItemListByType(65537);
+    }
+    int deviceStatus() const
+    {
+        const auto items = deviceItems();
+        auto *item = items.size() == 1 ? dynamic_cast<Programming::IDeviceItem *>(items.front()) : nullptr;
+        return item ? item->getDeviceStatus() : -1;
+    }
+    bool registeredOnline(bool online) const
+    {
+        const auto devices = StateModel::DeviceBookModel::getInstance()->getAllDeviceBaseList();
+        return !devices.isEmpty() && devices.first().getIsOnlineState() == online;
+    }
+    // The link drops and comes back with the device's memory: the canvas shows the device
+    // lost, then the bar that offers to reconnect.
+    void dropAndReturn()
+    {
+        // What the device keeps through its restart: its window table, work mode and scenes.
+        const RegisterSpace space{0, 0, 0, 0};
+        const devemu::Bytes table = chain->readMemory(space, kWindowTable, 16 + 48 * 8);
+        const devemu::Bytes mode = chain->readMemory(space, kWorkModeRegister, 1);
+        std::optional<devemu::Bytes> pvwScene, pgmScene;
+        chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            pvwScene = presets.scene(space, 1, 2);
+            pgmScene = presets.scene(space, 1, 3);
+        });
+        chain->stop();
+        ASSERT_TRUE(waitUntil([&] { return registeredOnline(false); }, kReplyMs)) << "the device is gone";
+        ASSERT_TRUE(waitUntil([&] { return deviceStatus() == 2; }, 5000)) << "the canvas shows it lost";
+        auto back = std::make_unique<EmulatedDevice>(chain->config());
+        back->writeMemory(space, kWindowTable, table);
+        back->writeMemory(space, kWorkModeRegister, mode);
+        back->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            if (pvwScene)
+                presets.setScene(space, 1, 2, *pvwScene);
+            if (pgmScene)
+                presets.setScene(space, 1, 3, *pgmScene);
+        });
+        chain = std::move(back);
+        ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0))) << chain->lastError();
+        ASSERT_TRUE(waitUntil([&] { return registeredOnline(true); }, kReplyMs)) << "the device is back";
+        ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() && centre->warnWidget()->isVisible(); }, 5000))
+            << "the bar offers to reconnect";
+    }
+};
+
+// The tool plug-in on a device whose work mode the Setting page switches.
+class ModeSwitchFlow : public ToolFlow
+{
+protected:
+    ModeSwitchFlow() { modeSwitch = true; }
+    int deviceWorkMode() const
+    {
+        return int(quint8(arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWorkModeRegister, 1)).at(0)));
+    }
+    Tooldesk::TooldeskSetWidget *settingPage() const { return toolPlugin->widgetManager()->setWidget(); }
+    // Mode Switch on the Setting page, then the dialog's button for `mode` (0 the first,
+    // splicing or cut; 1 take); true once the dialog has taken the click.
+    bool pickWorkMode(int mode)
+    {
+        if (!clickSettingTool(QStringLiteral("ModeSwitch")))
+            return false;
+        QPushButton *button = nullptr;
+        waitUntil(
+            [&] {
+                for (QWidget *w : QApplication::topLevelWidgets()) {
+                    auto *dialog = qobject_cast<WorkModeSetting *>(w);
+                    if (!dialog || !dialog->isVisible())
+                        continue;
+                    for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                        if (b->property(mode == 0 ? "isSpliceMode" : "isTakeMode").isValid())
+                            button = b;
+                }
+                return button != nullptr;
+            },
+            5000);
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return true;
+    }
+    // The switch has run its course: the device holds `mode`, the page counts it as its
+    // mode and the progress is gone.
+    bool switchedTo(int mode)
+    {
+        return waitUntil(
+            [&] {
+                return deviceWorkMode() == mode && settingPage()->workMode() == mode
+                       && Tooldesk::ResultWaiter::liveCount() == 0;
+            },
+            kReplyMs);
+    }
+    int pgmWindowCount() const
+    {
+        return int(centre->pgmContainer()->getScene()->getWindowItemManger()->getItemListByType(65539).size());
+    }
+    // The program ends and starts again on the same device, and reads it.
+    void restart()
+    {
+        waitUntilQuiet();
+        stopProgram();
+        StateModelTest::resetModels();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        showWindow();
+        ASSERT_TRUE(startSync()) << "the start sync ends";
+        waitUntilQuiet();
+    }
+};
+
+// The same on the demo model, which starts with two windows on PVW and one on PGM.
+class DemoModeSwitchFlow : public ModeSwitchFlow
+{
+protected:
+    DemoModeSwitchFlow() { modelFile = "YH3_V2.0_0x7104"; }
 };
 
 } // namespace
@@ -1391,4 +1525,203 @@ TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
     shoot(QStringLiteral("device-lost-drag"));
     boxes.stop();
     mainWindow.reset();
+}
+
+// Mode Switch to cut and back to take, every time; after a restart in cut mode and a switch
+// to take, TAKE puts every window of PVW on PGM, and the next start shows PGM as the device
+// holds it.
+TEST_F(ModeSwitchFlow, TheWorkModeSwitchesBothWaysAndTakeCarriesEveryPreviewWindowAcrossRestarts)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the first start's sync ends";
+    waitUntilQuiet();
+    WindowItem *window = dropInput(QStringLiteral("DVI"));
+    ASSERT_NE(window, nullptr);
+    // Two copies beside it: three windows on PVW and in the device.
+    QWidget *canvas = pvwCanvas();
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    QTest::mouseClick(canvas, Qt::LeftButton, {},
+                      onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))));
+    QTest::keyClick(canvas, Qt::Key_C);
+    for (int n = 2; n <= 3; ++n) {
+        QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return int(windows->getItemListByType(65539).size()) == n; }, 5000)) << n;
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] { return quint8(arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 1)).at(0)) == 3; },
+        kReplyMs))
+        << "the device holds three windows";
+    ASSERT_EQ(deviceWorkMode(), 1);
+
+    // Cut, take, cut: each switch is written and taken as the page's mode.
+    for (int mode : {0, 1, 0}) {
+        SCOPED_TRACE(mode);
+        waitUntilQuiet();
+        ASSERT_TRUE(pickWorkMode(mode)) << "the dialog offers the mode";
+        ASSERT_TRUE(switchedTo(mode)) << "device " << deviceWorkMode() << ", page " << settingPage()->workMode();
+    }
+    shoot(QStringLiteral("modeswitch-cut"));
+
+    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_TRUE(waitUntil([&] { return windows = pvw()->getWindowItemManger(), windows->getItemListByType(65539).size() == 3; },
+                          kReplyMs))
+        << "PVW shows the device's three windows";
+    EXPECT_EQ(settingPage()->workMode(), 0) << "the page starts in the device's mode";
+    ASSERT_TRUE(pickWorkMode(1));
+    ASSERT_TRUE(switchedTo(1)) << "device " << deviceWorkMode() << ", page " << settingPage()->workMode();
+    waitUntilQuiet();
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isVisible(); }, 5000)) << "take mode shows TAKE";
+    ASSERT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 3u);
+    QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 3; }, kReplyMs))
+        << "PGM shows every PVW window, not " << pgmWindowCount();
+    EXPECT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 3u) << "PVW keeps them";
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000));
+    shoot(QStringLiteral("modeswitch-taken"));
+
+    // What the device holds after the take is what the next start shows on PGM.
+    ASSERT_NO_FATAL_FAILURE(restart());
+    EXPECT_EQ(settingPage()->workMode(), 1);
+    ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 3; }, kReplyMs))
+        << "PGM after the restart shows the taken windows, not " << pgmWindowCount();
+    EXPECT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 3u);
+    shoot(QStringLiteral("modeswitch-restarted"));
+}
+
+// The device comes back: the canvas keeps it lost and the yellow bar above the tool bar
+// offers to reconnect, with its warning sign, its text (in either language) and its cross.
+// A click on the bar reconnects and the canvas shows the device again; the cross only
+// closes the bar.
+TEST_F(ReturningDeviceFlow, TheBarShownOnADevicesReturnReconnectsOnAClickAndItsCrossOnlyCloses)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    WindowItem *window = dropInput(QStringLiteral("DVI")); // the name the device gives its first input
+    ASSERT_NE(window, nullptr);
+    const QByteArray held = tableRecord();
+    waitUntilQuiet();
+    ASSERT_NO_FATAL_FAILURE(dropAndReturn());
+    HWChangedWarnWidget *bar = centre->warnWidget();
+    EXPECT_EQ(deviceStatus(), 2) << "the canvas waits for the operator";
+    EXPECT_EQ(bar->height(), 22);
+    EXPECT_EQ(bar->mapTo(centre, QPoint(0, 0)).y(), 0) << "at the top, above the tool bar";
+    EXPECT_EQ(bar->cursor().shape(), Qt::PointingHandCursor) << "the bar looks clickable";
+    EXPECT_TRUE(bar->closeButton()->isVisible());
+    EXPECT_EQ(bar->closeButton()->size(), QSize(8, 8));
+
+    // What the operator sees: a yellow strip, a dark sign, dark text, a dark cross.
+    auto darkPixels = [](QWidget *w) {
+        const QImage image = w->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
+        return dark;
+    };
+    const QImage strip = bar->grab().toImage();
+    const QColor ground = strip.pixelColor(strip.width() / 2, 1);
+    EXPECT_GT(ground.red(), 200) << "yellow";
+    EXPECT_GT(ground.green(), 150);
+    EXPECT_LT(ground.blue(), 100);
+    QLabel *sign = nullptr;
+    for (QLabel *label : bar->findChildren<QLabel *>())
+        if (label != bar->textLabel())
+            sign = label;
+    ASSERT_NE(sign, nullptr);
+    EXPECT_GT(darkPixels(sign), 20) << "the warning sign is drawn";
+    EXPECT_GT(darkPixels(bar->closeButton()), 6) << "the cross is drawn";
+    EXPECT_GT(darkPixels(bar->textLabel()), 30) << "the text reads dark on yellow";
+    EXPECT_EQ(bar->textLabel()->text(), QStringLiteral("Device changed, reconnect."));
+    shoot(QStringLiteral("warnbar-en"), bar);
+    QEnterEvent enter(QPointF(30, 10), QPointF(30, 10), QPointF(bar->mapToGlobal(QPoint(30, 10))));
+    QApplication::sendEvent(bar, &enter);
+    EXPECT_EQ(bar->property("isCenterWarn").toString(), QStringLiteral("hover"));
+    EXPECT_NE(bar->grab().toImage(), strip) << "the pointer over the bar marks the link";
+    shoot(QStringLiteral("warnbar-en-hover"), bar);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(bar, &leave);
+    EXPECT_EQ(bar->property("isCenterWarn").toString(), QStringLiteral("normal"));
+
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("stagedesk_zh_CN"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&chinese);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->textLabel()->text(), QString::fromUtf8("设备已改变，请重新连接。"));
+    EXPECT_GT(darkPixels(bar->textLabel()), 30);
+    EXPECT_LE(bar->textLabel()->sizeHint().width(), bar->textLabel()->width()) << "the text is not cut";
+    shoot(QStringLiteral("warnbar-zh"), bar);
+    QCoreApplication::removeTranslator(&chinese);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->textLabel()->text(), QStringLiteral("Device changed, reconnect."));
+    shoot(QStringLiteral("warnbar-page"));
+
+    // A click on the text reconnects: the canvas shows the device and its window again.
+    QTest::mouseClick(bar->textLabel(), Qt::LeftButton, {}, bar->textLabel()->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, 5000)) << "the bar goes";
+    ASSERT_TRUE(waitUntil([&] { return deviceStatus() == 0; }, kReplyMs)) << "the canvas shows the device again";
+    ASSERT_TRUE(waitUntil([&] { return pvw()->getWindowItemManger()->getItemListByType(65539).size() == 1; }, kReplyMs))
+        << "and the window the device holds; scene windows "
+        << (pvwScene() ? pvwScene()->getWindowCount() : -1) << ", table count "
+        << int(quint8(arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 1)).at(0)));
+    EXPECT_EQ(tableRecord(), held);
+    shoot(QStringLiteral("warnbar-reconnected"));
+
+    // Once more; the cross closes the bar and nothing is reconnected.
+    waitUntilQuiet();
+    ASSERT_NO_FATAL_FAILURE(dropAndReturn());
+    QTest::mouseClick(centre->warnWidget()->closeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, 5000));
+    QTest::qWait(2000);
+    EXPECT_EQ(deviceStatus(), 2) << "closing does not reconnect";
+}
+
+TEST_F(DemoModeSwitchFlow, AfterARestartInCutModeTakeCarriesEveryPreviewWindowAndTheNextStartShowsThem)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the first start's sync ends";
+    waitUntilQuiet();
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 2; }, kReplyMs))
+        << "the demo device's two PVW windows";
+    ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 1; }, kReplyMs)) << "and its PGM window";
+    // A copy of the first beside them: three windows on PVW and in the device.
+    auto *first = dynamic_cast<WindowItem *>(windows->getItemListByType(65539).front());
+    ASSERT_NE(first, nullptr);
+    QWidget *canvas = pvwCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {},
+                      onCanvas(first->mapToScene(QPointF(first->getwidth() / 2, first->getheight() / 2))));
+    QTest::keyClick(canvas, Qt::Key_C);
+    QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 3; }, 5000));
+    ASSERT_TRUE(waitUntil(
+        [&] { return quint8(arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 1)).at(0)) == 3; },
+        kReplyMs))
+        << "the device holds three windows";
+    waitUntilQuiet();
+    ASSERT_TRUE(pickWorkMode(0));
+    ASSERT_TRUE(switchedTo(0)) << "device " << deviceWorkMode() << ", page " << settingPage()->workMode();
+
+    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_TRUE(waitUntil([&] { return windows = pvw()->getWindowItemManger(), windows->getItemListByType(65539).size() == 3; },
+                          kReplyMs))
+        << "PVW shows the device's three windows";
+    ASSERT_TRUE(pickWorkMode(1));
+    ASSERT_TRUE(switchedTo(1)) << "device " << deviceWorkMode() << ", page " << settingPage()->workMode();
+    waitUntilQuiet();
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isVisible(); }, 5000));
+    ASSERT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 3u);
+    QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 3; }, kReplyMs))
+        << "PGM shows every PVW window, not " << pgmWindowCount();
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000));
+    shoot(QStringLiteral("demo-modeswitch-taken"));
+
+    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 3; }, kReplyMs))
+        << "PGM after the restart shows the taken windows, not " << pgmWindowCount();
+    shoot(QStringLiteral("demo-modeswitch-restarted"));
 }

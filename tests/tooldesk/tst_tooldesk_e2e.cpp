@@ -1347,6 +1347,65 @@ TEST_F(SettingsEndToEnd, AnInputChangeIsWrittenByApplyAndCancelClosesWithoutWrit
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
 }
 
+// A resolution applied in the Input dialog is what the device reports for that input: the
+// next read of the device (as at a program start) and the reopened dialog show it.
+TEST_F(SettingsEndToEnd, AnInputResolutionAppliedIsReadBackFromTheDeviceAfterASync)
+{
+    QList<DeviceBaseInfo> list{device};
+    ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list));
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    waitUntil([] { return false; }, 1000);
+    Tooldesk::TooldeskWaits::inputWaitMs = 200;
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    InputResolutionFrame *resolution = dialog->inputResolutionPage();
+    ASSERT_NE(resolution, nullptr);
+    if (resolution->comboBox_Resolution->count() < 2)
+        GTEST_SKIP() << "this model's capability file lists no resolutions to choose from";
+    const QString before = resolution->comboBox_Resolution->currentText();
+    resolution->comboBox_Resolution->setFocus();
+    QTest::keyClick(resolution->comboBox_Resolution,
+                    resolution->comboBox_Resolution->currentIndex() + 1 < resolution->comboBox_Resolution->count()
+                        ? Qt::Key_Down
+                        : Qt::Key_Up);
+    const QString chosen = resolution->comboBox_Resolution->currentText();
+    ASSERT_NE(chosen, before);
+    const std::size_t sent = chain->requests().size();
+    QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && writesSince(*chain, sent) > 0; }, 60000));
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    ASSERT_FALSE(dialog->isVisible());
+
+    // The device is read again, as a program start does, and the dialog opened again.
+    StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(data, nullptr);
+    QList<StateModel::InputPropertyData> stale;
+    data->getInputResolution(stale);
+    for (StateModel::InputPropertyData &input : stale) {
+        StateModel::EDIDData edid = input.getEDIDData();
+        edid.setActiveWidth(0);
+        edid.setActiveHeight(0);
+        input.setEDIDData(edid);
+    }
+    data->setInputResolution(stale);
+    ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list));
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QList<StateModel::InputPropertyData> inputs;
+            data->getInputResolution(inputs);
+            return !inputs.isEmpty() && inputs.first().getEDIDData().getActiveWidth() > 0;
+        },
+        30000))
+        << "the inputs are read again";
+    clickTool(page, QStringLiteral("Input"));
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(resolution->comboBox_Resolution->currentText(), chosen) << "the device holds what was applied";
+    shoot(dialog, "input-read-back");
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+}
+
 TEST_F(SettingsEndToEnd, AnOutputResolutionAndScreenWidthConfirmedByOkLandInTheDevice)
 {
     QList<DeviceBaseInfo> list{device};
@@ -1423,6 +1482,32 @@ TEST_F(SettingsEndToEnd, AnOutputResolutionAndScreenWidthConfirmedByOkLandInTheD
     mosaic.getOutputInfoList(rects);
     ASSERT_FALSE(rects.isEmpty());
     EXPECT_EQ(rects.first().getSize(), QSize(typed, height)) << "the screen keeps the typed width";
+
+    // The device read again, as at a program start, and the dialog opened again show it.
+    StateModel::OutputPropertyData stale = mosaic.getOutputResolution();
+    stale.setResWActive(0);
+    mosaic.setOutputResolution(stale);
+    control->setOutputMosaicInfo(mosaic);
+    ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            StateModel::OutputMosaicInfo read;
+            control->getOutputMosaicInfo(read);
+            return read.getOutputResolution().getResWActive() == width;
+        },
+        30000))
+        << "the output is read again";
+    waitUntil([] { return false; }, 1000);
+    clickTool(page, QStringLiteral("Output"));
+    dialog = page->outputWidget(); // made anew for each opening
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    const QRegularExpressionMatch shown =
+        QRegularExpression(QStringLiteral("(\\d+)\\D+(\\d+)")).match(dialog->resolutionPage()->comboBox_resolution->currentText());
+    ASSERT_TRUE(shown.hasMatch());
+    EXPECT_EQ(shown.captured(1).toInt(), width) << "the device holds what was confirmed";
+    EXPECT_EQ(shown.captured(2).toInt(), height);
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
 }
 
 TEST_F(SettingsEndToEnd, AnEdidExportThatCannotBeWrittenFailsAtOnce)

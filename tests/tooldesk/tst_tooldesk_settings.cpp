@@ -186,7 +186,8 @@ protected:
                  {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", "true"}}},
                  {QStringLiteral("TemplateProperty"),
                   {{"IsSupport", "true"}, {"SupportNewAUX", model.first == W2370 ? "true" : "false"}, {"Number", "2"}}},
-                 {QStringLiteral("presetProperty"), {{"IsSupportAutoPlay", "true"}}}}});
+                 {QStringLiteral("presetProperty"), {{"IsSupportAutoPlay", "true"}}},
+                 {QString(), {{"SupportDeviceOneControlOver", model.first == W2370 ? "true" : "false"}}}}});
         StateModelTest::resetModels(caps);
         StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
         StateModel::ResultModel::getInstance()->setIsRuning(false);
@@ -582,6 +583,66 @@ TEST_F(SettingsPage, AWorkModeSwitchIsReportedOnlyAfterTheDeviceConfirmedIt)
     ASSERT_FALSE(stage->ofKind(5).isEmpty());
     EXPECT_EQ(stage->ofKind(5)[0].subType, 7);
     EXPECT_EQ(stage->ofKind(5)[0].toStage.workMode, 1);
+}
+
+// Each choice that differs from the device's mode is written, back and forth; the page
+// takes a confirmed switch as its mode at once.
+TEST_F(SettingsPage, TheWorkModeSwitchesBothWaysEveryTime)
+{
+    startWithTwo(false, W2370);
+    const struct
+    {
+        int mode;
+        const char *written; // nothing when empty
+    } steps[] = {{1, "01"}, {0, "00"}, {1, "01"}, {1, ""}, {0, "00"}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.mode);
+        world().images.clearRecords();
+        page->slot_CompleteWorkModeSet(step.mode);
+        ASSERT_TRUE(settled());
+        if (*step.written) {
+            ASSERT_EQ(portsWritten(WorkModeReg), (QStringList{"COMA", "COMB"}));
+            EXPECT_EQ(world().images.writesTo(WorkModeReg).at(0).data.toHex(), step.written);
+        } else {
+            EXPECT_TRUE(world().images.writesTo(WorkModeReg).isEmpty()) << "the mode the device is in";
+        }
+        EXPECT_EQ(page->workMode(), step.mode);
+        EXPECT_EQ(int(global(a).getWorkMode()), step.mode);
+    }
+}
+
+// A one-control-over group selected in the tree is put in take mode: the cache of every
+// member, the centre, and the members that were not yet in take mode.
+TEST_F(SettingsPage, AOneControlOverGroupIsPutInTakeMode)
+{
+    startWithTwo(false, W2370);
+    ASSERT_EQ(StateModel::DeviceBookModel::getInstance()->getCurrentDevicesType(), 2);
+    for (const auto &[dev, mode] : {qMakePair(a, 0), qMakePair(b, 1)}) {
+        StateModel::GlobalInfo g = global(dev);
+        g.setWorkMode(DeviceWorksModeType(mode));
+        data(dev)->setGlobalInfo(g);
+    }
+    world().images.clearRecords();
+    stage->received.clear();
+    strip->slot_OnNaviagetionDevSelChanged();
+    EXPECT_EQ(page->workMode(), 1);
+    EXPECT_EQ(int(global(a).getWorkMode()), 1);
+    EXPECT_EQ(int(global(b).getWorkMode()), 1);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !portsWritten(WorkModeReg).isEmpty(); }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(portsWritten(WorkModeReg), QStringList{"COMA"}) << "only the member not yet in take mode";
+    EXPECT_EQ(world().images.writesTo(WorkModeReg).at(0).data.toHex(), "01");
+    bool told = false;
+    for (const Received &r : stage->ofKind(5))
+        told = told || (r.subType == 8 && r.toStage.workMode == 1);
+    EXPECT_TRUE(told) << "the centre is told take mode";
+
+    // Nothing selected: the page still counts take mode, and nothing is written.
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+    world().images.clearRecords();
+    page->switchStateModelSwitchboard();
+    EXPECT_EQ(page->workMode(), 1);
+    EXPECT_TRUE(world().images.writesTo(WorkModeReg).isEmpty());
 }
 
 TEST_F(SettingsPage, TheNewAuxDialogListsTheInputsAndItsChangesGoToEveryDevicesScene)

@@ -103,7 +103,7 @@ std::optional<Bytes> windowBlockOf(const Bytes &scene)
 
 bool PresetStore::keepsScenes(std::uint32_t address) const
 {
-    return address == kPvwWindowTable || address == kLoadPvwRegister
+    return address == kPvwWindowTable || address == kTakeRegister || address == kLoadPvwRegister
            || address == kLoadPgmRegister || address == kSaveAsPvwRegister || address == kSaveAsPgmRegister;
 }
 
@@ -111,6 +111,10 @@ void PresetStore::keepCurrentScene(const RegisterSpace &space, std::uint32_t add
 {
     if (data.empty())
         return;
+    if (address == kTakeRegister) {
+        take(space, data[0]);
+        return;
+    }
     const std::uint8_t kind = address == kLoadPgmRegister || address == kSaveAsPgmRegister ? kPgmKind : kPvwKind;
     if (address == kPvwWindowTable) {
         std::vector<Bytes> windows;
@@ -134,6 +138,36 @@ void PresetStore::keepCurrentScene(const RegisterSpace &space, std::uint32_t add
     const auto block = windowBlockOf(*stored);
     // The window block has the table's layout: count, spare bytes, records.
     if (kind == kPvwKind && m_memory && block && !block->empty())
+        m_memory->write(space, kPvwWindowTable, *block);
+}
+
+void PresetStore::take(const RegisterSpace &space, std::uint8_t command)
+{
+    constexpr std::uint8_t kTake = 0, kSwap = 1, kCut = 2;
+    const auto pvw = blob(space, Bytes{kCurrentScene, kPvwKind});
+    if (!pvw || (command != kTake && command != kSwap && command != kCut))
+        return;
+    // A scene's windows as the table holds them: count, spare bytes, records.
+    auto windowsOf = [](const Bytes &scene) {
+        std::vector<Bytes> windows;
+        const auto block = windowBlockOf(scene);
+        if (!block || block->empty())
+            return windows;
+        for (std::size_t i = 0; i < (*block)[0] && kTableHead + kWindowRecord * (i + 1) <= block->size(); ++i) {
+            const auto from = block->begin() + std::ptrdiff_t(kTableHead + kWindowRecord * i);
+            windows.emplace_back(from, from + std::ptrdiff_t(kWindowRecord));
+        }
+        return windows;
+    };
+    const auto pgm = blob(space, Bytes{kCurrentScene, kPgmKind});
+    setBlob(space, Bytes{kCurrentScene, kPgmKind}, sceneBlob("PGM", windowsOf(*pvw)));
+    if (command != kSwap)
+        return;
+    const std::vector<Bytes> back = pgm ? windowsOf(*pgm) : std::vector<Bytes>{};
+    const Bytes scene = sceneBlob("PVW", back);
+    setBlob(space, Bytes{kCurrentScene, kPvwKind}, scene);
+    const auto block = windowBlockOf(scene);
+    if (m_memory && block)
         m_memory->write(space, kPvwWindowTable, *block);
 }
 

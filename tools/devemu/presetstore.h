@@ -40,6 +40,9 @@ public:
     static constexpr std::uint32_t kLoadPgmRegister = 0x13510101;
     static constexpr std::uint32_t kSaveAsPvwRegister = 0x13510102;
     static constexpr std::uint32_t kSaveAsPgmRegister = 0x13510103;
+    // A take command (one byte at 0x1300002D: 0 take, 2 cut) puts the current PVW scene on
+    // PGM; 1 (swap) exchanges the two and writes the new PVW windows into the window table.
+    static constexpr std::uint32_t kTakeRegister = 0x1300002D;
 
     // The device memory a load writes the loaded windows into (the engine's own).
     void attachMemory(RegisterMemory *memory) { m_memory = memory; }
@@ -47,6 +50,7 @@ public:
 private:
     bool keepsScenes(std::uint32_t address) const;
     void keepCurrentScene(const RegisterSpace &space, std::uint32_t address, const Bytes &data);
+    void take(const RegisterSpace &space, std::uint8_t command);
     RegisterMemory *m_memory = nullptr;
 };
 

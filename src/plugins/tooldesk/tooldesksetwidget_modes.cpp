@@ -217,6 +217,9 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
                         return;
                     }
                     qDebug() << "TooldeskSetWidget::slot_CompleteChangeModel switch work mode success";
+                    // The device runs in the new mode now: the next choice is measured against it,
+                    // or a switch back would be refused as the mode already set.
+                    m_EmWorkMode = m_nRequestedWorkMode;
                     // Reported only now: the device confirmed the switch.
                     reportStatus(14, true);
                     // The device restarts its processing: wait until it answers again.
@@ -367,17 +370,33 @@ void TooldeskSetWidget::updateUIWhenSwitchMode(int mode)
 
 void TooldeskSetWidget::switchStateModelSwitchboard()
 {
+    m_EmWorkMode = 1;
+    m_nRequestedWorkMode = 1;
     const QList<DeviceBaseInfo> devices = selectedDevices();
-    if (devices.isEmpty())
+    if (devices.isEmpty()) {
+        qWarning() << "TooldeskSetWidget::switchStateModelSwitchboard current device is empty";
         return;
-    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
-    if (!data)
-        return;
-    StateModel::GlobalInfo global;
-    data->getGlobalInfo(global);
-    m_EmWorkMode = int(global.getWorkMode()) == 1 ? 1 : 0;
+    }
+    DeviceBookModel *book = DeviceBookModel::getInstance();
+    CommandMap map;
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        const int before = int(global.getWorkMode());
+        global.setWorkMode(DEVICE_WORK_MODE_TAKE);
+        data->setGlobalInfo(global);
+        DeviceBaseInfo current = device;
+        book->getDeviceBaseInfo(current);
+        if (before != 1 && book->isSupportDeviceOneControlOver(current) && isOnlineDevice(current))
+            map.insert(current, CommandKeys::globalInfo(CommandKeys::GlobalInfo::WorkMode));
+    }
     if (m_manager)
-        m_manager->sendOneControlOverWorkModeSetting(m_EmWorkMode);
+        m_manager->sendOneControlOverWorkModeSetting(1);
+    if (!map.isEmpty())
+        SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
 // --- AUX -------------------------------------------------------------------

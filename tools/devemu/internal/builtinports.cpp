@@ -3,6 +3,7 @@
 #include "captureport.h"
 #include "filestore.h"
 #include "functionfileport.h"
+#include "inputtimingport.h"
 #include "osdport.h"
 #include "presetstore.h"
 
@@ -20,6 +21,7 @@ std::vector<std::shared_ptr<RegisterPort>> builtinPorts()
         std::make_shared<OsdPort>(),
         std::make_shared<PresetStore>(),
         std::make_shared<SceneStore>(),
+        std::make_shared<InputTimingPort>(),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "builtinports.h"
 #include "filestore.h"
+#include "inputtimingport.h"
 #include "presetstore.h"
 
 #include <algorithm>
@@ -35,6 +36,8 @@ RequestEngine::RequestEngine(const DeviceConfig &config)
     for (const auto &port : m_ports)
         if (auto *presets = dynamic_cast<PresetStore *>(port.get()))
             presets->attachMemory(&m_memory);
+        else if (auto *timings = dynamic_cast<InputTimingPort *>(port.get()))
+            timings->attachMemory(&m_memory);
     if (!m_config.model) {
         for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i)
             writeProfileImage(m_memory, m_config.profile, i);

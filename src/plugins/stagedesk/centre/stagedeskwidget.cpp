@@ -96,6 +96,10 @@ HWChangedWarnWidget::HWChangedWarnWidget(QWidget *parent) : CLanguageTranslateFr
                        static_cast<QWidget *>(m_closeButton)})
         repolish(w);
     restyle("normal");
+    // The whole bar is the reconnect link; the cross beside it only closes it.
+    setCursor(Qt::PointingHandCursor);
+    m_closeButton->setCursor(Qt::PointingHandCursor);
+    m_closeButton->setIconSize(QSize(8, 8));
     connect(m_closeButton, &QToolButton::clicked, this, &HWChangedWarnWidget::slot_closeWidget);
     installEventFilter(this);
     reTranslateUI();
@@ -106,6 +110,9 @@ void HWChangedWarnWidget::restyle(const char *state)
     setProperty("isLumeo", true);
     setProperty("isCenterWarn", QString::fromLatin1(state));
     repolish(this);
+    // The labels' look follows the bar's state.
+    if (m_textLabel)
+        repolish(m_textLabel);
     restyleMacintosh(this);
 }
 
@@ -133,8 +140,10 @@ bool HWChangedWarnWidget::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         // The close button takes its own clicks; a release anywhere else on the bar
         // (its labels pass their mouse events on) asks to reconnect.
+        // Emitted once this event is done: the reconnect it starts removes the bar, and the
+        // event still runs through the bar's filter list.
         if (watched == this)
-            emit signal_connectDevices(false);
+            QMetaObject::invokeMethod(this, [this] { emit signal_connectDevices(false); }, Qt::QueuedConnection);
         break;
     default:
         break;
