@@ -3,6 +3,7 @@
 
 #include "ediddatafile.h"
 #include "tooldeskinputwiget.h"
+#include <inputresolutionframe.h>
 #include "tooldeskoutputwidget.h"
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
@@ -169,6 +170,14 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
                 rates = param->getRefresRate().split(QLatin1Char('|'));
         m_pInputWidget->initInputResWidget(tr("Input"), rates);
         m_pInputWidget->setCurrentSelectedIndex(first);
+        // The dialog opens on the input picked in the signal tree, when it is one of this device's.
+        StateModel::DeviceControlDataModel *selection = DeviceControlDataModel::getInstance();
+        const QList<DeviceBaseInfo> picked = selection->getSigCurSelDevice();
+        if (InputResolutionFrame *inputs = m_pInputWidget->inputResolutionPage())
+            if (selection->getEmSigEffectiveType() == CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0)
+                && !picked.isEmpty() && picked.first().getCommPortName() == first.getCommPortName()
+                && picked.first().getConnectID() == first.getConnectID())
+                inputs->chooseInput(selection->getCurSelSiganl());
     }
     initInputImageQualityData(m_pInputWidget, !book->isSupportInputImageQuality(first));
     initInputBackupData(m_pInputWidget, !book->isSupportInputSourceHotback(first));
