@@ -1028,8 +1028,10 @@ TEST_F(SettingsEndToEnd, AnEdidExportThatCannotBeWrittenFailsAtOnce)
         ASSERT_TRUE(resolution->pushButton_edidExport->isEnabled());
         QTest::mouseClick(resolution->pushButton_edidExport, Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 5000));
-        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("input edid file export failed")))
+        EXPECT_TRUE(answer.texts(0).join(' ').contains(QStringLiteral("input edid file export failed")))
             << answer.texts(0).join(' ').toStdString();
+        EXPECT_TRUE(answer.texts(0).join(' ').contains(QStringLiteral("cannot be written")))
+            << "the box says why: " << answer.texts(0).join(' ').toStdString();
     }
     EXPECT_LT(clock.elapsed(), 3000) << "known before the device is asked";
     Tooldesk::TooldeskSetWidget::setExportFolderForTests(QString());
@@ -1886,4 +1888,51 @@ TEST_F(DemoTreeEndToEnd, TheInputDialogOpensOnTheInputPickedInTheSignalTreeAndOk
             EXPECT_EQ(isPicked(rows.at(j)), j == k) << "row " << j;
         EXPECT_EQ(StateModel::DeviceControlDataModel::getInstance()->getCurSelSiganl().getName(), names.at(k));
     }
+}
+
+// The demo model keeps an EDID for each input: the Export button writes the one of the
+// input the dialog shows, byte for byte as the device holds it.
+TEST_F(DemoModelEndToEnd, EdidExportWritesTheShownInputsEdidAsTheDeviceHoldsIt)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    InputResolutionFrame *resolution = dialog->inputResolutionPage();
+    ASSERT_NE(resolution, nullptr);
+    ASSERT_GE(resolution->comboBox_Signal->count(), 2);
+    // The second input, chosen in the dialog's source list.
+    resolution->comboBox_Signal->setFocus();
+    QTest::keyClick(resolution->comboBox_Signal, Qt::Key_Down);
+    ASSERT_EQ(resolution->comboBox_Signal->currentIndex(), 1);
+    const InputResourceStruct input = resolution->currentResource();
+    const int code = OrinCurrencyCommonForLumeo::getSignaleValueToByte(input.inputSourceType, input.m_sourceNo);
+    const auto held = chain->storedFile(0, std::uint8_t(code), 7);
+    ASSERT_TRUE(held.has_value()) << "the device keeps an EDID for input " << code;
+    const QByteArray edid = arrayOf(*held).mid(256);
+    ASSERT_EQ(edid.size(), 128);
+
+    QTemporaryDir out;
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(out.path());
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 60000);
+        ASSERT_TRUE(resolution->pushButton_edidExport->isEnabled());
+        QTest::mouseClick(resolution->pushButton_edidExport, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered() && Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Export edid file success")))
+            << answer.texts(0).join(' ').toStdString();
+    }
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(QString());
+    const QStringList written = QDir(out.path()).entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 1) << written.join(' ').toStdString();
+    EXPECT_EQ(written.first(), QStringLiteral("EDID_IN%1.dat").arg(code)) << "the name the device keeps";
+    QFile exported(out.filePath(written.first()));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray text = exported.readAll();
+    EXPECT_EQ(text.toStdString(), Tooldesk::EdidTextFile::toText(edid).toStdString()) << "the device's bytes, all and only";
+    EXPECT_EQ(Tooldesk::EdidTextFile::parse(text).left(edid.size()).toHex().toStdString(), edid.toHex().toStdString());
+    EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0);
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
 }

@@ -791,11 +791,15 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
     const QString folder = exportFolder(this, tr("Export File"));
     if (folder.isEmpty())
         return;
+    // The box says why: the operator can only mend what is named.
+    auto failed = [](const QString &reason) {
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file export failed") + QLatin1Char('\n') + reason, tr("OK"));
+    };
     // A folder that takes no file is known before the device is asked.
     if (!folderTakesFiles(folder)) {
         qWarning() << "write eidi fail";
-        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                       tr("input edid file export failed"), tr("OK"));
+        failed(tr("The folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder)));
         return;
     }
     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
@@ -806,23 +810,30 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
     data->setCurrenSourcePropety(source);
     IConfigure::changeCheckDeviceThreadStat(false);
     const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ExportEdid, tr("export the inputEdid data,Please waite..."), 20,
-             [this, first](bool ok) {
+             [this, first, failed](bool ok) {
                  IConfigure::changeCheckDeviceThreadStat(true);
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
                  StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
                  const StateModel::EDIDData record = d ? d->getCurrenSourcePropety().getEDIDData() : StateModel::EDIDData();
                  const QString name = record.getFilename();
-                 if (!ok || !EdidTextFile::isPlainFileName(name)
-                     || !EdidTextFile::write(record.getExportPath() + QDir::separator() + name, record.getEDIDData())) {
-                     CustomMegBox::waringMessageBox(window, tr("Tips"), tr("input edid file export failed"), tr("OK"));
+                 if (!ok) {
+                     failed(tr("The device did not send the input's EDID."));
+                     return;
+                 }
+                 if (!EdidTextFile::isPlainFileName(name)) {
+                     failed(tr("The device names the file \"%1\", which cannot be used as a file name.").arg(name));
+                     return;
+                 }
+                 const QString path = record.getExportPath() + QDir::separator() + name;
+                 if (!EdidTextFile::write(path, record.getEDIDData())) {
+                     failed(tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
                      return;
                  }
                  CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
              });
     if (!sent) {
         IConfigure::changeCheckDeviceThreadStat(true);
-        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                       tr("input edid file export failed"), tr("OK"));
+        failed(tr("The device could not be asked."));
     }
 }
 
