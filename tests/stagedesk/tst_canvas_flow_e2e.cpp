@@ -18,6 +18,10 @@
 #include <presetstore.h>
 
 #include <centertoolwidget.h>
+#include <gatherwidget.h>
+#include <layoutpropertywidget.h>
+#include <propertyframe.h>
+#include <spinboxex.h>
 #include <containerwidget.h>
 #include <programlook.h>
 #include <graphicsscene.h>
@@ -704,6 +708,93 @@ TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoRedoAndResizeReachTheD
     EXPECT_EQ(QSizeF(storedWindow().getSize()), resized) << "the device holds the canvas's size";
     EXPECT_TRUE(tools->undoButton()->isEnabled()) << "the resize can be undone";
     shoot(QStringLiteral("resized"));
+    for (int i = 0; i < reports.count(); ++i)
+        EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+// What reaches the undo stack: a resize by the mouse is one step, which the tool bar's undo
+// and redo buttons take back and repeat, each written; no key reaches the stack (Ctrl+Z
+// changes and writes nothing); a rectangle typed into the property panel is written at once
+// and is no step of its own, so the next undo takes back the step before it.
+TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsNoStep)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    CenterToolWidget *tools = centre->toolWidget();
+    ASSERT_NE(tools, nullptr);
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    QWidget *canvas = pvwCanvas();
+    const QPointF opened = window->pos();
+    const QSizeF before(window->getwidth(), window->getheight());
+    const QByteArray openedRecord = tableRecord();
+
+    const QPoint corner = onCanvas(window->mapToScene(QPointF(before.width() - 4, before.height() - 4)));
+    QMouseEvent hover(QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(canvas, &hover);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, corner);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, corner - QPoint(8 * step, 5 * step), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(canvas, &move);
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner - QPoint(32, 20));
+    const QSizeF resized(window->getwidth(), window->getheight());
+    ASSERT_LT(resized.width(), before.width());
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the resize is written";
+    const QByteArray resizedRecord = tableRecord();
+    ASSERT_NE(resizedRecord, openedRecord);
+    ASSERT_TRUE(tools->undoButton()->isEnabled());
+
+    // Ctrl+Z on the canvas: nothing changes, nothing is written.
+    waitUntilQuiet();
+    const std::uint64_t quiet = chain->requestCount();
+    pvw()->views().first()->setFocus();
+    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
+    waitUntil([] { return false; }, 1000);
+    EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), resized);
+    EXPECT_EQ(chain->requestCount(), quiet) << "Ctrl+Z writes nothing";
+    EXPECT_EQ(tableRecord(), resizedRecord);
+    EXPECT_TRUE(tools->undoButton()->isEnabled());
+
+    // Undo: the size before the resize, on the canvas and the device; redo repeats it.
+    QTest::mouseClick(tools->undoButton(), Qt::LeftButton);
+    EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), before);
+    EXPECT_EQ(window->pos(), opened);
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == openedRecord; }, kReplyMs)) << "the undone resize is written";
+    ASSERT_TRUE(tools->redoButton()->isEnabled());
+    QTest::mouseClick(tools->redoButton(), Qt::LeftButton);
+    EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), resized);
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == resizedRecord; }, kReplyMs)) << "the redone resize is written";
+
+    // X = 200 typed into the panel: written at once; the stack is as it was.
+    PropertyFrame *panel = centrePlugin->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->layoutPage(), nullptr);
+    SpinBoxEx *x = panel->layoutPage()->windowRectEditor()->xBox();
+    ASSERT_TRUE(waitUntil([&] { return x->isVisible() && x->isEnabled(); }, 5000)) << "the panel shows the window";
+    QLineEdit *edit = x->findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    x->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("200"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(window->pos().x(), 200.0);
+    ASSERT_TRUE(waitUntil([&] { return storedWindow().getLocation().x() == 200 && tableRecord() == storedRecord(); },
+                          kReplyMs))
+        << "the panel's X is written";
+    EXPECT_TRUE(tools->undoButton()->isEnabled());
+    EXPECT_FALSE(tools->redoButton()->isEnabled());
+    shoot(QStringLiteral("panel-x"));
+
+    // Undo now takes back the resize, the step before the edit: the size goes back and
+    // the place typed into the panel stays (the resize kept the place), both written.
+    QTest::mouseClick(tools->undoButton(), Qt::LeftButton);
+    EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), before);
+    EXPECT_EQ(window->pos().x(), 200.0);
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs));
+    EXPECT_EQ(QSizeF(storedWindow().getSize()), before);
+    EXPECT_EQ(storedWindow().getLocation().x(), 200);
+    EXPECT_EQ(x->value(), 200) << "the panel follows the canvas";
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
 }
