@@ -73,6 +73,7 @@
 #include <stitchingwindow.h>
 
 #include <QApplication>
+#include <QTranslator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -87,6 +88,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
+#include <QSet>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QToolButton>
@@ -239,7 +241,8 @@ protected:
              // Take mode with the operator's TAKE button.
              {QStringLiteral("sendProperty"),
               {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}, {"IsSupport3D", "true"}}},
-             {QStringLiteral("presetProperty"), {{"SupportLoadPreset", "true"}, {"PresetCount", "16"}}}}};
+             {QStringLiteral("presetProperty"),
+              {{"SupportLoadPreset", "true"}, {"PresetCount", "16"}, {"IsSupportSenceName", "true"}}}}};
         // Devices of one model that a drag in the device tree stitches together.
         if (withSecondDevice())
             capability.elements.append({QString(), {{QStringLiteral("SupportDeviceCombine"), QStringLiteral("true")}}});
@@ -1054,6 +1057,143 @@ TEST_F(ToolFlow, APresetSavedFromATileMenuIsLoadedBackOntoTheCanvasAndTheDevice)
 
 // A second program start against the same device: the start sync reads the device, whose
 // current scene holds the window the first run opened, and the canvas shows it again.
+// The preset dialog as its Parts have it, in both languages: a tile saved from its menu is
+// renamed through its pencil button (a space is not taken: the name keeps its letters), the
+// name reaches the device; a click on another tile loads that preset at once, and Cancel
+// only closes the dialog (what was loaded stays on the canvas and the device).
+TEST_F(ToolFlow, APresetSavedIsRenamedLoadedByAClickAndCancelOnlyClosesTheDialog)
+{
+    REQUIRE_X_SERVER();
+    constexpr int kTile = 5;
+    for (const char *language : {"en", "zh_CN"}) {
+        SCOPED_TRACE(language);
+        std::vector<std::unique_ptr<QTranslator>> catalogues;
+        for (const char *name : {"stagedesk_", "lumeowidgets_", "bxwidgets_", "tooldesk_"}) {
+            catalogues.push_back(std::make_unique<QTranslator>());
+            ASSERT_TRUE(catalogues.back()->load(QLatin1String(name) + QLatin1String(language),
+                                                QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+            QCoreApplication::installTranslator(catalogues.back().get());
+        }
+        if (!page)
+            showWindow();
+        WindowItem *window = nullptr;
+        if (pvw()->getWindowItemManger()->getItemListByType(65539).empty())
+            window = dropInput();
+        else
+            window = dynamic_cast<WindowItem *>(pvw()->getWindowItemManger()->getItemListByType(65539).front());
+        ASSERT_NE(window, nullptr);
+        const QByteArray savedRecord = tableRecord();
+
+        ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew")));
+        presetDialog *dialog = centre->getPresetDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+        PresetDataFrame *tile = dialog->getPresetDataFrameById(kTile);
+        ASSERT_NE(tile, nullptr);
+        if (!tile->getPresetDataStatus()) {
+            // Save from the tile's menu.
+            QTimer::singleShot(200, tile, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                const QList<QAction *> actions = menu->actions();
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions.first()).center());
+            });
+            const QPoint at = tile->rect().center();
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tile->mapToGlobal(at));
+            QApplication::sendEvent(tile, &rightClick);
+            ASSERT_TRUE(waitUntil([&] { return !OperationDialog::isOpen() && tile->getPresetDataStatus(); }, kReplyMs));
+        }
+        shoot(QStringLiteral("preset-dialog-") + QLatin1String(language), dialog);
+
+        const bool english = language == std::string("en");
+        // The pencil: a button with its own picture and tip, not an empty box.
+        QToolButton *pencil = nullptr;
+        for (QToolButton *b : tile->findChildren<QToolButton *>())
+            if (b->property("isPresetRename").toBool())
+                pencil = b;
+        ASSERT_NE(pencil, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return pencil->isVisible(); }, 5000)) << "a tile holding a preset offers rename";
+        EXPECT_FALSE(pencil->toolTip().isEmpty()) << "the pencil says what it does";
+        if (english)
+            EXPECT_EQ(pencil->toolTip(), QStringLiteral("Rename"));
+        const QImage face = pencil->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                colours.insert(face.pixel(x, y));
+        EXPECT_GT(colours.size(), 3) << "the pencil is drawn";
+
+        const QString typed = english ? QStringLiteral("Show A") : QStringLiteral("Show B");
+        const QString kept = english ? QStringLiteral("ShowA") : QStringLiteral("ShowB");
+        QString fieldText, captions;
+        bool cut = false;
+        const std::size_t before = chain->requests().size();
+        QTimer::singleShot(300, tile, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            box->grab().save(screenshotDir() + QStringLiteral("/rename-dialog-") + QLatin1String(language) +
+                             QStringLiteral(".png"));
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                captions += label->text() + QLatin1Char('|');
+                if (!label->text().isEmpty() && label->isVisible()
+                    && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+                    cut = true;
+            }
+            QLineEdit *field = box->findChild<QLineEdit *>();
+            if (field) {
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClicks(field, typed);
+                fieldText = field->text();
+            }
+            if (QPushButton *ok = box->findChild<QPushButton *>(QStringLiteral("BxOkButton")))
+                QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(pencil, Qt::LeftButton);
+        EXPECT_FALSE(cut) << "no caption is cut: " << captions.toStdString();
+        EXPECT_EQ(fieldText, kept) << "the name takes letters, digits, _ and -; a space is not taken";
+        EXPECT_EQ(tile->getPresetName(), kept);
+        const QByteArray name = kept.toLatin1();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto requests = chain->requests();
+                for (std::size_t i = before; i < requests.size(); ++i) {
+                    const QByteArray data(reinterpret_cast<const char *>(requests[i].registerData.data()),
+                                          int(requests[i].registerData.size()));
+                    if (data.contains(name))
+                        return true;
+                }
+                return false;
+            },
+            kReplyMs))
+            << "the new name is written to the device";
+        waitUntilQuiet();
+
+        // The canvas moves on; a click on the tile loads the preset at once.
+        dialog->move(page->geometry().right() - dialog->width(), page->geometry().bottom() - dialog->height());
+        dragOnCanvas(window, QPoint(-40, -30));
+        ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord() && tableRecord() != savedRecord; }, kReplyMs));
+        waitUntilQuiet();
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return tableRecord() == savedRecord; }, kReplyMs)) << "loaded on the click";
+        waitUntilQuiet();
+        const std::uint64_t quiet = chain->requestCount();
+        // Cancel closes the dialog and takes nothing back.
+        QPushButton *cancel = dialog->findChild<QPushButton *>(QStringLiteral("BxCancelButton"));
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+        waitUntil([] { return false; }, 500);
+        EXPECT_EQ(chain->requestCount(), quiet) << "Cancel writes nothing";
+        EXPECT_EQ(tableRecord(), savedRecord) << "the loaded preset stays on the device";
+        EXPECT_EQ(storedRecord(), savedRecord);
+        for (auto &c : catalogues)
+            QCoreApplication::removeTranslator(c.get());
+    }
+}
+
 TEST_F(CanvasFlow, ASecondStartShowsTheWindowsTheDeviceHolds)
 {
     REQUIRE_X_SERVER();
