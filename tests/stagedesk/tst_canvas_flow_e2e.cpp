@@ -72,6 +72,7 @@
 #include <resultmodel.h>
 #include <stitchingwindow.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTranslator>
 #include <QCheckBox>
@@ -800,6 +801,36 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
     EXPECT_EQ(x->value(), 200) << "the panel follows the canvas";
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+// The navigation's Device tab puts the canvas into device editing: the windows are hidden
+// and locked away (nothing is written), the Signal tab brings them back as they were.
+TEST_F(CanvasFlow, TheDeviceTabHidesTheWindowsWithoutWritingAndTheSignalTabShowsThemAgain)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    const QByteArray held = tableRecord();
+    auto tab = [&](const QString &text) {
+        for (QAbstractButton *b : tree->findChildren<QAbstractButton *>())
+            if (b->text() == text && b->isVisible()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return true;
+            }
+        return false;
+    };
+    waitUntilQuiet();
+    const std::uint64_t quiet = chain->requestCount();
+    ASSERT_TRUE(tab(QStringLiteral("Device")));
+    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 5000)) << "the device tab hides the windows";
+    shoot(QStringLiteral("device-tab"));
+    ASSERT_TRUE(tab(QStringLiteral("Signal")));
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 5000)) << "the signal tab shows them again";
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(chain->requestCount(), quiet) << "switching tabs writes nothing";
+    EXPECT_EQ(tableRecord(), held);
+    EXPECT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 1u);
 }
 
 TEST_F(CanvasFlow, TakeWritesTheTakeAndThePgmCanvasShowsThePreviewsWindows)
