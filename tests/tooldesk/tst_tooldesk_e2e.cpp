@@ -1936,3 +1936,32 @@ TEST_F(DemoModelEndToEnd, EdidExportWritesTheShownInputsEdidAsTheDeviceHoldsIt)
     EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0);
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
 }
+
+// A device that keeps no EDID for the input: the export says so, and writes no file.
+TEST_F(SettingsEndToEnd, AnEdidExportFromAnInputWithoutEdidSaysTheDeviceSentNone)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    InputResolutionFrame *resolution = dialog->inputResolutionPage();
+    ASSERT_NE(resolution, nullptr);
+    QTemporaryDir out;
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(out.path());
+    QElapsedTimer clock;
+    clock.start();
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 60000);
+        QTest::mouseClick(resolution->pushButton_edidExport, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered() && Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+        const QString told = answer.texts(0).join(' ');
+        EXPECT_TRUE(told.contains(QStringLiteral("input edid file export failed"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("did not send"))) << told.toStdString();
+    }
+    EXPECT_LT(clock.elapsed(), 10000) << "the device's empty header ends the wait";
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(QString());
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}

@@ -99,12 +99,18 @@ void TooldeskSetWidget::reportSuccess(const QString &text)
 bool TooldeskSetWidget::writeAndWait(const CommandMap &map, const QString &progressText, int dataType,
                                      int operationType, int notifyType, std::function<void(bool ok)> done, bool read)
 {
+    return writeAndWaitFor(map, progressText, ResultWaiter::byDataType(dataType, operationType, notifyType),
+                           std::move(done), read);
+}
+
+bool TooldeskSetWidget::writeAndWaitFor(const CommandMap &map, const QString &progressText, ResultWaiter::Match match,
+                                        std::function<void(bool ok)> done, bool read)
+{
     SYSTEM_CONTROL::MainController *main = SYSTEM_CONTROL::MainController::getInstance();
     if (map.isEmpty())
         return false;
     return ResultWaiter::around(
-        this, [&] { return read ? main->read(map) : main->write(map); },
-        ResultWaiter::byDataType(dataType, operationType, notifyType),
+        this, [&] { return read ? main->read(map) : main->write(map); }, std::move(match),
         [done, progressText](bool ok, bool timedOut) {
             if (timedOut)
                 qWarning() << "TooldeskSetWidget: no answer for" << progressText;
@@ -809,7 +815,11 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
     source.setEDIDData(edid);
     data->setCurrenSourcePropety(source);
     IConfigure::changeCheckDeviceThreadStat(false);
-    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ExportEdid, tr("export the inputEdid data,Please waite..."), 20,
+    // The device's failed header or chunk read ends the export too (it comes as a read).
+    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+                                     CommandKeys::InputResolution::ExportEdid, false);
+    const bool sent = writeAndWaitFor(map, tr("export the inputEdid data,Please waite..."),
+             ResultWaiter::byDataTypeOrFailedRead(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommonType::SYSMDL_OPERATE_WRITE, 20),
              [this, first, failed](bool ok) {
                  IConfigure::changeCheckDeviceThreadStat(true);
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
