@@ -1965,3 +1965,51 @@ TEST_F(SettingsEndToEnd, AnEdidExportFromAnInputWithoutEdidSaysTheDeviceSentNone
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
 }
+
+namespace {
+// A KovraKi, whose Input dialog is the DVI page.
+class KovraKiTreeEndToEnd : public DemoTreeEndToEnd
+{
+protected:
+    QString modelName() const override { return QStringLiteral("KovraKi_V2.6_0x6205"); }
+    QString deviceName(int) const override { return QStringLiteral("KovraKi-e2e"); }
+};
+} // namespace
+
+TEST_F(KovraKiTreeEndToEnd, TheDviInputPageOpensOnTheInputPickedInTheSignalTree)
+{
+    ASSERT_TRUE(clickTab(QStringLiteral("Device")));
+    QWidget *root = deviceRow(deviceName(0));
+    ASSERT_NE(root, nullptr);
+    QTest::mouseClick(root, Qt::LeftButton, {}, QPoint(40, 10));
+    ASSERT_TRUE(clickTab(QStringLiteral("Signal")));
+    ASSERT_TRUE(waitUntil([&] { return !inputRows().isEmpty(); }, 10000));
+    const int count = inputRows().size();
+    ASSERT_GE(count, 2);
+    // The last input first: a page that only ever shows its first entry cannot pass.
+    int opened = 0;
+    for (int k = count - 1; k >= 0; --k) {
+        QWidget *row = inputRows().at(k);
+        SCOPED_TRACE(nameOf(row).toStdString());
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
+        const StateModel::InputInfo picked = StateModel::DeviceControlDataModel::getInstance()->getCurSelSiganl();
+        clickTool(page, QStringLiteral("Input"));
+        Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+        ASSERT_NE(dialog, nullptr);
+        InputSetZW38 *dvi = dialog->dviPage();
+        ASSERT_NE(dvi, nullptr);
+        // The page lists the inputs it sets (the DVI inputs only as their mosaic).
+        bool listed = false;
+        for (int e = 0; e < dvi->comboBox_Signal->count(); ++e)
+            listed = listed || dvi->comboBox_Signal->itemText(e) == picked.getName();
+        const InputResourceStruct shown = dvi->currentResource();
+        if (listed) {
+            ++opened;
+            EXPECT_EQ(int(shown.inputSourceType), int(picked.getInputSourceType()));
+            EXPECT_EQ(shown.m_sourceNo, picked.getInputSourceNo());
+            EXPECT_EQ(dvi->comboBox_Signal->currentText(), picked.getName());
+        }
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    }
+    EXPECT_GE(opened, 2) << "inputs the page lists";
+}

@@ -4,6 +4,7 @@
 #include "ediddatafile.h"
 #include "tooldeskinputwiget.h"
 #include <inputresolutionframe.h>
+#include <inputsetzw38.h>
 #include "tooldeskoutputwidget.h"
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
@@ -167,8 +168,16 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
     m_pInputWidget->setVisbleWindow(true);
     const DeviceBaseInfo first = devices.first();
     DeviceBookModel *book = DeviceBookModel::getInstance();
+    // The dialog opens on the input picked in the signal tree, when it is one of this device's.
+    StateModel::DeviceControlDataModel *selection = DeviceControlDataModel::getInstance();
+    const QList<DeviceBaseInfo> picked = selection->getSigCurSelDevice();
+    const bool pickedHere = selection->getEmSigEffectiveType() == CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0)
+                            && !picked.isEmpty() && picked.first().getCommPortName() == first.getCommPortName()
+                            && picked.first().getConnectID() == first.getConnectID();
     if (book->isDeviceZW38(first) || book->isDeviceWF32L(first) || book->isDeviceKovraKi(first)) {
         m_pInputWidget->initZW38InputResData(tr("Input"));
+        if (InputSetZW38 *inputs = m_pInputWidget->dviPage(); inputs && pickedHere)
+            inputs->chooseInput(selection->getCurSelSiganl());
     } else {
         QStringList rates;
         if (DeviceCapability *capability = book->getDeviceXmlConfigInfo(first))
@@ -176,14 +185,8 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
                 rates = param->getRefresRate().split(QLatin1Char('|'));
         m_pInputWidget->initInputResWidget(tr("Input"), rates);
         m_pInputWidget->setCurrentSelectedIndex(first);
-        // The dialog opens on the input picked in the signal tree, when it is one of this device's.
-        StateModel::DeviceControlDataModel *selection = DeviceControlDataModel::getInstance();
-        const QList<DeviceBaseInfo> picked = selection->getSigCurSelDevice();
-        if (InputResolutionFrame *inputs = m_pInputWidget->inputResolutionPage())
-            if (selection->getEmSigEffectiveType() == CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0)
-                && !picked.isEmpty() && picked.first().getCommPortName() == first.getCommPortName()
-                && picked.first().getConnectID() == first.getConnectID())
-                inputs->chooseInput(selection->getCurSelSiganl());
+        if (InputResolutionFrame *inputs = m_pInputWidget->inputResolutionPage(); inputs && pickedHere)
+            inputs->chooseInput(selection->getCurSelSiganl());
     }
     initInputImageQualityData(m_pInputWidget, !book->isSupportInputImageQuality(first));
     initInputBackupData(m_pInputWidget, !book->isSupportInputSourceHotback(first));
