@@ -726,6 +726,11 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
     showWindow();
     CenterToolWidget *tools = centre->toolWidget();
     ASSERT_NE(tools, nullptr);
+    // Found by name, as a test driving the whole program finds them.
+    QPushButton *undo = page->findChild<QPushButton *>(QStringLiteral("UndoButton"));
+    QPushButton *redo = page->findChild<QPushButton *>(QStringLiteral("RedoButton"));
+    ASSERT_EQ(undo, tools->undoButton());
+    ASSERT_EQ(redo, tools->redoButton());
     WindowItem *window = dropInput();
     ASSERT_NE(window, nullptr);
     QWidget *canvas = pvwCanvas();
@@ -747,7 +752,7 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
     ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the resize is written";
     const QByteArray resizedRecord = tableRecord();
     ASSERT_NE(resizedRecord, openedRecord);
-    ASSERT_TRUE(tools->undoButton()->isEnabled());
+    ASSERT_TRUE(undo->isEnabled());
 
     // Ctrl+Z on the canvas: nothing changes, nothing is written.
     waitUntilQuiet();
@@ -758,15 +763,15 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
     EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), resized);
     EXPECT_EQ(chain->requestCount(), quiet) << "Ctrl+Z writes nothing";
     EXPECT_EQ(tableRecord(), resizedRecord);
-    EXPECT_TRUE(tools->undoButton()->isEnabled());
+    EXPECT_TRUE(undo->isEnabled());
 
     // Undo: the size before the resize, on the canvas and the device; redo repeats it.
-    QTest::mouseClick(tools->undoButton(), Qt::LeftButton);
+    QTest::mouseClick(undo, Qt::LeftButton);
     EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), before);
     EXPECT_EQ(window->pos(), opened);
     ASSERT_TRUE(waitUntil([&] { return tableRecord() == openedRecord; }, kReplyMs)) << "the undone resize is written";
-    ASSERT_TRUE(tools->redoButton()->isEnabled());
-    QTest::mouseClick(tools->redoButton(), Qt::LeftButton);
+    ASSERT_TRUE(redo->isEnabled());
+    QTest::mouseClick(redo, Qt::LeftButton);
     EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), resized);
     ASSERT_TRUE(waitUntil([&] { return tableRecord() == resizedRecord; }, kReplyMs)) << "the redone resize is written";
 
@@ -774,7 +779,10 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
     PropertyFrame *panel = centrePlugin->propertyPanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->layoutPage(), nullptr);
-    SpinBoxEx *x = panel->layoutPage()->windowRectEditor()->xBox();
+    auto *editor = panel->findChild<GatherWidget *>(QStringLiteral("WindowRectEditor"));
+    ASSERT_NE(editor, nullptr);
+    auto *x = editor->findChild<SpinBoxEx *>(QStringLiteral("XBox"));
+    ASSERT_EQ(x, panel->layoutPage()->windowRectEditor()->xBox());
     ASSERT_TRUE(waitUntil([&] { return x->isVisible() && x->isEnabled(); }, 5000)) << "the panel shows the window";
     QLineEdit *edit = x->findChild<QLineEdit *>();
     ASSERT_NE(edit, nullptr);
@@ -786,13 +794,13 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
     ASSERT_TRUE(waitUntil([&] { return storedWindow().getLocation().x() == 200 && tableRecord() == storedRecord(); },
                           kReplyMs))
         << "the panel's X is written";
-    EXPECT_TRUE(tools->undoButton()->isEnabled());
-    EXPECT_FALSE(tools->redoButton()->isEnabled());
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
     shoot(QStringLiteral("panel-x"));
 
     // Undo now takes back the resize, the step before the edit: the size goes back and
     // the place typed into the panel stays (the resize kept the place), both written.
-    QTest::mouseClick(tools->undoButton(), Qt::LeftButton);
+    QTest::mouseClick(undo, Qt::LeftButton);
     EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), before);
     EXPECT_EQ(window->pos().x(), 200.0);
     ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs));
