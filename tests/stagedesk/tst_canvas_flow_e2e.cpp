@@ -1096,10 +1096,10 @@ TEST_F(ToolFlow, APresetSavedFromATileMenuIsLoadedBackOntoTheCanvasAndTheDevice)
 
 // A second program start against the same device: the start sync reads the device, whose
 // current scene holds the window the first run opened, and the canvas shows it again.
-// The preset dialog as its Parts have it, in both languages: a tile saved from its menu is
-// renamed through its pencil button (a space is not taken: the name keeps its letters), the
-// name reaches the device; a click on another tile loads that preset at once, and Cancel
-// only closes the dialog (what was loaded stays on the canvas and the device).
+// The preset dialog in both languages: a tile saved from its menu is renamed through its
+// pencil button (a space is not taken: the name keeps its letters) and the name reaches the
+// device; after a change on the canvas a click on the tile loads the preset at once, and
+// Cancel only closes the dialog (what was loaded stays on the canvas and the device).
 TEST_F(ToolFlow, APresetSavedIsRenamedLoadedByAClickAndCancelOnlyClosesTheDialog)
 {
     REQUIRE_X_SERVER();
