@@ -55,6 +55,7 @@
 #include <qtwait.h>
 #include <registerimageresponder.h>
 #include <systempages/diagnosticsmainframe.h>
+#include <systempages/frmipsettings.h>
 #include <radiobuttonex.h>
 #include <suspensionboxcomponent.h>
 #include <registerimageresponder.h>
@@ -1863,6 +1864,57 @@ TEST_F(SettingsPage, DiagnosticShowsTheDevicesDiagnosisAndAgainTheBoxWhenAllIsNo
         << answer.texts(0).join(' ').toStdString();
     ASSERT_TRUE(settled());
     EXPECT_FALSE(progressShown());
+}
+
+// The Network dialog opened from the System page in each language of the program's
+// catalogues, and switched while it is open: its mode choices, title and buttons speak
+// that language.
+TEST_F(SettingsPage, TheNetworkDialogSpeaksTheProgramsLanguage)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    startWithTwo();
+    StateModel::NetParamter net;
+    net.setIP(QHostAddress(QStringLiteral("192.168.1.5")));
+    net.setMask(QHostAddress(QStringLiteral("255.255.255.0")));
+    data(a)->setNetParamter(net);
+    const QString folder = QStringLiteral(LUMEO_TRANSLATIONS_DIR);
+    struct Texts
+    {
+        const char *language;
+        const char *title, *automatic, *manual, *ok;
+    };
+    const Texts english{"en", "Network", "Automatic", "Manual", "OK"};
+    const Texts chinese{"zh_CN", "网络", "自动", "手动", "确定"};
+    const auto expectTexts = [](FrmIpSettings *dialog, const Texts &t, const char *when) {
+        SCOPED_TRACE(std::string(t.language) + " " + when);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(t.title));
+        EXPECT_EQ(dialog->autoButton()->text(), QString::fromUtf8(t.automatic));
+        EXPECT_EQ(dialog->manualButton()->text(), QString::fromUtf8(t.manual));
+        EXPECT_EQ(dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton"))->text(), QString::fromUtf8(t.ok));
+        EXPECT_EQ(WidgetTest::cutCaptions(dialog).join(QStringLiteral("; ")).toStdString(), "");
+    };
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    for (const Texts &t : {english, chinese}) {
+        ASSERT_FALSE(LumeoResource::installLibraryTranslations(folder, QString::fromLatin1(t.language), {}).isEmpty());
+        QTest::mouseClick(system->button(QStringLiteral("Network")), Qt::LeftButton);
+        QPointer<FrmIpSettings> dialog = system->ipSettings();
+        ASSERT_FALSE(dialog.isNull());
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return dialog->isVisible(); }));
+        expectTexts(dialog, t, "opened");
+        dialog->grab().save(WidgetTest::screenshotDir() + QStringLiteral("/network_%1.png").arg(QLatin1String(t.language)));
+        // The other language while the dialog is open.
+        const Texts &other = t.language == english.language ? chinese : english;
+        LumeoResource::installLibraryTranslations(folder, QString::fromLatin1(other.language), {});
+        // The rows take their new widths once the dialog's layout has run again.
+        LumeoTest::waitUntil([&] {
+            return dialog->autoButton()->text() == QString::fromUtf8(other.automatic)
+                   && WidgetTest::cutCaptions(dialog).isEmpty();
+        });
+        expectTexts(dialog, other, "switched while open");
+        dialog->close();
+    }
+    LumeoResource::installLibraryTranslations(folder, QString(), {});
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(SettingsPage, TheThreePagesKeepEveryCaptionWholeInBothLanguages)
