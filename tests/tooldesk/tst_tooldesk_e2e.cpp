@@ -157,6 +157,7 @@ protected:
             d.setCommPortName(key);
             d.setLinkPortDescName(linkPortDescription());
             d.setConnectID(quint8(i));
+            d.setPortCount(short(chainLength()));
             d.setProtolVersion(version);
             d.setDeviceName(deviceName(i));
             d.setIsOnlineState(true);
@@ -204,9 +205,25 @@ protected:
     {
         return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, address, length));
     }
-    // The relay client the program's requests go through: the test's own by default.
-    virtual void connectProgramClient() { DevControl::setServerProxy(client->get()); }
-    virtual void releaseProgramClient() { client.reset(); }
+    // The relay client the program's requests go through: the test's own by default. The
+    // device manager lists the devices of its reconnect answers, as of a real connection.
+    virtual void connectProgramClient()
+    {
+        DevControl::setServerProxy(client->get());
+        DeviceBook *book = DeviceBook::getInstance();
+        DeviceBook::setListingProxy(client->get());
+        book->setNeedTogetModeIdList({int(chain->config().identity.modelId)});
+        book->setServerSignalSlotConnect(true);
+        ASSERT_TRUE(client->reconnectAll());
+        ASSERT_TRUE(waitUntil([&] { return book->getUsefulDevice().size() == chainLength(); }, kDiscoveryMs))
+            << "the device manager lists " << book->getUsefulDevice().size() << " devices";
+    }
+    virtual void releaseProgramClient()
+    {
+        DeviceBook::setListingProxy(nullptr);
+        DeviceBook::getInstance()->deletedeviceInfoListLater();
+        client.reset();
+    }
     // The link port's description in the device records.
     virtual QString linkPortDescription() const { return key; }
     virtual int chainLength() const { return 1; }
@@ -1236,10 +1253,13 @@ protected:
         relay->setLoginWaitTimeout(10000);
         DeviceBook *book = DeviceBook::getInstance();
         book->setProxyServerPath(serverApp(bundle));
+        book->setNeedTogetModeIdList({int(chain->config().identity.modelId)});
         QSignalSpy started(book, &DeviceBook::signals_completeChangeDevice);
         ASSERT_TRUE(book->initProcess());
         book->setServerSignalSlotConnect(true);
-        ASSERT_TRUE(waitUntil([&] { return !started.isEmpty(); }, kDiscoveryMs)) << "the start's own device list";
+        ASSERT_TRUE(waitUntil([&] { return !started.isEmpty() && book->getUsefulDevice().size() == chainLength(); },
+                              kDiscoveryMs))
+            << "the start's own device list";
         DevControl::setServerProxy(relay);
         // The records carry the description the server gives the port, as the device
         // manager's records do.

@@ -44,7 +44,9 @@
 #include <QToolButton>
 #include <titlebar.h>
 #include <dialog_processing.h>
+#include <devicebook.h>
 #include <dispatch/maincontroller.h>
+#include <equipmentinfo.h>
 #include <fakezelserverproxy.h>
 #include <iconfigure.h>
 #include <mainwindow.h>
@@ -53,6 +55,7 @@
 #include <qtwait.h>
 #include <registerimageresponder.h>
 #include <systempages/diagnosticsmainframe.h>
+#include <systempages/frmipsettings.h>
 #include <radiobuttonex.h>
 #include <suspensionboxcomponent.h>
 #include <registerimageresponder.h>
@@ -107,6 +110,11 @@ struct World
         images.attachTo(fake);
         DevControl::setServerProxy(&fake);
         SYSTEM_CONTROL::MainController::getInstance();
+        // The device manager lists what the fake's reconnect of all devices publishes.
+        DeviceBook *book = DeviceBook::getInstance();
+        DeviceBook::setListingProxy(&fake);
+        book->setNeedTogetModeIdList({WF900, W2370, WG41, Kovra});
+        book->setServerSignalSlotConnect(true);
     }
     LumeoTest::FakeZelServerProxy fake;
     RegisterImageResponder images;
@@ -165,6 +173,7 @@ protected:
         w.images.clearFaults();
         w.images.clearRecords();
         w.fake.clearSent();
+        equipment.clear();
         QList<StateModelTest::Capability> caps;
         for (const auto &model : {qMakePair(WF900, QStringLiteral("WF900")), qMakePair(W2370, QStringLiteral("W2370")),
                                   qMakePair(WG41, QStringLiteral("WG41")), qMakePair(Kovra, QStringLiteral("Kovra"))})
@@ -225,6 +234,10 @@ protected:
         dev.setLinkPortDescName(port);
         dev.setIsOnlineState(!isVirtual);
         dev.setIsVirtualDevice(isVirtual);
+        // The device is the last of its port's chain, as the device manager numbers them.
+        dev.setPortCount(short(connectId + 1));
+        if (!isVirtual)
+            equipment.insert(port, connectedPort(port, model, connectId + 1));
         StateModel::DeviceBookModel::getInstance()->addDevice(dev);
         StateModel::DeviceControlData data;
         StateModel::OutputMosaicInfo mosaic;
@@ -254,8 +267,28 @@ protected:
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
         start();
     }
+    static EquipmentInfo connectedPort(const QString &port, int model, int count)
+    {
+        EquipmentInfo info;
+        info.setDeviceKey(port);
+        info.setModuleID(ushort(model));
+        info.setDeviceCount(quint64(count));
+        info.setLinkType(EquipmentInfo::Com);
+        info.setLinkPortDesc(port);
+        return info;
+    }
+    // The server's answer to a reconnect of all devices lists the ports added so far;
+    // the device manager takes it as from a real connection.
+    void publishEquipment()
+    {
+        QSignalSpy listed(DeviceBook::getInstance(), &DeviceBook::signals_completeConnectAllController);
+        world().fake.setScriptedEquipment(equipment.values());
+        ASSERT_TRUE(world().fake.ConnectController());
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !listed.isEmpty(); }));
+    }
     void start()
     {
+        publishEquipment();
         plugin = std::make_unique<Tooldesk::TooldeskPlugin>();
         QString error;
         ASSERT_TRUE(plugin->initialize({}, &error));
@@ -308,6 +341,7 @@ protected:
     Tooldesk::TooldeskWidgetManager *strip = nullptr;
     Tooldesk::TooldeskSetWidget *page = nullptr;
     DeviceBaseInfo a, b;
+    QMap<QString, EquipmentInfo> equipment; // the connected ports, by name
     bool slowDeviceQuality = false; // WF900s adjust input quality too
     bool outputTiming = false;      // Kovras set each output's interface
 };
@@ -1032,6 +1066,54 @@ TEST_F(SettingsPage, OnAVirtualDeviceNothingIsSentOrLeftWaiting)
     EXPECT_EQ(world().fake.sentCount(), 0);
     EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0);
     EXPECT_FALSE(progressShown());
+}
+
+// A device is online when the device manager lists it as connected: model, connect id,
+// port and port count all match; its own flags do not count. Before, the flags decided,
+// so a device the manager no longer listed was still sent to (and a listed one flagged
+// offline refused).
+TEST_F(SettingsPage, ADeviceIsOnlineOnlyWhenTheDeviceManagerListsItWithAllFourMatching)
+{
+    startWithTwo(); // COMA: a chain of 2 (a is connect id 1), COMB: a chain of 3 (b is 2)
+    ASSERT_EQ(DeviceBook::getInstance()->getUsefulDevice().size(), 5);
+    struct Row
+    {
+        const char *what;
+        int model;
+        const char *port;
+        int connectId;
+        int portCount;
+        bool flaggedOnline;
+        bool online;
+    };
+    const Row rows[] = {
+        {"all four match", WF900, "COMA", 1, 2, true, true},
+        {"all four match, flagged offline", WF900, "COMA", 1, 2, false, true},
+        {"another model", W2370, "COMA", 1, 2, true, false},
+        {"another connect id", WF900, "COMA", 2, 2, true, false},
+        {"another port", WF900, "COMC", 1, 2, true, false},
+        {"another port count", WF900, "COMA", 1, 3, true, false},
+    };
+    for (const Row &row : rows) {
+        DeviceBaseInfo dev = StateModelTest::device(row.model, QString::fromLatin1(row.port), row.connectId, 2.4);
+        dev.setPortCount(short(row.portCount));
+        dev.setIsOnlineState(row.flaggedOnline);
+        EXPECT_EQ(Tooldesk::TooldeskSetWidget::isOnlineDevice(dev), row.online) << row.what;
+    }
+
+    // The server's next answer lists no device: an EDID import is refused as offline and
+    // nothing is sent, though the records still say online.
+    equipment.clear();
+    publishEquipment();
+    EXPECT_TRUE(a.getIsOnlineState());
+    EXPECT_FALSE(Tooldesk::TooldeskSetWidget::isOnlineDevice(a));
+    world().fake.clearSent();
+    ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
+    page->slot_edidImportBtnClicked();
+    ASSERT_TRUE(answer.allAnswered());
+    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("The device is offline, can not run this operation!")))
+        << answer.texts(0).join(' ').toStdString();
+    EXPECT_EQ(world().fake.sentCount(), 0);
 }
 
 namespace {
@@ -1843,6 +1925,57 @@ TEST_F(SettingsPage, DiagnosticShowsTheDevicesDiagnosisAndAgainTheBoxWhenAllIsNo
         << answer.texts(0).join(' ').toStdString();
     ASSERT_TRUE(settled());
     EXPECT_FALSE(progressShown());
+}
+
+// The Network dialog opened from the System page in each language of the program's
+// catalogues, and switched while it is open: its mode choices, title and buttons speak
+// that language.
+TEST_F(SettingsPage, TheNetworkDialogSpeaksTheProgramsLanguage)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    startWithTwo();
+    StateModel::NetParamter net;
+    net.setIP(QHostAddress(QStringLiteral("192.168.1.5")));
+    net.setMask(QHostAddress(QStringLiteral("255.255.255.0")));
+    data(a)->setNetParamter(net);
+    const QString folder = QStringLiteral(LUMEO_TRANSLATIONS_DIR);
+    struct Texts
+    {
+        const char *language;
+        const char *title, *automatic, *manual, *ok;
+    };
+    const Texts english{"en", "Network", "Automatic", "Manual", "OK"};
+    const Texts chinese{"zh_CN", "网络", "自动", "手动", "确定"};
+    const auto expectTexts = [](FrmIpSettings *dialog, const Texts &t, const char *when) {
+        SCOPED_TRACE(std::string(t.language) + " " + when);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(t.title));
+        EXPECT_EQ(dialog->autoButton()->text(), QString::fromUtf8(t.automatic));
+        EXPECT_EQ(dialog->manualButton()->text(), QString::fromUtf8(t.manual));
+        EXPECT_EQ(dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton"))->text(), QString::fromUtf8(t.ok));
+        EXPECT_EQ(WidgetTest::cutCaptions(dialog).join(QStringLiteral("; ")).toStdString(), "");
+    };
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    for (const Texts &t : {english, chinese}) {
+        ASSERT_FALSE(LumeoResource::installLibraryTranslations(folder, QString::fromLatin1(t.language), {}).isEmpty());
+        QTest::mouseClick(system->button(QStringLiteral("Network")), Qt::LeftButton);
+        QPointer<FrmIpSettings> dialog = system->ipSettings();
+        ASSERT_FALSE(dialog.isNull());
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return dialog->isVisible(); }));
+        expectTexts(dialog, t, "opened");
+        dialog->grab().save(WidgetTest::screenshotDir() + QStringLiteral("/network_%1.png").arg(QLatin1String(t.language)));
+        // The other language while the dialog is open.
+        const Texts &other = t.language == english.language ? chinese : english;
+        LumeoResource::installLibraryTranslations(folder, QString::fromLatin1(other.language), {});
+        // The rows take their new widths once the dialog's layout has run again.
+        LumeoTest::waitUntil([&] {
+            return dialog->autoButton()->text() == QString::fromUtf8(other.automatic)
+                   && WidgetTest::cutCaptions(dialog).isEmpty();
+        });
+        expectTexts(dialog, other, "switched while open");
+        dialog->close();
+    }
+    LumeoResource::installLibraryTranslations(folder, QString(), {});
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(SettingsPage, TheThreePagesKeepEveryCaptionWholeInBothLanguages)

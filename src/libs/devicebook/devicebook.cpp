@@ -15,10 +15,28 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 using VYPROXY_LINUX_CLIENT::InstanceLinuxServer;
 
 constexpr char DeviceBook::ServerBundleName[];
 DeviceBook *DeviceBook::m_pInstance = nullptr;
+
+namespace {
+std::atomic<IZelServerBaseProxy *> g_listingProxy{nullptr};
+}
+
+void DeviceBook::setListingProxy(IZelServerBaseProxy *proxy)
+{
+    g_listingProxy.store(proxy);
+}
+
+IZelServerBaseProxy *DeviceBook::listingProxy()
+{
+    if (IZelServerBaseProxy *proxy = g_listingProxy.load())
+        return proxy;
+    return InstanceLinuxServer::getInstance();
+}
 
 DeviceBook *DeviceBook::getInstance()
 {
@@ -388,7 +406,7 @@ void DeviceBook::releaseProxyInstance()
 
 bool DeviceBook::IsConnectHW()
 {
-    IZelServerBaseProxy *proxy = InstanceLinuxServer::getInstance();
+    IZelServerBaseProxy *proxy = listingProxy();
     return proxy && proxy->getEquipmentCount() > 0;
 }
 
@@ -396,7 +414,7 @@ bool DeviceBook::buildRecords(QList<QList<STDevBaseInfo>> &ports, bool withEther
 {
     if (!IsConnectHW())
         return false;
-    IZelServerBaseProxy *proxy = InstanceLinuxServer::getInstance();
+    IZelServerBaseProxy *proxy = listingProxy();
     if (!proxy)
         return false;
     const QStringList keys = proxy->equipmentTable().keys();
@@ -504,7 +522,7 @@ QList<STDevBaseInfo> DeviceBook::getUsefulDevice()
 
 void DeviceBook::setServerSignalSlotConnect(bool on)
 {
-    IZelServerBaseProxy *proxy = InstanceLinuxServer::getInstance();
+    IZelServerBaseProxy *proxy = listingProxy();
     if (!proxy)
         return;
     disconnect(proxy, &IZelServerBaseProxy::CompleteConnectAllController, this,

@@ -68,6 +68,12 @@ public:
     void disconnetServer();
     void releaseProxyInstance();
     static bool IsConnectHW();
+    // The proxy whose equipment table the device lists are built from and whose
+    // completions setServerSignalSlotConnect listens to; null (the default) is the relay
+    // client's. Tests point it at their own proxy, so the lists fill as on a real
+    // connection. Starting, logging in and stopping the server always use the relay
+    // client. Not owned; GUI thread.
+    static void setListingProxy(IZelServerBaseProxy *proxy);
     QList<STDevBaseInfo> getAllConnectedDevices();
     QList<STDevBaseInfo> getUsefulDevice();
     void setServerSignalSlotConnect(bool on);
@@ -104,6 +110,7 @@ private:
     DeviceBook();
     ~DeviceBook() override;
 
+    static IZelServerBaseProxy *listingProxy();
     void GetAllSendDeviceList(QList<STDevBaseInfo> &list);
     void GetSendDeviceList(QList<STDevBaseInfo> &list);
     bool RegisterServer();

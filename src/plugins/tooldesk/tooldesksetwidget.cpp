@@ -8,6 +8,7 @@
 #include <commandkeys.h>
 #include <ctooldesksetbutton.h>
 #include <customtoolbutton.h>
+#include <devicebook.h>
 #include <devicebookmodel.h>
 #include <devicecontroldatamodel.h>
 #include <devicecapability.h>
@@ -523,9 +524,15 @@ bool TooldeskSetWidget::isByPass() const
 
 bool TooldeskSetWidget::isOnlineDevice(const DeviceBaseInfo &device)
 {
-    if (device.getIsVirtualDevice())
-        return false;
-    return device.getIsOnlineState();
+    // Online means listed now by the device manager as connected: same model, place in
+    // the chain, port and port count.
+    const QList<STDevBaseInfo> connected = DeviceBook::getInstance()->getUsefulDevice();
+    for (STDevBaseInfo entry : connected) {
+        if (entry.getDevModelID() == device.getDevModelID() && entry.getConnectID() == device.getConnectID()
+            && entry.getCommPortName() == device.getCommPortName() && entry.getPortCount() == device.getPortCount())
+            return true;
+    }
+    return false;
 }
 
 void TooldeskSetWidget::slot_updateData(int)

@@ -717,5 +717,25 @@
         <source>Update device fail！</source>
         <translation>Update device fail！</translation>
     </message>
+    <message>
+        <source>Updating file %1/%2</source>
+        <translation>Updating file %1/%2</translation>
+    </message>
+    <message>
+        <source>Update failed: The device and program versions do not match.</source>
+        <translation>Update failed: The device and program versions do not match.</translation>
+    </message>
+    <message>
+        <source>Update failed: The program package is incomplete.</source>
+        <translation>Update failed: The program package is incomplete.</translation>
+    </message>
+    <message>
+        <source>Update failed: The device type and program package do not match.</source>
+        <translation>Update failed: The device type and program package do not match.</translation>
+    </message>
+    <message>
+        <source>Update progress:</source>
+        <translation>Update progress:</translation>
+    </message>
 </context>
 </TS>

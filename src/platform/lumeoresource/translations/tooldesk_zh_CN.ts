@@ -717,5 +717,25 @@
         <source>Update device successful！</source>
         <translation>设备升级成功！</translation>
     </message>
+    <message>
+        <source>Updating file %1/%2</source>
+        <translation>正在升级文件 %1/%2</translation>
+    </message>
+    <message>
+        <source>Update failed: The device and program versions do not match.</source>
+        <translation>升级失败：设备与程序版本不匹配。</translation>
+    </message>
+    <message>
+        <source>Update failed: The program package is incomplete.</source>
+        <translation>升级失败：程序包不完整。</translation>
+    </message>
+    <message>
+        <source>Update failed: The device type and program package do not match.</source>
+        <translation>升级失败：设备类型与程序包不匹配。</translation>
+    </message>
+    <message>
+        <source>Update progress:</source>
+        <translation>升级进度：</translation>
+    </message>
 </context>
 </TS>
