@@ -11,6 +11,7 @@
 #include <devicebookmodel.h>
 #include <devicecapability.h>
 #include <devicecontroldatamodel.h>
+#include <dispatch/controladapterbase.h>
 #include <dispatch/maincontroller.h>
 #include <iconfigure.h>
 #include <systempages/diagnosticsmainframe.h>
@@ -139,6 +140,16 @@ void TooldeskSystemWidget::updateControlsVisible()
     m_buttons.value(QStringLiteral("Restore factory"))->setVisible(true);
     m_buttons.value(QStringLiteral("Work Mode"))->setVisible(book->isSupportModeSwitch(devices.first()));
     m_buttons.value(QStringLiteral("Play"))->setVisible(book->isSupportPresetPlay(devices.first()));
+    m_buttons.value(QStringLiteral("Diagnostic"))->setVisible(canDiagnose(devices.first()));
+}
+
+bool TooldeskSystemWidget::canDiagnose(const DeviceBaseInfo &device)
+{
+    // Only some protocol families read a self-diagnosis; elsewhere the button could
+    // only ever fail.
+    const SYSTEM_CONTROL::ControlAdapterBase *adapter =
+        SYSTEM_CONTROL::MainController::getInstance()->adapter(SYSTEM_CONTROL::ST_ControlVersion::fromDevice(device));
+    return adapter && adapter->controllers().contains(CommonType::SYSMDL_DATA_DIAGNOSTICS);
 }
 
 void TooldeskSystemWidget::updateAllData()
