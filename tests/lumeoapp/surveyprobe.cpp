@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -628,6 +629,23 @@ private:
             for (const QString &name : {QStringLiteral("tab_0"), QStringLiteral("tab_1"), QStringLiteral("tab_2")})
                 if (QAbstractButton *tab = toolTab(name))
                     say(QStringLiteral("said %1 %2").arg(name, tab->text()));
+            // The System page's captions, by the button's name ("Restore_factory").
+            if (QWidget *system = main->findChild<QWidget *>(QStringLiteral("TooldeskSystemWidget")))
+                for (QPushButton *host : system->findChildren<QPushButton *>())
+                    if (host->property("CustomToolButton").toBool())
+                        for (QLabel *label : host->findChildren<QLabel *>())
+                            if (!label->text().isEmpty())
+                                say(QStringLiteral("said system-%1 %2")
+                                        .arg(host->objectName().replace(QLatin1Char(' '), QLatin1Char('_')), label->text()));
+            // A file dialog as Backup and Logs open it: Qt's own texts.
+            QFileDialog files(main);
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            files.setAcceptMode(QFileDialog::AcceptSave);
+            QStringList captions;
+            if (auto *box = files.findChild<QDialogButtonBox *>())
+                for (QAbstractButton *button : box->buttons())
+                    captions << button->text();
+            say(QStringLiteral("said filedialog ") + captions.join(QLatin1Char('|')));
         }
         say(QStringLiteral("done language"));
     }

@@ -1163,6 +1163,26 @@ TEST_F(LumeoE2E, DiagnosticsDialogIsReadableInBothLanguages)
                         {QLatin1String(language)}, QStringLiteral("W3570_V2.4_0x621A"), QStringLiteral("Diagnostic"));
 }
 
+// The tool strip's tabs, the System page's captions and Qt's own file dialog as the
+// probe read them, all in one language, without a restart.
+void expectStripIn(const QMap<QString, QString> &said, bool chinese)
+{
+    const QStringList tabs{said.value("tab_0"), said.value("tab_1"), said.value("tab_2")};
+    EXPECT_EQ(tabs, chinese ? QStringList({QString::fromUtf8("系统"), QString::fromUtf8("设置"), QStringLiteral("OSD")})
+                            : QStringList({"System", "Setting", "OSD"}));
+    const struct { const char *name, *english, *chinese; } captions[] = {
+        {"system-Self-Test", "Self-Test", "自检"},         {"system-Language", "Language", "语言"},
+        {"system-Restore_factory", "Restore factory", "恢复出厂"}, {"system-Backup", "Backup", "备份"},
+        {"system-Logs", "Logs", "日志"},                   {"system-About", "About", "关于"},
+    };
+    for (const auto &c : captions)
+        EXPECT_EQ(said.value(QLatin1String(c.name)), chinese ? QString::fromUtf8(c.chinese) : QLatin1String(c.english))
+            << c.name;
+    const QString files = said.value("filedialog");
+    EXPECT_TRUE(chinese ? files.contains(QString::fromUtf8("保存")) : files.contains(QStringLiteral("Save")))
+        << files.toStdString();
+}
+
 // The operator changes the language in the Language dialog and by a line typed in the
 // terminal, both ways; the window follows at once and the next start keeps the choice.
 TEST_F(LumeoE2E, TheLanguageDialogAndTheTerminalSwitchBothWaysAndTheNextStartKeepsIt)
@@ -1178,8 +1198,11 @@ TEST_F(LumeoE2E, TheLanguageDialogAndTheTerminalSwitchBothWaysAndTheNextStartKee
         EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=en"))) << inst.userSettings().toStdString();
         EXPECT_EQ(lumeo.texts().value(device), QStringLiteral("Device"));
 
+        const QMap<QString, QString> english = lumeo.texts();
+        expectStripIn(english, false);
         const QMap<QString, QString> chinese = lumeo.texts(QString::fromUtf8("中文(zh-cn)"));
         EXPECT_EQ(chinese.value(device), QString::fromUtf8("设备"));
+        expectStripIn(chinese, true);
         EXPECT_EQ(chinese.value(QStringLiteral("dialog-open")), QStringLiteral("0"));
         EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=zh_CN"))) << inst.userSettings().toStdString();
     }
@@ -1197,7 +1220,9 @@ TEST_F(LumeoE2E, TheLanguageDialogAndTheTerminalSwitchBothWaysAndTheNextStartKee
         EXPECT_EQ(lumeo.texts().value(device), QString::fromUtf8("设备"));
 
         // Back to English in the dialog, which now reads in Chinese.
-        EXPECT_EQ(lumeo.texts(QStringLiteral("English(en)")).value(device), QStringLiteral("Device"));
+        const QMap<QString, QString> back = lumeo.texts(QStringLiteral("English(en)"));
+        EXPECT_EQ(back.value(device), QStringLiteral("Device"));
+        expectStripIn(back, false);
         EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=en")));
     }
     {
