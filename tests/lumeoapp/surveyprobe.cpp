@@ -412,8 +412,9 @@ private:
             m_steps << [this, tab] {
                 // LUMEO_PROBE_ONLY names the one tool button to press; the pages are not looked over then.
                 const QString only = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_ONLY"));
-                if (QMainWindow *main = mainWindow(); main && only.isEmpty())
+                if (QMainWindow *main = mainWindow(); main && (only.isEmpty() || only == QLatin1String("none")))
                     inspect(main, QStringLiteral("main-") + tab);
+                checkStripFits(tab);
                 // Every tool button of the page, pressed in turn.
                 QList<std::function<void()>> presses;
                 if (m_page && m_page->currentWidget()) {
@@ -438,6 +439,25 @@ private:
             };
         }
         m_steps << [this] { say(QStringLiteral("done survey")); };
+    }
+
+    // Every button of the shown page lies whole within the strip: none is reached only by
+    // scrolling, none hangs over its bottom.
+    void checkStripFits(const QString &tab)
+    {
+        if (!m_page || !m_page->currentWidget())
+            return;
+        const QRect strip(m_page->mapToGlobal(QPoint(0, 0)), m_page->size());
+        for (QPushButton *host : m_page->currentWidget()->findChildren<QPushButton *>()) {
+            if (!host->property("CustomToolButton").toBool() || !host->isVisible())
+                continue;
+            const QRect at(host->mapToGlobal(QPoint(0, 0)), host->size());
+            if (!strip.contains(at))
+                fault(QStringLiteral("strip-") + tab, host,
+                      QStringLiteral("outside the strip: %1,%2 %3x%4 of %5x%6")
+                          .arg(at.x() - strip.x()).arg(at.y() - strip.y()).arg(at.width()).arg(at.height())
+                          .arg(strip.width()).arg(strip.height()));
+        }
     }
 
     // Inspects and closes the windows a press opened (those not in `before`), the last

@@ -1029,7 +1029,7 @@ class SurveyedLumeo
 {
 public:
     SurveyedLumeo(const Installation &inst, const QString &shots, const QStringList &arguments = {},
-                  const QString &only = QString())
+                  const QString &only = QString(), const QSize &window = QSize(1920, 1050))
         : m_inst(inst)
     {
         const QString probe = inst.appDir() + "/lumeo-survey-probe";
@@ -1039,8 +1039,9 @@ public:
         QProcessEnvironment env = inst.environment();
         env.insert("LUMEO_PROBE_DIR", inst.root());
         env.insert("LUMEO_PROBE_SHOTS", shots);
-        env.insert("LUMEO_PROBE_WIDTH", "1920"); // maximised on a 1920 x 1080 screen
-        env.insert("LUMEO_PROBE_HEIGHT", "1050");
+        // Maximised on the screen (1920 x 1080 unless told otherwise).
+        env.insert("LUMEO_PROBE_WIDTH", QString::number(window.width()));
+        env.insert("LUMEO_PROBE_HEIGHT", QString::number(window.height()));
         if (!only.isEmpty())
             env.insert("LUMEO_PROBE_ONLY", only);
         // "1": English, in which no Chinese text may show.
@@ -1110,7 +1111,7 @@ private:
 // grabbed, nothing clipped, readable, every tool button with a picture.
 // With `only`, just the windows that tool button opens.
 void surveyEveryPage(const QString &shotsName, const QStringList &arguments, const QString &profile = kDemoModel,
-                     const QString &only = QString())
+                     const QString &only = QString(), const QSize &window = QSize(1920, 1050))
 {
     Installation inst(true);
     Emulator emulator(inst, true, profile);
@@ -1121,7 +1122,7 @@ void surveyEveryPage(const QString &shotsName, const QStringList &arguments, con
     const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR "/") + shotsName;
     QDir(shots).removeRecursively();
     {
-        SurveyedLumeo lumeo(inst, shots, arguments, only);
+        SurveyedLumeo lumeo(inst, shots, arguments, only, window);
         ASSERT_TRUE(lumeo.started()) << inst.log().right(3000).toStdString();
         const QString out = lumeo.ask(QStringLiteral("do-survey"), {}, QStringLiteral("done survey"), kSurveyBoundMs);
         QStringList faults, grabs;
@@ -1152,6 +1153,16 @@ TEST_F(LumeoE2E, EveryToolPageAndItsWindowsAreReadableAndDrawnInChinese)
     GTEST_SKIP() << "run in the plain build";
 #endif
     surveyEveryPage(QStringLiteral("EveryToolPageAndItsWindowsAreReadableAndDrawnInChinese"), {QStringLiteral("0")});
+}
+
+// The tool strip on a 1366 x 768 screen (the window maximised below a 30-pixel panel):
+// every page's buttons within the strip, none reached only by scrolling, every caption
+// whole, in both languages.
+TEST_F(LumeoE2E, EveryToolPageFitsAndReadsOnA1366By768Screen)
+{
+    for (const char *language : {"1", "0"})
+        surveyEveryPage(QStringLiteral("EveryToolPageFitsOnA1366By768Screen-") + QLatin1String(language[0] == '0' ? "zh_CN" : "en"),
+                        {QLatin1String(language)}, kDemoModel, QStringLiteral("none"), QSize(1366, 738));
 }
 
 // Diagnostic's dialog, on a protocol-2.4 model (its controllers include the device's

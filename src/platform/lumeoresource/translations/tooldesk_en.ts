@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>OutPutMap</source>
-        <translation>Output Mapping</translation>
+        <translation>Mapping</translation>
     </message>
     <message>
         <source>HDR</source>
