@@ -886,6 +886,7 @@ TEST_F(DemoModelEndToEnd, TheOutputDialogShowsTheDevicesRateAndOutputsAndAnInter
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
     ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
     ModalAnswer boxes(ModalAction::click(QStringLiteral("Ok")), 1000);
+    EXPECT_TRUE(page->toolButton(QStringLiteral("Output"))->isVisibleTo(page)) << "a YH3 is not of the duration family";
     clickTool(page, QStringLiteral("Output"));
     Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
     ASSERT_NE(dialog, nullptr);
@@ -1319,6 +1320,15 @@ TEST_F(SettingsEndToEnd, AnEdidExportThatCannotBeWrittenFailsAtOnce)
     EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0);
     EXPECT_EQ(chain->requests().size(), before) << "nothing asked of the device";
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
+// A WF7L is of the duration family: its strip offers no Output button, as the strip's
+// rule for that family has it.
+TEST_F(SettingsEndToEnd, AWf7lStripOffersNoOutputButton)
+{
+    ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->isDeviceWF7L(device));
+    EXPECT_FALSE(page->toolButton(QStringLiteral("Output"))->isVisibleTo(page));
+    EXPECT_TRUE(page->toolButton(QStringLiteral("Input"))->isVisibleTo(page));
 }
 
 TEST_F(SettingsEndToEnd, DiagnosticOnADeviceThatCannotBeDiagnosedSaysSoAtOnce)
