@@ -13,6 +13,7 @@
 #include <dispatch/maincontroller.h>
 #include <iconfigure.h>
 #include <osdexporttool.h>
+#include <osditem.h>
 #include <publicbase.h>
 
 #include <QDebug>
@@ -271,6 +272,8 @@ void ToolDeskOSDWidget::slot_deleteCurrentImage(int kind, int changed)
 
 void ToolDeskOSDWidget::slot_OnUpdateOSDData(int kind)
 {
+    // Texts travel as OSD pictures; the canvas is told a text layer.
+    m_textApplied = kind == TEXT;
     if (kind == BKG)
         updateBGData(true);
     else if (kind == LOGO)
@@ -398,8 +401,16 @@ void ToolDeskOSDWidget::finishSend(int kind, bool ok, const QList<StateModel::__
             m_manager->sendBGSetting(change);
         } else if (kind == LOGO) {
             m_manager->sendLogoSetting(change);
-        } else if (picture.imageType() == 1) {
-            change.text = picture.sourceData().getContent();
+        } else if (m_textApplied || picture.imageType() == 1) {
+            // The words and their look are the text tool's.
+            SourceData source = picture.sourceData();
+            if (m_pTextDialog)
+                for (PictureTool::OSDItem *item : m_pTextDialog->currentItems())
+                    if (item->getsourceData() && !item->getsourceData()->getContent().isEmpty())
+                        source = *item->getsourceData();
+            change.text = source.getContent();
+            change.font = source.getTextFont();
+            change.textColor = source.getTextColor();
             m_manager->sendOSDTextSetting(change);
         } else {
             m_manager->sendOSDImageSetting(change);

@@ -94,6 +94,7 @@ private:
     QPointer<Dialog_Processing> m_pCaptureProgress;
     QPointer<Dialog_Processing> m_pSendProgress;
     bool m_sendCancelled = false;
+    bool m_textApplied = false; // the transfer under way carries the text tool's pictures
     bool m_osdOn = true;
     QList<QImage> m_pictures[5];
 };
