@@ -75,6 +75,9 @@
 #include <QStandardItemModel>
 #include <QSettings>
 #include <QImage>
+#include <QPainter>
+#include <QGraphicsView>
+#include <QGraphicsScene>
 #include <QPushButton>
 #include <QFile>
 #include <QPointer>
@@ -783,6 +786,73 @@ TEST_F(DemoModelEndToEnd, AnAppliedOsdPictureLogoOrBackgroundIsConfirmedAndSentT
             << "the layer shows the picture: " << middle.name().toStdString();
         tool->hide();
     }
+}
+
+// A text made in the text editor of the OSD page's Text tool: its preview reads (dark letters
+// on white, not on the dark view), Apply stores it in the device, the status confirms it and
+// the centre is sent a text layer with its words.
+TEST_F(DemoModelEndToEnd, AnOsdTextReadsInItsPreviewAndIsConfirmedAndSentToTheCanvas)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    osd->updateControlsVisible();
+    QSignalSpy reports(osd, &Tooldesk::ToolDeskOSDWidget::signal_statusReported);
+    QPushButton *add = osd->addButton(PictureTool::TEXT);
+    ASSERT_TRUE(add && add->isVisibleTo(osd));
+    QTest::mouseClick(add, Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::TEXT);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+    // What the editor's Send hands over: the words in black on nothing.
+    QFont font(QStringLiteral("DejaVu Sans"), 24);
+    auto *picture = new QImage(160, 40, QImage::Format_ARGB32);
+    picture->fill(Qt::transparent);
+    {
+        QPainter painter(picture);
+        painter.setPen(QColor(2, 2, 2));
+        painter.setFont(font);
+        painter.drawText(picture->rect(), Qt::AlignCenter, QStringLiteral("Welcome"));
+    }
+    tool->on_exportTextImage(picture, QColor(2, 2, 2), font, QStringLiteral("Welcome"));
+    ASSERT_EQ(tool->currentItems().size(), 1);
+    PictureTool::OSDItem *item = tool->currentItems().first();
+    QGraphicsView *view = item->scene()->views().first();
+    // The program's style sheet gives the view its dark ground.
+    view->setBackgroundBrush(QColor(33, 34, 38));
+    QApplication::processEvents();
+    const QImage shown = tool->grab().toImage();
+    shoot(tool, "osd-text-preview");
+    const QRect area(view->viewport()->mapTo(tool, view->mapFromScene(item->sceneBoundingRect()).boundingRect().topLeft()),
+                     item->sceneBoundingRect().size().toSize());
+    int light = 0, dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int v = qGray(shown.pixel(x, y));
+            light += v > 200;
+            dark += v < 60;
+        }
+    EXPECT_GT(light, area.width() * area.height() / 2) << "the words stand on a light ground";
+    EXPECT_GT(dark, 50) << "the words show";
+
+    const int sentBefore = stage->ofKind(5).size();
+    QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 120000));
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Send osd image data successful!"));
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    QStringList texts, types;
+    for (const TooldeskTest::Received &r : stage->ofKind(5).mid(sentBefore))
+        if (r.subType == ToolToStageDeskMsg::MsgType_OSDChanged) {
+            types << QString::number(int(r.toStage.osdChanged.msgType));
+            if (r.toStage.osdChanged.msgType == OSDChanged::Text)
+                texts << r.toStage.osdChanged.text;
+        }
+    QStringList held;
+    for (const StateModel::ImageFileData &p : StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getOsdImageList())
+        held << QStringLiteral("%1:%2:%3").arg(p.imageIndex()).arg(p.imageType()).arg(p.sourceData().getContent());
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Welcome")}) << types.join(' ').toStdString() << " " << held.join(' ').toStdString();
+    tool->hide();
 }
 
 namespace {
