@@ -32,6 +32,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <memory>
+
 namespace Tooldesk {
 
 using StateModel::DeviceBaseInfo;
@@ -378,12 +380,24 @@ void TooldeskSystemWidget::restoreFactory(CommandKeys::GlobalInfo::Sub sub, cons
         ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE),
         [this, devices](bool ok, bool) {
             IConfigure::stopProcessDialog();
-            reportStatus(ok ? tr("Restore factory settings successful!") : tr("Restore factory settings fail!"), ok);
-            if (!ok)
+            if (!ok) {
+                reportStatus(tr("Restore factory settings fail!"), false);
                 return;
-            // The devices now hold their factory data: read it, so every page shows it.
+            }
+            // The devices now hold their factory data: read it, so every page shows it. The
+            // read puts each record's report on the status line; the reset's result comes
+            // after them, or the operator never sees it.
+            auto *results = StateModel::ResultModel::getInstance();
+            auto done = std::make_shared<QMetaObject::Connection>();
+            *done = connect(results, &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this, [this, done](bool) {
+                disconnect(*done);
+                reportStatus(tr("Restore factory settings successful!"), true);
+            });
             QList<DeviceBaseInfo> reread = devices;
-            SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(reread);
+            if (!SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(reread) && *done) {
+                disconnect(*done);
+                reportStatus(tr("Restore factory settings successful!"), true);
+            }
         },
         [] { IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false); });
     if (!sent)
