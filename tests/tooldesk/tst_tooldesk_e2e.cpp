@@ -677,6 +677,9 @@ TEST_F(DemoModelEndToEnd, RestoreFactoryAsksOverTheWindowResetsTheDeviceAndShows
     main->setGeometry(200, 150, 1366, 700);
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    // As the program's start wires it: every read's report goes to the status line.
+    QObject::connect(StateModel::ResultModel::getInstance(), SIGNAL(signal_ResultModel_Changed(bool, QList<StateModel::st_ResultData>)),
+                     window.get(), SLOT(slot_ResultModel_Changed(bool, QList<StateModel::st_ResultData>)));
     Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
     QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
     QPushButton *button = system->button(QStringLiteral("Restore factory"));
@@ -722,10 +725,10 @@ TEST_F(DemoModelEndToEnd, RestoreFactoryAsksOverTheWindowResetsTheDeviceAndShows
     }
     EXPECT_GE(writes, 1u);
     EXPECT_GT(readsAfter, 0u) << "the device's data is read again";
+    // The last word on the status line, after the re-read's own reports.
     auto *status = main->findChild<QLabel *>(QStringLiteral("pLabelMsg"));
     ASSERT_NE(status, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return status->text().trimmed() == QStringLiteral("Restore factory settings successful!"); }, 30000))
-        << status->text().toStdString();
+    EXPECT_EQ(status->text().trimmed(), QStringLiteral("Restore factory settings successful!"));
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible()) << "no progress left up";
     shoot(main, "restore-factory-result");
 }
