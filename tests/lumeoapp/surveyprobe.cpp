@@ -199,6 +199,9 @@ private:
                 if (label->pixmap() && !label->pixmap()->isNull())
                     continue;
                 text = label->text();
+                // A label with a buddy shows "&N" as an underlined N.
+                if (label->buddy())
+                    text = text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
                 // The text's own width: a label's size hint also holds a minimum width it
                 // had once (kept until its text or font changes), which says nothing of the text.
                 if (!label->wordWrap() && !text.contains(QLatin1Char('<'))) {

@@ -731,7 +731,8 @@ TEST_F(LumeoE2E, TheCentreShowsTheDeviceAndItsTakeCutSpeedAndFreezeReachTheDevic
     LumeoTest::waitUntil([] { return false; }, 1500);
     const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-centre-screenshot.png"));
     ASSERT_FALSE(shot.isNull());
-    const QRect centre(280, 150, shot.width() - 280 - 320, shot.height() - 200);
+    // The window fills the screen: the canvas frame starts where the tree ends.
+    const QRect centre(260, 150, shot.width() - 260 - 320, shot.height() - 200);
     EXPECT_GT(pixelsOf(shot, centre, QColor(40, 150, 21)), 200) << "no PVW canvas frame in the centre";
     EXPECT_GT(coloursIn(shot, centre), 4);
 
