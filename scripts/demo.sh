@@ -49,7 +49,7 @@ emulator_pid=""
 if [ "$real_network" = "0" ]; then
   # The emulated model answers like its capability file, the one Lumeo reads.
   setsid "$tools/lumeo-devemu" --model "$model" --devices-dir "$app_dir/Devices" \
-    --pty-dir "$run/serial" --pty-link tty.SLABdemo0 --no-tcp --no-discovery \
+    --pty-dir "$run/serial" --pty-link tty.SLABdemo0 --no-tcp --no-discovery --web-port 0 \
     > "$run/devemu.out" 2>&1 &
   emulator_pid=$!
   for _ in $(seq 100); do
@@ -63,6 +63,11 @@ if [ "$real_network" = "0" ]; then
     exit 1
   fi
   echo "demo: emulated $(sed -n 's/^model //p' "$run/devemu.out") on $(sed -n 's/^pty-link //p' "$run/devemu.out")"
+  # The device's web service (backup, logs, restore) is on 127.0.0.1, the address the
+  # emulated device reports, at the port it took.
+  web_port="$(sed -n 's/^web-port //p' "$run/devemu.out")"
+  printf '\n[Device]\nweb_service_port=%s\n' "$web_port" >> "$app_dir/shared/config.ini"
+  echo "demo: the device's web service listens on 127.0.0.1:$web_port"
   # A model of the Chinese language group (Country 0) is listed only in the Chinese interface.
   model_file="$app_dir/Devices/$(sed -n 's/^model //p' "$run/devemu.out" | tr ' ' '_').xml"
   if grep -q 'Country="0"' "$model_file" 2>/dev/null; then

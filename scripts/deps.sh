@@ -14,7 +14,7 @@ PACKAGES=(
   nlohmann-json3-dev libsingleapplication-dev
   edid-decode iproute2 socat python3
   xvfb xauth imagemagick x11-apps x11-utils
-  qttools5-dev libssl-dev fonts-wqy-microhei fonts-dejavu-core
+  qttools5-dev libssl-dev fonts-wqy-microhei fonts-dejavu-core qttranslations5-l10n
   clang libclang-rt-14-dev
 )
 

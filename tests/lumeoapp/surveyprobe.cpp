@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -198,6 +199,9 @@ private:
                 if (label->pixmap() && !label->pixmap()->isNull())
                     continue;
                 text = label->text();
+                // A label with a buddy shows "&N" as an underlined N.
+                if (label->buddy())
+                    text = text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
                 // The text's own width: a label's size hint also holds a minimum width it
                 // had once (kept until its text or font changes), which says nothing of the text.
                 if (!label->wordWrap() && !text.contains(QLatin1Char('<'))) {
@@ -411,8 +415,9 @@ private:
             m_steps << [this, tab] {
                 // LUMEO_PROBE_ONLY names the one tool button to press; the pages are not looked over then.
                 const QString only = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_ONLY"));
-                if (QMainWindow *main = mainWindow(); main && only.isEmpty())
+                if (QMainWindow *main = mainWindow(); main && (only.isEmpty() || only == QLatin1String("none")))
                     inspect(main, QStringLiteral("main-") + tab);
+                checkStripFits(tab);
                 // Every tool button of the page, pressed in turn.
                 QList<std::function<void()>> presses;
                 if (m_page && m_page->currentWidget()) {
@@ -437,6 +442,25 @@ private:
             };
         }
         m_steps << [this] { say(QStringLiteral("done survey")); };
+    }
+
+    // Every button of the shown page lies whole within the strip: none is reached only by
+    // scrolling, none hangs over its bottom.
+    void checkStripFits(const QString &tab)
+    {
+        if (!m_page || !m_page->currentWidget())
+            return;
+        const QRect strip(m_page->mapToGlobal(QPoint(0, 0)), m_page->size());
+        for (QPushButton *host : m_page->currentWidget()->findChildren<QPushButton *>()) {
+            if (!host->property("CustomToolButton").toBool() || !host->isVisible())
+                continue;
+            const QRect at(host->mapToGlobal(QPoint(0, 0)), host->size());
+            if (!strip.contains(at))
+                fault(QStringLiteral("strip-") + tab, host,
+                      QStringLiteral("outside the strip: %1,%2 %3x%4 of %5x%6")
+                          .arg(at.x() - strip.x()).arg(at.y() - strip.y()).arg(at.width()).arg(at.height())
+                          .arg(strip.width()).arg(strip.height()));
+        }
     }
 
     // Inspects and closes the windows a press opened (those not in `before`), the last
@@ -628,6 +652,23 @@ private:
             for (const QString &name : {QStringLiteral("tab_0"), QStringLiteral("tab_1"), QStringLiteral("tab_2")})
                 if (QAbstractButton *tab = toolTab(name))
                     say(QStringLiteral("said %1 %2").arg(name, tab->text()));
+            // The System page's captions, by the button's name ("Restore_factory").
+            if (QWidget *system = main->findChild<QWidget *>(QStringLiteral("TooldeskSystemWidget")))
+                for (QPushButton *host : system->findChildren<QPushButton *>())
+                    if (host->property("CustomToolButton").toBool())
+                        for (QLabel *label : host->findChildren<QLabel *>())
+                            if (!label->text().isEmpty())
+                                say(QStringLiteral("said system-%1 %2")
+                                        .arg(host->objectName().replace(QLatin1Char(' '), QLatin1Char('_')), label->text()));
+            // A file dialog as Backup and Logs open it: Qt's own texts.
+            QFileDialog files(main);
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            files.setAcceptMode(QFileDialog::AcceptSave);
+            QStringList captions;
+            if (auto *box = files.findChild<QDialogButtonBox *>())
+                for (QAbstractButton *button : box->buttons())
+                    captions << button->text();
+            say(QStringLiteral("said filedialog ") + captions.join(QLatin1Char('|')));
         }
         say(QStringLiteral("done language"));
     }

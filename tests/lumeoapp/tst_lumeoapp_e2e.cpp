@@ -739,7 +739,8 @@ TEST_F(LumeoE2E, TheCentreShowsTheDeviceAndItsTakeCutSpeedAndFreezeReachTheDevic
     LumeoTest::waitUntil([] { return false; }, 1500);
     const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-centre-screenshot.png"));
     ASSERT_FALSE(shot.isNull());
-    const QRect centre(280, 150, shot.width() - 280 - 320, shot.height() - 200);
+    // The window fills the screen: the canvas frame starts where the tree ends.
+    const QRect centre(260, 150, shot.width() - 260 - 320, shot.height() - 200);
     EXPECT_GT(pixelsOf(shot, centre, QColor(40, 150, 21)), 200) << "no PVW canvas frame in the centre";
     EXPECT_GT(coloursIn(shot, centre), 4);
 
@@ -1467,7 +1468,7 @@ class SurveyedLumeo
 {
 public:
     SurveyedLumeo(const Installation &inst, const QString &shots, const QStringList &arguments = {},
-                  const QString &only = QString())
+                  const QString &only = QString(), const QSize &window = QSize(1920, 1050))
         : m_inst(inst)
     {
         const QString probe = inst.appDir() + "/lumeo-survey-probe";
@@ -1477,8 +1478,9 @@ public:
         QProcessEnvironment env = inst.environment();
         env.insert("LUMEO_PROBE_DIR", inst.root());
         env.insert("LUMEO_PROBE_SHOTS", shots);
-        env.insert("LUMEO_PROBE_WIDTH", "1920"); // maximised on a 1920 x 1080 screen
-        env.insert("LUMEO_PROBE_HEIGHT", "1050");
+        // Maximised on the screen (1920 x 1080 unless told otherwise).
+        env.insert("LUMEO_PROBE_WIDTH", QString::number(window.width()));
+        env.insert("LUMEO_PROBE_HEIGHT", QString::number(window.height()));
         if (!only.isEmpty())
             env.insert("LUMEO_PROBE_ONLY", only);
         // "1": English, in which no Chinese text may show.
@@ -1548,7 +1550,7 @@ private:
 // grabbed, nothing clipped, readable, every tool button with a picture.
 // With `only`, just the windows that tool button opens.
 void surveyEveryPage(const QString &shotsName, const QStringList &arguments, const QString &profile = kDemoModel,
-                     const QString &only = QString())
+                     const QString &only = QString(), const QSize &window = QSize(1920, 1050))
 {
     Installation inst(true);
     Emulator emulator(inst, true, profile);
@@ -1559,7 +1561,7 @@ void surveyEveryPage(const QString &shotsName, const QStringList &arguments, con
     const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR "/") + shotsName;
     QDir(shots).removeRecursively();
     {
-        SurveyedLumeo lumeo(inst, shots, arguments, only);
+        SurveyedLumeo lumeo(inst, shots, arguments, only, window);
         ASSERT_TRUE(lumeo.started()) << inst.log().right(3000).toStdString();
         const QString out = lumeo.ask(QStringLiteral("do-survey"), {}, QStringLiteral("done survey"), kSurveyBoundMs);
         QStringList faults, grabs;
@@ -1592,6 +1594,16 @@ TEST_F(LumeoE2E, EveryToolPageAndItsWindowsAreReadableAndDrawnInChinese)
     surveyEveryPage(QStringLiteral("EveryToolPageAndItsWindowsAreReadableAndDrawnInChinese"), {QStringLiteral("0")});
 }
 
+// The tool strip on a 1366 x 768 screen (the window maximised below a 30-pixel panel):
+// every page's buttons within the strip, none reached only by scrolling, every caption
+// whole, in both languages.
+TEST_F(LumeoE2E, EveryToolPageFitsAndReadsOnA1366By768Screen)
+{
+    for (const char *language : {"1", "0"})
+        surveyEveryPage(QStringLiteral("EveryToolPageFitsOnA1366By768Screen-") + QLatin1String(language[0] == '0' ? "zh_CN" : "en"),
+                        {QLatin1String(language)}, kDemoModel, QStringLiteral("none"), QSize(1366, 738));
+}
+
 // Diagnostic's dialog, on a protocol-2.4 model (its controllers include the device's
 // self-diagnosis) that has something to report.
 TEST_F(LumeoE2E, DiagnosticsDialogIsReadableInBothLanguages)
@@ -1599,6 +1611,26 @@ TEST_F(LumeoE2E, DiagnosticsDialogIsReadableInBothLanguages)
     for (const char *language : {"1", "0"})
         surveyEveryPage(QStringLiteral("DiagnosticsDialogIsReadable-") + QLatin1String(language[0] == '0' ? "zh_CN" : "en"),
                         {QLatin1String(language)}, QStringLiteral("W3570_V2.4_0x621A"), QStringLiteral("Diagnostic"));
+}
+
+// The tool strip's tabs, the System page's captions and Qt's own file dialog as the
+// probe read them, all in one language, without a restart.
+void expectStripIn(const QMap<QString, QString> &said, bool chinese)
+{
+    const QStringList tabs{said.value("tab_0"), said.value("tab_1"), said.value("tab_2")};
+    EXPECT_EQ(tabs, chinese ? QStringList({QString::fromUtf8("系统"), QString::fromUtf8("设置"), QStringLiteral("OSD")})
+                            : QStringList({"System", "Setting", "OSD"}));
+    const struct { const char *name, *english, *chinese; } captions[] = {
+        {"system-Self-Test", "Self-Test", "自检"},         {"system-Language", "Language", "语言"},
+        {"system-Restore_factory", "Restore factory", "恢复出厂"}, {"system-Backup", "Backup", "备份"},
+        {"system-Logs", "Logs", "日志"},                   {"system-About", "About", "关于"},
+    };
+    for (const auto &c : captions)
+        EXPECT_EQ(said.value(QLatin1String(c.name)), chinese ? QString::fromUtf8(c.chinese) : QLatin1String(c.english))
+            << c.name;
+    const QString files = said.value("filedialog");
+    EXPECT_TRUE(chinese ? files.contains(QString::fromUtf8("保存")) : files.contains(QStringLiteral("Save")))
+        << files.toStdString();
 }
 
 // The operator changes the language in the Language dialog and by a line typed in the
@@ -1616,8 +1648,11 @@ TEST_F(LumeoE2E, TheLanguageDialogAndTheTerminalSwitchBothWaysAndTheNextStartKee
         EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=en"))) << inst.userSettings().toStdString();
         EXPECT_EQ(lumeo.texts().value(device), QStringLiteral("Device"));
 
+        const QMap<QString, QString> english = lumeo.texts();
+        expectStripIn(english, false);
         const QMap<QString, QString> chinese = lumeo.texts(QString::fromUtf8("中文(zh-cn)"));
         EXPECT_EQ(chinese.value(device), QString::fromUtf8("设备"));
+        expectStripIn(chinese, true);
         EXPECT_EQ(chinese.value(QStringLiteral("dialog-open")), QStringLiteral("0"));
         EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=zh_CN"))) << inst.userSettings().toStdString();
     }
@@ -1635,7 +1670,9 @@ TEST_F(LumeoE2E, TheLanguageDialogAndTheTerminalSwitchBothWaysAndTheNextStartKee
         EXPECT_EQ(lumeo.texts().value(device), QString::fromUtf8("设备"));
 
         // Back to English in the dialog, which now reads in Chinese.
-        EXPECT_EQ(lumeo.texts(QStringLiteral("English(en)")).value(device), QStringLiteral("Device"));
+        const QMap<QString, QString> back = lumeo.texts(QStringLiteral("English(en)"));
+        EXPECT_EQ(back.value(device), QStringLiteral("Device"));
+        expectStripIn(back, false);
         EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=en")));
     }
     {

@@ -75,6 +75,8 @@
 #include <resultmodel.h>
 #include <stitchingwindow.h>
 #include <sync/syncdevdatathread.h>
+#include <osdexporttool.h>
+#include <tooldeskosdwidget.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -308,6 +310,7 @@ protected:
         // Devices of one model that a drag in the device tree stitches together.
         if (withSecondDevice())
             capability.elements.append({QString(), {{QStringLiteral("SupportDeviceCombine"), QStringLiteral("true")}}});
+        addCapabilities(capability);
         StateModelTest::resetModels({capability});
         if (withDeviceManager)
             ASSERT_NO_FATAL_FAILURE(startDeviceManager());
@@ -435,6 +438,8 @@ protected:
         StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(device, 16);
         return device;
     }
+    // More of the model's capability file, for a flow that needs it.
+    virtual void addCapabilities(StateModelTest::Capability &) const {}
     virtual bool withSecondDevice() const { return false; }
     virtual bool withThirdDevice() const { return false; }
     // The registry starts the device manager as the program does: the server found
@@ -840,7 +845,47 @@ protected:
     DemoModeSwitchFlow() { modelFile = "YH3_V2.0_0x7104"; }
 };
 
+// A model with OSD pictures: the OSD page offers its picture tool.
+class OsdFlow : public ToolFlow
+{
+protected:
+    void addCapabilities(StateModelTest::Capability &capability) const override
+    {
+        capability.elements.append({QStringLiteral("OSDProperty"),
+                                    {{"SupportOsdList", "true"}, {"SuppotyOSD", "true"}, {"SupportNewOSD", "true"},
+                                     {"osdMaxNum", "16"}, {"ImageMaxWidth", "8192"}, {"ImageMaxHeight", "8192"},
+                                     {"ImageMinWidth", "16"}, {"ImageMinHeight", "16"}, {"ImageMaxPixel", "8847360"}}});
+    }
+};
+
 } // namespace
+
+// The operator adds an OSD picture on the OSD page and applies it: the device stores it and
+// the preview canvas shows it as an OSD layer.
+TEST_F(OsdFlow, AnOsdPictureAppliedOnTheOsdPageShowsAsALayerOnThePreviewCanvas)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    Tooldesk::ToolDeskOSDWidget *osd = toolPlugin->widgetManager()->osdWidget();
+    ASSERT_NE(osd, nullptr);
+    osd->updateControlsVisible();
+    QPushButton *add = osd->addButton(PictureTool::OSD);
+    ASSERT_TRUE(add && add->isVisibleTo(osd)) << "the model has OSD pictures";
+    WindowItemManager *layers = pvw()->getWindowItemManger();
+    ASSERT_TRUE(layers->getItemListByType(65540).empty());
+    QTest::mouseClick(add, Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::OSD);
+    ASSERT_NE(tool, nullptr);
+    QImage picture(96, 64, QImage::Format_ARGB32);
+    picture.fill(QColor(30, 160, 90));
+    tool->createPictureItem(picture);
+    QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return layers->getItemListByType(65540).size() == 1; }, kReplyMs))
+        << "the canvas shows the OSD layer";
+    ASSERT_TRUE(chain->storedFile(0, 0, 0).has_value()) << "the device holds the picture";
+    tool->hide();
+    shoot(QStringLiteral("osd-layer"));
+}
 
 TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoRedoAndResizeReachTheDeviceAndTheButtons)
 {

@@ -8,8 +8,11 @@
 
 #include <commandkeys.h>
 #include <comboboxex.h>
+#include <commandkeys.h>
 #include <comboboxitem.h>
 #include <captureport.h>
+#include <lumeoresource.h>
+#include <webservice.h>
 #include <httpclientproxy.h>
 #include <inputresolutionframe.h>
 #include <inputsetzw38.h>
@@ -29,6 +32,8 @@
 #include <ipaddredit.h>
 #include <systempages/frmipsettings.h>
 #include <systempages/frmtestscreen.h>
+#include <systempages/helpabout.h>
+#include <systempages/restoresaveip.h>
 #include <systempages/systembackup.h>
 #include <tooldeskinputwiget.h>
 #include <cryptrc2.h>
@@ -71,7 +76,10 @@
 #include <videocontrolosd.h>
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QDir>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -79,11 +87,15 @@
 #include <QStandardItemModel>
 #include <QSettings>
 #include <QImage>
+#include <QPainter>
+#include <QGraphicsView>
+#include <QGraphicsScene>
 #include <QPushButton>
 #include <QFile>
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -1023,8 +1035,360 @@ class DemoModelEndToEnd : public SettingsEndToEnd
 protected:
     QString modelName() const override { return QStringLiteral("YH3_V2.0"); }
     QString deviceName(int) const override { return QStringLiteral("YH3-e2e"); }
+    // As the demo starts it: the device reports 127.0.0.1, where its web service listens.
+    void configure(devemu::DeviceConfig &config) const override
+    {
+        devemu::ModelProfile model = *config.model;
+        model.facts.ip = {{127, 0, 0, 1}};
+        config.model = std::make_shared<const devemu::ModelProfile>(model);
+    }
+    // The device's web service with the model's answers, and the network block read from
+    // the device, as the program's start does.
+    void startWebService()
+    {
+        for (const auto &answer : devemu::webAnswers(*chain->config().model))
+            web.setAnswer(answer.first, answer.second);
+        ASSERT_TRUE(web.start("127.0.0.1", 0)) << web.lastError();
+        HttpClientProxy::getinstance()->setDevicePort(web.port());
+        QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_NETWORK, CommandKeys::All});
+        ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->read(map));
+        ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && deviceAddress() == "127.0.0.1"; }, 30000))
+            << deviceAddress().toStdString();
+    }
+    QString deviceAddress() const
+    {
+        StateModel::NetParamter net;
+        if (StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+            control->getNetParamter(net);
+        return net.getIP().toString();
+    }
+    void TearDown() override
+    {
+        web.stop();
+        HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
+        Tooldesk::TooldeskSystemWidget::setChosenPathForTests(QString(), false);
+        SettingsEndToEnd::TearDown();
+    }
+    devemu::WebService web;
 };
 } // namespace
+
+// Backup, Logs and Restore on the demo model: the files come from (and go to) the
+// emulated device's own web service at the address the device reported.
+TEST_F(DemoModelEndToEnd, BackupLogsAndRestoreExchangeTheirFilesWithTheDevicesWebService)
+{
+    startWebService();
+    if (HasFatalFailure())
+        return;
+    const devemu::ModelProfile &model = *chain->config().model;
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    system->updateControlsVisible();
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+    QTemporaryDir out;
+    const struct
+    {
+        const char *button;
+        const char *file;
+        bool dialog;
+        std::string expected;
+        QString report;
+    } cases[] = {
+        {"Backup", "device.bak", true, model.backupFile, QStringLiteral("Backup saved to ") + out.filePath("device.bak")},
+        {"Logs", "device.log", false, model.logFile, QStringLiteral("Logs saved to ") + out.filePath("device.log")},
+        {"Restore", "device.bak", true, std::string(), QStringLiteral("Restore successful!")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        QPushButton *button = system->button(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisibleTo(system));
+        const int before = reports.size();
+        Tooldesk::TooldeskSystemWidget::setChosenPathForTests(out.filePath(QString::fromLatin1(c.file)));
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (c.dialog) {
+            ASSERT_NE(system->backup(), nullptr);
+            QTest::mouseClick(system->backup()->findChild<QPushButton *>(QStringLiteral("BxOkButton")), Qt::LeftButton);
+        }
+        ASSERT_TRUE(waitUntil([&] { return reports.size() > before; }, 30000));
+        EXPECT_EQ(reports.last().at(0).toString(), c.report);
+        QFile file(out.filePath(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (!c.expected.empty())
+            EXPECT_EQ(bytes, QByteArray::fromStdString(c.expected));
+        else
+            EXPECT_NE(web.lastPost("/uploadBackup").find(bytes.toStdString()), std::string::npos)
+                << "the device took the backup file back";
+    }
+}
+
+// Restore factory on the demo model: its own dialog (radio buttons and the settings "Keep
+// part" keeps), the question over the main window, the reset written, the device read
+// again, and the result on the status line once that read is done.
+TEST_F(DemoModelEndToEnd, RestoreFactoryAsksOverTheWindowResetsTheDeviceAndShowsTheResult)
+{
+    // The texts as the program shows them in English: its catalogues loaded.
+    const QString catalogues = QStringLiteral(LUMEO_CATALOGUE_DIR);
+    ASSERT_FALSE(LumeoResource::installLibraryTranslations(catalogues, QStringLiteral("en"), {}).isEmpty());
+    const auto unload = qScopeGuard([&] { LumeoResource::installLibraryTranslations(catalogues, QString(), {}); });
+    QWidget *main = Tooldesk::TooldeskWidgetManager::getMainWindow();
+    ASSERT_NE(main, nullptr);
+    main->setGeometry(200, 150, 1366, 700);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    // As the program's start wires it: every read's report goes to the status line.
+    QObject::connect(StateModel::ResultModel::getInstance(), SIGNAL(signal_ResultModel_Changed(bool, QList<StateModel::st_ResultData>)),
+                     window.get(), SLOT(slot_ResultModel_Changed(bool, QList<StateModel::st_ResultData>)));
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+    QPushButton *button = system->button(QStringLiteral("Restore factory"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    RestoreSaveIp *dialog = system->restoreSaveIp();
+    ASSERT_NE(dialog, nullptr) << "the model can keep its address: it asks how far to go";
+    ASSERT_TRUE(dialog->isVisible());
+    QStringList texts;
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        if (label->isVisibleTo(dialog) && !label->text().isEmpty())
+            texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Tip: \"Keep part\" keeps these settings:"))) << texts.join('|').toStdString();
+    EXPECT_FALSE(texts.join(' ').contains(QStringLiteral("checked"))) << "the dialog has no check boxes to speak of";
+    shoot(dialog, "restore-factory-dialog");
+    QRect box;
+    QWidget *boxParent = nullptr;
+    const std::size_t before = chain->requests().size();
+    {
+        ModalAnswer answer(ModalAction{[&](QWidget *modal) {
+                                           if (!modal->isVisible())
+                                               return false;
+                                           box = modal->frameGeometry();
+                                           boxParent = modal->parentWidget();
+                                           return ModalAction::click(QStringLiteral("Yes")).act(modal);
+                                       },
+                                       QStringLiteral("look, then Yes")});
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton")), Qt::LeftButton);
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).join(' ').contains(QStringLiteral("except ip"))) << answer.texts(0).join(' ').toStdString();
+    }
+    EXPECT_EQ(boxParent ? boxParent->window() : nullptr, main);
+    EXPECT_TRUE(main->frameGeometry().contains(box.center())) << "the question stands over the window, not at the corner";
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 60000));
+    EXPECT_EQ(reports.first().at(0).toString(), QStringLiteral("Restore factory settings successful!"));
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    std::size_t writes = 0, readsAfter = 0;
+    const auto requests = chain->requests();
+    for (std::size_t i = before; i < requests.size(); ++i) {
+        if (!requests[i].registerData.empty())
+            ++writes;
+        else if (writes > 0)
+            ++readsAfter;
+    }
+    EXPECT_GE(writes, 1u);
+    EXPECT_GT(readsAfter, 0u) << "the device's data is read again";
+    // The last word on the status line, after the re-read's own reports.
+    auto *status = main->findChild<QLabel *>(QStringLiteral("pLabelMsg"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text().trimmed(), QStringLiteral("Restore factory settings successful!"));
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible()) << "no progress left up";
+    shoot(main, "restore-factory-result");
+}
+
+// A picture, a logo and a background applied from the OSD page of the demo model: each
+// lands in the device, the status line confirms it and the centre is sent the layer to
+// show, with the picture the device now holds.
+TEST_F(DemoModelEndToEnd, AnAppliedOsdPictureLogoOrBackgroundIsConfirmedAndSentToTheCanvasAsALayer)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    osd->updateControlsVisible();
+    QSignalSpy reports(osd, &Tooldesk::ToolDeskOSDWidget::signal_statusReported);
+    const struct
+    {
+        int kind;
+        OSDChanged::MsgType layer;
+        QString confirmed;
+        QColor colour;
+    } cases[] = {
+        {PictureTool::OSD, OSDChanged::Picture, QStringLiteral("Send osd image data successful!"), QColor(30, 160, 90)},
+        {PictureTool::LOGO, OSDChanged::Logo, QStringLiteral("Send logo image data successful!"), QColor(200, 40, 40)},
+        {PictureTool::BKG, OSDChanged::Background, QStringLiteral("Send bkg image data successful!"), QColor(40, 40, 200)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.confirmed.toStdString());
+        QPushButton *add = osd->addButton(c.kind);
+        ASSERT_NE(add, nullptr);
+        ASSERT_TRUE(add->isVisibleTo(osd)) << "the model has this picture list";
+        QTest::mouseClick(add, Qt::LeftButton);
+        PictureTool::OSDExportTool *tool = osd->dialog(c.kind);
+        ASSERT_NE(tool, nullptr);
+        QImage picture(64, 48, QImage::Format_ARGB32);
+        picture.fill(c.colour);
+        tool->createPictureItem(picture);
+        const int before = reports.size();
+        const int sentBefore = stage->ofKind(5).size();
+        QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return reports.size() > before; }, 120000));
+        EXPECT_EQ(reports.last().at(0).toString(), c.confirmed);
+        ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+        QList<OSDChanged> layers;
+        QStringList types;
+        for (const TooldeskTest::Received &r : stage->ofKind(5).mid(sentBefore))
+            if (r.subType == ToolToStageDeskMsg::MsgType_OSDChanged) {
+                types << QString::number(int(r.toStage.osdChanged.msgType));
+                if (r.toStage.osdChanged.msgType == c.layer)
+                    layers << r.toStage.osdChanged;
+            }
+        ASSERT_EQ(layers.size(), 1) << types.join(' ').toStdString();
+        ASSERT_FALSE(layers.first().image.isNull());
+        EXPECT_EQ(layers.first().image.size(), picture.size());
+        const QColor middle = layers.first().image.pixelColor(32, 24);
+        EXPECT_LT(std::abs(middle.red() - c.colour.red()) + std::abs(middle.green() - c.colour.green())
+                      + std::abs(middle.blue() - c.colour.blue()), 40)
+            << "the layer shows the picture: " << middle.name().toStdString();
+        tool->hide();
+    }
+}
+
+// A text made in the text editor of the OSD page's Text tool: its preview reads (dark letters
+// on white, not on the dark view), Apply stores it in the device, the status confirms it and
+// the centre is sent a text layer with its words.
+TEST_F(DemoModelEndToEnd, AnOsdTextReadsInItsPreviewAndIsConfirmedAndSentToTheCanvas)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    osd->updateControlsVisible();
+    QSignalSpy reports(osd, &Tooldesk::ToolDeskOSDWidget::signal_statusReported);
+    QPushButton *add = osd->addButton(PictureTool::TEXT);
+    ASSERT_TRUE(add && add->isVisibleTo(osd));
+    QTest::mouseClick(add, Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::TEXT);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+    // What the editor's Send hands over: the words in black on nothing.
+    QFont font(QStringLiteral("DejaVu Sans"), 24);
+    auto *picture = new QImage(160, 40, QImage::Format_ARGB32);
+    picture->fill(Qt::transparent);
+    {
+        QPainter painter(picture);
+        painter.setPen(QColor(2, 2, 2));
+        painter.setFont(font);
+        painter.drawText(picture->rect(), Qt::AlignCenter, QStringLiteral("Welcome"));
+    }
+    tool->on_exportTextImage(picture, QColor(2, 2, 2), font, QStringLiteral("Welcome"));
+    ASSERT_EQ(tool->currentItems().size(), 1);
+    PictureTool::OSDItem *item = tool->currentItems().first();
+    QGraphicsView *view = item->scene()->views().first();
+    // The program's style sheet gives the view its dark ground.
+    view->setBackgroundBrush(QColor(33, 34, 38));
+    QApplication::processEvents();
+    const QImage shown = tool->grab().toImage();
+    shoot(tool, "osd-text-preview");
+    const QRect area(view->viewport()->mapTo(tool, view->mapFromScene(item->sceneBoundingRect()).boundingRect().topLeft()),
+                     item->sceneBoundingRect().size().toSize());
+    int light = 0, dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int v = qGray(shown.pixel(x, y));
+            light += v > 200;
+            dark += v < 60;
+        }
+    EXPECT_GT(light, area.width() * area.height() / 2) << "the words stand on a light ground";
+    EXPECT_GT(dark, 50) << "the words show";
+
+    const int sentBefore = stage->ofKind(5).size();
+    QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 120000));
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Send osd image data successful!"));
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    QStringList texts, types;
+    for (const TooldeskTest::Received &r : stage->ofKind(5).mid(sentBefore))
+        if (r.subType == ToolToStageDeskMsg::MsgType_OSDChanged) {
+            types << QString::number(int(r.toStage.osdChanged.msgType));
+            if (r.toStage.osdChanged.msgType == OSDChanged::Text)
+                texts << r.toStage.osdChanged.text;
+        }
+    QStringList held;
+    for (const StateModel::ImageFileData &p : StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getOsdImageList())
+        held << QStringLiteral("%1:%2:%3").arg(p.imageIndex()).arg(p.imageType()).arg(p.sourceData().getContent());
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Welcome")}) << types.join(' ').toStdString() << " " << held.join(' ').toStdString();
+    tool->hide();
+}
+
+namespace {
+// Stands for the program a computer opens a page with.
+class PageOpener : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+} // namespace
+
+// About's licence link: the agreement page beside the program opens with the computer's
+// program for it; where there is none, a box says so and names the file.
+TEST_F(DemoModelEndToEnd, TheLicenceLinkOpensTheAgreementOrSaysThatNothingHereCanOpenIt)
+{
+    const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/Agreement/LicenseAgreement.html");
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    const struct
+    {
+        bool opener;
+        const char *what;
+    } cases[] = {{true, "a program for the page"}, {false, "no program for it"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.opener && !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) {
+            std::printf("skipped: this computer has a launcher\n");
+            continue;
+        }
+        PageOpener opener;
+        if (c.opener)
+            QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        QTest::mouseClick(system->button(QStringLiteral("About")), Qt::LeftButton);
+        helpAbout *about = system->about();
+        ASSERT_NE(about, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+        QLabel *link = about->findChild<QLabel *>(QStringLiteral("LinkLabel"));
+        ASSERT_NE(link, nullptr);
+        EXPECT_TRUE(link->text().contains(QStringLiteral("View the License Agreement")) || link->text().contains(QString::fromUtf8("许可协议")))
+            << link->text().toStdString();
+        ModalAnswer box(ModalAction::click(QStringLiteral("OK")), c.opener ? 1500 : 10000);
+        // The operator clicks the caption's first letters.
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(6, link->height() / 2));
+        if (c.opener) {
+            ASSERT_EQ(opener.opened.size(), 1);
+            EXPECT_EQ(QDir::cleanPath(opener.opened.first().toLocalFile()), page);
+            EXPECT_EQ(box.answeredCount(), 0) << box.texts(0).join(' ').toStdString();
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return box.allAnswered(); }, 10000));
+            const QString said = box.texts(0).join(' ');
+            EXPECT_TRUE(said.contains(QStringLiteral("No program on this computer can open the licence agreement")))
+                << said.toStdString();
+            EXPECT_TRUE(said.contains(page)) << said.toStdString();
+        }
+        shoot(about, c.opener ? "about" : "about-no-program");
+        about->hide();
+    }
+}
+
+// Only where the protocol family reads a self-diagnosis is the Diagnostic button offered:
+// elsewhere it could only fail.
+TEST_F(DemoModelEndToEnd, DiagnosticIsOfferedOnlyWhereTheDeviceCanBeDiagnosed)
+{
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    system->updateControlsVisible();
+    EXPECT_FALSE(system->button(QStringLiteral("Diagnostic"))->isVisibleTo(system)) << "protocol 2.0 reads no diagnosis";
+    for (const char *shown : {"Self-Test", "Language", "Network", "Restore factory", "Backup", "Restore", "Logs", "Upgrade", "About"})
+        EXPECT_TRUE(system->button(QLatin1String(shown))->isVisibleTo(system)) << shown;
+}
 
 TEST_F(DemoModelEndToEnd, UpgradeShowsTheDevicesRemarkVersionAndFirmwareItemVersions)
 {
@@ -1055,6 +1419,7 @@ TEST_F(DemoModelEndToEnd, TheOutputDialogShowsTheDevicesRateAndOutputsAndAnInter
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
     ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
     ModalAnswer boxes(ModalAction::click(QStringLiteral("Ok")), 1000);
+    EXPECT_TRUE(page->toolButton(QStringLiteral("Output"))->isVisibleTo(page)) << "a YH3 is not of the duration family";
     clickTool(page, QStringLiteral("Output"));
     Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
     ASSERT_NE(dialog, nullptr);
@@ -1569,6 +1934,15 @@ TEST_F(SettingsEndToEnd, AnEdidExportThatCannotBeWrittenFailsAtOnce)
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
 }
 
+// A WF7L is of the duration family: its strip offers no Output button, as the strip's
+// rule for that family has it.
+TEST_F(SettingsEndToEnd, AWf7lStripOffersNoOutputButton)
+{
+    ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->isDeviceWF7L(device));
+    EXPECT_FALSE(page->toolButton(QStringLiteral("Output"))->isVisibleTo(page));
+    EXPECT_TRUE(page->toolButton(QStringLiteral("Input"))->isVisibleTo(page));
+}
+
 TEST_F(SettingsEndToEnd, DiagnosticOnADeviceThatCannotBeDiagnosedSaysSoAtOnce)
 {
     // Protocol 2.0 has no diagnosis: no blank dialog, the failure on the status line.
@@ -1786,6 +2160,8 @@ TEST_F(DiagnosisEndToEnd, DiagnosticShowsTheDevicesDiagnosisAndDiagnosesAgain)
 {
     setDiagnosis("Test Item:Test Result:title;Temperature:71C:warning;Fan:0rpm:error;Power:12.1V:normal;");
     Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    system->updateControlsVisible();
+    EXPECT_TRUE(system->button(QStringLiteral("Diagnostic"))->isVisibleTo(system)) << "protocol 2.4 reads a diagnosis";
     const std::size_t start = chain->requests().size();
     QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
     QTest::mouseClick(system->button(QStringLiteral("Diagnostic")), Qt::LeftButton);
@@ -2561,3 +2937,5 @@ TEST_F(KovraKiTreeEndToEnd, TheDviInputPageOpensOnTheInputPickedInTheSignalTree)
     }
     EXPECT_GE(opened, 2) << "inputs the page lists";
 }
+
+#include "tst_tooldesk_e2e.moc"

@@ -3,6 +3,9 @@
 // "discovery-port N", then "ready") and runs until SIGINT or SIGTERM.
 
 #include "emulateddevice.h"
+#include "webservice.h"
+
+#include <arpa/inet.h>
 
 #include <array>
 #include <cctype>
@@ -41,6 +44,9 @@ const char kUsage[] =
     "  --devices-dir DIR       folder of the capability files --model reads (default: the\n"
     "                          built program's)\n"
     "  --list-models           prints the models that have a profile, one a line, and ends\n"
+    "  --web-port N            with --model: the device's web service (backup, logs, restore) on\n"
+    "                          this port of the bind address, which the device then reports as its\n"
+    "                          IP address (0 = any free port; prints \"web-port N\")\n"
     "  --model-id N            model id (decimal or 0x hex)\n"
     "  --protocol-version N    protocol version\n"
     "  --max-packet N          largest packet length announced\n"
@@ -107,6 +113,8 @@ int main(int argc, char **argv)
     std::string model;
     std::string devicesDir = devemu::defaultDevicesDir();
     bool listModels = false;
+    bool web = false;
+    unsigned long webPort = 0;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -161,6 +169,10 @@ int main(int argc, char **argv)
         } else if (arg == "--devices-dir" && value) {
             devicesDir = value;
             ++i;
+        } else if (arg == "--web-port") {
+            if (!take(65535, webPort))
+                return fail("--web-port needs a port number");
+            web = true;
         } else if (arg == "--list-models") {
             listModels = true;
         } else if (arg == "--model-id") {
@@ -213,8 +225,18 @@ int main(int argc, char **argv)
         auto profile = devemu::findModelProfile(devicesDir, model, &error);
         if (!profile)
             return fail(error);
+        if (web) {
+            // The desktop reaches the web service at the address the device reports.
+            in_addr address{};
+            if (::inet_pton(AF_INET, config.bindAddress.c_str(), &address) != 1)
+                return fail("--bind needs an IPv4 address");
+            const auto *octets = reinterpret_cast<const std::uint8_t *>(&address.s_addr);
+            profile->facts.ip = {{octets[0], octets[1], octets[2], octets[3]}};
+        }
         config.model = std::make_shared<const devemu::ModelProfile>(std::move(*profile));
     }
+    if (web && !config.model)
+        return fail("--web-port needs --model (the answers are the model's)");
 
     // Block the stop signals before any link thread starts, so that only sigwait
     // below sees them.
@@ -242,6 +264,14 @@ int main(int argc, char **argv)
         if (!device.startDiscovery(static_cast<std::uint16_t>(discoveryPort)))
             return fail("discovery: " + device.lastError());
         std::cout << "discovery-port " << device.discoveryPort() << "\n";
+    }
+    devemu::WebService webService;
+    if (web) {
+        for (const auto &answer : devemu::webAnswers(*config.model))
+            webService.setAnswer(answer.first, answer.second);
+        if (!webService.start(config.bindAddress, static_cast<std::uint16_t>(webPort)))
+            return fail(webService.lastError());
+        std::cout << "web-port " << webService.port() << "\n";
     }
     if (config.model)
         std::cout << "model " << config.model->label() << "\n";
@@ -316,6 +346,7 @@ int main(int argc, char **argv)
         if (sigtimedwait(&stopSignals, nullptr, &poll) > 0)
             break;
     }
+    webService.stop();
     device.stop();
     return 0;
 }

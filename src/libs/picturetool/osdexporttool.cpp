@@ -201,6 +201,7 @@ void OSDExportTool::setBaseUI()
                                   ":/capture/res/capture/btn_ArrowUp_normalDouble.png", QString(), true, false);
     m_viewSwitch->setFocusPolicy(Qt::NoFocus);
     m_viewSwitch->setProperty("isTabWidgetComboBoxMac", true);
+    m_viewSwitch->setListViewWidth(156);
     m_viewSwitch->setFixedSize(75, 35);
     m_captureLabel = new QLabel(tr("Capture"), m_btnCapture);
     m_captureLabel->setFixedHeight(14);

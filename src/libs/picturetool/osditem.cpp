@@ -159,6 +159,10 @@ QString OSDItem::sizeCaption() const
 
 void OSDItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
+    // A text picture is its letters on nothing: dark letters would vanish in the dark view,
+    // so it is shown on the white it is measured on.
+    if (m_kind == TEXT || (m_source && !m_source->getContent().isEmpty()))
+        painter->fillRect(boundingRect(), Qt::white);
     QGraphicsPixmapItem::paint(painter, option, widget);
     if (m_imageOriginal.isNull()) {
         painter->save();

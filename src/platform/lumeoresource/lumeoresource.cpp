@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <memory>
@@ -53,6 +54,23 @@ QStringList catalogueNames(const QString &folder, const QString &language)
             names.append(name);
     }
     return names;
+}
+
+bool installQtTranslation(const QString &language)
+{
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
+    }
+    if (language.isEmpty() || language == QLatin1String("en"))
+        return false;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    installed = std::move(translator);
+    return true;
 }
 
 QStringList installLibraryTranslations(const QString &folder, const QString &language, const QStringList &skip)

@@ -27,6 +27,12 @@ LUMEORESOURCE_EXPORT QString readStyleResource(const QString &path);
 // Names of the catalogues "<name>_<language>.qm" in folder, in name order.
 LUMEORESOURCE_EXPORT QStringList catalogueNames(const QString &folder, const QString &language);
 
+// Installs Qt's own catalogue of language ("qtbase_" + language from Qt's translations
+// folder), replacing the one an earlier call installed: the file dialogs and the other
+// widgets Qt draws speak the program's language. None for English or when the
+// catalogue is not installed. Returns whether one was installed.
+LUMEORESOURCE_EXPORT bool installQtTranslation(const QString &language);
+
 // Installs one translator for every catalogue of language in folder whose name is not in
 // skip (the program and the plug-ins load their own), replacing the set an earlier call
 // installed, so a library's catalogue is loaded without being named anywhere. Returns the

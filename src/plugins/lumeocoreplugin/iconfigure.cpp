@@ -8,6 +8,7 @@
 #include <devicebook.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
+#include <httpclientproxy.h>
 
 #include <lumeowidgets.h>
 #include <startup.h>
@@ -151,6 +152,11 @@ void IConfigure::readConfigureFile()
     g_version.productName = read("/Lumeo/product_name");
     g_version.supportMail = read("/Lumeo/support_mail");
     g_version.copyRight = read("/Lumeo/copyRight");
+    // The devices' web service (backup, logs, restore, web upgrade) listens on this port.
+    bool ok = false;
+    const int port = ini.value(QStringLiteral("/Device/web_service_port")).toInt(&ok);
+    if (ok && port > 0 && port < 65536)
+        HttpClientProxy::getinstance()->setDevicePort(quint16(port));
 }
 
 VersionInfo IConfigure::getProductInfo() { return g_version; }

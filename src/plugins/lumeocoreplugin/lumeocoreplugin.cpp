@@ -73,6 +73,7 @@ void installTranslations(Bx::ExtensionSystem::IPlugin *core)
             own.append(spec->name());
     }
     LumeoResource::installLibraryTranslations(IConfigure::trPath(), language, own);
+    LumeoResource::installQtTranslation(language);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QHBoxLayout>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 
@@ -255,9 +256,17 @@ void MainWindow::restoreWindowState()
         restoreState(settings->value(QStringLiteral("WindowState")).toByteArray());
         settings->endGroup();
     }
-    if (!restored)
-        resize(1260, 700);
     setMinimumSize(800, 600);
+    if (!restored) {
+        // The window opens maximised; where nothing maximises it (no window manager) it
+        // still takes the screen's free area, no more: a fixed size can be taller or
+        // narrower than the screen and cut the tool strip.
+        const QScreen *shown = screen();
+        if (shown)
+            setGeometry(shown->availableGeometry());
+        else
+            resize(1260, 700);
+    }
     showMaximized();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();

@@ -1,8 +1,10 @@
 #include "tooldeskosdwidget.h"
 
+#include "tooldesksetwidget.h"
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <centretoolmsg.h>
 #include <commandkeys.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
@@ -11,6 +13,7 @@
 #include <dispatch/maincontroller.h>
 #include <iconfigure.h>
 #include <osdexporttool.h>
+#include <osditem.h>
 #include <publicbase.h>
 
 #include <QDebug>
@@ -50,6 +53,22 @@ int writeSubOfKind(int kind)
     return kind == BKG    ? CommandKeys::ImageFile::SendBackground
            : kind == LOGO ? CommandKeys::ImageFile::SendLogo
                           : CommandKeys::ImageFile::SendOsd;
+}
+
+// The picture as the operator sees it; one known only by its bytes is decoded.
+QImage shownImage(const StateModel::ImageFileData &picture, int layout)
+{
+    QImage shown = picture.image();
+    if (shown.isNull() && !picture.imageByteData().isEmpty()) {
+        const int row = picture.iCompletionImageWidth() > 0 ? picture.iCompletionImageWidth() : picture.imageWidth();
+        QImage *decoded = layout == 2 ? PublicBase::qARgbColorToImage(picture.imageByteData(), picture.imageSize(), row)
+                                      : PublicBase::qColorToImage(picture.imageByteData(), picture.imageSize(), row);
+        if (decoded) {
+            shown = *decoded;
+            delete decoded;
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -182,7 +201,7 @@ OSDExportTool *ToolDeskOSDWidget::openDialog(int kind, bool reuse)
         const DeviceBaseInfo first = devices.first();
         // Only OSD pictures and logos can be edited in the tool, and only where the device can.
         const bool edit = (kind == OSD || kind == LOGO) && book->isSupportOsdImgeEdit(first);
-        auto *tool = new OSDExportTool(OSD_TYPE(kind), TooldeskWidgetManager::getMainWindow(), edit);
+        auto *tool = new OSDExportTool(PictureTool::OSD_TYPE(kind), TooldeskWidgetManager::getMainWindow(), edit);
         tool->setImageToBytesType(book->getImageToBytesType(first));
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
         if (kind == OSD) {
@@ -253,6 +272,8 @@ void ToolDeskOSDWidget::slot_deleteCurrentImage(int kind, int changed)
 
 void ToolDeskOSDWidget::slot_OnUpdateOSDData(int kind)
 {
+    // Texts travel as OSD pictures; the canvas is told a text layer.
+    m_textApplied = kind == TEXT;
     if (kind == BKG)
         updateBGData(true);
     else if (kind == LOGO)
@@ -290,20 +311,8 @@ void ToolDeskOSDWidget::updateKind(int kind, bool send)
     // The page's own view of the device's pictures; one known only by its bytes is decoded.
     const int layout = StateModel::DeviceBookModel::getInstance()->getImageToBytesType(devices.first());
     QList<QImage> pictures;
-    for (const StateModel::ImageFileData &picture : list) {
-        QImage shown = picture.image();
-        if (shown.isNull() && !picture.imageByteData().isEmpty()) {
-            const int row = picture.iCompletionImageWidth() > 0 ? picture.iCompletionImageWidth() : picture.imageWidth();
-            QImage *decoded = layout == 2
-                                  ? PublicBase::qARgbColorToImage(picture.imageByteData(), picture.imageSize(), row)
-                                  : PublicBase::qColorToImage(picture.imageByteData(), picture.imageSize(), row);
-            if (decoded) {
-                shown = *decoded;
-                delete decoded;
-            }
-        }
-        pictures.append(shown);
-    }
+    for (const StateModel::ImageFileData &picture : list)
+        pictures.append(shownImage(picture, layout));
     m_pictures[kind] = pictures;
     if (send)
         writeImages(kind);
@@ -334,8 +343,10 @@ void ToolDeskOSDWidget::writeImages(int kind)
                 m_pSendProgress->hide();
             const bool cancelled = m_sendCancelled;
             m_sendCancelled = false;
-            if (!cancelled)
+            if (!cancelled) {
+                finishSend(kind, ok, changes);
                 return;
+            }
             // The stop flag outlives the transfer it stopped; the next one must run.
             SYSTEM_CONTROL::MainController::getInstance()->stopSendData(devices, false);
             if (!ok)
@@ -354,6 +365,58 @@ void ToolDeskOSDWidget::writeImages(int kind)
             m_pSendProgress->show();
             m_pSendProgress->raise();
         });
+}
+
+void ToolDeskOSDWidget::finishSend(int kind, bool ok, const QList<StateModel::__image_changed_info> &changes)
+{
+    const QString text = kind == BKG    ? (ok ? tr("Send bkg image data successful!") : tr("Send bkg image data fail!"))
+                         : kind == LOGO ? (ok ? tr("Send logo image data successful!") : tr("Send logo image data fail!"))
+                                        : (ok ? tr("Send osd image data successful!") : tr("Send osd image data fail!"));
+    const QColor colour = ok ? TooldeskSetWidget::successColour() : TooldeskSetWidget::failureColour();
+    IConfigure::setStatusBarMsg(text, colour);
+    emit signal_statusReported(text, colour);
+    if (!ok || !m_manager)
+        return;
+    int number = -1;
+    for (const StateModel::__image_changed_info &change : changes)
+        if (change.kind != 1) // 1: removed
+            number = change.index;
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    StateModel::DeviceControlData *first =
+        number < 0 || devices.isEmpty() ? nullptr : DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!first)
+        return;
+    const QList<StateModel::ImageFileData> list = kind == BKG    ? first->getBkgImageList()
+                                                  : kind == LOGO ? first->getLogoImageList()
+                                                                 : first->getOsdImageList();
+    for (const StateModel::ImageFileData &picture : list) {
+        if (picture.imageIndex() != number)
+            continue;
+        OSDChanged change;
+        change.kind = kind;
+        change.image = shownImage(picture, StateModel::DeviceBookModel::getInstance()->getImageToBytesType(devices.first()));
+        change.imageNo = number;
+        if (kind == BKG) {
+            change.bgIsPicture = true;
+            m_manager->sendBGSetting(change);
+        } else if (kind == LOGO) {
+            m_manager->sendLogoSetting(change);
+        } else if (m_textApplied || picture.imageType() == 1) {
+            // The words and their look are the text tool's.
+            SourceData source = picture.sourceData();
+            if (m_pTextDialog)
+                for (PictureTool::OSDItem *item : m_pTextDialog->currentItems())
+                    if (item->getsourceData() && !item->getsourceData()->getContent().isEmpty())
+                        source = *item->getsourceData();
+            change.text = source.getContent();
+            change.font = source.getTextFont();
+            change.textColor = source.getTextColor();
+            m_manager->sendOSDTextSetting(change);
+        } else {
+            m_manager->sendOSDImageSetting(change);
+        }
+        return;
+    }
 }
 
 void ToolDeskOSDWidget::cancelSendImages()

@@ -9,6 +9,7 @@
 
 #include <osdexporttool.h>
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QPointer>
@@ -69,7 +70,14 @@ public slots:
     void slot_OnCompleteSendOSDToHw(bool success, QList<StateModel::st_ResultData> results);
     void slot_UpdataUIInputSignalCutData(bool success, QList<StateModel::st_ResultData> results);
 
+signals:
+    // What the status line was told, and in which colour.
+    void signal_statusReported(QString text, QColor colour);
+
 private:
+    // Says how a transfer went; a picture it added or changed goes on the canvas as the
+    // layer of its kind.
+    void finishSend(int kind, bool ok, const QList<StateModel::__image_changed_info> &changes);
     OSDExportTool *openDialog(int kind, bool reuse);
     void writeImages(int kind);
     void cancelSendImages();
@@ -86,6 +94,7 @@ private:
     QPointer<Dialog_Processing> m_pCaptureProgress;
     QPointer<Dialog_Processing> m_pSendProgress;
     bool m_sendCancelled = false;
+    bool m_textApplied = false; // the transfer under way carries the text tool's pictures
     bool m_osdOn = true;
     QList<QImage> m_pictures[5];
 };

@@ -11,6 +11,7 @@
 #include <devicebookmodel.h>
 #include <devicecapability.h>
 #include <devicecontroldatamodel.h>
+#include <dispatch/controladapterbase.h>
 #include <dispatch/maincontroller.h>
 #include <iconfigure.h>
 #include <resultmodel.h>
@@ -31,6 +32,8 @@
 #include <QSaveFile>
 #include <QHBoxLayout>
 #include <QPushButton>
+
+#include <memory>
 
 namespace Tooldesk {
 
@@ -148,6 +151,16 @@ void TooldeskSystemWidget::updateControlsVisible()
     m_buttons.value(QStringLiteral("Restore factory"))->setVisible(true);
     m_buttons.value(QStringLiteral("Work Mode"))->setVisible(book->isSupportModeSwitch(devices.first()));
     m_buttons.value(QStringLiteral("Play"))->setVisible(book->isSupportPresetPlay(devices.first()));
+    m_buttons.value(QStringLiteral("Diagnostic"))->setVisible(canDiagnose(devices.first()));
+}
+
+bool TooldeskSystemWidget::canDiagnose(const DeviceBaseInfo &device)
+{
+    // Only some protocol families read a self-diagnosis; elsewhere the button could
+    // only ever fail.
+    const SYSTEM_CONTROL::ControlAdapterBase *adapter =
+        SYSTEM_CONTROL::MainController::getInstance()->adapter(SYSTEM_CONTROL::ST_ControlVersion::fromDevice(device));
+    return adapter && adapter->controllers().contains(CommonType::SYSMDL_DATA_DIAGNOSTICS);
 }
 
 void TooldeskSystemWidget::updateAllData()
@@ -424,12 +437,24 @@ void TooldeskSystemWidget::restoreFactory(CommandKeys::GlobalInfo::Sub sub, cons
         ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE),
         [this, devices](bool ok, bool) {
             IConfigure::stopProcessDialog();
-            reportStatus(ok ? tr("Restore factory settings successful!") : tr("Restore factory settings fail!"), ok);
-            if (!ok)
+            if (!ok) {
+                reportStatus(tr("Restore factory settings fail!"), false);
                 return;
-            // The devices now hold their factory data: read it, so every page shows it.
+            }
+            // The devices now hold their factory data: read it, so every page shows it. The
+            // read puts each record's report on the status line; the reset's result comes
+            // after them, or the operator never sees it.
+            auto *results = StateModel::ResultModel::getInstance();
+            auto done = std::make_shared<QMetaObject::Connection>();
+            *done = connect(results, &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this, [this, done](bool) {
+                disconnect(*done);
+                reportStatus(tr("Restore factory settings successful!"), true);
+            });
             QList<DeviceBaseInfo> reread = devices;
-            SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(reread);
+            if (!SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(reread) && *done) {
+                disconnect(*done);
+                reportStatus(tr("Restore factory settings successful!"), true);
+            }
         },
         [] { IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false); });
     if (!sent)

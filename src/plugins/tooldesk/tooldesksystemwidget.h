@@ -137,6 +137,8 @@ private:
     QList<StateModel::DeviceBaseInfo> devicesOnPort(const QString &port) const;
     // The devices of the current selection.
     static QList<StateModel::DeviceBaseInfo> selectedDevices();
+    // The device's protocol family reads a self-diagnosis.
+    static bool canDiagnose(const StateModel::DeviceBaseInfo &device);
     void fillUpgradeTable(const StateModel::DeviceBaseInfo &first);
     // Reads the first of `steps` (version reads) for the devices on `port`, then the rest,
     // one after the other, and fills the table after the last.

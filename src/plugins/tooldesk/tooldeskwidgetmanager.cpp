@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QDebug>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -96,6 +97,14 @@ void TooldeskWidgetManager::addMenuItemAndContent(TooldeskTablePageInterface *pa
     m_pTabLayout->insertWidget(m_pTabLayout->count() - 1, button);
     m_tabButtons.append(button);
     m_pages.append(page);
+}
+
+void TooldeskWidgetManager::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        for (int i = 0; i < m_tabButtons.size() && i < m_pages.size(); ++i)
+            m_tabButtons.at(i)->setText(m_pages.at(i)->getWigetName());
+    QFrame::changeEvent(event);
 }
 
 void TooldeskWidgetManager::setCurrentPage(int index)

@@ -102,6 +102,10 @@ public slots:
     void slot_OnNaviagetionDevSelChanged();
     void slot_OnSetBtnOnTableVisiable(int index, bool visible);
 
+protected:
+    // A language switch renames the tab buttons: each shows its page's name anew.
+    void changeEvent(QEvent *event) override;
+
 private:
     void addMenuItemAndContent(TooldeskTablePageInterface *page);
     void sendToStageDesk(ToolToStageDeskMsg &msg);

@@ -2,6 +2,7 @@
 
 #include "accesscodes.h"
 #include "clabelcontextmenu.h"
+#include "custommegbox.h"
 #include "neutralsetdialog.h"
 #include "titlebar.h"
 
@@ -9,6 +10,8 @@
 #include <devicecontroldatamodel.h>
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -123,7 +126,10 @@ helpAbout::helpAbout(QWidget *parent)
     m_linkLabel->setObjectName(QStringLiteral("LinkLabel"));
     m_linkText = licenceLinkText(folder, QString::fromLatin1(kEnglishPage), tr("查看许可协议"));
     m_linkLabel->setText(m_linkText);
-    m_linkLabel->setOpenExternalLinks(true);
+    // Opened here, not by the label: a computer without a program for the page is told so.
+    m_linkLabel->setOpenExternalLinks(false);
+    m_linkLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(m_linkLabel, &QLabel::linkActivated, this, &helpAbout::openLink);
     m_linkLabel->setFixedHeight(25);
     m_linkLabel->setAlignment(Qt::AlignLeft);
     linkRow->addWidget(m_linkLabel);
@@ -189,6 +195,18 @@ void helpAbout::setContent(QString content, QString linkCaption, QString languag
     m_linkLabel->setCopyContentText(copyText);
     m_linkLabel->setText(m_linkText);
     m_copyrightLabel->setText(copyright);
+}
+
+void helpAbout::openLink(const QString &link)
+{
+    const QUrl url(link);
+    if (QDesktopServices::openUrl(url))
+        return;
+    const QString shown = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    CustomMegBox::waringMessageBox(this, tr("Tip"),
+                                   tr("No program on this computer can open the licence agreement. It is the file:\n%1")
+                                       .arg(shown),
+                                   tr("OK"));
 }
 
 void helpAbout::keyPressEvent(QKeyEvent *event)

@@ -46,6 +46,8 @@ signals:
 
 public slots:
     void slot_btnNeutral();
+    // Opens the licence link with the program this computer has for it, or says there is none.
+    void openLink(const QString &link);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1479,7 +1479,7 @@
     </message>
     <message>
         <source>tips,save the following settings when not checked:</source>
-        <translation>tips,save the following settings when not checked:</translation>
+        <translation>Tip: &quot;Keep part&quot; keeps these settings:</translation>
     </message>
     <message>
         <source>network;</source>
@@ -1747,6 +1747,20 @@
     <message>
         <source>查看许可协议</source>
         <translation>View the License Agreement</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>No program on this computer can open the licence agreement. It is the file:
+%1</source>
+        <translation>No program on this computer can open the licence agreement. It is the file:
+%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,30 @@
         <source>cancel</source>
         <translation>cancel</translation>
     </message>
+    <message>
+        <source>Send bkg image data successful!</source>
+        <translation>Send bkg image data successful!</translation>
+    </message>
+    <message>
+        <source>Send bkg image data fail!</source>
+        <translation>Send bkg image data fail!</translation>
+    </message>
+    <message>
+        <source>Send logo image data successful!</source>
+        <translation>Send logo image data successful!</translation>
+    </message>
+    <message>
+        <source>Send logo image data fail!</source>
+        <translation>Send logo image data fail!</translation>
+    </message>
+    <message>
+        <source>Send osd image data successful!</source>
+        <translation>Send osd image data successful!</translation>
+    </message>
+    <message>
+        <source>Send osd image data fail!</source>
+        <translation>Send osd image data fail!</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSetWidget</name>
@@ -120,7 +144,7 @@
     </message>
     <message>
         <source>OutPutMap</source>
-        <translation>Output Mapping</translation>
+        <translation>Mapping</translation>
     </message>
     <message>
         <source>HDR</source>

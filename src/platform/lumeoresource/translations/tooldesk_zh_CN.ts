@@ -67,6 +67,30 @@
         <source>cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Send bkg image data successful!</source>
+        <translation>发送背景图片数据成功！</translation>
+    </message>
+    <message>
+        <source>Send bkg image data fail!</source>
+        <translation>发送背景图片数据失败！</translation>
+    </message>
+    <message>
+        <source>Send logo image data successful!</source>
+        <translation>发送LOGO图片数据成功！</translation>
+    </message>
+    <message>
+        <source>Send logo image data fail!</source>
+        <translation>发送LOGO图片数据失败！</translation>
+    </message>
+    <message>
+        <source>Send osd image data successful!</source>
+        <translation>发送OSD图片数据成功！</translation>
+    </message>
+    <message>
+        <source>Send osd image data fail!</source>
+        <translation>发送OSD图片数据失败！</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSetWidget</name>
