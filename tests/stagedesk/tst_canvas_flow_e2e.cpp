@@ -408,6 +408,7 @@ protected:
         const int model = chain->config().identity.modelId;
         DeviceBaseInfo device = DevControlTest::makeDevice(port, 0, model, 2.0);
         device.setIsOnlineState(true);
+        device.setPortCount(1); // each device alone on its link, as the device manager lists it
         device.setDeviceName(name);
         device.setLinkPortDescName(port);
         StateModel::DeviceBookModel::getInstance()->addDevice(device);
@@ -780,6 +781,27 @@ class ModeSwitchFlow : public ToolFlow
 {
 protected:
     ModeSwitchFlow() { modeSwitch = true; }
+    // The Setting page writes only to a device that the device manager lists as connected:
+    // the manager lists the devices of the server's reconnect answer, as on a real connection.
+    void SetUp() override
+    {
+        ToolFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DeviceBook *book = DeviceBook::getInstance();
+        DeviceBook::setListingProxy(client->get());
+        book->setNeedTogetModeIdList({int(chain->config().identity.modelId)});
+        book->setServerSignalSlotConnect(true);
+        ASSERT_TRUE(client->reconnectAll());
+        ASSERT_TRUE(waitUntil([&] { return book->getUsefulDevice().size() == 1; }, kDiscoveryMs))
+            << "the device manager lists " << book->getUsefulDevice().size() << " devices";
+    }
+    void TearDown() override
+    {
+        DeviceBook::setListingProxy(nullptr);
+        DeviceBook::getInstance()->deletedeviceInfoListLater();
+        ToolFlow::TearDown();
+    }
     int deviceWorkMode() const
     {
         return int(quint8(arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWorkModeRegister, 1)).at(0)));
