@@ -537,6 +537,9 @@ TEST_F(LumeoE2E, ACrashLeavesTheDumpAndTheTextFileWithTheVersion)
     EXPECT_TRUE(lines.at(6).startsWith(QStringLiteral("CurrentTime:")));
 }
 
+// Below the Device and Signal tabs: the first row of the tree.
+const QRect kFirstTreeRow(40, 212, 200, 30);
+
 TEST_F(LumeoE2E, WithoutAServerBundleTheWindowShowsTheVirtualDevices)
 {
     Installation inst(false);
@@ -545,8 +548,42 @@ TEST_F(LumeoE2E, WithoutAServerBundleTheWindowShowsTheVirtualDevices)
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return !windowId(kTitle).isEmpty(); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QRegularExpression(QStringLiteral("device list: [1-9][0-9]* devices, 0 online"))); }, 15000));
     EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=en")));
+    // The offline devices' rows, as the tree draws them.
+    LumeoTest::waitUntil([] { return false; }, 1500);
+    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-offline-devices.png"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(coloursIn(shot, kFirstTreeRow), 2) << "no offline device row";
     lumeo.terminate();
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+}
+
+// A model the English interface does not show (Country "0": Chinese only) is the only
+// device: once the server lists it, the offline devices of the start are gone and no row
+// takes their place.
+TEST_F(LumeoE2E, ADeviceShownOnlyInTheOtherLanguageEndsTheOfflineDevicesOfTheStart)
+{
+    Installation inst(true);
+    Emulator emulator(inst, false, QStringLiteral("W3570_V2.4_0x6212"));
+    ASSERT_TRUE(emulator.ready());
+    QProcess lumeo;
+    inst.start(lumeo, {QStringLiteral("1")});
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !windowId(kTitle).isEmpty(); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
+    const QString listed = QStringLiteral("devices listed for other languages only");
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(listed); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
+    auto lastList = [&] {
+        const QString log = inst.log();
+        const int at = log.lastIndexOf(QStringLiteral("device list: "));
+        return at < 0 ? QString() : log.mid(at, log.indexOf(QLatin1Char('\n'), at) - at);
+    };
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().indexOf(QStringLiteral("device list: "), inst.log().indexOf(listed)) > 0; }, 15000));
+    EXPECT_EQ(lastList(), QStringLiteral("device list: 0 devices, 0 online"));
+    LumeoTest::waitUntil([] { return false; }, 1500);
+    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-other-language-device.png"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_LE(coloursIn(shot, kFirstTreeRow), 2) << "a row is drawn in the tree";
+    lumeo.terminate();
+    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+    stopServer();
 }
 
 TEST_F(LumeoE2E, WithoutTheCorePluginTheStartFailsWithOneAndSaysSo)

@@ -529,7 +529,7 @@ void DeviceBook::slot_completeConnectAllController(void *, EventArgs e)
     GetSendDeviceList(filtered);
     qDebug() << "***********************&&&&&&&&&&&&&&&&&&&&&&&&&[Device count:" << filtered.size()
              << "]";
-    emit signals_completeConnectAllController(filtered);
+    emit signals_completeConnectAllController(filtered, all.size());
 }
 
 void DeviceBook::slot_completeChangeDevice(void *, EventArgs)
