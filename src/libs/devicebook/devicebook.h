@@ -50,6 +50,9 @@ public:
         NoCallbackPort,
         LoginFailed,
         ServerStopped,    // the server went away while the program ran
+        // Not a server problem: the server runs but could not search a serial port
+        // another program holds. Only announced, never the recorded problem.
+        PortHeldElsewhere,
     };
     Q_ENUM(ServerProblem)
 
