@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -545,6 +546,9 @@ TEST_F(LumeoE2E, ACrashLeavesTheDumpAndTheTextFileWithTheVersion)
     EXPECT_TRUE(lines.at(6).startsWith(QStringLiteral("CurrentTime:")));
 }
 
+// Below the Device and Signal tabs: the first row of the tree.
+const QRect kFirstTreeRow(40, 212, 200, 30);
+
 TEST_F(LumeoE2E, WithoutAServerBundleTheWindowShowsTheVirtualDevices)
 {
     Installation inst(false);
@@ -553,8 +557,42 @@ TEST_F(LumeoE2E, WithoutAServerBundleTheWindowShowsTheVirtualDevices)
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return !windowId(kTitle).isEmpty(); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QRegularExpression(QStringLiteral("device list: [1-9][0-9]* devices, 0 online"))); }, 15000));
     EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=en")));
+    // The offline devices' rows, as the tree draws them.
+    LumeoTest::waitUntil([] { return false; }, 1500);
+    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-offline-devices.png"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(coloursIn(shot, kFirstTreeRow), 2) << "no offline device row";
     lumeo.terminate();
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+}
+
+// A model the English interface does not show (Country "0": Chinese only) is the only
+// device: once the server lists it, the offline devices of the start are gone and no row
+// takes their place.
+TEST_F(LumeoE2E, ADeviceShownOnlyInTheOtherLanguageEndsTheOfflineDevicesOfTheStart)
+{
+    Installation inst(true);
+    Emulator emulator(inst, false, QStringLiteral("W3570_V2.4_0x6212"));
+    ASSERT_TRUE(emulator.ready());
+    QProcess lumeo;
+    inst.start(lumeo, {QStringLiteral("1")});
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !windowId(kTitle).isEmpty(); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
+    const QString listed = QStringLiteral("devices listed for other languages only");
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(listed); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
+    auto lastList = [&] {
+        const QString log = inst.log();
+        const int at = log.lastIndexOf(QStringLiteral("device list: "));
+        return at < 0 ? QString() : log.mid(at, log.indexOf(QLatin1Char('\n'), at) - at);
+    };
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().indexOf(QStringLiteral("device list: "), inst.log().indexOf(listed)) > 0; }, 15000));
+    EXPECT_EQ(lastList(), QStringLiteral("device list: 0 devices, 0 online"));
+    LumeoTest::waitUntil([] { return false; }, 1500);
+    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-other-language-device.png"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_LE(coloursIn(shot, kFirstTreeRow), 2) << "a row is drawn in the tree";
+    lumeo.terminate();
+    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+    stopServer();
 }
 
 TEST_F(LumeoE2E, WithoutTheCorePluginTheStartFailsWithOneAndSaysSo)
@@ -922,6 +960,56 @@ TEST_F(LumeoE2E, OtherServersAreLeftAloneAStaleLockBlocksNothingAndSigtermCloses
 // The server is killed while the program runs: the status bar says so, the server is
 // started again and the device is back, without the operator opening anything. SIGINT
 // then closes the program with 0.
+// Everything a server started with that installation's folders wrote to its log.
+QString serverLogOf(const Installation &inst)
+{
+    QString text;
+    QDirIterator it(inst.root() + QStringLiteral("/data/Orinfield/ZelServerMaster/log"), {QStringLiteral("*.log*")}, QDir::Files);
+    while (it.hasNext())
+        text += readFile(it.next());
+    return text;
+}
+
+// Another program tree's server already talks to the device on the same serial port: the
+// server Lumeo starts is refused the port (the first holds it exclusively), says so in its
+// log, and the operator reads why the refresh failed in the status text.
+TEST_F(LumeoE2E, ASerialPortAnotherServerHoldsIsRefusedAndToldInTheStatusText)
+{
+    Installation inst(true);
+    Installation otherTree(true, 15300);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    const QString link = QStringLiteral("/serial/tty.SLABe2e0");
+    const QString pty = QFileInfo(inst.root() + link).canonicalFilePath();
+    ASSERT_FALSE(pty.isEmpty());
+    ASSERT_TRUE(QFile::link(pty, otherTree.root() + link));
+    QProcess foreign;
+    otherTree.startServer(foreign);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return serverLogOf(otherTree).contains(QStringLiteral("received response data form device")); }, 60000))
+        << readFile(otherTree.root() + "/server.out").toStdString() << serverLogOf(otherTree).right(3000).toStdString();
+
+    QProcess lumeo;
+    inst.start(lumeo, {QStringLiteral("1")});
+    const QString told = QStringLiteral("status: Refresh Data fail! A serial port is held by another program");
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(told); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString() << serverLogOf(inst).right(3000).toStdString();
+    EXPECT_TRUE(serverLogOf(inst).contains(QStringLiteral("is held by another program (lock:")))
+        << serverLogOf(inst).right(3000).toStdString();
+    EXPECT_FALSE(inst.log().contains(QStringLiteral("device list: 1 devices, 1 online")));
+    // The first server keeps the device.
+    EXPECT_FALSE(serverLogOf(otherTree).contains(QStringLiteral("is held by another program")));
+    LumeoTest::waitUntil([] { return false; }, 1500);
+    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-port-held.png"));
+    ASSERT_FALSE(shot.isNull());
+
+    lumeo.terminate();
+    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
+    foreign.terminate();
+    if (!foreign.waitForFinished(10000))
+        foreign.kill();
+    stopServer();
+}
+
 TEST_F(LumeoE2E, AKilledServerIsToldStartedAgainAndTheDeviceComesBack)
 {
     Installation inst(true);

@@ -111,10 +111,11 @@ public:
     void releaseProxyInstance() override {}
     QList<STDevBaseInfo> getAllConnectedDevices() override { return connected; }
 
-    void publish(const QList<STDevBaseInfo> &devices)
+    // `listedByServer`: the devices the server listed, those the model filter dropped included.
+    void publish(const QList<STDevBaseInfo> &devices, int listedByServer = -1)
     {
         connected = devices;
-        emit signals_completeConnectAllController(devices);
+        emit signals_completeConnectAllController(devices, listedByServer);
     }
 
     QString serverPath;

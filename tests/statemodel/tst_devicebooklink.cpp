@@ -24,11 +24,17 @@ TEST(DeviceBookLink, IsTheDefaultAndRepublishesEveryField)
     entry.setIsOnlineState(true);
 
     QList<STDevBaseInfo> published;
+    int listed = 0;
     QObject guard;
     QObject::connect(DeviceBookLink::instance(), &DeviceManagerLink::signals_completeConnectAllController, &guard,
-                     [&](QList<STDevBaseInfo> devices) { published = devices; });
-    emit DeviceBook::getInstance()->signals_completeConnectAllController({entry});
+                     [&](QList<STDevBaseInfo> devices, int listedByServer) {
+                         published = devices;
+                         listed = listedByServer;
+                     });
+    // Three listed by the server, the language filter kept one.
+    emit DeviceBook::getInstance()->signals_completeConnectAllController({entry}, 3);
     ASSERT_EQ(published.size(), 1);
+    EXPECT_EQ(listed, 3);
     STDevBaseInfo &d = published.first();
     EXPECT_EQ(d.getDevModelID(), 0x620C);
     EXPECT_EQ(d.getCommPortName(), QStringLiteral("dev-A"));

@@ -15,6 +15,7 @@ struct Step
 {
     enum Kind { Publish, RefreshDone, Reconnect, ArmWithoutReset } kind;
     QList<STDevBaseInfo> list = {};
+    int hidden = 0; // devices the server lists that the language filter drops
 };
 
 enum class Start { Empty, Virtual, RealOnline };
@@ -25,7 +26,7 @@ struct Scenario
     Start start;
     QList<Step> steps;
     // "found:<ports>" for signal_notifyFindNewDevices, "status:+<port>,-<port>" for
-    // signal_deviceConnectStatusChanged.
+    // signal_deviceConnectStatusChanged, "refreshed" for a completed refresh.
     QStringList events;
     // "<port>:on|off" for every registered device, in key order.
     QStringList registry;
@@ -39,9 +40,9 @@ QString ports(const QList<DeviceBaseInfo> &devices, const char *prefix = "")
     return out.join(QLatin1Char(','));
 }
 
-Step publish(QList<STDevBaseInfo> list)
+Step publish(QList<STDevBaseInfo> list, int hidden = 0)
 {
-    return Step{Step::Publish, list};
+    return Step{Step::Publish, list, hidden};
 }
 
 const STDevBaseInfo A = entry(kModel, QStringLiteral("dev-A"));
@@ -71,7 +72,7 @@ TEST(DeviceRegistry, DeviceListReception)
         {"list during a running refresh is announced when it ends",
          Start::Empty,
          {Step{Step::Reconnect}, publish({A}), Step{Step::ArmWithoutReset}, publish({A, B}), Step{Step::RefreshDone}},
-         {"found:dev-A", "found:", "found:dev-A,dev-B"},
+         {"found:dev-A", "found:", "refreshed", "found:dev-A,dev-B"},
          {"dev-A:on", "dev-B:on"}},
         {"offline repeats, online once, unchanged silent",
          Start::RealOnline,
@@ -87,6 +88,15 @@ TEST(DeviceRegistry, DeviceListReception)
          emptyLists(7) + QList<Step>{publish({A}), publish({B})},
          {"found:", "found:", "found:", "found:", "found:", "found:", "found:", "status:+dev-A", "found:dev-B"},
          {"dev-B:on"}},
+        // The placeholders end when the server lists a device, also one the interface
+        // language hides; nothing takes their place.
+        {"virtual held, only devices of another language listed", Start::Virtual, {publish({}, 1)},
+         {"found:", "refreshed"}, {}},
+        {"refresh armed, only devices of another language keep the devices", Start::RealOnline,
+         {Step{Step::Reconnect}, publish({}, 1)}, {"found:"}, {"dev-A:on", "dev-B:on"}},
+        {"seven empty lists, then one of another language is only compared", Start::Virtual,
+         emptyLists(7) + QList<Step>{publish({}, 1)},
+         {"found:", "found:", "found:", "found:", "found:", "found:", "found:"}, {V + ":off"}},
     };
 
     for (const Scenario &s : scenarios) {
@@ -120,11 +130,13 @@ TEST(DeviceRegistry, DeviceListReception)
                                  parts.append(ports(offline, "-"));
                              events.append("status:" + parts.join(QLatin1Char(',')));
                          });
+        QObject::connect(ResultModel::getInstance(), &ResultModel::signal_refreshAllDeviceCompleted, &guard,
+                         [&](bool) { events.append(QStringLiteral("refreshed")); });
 
         for (const Step &step : s.steps) {
             switch (step.kind) {
             case Step::Publish:
-                manager.publish(step.list);
+                manager.publish(step.list, step.list.size() + step.hidden);
                 break;
             case Step::RefreshDone:
                 ResultModel::getInstance()->on_notifyRefreshResult(true);

@@ -146,6 +146,7 @@ void RelayFixture::startRelay()
         proxy.get(), &IZelServerBaseProxy::CompleteConnectAllController, proxy.get(),
         [this](void *, EventArgs e) {
             completeAll.lastKind = e.getKind();
+            completeAll.lastCommResult = e.getCommResult();
             ++completeAll.count;
         },
         Qt::DirectConnection);

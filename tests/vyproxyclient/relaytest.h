@@ -90,6 +90,7 @@ class EventCounter
 public:
     std::atomic<int> count{0};
     std::atomic<int> lastKind{-1};
+    std::atomic<int> lastCommResult{-1};
 };
 
 // A relay client started against a stand-in server process and a fake server on

@@ -532,3 +532,28 @@ TEST_F(LookAlikeFixture, OnlyTheLoopbackAddressItselfCountsAsTheLocalServer)
     EXPECT_EQ(lookAlike.lastLogin().m_strConnectionKey, lookAlike.connectionKey());
     EXPECT_EQ(lookAlike.lastLogin().m_client_ipSet, own);
 }
+
+// A list the server answered in full but with a port error (a serial port another
+// program holds was not searched) passes the port error on; a refused request, which
+// carries the same code, passes nothing.
+TEST_F(RelayFixture, APortErrorOfACompleteListReachesTheEvent)
+{
+    loadDevices(server, {FakeZelServer::port("A", {"a"}, {"127.0.0.1"})});
+    EXPECT_EQ(completeAll.lastCommResult, 1);
+    struct Row
+    {
+        int package;
+        int expected;
+    };
+    for (const Row row : {Row{0, 4}, Row{50, 1}}) {
+        SCOPED_TRACE(row.package);
+        auto answer = completeList({});
+        answer.m_rspHeader.m_packageResult = static_cast<int16_t>(row.package);
+        answer.m_rspHeader.m_commResult = 4;
+        const int before = completeAll.count;
+        EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_Reconnect_AllDevicesComplete_Response(answer); }));
+        ASSERT_TRUE(waitUntil([&] { return completeAll.count > before; }));
+        EXPECT_EQ(completeAll.lastKind, 11);
+        EXPECT_EQ(completeAll.lastCommResult, row.expected);
+    }
+}

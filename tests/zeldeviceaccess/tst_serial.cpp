@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <dirent.h>
 #include <unistd.h>
@@ -137,4 +138,27 @@ TEST_F(SerialFixture, AnOrderedStopOfAnOpenLinkLogsNoError)
     link.reset();
     for (const auto &line : logcapture::logLines())
         EXPECT_EQ(line.find("has exception"), std::string::npos) << line;
+}
+
+// A second link on a port one already holds (as a second server would) is refused, the
+// port is marked as held elsewhere, and it opens once the first lets go.
+TEST_F(SerialFixture, APortHeldByAnotherLinkIsRefusedUntilReleased)
+{
+    link->setComBaudRate(115200);
+    link->open();
+    ASSERT_TRUE(link->m_bIsOpen);
+    auto second = std::make_shared<NormalComController>(device.ptyPath() + "@Mac_other_206");
+    second->setDeviceController(owner);
+    second->setComBaudRate(115200);
+    second->open();
+    EXPECT_FALSE(second->m_bIsOpen);
+    const auto held = ComControllerBase::portsHeldElsewhere();
+    EXPECT_NE(std::find(held.begin(), held.end(), second->m_strLinkPortDesc), held.end());
+
+    link->close();
+    second->open();
+    EXPECT_TRUE(second->m_bIsOpen);
+    const auto after = ComControllerBase::portsHeldElsewhere();
+    EXPECT_EQ(std::find(after.begin(), after.end(), second->m_strLinkPortDesc), after.end());
+    second->close();
 }

@@ -542,6 +542,12 @@ void DeviceBook::slot_completeConnectAllController(void *, EventArgs e)
     // The answer to a reconnect of all devices (a pushed list has another kind).
     if (e.getKind() == 11)
         m_reconnectAllPending = false;
+    // Told with the list it explains; the recorded problem (and the recovery that
+    // depends on it) is left as it is.
+    if (e.getCommResult() == 4) {
+        qWarning() << "DeviceBook: the server could not search a serial port held by another program";
+        emit signals_serverStatusChanged(int(PortHeldElsewhere), QString());
+    }
     QList<STDevBaseInfo> all;
     GetAllSendDeviceList(all);
     emit signals_completeChangeDevice(all);
@@ -549,7 +555,7 @@ void DeviceBook::slot_completeConnectAllController(void *, EventArgs e)
     GetSendDeviceList(filtered);
     qDebug() << "***********************&&&&&&&&&&&&&&&&&&&&&&&&&[Device count:" << filtered.size()
              << "]";
-    emit signals_completeConnectAllController(filtered);
+    emit signals_completeConnectAllController(filtered, all.size());
 }
 
 void DeviceBook::slot_completeChangeDevice(void *, EventArgs)

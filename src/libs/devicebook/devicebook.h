@@ -51,6 +51,9 @@ public:
         NoCallbackPort,
         LoginFailed,
         ServerStopped,    // the server went away while the program ran
+        // Not a server problem: the server runs but could not search a serial port
+        // another program holds. Only announced, never the recorded problem.
+        PortHeldElsewhere,
     };
     Q_ENUM(ServerProblem)
 
@@ -94,7 +97,8 @@ public:
 
 signals:
     void signals_notifyRegisterErrEvent(void *sender, NotifyRegisterErrorEventArgs e);
-    void signals_completeConnectAllController(QList<STDevBaseInfo> list);
+    // The devices of the wanted models, and how many the server listed before that filter.
+    void signals_completeConnectAllController(QList<STDevBaseInfo> list, int listedByServer = -1);
     void signals_completeChangeDevice(QList<STDevBaseInfo> list);
     // The server became unusable (problem and detail) or usable again (NoProblem).
     void signals_serverStatusChanged(int problem, QString detail);

@@ -352,7 +352,7 @@ void DeviceBookModel::checkDeviceConnectStatus(QList<DeviceBaseInfo> &connected)
     qDebug() << "DeviceBookModel::checkDeviceConnectStatus end";
 }
 
-void DeviceBookModel::slot_connectDeviceList(QList<STDevBaseInfo> deviceList)
+void DeviceBookModel::slot_connectDeviceList(QList<STDevBaseInfo> deviceList, int listedByServer)
 {
     qDebug() << "DeviceBookModel::slot_connectDeviceList QThread::currentThreadId() === "
              << QThread::currentThreadId();
@@ -360,6 +360,29 @@ void DeviceBookModel::slot_connectDeviceList(QList<STDevBaseInfo> deviceList)
     if (!d->m_bDeviceListRefresh && !getDeviceType()) {
         checkConnectDeviceStatus(deviceList);
         qDebug() << "DeviceBookModel::slot_connectDeviceList checkConnectDeviceStatus";
+        return;
+    }
+    // A device the server lists but the interface language hides still ends the
+    // placeholders: the list is not empty, there is just nothing to show in their place.
+    if (deviceList.isEmpty() && listedByServer > 0 && getDeviceType()) {
+        if (DeviceBookModelPrivate::m_nEmptyDeviceListCount >= 7) {
+            // As any list after seven empty ones: only compared.
+            d->m_bDeviceListRefresh = false;
+            DeviceBookModelPrivate::m_nEmptyDeviceListCount = 0;
+            checkConnectDeviceStatus(deviceList);
+            return;
+        }
+        qDebug() << "DeviceBookModel::slot_connectDeviceList devices listed for other languages only:"
+                 << listedByServer;
+        d->m_bDeviceListRefresh = false;
+        DeviceBookModelPrivate::m_nEmptyDeviceListCount = 0;
+        DeviceControlDataModel::getInstance()->clearDeviceControlData();
+        ScenesDataModel::getInstance()->clearAllPresetData();
+        d->m_DeviceDataMap.clear();
+        ScenesDataModel::getInstance()->clearSceneData();
+        emit signal_notifyFindNewDevices(QList<DeviceBaseInfo>());
+        // As after a rebuild of the placeholders: the views draw the registry anew.
+        emit ResultModel::getInstance()->signal_refreshAllDeviceCompleted(true);
         return;
     }
     if (deviceList.isEmpty()) {

@@ -177,7 +177,7 @@ public slots:
 
 private slots:
     void slot_refreshDeviceComplete();
-    void slot_connectDeviceList(QList<STDevBaseInfo> deviceList);
+    void slot_connectDeviceList(QList<STDevBaseInfo> deviceList, int listedByServer = -1);
 
 private:
     DeviceBookModel();

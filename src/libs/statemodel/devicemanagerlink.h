@@ -40,7 +40,9 @@ public:
     }
 
 signals:
-    void signals_completeConnectAllController(QList<STDevBaseInfo> devices);
+    // `listedByServer`: how many devices the server listed before the model filter
+    // (-1: not known, taken as the size of `devices`).
+    void signals_completeConnectAllController(QList<STDevBaseInfo> devices, int listedByServer = -1);
     void signals_serverStatusChanged(int problem, QString detail);
 };
 

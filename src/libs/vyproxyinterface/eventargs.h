@@ -9,7 +9,8 @@
 class PackageBase;
 
 // Arguments of the proxy's device-list and connection events: the kind of event
-// (15 unless the sender says otherwise). A plain value.
+// (15 unless the sender says otherwise) and the server's communication result for a
+// device list (1 ok, 4 port error: a port could not be searched). A plain value.
 class VYPROXYINTERFACE_EXPORT EventArgs
 {
 public:
@@ -18,9 +19,12 @@ public:
     EventArgs(int kind = DefaultKind) : m_kind(kind) {} // senders pass a bare kind
     int getKind() const { return m_kind; }
     void setKind(int kind) { m_kind = kind; }
+    int getCommResult() const { return m_commResult; }
+    void setCommResult(int result) { m_commResult = result; }
 
 private:
     int m_kind = DefaultKind;
+    int m_commResult = 1;
 };
 
 // Argument of the registration signals: an information text.

@@ -1,5 +1,15 @@
 #include "comcontrollerbase.h"
 
+#include <mutex>
+#include <set>
+
+namespace {
+
+std::mutex g_heldMutex;
+std::set<std::string> g_held;
+
+} // namespace
+
 ComControllerBase::ComControllerBase(const std::string &linkPortDesc)
     : DeviceBase(linkPortDesc)
 {
@@ -41,4 +51,19 @@ int ComControllerBase::write(const std::string &data, uint64_t offset, uint64_t 
 bool ComControllerBase::isFT232ComMode(const std::string &linkPortDesc)
 {
     return linkPortDesc.find(kFt232Prefix) != std::string::npos;
+}
+
+std::vector<std::string> ComControllerBase::portsHeldElsewhere()
+{
+    std::lock_guard<std::mutex> lock(g_heldMutex);
+    return std::vector<std::string>(g_held.begin(), g_held.end());
+}
+
+void ComControllerBase::setHeldElsewhere(const std::string &port, bool held)
+{
+    std::lock_guard<std::mutex> lock(g_heldMutex);
+    if (held)
+        g_held.insert(port);
+    else
+        g_held.erase(port);
 }

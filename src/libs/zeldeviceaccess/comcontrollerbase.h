@@ -21,4 +21,8 @@ public:
 
     // Whether the description names an FT232 adapter.
     static bool isFT232ComMode(const std::string &linkPortDesc);
+
+    // Ports whose last opening was refused because another program holds them.
+    static std::vector<std::string> portsHeldElsewhere();
+    static void setHeldElsewhere(const std::string &port, bool held);
 };

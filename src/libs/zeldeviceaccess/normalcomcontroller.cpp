@@ -12,6 +12,9 @@
 #include <chrono>
 #include <mutex>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 
@@ -110,8 +113,25 @@ void NormalComController::open()
         d->m_serial.open(name, ec);
         if (ec || !d->m_serial.is_open()) {
             ZEL_LOG_ERROR("open failed!- error_code:%d, errMsg:%s", ec.value(), ec.message().c_str());
+            if (ec.value() == EBUSY)
+                setHeldElsewhere(m_strLinkPortDesc, true);
             return;
         }
+        // One program at a time on a port: two readers would split the device's replies.
+        // TIOCEXCL refuses further opens (but not root's); the lock also stops root.
+        const int fd = d->m_serial.native_handle();
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            boost::system::error_code ignored;
+            d->m_serial.close(ignored);
+            ZEL_LOG_ERROR("open failed!- port %s is held by another program (lock: %s)", name.c_str(),
+                          std::strerror(error));
+            setHeldElsewhere(m_strLinkPortDesc, true);
+            return;
+        }
+        if (::ioctl(fd, TIOCEXCL) != 0)
+            ZEL_LOG_WARN("TIOCEXCL on %s: %s", name.c_str(), std::strerror(errno));
+        setHeldElsewhere(m_strLinkPortDesc, false);
     }
     std::string error;
     if (!applyOptions(error)) {

@@ -226,6 +226,9 @@ QString MainWindow::serverProblemText(int problem, const QString &detail) const
         return tr("The device-access server did not accept the login.");
     case DeviceBook::ServerStopped:
         return tr("The device-access server has stopped; it is being started again.");
+    case DeviceBook::PortHeldElsewhere:
+        return statusText(19) + QLatin1Char(' ')
+               + tr("A serial port is held by another program (another device-access server?); its devices cannot be reached.");
     default:
         return QString();
     }

@@ -838,6 +838,9 @@ void NavigationFrame::slot_UpdateControls(bool isSuccessfull)
         m_pDeviceDrawer->clearTree();
         m_pDeviceDrawer->updateTreeList(pairs);
         m_pDeviceDrawer->setCurSelItem({0});
+        // With no device left nothing selects one: the inputs shown belong to a device gone.
+        if (roots.isEmpty() && m_pSignalDrawer)
+            showSignalTree({});
         slot_OnSignalPushButtonClicked();
     }
     m_bRefreshDeviceTreeUI = true;

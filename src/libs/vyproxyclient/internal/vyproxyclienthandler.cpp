@@ -738,7 +738,12 @@ bool VYProxyClientHandler::send_Reconnect_AllDevicesComplete_Response(
     }
     dealDevListPackage(pack.m_deviceDataList, key);
     updateConnectionInfo();
-    emit relay->CompleteConnectAllController(this, EventArgs(11));
+    EventArgs args(11);
+    // A list answered in full (package 0) whose port error says a port was not searched;
+    // a refused request (package 50, port error 4 too) is no list at all.
+    if (pack.m_rspHeader.m_packageResult == 0)
+        args.setCommResult(pack.m_rspHeader.m_commResult);
+    emit relay->CompleteConnectAllController(this, args);
     return true;
 }
 

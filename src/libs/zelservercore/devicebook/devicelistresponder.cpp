@@ -1,4 +1,5 @@
 #include "devicelistresponder.h"
+#include "comcontrollerbase.h"
 
 #include "devicebookservices.h"
 #include "devicefindcore.h"
@@ -76,6 +77,13 @@ void DeviceListResponder::response__DeviceListToClient(const FindDeviceRequestDa
         answer->errorCode.packageResult = 0;
         answer->errorCode.commResult = 1;
         answer->errorCode.ackResult = 0;
+        // A serial port another program holds could not be searched: port error.
+        const std::vector<std::string> held = ComControllerBase::portsHeldElsewhere();
+        if (!held.empty()) {
+            answer->errorCode.commResult = 4;
+            for (const std::string &port : held)
+                ZEL_LOG_WARN("port %s is held by another program, its devices are not listed", port.c_str());
+        }
         INTER_ST::DeviceDataMap map;
         services->getDeviceDataMap(map, remote);
         if (services->isLocalConnectClient(record.clientKey)) {
