@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picturecutdll.h"
+#include "picturetool_global.h"
 
 #include <QGraphicsPixmapItem>
 #include <QImage>
@@ -23,7 +24,7 @@ enum OSD_TYPE { OSD = 0, TEXT = 1, LOGO = 3, BKG = 4 };
 // its context menu. Opens its own cut dialog for "Crop". Kept in its own namespace: the
 // canvas library has an unrelated class of the same name. Belongs to its scene.
 // GUI thread only.
-class OSDItem : public QObject, public QGraphicsPixmapItem
+class PICTURETOOL_EXPORT OSDItem : public QObject, public QGraphicsPixmapItem
 {
     Q_OBJECT
 public:
