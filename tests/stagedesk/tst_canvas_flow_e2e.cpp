@@ -465,15 +465,18 @@ protected:
     bool startSync()
     {
         bool synced = false, ok = false;
-        QObject::connect(StateModel::ResultModel::getInstance(),
-                         &StateModel::ResultModel::signal_refreshAllDeviceCompleted, page.get(), [&](bool success) {
-                             synced = true;
-                             ok = success;
-                         });
+        // Only this sync's end: a later refresh (a reconnect) must not reach these locals.
+        const QMetaObject::Connection heard = QObject::connect(
+            StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_refreshAllDeviceCompleted,
+            page.get(), [&](bool success) {
+                synced = true;
+                ok = success;
+            });
         QList<DeviceBaseInfo> devices{device};
-        if (!SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices))
-            return false;
-        return waitUntil([&] { return synced; }, kReplyMs) && ok;
+        const bool started = SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
+        const bool ended = started && waitUntil([&] { return synced; }, kReplyMs);
+        QObject::disconnect(heard);
+        return ended && ok;
     }
     // Until the device has heard nothing new for a while.
     void waitUntilQuiet()
