@@ -19,6 +19,10 @@
 #include <presetstore.h>
 
 #include <centertoolwidget.h>
+#include <gatherwidget.h>
+#include <layoutpropertywidget.h>
+#include <propertyframe.h>
+#include <spinboxex.h>
 #include <containerwidget.h>
 #include <programlook.h>
 #include <graphicsscene.h>
@@ -72,7 +76,9 @@
 #include <stitchingwindow.h>
 #include <sync/syncdevdatathread.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTranslator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -87,6 +93,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
+#include <QSet>
 #include <QTimer>
 #include <QTranslator>
 #include <QEnterEvent>
@@ -297,7 +304,8 @@ protected:
              {QStringLiteral("sendProperty"),
               {{"IsSupportTakeMode", "true"}, {"IsSupportTakeControlManually", "true"}, {"IsSupport3D", "true"},
                {"IsSupportModeSwitch", modeSwitch ? "true" : "false"}}},
-             {QStringLiteral("presetProperty"), {{"SupportLoadPreset", "true"}, {"PresetCount", "16"}}}}};
+             {QStringLiteral("presetProperty"),
+              {{"SupportLoadPreset", "true"}, {"PresetCount", "16"}, {"IsSupportSenceName", "true"}}}}};
         // Devices of one model that a drag in the device tree stitches together.
         if (withSecondDevice())
             capability.elements.append({QString(), {{QStringLiteral("SupportDeviceCombine"), QStringLiteral("true")}}});
@@ -909,6 +917,131 @@ TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoRedoAndResizeReachTheD
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
 }
 
+// What reaches the undo stack: a resize by the mouse is one step, which the tool bar's undo
+// and redo buttons take back and repeat, each written; no key reaches the stack (Ctrl+Z
+// changes and writes nothing); a rectangle typed into the property panel is written at once
+// and is no step of its own, so the next undo takes back the step before it.
+TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsNoStep)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    CenterToolWidget *tools = centre->toolWidget();
+    ASSERT_NE(tools, nullptr);
+    // Found by name, as a test driving the whole program finds them.
+    QPushButton *undo = page->findChild<QPushButton *>(QStringLiteral("UndoButton"));
+    QPushButton *redo = page->findChild<QPushButton *>(QStringLiteral("RedoButton"));
+    ASSERT_EQ(undo, tools->undoButton());
+    ASSERT_EQ(redo, tools->redoButton());
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    QWidget *canvas = pvwCanvas();
+    const QPointF opened = window->pos();
+    const QSizeF before(window->getwidth(), window->getheight());
+    const QByteArray openedRecord = tableRecord();
+
+    const QPoint corner = onCanvas(window->mapToScene(QPointF(before.width() - 4, before.height() - 4)));
+    QMouseEvent hover(QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(canvas, &hover);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, corner);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, corner - QPoint(8 * step, 5 * step), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(canvas, &move);
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner - QPoint(32, 20));
+    const QSizeF resized(window->getwidth(), window->getheight());
+    ASSERT_LT(resized.width(), before.width());
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the resize is written";
+    const QByteArray resizedRecord = tableRecord();
+    ASSERT_NE(resizedRecord, openedRecord);
+    ASSERT_TRUE(undo->isEnabled());
+
+    // Ctrl+Z on the canvas: nothing changes, nothing is written.
+    waitUntilQuiet();
+    const std::uint64_t quiet = chain->requestCount();
+    pvw()->views().first()->setFocus();
+    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
+    waitUntil([] { return false; }, 1000);
+    EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), resized);
+    EXPECT_EQ(chain->requestCount(), quiet) << "Ctrl+Z writes nothing";
+    EXPECT_EQ(tableRecord(), resizedRecord);
+    EXPECT_TRUE(undo->isEnabled());
+
+    // Undo: the size before the resize, on the canvas and the device; redo repeats it.
+    QTest::mouseClick(undo, Qt::LeftButton);
+    EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), before);
+    EXPECT_EQ(window->pos(), opened);
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == openedRecord; }, kReplyMs)) << "the undone resize is written";
+    ASSERT_TRUE(redo->isEnabled());
+    QTest::mouseClick(redo, Qt::LeftButton);
+    EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), resized);
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == resizedRecord; }, kReplyMs)) << "the redone resize is written";
+
+    // X = 200 typed into the panel: written at once; the stack is as it was.
+    PropertyFrame *panel = centrePlugin->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->layoutPage(), nullptr);
+    auto *editor = panel->findChild<GatherWidget *>(QStringLiteral("WindowRectEditor"));
+    ASSERT_NE(editor, nullptr);
+    auto *x = editor->findChild<SpinBoxEx *>(QStringLiteral("XBox"));
+    ASSERT_EQ(x, panel->layoutPage()->windowRectEditor()->xBox());
+    ASSERT_TRUE(waitUntil([&] { return x->isVisible() && x->isEnabled(); }, 5000)) << "the panel shows the window";
+    QLineEdit *edit = x->findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    x->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("200"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(window->pos().x(), 200.0);
+    ASSERT_TRUE(waitUntil([&] { return storedWindow().getLocation().x() == 200 && tableRecord() == storedRecord(); },
+                          kReplyMs))
+        << "the panel's X is written";
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    shoot(QStringLiteral("panel-x"));
+
+    // Undo now takes back the resize, the step before the edit: the size goes back and
+    // the place typed into the panel stays (the resize kept the place), both written.
+    QTest::mouseClick(undo, Qt::LeftButton);
+    EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), before);
+    EXPECT_EQ(window->pos().x(), 200.0);
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs));
+    EXPECT_EQ(QSizeF(storedWindow().getSize()), before);
+    EXPECT_EQ(storedWindow().getLocation().x(), 200);
+    EXPECT_EQ(x->value(), 200) << "the panel follows the canvas";
+    for (int i = 0; i < reports.count(); ++i)
+        EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+// The navigation's Device tab puts the canvas into device editing: the windows are hidden
+// and locked away (nothing is written), the Signal tab brings them back as they were.
+TEST_F(CanvasFlow, TheDeviceTabHidesTheWindowsWithoutWritingAndTheSignalTabShowsThemAgain)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    const QByteArray held = tableRecord();
+    auto tab = [&](const QString &text) {
+        for (QAbstractButton *b : tree->findChildren<QAbstractButton *>())
+            if (b->text() == text && b->isVisible()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return true;
+            }
+        return false;
+    };
+    waitUntilQuiet();
+    const std::uint64_t quiet = chain->requestCount();
+    ASSERT_TRUE(tab(QStringLiteral("Device")));
+    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 5000)) << "the device tab hides the windows";
+    shoot(QStringLiteral("device-tab"));
+    ASSERT_TRUE(tab(QStringLiteral("Signal")));
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 5000)) << "the signal tab shows them again";
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(chain->requestCount(), quiet) << "switching tabs writes nothing";
+    EXPECT_EQ(tableRecord(), held);
+    EXPECT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 1u);
+}
+
 TEST_F(CanvasFlow, TakeWritesTheTakeAndThePgmCanvasShowsThePreviewsWindows)
 {
     REQUIRE_X_SERVER();
@@ -1289,6 +1422,143 @@ TEST_F(CanvasFlow, ClearingTheEditingAreaLeavesTheDeviceWithoutWindows)
     shoot(QStringLiteral("editing-area-cleared"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+// The preset dialog in both languages: a tile saved from its menu is renamed through its
+// pencil button (a space is not taken: the name keeps its letters) and the name reaches the
+// device; after a change on the canvas a click on the tile loads the preset at once, and
+// Cancel only closes the dialog (what was loaded stays on the canvas and the device).
+TEST_F(ToolFlow, APresetSavedIsRenamedLoadedByAClickAndCancelOnlyClosesTheDialog)
+{
+    REQUIRE_X_SERVER();
+    constexpr int kTile = 5;
+    for (const char *language : {"en", "zh_CN"}) {
+        SCOPED_TRACE(language);
+        std::vector<std::unique_ptr<QTranslator>> catalogues;
+        for (const char *name : {"stagedesk_", "lumeowidgets_", "bxwidgets_", "tooldesk_"}) {
+            catalogues.push_back(std::make_unique<QTranslator>());
+            ASSERT_TRUE(catalogues.back()->load(QLatin1String(name) + QLatin1String(language),
+                                                QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+            QCoreApplication::installTranslator(catalogues.back().get());
+        }
+        if (!page)
+            showWindow();
+        WindowItem *window = nullptr;
+        if (pvw()->getWindowItemManger()->getItemListByType(65539).empty())
+            window = dropInput();
+        else
+            window = dynamic_cast<WindowItem *>(pvw()->getWindowItemManger()->getItemListByType(65539).front());
+        ASSERT_NE(window, nullptr);
+        const QByteArray savedRecord = tableRecord();
+
+        ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew")));
+        presetDialog *dialog = centre->getPresetDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+        PresetDataFrame *tile = dialog->getPresetDataFrameById(kTile);
+        ASSERT_NE(tile, nullptr);
+        if (!tile->getPresetDataStatus()) {
+            // Save from the tile's menu.
+            QTimer::singleShot(200, tile, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                const QList<QAction *> actions = menu->actions();
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions.first()).center());
+            });
+            const QPoint at = tile->rect().center();
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tile->mapToGlobal(at));
+            QApplication::sendEvent(tile, &rightClick);
+            ASSERT_TRUE(waitUntil([&] { return !OperationDialog::isOpen() && tile->getPresetDataStatus(); }, kReplyMs));
+        }
+        shoot(QStringLiteral("preset-dialog-") + QLatin1String(language), dialog);
+
+        const bool english = language == std::string("en");
+        // The pencil: a button with its own picture and tip, not an empty box.
+        QToolButton *pencil = nullptr;
+        for (QToolButton *b : tile->findChildren<QToolButton *>())
+            if (b->property("isPresetRename").toBool())
+                pencil = b;
+        ASSERT_NE(pencil, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return pencil->isVisible(); }, 5000)) << "a tile holding a preset offers rename";
+        EXPECT_FALSE(pencil->toolTip().isEmpty()) << "the pencil says what it does";
+        if (english)
+            EXPECT_EQ(pencil->toolTip(), QStringLiteral("Rename"));
+        const QImage face = pencil->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                colours.insert(face.pixel(x, y));
+        EXPECT_GT(colours.size(), 3) << "the pencil is drawn";
+
+        const QString typed = english ? QStringLiteral("Show A") : QStringLiteral("Show B");
+        const QString kept = english ? QStringLiteral("ShowA") : QStringLiteral("ShowB");
+        QString fieldText, captions;
+        bool cut = false;
+        const std::size_t before = chain->requests().size();
+        QTimer::singleShot(300, tile, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            box->grab().save(screenshotDir() + QStringLiteral("/rename-dialog-") + QLatin1String(language) +
+                             QStringLiteral(".png"));
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                captions += label->text() + QLatin1Char('|');
+                if (!label->text().isEmpty() && label->isVisible()
+                    && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+                    cut = true;
+            }
+            QLineEdit *field = box->findChild<QLineEdit *>();
+            if (field) {
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClicks(field, typed);
+                fieldText = field->text();
+            }
+            if (QPushButton *ok = box->findChild<QPushButton *>(QStringLiteral("BxOkButton")))
+                QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(pencil, Qt::LeftButton);
+        EXPECT_FALSE(cut) << "no caption is cut: " << captions.toStdString();
+        EXPECT_EQ(fieldText, kept) << "the name takes letters, digits, _ and -; a space is not taken";
+        EXPECT_EQ(tile->getPresetName(), kept);
+        const QByteArray name = kept.toLatin1();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto requests = chain->requests();
+                for (std::size_t i = before; i < requests.size(); ++i) {
+                    const QByteArray data(reinterpret_cast<const char *>(requests[i].registerData.data()),
+                                          int(requests[i].registerData.size()));
+                    if (data.contains(name))
+                        return true;
+                }
+                return false;
+            },
+            kReplyMs))
+            << "the new name is written to the device";
+        waitUntilQuiet();
+
+        // The canvas moves on; a click on the tile loads the preset at once.
+        dialog->move(page->geometry().right() - dialog->width(), page->geometry().bottom() - dialog->height());
+        dragOnCanvas(window, QPoint(-40, -30));
+        ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord() && tableRecord() != savedRecord; }, kReplyMs));
+        waitUntilQuiet();
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return tableRecord() == savedRecord; }, kReplyMs)) << "loaded on the click";
+        waitUntilQuiet();
+        const std::uint64_t quiet = chain->requestCount();
+        // Cancel closes the dialog and takes nothing back.
+        QPushButton *cancel = dialog->findChild<QPushButton *>(QStringLiteral("BxCancelButton"));
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+        waitUntil([] { return false; }, 500);
+        EXPECT_EQ(chain->requestCount(), quiet) << "Cancel writes nothing";
+        EXPECT_EQ(tableRecord(), savedRecord) << "the loaded preset stays on the device";
+        EXPECT_EQ(storedRecord(), savedRecord);
+        for (auto &c : catalogues)
+            QCoreApplication::removeTranslator(c.get());
+    }
 }
 
 TEST_F(CanvasFlow, ASecondStartShowsTheWindowsTheDeviceHolds)

@@ -194,6 +194,13 @@ TEST_F(CentrePresets, TileNamesFollowTheDefaultsAndLongNamesBreakAfterEightChara
     EXPECT_EQ(t.getPresetName(), QStringLiteral("Preset1"));
     t.setPresetName(QStringLiteral("场景1"));
     EXPECT_EQ(t.getPresetName(), QStringLiteral("Preset1"));
+    // The default the centre stores on a save reads like an empty tile's name.
+    t.setPresetName(QStringLiteral("Preset 1"));
+    EXPECT_EQ(t.getPresetName(), QStringLiteral("Preset1"));
+    t.setPresetName(QStringLiteral("场景 1"));
+    EXPECT_EQ(t.getPresetName(), QStringLiteral("Preset1"));
+    t.setPresetName(QStringLiteral("Preset 2"));
+    EXPECT_EQ(t.getPresetName(), QStringLiteral("Preset 2")) << "another tile's default stays a name";
     t.setPresetName(QStringLiteral("ABCDEFGHIJ"));
     EXPECT_EQ(t.getPresetName(), QStringLiteral("ABCDEFGHIJ"));
     t.setPresetName(QStringLiteral("ABCDEFGHIJK"));

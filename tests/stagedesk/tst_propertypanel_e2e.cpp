@@ -254,6 +254,7 @@ TEST_F(PropertyPanelEndToEnd, AWidthTypedIntoThePanelReachesTheDevicesWindowTabl
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(waitUntil([&] { return reports.count() >= 1; }, kReplyMs));
     panel->selectItemChanged({window});
+    EXPECT_EQ(panel->layoutPage()->aspectRatioCombo()->currentText().toStdString(), "16:9") << "3840 x 2160";
     typeInto(panel->layoutPage()->windowRectEditor()->widthBox(), 800);
     EXPECT_DOUBLE_EQ(window->getwidth(), 800.0);
     ASSERT_TRUE(waitUntil([&] { return reports.count() >= 2; }, kReplyMs));

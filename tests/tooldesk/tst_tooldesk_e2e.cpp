@@ -38,6 +38,14 @@
 #include <tooldeskplugin.h>
 #include <tooldeskosdwidget.h>
 #include <tooldesksetwidget.h>
+#include <devicedrawer.h>
+#include <navigationframe.h>
+#include <navigationplugin.h>
+#include <navigationwidgetmanager.h>
+#include <signaldrawer.h>
+#include <orincurrencycommonforlumeo.h>
+#include <inputresourcestruct.h>
+#include <QHBoxLayout>
 #include <tooldeskwait.h>
 #include <tooldeskwidgetmanager.h>
 #include <titlebar.h>
@@ -1529,8 +1537,10 @@ TEST_F(SettingsEndToEnd, AnEdidExportThatCannotBeWrittenFailsAtOnce)
         ASSERT_TRUE(resolution->pushButton_edidExport->isEnabled());
         QTest::mouseClick(resolution->pushButton_edidExport, Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 5000));
-        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("input edid file export failed")))
+        EXPECT_TRUE(answer.texts(0).join(' ').contains(QStringLiteral("input edid file export failed")))
             << answer.texts(0).join(' ').toStdString();
+        EXPECT_TRUE(answer.texts(0).join(' ').contains(QStringLiteral("cannot be written")))
+            << "the box says why: " << answer.texts(0).join(' ').toStdString();
     }
     EXPECT_LT(clock.elapsed(), 3000) << "known before the device is asked";
     Tooldesk::TooldeskSetWidget::setExportFolderForTests(QString());
@@ -2238,4 +2248,296 @@ TEST_F(SettingsEndToEnd, AnInputPickedInTheBackgroundCaptureListIsCapturedIntoTh
         EXPECT_FALSE(osd->captureProgress() && osd->captureProgress()->isVisible());
     }
     shoot(tool, "after-two-captures");
+}
+
+namespace {
+// The demo model with the navigation beside the tool strip: the operator picks a device
+// and an input in the trees before opening the Input dialog.
+class DemoTreeEndToEnd : public DemoModelEndToEnd
+{
+protected:
+    void SetUp() override
+    {
+        DemoModelEndToEnd::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        QSignalSpy ends(StateModel::ResultModel::getInstance(),
+                        &StateModel::ResultModel::signal_refreshAllDeviceCompleted);
+        QList<DeviceBaseInfo> list{device};
+        SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+        ASSERT_TRUE(waitUntil([&] { return ends.count() >= 1; }, 60000));
+        ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+        treePlugin = std::make_unique<::Navigation::NavigationPlugin>();
+        QString error;
+        ASSERT_TRUE(treePlugin->initialize({}, &error)) << error.toStdString();
+        treePlugin->extensionsInitialized();
+        tree = treePlugin->widgetManager()->getWidget();
+        ASSERT_NE(tree, nullptr);
+        view = std::make_unique<QWidget>();
+        auto *layout = new QHBoxLayout(view.get());
+        tree->setFixedWidth(280);
+        layout->addWidget(tree);
+        view->resize(400, 700);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+    void TearDown() override
+    {
+        if (tree)
+            tree->setParent(treePlugin->widgetManager());
+        view.reset();
+        treePlugin.reset();
+        DemoModelEndToEnd::TearDown();
+    }
+    // The signal tree's input rows, top to bottom.
+    QList<QWidget *> inputRows() const
+    {
+        QList<QWidget *> rows;
+        for (QWidget *row : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
+            if (QLatin1String(row->metaObject()->className()) == QLatin1String("SecondItem") && row->isVisible())
+                rows << row;
+        std::sort(rows.begin(), rows.end(), [](QWidget *a, QWidget *b) {
+            return a->mapTo(a->window(), QPoint()).y() < b->mapTo(b->window(), QPoint()).y();
+        });
+        return rows;
+    }
+    // One of the navigation's two tab buttons, by its text.
+    bool clickTab(const QString &text) const
+    {
+        for (QAbstractButton *b : tree->findChildren<QAbstractButton *>())
+            if (b->text() == text && b->isVisible()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return true;
+            }
+        return false;
+    }
+    static bool isPicked(QWidget *row) { return row->property("isSecondItem").toString() == QStringLiteral("press"); }
+    static QString nameOf(QWidget *row)
+    {
+        for (QLabel *label : row->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                return label->text();
+        return QString();
+    }
+    QWidget *deviceRow(const QString &name) const
+    {
+        for (QWidget *w : tree->deviceDrawer()->deviceDrawerFrameWidget()->findChildren<QWidget *>()) {
+            if (QLatin1String(w->metaObject()->className()) != QLatin1String("RootItem") || !w->isVisible())
+                continue;
+            for (QLabel *label : w->findChildren<QLabel *>())
+                if (label->text().startsWith(name))
+                    return w;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<::Navigation::NavigationPlugin> treePlugin;
+    ::Navigation::NavigationFrame *tree = nullptr;
+    std::unique_ptr<QWidget> view;
+};
+} // namespace
+
+TEST_F(DemoTreeEndToEnd, TheInputDialogOpensOnTheInputPickedInTheSignalTreeAndOkWritesThatInput)
+{
+    ASSERT_TRUE(clickTab(QStringLiteral("Device")));
+    QWidget *root = deviceRow(QStringLiteral("YH3-e2e"));
+    if (!root) {
+        QStringList shown;
+        for (QLabel *label : tree->findChildren<QLabel *>())
+            shown << QString::fromLatin1(label->parent()->metaObject()->className()) + QLatin1Char(':') + label->text();
+        FAIL() << "the device tree shows the device: " << shown.join(QLatin1Char('|')).toStdString();
+    }
+    QTest::mouseClick(root, Qt::LeftButton, {}, QPoint(40, 10));
+    ASSERT_TRUE(clickTab(QStringLiteral("Signal")));
+    ASSERT_TRUE(waitUntil([&] { return !inputRows().isEmpty(); }, 10000)) << "the signal tree lists the inputs";
+    QStringList names;
+    for (QWidget *row : inputRows())
+        names << nameOf(row);
+    ASSERT_GE(names.size(), 2) << names.join(' ').toStdString();
+    Tooldesk::TooldeskWaits::inputWaitMs = 200;
+    StateModel::DeviceControlData *control =
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+
+    // Each input of the device in turn, picked in the tree, edited in the dialog.
+    for (int k = 0; k < names.size(); ++k) {
+        SCOPED_TRACE(names.at(k).toStdString());
+        QList<QWidget *> rows = inputRows();
+        ASSERT_EQ(rows.size(), names.size());
+        QTest::mouseClick(rows.at(k), Qt::LeftButton, {}, QPoint(20, 10));
+        const StateModel::InputInfo picked = StateModel::DeviceControlDataModel::getInstance()->getCurSelSiganl();
+        ASSERT_EQ(picked.getName(), names.at(k)) << "the click selects the input";
+
+        clickTool(page, QStringLiteral("Input"));
+        Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+        InputResolutionFrame *resolution = dialog->inputResolutionPage();
+        ASSERT_NE(resolution, nullptr);
+        const InputResourceStruct shown = resolution->currentResource();
+        EXPECT_EQ(int(shown.inputSourceType), int(picked.getInputSourceType()));
+        EXPECT_EQ(shown.m_sourceNo, picked.getInputSourceNo());
+        EXPECT_EQ(resolution->comboBox_Signal->currentText(), shown.m_SignaName);
+        if (k == 1)
+            shoot(dialog, QStringLiteral("input-dialog-second"));
+        if (resolution->comboBox_Resolution->count() < 2) {
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+            continue;
+        }
+        const int chosen = resolution->comboBox_Resolution->currentIndex();
+        resolution->comboBox_Resolution->setFocus();
+        QTest::keyClick(resolution->comboBox_Resolution,
+                        chosen + 1 < resolution->comboBox_Resolution->count() ? Qt::Key_Down : Qt::Key_Up);
+        const QStringList size = resolution->comboBox_Resolution->currentText().remove(QLatin1Char('i')).split('*');
+        ASSERT_EQ(size.size(), 2);
+        const std::size_t before = chain->requests().size();
+        QPushButton *ok = dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton"));
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && writesSince(*chain, before) > 0; },
+                              60000));
+        // The device holds the new resolution for the picked input.
+        QByteArray record;
+        const auto requests = chain->requests();
+        for (std::size_t i = before; i < requests.size(); ++i)
+            if (requests[i].head.address == 0x13014200 && requests[i].registerData.size() >= 9)
+                record = QByteArray(reinterpret_cast<const char *>(requests[i].registerData.data()), 9);
+        ASSERT_EQ(record.size(), 9) << "the input's resolution is written";
+        EXPECT_EQ(quint8(record.at(0)),
+                  quint8(OrinCurrencyCommonForLumeo::getSignaleValueToByte(picked.getInputSourceType(),
+                                                                           picked.getInputSourceNo())));
+        EXPECT_EQ(quint8(record.at(2)) | (quint8(record.at(3)) << 8), size.at(0).toInt());
+        EXPECT_EQ(quint8(record.at(4)) | (quint8(record.at(5)) << 8), size.at(1).toInt());
+        // The tree keeps the operator's pick once the results are in.
+        waitUntil([] { return false; }, 500);
+        rows = inputRows();
+        ASSERT_EQ(rows.size(), names.size());
+        for (int j = 0; j < rows.size(); ++j)
+            EXPECT_EQ(isPicked(rows.at(j)), j == k) << "row " << j;
+        EXPECT_EQ(StateModel::DeviceControlDataModel::getInstance()->getCurSelSiganl().getName(), names.at(k));
+    }
+}
+
+// The demo model keeps an EDID for each input: the Export button writes the one of the
+// input the dialog shows, byte for byte as the device holds it.
+TEST_F(DemoModelEndToEnd, EdidExportWritesTheShownInputsEdidAsTheDeviceHoldsIt)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    InputResolutionFrame *resolution = dialog->inputResolutionPage();
+    ASSERT_NE(resolution, nullptr);
+    ASSERT_GE(resolution->comboBox_Signal->count(), 2);
+    // The second input, chosen in the dialog's source list.
+    resolution->comboBox_Signal->setFocus();
+    QTest::keyClick(resolution->comboBox_Signal, Qt::Key_Down);
+    ASSERT_EQ(resolution->comboBox_Signal->currentIndex(), 1);
+    const InputResourceStruct input = resolution->currentResource();
+    const int code = OrinCurrencyCommonForLumeo::getSignaleValueToByte(input.inputSourceType, input.m_sourceNo);
+    const auto held = chain->storedFile(0, std::uint8_t(code), 7);
+    ASSERT_TRUE(held.has_value()) << "the device keeps an EDID for input " << code;
+    const QByteArray edid = arrayOf(*held).mid(256);
+    ASSERT_EQ(edid.size(), 128);
+
+    QTemporaryDir out;
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(out.path());
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 60000);
+        ASSERT_TRUE(resolution->pushButton_edidExport->isEnabled());
+        QTest::mouseClick(resolution->pushButton_edidExport, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered() && Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Export edid file success")))
+            << answer.texts(0).join(' ').toStdString();
+    }
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(QString());
+    const QStringList written = QDir(out.path()).entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 1) << written.join(' ').toStdString();
+    EXPECT_EQ(written.first(), QStringLiteral("EDID_IN%1.dat").arg(code)) << "the name the device keeps";
+    QFile exported(out.filePath(written.first()));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray text = exported.readAll();
+    EXPECT_EQ(text.toStdString(), Tooldesk::EdidTextFile::toText(edid).toStdString()) << "the device's bytes, all and only";
+    EXPECT_EQ(Tooldesk::EdidTextFile::parse(text).left(edid.size()).toHex().toStdString(), edid.toHex().toStdString());
+    EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0);
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
+// A device that keeps no EDID for the input: the export says so, and writes no file.
+TEST_F(SettingsEndToEnd, AnEdidExportFromAnInputWithoutEdidSaysTheDeviceSentNone)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    InputResolutionFrame *resolution = dialog->inputResolutionPage();
+    ASSERT_NE(resolution, nullptr);
+    QTemporaryDir out;
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(out.path());
+    QElapsedTimer clock;
+    clock.start();
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 60000);
+        QTest::mouseClick(resolution->pushButton_edidExport, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered() && Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+        const QString told = answer.texts(0).join(' ');
+        EXPECT_TRUE(told.contains(QStringLiteral("input edid file export failed"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("did not send"))) << told.toStdString();
+    }
+    EXPECT_LT(clock.elapsed(), 10000) << "the device's empty header ends the wait";
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(QString());
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
+namespace {
+// A KovraKi, whose Input dialog is the DVI page.
+class KovraKiTreeEndToEnd : public DemoTreeEndToEnd
+{
+protected:
+    QString modelName() const override { return QStringLiteral("KovraKi_V2.6_0x6205"); }
+    QString deviceName(int) const override { return QStringLiteral("KovraKi-e2e"); }
+};
+} // namespace
+
+TEST_F(KovraKiTreeEndToEnd, TheDviInputPageOpensOnTheInputPickedInTheSignalTree)
+{
+    ASSERT_TRUE(clickTab(QStringLiteral("Device")));
+    QWidget *root = deviceRow(deviceName(0));
+    ASSERT_NE(root, nullptr);
+    QTest::mouseClick(root, Qt::LeftButton, {}, QPoint(40, 10));
+    ASSERT_TRUE(clickTab(QStringLiteral("Signal")));
+    ASSERT_TRUE(waitUntil([&] { return !inputRows().isEmpty(); }, 10000));
+    const int count = inputRows().size();
+    ASSERT_GE(count, 2);
+    // The last input first: a page that only ever shows its first entry cannot pass.
+    int opened = 0;
+    for (int k = count - 1; k >= 0; --k) {
+        QWidget *row = inputRows().at(k);
+        SCOPED_TRACE(nameOf(row).toStdString());
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
+        const StateModel::InputInfo picked = StateModel::DeviceControlDataModel::getInstance()->getCurSelSiganl();
+        clickTool(page, QStringLiteral("Input"));
+        Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+        ASSERT_NE(dialog, nullptr);
+        InputSetZW38 *dvi = dialog->dviPage();
+        ASSERT_NE(dvi, nullptr);
+        // The page lists the inputs it sets (the DVI inputs only as their mosaic).
+        bool listed = false;
+        for (int e = 0; e < dvi->comboBox_Signal->count(); ++e)
+            listed = listed || dvi->comboBox_Signal->itemText(e) == picked.getName();
+        const InputResourceStruct shown = dvi->currentResource();
+        if (listed) {
+            ++opened;
+            EXPECT_EQ(int(shown.inputSourceType), int(picked.getInputSourceType()));
+            EXPECT_EQ(shown.m_sourceNo, picked.getInputSourceNo());
+            EXPECT_EQ(dvi->comboBox_Signal->currentText(), picked.getName());
+        }
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    }
+    EXPECT_GE(opened, 2) << "inputs the page lists";
 }

@@ -189,6 +189,7 @@ std::optional<ModelProfile> modelProfileFrom(const CapabilityFile &file, const s
         }
     }
     m.facts.inputCount = int(m.inputs.size());
+    m.inputEdids = file.flag("inputProperty", "IsSupportEDIDExportImport").value_or(false);
     for (std::size_t i = 0; i < m.facts.inputCodes.size() && i < m.inputs.size(); ++i)
         m.facts.inputCodes[i] = m.inputs[i].code;
     if (!m.inputs.empty()) {
@@ -479,6 +480,50 @@ Bytes takeScene1_1(const ModelProfile &model)
     return block;
 }
 
+Bytes inputEdid(const InputSignal &input)
+{
+    // One 128-byte block: the fixed header, a product code that names the input, and the
+    // native timing's active size in the first detailed timing descriptor.
+    Bytes edid(128, 0);
+    const std::uint8_t magic[8] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+    std::copy(magic, magic + 8, edid.begin());
+    edid[8] = 0x31; // manufacturer "LUM"
+    edid[9] = 0xAD;
+    edid[10] = input.code;
+    edid[18] = 1; // version 1.3
+    edid[19] = 3;
+    const int w = input.width, h = input.height;
+    edid[54 + 2] = std::uint8_t(w & 0xFF);
+    edid[54 + 4] = std::uint8_t(((w >> 8) & 0x0F) << 4);
+    edid[54 + 5] = std::uint8_t(h & 0xFF);
+    edid[54 + 7] = std::uint8_t(((h >> 8) & 0x0F) << 4);
+    std::uint8_t sum = 0;
+    for (std::size_t i = 0; i < 127; ++i)
+        sum = std::uint8_t(sum + edid[i]);
+    edid[127] = std::uint8_t(0x100 - sum);
+    return edid;
+}
+
+Bytes inputEdidFile(const InputSignal &input)
+{
+    const Bytes edid = inputEdid(input);
+    Bytes file(FileStore::kHeaderSize, 0);
+    const std::uint32_t length = std::uint32_t(edid.size());
+    for (int i = 0; i < 4; ++i)
+        file[std::size_t(i)] = std::uint8_t((length >> (8 * i)) & 0xFF);
+    std::uint32_t check = 0x5555;
+    for (std::uint8_t b : edid)
+        check += b;
+    file[4] = std::uint8_t(check & 0xFF);
+    file[5] = std::uint8_t((check >> 8) & 0xFF);
+    file[FileStore::kPresentMarkOffset] = FileStore::kPresentMark;
+    file[33] = FileStore::kPresentMark; // the device's own EDID is in use
+    const std::string name = "EDID_IN" + std::to_string(int(input.code)) + ".dat";
+    std::copy(name.begin(), name.end(), file.begin() + 48);
+    file.insert(file.end(), edid.begin(), edid.end());
+    return file;
+}
+
 void seedModelStores(const ModelProfile &model, std::uint8_t cascadeIndex, PresetStore &presets, SceneStore &scenes,
                      FileStore &files)
 {
@@ -504,6 +549,9 @@ void seedModelStores(const ModelProfile &model, std::uint8_t cascadeIndex, Prese
         for (int p = 1; p <= model.storedPresets; ++p)
             scenes.setScene(space, std::uint8_t(p), presetReply1x(model, p, p));
     }
+    if (model.inputEdids)
+        for (const InputSignal &input : model.inputs)
+            files.setFile(space, input.code, kEdidFileKind, inputEdidFile(input));
     const Bytes picture = CapturePort::capturedFile();
     for (int i = 0; i < model.osdPictures; ++i)
         files.setFile(space, std::uint8_t(i), 0, picture);

@@ -56,6 +56,7 @@ struct DEVEMU_EXPORT ModelProfile {
     int osdPictures = 0;      // pictures stored in each list the file has
     int logoPictures = 0;
     int backgroundPictures = 0;
+    bool inputEdids = false;  // every input keeps an EDID file the desktop can export
     std::array<std::uint8_t, 4> firmware{{0, 0, 0, 0}}; // version bytes at 4 to 7 of the version block
     std::uint8_t boardType = 0;
     std::string diagnostics;  // "name:value:state;" rows
@@ -99,6 +100,12 @@ class SceneStore;
 // Fills the stores of one device of the chain: the current PVW and PGM scenes with their
 // windows and the stored presets (the 2.x preset store, or the 1.x scene store whose
 // preset 0 is the current scene), and one picture in each picture list the model has.
+// EDID files are kind 7 of the file store, one per input under its source code: a 256-byte
+// header (length, check code 0x5555 plus the byte sum, 0xA8 at 6 and 33, the file name at
+// 48) and the EDID itself.
+constexpr std::uint8_t kEdidFileKind = 7;
+DEVEMU_EXPORT Bytes inputEdid(const InputSignal &input);
+DEVEMU_EXPORT Bytes inputEdidFile(const InputSignal &input);
 DEVEMU_EXPORT void seedModelStores(const ModelProfile &model, std::uint8_t cascadeIndex, PresetStore &presets,
                                    SceneStore &scenes, FileStore &files);
 

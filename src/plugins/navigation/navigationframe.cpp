@@ -739,6 +739,35 @@ void NavigationFrame::updateSignalStateForNonCombineDevice(DeviceBaseInfo &devic
     }
     syncShownSignalTree();
     m_pSignalDrawer->setIsShowChildItem(0, true);
+    keepPickedInputPressed();
+}
+
+void NavigationFrame::keepPickedInputPressed()
+{
+    // Re-adding the rows presses the last one; the input the operator picked is still the
+    // one the other plug-ins act on, so that row shows it again.
+    StateModel::DeviceControlDataModel *controls = StateModel::DeviceControlDataModel::getInstance();
+    if (controls->getEmSigEffectiveType() != CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0))
+        return;
+    const StateModel::InputInfo picked = controls->getCurSelSiganl();
+    const QList<DeviceBaseInfo> devices = controls->getSigCurSelDevice();
+    if (devices.isEmpty())
+        return;
+    for (int j = 0; m_pSignalDrawer->getItemSignalNode({0, j}).first; ++j) {
+        bool combined = false;
+        DeviceBaseInfo device;
+        StateModel::CombineSourceData combine;
+        StateModel::InputPropertyData input;
+        m_pModel->getSignalDataInfo({0, j}, combined, device, combine, input);
+        const StateModel::InputInfo info = input.getInputInfo();
+        if (!combined && device.getCommPortName() == devices.first().getCommPortName()
+            && device.getConnectID() == devices.first().getConnectID()
+            && info.getInputSourceType() == picked.getInputSourceType()
+            && info.getInputSourceNo() == picked.getInputSourceNo() && info.getGroupNo() == picked.getGroupNo()) {
+            m_pSignalDrawer->setCurSelItem({0, j});
+            return;
+        }
+    }
 }
 
 void NavigationFrame::updateSignalStateForCombineDevice(DeviceDataInfo &group)

@@ -107,6 +107,7 @@ public:
     QMap<st_NodeInfoSignal, QList<st_NodeInfoSignal>> getSignalInfoByDevice(const StateModel::DeviceBaseInfo &device);
     // Merges the device's current inputs into the signal tree's rows.
     void updateSignalStateForNonCombineDevice(StateModel::DeviceBaseInfo &device);
+    void keepPickedInputPressed();
     // Rebuilds the signal tree of a selected group, its first input current.
     void updateSignalStateForCombineDevice(StateModel::DeviceDataInfo &group);
 

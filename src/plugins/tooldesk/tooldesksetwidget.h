@@ -278,6 +278,9 @@ private:
     // outcome (false also on time-out), after the progress has been closed.
     bool writeAndWait(const CommandMap &map, const QString &progressText, int dataType, int operationType,
                       int notifyType, std::function<void(bool ok)> done, bool read = false);
+    bool writeAndWaitFor(const CommandMap &map, const QString &progressText,
+                         std::function<bool(bool, const QList<StateModel::st_ResultData> &, bool &)> match,
+                         std::function<void(bool ok)> done, bool read = false);
     void reportStatus(int index, bool success);
     void reportFailure(const QString &text);
     void reportSuccess(const QString &text);

@@ -3,6 +3,8 @@
 
 #include "ediddatafile.h"
 #include "tooldeskinputwiget.h"
+#include <inputresolutionframe.h>
+#include <inputsetzw38.h>
 #include "tooldeskoutputwidget.h"
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
@@ -98,12 +100,18 @@ void TooldeskSetWidget::reportSuccess(const QString &text)
 bool TooldeskSetWidget::writeAndWait(const CommandMap &map, const QString &progressText, int dataType,
                                      int operationType, int notifyType, std::function<void(bool ok)> done, bool read)
 {
+    return writeAndWaitFor(map, progressText, ResultWaiter::byDataType(dataType, operationType, notifyType),
+                           std::move(done), read);
+}
+
+bool TooldeskSetWidget::writeAndWaitFor(const CommandMap &map, const QString &progressText, ResultWaiter::Match match,
+                                        std::function<void(bool ok)> done, bool read)
+{
     SYSTEM_CONTROL::MainController *main = SYSTEM_CONTROL::MainController::getInstance();
     if (map.isEmpty())
         return false;
     return ResultWaiter::around(
-        this, [&] { return read ? main->read(map) : main->write(map); },
-        ResultWaiter::byDataType(dataType, operationType, notifyType),
+        this, [&] { return read ? main->read(map) : main->write(map); }, std::move(match),
         [done, progressText](bool ok, bool timedOut) {
             if (timedOut)
                 qWarning() << "TooldeskSetWidget: no answer for" << progressText;
@@ -160,8 +168,16 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
     m_pInputWidget->setVisbleWindow(true);
     const DeviceBaseInfo first = devices.first();
     DeviceBookModel *book = DeviceBookModel::getInstance();
+    // The dialog opens on the input picked in the signal tree, when it is one of this device's.
+    StateModel::DeviceControlDataModel *selection = DeviceControlDataModel::getInstance();
+    const QList<DeviceBaseInfo> picked = selection->getSigCurSelDevice();
+    const bool pickedHere = selection->getEmSigEffectiveType() == CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0)
+                            && !picked.isEmpty() && picked.first().getCommPortName() == first.getCommPortName()
+                            && picked.first().getConnectID() == first.getConnectID();
     if (book->isDeviceZW38(first) || book->isDeviceWF32L(first) || book->isDeviceKovraKi(first)) {
         m_pInputWidget->initZW38InputResData(tr("Input"));
+        if (InputSetZW38 *inputs = m_pInputWidget->dviPage(); inputs && pickedHere)
+            inputs->chooseInput(selection->getCurSelSiganl());
     } else {
         QStringList rates;
         if (DeviceCapability *capability = book->getDeviceXmlConfigInfo(first))
@@ -169,6 +185,8 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
                 rates = param->getRefresRate().split(QLatin1Char('|'));
         m_pInputWidget->initInputResWidget(tr("Input"), rates);
         m_pInputWidget->setCurrentSelectedIndex(first);
+        if (InputResolutionFrame *inputs = m_pInputWidget->inputResolutionPage(); inputs && pickedHere)
+            inputs->chooseInput(selection->getCurSelSiganl());
     }
     initInputImageQualityData(m_pInputWidget, !book->isSupportInputImageQuality(first));
     initInputBackupData(m_pInputWidget, !book->isSupportInputSourceHotback(first));
@@ -792,11 +810,15 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
     const QString folder = exportFolder(this, tr("Export File"));
     if (folder.isEmpty())
         return;
+    // The box says why: the operator can only mend what is named.
+    auto failed = [](const QString &reason) {
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file export failed") + QLatin1Char('\n') + reason, tr("OK"));
+    };
     // A folder that takes no file is known before the device is asked.
     if (!folderTakesFiles(folder)) {
         qWarning() << "write eidi fail";
-        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                       tr("input edid file export failed"), tr("OK"));
+        failed(tr("The folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder)));
         return;
     }
     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
@@ -806,24 +828,35 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
     source.setEDIDData(edid);
     data->setCurrenSourcePropety(source);
     IConfigure::changeCheckDeviceThreadStat(false);
-    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ExportEdid, tr("export the inputEdid data,Please waite..."), 20,
-             [this, first](bool ok) {
+    // The device's failed header or chunk read ends the export too (it comes as a read).
+    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
+                                     CommandKeys::InputResolution::ExportEdid, false);
+    const bool sent = writeAndWaitFor(map, tr("export the inputEdid data,Please waite..."),
+             ResultWaiter::byDataTypeOrFailedRead(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommonType::SYSMDL_OPERATE_WRITE, 20),
+             [this, first, failed](bool ok) {
                  IConfigure::changeCheckDeviceThreadStat(true);
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
                  StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
                  const StateModel::EDIDData record = d ? d->getCurrenSourcePropety().getEDIDData() : StateModel::EDIDData();
                  const QString name = record.getFilename();
-                 if (!ok || !EdidTextFile::isPlainFileName(name)
-                     || !EdidTextFile::write(record.getExportPath() + QDir::separator() + name, record.getEDIDData())) {
-                     CustomMegBox::waringMessageBox(window, tr("Tips"), tr("input edid file export failed"), tr("OK"));
+                 if (!ok) {
+                     failed(tr("The device did not send the input's EDID."));
+                     return;
+                 }
+                 if (!EdidTextFile::isPlainFileName(name)) {
+                     failed(tr("The device names the file \"%1\", which cannot be used as a file name.").arg(name));
+                     return;
+                 }
+                 const QString path = record.getExportPath() + QDir::separator() + name;
+                 if (!EdidTextFile::write(path, record.getEDIDData())) {
+                     failed(tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
                      return;
                  }
                  CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
              });
     if (!sent) {
         IConfigure::changeCheckDeviceThreadStat(true);
-        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                       tr("input edid file export failed"), tr("OK"));
+        failed(tr("The device could not be asked."));
     }
 }
 

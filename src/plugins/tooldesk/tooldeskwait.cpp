@@ -131,6 +131,23 @@ ResultWaiter::Match ResultWaiter::byDataType(int dataType, int operationType, in
     };
 }
 
+ResultWaiter::Match ResultWaiter::byDataTypeOrFailedRead(int dataType, int operationType, int notifyType)
+{
+    const Match awaited = byDataType(dataType, operationType, notifyType);
+    return [=](bool success, const QList<StateModel::st_ResultData> &results, bool &ok) {
+        if (awaited(success, results, ok))
+            return true;
+        for (const StateModel::st_ResultData &r : results) {
+            if (r.dataType == dataType && r.operationType == CommonType::SYSMDL_OPERATE_READ && !r.success
+                && r.notifyType == notifyType) {
+                ok = false;
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
 void ResultWaiter::onResult(bool success, QList<StateModel::st_ResultData> results)
 {
     if (m_finished)

@@ -55,6 +55,9 @@ public:
 
     // The first result of `dataType` (and `operationType` when not -1) decides.
     static Match byDataType(int dataType, int operationType = -1, int notifyType = -1);
+    // As byDataType, and a failed read of that data type and notification also ends the
+    // wait as a failure: a read chain that fails early reports a read, not the write.
+    static Match byDataTypeOrFailedRead(int dataType, int operationType, int notifyType);
 
 private:
     ResultWaiter(QObject *owner, Match match, Done done);

@@ -141,6 +141,10 @@ void GatherWidget::initControls(int mode)
     m_yBox = makeBox(this);
     m_wBox = makeBox(this);
     m_hBox = makeBox(this);
+    m_xBox->setObjectName(QStringLiteral("XBox"));
+    m_yBox->setObjectName(QStringLiteral("YBox"));
+    m_wBox->setObjectName(QStringLiteral("WidthBox"));
+    m_hBox->setObjectName(QStringLiteral("HeightBox"));
 
     auto *xyColumn = new QVBoxLayout;
     xyColumn->setSpacing(10);

@@ -106,6 +106,12 @@ void RenameScene::reTranslateUI()
     m_btnCancel->setText(tr("取消"));
     m_currentCaption->setText(tr("当前场景名称:"));
     m_newCaption->setText(tr("修改后的名称:"));
+    // Both captions as wide as the longer one, 100 at least: the English ones need more.
+    int width = 100;
+    for (QLabel *caption : {m_currentCaption, m_newCaption})
+        width = qMax(width, caption->fontMetrics().horizontalAdvance(caption->text()) + 4);
+    m_currentCaption->setFixedWidth(width);
+    m_newCaption->setFixedWidth(width);
 }
 
 void RenameScene::slot_pushButton_ok_clicked()

@@ -64,6 +64,9 @@ public:
     void setCustomWidthHeightStep(int widthStep, int heightStep);
     void AddComboBoxItems();
     StateModel::InputInfo getInputSourceInfo(QString name, EInputSourceType type) const;
+    // Makes the input the operator picked elsewhere (the signal tree) the one both source
+    // lists show; false when the lists do not hold it.
+    bool chooseInput(const StateModel::InputInfo &input);
     bool isPvmAndPgmRu4SlCountMoreThanSix() const;
     bool IsExceedLimitWindow() const;
 

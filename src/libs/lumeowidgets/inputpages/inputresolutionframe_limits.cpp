@@ -1321,3 +1321,34 @@ bool InputResolutionFrame::isNeedMosaicInputCombineStrict() const
         return false;
     return backup.getIsOpenBackup();
 }
+
+bool InputResolutionFrame::chooseInput(const StateModel::InputInfo &input)
+{
+    if (!m_model)
+        return false;
+    auto same = [&](const QString &name) {
+        const InputResourceStruct r = m_model->stringToEnum(name);
+        return int(r.inputSourceType) == int(input.getInputSourceType()) && r.m_sourceNo == input.getInputSourceNo()
+               && r.m_groupNo == input.getGroupNo();
+    };
+    int entry = -1;
+    for (int k = 0; k < comboBox_Signal->count() && entry < 0; ++k)
+        if (same(comboBox_Signal->itemText(k)) && (comboBox_Signal->itemData(k, Qt::UserRole - 1).toInt() != 1))
+            entry = k;
+    if (entry < 0)
+        return false;
+    if (comboBox_Signal->currentIndex() == entry)
+        on_comboBox_Signal_CurrentChange(entry);
+    else
+        comboBox_Signal->setCurrentIndex(entry);
+    for (int k = 0; k < comboBox_Signal_EDID->count(); ++k) {
+        if (!same(comboBox_Signal_EDID->itemText(k)))
+            continue;
+        if (comboBox_Signal_EDID->currentIndex() == k)
+            on_comboBox_Signal_EDID_CurrentChange(k);
+        else
+            comboBox_Signal_EDID->setCurrentIndex(k);
+        break;
+    }
+    return true;
+}

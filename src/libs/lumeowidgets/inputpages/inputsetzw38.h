@@ -69,6 +69,9 @@ public:
     void setInputWindowTitle(QString title);
 
     void setInputResoulutionData();
+    // Makes the input the operator picked elsewhere (the signal tree) the one the source
+    // list shows; false when the list does not hold it.
+    bool chooseInput(const StateModel::InputInfo &input);
     void setDevSignalListIsHaveSignal();
     void setEInputSourceList(const QList<InputResourceStruct> &records);
     void setEInputSourceListFrame();

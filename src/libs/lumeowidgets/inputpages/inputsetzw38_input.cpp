@@ -286,6 +286,22 @@ void InputSetZW38::setEInputSourceListFrame()
     on_comboBox_Signal_CurrentChange(index);
 }
 
+bool InputSetZW38::chooseInput(const StateModel::InputInfo &input)
+{
+    for (int k = 0; k < comboBox_Signal->count(); ++k) {
+        const InputResourceStruct r = stringToEnum(comboBox_Signal->itemText(k));
+        if (int(r.inputSourceType) != int(input.getInputSourceType()) || r.m_sourceNo != input.getInputSourceNo()
+            || r.m_groupNo != input.getGroupNo())
+            continue;
+        if (comboBox_Signal->currentIndex() != k)
+            comboBox_Signal->setCurrentIndex(k); // connected, its change signal runs the choice
+        if (m_signalIndex != k)
+            on_comboBox_Signal_CurrentChange(k);
+        return true;
+    }
+    return false;
+}
+
 InputResourceStruct InputSetZW38::stringToEnum(QString name) const
 {
     InputResourceStruct found;

@@ -469,6 +469,10 @@
 <context>
     <name>PresetDataFrame</name>
     <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
         <source>Tip</source>
         <translation>Tip</translation>
     </message>

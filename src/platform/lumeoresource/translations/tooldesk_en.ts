@@ -71,6 +71,26 @@
 <context>
     <name>Tooldesk::TooldeskSetWidget</name>
     <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>The folder %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>The device did not send the input's EDID.</source>
+        <translation>The device did not send the input's EDID.</translation>
+    </message>
+    <message>
+        <source>The device names the file &quot;%1&quot;, which cannot be used as a file name.</source>
+        <translation>The device names the file &quot;%1&quot;, which cannot be used as a file name.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>The device could not be asked.</source>
+        <translation>The device could not be asked.</translation>
+    </message>
+    <message>
         <source>Input</source>
         <translation>Input</translation>
     </message>

@@ -71,6 +71,26 @@
 <context>
     <name>Tooldesk::TooldeskSetWidget</name>
     <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>无法写入文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The device did not send the input's EDID.</source>
+        <translation>设备未返回该输入的EDID。</translation>
+    </message>
+    <message>
+        <source>The device names the file &quot;%1&quot;, which cannot be used as a file name.</source>
+        <translation>设备给出的文件名“%1”不能用作文件名。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>The device could not be asked.</source>
+        <translation>无法向设备发出请求。</translation>
+    </message>
+    <message>
         <source>Input</source>
         <translation>输入</translation>
     </message>

@@ -39,6 +39,9 @@ CenterToolWidget::CenterToolWidget(QWidget *parent) : CLanguageTranslateFrame(pa
 
     m_undo = makeButton("isToolwidgetAD");
     m_redo = makeButton("isToolwidgetADredo");
+    // Names for tests that drive the program from outside, as an operator would.
+    m_undo->setObjectName(QStringLiteral("UndoButton"));
+    m_redo->setObjectName(QStringLiteral("RedoButton"));
     m_layout->addWidget(makeDivider());
     m_lock = makeButton("isLockMac");
     m_clear = makeButton("isToolwidgetADclear");

@@ -87,6 +87,7 @@ void PresetDataFrame::initBaseUI()
     d->renameButton->setFixedSize(20, 20);
     d->renameButton->setProperty("isLumeo", true);
     d->renameButton->setProperty("isPresetRename", true);
+    d->renameButton->setToolTip(QCoreApplication::translate("PresetDataFrame", "Rename"));
     d->nameLabel = new QLabel(this);
     d->nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     d->nameLabel->setAttribute(Qt::WA_TranslucentBackground);
@@ -134,8 +135,11 @@ QString PresetDataFrame::getPresetName() const
     if (d->presetName.isEmpty())
         return getDefaultPresetName();
     const QString n = QString::number(d->presetId + 1);
-    if (d->presetName == QStringLiteral("场景") + n || d->presetName == QStringLiteral("Preset") + n)
-        return getDefaultPresetName();
+    // The centre names a preset it saves "Preset 1" (with a space): that stored default
+    // reads like an empty tile's name too.
+    for (const QString &word : {QStringLiteral("场景"), QStringLiteral("Preset")})
+        if (d->presetName == word + n || d->presetName == word + QLatin1Char(' ') + n)
+            return getDefaultPresetName();
     return d->presetName;
 }
 
@@ -155,8 +159,19 @@ void PresetDataFrame::updatePresetName()
         d->nameLabel->setText(shown);
 }
 
+void PresetDataFrame::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    // The rename button's tip follows the language even while the dialog holds back its
+    // tile changes.
+    if (event->type() == QEvent::LanguageChange && d->renameButton)
+        d->renameButton->setToolTip(QCoreApplication::translate("PresetDataFrame", "Rename"));
+}
+
 void PresetDataFrame::reTranslateUI()
 {
+    if (d->renameButton)
+        d->renameButton->setToolTip(QCoreApplication::translate("PresetDataFrame", "Rename"));
     updatePresetName();
 }
 

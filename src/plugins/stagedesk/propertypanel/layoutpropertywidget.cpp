@@ -111,6 +111,8 @@ void LayoutPropertyWidget::initControls()
     m_pPageLayout->addLayout(aspectLineRow);
 
     m_pWindowRectEditor = makeEditor();
+    // Names for tests that drive the program from outside, as an operator would.
+    m_pWindowRectEditor->setObjectName(QStringLiteral("WindowRectEditor"));
     m_pWindowRectEditor->setCheckboxVisible(false);
     m_pWindowRectEditor->setIsWHLimitXY(false);
     m_pWindowRectEditor->setResetButtonVisible(false);
