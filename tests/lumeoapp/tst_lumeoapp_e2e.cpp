@@ -1319,7 +1319,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
 
     // Undo: a value typed into the property panel is written but is no undo step, so the
     // tool bar's undo takes back the move before it, the window's whole place included.
-    act(QStringLiteral("click-tip Undo"));
+    act(QStringLiteral("click-name UndoButton"));
     agree(QStringLiteral("undo"));
     EXPECT_EQ(shownWindows(pvw), dragged) << "the undo did not take the move back";
     shoot(QStringLiteral("04-undo"));
@@ -1436,7 +1436,9 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
 
     // The second run shows what the first left on the device.
     probe = std::make_unique<SessionProbe>(inst);
-    ASSERT_TRUE(probe->synced()) << probe->output().right(3000).toStdString() << inst.log().right(3000).toStdString();
+    ASSERT_TRUE(probe->synced()) << "second start: " << (probe->process().state() == QProcess::NotRunning ? "ended" : "running")
+                                 << ", exit code " << probe->process().exitCode() << ", printed: "
+                                 << probe->output().right(3000).toStdString() << "\n" << inst.log().right(1500).toStdString();
     agree(QStringLiteral("second run"));
     EXPECT_EQ(shownWindows(pvw), leftPvw);
     EXPECT_EQ(shownWindows(pgm), leftPgm);
