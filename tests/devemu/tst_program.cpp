@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -92,4 +93,96 @@ TEST(DevemuProgram, RefusesBadOptions)
         ASSERT_TRUE(program.waitForFinished(5000));
         EXPECT_EQ(program.exitCode(), 2) << args.join(' ').toStdString();
     }
+}
+
+namespace {
+
+// The program with its commands on standard input; `said` collects what it prints.
+struct CommandedProgram
+{
+    explicit CommandedProgram(const QStringList &args)
+    {
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(LUMEO_DEVEMU_PROGRAM), args);
+    }
+    // Waits for a line that starts with `head` and returns it.
+    std::string lineStartingWith(const std::string &head)
+    {
+        for (int polls = 0; polls < 100; ++polls) {
+            while (process.canReadLine()) {
+                const std::string line = process.readLine().trimmed().toStdString();
+                said += line + "\n";
+                if (line.rfind(head, 0) == 0)
+                    return line;
+            }
+            process.waitForReadyRead(100);
+        }
+        return {};
+    }
+    QProcess process;
+    std::string said;
+};
+
+} // namespace
+
+// What the device was given in one run is what it holds in the next: the register memory
+// and the preset store (a take's program scene), through the state file.
+TEST(DevemuProgram, TheStateFileCarriesMemoryAndStoresIntoTheNextRun)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString state = folder.filePath(QStringLiteral("device.state"));
+    const QStringList args{"--profile", "2.0", "--tcp-port", "0", "--no-discovery", "--commands", "--state", state};
+
+    // One window in the preview's window table, then a take.
+    devemu::Bytes table(16 + 48, 0);
+    table[0] = 1;
+    table[16] = 1;
+    table[16 + 5] = 0x64; // x 100
+    table[16 + 13] = 0xC0; // width 960
+    table[16 + 14] = 0x03;
+    {
+        CommandedProgram first(args);
+        const std::string port = first.lineStartingWith("tcp-port ");
+        ASSERT_FALSE(port.empty()) << first.said;
+        ASSERT_FALSE(first.lineStartingWith("ready").empty()) << first.said;
+        TcpClient client("127.0.0.1", static_cast<std::uint16_t>(std::stoul(port.substr(9))));
+        ASSERT_TRUE(client.connected());
+        ASSERT_TRUE(client.send(devemu::frame::writeRequest(1, 0, 0x13020000, table)));
+        ASSERT_EQ(client.receive(20).size(), 20u);
+        ASSERT_TRUE(client.send(devemu::frame::writeRequest(2, 0, 0x1300002D, devemu::Bytes{0})));
+        ASSERT_EQ(client.receive(20).size(), 20u);
+        first.process.write("scene 1 3\n");
+        const std::string taken = first.lineStartingWith("scene 1 3 ");
+        ASSERT_EQ(taken.substr(10, 2), "01") << "the take put the window on the program: " << taken;
+        ::kill(static_cast<pid_t>(first.process.processId()), SIGTERM);
+        ASSERT_TRUE(first.process.waitForFinished(5000));
+        EXPECT_EQ(first.process.exitCode(), 0) << first.said;
+    }
+    ASSERT_TRUE(QFile::exists(state));
+
+    CommandedProgram second(args);
+    ASSERT_FALSE(second.lineStartingWith("ready").empty()) << second.said;
+    second.process.write("peek 13020000 64\nscene 1 3\nscene 1 2\n");
+    const std::string held = second.lineStartingWith("peeked ");
+    EXPECT_EQ(held, "peeked 13020000 " + QByteArray(reinterpret_cast<const char *>(table.data()), int(table.size())).toHex().toUpper().toStdString());
+    const std::string pgm = second.lineStartingWith("scene 1 3 ");
+    const std::string pvw = second.lineStartingWith("scene 1 2 ");
+    ASSERT_EQ(pgm.size(), std::string("scene 1 3 ").size() + 2 * table.size()) << pgm;
+    EXPECT_EQ(pgm.substr(10, 2), "01");
+    EXPECT_EQ(pgm.substr(10 + 32), held.substr(16 + 32)) << "the program scene holds the taken window";
+    EXPECT_EQ(pvw.substr(10 + 32), held.substr(16 + 32)) << "the preview scene holds the table";
+    ::kill(static_cast<pid_t>(second.process.processId()), SIGTERM);
+    ASSERT_TRUE(second.process.waitForFinished(5000));
+    EXPECT_EQ(second.process.exitCode(), 0);
+
+    // A file that is no state file is refused with its reason, not taken as an empty device.
+    QFile bad(state);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("mem 0 0 0 0 0 zz\n");
+    bad.close();
+    CommandedProgram refused(args);
+    ASSERT_TRUE(refused.process.waitForFinished(5000));
+    EXPECT_EQ(refused.process.exitCode(), 2);
+    EXPECT_NE(QString::fromLocal8Bit(refused.process.readAll()).indexOf(QStringLiteral("not a state file")), -1);
 }

@@ -2,7 +2,8 @@
 // test writes a step into the file "do" of LUMEO_PROBE_DIR; the probe removes it, acts on
 // the real widgets and prints "done <step> ..." once the step has taken effect. Steps:
 //   select             a click on the middle of the PVW canvas's first window
-//   state              prints "canvas pvw|pgm <n> <x>,<y>,<w>,<h> ..." (the windows shown)
+//   state              prints "canvas pvw|pgm <n> <x>,<y>,<w>,<h> ..." (the windows shown) and
+//                      "devices pvw|pgm <status> ..." (each device's status on the canvas, 2 lost)
 //   take | cut         a click on TAKE or CUT
 //   take-signal N      a click on TAKE, and signal N raised while the take runs
 //   dialog NAME        the Setting page's tool button NAME pressed; done once its window shows
@@ -16,8 +17,11 @@
 //   panel-x V          V typed into the property panel's X field, then Enter
 //   click TEXT         a click on the shown, enabled button reading TEXT (dialogs first)
 //   click-tip TIP      a click on the shown, enabled button whose tool tip is TIP
-//   warnbar            a click on the close button of the centre's "Device changed" bar
+//   click-name NAME    a click on the shown, enabled button whose object name is NAME
+//   warnbar            a click on the text of the centre's "Device changed" bar, once it shows;
+//                      done once the bar has gone and no canvas shows its device lost
 //   shot NAME          the main window grabbed into LUMEO_PROBE_SHOTS/NAME.png
+#include <ideviceitem.h>
 #include <runapp.h>
 
 #include <QAbstractButton>
@@ -100,6 +104,44 @@ QString describe(const QString &title)
     return line;
 }
 
+QString deviceStates(const QString &title)
+{
+    QString line = QStringLiteral("devices %1").arg(title.toLower());
+    QGraphicsView *view = canvas(title);
+    for (QGraphicsItem *item : view ? view->scene()->items(Qt::AscendingOrder) : QList<QGraphicsItem *>())
+        if (auto *device = dynamic_cast<Programming::IDeviceItem *>(item))
+            line += QStringLiteral(" %1").arg(int(device->getDeviceStatus()));
+    return line;
+}
+
+// Whether both canvases show their devices, none of them lost.
+bool devicesShown()
+{
+    for (const QString &title : {QStringLiteral("PVW"), QStringLiteral("PGM")}) {
+        QGraphicsView *view = canvas(title);
+        int shown = 0;
+        for (QGraphicsItem *item : view ? view->scene()->items() : QList<QGraphicsItem *>()) {
+            if (auto *device = dynamic_cast<Programming::IDeviceItem *>(item)) {
+                if (device->getDeviceStatus() == Programming::IDeviceItem::StatusLost)
+                    return false;
+                ++shown;
+            }
+        }
+        if (!shown)
+            return false;
+    }
+    return true;
+}
+
+// The centre's "Device changed" bar while it shows.
+QWidget *warnBar()
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->inherits("HWChangedWarnWidget") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 QAbstractButton *centreButton(const QString &text)
 {
     for (QWidget *w : QApplication::allWidgets()) {
@@ -108,6 +150,17 @@ QAbstractButton *centreButton(const QString &text)
             return b;
     }
     return nullptr;
+}
+
+// A take or cut runs while its buttons are off.
+bool transitionRunning()
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        if (b && b->isVisible() && b->property("isTAKEOrCUT").toBool() && !b->isEnabled())
+            return true;
+    }
+    return false;
 }
 
 QPushButton *toolButton(const QString &name)
@@ -191,8 +244,11 @@ public:
 private:
     void tick()
     {
-        if (m_waiting && m_waiting())
-            m_waiting = nullptr;
+        // A finished wait may leave the next one of its step in m_then.
+        if (m_waiting && m_waiting()) {
+            m_waiting = std::move(m_then);
+            m_then = nullptr;
+        }
         answerQuestion();
         if (m_waiting)
             return;
@@ -201,6 +257,12 @@ private:
             return;
         const QStringList words = QString::fromUtf8(file.readAll()).trimmed().split(QLatin1Char(' '));
         file.close();
+        // As an operator waits for a take or cut to end before touching the canvas again
+        // (the canvases and the tool bar are off while it runs).
+        static const QSet<QString> onTheCanvas{"select", "move", "drag-input", "panel-x", "click-name", "click-tip"};
+        if (onTheCanvas.contains(words.value(0)) && transitionRunning() && ++m_settleWaits < 150)
+            return;
+        m_settleWaits = 0;
         file.remove();
         act(words.value(0), words.mid(1));
     }
@@ -228,6 +290,8 @@ private:
         if (step == QLatin1String("state")) {
             say(describe(QStringLiteral("PVW")));
             say(describe(QStringLiteral("PGM")));
+            say(deviceStates(QStringLiteral("PVW")));
+            say(deviceStates(QStringLiteral("PGM")));
             say(QStringLiteral("done state"));
         } else if (step == QLatin1String("select")) {
             QGraphicsView *view = canvas(QStringLiteral("PVW"));
@@ -371,10 +435,12 @@ private:
             }
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, grip + by);
             QGraphicsItem *item = windows.first();
-            m_waiting = [item, before] {
-                if (!windowsOn(canvas(QStringLiteral("PVW"))).contains(item) || item->pos() == before)
+            int polls = 0;
+            m_waiting = [item, before, polls]() mutable {
+                const bool there = windowsOn(canvas(QStringLiteral("PVW"))).contains(item);
+                if ((!there || item->pos() == before) && ++polls < 100)
                     return false;
-                say(QStringLiteral("done move"));
+                say(polls < 100 ? QStringLiteral("done move") : QStringLiteral("done move no-change"));
                 return true;
             };
         } else if (step == QLatin1String("panel-x")) {
@@ -406,10 +472,14 @@ private:
             QTest::keyClicks(box, args.value(0));
             QTest::keyClick(box, Qt::Key_Return);
             say(QStringLiteral("done panel-x %1").arg(box->text()));
-        } else if (step == QLatin1String("click") || step == QLatin1String("click-tip")) {
+        } else if (step == QLatin1String("click") || step == QLatin1String("click-tip")
+                   || step == QLatin1String("click-name")) {
             const QString want = args.join(QLatin1Char(' '));
             for (QAbstractButton *b : shownButtons()) {
-                if ((step == QLatin1String("click") ? b->text() : b->toolTip()) != want)
+                const QString seen = step == QLatin1String("click") ? b->text()
+                                     : step == QLatin1String("click-tip") ? b->toolTip()
+                                                                         : b->objectName();
+                if (seen != want)
                     continue;
                 QPointer<QAbstractButton> target(b);
                 QTimer::singleShot(0, b, [target] {
@@ -421,16 +491,35 @@ private:
             }
             say(QStringLiteral("done %1 no-button %2").arg(step, want));
         } else if (step == QLatin1String("warnbar")) {
-            for (QWidget *w : QApplication::allWidgets()) {
-                if (!w->inherits("HWChangedWarnWidget") || !w->isVisible())
-                    continue;
-                if (auto *close = w->findChild<QToolButton *>()) {
-                    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
-                    say(QStringLiteral("done warnbar"));
-                    return;
+            // The bar shows a moment after the device is listed again; its text is the link.
+            int polls = 0;
+            m_waiting = [this, polls]() mutable {
+                QWidget *bar = warnBar();
+                QLabel *text = nullptr;
+                for (QLabel *label : bar ? bar->findChildren<QLabel *>() : QList<QLabel *>())
+                    if (!label->text().isEmpty() && label->isVisible())
+                        text = label;
+                if (!text && ++polls < 300)
+                    return false;
+                if (!text) {
+                    say(QStringLiteral("done warnbar no-bar"));
+                    return true;
                 }
-            }
-            say(QStringLiteral("done warnbar no-bar"));
+                say(QStringLiteral("warn bar reads \"%1\"").arg(text->text()));
+                QPointer<QLabel> target(text);
+                QTimer::singleShot(0, text, [target] {
+                    if (target)
+                        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+                });
+                int waits = 0;
+                m_then = [waits]() mutable {
+                    if ((warnBar() || !devicesShown()) && ++waits < 600)
+                        return false;
+                    say(waits < 600 ? QStringLiteral("done warnbar") : QStringLiteral("done warnbar no-reconnect"));
+                    return true;
+                };
+                return true;
+            };
         } else if (step == QLatin1String("shot")) {
             const QString folder = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_SHOTS"));
             QDir().mkpath(folder);
@@ -488,8 +577,10 @@ private:
 
     QString m_folder;
     std::function<bool()> m_waiting;
+    std::function<bool()> m_then;
     QPointer<QWidget> m_dialog;
     bool m_answerYes = false;
+    int m_settleWaits = 0;
 };
 
 } // namespace

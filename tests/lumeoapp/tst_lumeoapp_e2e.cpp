@@ -39,12 +39,6 @@ const char kNoNamespace[] = "LUMEO_APP_E2E_NO_NAMESPACE";
 const char kOnDisplay[] = "LUMEO_APP_E2E_ON_DISPLAY";
 const QString kTitle = QStringLiteral("Lumeo V3.2.0");
 constexpr int kStartBoundMs = 90000;
-// Checks of the whole operator session that wait for mends made elsewhere; each is switched
-// on once its mend is in.
-constexpr bool kCheckUndoOfPanelEdit = false; // the undo of an X typed into the property panel
-constexpr bool kCheckModeSwitchBackToTake = false; // Take mode written after Cut mode, and TAKE then
-constexpr bool kCheckWarnBarReconnect = false; // the warn bar's close button reconnects the canvases
-constexpr bool kCheckRestartReadBack = false; // a new start shows the windows the device holds (with the bar's reconnect)
 #ifdef __SANITIZE_ADDRESS__
 // The slow unwinder the X children need under AddressSanitizer makes every allocation of
 // a whole start dear.
@@ -1235,7 +1229,9 @@ QStringList shownWindows(const QString &line)
     return out;
 }
 
-// The emulated demo device with its commands: what it holds is read back by "peek".
+// The emulated demo device with its commands: what it holds is read back by "peek" and
+// "scene". It keeps its memory and stores in the installation's state file, so a new
+// one started after it holds what it held, as a device switched off and on again does.
 class PeekedEmulator
 {
 public:
@@ -1244,31 +1240,53 @@ public:
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral(DEVEMU_PROGRAM),
                         {"--model", kDemoModel, "--devices-dir", inst.appDir() + "/Devices", "--pty-dir", inst.root() + "/serial",
-                         "--pty-link", "tty.SLABe2e0", "--no-tcp", "--no-discovery", "--commands"});
+                         "--pty-link", "tty.SLABe2e0", "--no-tcp", "--no-discovery", "--commands", "--state",
+                         inst.root() + "/device.state"});
         m_ready = LumeoTest::waitUntil([this] {
             m_output += QString::fromLocal8Bit(m_process.readAll());
             return m_output.split(QLatin1Char('\n')).contains(QStringLiteral("ready"));
         }, 20000);
     }
-    ~PeekedEmulator()
+    ~PeekedEmulator() { stop(); }
+    // Switched off: it writes what it holds into the state file as it stops.
+    bool stop()
     {
+        if (m_process.state() == QProcess::NotRunning)
+            return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
         m_process.terminate();
-        if (!m_process.waitForFinished(5000))
+        if (!m_process.waitForFinished(10000)) {
             m_process.kill();
+            m_process.waitForFinished(5000);
+            return false;
+        }
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
     bool ready() const { return m_ready; }
     QByteArray peek(quint32 address, int length)
     {
+        return ask(QStringLiteral("peek %1 %2").arg(QString::number(address, 16).toUpper()).arg(length),
+                   QStringLiteral("peeked "));
+    }
+    int byteAt(quint32 address) { const QByteArray b = peek(address, 1); return b.isEmpty() ? -1 : quint8(b.at(0)); }
+    // The PVW window table.
+    QStringList windows() { return heldWindows(peek(kWindowTable, 16 + 48 * kWindowRecords)); }
+    // The current scenes the device shows (and a program reads back at its start).
+    QStringList pvwScene() { return heldWindows(ask(QStringLiteral("scene 1 2"), QStringLiteral("scene 1 2 "))); }
+    QStringList pgmScene() { return heldWindows(ask(QStringLiteral("scene 1 3"), QStringLiteral("scene 1 3 "))); }
+
+private:
+    // The bytes of the answer line that starts with `head`, after its third word.
+    QByteArray ask(const QString &command, const QString &head)
+    {
         m_output += QString::fromLocal8Bit(m_process.readAll());
         m_output.clear();
-        const QString hex = QString::number(address, 16).toUpper();
-        m_process.write(QStringLiteral("peek %1 %2\n").arg(hex).arg(length).toLatin1());
+        m_process.write((command + QLatin1Char('\n')).toLatin1());
         QByteArray bytes;
         LumeoTest::waitUntil([&] {
             m_output += QString::fromLocal8Bit(m_process.readAll());
             for (const QString &line : m_output.split(QLatin1Char('\n'))) {
-                if (line.startsWith(QStringLiteral("peeked ")) && m_output.contains(line + QLatin1Char('\n'))) {
-                    bytes = QByteArray::fromHex(line.section(QLatin1Char(' '), 2).toLatin1());
+                if (line.startsWith(head) && m_output.contains(line + QLatin1Char('\n'))) {
+                    bytes = QByteArray::fromHex(line.mid(head.size()).section(QLatin1Char(' '), -1).toLatin1());
                     return true;
                 }
             }
@@ -1276,10 +1294,7 @@ public:
         }, 10000);
         return bytes;
     }
-    int byteAt(quint32 address) { const QByteArray b = peek(address, 1); return b.isEmpty() ? -1 : quint8(b.at(0)); }
-    QStringList windows() { return heldWindows(peek(kWindowTable, 16 + 48 * kWindowRecords)); }
 
-private:
     QProcess m_process;
     QString m_output;
     bool m_ready = false;
@@ -1289,8 +1304,10 @@ private:
 
 // One operator's whole session in one run of the program, on the emulated demo device
 // through the real server, on the Xvfb display: each step is the operator's, and after
-// each the device and the canvases are compared. A second run starts from what the first
-// left on the device.
+// each the canvases are compared with what the device holds (its PVW and PGM scenes and,
+// once written, its window table). The device is switched off and on again in the middle
+// and keeps what it was given; a second run of the program starts from what the first left
+// on the device.
 TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsClean)
 {
     Installation inst(true);
@@ -1303,36 +1320,55 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     ASSERT_TRUE(probe->synced()) << inst.log().right(3000).toStdString();
     std::printf("session steps and what each showed:\n");
     auto note = [](const QString &step, const QString &seen) {
-        std::printf("  %-28s %s\n", step.toUtf8().constData(), seen.toUtf8().constData());
+        std::printf("  %-30s %s\n", step.toUtf8().constData(), seen.toUtf8().constData());
         std::fflush(stdout);
     };
-    // Both canvases as the probe reads them; PVW compared with the device's window table.
-    QString pvw, pgm;
+    // Both canvases as the probe reads them, and the state of the devices drawn on them.
+    QString pvw, pgm, devices;
     auto read = [&] {
         probe->step(QStringLiteral("state"));
         const QString out = probe->output();
-        pvw = out.section(QStringLiteral("canvas pvw "), -1).section(QLatin1Char('\n'), 0, 0).prepend(QStringLiteral("canvas pvw "));
-        pgm = out.section(QStringLiteral("canvas pgm "), -1).section(QLatin1Char('\n'), 0, 0).prepend(QStringLiteral("canvas pgm "));
+        auto last = [&out](const QString &head) {
+            return out.section(head, -1).section(QLatin1Char('\n'), 0, 0).prepend(head);
+        };
+        pvw = last(QStringLiteral("canvas pvw "));
+        pgm = last(QStringLiteral("canvas pgm "));
+        devices = last(QStringLiteral("devices pvw ")).mid(8) + QLatin1Char(' ') + last(QStringLiteral("devices pgm ")).mid(8);
+    };
+    // The device's side: its current PVW and PGM scenes and its window table.
+    QStringList heldPvw, heldPgm, table;
+    auto held = [&] {
+        heldPvw = emulator->pvwScene();
+        heldPgm = emulator->pgmScene();
+        table = emulator->windows();
     };
     auto look = [&](const QString &step) {
         read();
-        note(step, pvw.mid(7) + QStringLiteral(" | ") + pgm.mid(7) + QStringLiteral(" | device PVW table ")
-                       + emulator->windows().join(QLatin1Char(' ')));
+        held();
+        note(step, pvw.mid(7) + QStringLiteral(" | ") + pgm.mid(7) + QStringLiteral(" | device status ") + devices);
+        note(QString(), QStringLiteral("device: PVW scene %1 | PGM scene %2 | window table %3")
+                            .arg(heldPvw.join(QLatin1Char(' ')), heldPgm.join(QLatin1Char(' ')), table.join(QLatin1Char(' '))));
     };
+    // The canvases agree with the device: PVW with its PVW scene (and with its window table
+    // once a program wrote it), PGM with its PGM scene, and no device drawn lost.
+    bool tableWritten = false;
     auto agree = [&](const QString &step) {
         SCOPED_TRACE(step.toStdString());
-        QStringList held;
         // A write's reply comes a moment after the canvas shows it.
         const bool same = LumeoTest::waitUntil([&] {
             read();
-            held = emulator->windows();
-            return shownWindows(pvw) == held;
+            held();
+            return shownWindows(pvw) == heldPvw && shownWindows(pgm) == heldPgm && (!tableWritten || table == heldPvw)
+                   && !devices.contains(QLatin1Char('2'));
         }, 20000);
         look(step);
-        EXPECT_TRUE(same) << "PVW shows " << pvw.toStdString() << ", the device holds " << held.join(' ').toStdString();
+        EXPECT_TRUE(same) << pvw.toStdString() << " / " << pgm.toStdString() << " / devices " << devices.toStdString()
+                          << "; the device holds PVW " << heldPvw.join(' ').toStdString() << " PGM "
+                          << heldPgm.join(' ').toStdString() << " table " << table.join(' ').toStdString();
+        return same;
     };
-    auto act = [&](const QString &step) {
-        const QString answer = probe->step(step);
+    auto act = [&](const QString &step, int ms = 30000) {
+        const QString answer = probe->step(step, ms);
         EXPECT_FALSE(answer.isEmpty()) << step.toStdString() << ": no answer\n"
                                        << probe->output().simplified().right(600).toStdString();
         note(step, answer);
@@ -1342,24 +1378,27 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     };
     auto shoot = [&](const QString &name) { act(QStringLiteral("shot ") + name); };
 
-    // The device's window table is written by the first edit; until then the canvases show
-    // the scene read at start.
-    look(QStringLiteral("start"));
-    const QStringList atStart = shownWindows(pvw);
+    // The canvases show the scenes the device holds; its window table is written by the
+    // first edit.
+    agree(QStringLiteral("start"));
+    ASSERT_FALSE(heldPvw.isEmpty()) << "the demo device shows windows of its own";
     shoot(QStringLiteral("01-start"));
     act(QStringLiteral("select-device"));
-    look(QStringLiteral("device selected"));
+    agree(QStringLiteral("device selected"));
 
     // An input onto PVW opens a window the device holds.
     const int before = shownWindows(pvw).size();
     act(QStringLiteral("drag-input"));
+    tableWritten = true;
     agree(QStringLiteral("input dragged onto PVW"));
     EXPECT_EQ(shownWindows(pvw).size(), before + 1);
+    const QStringList dragged = shownWindows(pvw);
     shoot(QStringLiteral("02-dragged"));
 
     act(QStringLiteral("move 40 30"));
     agree(QStringLiteral("window moved"));
     const QStringList moved = shownWindows(pvw);
+    EXPECT_NE(moved, dragged) << "the drag moved nothing";
 
     act(QStringLiteral("select"));
     act(QStringLiteral("panel-x 100"));
@@ -1367,56 +1406,70 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_NE(shownWindows(pvw), moved) << "the panel's X changed nothing";
     shoot(QStringLiteral("03-panel-x"));
 
-    act(QStringLiteral("click-tip Undo"));
-    if (kCheckUndoOfPanelEdit) {
-        agree(QStringLiteral("undo"));
-        EXPECT_EQ(shownWindows(pvw), moved) << "the undo did not take the X edit back";
-    } else {
-        look(QStringLiteral("undo (not checked)"));
-    }
+    // Undo: a value typed into the property panel is written but is no undo step, so the
+    // tool bar's undo takes back the move before it, the window's whole place included.
+    act(QStringLiteral("click-name UndoButton"));
+    agree(QStringLiteral("undo"));
+    EXPECT_EQ(shownWindows(pvw), dragged) << "the undo did not take the move back";
+    shoot(QStringLiteral("04-undo"));
 
-    // TAKE and CUT: the take register, and PGM shows PVW's windows.
-    act(QStringLiteral("take"));
-    EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kTakeRegister) == 0x00; }, 20000));
-    EXPECT_TRUE(LumeoTest::waitUntil([&] { look(QStringLiteral("TAKE")); return shownWindows(pgm) == shownWindows(pvw); }, 20000))
-        << pvw.toStdString() << " / " << pgm.toStdString();
-    shoot(QStringLiteral("04-take"));
-    act(QStringLiteral("cut"));
-    EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kTakeRegister) == 0x02; }, 20000));
-    look(QStringLiteral("CUT"));
-    EXPECT_EQ(shownWindows(pgm), shownWindows(pvw));
+    // TAKE and CUT: the take register; the device's PGM and the PGM canvas hold PVW's windows.
+    auto transition = [&](const QString &button, int command) {
+        act(button);
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kTakeRegister) == command; }, 20000))
+            << button.toStdString() << " not written";
+        agree(button.toUpper());
+        EXPECT_EQ(shownWindows(pgm), shownWindows(pvw)) << button.toStdString() << " left PGM short of PVW";
+    };
+    transition(QStringLiteral("take"), 0x00);
+    shoot(QStringLiteral("05-take"));
+    // A window moved again, so the CUT has something new to carry.
+    act(QStringLiteral("move 40 30"));
+    agree(QStringLiteral("window moved again"));
+    EXPECT_NE(shownWindows(pvw), shownWindows(pgm));
+    transition(QStringLiteral("cut"), 0x02);
 
-    // Mode Switch to Cut and back to Take: the device's work mode follows both ways.
-    // The dialog's first button is the other mode (Cut here), its second the Take mode.
+    // Mode Switch to Cut and back to Take: the device's work mode follows both ways, and
+    // TAKE then carries PVW's windows again.
     const int takeMode = emulator->byteAt(kWorkModeRegister);
+    // A switch the device confirmed is followed by a new read of the device.
+    const QString synced = QStringLiteral("MainWindow::slot_syncDeviceDataCompleted");
+    int syncs = inst.log().count(synced);
+    auto readAgain = [&](const QString &step) {
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().count(synced) > syncs; }, kStartBoundMs))
+            << step.toStdString() << ": the device was not read again";
+        syncs = inst.log().count(synced);
+    };
     QStringList modes = act(QStringLiteral("dialog ModeSwitch")).section(QStringLiteral("buttons: "), 1).split(QLatin1Char('|'));
     modes.removeAll(QString::fromUtf8("×")); // the close button
     ASSERT_GE(modes.size(), 2) << modes.join('|').toStdString();
-    shoot(QStringLiteral("05-mode-switch"));
+    shoot(QStringLiteral("06-mode-switch"));
     act(QStringLiteral("click ") + modes.at(0));
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kWorkModeRegister) != takeMode; }, 20000))
         << "Cut mode not written";
-    note(QStringLiteral("Mode Switch to Cut"), QStringLiteral("work mode %1 -> %2").arg(takeMode).arg(emulator->byteAt(kWorkModeRegister)));
+    const int cutMode = emulator->byteAt(kWorkModeRegister);
+    note(QStringLiteral("Mode Switch to ") + modes.at(0), QStringLiteral("work mode %1 -> %2").arg(takeMode).arg(cutMode));
+    readAgain(QStringLiteral("cut mode"));
+    look(QStringLiteral("in cut mode"));
+    shoot(QStringLiteral("07-cut-mode"));
     act(QStringLiteral("dialog ModeSwitch"));
     act(QStringLiteral("click ") + modes.at(1));
-    const bool takeBack = LumeoTest::waitUntil([&] { return emulator->byteAt(kWorkModeRegister) == takeMode; }, 20000);
-    note(QStringLiteral("Mode Switch to Take"), QStringLiteral("work mode %1").arg(emulator->byteAt(kWorkModeRegister)));
-    if (kCheckModeSwitchBackToTake) {
-        EXPECT_TRUE(takeBack) << "Take mode not written after Cut mode";
-    }
-    act(QStringLiteral("take"));
-    EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kTakeRegister) == 0x00; }, 20000));
-    look(QStringLiteral("TAKE again"));
-    if (kCheckModeSwitchBackToTake) {
-        EXPECT_EQ(shownWindows(pgm), shownWindows(pvw));
-    }
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kWorkModeRegister) == takeMode; }, 20000))
+        << "Take mode not written after Cut mode";
+    note(QStringLiteral("Mode Switch to ") + modes.at(1), QStringLiteral("work mode %1 -> %2").arg(cutMode).arg(emulator->byteAt(kWorkModeRegister)));
+    readAgain(QStringLiteral("take mode"));
+    agree(QStringLiteral("back in take mode"));
+    act(QStringLiteral("move -40 -30"));
+    agree(QStringLiteral("window moved in take mode"));
+    EXPECT_NE(shownWindows(pvw), shownWindows(pgm));
+    transition(QStringLiteral("take"), 0x00);
+    shoot(QStringLiteral("08-take-again"));
 
     // The Input and Output dialogs open and close again.
     for (const QString &dialog : {QStringLiteral("Input"), QStringLiteral("Output")}) {
-        const QString answer = act(QStringLiteral("dialog ") + dialog);
-        shoot(QStringLiteral("06-dialog-") + dialog);
+        act(QStringLiteral("dialog ") + dialog);
+        shoot(QStringLiteral("09-dialog-") + dialog);
         act(QStringLiteral("close-dialog"));
-        note(QStringLiteral("dialog ") + dialog, answer);
     }
     agree(QStringLiteral("after the dialogs"));
 
@@ -1426,35 +1479,39 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
         EXPECT_TRUE(LumeoTest::waitUntil([&] {
             return inst.userSettings().contains(QStringLiteral("OverrideLanguage=") + language.second);
         }, 15000)) << language.second.toStdString();
-        shoot(QStringLiteral("07-language-") + language.second);
+        shoot(QStringLiteral("10-language-") + language.second);
         note(QStringLiteral("language ") + language.second, QStringLiteral("stored"));
     }
     agree(QStringLiteral("after the language switches"));
 
-    // The device goes and comes back; the bar's close button reconnects.
+    // The device is switched off and on again: it keeps what it was given. The canvases
+    // wait on "Lose device" until the operator clicks the bar, then show what it holds.
+    const QStringList pvwBefore = shownWindows(pvw), pgmBefore = shownWindows(pgm);
     const QString online = QStringLiteral("device list: 1 devices, 1 online");
     const int onlineBefore = inst.log().count(online);
-    emulator.reset();
+    EXPECT_TRUE(emulator->stop()) << "the device did not keep what it holds";
     emulator = std::make_unique<PeekedEmulator>(inst);
     ASSERT_TRUE(emulator->ready());
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().count(online) > onlineBefore; }, kStartBoundMs))
         << inst.log().right(3000).toStdString();
-    shoot(QStringLiteral("08-device-back"));
-    const QString bar = probe->step(QStringLiteral("warnbar"));
-    note(QStringLiteral("warn bar pressed"), bar);
-    if (kCheckWarnBarReconnect) {
-        EXPECT_EQ(bar, QStringLiteral("done warnbar"));
-        // The restarted device holds its own scene again; an input dragged now is held beside it.
-        act(QStringLiteral("drag-input"));
-        agree(QStringLiteral("reconnected, input dragged"));
-    } else {
-        look(QStringLiteral("reconnected (not checked)"));
-    }
-    shoot(QStringLiteral("09-reconnected"));
+    look(QStringLiteral("device back"));
+    EXPECT_EQ(heldPvw, pvwBefore) << "the device came back without its PVW";
+    EXPECT_EQ(heldPgm, pgmBefore) << "the device came back without its PGM";
+    shoot(QStringLiteral("11-device-back"));
+    EXPECT_EQ(act(QStringLiteral("warnbar"), 120000), QStringLiteral("done warnbar"));
+    agree(QStringLiteral("bar clicked, reconnected"));
+    EXPECT_EQ(shownWindows(pvw), pvwBefore);
+    EXPECT_EQ(shownWindows(pgm), pgmBefore);
+    shoot(QStringLiteral("12-reconnected"));
+    // The device takes edits again: an input dragged now is held beside the others.
+    act(QStringLiteral("drag-input"));
+    agree(QStringLiteral("input dragged after the reconnect"));
+    EXPECT_EQ(shownWindows(pvw).size(), pvwBefore.size() + 1);
+    shoot(QStringLiteral("13-dragged-after-reconnect"));
 
     // Closed with a window selected: 0, the closing lines, no dump.
-    const QStringList left = emulator->windows();
-    act(QStringLiteral("select"));
+    const QStringList leftPvw = shownWindows(pvw), leftPgm = shownWindows(pgm);
+    EXPECT_EQ(act(QStringLiteral("select")), QStringLiteral("done select 1"));
     act(QStringLiteral("close-yes"));
     ASSERT_TRUE(probe->process().waitForFinished(kExitBoundMs)) << probe->output().toStdString();
     EXPECT_EQ(probe->process().exitStatus(), QProcess::NormalExit);
@@ -1462,24 +1519,25 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_TRUE(probe->output().contains(QStringLiteral("answered Yes")));
     EXPECT_TRUE(inst.log().contains(QStringLiteral("Lumeo: closed, exit code 0")));
     EXPECT_EQ(dumpFiles(inst), QStringList());
-    note(QStringLiteral("closed with a window selected"), QStringLiteral("exit code %1").arg(probe->process().exitCode()));
+    note(QStringLiteral("closed with a window selected"), QStringLiteral("exit code %1, dumps: %2")
+                                                              .arg(probe->process().exitCode())
+                                                              .arg(dumpFiles(inst).size()));
 
     // The second run shows what the first left on the device.
     probe = std::make_unique<SessionProbe>(inst);
-    ASSERT_TRUE(probe->synced()) << inst.log().right(3000).toStdString();
-    look(QStringLiteral("second run"));
-    shoot(QStringLiteral("10-second-run"));
-    EXPECT_EQ(emulator->windows(), left);
-    if (kCheckWarnBarReconnect && kCheckRestartReadBack) {
-        agree(QStringLiteral("second run"));
-    } else if (!kCheckWarnBarReconnect) {
-        // The restarted device was never written: the second start shows what the first did.
-        EXPECT_EQ(shownWindows(pvw), atStart);
-    }
+    ASSERT_TRUE(probe->synced()) << "second start: " << (probe->process().state() == QProcess::NotRunning ? "ended" : "running")
+                                 << ", exit code " << probe->process().exitCode() << ", printed: "
+                                 << probe->output().right(3000).toStdString() << "\n" << inst.log().right(1500).toStdString();
+    agree(QStringLiteral("second run"));
+    EXPECT_EQ(shownWindows(pvw), leftPvw);
+    EXPECT_EQ(shownWindows(pgm), leftPgm);
+    shoot(QStringLiteral("14-second-run"));
     act(QStringLiteral("signal 15"));
     ASSERT_TRUE(probe->process().waitForFinished(kExitBoundMs));
+    EXPECT_EQ(probe->process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(probe->process().exitCode(), 0);
     EXPECT_EQ(dumpFiles(inst), QStringList());
+    note(QStringLiteral("second run ended by SIGTERM"), QStringLiteral("exit code %1").arg(probe->process().exitCode()));
     qunsetenv("LUMEO_PROBE_SHOTS");
     stopServer();
 }

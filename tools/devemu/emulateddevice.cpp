@@ -4,6 +4,7 @@
 #include "internal/requestengine.h"
 #include "filestore.h"
 #include "functionfileport.h"
+#include "streamport.h"
 #include "internal/session.h"
 
 #include <algorithm>
@@ -12,7 +13,10 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <fcntl.h>
 #include <mutex>
 #include <netinet/in.h>
@@ -49,6 +53,72 @@ bool makeAddress(const std::string &host, std::uint16_t port, sockaddr_in &out)
     out.sin_family = AF_INET;
     out.sin_port = htons(port);
     return ::inet_pton(AF_INET, host.c_str(), &out.sin_addr) == 1;
+}
+
+// The state file: a first line, then one line a memory page or a stream port's blob,
+// numbers in decimal, bytes in hex:
+//   mem DEST TYPE PORT CARD ADDRESS HEX
+//   blob SELECTOR-REGISTER DEST TYPE PORT CARD SELECTOR-HEX BLOB-HEX
+constexpr char kStateHead[] = "lumeo-devemu-state 1";
+
+std::string hexOf(const Bytes &bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (std::uint8_t b : bytes) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+bool bytesOf(const std::string &hex, Bytes &out)
+{
+    if (hex.size() % 2 != 0)
+        return false;
+    out.clear();
+    out.reserve(hex.size() / 2);
+    auto nibble = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = nibble(hex[i]), lo = nibble(hex[i + 1]);
+        if (hi < 0 || lo < 0)
+            return false;
+        out.push_back(std::uint8_t(hi * 16 + lo));
+    }
+    return true;
+}
+
+// "-" stands for no bytes, so that every field of a line has a word.
+std::string field(const Bytes &bytes)
+{
+    return bytes.empty() ? std::string("-") : hexOf(bytes);
+}
+
+bool fieldBytes(const std::string &word, Bytes &out)
+{
+    if (word == "-") {
+        out.clear();
+        return true;
+    }
+    return !word.empty() && bytesOf(word, out);
+}
+
+std::string spaceText(const RegisterSpace &s)
+{
+    return std::to_string(s.destination) + ' ' + std::to_string(s.deviceType) + ' ' + std::to_string(s.port) + ' '
+           + std::to_string(s.card);
+}
+
+bool readSpace(std::istream &in, RegisterSpace &s)
+{
+    unsigned destination = 0, type = 0, port = 0, card = 0;
+    if (!(in >> destination >> type >> port >> card) || destination > 0xFF || type > 0xFF || port > 0xFF || card > 0xFFFF)
+        return false;
+    s = RegisterSpace{std::uint8_t(destination), std::uint8_t(type), std::uint8_t(port), std::uint16_t(card)};
+    return true;
 }
 
 std::string errnoText(const char *what)
@@ -532,6 +602,91 @@ void EmulatedDevice::writeMemory(const RegisterSpace &space, std::uint32_t addre
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->engine.memory().write(space, address, data);
+}
+
+bool EmulatedDevice::saveState(const std::string &path) const
+{
+    std::ostringstream out;
+    out << kStateHead << '\n';
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        for (const RegisterMemory::PageCopy &page : d->engine.memory().pages())
+            out << "mem " << spaceText(page.space) << ' ' << page.address << ' ' << hexOf(page.bytes) << '\n';
+        d->engine.visitPorts([&out](RegisterPort &port) {
+            if (auto *stream = dynamic_cast<StreamPort *>(&port))
+                for (const StreamPort::BlobCopy &blob : stream->allBlobs())
+                    out << "blob " << stream->selectorAddress() << ' ' << spaceText(blob.space) << ' '
+                        << field(blob.selector) << ' ' << field(blob.blob) << '\n';
+            return false;
+        });
+    }
+    // Written beside and renamed, so a stop half-way leaves the file before intact.
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << out.str();
+        file.flush();
+        if (!file) {
+            d->setError("state file " + temporary + ": cannot be written");
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        d->setError(errnoText(("state file " + path).c_str()));
+        return false;
+    }
+    return true;
+}
+
+bool EmulatedDevice::loadState(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        d->setError("state file " + path + ": cannot be read");
+        return false;
+    }
+    std::string line;
+    if (!std::getline(file, line) || line != kStateHead) {
+        d->setError("state file " + path + ": not a state file");
+        return false;
+    }
+    struct Blob
+    {
+        std::uint32_t port;
+        StreamPort::BlobCopy copy;
+    };
+    std::vector<RegisterMemory::PageCopy> pages;
+    std::vector<Blob> blobs;
+    for (std::size_t number = 2; std::getline(file, line); ++number) {
+        std::istringstream in(line);
+        std::string kind, hex, selector;
+        bool ok = false;
+        if ((in >> kind) && kind == "mem") {
+            RegisterMemory::PageCopy page;
+            ok = readSpace(in, page.space) && (in >> page.address >> hex) && bytesOf(hex, page.bytes);
+            pages.push_back(page);
+        } else if (kind == "blob") {
+            Blob blob{};
+            ok = (in >> blob.port) && readSpace(in, blob.copy.space) && (in >> selector >> hex)
+                 && fieldBytes(selector, blob.copy.selector) && fieldBytes(hex, blob.copy.blob);
+            blobs.push_back(blob);
+        }
+        if (!ok) {
+            d->setError("state file " + path + ": line " + std::to_string(number) + " unreadable");
+            return false;
+        }
+    }
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (const RegisterMemory::PageCopy &page : pages)
+        d->engine.memory().write(page.space, page.address, page.bytes);
+    d->engine.visitPorts([&blobs](RegisterPort &port) {
+        if (auto *stream = dynamic_cast<StreamPort *>(&port))
+            for (const Blob &blob : blobs)
+                if (blob.port == stream->selectorAddress())
+                    stream->setBlob(blob.copy.space, blob.copy.selector, blob.copy.blob);
+        return false;
+    });
+    return true;
 }
 
 void EmulatedDevice::setIdentity(std::uint8_t cascadeIndex, const DeviceIdentity &identity)

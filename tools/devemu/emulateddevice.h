@@ -106,6 +106,12 @@ public:
     // Replaces the identity block of one cascade index.
     void setIdentity(std::uint8_t cascadeIndex, const DeviceIdentity &identity);
     const DeviceConfig &config() const;
+    // What a device keeps while it is switched off: its register memory and the blobs of
+    // its stream ports (the preset and file stores), in a file. loadState puts back what
+    // the file holds and keeps the rest; load before the links start. Both return false
+    // and leave the reason in lastError() when the file cannot be written or read.
+    bool saveState(const std::string &path) const;
+    bool loadState(const std::string &path);
 
     // Ports: register addresses answered with behaviour (stream ports, status lists).
     // Every device has the file store (0x13410000 / 0x13400000 and the picture status

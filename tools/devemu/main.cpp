@@ -3,6 +3,7 @@
 // "discovery-port N", then "ready") and runs until SIGINT or SIGTERM.
 
 #include "emulateddevice.h"
+#include "presetstore.h"
 #include "webservice.h"
 
 #include <arpa/inet.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -58,6 +60,12 @@ const char kUsage[] =
     "                          poke ADDR HEX  writes the bytes at register ADDR (hex) of the first\n"
     "                          device, as its front panel would; answers \"poked\"\n"
     "                          peek ADDR LEN  answers \"peeked ADDR HEX\": the LEN bytes held there\n"
+    "                          scene N KIND   answers \"scene N KIND HEX\": the windows of the stored\n"
+    "                          scene (N, KIND) of the preset store, laid out as the window table\n"
+    "                          (nothing after KIND when there is none)\n"
+    "  --state FILE            what the device keeps while switched off: its memory and its\n"
+    "                          preset and file stores are taken from FILE at start (when it\n"
+    "                          exists) and written to it when the program stops\n"
     "  --watch ADDR            print \"mem ADDR BYTES\" each time the byte at ADDR (of the first\n"
     "                          device) changes; may be given several times\n";
 
@@ -109,6 +117,7 @@ int main(int argc, char **argv)
     bool commands = false;
     std::string ptyDir;
     std::string ptyLink;
+    std::string stateFile;
     std::vector<std::uint32_t> watched;
     std::string model;
     std::string devicesDir = devemu::defaultDevicesDir();
@@ -203,6 +212,9 @@ int main(int argc, char **argv)
             commands = true;
         } else if (arg == "--nak-absent") {
             config.nakAbsentDevices = true;
+        } else if (arg == "--state" && value) {
+            stateFile = value;
+            ++i;
         } else if (arg == "--watch") {
             unsigned long address = 0;
             if (!take(0xFFFFFFFFul, address))
@@ -247,6 +259,8 @@ int main(int argc, char **argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     devemu::EmulatedDevice device(config);
+    if (!stateFile.empty() && std::ifstream(stateFile).good() && !device.loadState(stateFile))
+        return fail(device.lastError());
     device.setRequiredBaudRate(static_cast<std::uint32_t>(baud));
     if (tcp) {
         if (!device.startTcp(static_cast<std::uint16_t>(tcpPort)))
@@ -286,6 +300,29 @@ int main(int argc, char **argv)
                 std::istringstream in(line);
                 std::string verb, address, hex;
                 in >> verb >> address >> hex;
+                if (verb == "scene") {
+                    // scene N KIND: the stored scene's windows, as "scene N KIND HEX".
+                    const std::optional<unsigned long> sceneNo = number(address.c_str(), 255);
+                    const std::optional<unsigned long> sceneKind = number(hex.c_str(), 255);
+                    std::optional<devemu::Bytes> windows;
+                    if (sceneNo && sceneKind)
+                        device.withPort<devemu::PresetStore>([&](devemu::PresetStore &store) {
+                            windows = store.sceneWindows(devemu::RegisterSpace{0, 0, 0, 0}, std::uint8_t(*sceneNo),
+                                                         std::uint8_t(*sceneKind));
+                        });
+                    std::lock_guard<std::mutex> lock(outputLock);
+                    if (!sceneNo || !sceneKind) {
+                        std::cout << "error: scene N KIND" << std::endl;
+                        continue;
+                    }
+                    std::cout << "scene " << *sceneNo << " " << *sceneKind << " ";
+                    for (std::uint8_t b : windows.value_or(devemu::Bytes{})) {
+                        static const char digits[] = "0123456789ABCDEF";
+                        std::cout << digits[b >> 4] << digits[b & 15];
+                    }
+                    std::cout << std::endl;
+                    continue;
+                }
                 if (verb == "peek") {
                     // peek ADDR LEN: what the device holds there, as "peeked ADDR HEX".
                     const std::optional<unsigned long> at = number(("0x" + address).c_str(), 0xFFFFFFFFul);
@@ -348,5 +385,7 @@ int main(int argc, char **argv)
     }
     webService.stop();
     device.stop();
+    if (!stateFile.empty() && !device.saveState(stateFile))
+        return fail(device.lastError());
     return 0;
 }

@@ -101,6 +101,12 @@ std::optional<Bytes> windowBlockOf(const Bytes &scene)
 }
 } // namespace
 
+std::optional<Bytes> PresetStore::sceneWindows(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const
+{
+    const auto stored = scene(space, number, kind);
+    return stored ? windowBlockOf(*stored) : std::nullopt;
+}
+
 bool PresetStore::keepsScenes(std::uint32_t address) const
 {
     return address == kPvwWindowTable || address == kTakeRegister || address == kLoadPvwRegister

@@ -29,6 +29,9 @@ public:
     // A scene as stored (header and body).
     std::optional<Bytes> scene(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const;
     void setScene(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind, const Bytes &headerAndBody);
+    // The windows of a stored scene, laid out as the window table (count, spare bytes,
+    // records); nothing when the scene or its window block is missing.
+    std::optional<Bytes> sceneWindows(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const;
 
     // The current scenes: the window table written whole at 0x13020000 is kept as the
     // current PVW scene (scene 1, kind 2), which a program reads back at its start.

@@ -26,6 +26,15 @@ void RegisterMemory::write(const RegisterSpace &space, std::uint32_t address, co
     }
 }
 
+std::vector<RegisterMemory::PageCopy> RegisterMemory::pages() const
+{
+    std::vector<PageCopy> out;
+    out.reserve(m_pages.size());
+    for (const auto &page : m_pages)
+        out.push_back(PageCopy{page.first.first, page.first.second * kPageSize, Bytes(page.second.begin(), page.second.end())});
+    return out;
+}
+
 void RegisterMemory::clear()
 {
     m_pages.clear();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace devemu {
 
@@ -46,6 +47,14 @@ public:
     Bytes read(const RegisterSpace &space, std::uint32_t address, std::size_t length) const;
     void write(const RegisterSpace &space, std::uint32_t address, const Bytes &data);
     void clear();
+    // Every page written so far, with its space and first address: a copy of the whole
+    // memory that write() puts back.
+    struct PageCopy {
+        RegisterSpace space;
+        std::uint32_t address = 0;
+        Bytes bytes;
+    };
+    std::vector<PageCopy> pages() const;
 
     // The identity block of the device at `cascadeIndex` of a chain of `count`:
     // model id at 2, protocol version at 4, 0xA8 and the largest packet length at 6

@@ -89,6 +89,18 @@ std::map<Bytes, Bytes> StreamPort::blobs(const RegisterSpace &space) const
     return device == m_blobs.end() ? std::map<Bytes, Bytes>{} : device->second;
 }
 
+std::vector<StreamPort::BlobCopy> StreamPort::allBlobs() const
+{
+    std::vector<BlobCopy> out;
+    for (const auto &device : m_blobs) {
+        const RegisterSpace space{std::get<0>(device.first), std::get<1>(device.first), std::get<2>(device.first),
+                                  std::get<3>(device.first)};
+        for (const auto &blob : device.second)
+            out.push_back(BlobCopy{space, blob.first, blob.second});
+    }
+    return out;
+}
+
 std::optional<Bytes> StreamPort::selection(const RegisterSpace &space) const
 {
     const auto it = m_cursors.find(keyOf(space));

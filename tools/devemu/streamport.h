@@ -4,6 +4,7 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace devemu {
 
@@ -29,6 +30,13 @@ public:
     void setBlob(const RegisterSpace &space, const Bytes &selector, const Bytes &blob);
     std::optional<Bytes> blob(const RegisterSpace &space, const Bytes &selector) const;
     std::map<Bytes, Bytes> blobs(const RegisterSpace &space) const;
+    // Every blob of every device and space, for a copy that setBlob puts back.
+    struct BlobCopy {
+        RegisterSpace space;
+        Bytes selector;
+        Bytes blob;
+    };
+    std::vector<BlobCopy> allBlobs() const;
     // The current selection of the device (nullopt before the first one).
     std::optional<Bytes> selection(const RegisterSpace &space) const;
 

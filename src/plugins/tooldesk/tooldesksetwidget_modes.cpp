@@ -230,8 +230,14 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
                     if (!answered)
                         return;
                     StateModel::ScenesDataModel::getInstance()->clearAllPresetData(first);
-                    if (m_manager)
+                    if (m_manager) {
                         m_manager->updateAllData();
+                        // The canvases still show the windows whose scene data was just
+                        // cleared; the next edit would write a window table holding only the
+                        // edited window. Read the devices again, so the canvases and their
+                        // data are what the device holds in its new mode.
+                        m_manager->syncDeviceData();
+                    }
                 },
                 [this] { showSwitchProgress(true); }, TooldeskWaits::workModeWaitMs);
         if (written)
