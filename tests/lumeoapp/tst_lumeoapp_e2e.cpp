@@ -1631,6 +1631,17 @@ void expectStripIn(const QMap<QString, QString> &said, bool chinese)
     const QString files = said.value("filedialog");
     EXPECT_TRUE(chinese ? files.contains(QString::fromUtf8("保存")) : files.contains(QStringLiteral("Save")))
         << files.toStdString();
+    // The preset dialog, opened by the Setting page's PresetNew after the switch.
+    EXPECT_EQ(said.value("preset-title"), chinese ? QString::fromUtf8("新建预设") : QStringLiteral("New Preset"));
+    const QMap<QString, QString> functions{{"Save", "保存"},   {"Scene In", "场景入"}, {"Scene Out", "场景出"},
+                                           {"Clear", "清除"},  {"Clear All", "全部清除"}, {"Play", "播放"}};
+    const QStringList shown = said.value("preset-buttons").split(QLatin1Char('|'));
+    EXPECT_TRUE(shown.contains(chinese ? QString::fromUtf8("全部清除") : QStringLiteral("Clear All"))) << shown.join(' ').toStdString();
+    for (const QString &caption : shown)
+        EXPECT_TRUE(chinese ? functions.values().contains(caption) : functions.contains(caption)) << caption.toStdString();
+    EXPECT_EQ(said.value("preset-ok"), chinese ? QString::fromUtf8("确定") : QStringLiteral("OK"));
+    EXPECT_EQ(said.value("preset-cancel"), chinese ? QString::fromUtf8("取消") : QStringLiteral("Cancel"));
+    EXPECT_EQ(said.value("preset-tiles"), chinese ? QString::fromUtf8("场景1|场景2") : QStringLiteral("Preset1|Preset2"));
 }
 
 // The operator changes the language in the Language dialog and by a line typed in the
@@ -1659,15 +1670,21 @@ TEST_F(LumeoE2E, TheLanguageDialogAndTheTerminalSwitchBothWaysAndTheNextStartKee
     {
         SurveyedLumeo lumeo(inst, shots);
         ASSERT_TRUE(lumeo.started()) << inst.log().right(3000).toStdString();
-        EXPECT_EQ(lumeo.texts().value(device), QString::fromUtf8("设备")) << "the next start keeps Chinese";
+        const QMap<QString, QString> started = lumeo.texts();
+        EXPECT_EQ(started.value(device), QString::fromUtf8("设备")) << "the next start keeps Chinese";
+        expectStripIn(started, true);
 
         // Any line but "0" typed in the terminal: English; "0": Chinese again.
         lumeo.process().write("1\n");
         EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.userSettings().contains(QStringLiteral("OverrideLanguage=en")); }, 15000));
-        EXPECT_EQ(lumeo.texts().value(device), QStringLiteral("Device"));
+        const QMap<QString, QString> typedEnglish = lumeo.texts();
+        EXPECT_EQ(typedEnglish.value(device), QStringLiteral("Device"));
+        expectStripIn(typedEnglish, false);
         lumeo.process().write("0\n");
         EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.userSettings().contains(QStringLiteral("OverrideLanguage=zh_CN")); }, 15000));
-        EXPECT_EQ(lumeo.texts().value(device), QString::fromUtf8("设备"));
+        const QMap<QString, QString> typedChinese = lumeo.texts();
+        EXPECT_EQ(typedChinese.value(device), QString::fromUtf8("设备"));
+        expectStripIn(typedChinese, true);
 
         // Back to English in the dialog, which now reads in Chinese.
         const QMap<QString, QString> back = lumeo.texts(QStringLiteral("English(en)"));

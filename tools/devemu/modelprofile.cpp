@@ -529,9 +529,10 @@ void seedModelStores(const ModelProfile &model, std::uint8_t cascadeIndex, Prese
 {
     const RegisterSpace space{cascadeIndex, 0, 0, 0};
     if (model.generation == ProfileGeneration::V2 || model.generation == ProfileGeneration::V3) {
+        // Named as the desktop names a preset it saves: tiles count from 0, names from 1.
         for (int p = 1; p <= model.storedPresets; ++p)
             presets.setScene(space, std::uint8_t(p), 0,
-                             sceneBlob("Preset " + std::to_string(p), sceneWindows(model, p, p)));
+                             sceneBlob("Preset " + std::to_string(p + 1), sceneWindows(model, p, p)));
         presets.setScene(space, 1, 2, sceneBlob("PVW", sceneWindows(model, model.pvwWindows, 0)));
         if (model.pgmWindows > 0)
             presets.setScene(space, 1, 3, sceneBlob("PGM", sceneWindows(model, model.pgmWindows, 1)));
