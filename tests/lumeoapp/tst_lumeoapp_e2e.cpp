@@ -1468,7 +1468,7 @@ class SurveyedLumeo
 {
 public:
     SurveyedLumeo(const Installation &inst, const QString &shots, const QStringList &arguments = {},
-                  const QString &only = QString(), const QSize &window = QSize(1920, 1050))
+                  const QString &only = QString(), const QSize &window = QSize(1920, 1050), bool english = false)
         : m_inst(inst)
     {
         const QString probe = inst.appDir() + "/lumeo-survey-probe";
@@ -1484,7 +1484,7 @@ public:
         if (!only.isEmpty())
             env.insert("LUMEO_PROBE_ONLY", only);
         // "1": English, in which no Chinese text may show.
-        if (arguments == QStringList{QStringLiteral("1")})
+        if (english || arguments == QStringList{QStringLiteral("1")})
             env.insert("LUMEO_PROBE_LANGUAGE", "en");
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
@@ -1697,6 +1697,30 @@ TEST_F(LumeoE2E, TheLanguageDialogAndTheTerminalSwitchBothWaysAndTheNextStartKee
         ASSERT_TRUE(lumeo.started());
         EXPECT_EQ(lumeo.texts().value(device), QStringLiteral("Device")) << "the next start keeps English";
     }
+    stopServer();
+}
+
+// Started in Chinese and switched to English in the Language dialog: every tool page and
+// each window its buttons open read in English, without a restart.
+TEST_F(LumeoE2E, AfterASwitchToEnglishEveryToolPageAndItsWindowsReadInEnglish)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "a whole survey more; the English survey covers the memory checks";
+#endif
+    Installation inst(true);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR "/AfterASwitchToEnglishEveryToolPage");
+    QDir(shots).removeRecursively();
+    SurveyedLumeo lumeo(inst, shots, {QStringLiteral("0")}, QString(), QSize(1920, 1050), true);
+    ASSERT_TRUE(lumeo.started()) << inst.log().right(3000).toStdString();
+    expectStripIn(lumeo.texts(QStringLiteral("English(en)")), false);
+    const QString out = lumeo.ask(QStringLiteral("do-survey"), {}, QStringLiteral("done survey"), kSurveyBoundMs);
+    QStringList faults;
+    for (const QString &line : out.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("fault ")))
+            faults << line;
+    EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
     stopServer();
 }
 
