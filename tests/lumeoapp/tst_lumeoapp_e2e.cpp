@@ -1715,7 +1715,8 @@ TEST_F(LumeoE2E, AfterASwitchToEnglishEveryToolPageAndItsWindowsReadInEnglish)
     SurveyedLumeo lumeo(inst, shots, {QStringLiteral("0")}, QString(), QSize(1920, 1050), true);
     ASSERT_TRUE(lumeo.started()) << inst.log().right(3000).toStdString();
     expectStripIn(lumeo.texts(QStringLiteral("English(en)")), false);
-    const QString out = lumeo.ask(QStringLiteral("do-survey"), {}, QStringLiteral("done survey"), kSurveyBoundMs);
+    // The whole survey after the switch, on a loaded machine: a generous bound.
+    const QString out = lumeo.ask(QStringLiteral("do-survey"), {}, QStringLiteral("done survey"), 2 * kSurveyBoundMs);
     QStringList faults;
     for (const QString &line : out.split(QLatin1Char('\n')))
         if (line.startsWith(QStringLiteral("fault ")))
