@@ -134,6 +134,8 @@ TEST(DevemuModelProfiles, EveryServedShippedModelAnswersLikeItsFile)
             EXPECT_EQ(le(timings, e + 34, 2), m.facts.outputWidth) << "output " << o;
             EXPECT_EQ(le(timings, e + 42, 2), m.facts.outputHeight) << "output " << o;
         }
+        // A fade to black of 1.0 s, one of the desktop's FTB choices.
+        EXPECT_EQ(le(at(device, 0x13000000, 53), 51, 2), 100);
         // No input is renamed: every slot of the name table is empty.
         const Bytes names = at(device, 0x13300000, 128 * types.size());
         for (std::size_t i = 0; i < types.size(); ++i)
@@ -146,6 +148,16 @@ TEST(DevemuModelProfiles, EveryServedShippedModelAnswersLikeItsFile)
         EXPECT_NE(Bytes(version.begin() + 4, version.end()), Bytes(4, 0));
         EXPECT_NE(at(device, 0x44, 1), Bytes{0});
         EXPECT_NE(at(device, 0x13800000, 1), Bytes{0});
+        // Diagnosis rows as a device words them: the heading row, then items whose state
+        // is one the Diagnostic dialog knows, in lower case.
+        const Bytes diagnosis = at(device, 0x13800000, m.diagnostics.size());
+        const std::string text(diagnosis.begin(), diagnosis.end());
+        EXPECT_EQ(text.rfind("Test Item:Test Result:", 0), 0u) << text;
+        for (std::size_t from = 0, end; (end = text.find(';', from)) != std::string::npos; from = end + 1) {
+            const std::string row = text.substr(from, end - from);
+            const std::string state = row.substr(row.rfind(':') + 1);
+            EXPECT_TRUE(state == "title" || state == "normal" || state == "warning" || state == "error") << row;
+        }
     }
     for (const std::string &name : unserved)
         EXPECT_EQ(served.count(name), 0u) << name;

@@ -94,6 +94,7 @@ TEST_P(DevemuProfiles, EveryDeviceOfTheChainReadsAsAPopulatedDevice)
         ASSERT_EQ(global.size(), 256u);
         EXPECT_EQ((Bytes{global[6], global[8], global[10], global[12]}), c.address);
         EXPECT_EQ(slice(global, 2, 2), hex("96 00")) << "switch time 1.5 s";
+        EXPECT_EQ(slice(global, 51, 2), hex("64 00")) << "fade to black in 1.0 s";
         EXPECT_EQ(slice(read(index, 0x13040000, 9), 3, 6), hex("80 07 38 04 70 17")) << "1920x1080 at 60.00 Hz";
         // Four outputs of 1920x1080 two to a row; the last one at (1920, 1080).
         const Bytes screen = read(index, 0x13030000, 256);

@@ -591,7 +591,7 @@ private:
     void chooseLanguage(const QString &displayName)
     {
         if (displayName.isEmpty()) {
-            m_steps << [this] { sayTexts(); };
+            readTexts();
             return;
         }
         m_steps << [this] {
@@ -636,10 +636,81 @@ private:
                     QTest::mouseClick(ok, Qt::LeftButton);
             m_wait = 8;
         };
+        m_steps << [this] { say(QStringLiteral("said dialog-open %1").arg(openWindowOf("LanguageSelect") ? 1 : 0)); };
+        readTexts();
+    }
+
+    // The preset dialog as the Setting page's PresetNew opens it, then the window's texts.
+    void readTexts()
+    {
         m_steps << [this] {
-            say(QStringLiteral("said dialog-open %1").arg(openWindowOf("LanguageSelect") ? 1 : 0));
-            sayTexts();
+            if (QAbstractButton *tab = toolTab(QStringLiteral("tab_1")))
+                QTest::mouseClick(tab, Qt::LeftButton);
+            m_wait = 4;
         };
+        m_steps << [this] {
+            QMainWindow *main = mainWindow();
+            QWidget *page = main ? main->findChild<QWidget *>(QStringLiteral("TooldeskSetWidget")) : nullptr;
+            auto *host = page ? page->findChild<QPushButton *>(QStringLiteral("PresetNew")) : nullptr;
+            if (!host || !host->isVisible() || !host->isEnabled())
+                say(QStringLiteral("fault language no PresetNew to open the preset dialog"));
+            else
+                press(host);
+            m_wait = 8;
+        };
+        m_steps << [this] {
+            sayPresetTexts();
+            m_wait = 4;
+        };
+        m_steps << [this] {
+            if (QAbstractButton *tab = toolTab(QStringLiteral("tab_0")))
+                QTest::mouseClick(tab, Qt::LeftButton);
+            m_wait = 4;
+        };
+        m_steps << [this] { sayTexts(); };
+    }
+
+    // The preset dialog's title, function buttons (left to right), bottom buttons and
+    // first tiles; then Cancel closes it.
+    void sayPresetTexts()
+    {
+        QWidget *dialog = openWindowOf("presetDialog");
+        if (!dialog) {
+            say(QStringLiteral("fault language the preset dialog did not open"));
+            return;
+        }
+        say(QStringLiteral("said preset-title ") + dialog->windowTitle());
+        QList<QPushButton *> hosts;
+        for (QPushButton *host : dialog->findChildren<QPushButton *>())
+            if (host->property("CustomToolButton").toBool() && host->isVisible())
+                hosts << host;
+        std::sort(hosts.begin(), hosts.end(), [dialog](QWidget *a, QWidget *b) {
+            return a->mapTo(dialog, QPoint()).x() < b->mapTo(dialog, QPoint()).x();
+        });
+        QStringList captions;
+        for (QPushButton *host : hosts)
+            for (QLabel *label : host->findChildren<QLabel *>())
+                if (!label->text().isEmpty())
+                    captions << label->text();
+        say(QStringLiteral("said preset-buttons ") + captions.join(QLatin1Char('|')));
+        QPushButton *cancel = nullptr;
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (!button->isVisible())
+                continue;
+            if (button->property("isActiveButton").toBool())
+                say(QStringLiteral("said preset-ok ") + button->text());
+            if (button->property("isNormalButton").toBool()) {
+                say(QStringLiteral("said preset-cancel ") + button->text());
+                cancel = button;
+            }
+        }
+        QStringList tiles;
+        for (QWidget *tile : dialog->findChildren<QWidget *>())
+            if (tile->inherits("PresetDataFrame") && tile->isVisible() && tiles.size() < 2)
+                tiles << tile->toolTip();
+        say(QStringLiteral("said preset-tiles ") + tiles.join(QLatin1Char('|')));
+        if (cancel)
+            QTest::mouseClick(cancel, Qt::LeftButton);
     }
 
     // What the operator reads in the window: the device tab, the tool strip's tabs and the

@@ -1614,7 +1614,7 @@ class SurveyedLumeo
 {
 public:
     SurveyedLumeo(const Installation &inst, const QString &shots, const QStringList &arguments = {},
-                  const QString &only = QString(), const QSize &window = QSize(1920, 1050))
+                  const QString &only = QString(), const QSize &window = QSize(1920, 1050), bool english = false)
         : m_inst(inst)
     {
         const QString probe = inst.appDir() + "/lumeo-survey-probe";
@@ -1630,7 +1630,7 @@ public:
         if (!only.isEmpty())
             env.insert("LUMEO_PROBE_ONLY", only);
         // "1": English, in which no Chinese text may show.
-        if (arguments == QStringList{QStringLiteral("1")})
+        if (english || arguments == QStringList{QStringLiteral("1")})
             env.insert("LUMEO_PROBE_LANGUAGE", "en");
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
@@ -1777,6 +1777,17 @@ void expectStripIn(const QMap<QString, QString> &said, bool chinese)
     const QString files = said.value("filedialog");
     EXPECT_TRUE(chinese ? files.contains(QString::fromUtf8("保存")) : files.contains(QStringLiteral("Save")))
         << files.toStdString();
+    // The preset dialog, opened by the Setting page's PresetNew after the switch.
+    EXPECT_EQ(said.value("preset-title"), chinese ? QString::fromUtf8("新建预设") : QStringLiteral("New Preset"));
+    const QMap<QString, QString> functions{{"Save", "保存"},   {"Scene In", "场景入"}, {"Scene Out", "场景出"},
+                                           {"Clear", "清除"},  {"Clear All", "全部清除"}, {"Play", "播放"}};
+    const QStringList shown = said.value("preset-buttons").split(QLatin1Char('|'));
+    EXPECT_TRUE(shown.contains(chinese ? QString::fromUtf8("全部清除") : QStringLiteral("Clear All"))) << shown.join(' ').toStdString();
+    for (const QString &caption : shown)
+        EXPECT_TRUE(chinese ? functions.values().contains(caption) : functions.contains(caption)) << caption.toStdString();
+    EXPECT_EQ(said.value("preset-ok"), chinese ? QString::fromUtf8("确定") : QStringLiteral("OK"));
+    EXPECT_EQ(said.value("preset-cancel"), chinese ? QString::fromUtf8("取消") : QStringLiteral("Cancel"));
+    EXPECT_EQ(said.value("preset-tiles"), chinese ? QString::fromUtf8("场景1|场景2") : QStringLiteral("Preset1|Preset2"));
 }
 
 // The operator changes the language in the Language dialog and by a line typed in the
@@ -1805,15 +1816,21 @@ TEST_F(LumeoE2E, TheLanguageDialogAndTheTerminalSwitchBothWaysAndTheNextStartKee
     {
         SurveyedLumeo lumeo(inst, shots);
         ASSERT_TRUE(lumeo.started()) << inst.log().right(3000).toStdString();
-        EXPECT_EQ(lumeo.texts().value(device), QString::fromUtf8("设备")) << "the next start keeps Chinese";
+        const QMap<QString, QString> started = lumeo.texts();
+        EXPECT_EQ(started.value(device), QString::fromUtf8("设备")) << "the next start keeps Chinese";
+        expectStripIn(started, true);
 
         // Any line but "0" typed in the terminal: English; "0": Chinese again.
         lumeo.process().write("1\n");
         EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.userSettings().contains(QStringLiteral("OverrideLanguage=en")); }, 15000));
-        EXPECT_EQ(lumeo.texts().value(device), QStringLiteral("Device"));
+        const QMap<QString, QString> typedEnglish = lumeo.texts();
+        EXPECT_EQ(typedEnglish.value(device), QStringLiteral("Device"));
+        expectStripIn(typedEnglish, false);
         lumeo.process().write("0\n");
         EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.userSettings().contains(QStringLiteral("OverrideLanguage=zh_CN")); }, 15000));
-        EXPECT_EQ(lumeo.texts().value(device), QString::fromUtf8("设备"));
+        const QMap<QString, QString> typedChinese = lumeo.texts();
+        EXPECT_EQ(typedChinese.value(device), QString::fromUtf8("设备"));
+        expectStripIn(typedChinese, true);
 
         // Back to English in the dialog, which now reads in Chinese.
         const QMap<QString, QString> back = lumeo.texts(QStringLiteral("English(en)"));
@@ -1826,6 +1843,31 @@ TEST_F(LumeoE2E, TheLanguageDialogAndTheTerminalSwitchBothWaysAndTheNextStartKee
         ASSERT_TRUE(lumeo.started());
         EXPECT_EQ(lumeo.texts().value(device), QStringLiteral("Device")) << "the next start keeps English";
     }
+    stopServer();
+}
+
+// Started in Chinese and switched to English in the Language dialog: every tool page and
+// each window its buttons open read in English, without a restart.
+TEST_F(LumeoE2E, AfterASwitchToEnglishEveryToolPageAndItsWindowsReadInEnglish)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "a whole survey more; the English survey covers the memory checks";
+#endif
+    Installation inst(true);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR "/AfterASwitchToEnglishEveryToolPage");
+    QDir(shots).removeRecursively();
+    SurveyedLumeo lumeo(inst, shots, {QStringLiteral("0")}, QString(), QSize(1920, 1050), true);
+    ASSERT_TRUE(lumeo.started()) << inst.log().right(3000).toStdString();
+    expectStripIn(lumeo.texts(QStringLiteral("English(en)")), false);
+    // The whole survey after the switch, on a loaded machine: a generous bound.
+    const QString out = lumeo.ask(QStringLiteral("do-survey"), {}, QStringLiteral("done survey"), 2 * kSurveyBoundMs);
+    QStringList faults;
+    for (const QString &line : out.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("fault ")))
+            faults << line;
+    EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
     stopServer();
 }
 

@@ -593,7 +593,7 @@ const HiddenCase kHiddenCases[] = {
      "8xm Preset9, 9xm Preset10, 10xm Preset11, 11xm Preset12, 12xm Preset13, 13xm Preset14, 14xm Preset15, "
      "15xm Preset16; 16", "clearAllx"},
     {Hidden::AnotherDevice, false, "0s Preset1, 9d Preset10; 16", ""},
-    {Hidden::Chinese, false, "0 预设1, 2d 预设3, 3sl 预设4; 16", ""},
+    {Hidden::Chinese, false, "0 场景1, 2d 场景3, 3sl 场景4; 16", ""},
     {Hidden::OneControlOver, true,
      "0m Preset1, 1m Preset2, 2dm Preset3, 3m Preset4, 4m Preset5, 5m Preset6, 6m Preset7, 7m Preset8, 8m Preset9, "
      "9m Preset10, 10m Preset11, 11m Preset12, 12m Preset13, 13m Preset14, 14m Preset15, 15m Preset16; 16",
@@ -746,5 +746,71 @@ std::string hiddenCaseName(const ::testing::TestParamInfo<std::tuple<int, bool>>
 INSTANTIATE_TEST_SUITE_P(, PresetsMadeOnOpening,
                          ::testing::Combine(::testing::Range(0, int(std::size(kHiddenCases))), ::testing::Bool()),
                          hiddenCaseName);
+
+} // namespace
+
+namespace {
+
+// The texts the operator reads in the preset dialog: its title, the function buttons'
+// captions, the bottom buttons and the tiles' names.
+QStringList presetDialogTexts(presetDialog *dialog)
+{
+    QStringList texts{dialog->windowTitle()};
+    for (QPushButton *host : {dialog->saveContainer(), dialog->clearContainer(), dialog->clearAllContainer(),
+                              dialog->playContainer()})
+        for (QLabel *label : host->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                texts << label->text();
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->property("isActiveButton").toBool() || button->property("isNormalButton").toBool())
+            texts << button->text();
+    const QList<PresetDataFrame *> tiles = dialog->presetFrames();
+    for (PresetDataFrame *tile : tiles.mid(0, 2))
+        texts << tile->nameLabel()->text();
+    return texts;
+}
+
+class PresetsFollowTheLanguage : public CentrePresets, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(PresetsFollowTheLanguage, ASwitchWhileTheProgramRunsRetranslatesTheDialogBuiltOrNot)
+{
+    const bool openedBefore = GetParam();
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    auto open = [this] {
+        ToolToStageDeskMsg msg;
+        msg.subType = 16;
+        plugin->mode()->notifyMessage(&msg);
+        QCoreApplication::processEvents();
+    };
+    if (openedBefore) {
+        open();
+        EXPECT_EQ(presetDialogTexts(dialog()).join(QLatin1Char('|')).toStdString(),
+                  "presetNew|Save|Clear|Clear All|Play|OK|Cancel|Preset1|Preset2");
+        dialog()->hide();
+    }
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("stagedesk_zh_CN"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&chinese);
+    QCoreApplication::processEvents();
+    open();
+    EXPECT_EQ(presetDialogTexts(dialog()).join(QLatin1Char('|')).toUtf8().toStdString(),
+              "新建预设|保存|清除|全部清除|播放|确定|取消|场景1|场景2");
+    dialog()->hide();
+    QCoreApplication::removeTranslator(&chinese);
+    QCoreApplication::processEvents();
+    open();
+    EXPECT_EQ(presetDialogTexts(dialog()).join(QLatin1Char('|')).toStdString(),
+              "presetNew|Save|Clear|Clear All|Play|OK|Cancel|Preset1|Preset2");
+    dialog()->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(, PresetsFollowTheLanguage, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "OpenedBefore" : "FirstOpening");
+                         });
 
 } // namespace

@@ -1410,6 +1410,26 @@ TEST_F(DemoModelEndToEnd, UpgradeShowsTheDevicesRemarkVersionAndFirmwareItemVers
     EXPECT_EQ(StateModel::DeviceControlDataModel::getInstance()->getDeviceBoardType(device), 0x04) << "the model's board type";
 }
 
+// The FTB Duration box shows the device's fade-to-black time among its fixed choices
+// (an emulated device once held 0 s, which the box shows as a sixth choice "0s").
+TEST_F(DemoModelEndToEnd, TheFtbDurationBoxShowsTheDevicesTimeAmongItsChoices)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    // The strip takes the read values as it does when the device is selected.
+    strip->slot_OnNaviagetionDevSelChanged();
+    ASSERT_FALSE(page->blackSpeedBox()->isHidden());
+    ASSERT_EQ(page->blackSpeedRadios().size(), 6);
+    ASSERT_TRUE(waitUntil([&] { return page->blackSpeedRadios().at(2)->isChecked(); }, 30000))
+        << "the device fades in " << page->blackTime() << " s";
+    QStringList choices;
+    for (RadioButtonEx *choice : page->blackSpeedRadios())
+        choices << choice->text();
+    EXPECT_EQ(choices.join(QLatin1Char(' ')), QStringLiteral("0.5s 0.8s 1.0s 1.2s 1.5s 2.0s"));
+    EXPECT_NEAR(page->blackTime(), 1.0, 0.001);
+}
+
 // The Output dialog shows what the device holds: the self-defined rate of its output
 // record and, on the interface page, one signal per output; an interface change picked
 // there and applied lands in that output's entry on the device.

@@ -85,7 +85,8 @@ void writeInputs(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &
 
 // The global block: network settings at 6 to 26 (address octets at 6, 8, 10, 12,
 // mask at 14 to 20, gateway at 22 to 25); the channel switch time in hundredths at
-// 2 (normal work mode, byte 44 = 0) and at 48 (the other modes).
+// 2 (normal work mode, byte 44 = 0) and at 48 (the other modes); the fade-to-black
+// time in hundredths at 51.
 void writeGlobal(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &f)
 {
     Bytes b(256, 0);
@@ -97,6 +98,7 @@ void writeGlobal(RegisterMemory &m, const RegisterSpace &s, const ProfileFacts &
     }
     put16(b, 2, f.switchTimeHundredths);
     put16(b, 48, f.switchTimeHundredths);
+    put16(b, 51, f.blackTimeHundredths);
     m.write(s, kGlobalBlock, b);
 }
 
@@ -177,6 +179,7 @@ ProfileFacts profileFacts(DeviceProfile profile)
     f.outputHeight = 1080;
     f.ip = {{192, 168, 0, 10}};
     f.switchTimeHundredths = 150;
+    f.blackTimeHundredths = 100;
     switch (profile) {
     case DeviceProfile::V1_1:
         f.modelId = 0x7104; // YH3

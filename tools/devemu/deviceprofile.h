@@ -34,6 +34,7 @@ struct DEVEMU_EXPORT ProfileFacts {
     int outputRateHundredths = 6000; // frame rate of every output, as the output record holds it
     std::array<std::uint8_t, 4> ip{{0, 0, 0, 0}}; // device address (mask /24, gateway .1)
     int switchTimeHundredths = 0;                  // channel switch time
+    int blackTimeHundredths = 0;                   // fade-to-black time
 };
 
 // "none", "1.1", "2.0", "2.6", "3.0"; nullopt for anything else.

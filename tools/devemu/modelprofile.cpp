@@ -233,10 +233,14 @@ std::optional<ModelProfile> modelProfileFrom(const CapabilityFile &file, const s
     // An address per model, so that several emulated models on one server differ.
     m.facts.ip = {{192, 168, std::uint8_t(m.facts.modelId >> 8), std::uint8_t(m.facts.modelId & 0xFF)}};
     m.facts.switchTimeHundredths = 150;
+    // A device fades to black in a second unless told otherwise, as the desktop assumes.
+    m.facts.blackTimeHundredths = 100;
     m.firmware = {{1, 3, std::uint8_t(major * 10 + minor), std::uint8_t(lettersInVersion(m.facts.modelId) ? 'A' : 2)}};
     m.boardType = std::uint8_t(m.facts.modelId & 0xFF);
-    m.diagnostics = "Temperature:42C:Normal;Fan:2400rpm:Normal;Power:12.1V:Normal;Inputs:" +
-                    std::to_string(m.inputs.size()) + ":Normal;";
+    // The device's table: its heading row, then one row per item, the state last in
+    // lower case ("normal", "warning", "error").
+    m.diagnostics = "Test Item:Test Result:title;Temperature:42C:normal;Fan:2400rpm:normal;Power:12.1V:normal;Inputs:" +
+                    std::to_string(m.inputs.size()) + ":normal;";
     // The backup names its model and version, then carries every byte value, so a
     // transfer that alters or cuts it shows; the log is a few lines of the device's start.
     m.backupFile = "BACKUP " + m.label() + "\n";
@@ -529,9 +533,10 @@ void seedModelStores(const ModelProfile &model, std::uint8_t cascadeIndex, Prese
 {
     const RegisterSpace space{cascadeIndex, 0, 0, 0};
     if (model.generation == ProfileGeneration::V2 || model.generation == ProfileGeneration::V3) {
+        // Named as the desktop names a preset it saves: tiles count from 0, names from 1.
         for (int p = 1; p <= model.storedPresets; ++p)
             presets.setScene(space, std::uint8_t(p), 0,
-                             sceneBlob("Preset " + std::to_string(p), sceneWindows(model, p, p)));
+                             sceneBlob("Preset " + std::to_string(p + 1), sceneWindows(model, p, p)));
         presets.setScene(space, 1, 2, sceneBlob("PVW", sceneWindows(model, model.pvwWindows, 0)));
         if (model.pgmWindows > 0)
             presets.setScene(space, 1, 3, sceneBlob("PGM", sceneWindows(model, model.pgmWindows, 1)));

@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>Preset</source>
-        <translation>预设</translation>
+        <translation>场景</translation>
     </message>
     <message>
         <source>PresetCopy</source>
