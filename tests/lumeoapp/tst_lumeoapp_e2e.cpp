@@ -1962,14 +1962,16 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         listing = listing || QByteArray(argv[i]).startsWith("--gtest_list_tests");
     if (!listing && !qEnvironmentVariableIsSet(kInside) && !qEnvironmentVariableIsSet(kNoNamespace)) {
-        // Again, as pid 1 of a PID namespace with a network namespace of its own, on Xvfb.
+        // Again, as pid 1 of a PID namespace with network and IPC namespaces of its own, on
+        // Xvfb: the program's start semaphore is a machine-wide key, which another test's
+        // program holding it must not make this one wait for.
         qputenv(kInside, "1");
-        QStringList args = {"--pid", "--net", "--fork", "--mount-proc", "sh", "-c",
+        QStringList args = {"--pid", "--net", "--ipc", "--fork", "--mount-proc", "sh", "-c",
                             "ip link set lo up && exec \"$0\" \"$@\"",
                             QString::fromLocal8Bit(argv[0])};
         for (int i = 1; i < argc; ++i)
             args << QString::fromLocal8Bit(argv[i]);
-        if (QProcess::execute(QStringLiteral("unshare"), {"--pid", "--net", "--fork", "--mount-proc", "true"}) == 0) {
+        if (QProcess::execute(QStringLiteral("unshare"), {"--pid", "--net", "--ipc", "--fork", "--mount-proc", "true"}) == 0) {
             std::vector<QByteArray> storage;
             storage.push_back("unshare");
             for (const QString &a : args)
