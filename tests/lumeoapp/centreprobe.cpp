@@ -84,8 +84,8 @@ void printLooks(const QString &folder)
         if (button && parent && parent->objectName() == QLatin1String("CenterToolWidget")
             && !button->property("isNormalButton").toBool())
             printRect("toolbar", w);
-        if (button && button->property("isToolDeskTab").toBool())
-            printRect(button->isChecked() ? "tab-pressed" : "tab", w);
+        if (auto *tab = qobject_cast<QAbstractButton *>(w); tab && tab->property("isToolDeskTab").toBool())
+            printRect(tab->isChecked() ? "tab-pressed" : "tab", w);
         if (button && (w->objectName() == QLatin1String("m_Btn_Dev") || w->objectName() == QLatin1String("m_Btn_Sig")))
             printRect(button->property("isDeviceClick").toBool() || button->property("isSignalClick").toBool() ? "tab-pressed" : "tab", w);
         auto *label = qobject_cast<QLabel *>(w);
@@ -116,8 +116,14 @@ void clickTab(const QString &folder)
             continue;
         QFile::remove(QDir(folder).filePath(name));
         button->click();
-        printRect("strip", button->parentWidget());
-        if (auto *pages = button->parentWidget()->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        // The tabs stand in a row of their own; the strip is the frame that holds the pages.
+        QWidget *strip = button->parentWidget();
+        while (strip && strip->objectName() != QLatin1String("TooldeskWidgetManager"))
+            strip = strip->parentWidget();
+        if (!strip)
+            strip = button->parentWidget();
+        printRect("strip", strip);
+        if (auto *pages = strip->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
             printRect("page", pages);
         for (QWidget *w : QApplication::allWidgets())
             if (w->isVisible() && w->objectName() == QLatin1String("TreeListFrame"))

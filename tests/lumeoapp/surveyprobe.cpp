@@ -407,7 +407,11 @@ private:
                     auto *b = qobject_cast<QAbstractButton *>(w);
                     if (b && b->property("isToolDeskTab").toBool() && b->objectName() == tab && b->isVisible()) {
                         b->click();
-                        m_page = b->parentWidget()->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+                        // The tabs stand in a row of their own; the strip holds the pages.
+                        QWidget *strip = b->parentWidget();
+                        while (strip && strip->objectName() != QLatin1String("TooldeskWidgetManager"))
+                            strip = strip->parentWidget();
+                        m_page = (strip ? strip : b->parentWidget())->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
                     }
                 }
                 m_wait = 4;
@@ -570,6 +574,17 @@ private:
         m_steps = next + m_steps;
     }
 
+    // What a tab shows: its own text, or the caption label it lays beside its picture.
+    static QString captionOf(QAbstractButton *tab)
+    {
+        if (!tab->text().isEmpty())
+            return tab->text();
+        for (QLabel *label : tab->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                return label->text();
+        return QString();
+    }
+
     QAbstractButton *toolTab(const QString &name) const
     {
         for (QWidget *w : QApplication::allWidgets()) {
@@ -722,7 +737,7 @@ private:
                 say(QStringLiteral("said m_Btn_Dev ") + device->text());
             for (const QString &name : {QStringLiteral("tab_0"), QStringLiteral("tab_1"), QStringLiteral("tab_2")})
                 if (QAbstractButton *tab = toolTab(name))
-                    say(QStringLiteral("said %1 %2").arg(name, tab->text()));
+                    say(QStringLiteral("said %1 %2").arg(name, captionOf(tab)));
             // The System page's captions, by the button's name ("Restore_factory").
             if (QWidget *system = main->findChild<QWidget *>(QStringLiteral("TooldeskSystemWidget")))
                 for (QPushButton *host : system->findChildren<QPushButton *>())

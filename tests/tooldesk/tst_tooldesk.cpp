@@ -12,6 +12,7 @@
 #include <tooldesksystemwidget.h>
 #include <tooldeskwait.h>
 #include <tooldeskwidgetmanager.h>
+#include <toolbuttoncombine.h>
 
 #include <iconfigure.h>
 #include <mainwindow.h>
@@ -126,12 +127,12 @@ TEST_F(ToolStrip, ItsModeCarriesTheStripIntoTheTopFrameWithSystemSettingAndOsdPa
     EXPECT_EQ(strip->height(), Tooldesk::TooldeskPlugin::StripHeight);
     ASSERT_EQ(strip->pages().size(), 3);
     QStringList names;
-    for (QPushButton *tab : strip->tabButtons())
+    for (ToolButtonCombine *tab : strip->tabButtons())
         names << tab->text();
     EXPECT_EQ(names, (QStringList{"System", "Setting", "OSD"}));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(strip->pages().at(i)->widgetIndex(), i);
-    EXPECT_TRUE(strip->tabButtons().at(1)->isChecked()) << "the settings page is shown first";
+    EXPECT_TRUE(strip->tabButtons().at(1)->isPressedLook()) << "the settings page is shown first";
 
     // Play is never shown on the settings page; the system page has one button per dialog.
     EXPECT_TRUE(strip->setWidget()->toolButton("Play")->isHidden());

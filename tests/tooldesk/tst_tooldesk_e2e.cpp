@@ -53,6 +53,7 @@
 #include <QHBoxLayout>
 #include <tooldeskwait.h>
 #include <tooldeskwidgetmanager.h>
+#include <toolbuttoncombine.h>
 #include <titlebar.h>
 
 #include <devicebook.h>
@@ -2959,3 +2960,94 @@ TEST_F(KovraKiTreeEndToEnd, TheDviInputPageOpensOnTheInputPickedInTheSignalTree)
 }
 
 #include "tst_tooldesk_e2e.moc"
+
+namespace {
+
+// A WF7L whose capability file allows the heavy-load device mode, so the program takes
+// mode 2 from the device's global block.
+class HeavyLoadEndToEnd : public SettingsEndToEnd
+{
+protected:
+    QString devicesFolder() override
+    {
+        EXPECT_TRUE(folder.isValid());
+        for (const QString &name : QDir(QStringLiteral(LUMEO_DEVICES_DIR)).entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+            QFile in(QDir(QStringLiteral(LUMEO_DEVICES_DIR)).filePath(name));
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+            QByteArray text = in.readAll();
+            if (name.startsWith(QLatin1String("WF7L")))
+                text.replace("IsSupportHeavyLoad=\"false\"", "IsSupportHeavyLoad=\"true\"");
+            QFile out(folder.filePath(name));
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text);
+        }
+        return folder.path();
+    }
+    // Byte 44 of the global block: 0x20 the heavy-load mode, 0 the normal one.
+    void setDeviceModeByte(std::uint8_t byte) { chain->writeMemory(RegisterSpace{0, 0, 0, 0}, 0x13000000 + 44, devemu::Bytes{byte}); }
+    bool readDevice()
+    {
+        QList<DeviceBaseInfo> list{device};
+        return SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list)
+               && waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000);
+    }
+    int deviceMode()
+    {
+        StateModel::GlobalInfo global;
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getGlobalInfo(global);
+        return int(global.getDeviceModel());
+    }
+    ToolButtonCombine *tab(int i) { return strip->findChild<ToolButtonCombine *>(QStringLiteral("tab_%1").arg(i)); }
+    // Which tabs show the pressed look, by their caption's look word.
+    QStringList looks()
+    {
+        QStringList words;
+        for (int i = 0; i < 3; ++i)
+            words << tab(i)->getRightTextLabel()->property("titleTye").toString();
+        return words;
+    }
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(HeavyLoadEndToEnd, EachTabShowsItsPageAloneAndAHeavyLoadDeviceLocksTheSettingTab)
+{
+    strip->resize(1200, Tooldesk::TooldeskPlugin::StripHeight);
+    strip->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+    struct Case { int tab; const char *system, *setting, *osd; };
+    const Case cases[] = {{0, "press", "normal", "normal"}, {2, "normal", "normal", "press"}, {1, "normal", "press", "normal"}};
+    for (const Case &c : cases) {
+        ASSERT_NE(tab(c.tab), nullptr);
+        QTest::mouseClick(tab(c.tab), Qt::LeftButton);
+        EXPECT_EQ(strip->currentPage(), c.tab);
+        EXPECT_TRUE(strip->pages().at(c.tab)->isVisible()) << "tab " << c.tab;
+        EXPECT_EQ(looks(), (QStringList{c.system, c.setting, c.osd})) << "tab " << c.tab;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(tab(i)->isPressedLook(), i == c.tab) << "tab " << i << " after a click on " << c.tab;
+    }
+    shoot(strip, "tabs-setting-pressed");
+
+    // The device reports the heavy-load mode: the Setting tab turns disabled and takes no click.
+    QTest::mouseClick(tab(0), Qt::LeftButton);
+    setDeviceModeByte(0x20);
+    ASSERT_TRUE(readDevice());
+    ASSERT_TRUE(waitUntil([&] { return deviceMode() == 2; }, 10000)) << "the program reads the heavy-load mode";
+    ASSERT_TRUE(waitUntil([&] { return !tab(1)->isEnabled(); }, 10000)) << "the Setting tab stays usable in heavy load";
+    EXPECT_TRUE(tab(1)->isDisabledLook());
+    EXPECT_EQ(looks(), (QStringList{"press", "disable", "normal"}));
+    QTest::mouseClick(tab(1), Qt::LeftButton);
+    EXPECT_EQ(strip->currentPage(), 0) << "a disabled tab switched the page";
+    shoot(strip, "tabs-heavy-load");
+
+    // Back in the normal mode the tab is offered again and works.
+    setDeviceModeByte(0x00);
+    ASSERT_TRUE(readDevice());
+    ASSERT_TRUE(waitUntil([&] { return tab(1)->isEnabled(); }, 10000)) << "the Setting tab stays disabled";
+    EXPECT_EQ(deviceMode(), 0);
+    EXPECT_EQ(looks(), (QStringList{"press", "normal", "normal"}));
+    QTest::mouseClick(tab(1), Qt::LeftButton);
+    EXPECT_EQ(strip->currentPage(), 1);
+    EXPECT_EQ(looks(), (QStringList{"normal", "press", "normal"}));
+}

@@ -10,11 +10,12 @@
 #include <iconfigure.h>
 #include <mainwindow.h>
 
-#include <QButtonGroup>
+#include <toolbtncombinationwidget.h>
+#include <toolbuttoncombine.h>
+
 #include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +28,19 @@ QList<StateModel::DeviceBaseInfo> selectedDevices()
     StateModel::DeviceDataInfo *group = StateModel::DeviceBookModel::getInstance()->getCurSelDevice();
     return group ? group->getDeviceData().values() : QList<StateModel::DeviceBaseInfo>();
 }
+
+// The tab's picture key, by its place in the row; the style sheet draws each key's looks.
+QString tabIconKey(int index)
+{
+    static const char *const keys[] = {"System", "Setup", "OSD"};
+    return index >= 0 && index < 3 ? QLatin1String(keys[index]) : QString();
+}
+
+constexpr int kTabIconSize = 16;
+constexpr int kTabHeight = 28;
+constexpr int kTabMinWidth = 80;
+constexpr int kTabMaxWidth = 160;
+constexpr int kHeavyLoadMode = 2;
 
 } // namespace
 
@@ -42,13 +56,13 @@ TooldeskWidgetManager::TooldeskWidgetManager(TooldeskPlugin *plugin, QWidget *pa
     m_pTabLayout = new QHBoxLayout;
     m_pTabLayout->setContentsMargins(30, 0, 0, 0);
     m_pTabLayout->setSpacing(0);
-    m_pTabLayout->addStretch();
+    m_pTabRow = new ToolBtnCombinationWidget(this);
+    m_pTabRow->setObjectName(QStringLiteral("ToolDeskTabRow"));
+    m_pTabLayout->addWidget(m_pTabRow, 1);
     layout->addLayout(m_pTabLayout);
     m_pStack = new QStackedWidget(this);
     layout->addWidget(m_pStack, 1);
-    m_pTabGroup = new QButtonGroup(this);
-    m_pTabGroup->setExclusive(true);
-    connect(m_pTabGroup, &QButtonGroup::idClicked, this,
+    connect(m_pTabRow, &ToolBtnCombinationWidget::signal_btnIndexClicked, this,
             &TooldeskWidgetManager::setCurrentPage);
 }
 
@@ -88,13 +102,22 @@ void TooldeskWidgetManager::addMenuItemAndContent(TooldeskTablePageInterface *pa
     page->setWidgetIndex(index);
     connect(page, &TooldeskTablePageInterface::signal_OnSetBtnOnTableVisiable, this,
             &TooldeskWidgetManager::slot_OnSetBtnOnTableVisiable);
-    auto *button = new QPushButton(page->getWigetName(), this);
-    button->setCheckable(true);
+    auto *button = new ToolButtonCombine(m_pTabRow, ToolButtonCombine::ImageInLeft, kTabIconSize);
+    button->setObjectName(QStringLiteral("tab_") + QString::number(index));
     button->setProperty("isLumeo", true);
     button->setProperty("isToolDeskTab", true);
-    button->setObjectName(QStringLiteral("tab_") + QString::number(index));
-    m_pTabGroup->addButton(button, index);
-    m_pTabLayout->insertWidget(m_pTabLayout->count() - 1, button);
+    // Checked mirrors the pressed look, so the style sheet can draw the whole face.
+    button->setCheckable(true);
+    const QString key = tabIconKey(index);
+    button->setNormalImageStr(key);
+    button->setHoverImageStr(key);
+    button->setPressedImageStr(key);
+    button->setFixedHeight(kTabHeight);
+    button->setMinimumWidth(kTabMinWidth);
+    button->setMaximumWidth(kTabMaxWidth);
+    button->setText(page->getWigetName());
+    m_pTabRow->addWidget(button);
+    button->setIsPressed(false);
     m_tabButtons.append(button);
     m_pages.append(page);
 }
@@ -107,19 +130,44 @@ void TooldeskWidgetManager::changeEvent(QEvent *event)
     QFrame::changeEvent(event);
 }
 
+int TooldeskWidgetManager::currentPage() const
+{
+    return m_pStack->currentIndex();
+}
+
 void TooldeskWidgetManager::setCurrentPage(int index)
 {
     if (index < 0 || index >= m_pStack->count())
         return;
     m_pStack->setCurrentIndex(index);
-    if (QAbstractButton *button = m_pTabGroup->button(index))
-        button->setChecked(true);
+    for (int i = 0; i < m_tabButtons.size(); ++i) {
+        ToolButtonCombine *button = m_tabButtons.at(i);
+        button->setIsPressed(i == index);
+        button->setChecked(i == index);
+    }
 }
 
 void TooldeskWidgetManager::slot_OnSetBtnOnTableVisiable(int index, bool visible)
 {
-    if (QAbstractButton *button = m_pTabGroup->button(index))
-        button->setVisible(visible);
+    m_pTabRow->setToolBtnVisiable(index, visible);
+}
+
+void TooldeskWidgetManager::updateHeavyLoadTab()
+{
+    bool heavyLoad = false;
+    const QList<StateModel::DeviceBaseInfo> devices = selectedDevices();
+    if (!devices.isEmpty()) {
+        if (StateModel::DeviceControlData *data =
+                StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first())) {
+            StateModel::GlobalInfo global;
+            data->getGlobalInfo(global);
+            heavyLoad = int(global.getDeviceModel()) == kHeavyLoadMode;
+        }
+    }
+    m_pTabRow->setToolBtnEnable(1, heavyLoad);
+    // Enabling shows the normal look; the current tab takes its pressed look back.
+    if (!heavyLoad && currentPage() == 1 && m_tabButtons.size() > 1)
+        m_tabButtons.at(1)->setIsPressed(true);
 }
 
 void TooldeskWidgetManager::handleMessage(PluginMsgBase *msg)
@@ -438,6 +486,7 @@ void TooldeskWidgetManager::slot__UpdateOneControlOverStatus()
 
 void TooldeskWidgetManager::updateAllUI()
 {
+    updateHeavyLoadTab();
     const QList<StateModel::DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty() || !m_pSetWidget)
         return;
@@ -481,6 +530,10 @@ void TooldeskWidgetManager::slot_OnControlDataChanged(bool success, QList<StateM
     if (!success || !m_pSetWidget)
         return;
     for (const StateModel::st_ResultData &r : results) {
+        if (r.dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO) {
+            updateHeavyLoadTab();
+            continue;
+        }
         if (r.dataType != CommonType::SYSMDL_DATA_SCREEN)
             continue;
         const QList<StateModel::DeviceBaseInfo> devices = selectedDevices();

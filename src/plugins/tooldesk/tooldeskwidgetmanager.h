@@ -10,10 +10,10 @@
 #include <QList>
 #include <QPointer>
 
-class QButtonGroup;
 class QHBoxLayout;
 class QStackedWidget;
-class QPushButton;
+class ToolBtnCombinationWidget;
+class ToolButtonCombine;
 
 namespace Tooldesk {
 
@@ -41,8 +41,12 @@ public:
     ToolDeskOSDWidget *osdWidget() const { return m_pOSDWidget; }
     TooldeskSystemWidget *systemWidget() const { return m_pSystemWidget; }
     QList<TooldeskTablePageInterface *> pages() const { return m_pages; }
-    QList<QPushButton *> tabButtons() const { return m_tabButtons; }
+    QList<ToolButtonCombine *> tabButtons() const { return m_tabButtons; }
+    ToolBtnCombinationWidget *tabRow() const { return m_pTabRow; }
+    int currentPage() const;
     void setCurrentPage(int index);
+    // The Setting tab is disabled while the selected device runs in heavy-load mode.
+    void updateHeavyLoadTab();
 
     // Plug-in messages of kinds 6, 8 and 9.
     void handleMessage(PluginMsgBase *msg);
@@ -113,9 +117,9 @@ private:
     // The strip can outlive the plug-in object (its top-frame parent deletes it later).
     QPointer<TooldeskPlugin> m_pPlugin;
     QHBoxLayout *m_pTabLayout = nullptr;
-    QButtonGroup *m_pTabGroup = nullptr;
+    ToolBtnCombinationWidget *m_pTabRow = nullptr;
     QStackedWidget *m_pStack = nullptr;
-    QList<QPushButton *> m_tabButtons;
+    QList<ToolButtonCombine *> m_tabButtons;
     QList<TooldeskTablePageInterface *> m_pages;
     TooldeskSystemWidget *m_pSystemWidget = nullptr;
     TooldeskSetWidget *m_pSetWidget = nullptr;
