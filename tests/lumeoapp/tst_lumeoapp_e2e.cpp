@@ -1113,6 +1113,22 @@ public:
         m_output += QString::fromLocal8Bit(m_process.readAll());
         return m_output;
     }
+    // Where each thread of a running probe waits: its name, the kernel's wait channel and
+    // the system call it is in (its number first), so a start that blocks shows where.
+    QString waits() const
+    {
+        const QString task = QStringLiteral("/proc/%1/task").arg(m_process.processId());
+        QString out;
+        for (const QString &tid : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            auto read = [&](const char *name) {
+                QFile f(task + QLatin1Char('/') + tid + QLatin1Char('/') + QLatin1String(name));
+                return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).simplified() : QString();
+            };
+            out += QStringLiteral("%1 %2: %3, syscall %4\n")
+                       .arg(tid, read("comm"), read("wchan"), read("syscall").section(QLatin1Char(' '), 0, 0));
+        }
+        return out;
+    }
 
 private:
     const Installation &m_inst;
@@ -1527,7 +1543,8 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     probe = std::make_unique<SessionProbe>(inst);
     ASSERT_TRUE(probe->synced()) << "second start: " << (probe->process().state() == QProcess::NotRunning ? "ended" : "running")
                                  << ", exit code " << probe->process().exitCode() << ", printed: "
-                                 << probe->output().right(3000).toStdString() << "\n" << inst.log().right(1500).toStdString();
+                                 << probe->output().right(3000).toStdString() << "\nwaiting in:\n"
+                                 << probe->waits().toStdString() << inst.log().right(1500).toStdString();
     agree(QStringLiteral("second run"));
     EXPECT_EQ(shownWindows(pvw), leftPvw);
     EXPECT_EQ(shownWindows(pgm), leftPgm);
