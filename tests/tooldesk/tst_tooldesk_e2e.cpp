@@ -245,6 +245,23 @@ protected:
     virtual void configure(devemu::DeviceConfig &) const {}
     // The capability files the program reads.
     virtual QString devicesFolder() { return QStringLiteral(LUMEO_DEVICES_DIR); }
+    // The shipped capability files copied into `into`, the WF7L's `key` switched on there.
+    static QString devicesWithWf7lSwitchedOn(const QTemporaryDir &into, const QByteArray &key)
+    {
+        EXPECT_TRUE(into.isValid());
+        const QDir shipped(QStringLiteral(LUMEO_DEVICES_DIR));
+        for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+            QFile in(shipped.filePath(name));
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+            QByteArray text = in.readAll();
+            if (name.startsWith(QLatin1String("WF7L")))
+                text.replace(key + "=\"false\"", key + "=\"true\"");
+            QFile out(into.filePath(name));
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text);
+        }
+        return into.path();
+    }
     virtual QString deviceName(int) const { return QStringLiteral("WF7L-e2e"); }
     // Operator-made screenshots, to be looked at after a run.
     static void shoot(QWidget *widget, const QString &name)
@@ -837,21 +854,7 @@ namespace {
 class WebServiceUpgradeEndToEnd : public SettingsEndToEnd
 {
 protected:
-    QString devicesFolder() override
-    {
-        EXPECT_TRUE(folder.isValid());
-        for (const QString &name : QDir(QStringLiteral(LUMEO_DEVICES_DIR)).entryList({QStringLiteral("*.xml")}, QDir::Files)) {
-            QFile in(QDir(QStringLiteral(LUMEO_DEVICES_DIR)).filePath(name));
-            EXPECT_TRUE(in.open(QIODevice::ReadOnly));
-            QByteArray text = in.readAll();
-            if (name.startsWith(QLatin1String("WF7L")))
-                text.replace("SupportArmUpgrade=\"false\"", "SupportArmUpgrade=\"true\"");
-            QFile out(folder.filePath(name));
-            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(text);
-        }
-        return folder.path();
-    }
+    QString devicesFolder() override { return devicesWithWf7lSwitchedOn(folder, "SupportArmUpgrade"); }
     // An image as the packaging tool writes it: its description, then the firmware.
     static QByteArray image(int deviceId, int boardId)
     {
@@ -2968,21 +2971,7 @@ namespace {
 class HeavyLoadEndToEnd : public SettingsEndToEnd
 {
 protected:
-    QString devicesFolder() override
-    {
-        EXPECT_TRUE(folder.isValid());
-        for (const QString &name : QDir(QStringLiteral(LUMEO_DEVICES_DIR)).entryList({QStringLiteral("*.xml")}, QDir::Files)) {
-            QFile in(QDir(QStringLiteral(LUMEO_DEVICES_DIR)).filePath(name));
-            EXPECT_TRUE(in.open(QIODevice::ReadOnly));
-            QByteArray text = in.readAll();
-            if (name.startsWith(QLatin1String("WF7L")))
-                text.replace("IsSupportHeavyLoad=\"false\"", "IsSupportHeavyLoad=\"true\"");
-            QFile out(folder.filePath(name));
-            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(text);
-        }
-        return folder.path();
-    }
+    QString devicesFolder() override { return devicesWithWf7lSwitchedOn(folder, "IsSupportHeavyLoad"); }
     // Byte 44 of the global block: 0x20 the heavy-load mode, 0 the normal one.
     void setDeviceModeByte(std::uint8_t byte) { chain->writeMemory(RegisterSpace{0, 0, 0, 0}, 0x13000000 + 44, devemu::Bytes{byte}); }
     bool readDevice()
