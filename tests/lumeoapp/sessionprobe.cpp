@@ -568,7 +568,9 @@ private:
                 say(QStringLiteral("done drag-input"));
                 return true;
             }
-            if (++polls < 100)
+            // The window is drawn once the device has answered the write: on a busy
+            // machine that may take a while.
+            if (++polls < 250)
                 return false;
             say(QStringLiteral("done drag-input no-window"));
             return true;

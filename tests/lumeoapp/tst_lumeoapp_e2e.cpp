@@ -460,6 +460,9 @@ TEST_F(LumeoE2E, TheFirstSyncSucceedsForEveryEmulatedModel)
         EXPECT_TRUE(log.contains(QStringLiteral("status: Refresh Data Successful!"))) << log.right(3000).toStdString();
         EXPECT_FALSE(log.contains(QStringLiteral("status: Refresh Data fail!")));
         EXPECT_FALSE(log.contains(QStringLiteral("refreshData failed")));
+        ASSERT_EQ(lumeo.state(), QProcess::Running)
+            << "ended by itself: exit code " << lumeo.exitCode() << (lumeo.exitStatus() == QProcess::CrashExit ? " (crash)" : "")
+            << "\n" << readFile(inst.root() + QStringLiteral("/lumeo-1.out")).right(2000).toStdString() << log.right(2000).toStdString();
         lumeo.terminate();
         ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
         stopServer();

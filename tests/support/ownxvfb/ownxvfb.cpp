@@ -41,7 +41,10 @@ int startXvfb(const char *serverArgs, pid_t &server)
     if (::pipe(fds) != 0)
         return -1;
     const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-nolisten", "tcp"};
+    // -noreset: without it the server resets each time its last client leaves, and a
+    // client that connects during the reset waits for the setup reply for ever (a program
+    // started right after the previous one ended hung in xcb_connect under load).
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-nolisten", "tcp", "-noreset"};
     std::istringstream words(serverArgs ? serverArgs : "");
     for (std::string word; words >> word;)
         args.push_back(word);
