@@ -11,7 +11,6 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -28,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <csignal>
 #include <unistd.h>
@@ -83,9 +83,15 @@ class Installation
 public:
     explicit Installation(bool withServer, int serverPort = 15200)
     {
-        m_root = QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/run-") + QString::number(::getpid()) + QLatin1Char('-')
-                 + QString::number(QDateTime::currentMSecsSinceEpoch());
-        QDir().mkpath(m_root);
+        // A name of its own: test processes in PID namespaces of their own share pids, and
+        // started side by side they also share the millisecond.
+        QDir().mkpath(QStringLiteral(TEST_WORK_DIR));
+        QByteArray name = QFile::encodeName(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/run-XXXXXX"));
+        EXPECT_NE(::mkdtemp(name.data()), nullptr);
+        m_root = QFile::decodeName(name);
+        QFile::setPermissions(m_root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                          | QFileDevice::ExeOther);
         for (const char *sub : {"serial", "data", "config", "tmp"})
             QDir().mkpath(m_root + QLatin1Char('/') + QLatin1String(sub));
         QFile::setPermissions(m_root + QStringLiteral("/tmp"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -1176,7 +1182,10 @@ TEST_P(LumeoClose, EndsWithZeroAndNoDump)
     ASSERT_TRUE(probe.synced()) << inst.log().right(3000).toStdString();
     for (const QString &step : row.steps) {
         const QString answer = probe.step(step);
-        ASSERT_FALSE(answer.isEmpty()) << step.toStdString() << "\n" << probe.output().toStdString();
+        ASSERT_FALSE(answer.isEmpty()) << step.toStdString() << ": no answer; the probe is "
+                                       << (probe.process().state() == QProcess::Running ? "running" : "ended")
+                                       << ", printed:\n" << probe.output().right(3000).toStdString() << "\nwaiting in:\n"
+                                       << probe.waits().toStdString() << inst.log().right(2000).toStdString();
         EXPECT_FALSE(answer.contains(QStringLiteral(" no")) || answer.contains(QStringLiteral("unknown")))
             << answer.toStdString();
         if (step == QLatin1String("select")) {
