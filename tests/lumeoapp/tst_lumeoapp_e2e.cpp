@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -88,10 +89,8 @@ public:
         QDir().mkpath(QStringLiteral(TEST_WORK_DIR));
         QByteArray name = QFile::encodeName(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/run-XXXXXX"));
         EXPECT_NE(::mkdtemp(name.data()), nullptr);
+        ::chmod(name.constData(), 0755); // as mkpath made it: a test's other user reads the tree
         m_root = QFile::decodeName(name);
-        QFile::setPermissions(m_root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                          | QFileDevice::ExeOther);
         for (const char *sub : {"serial", "data", "config", "tmp"})
             QDir().mkpath(m_root + QLatin1Char('/') + QLatin1String(sub));
         QFile::setPermissions(m_root + QStringLiteral("/tmp"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -1122,6 +1121,15 @@ public:
         m_output += QString::fromLocal8Bit(m_process.readAll());
         return m_output;
     }
+    // For a failed wait: whether the probe still runs, what it printed, where its threads
+    // wait and the end of the log.
+    QString report()
+    {
+        return QStringLiteral("the probe is %1 (exit code %2), printed:\n%3\nwaiting in:\n%4%5")
+            .arg(m_process.state() == QProcess::NotRunning ? QStringLiteral("ended") : QStringLiteral("running"))
+            .arg(m_process.exitCode())
+            .arg(output().right(3000), waits(), m_inst.log().right(1500));
+    }
     // Where each thread of a running probe waits: its name, the kernel's wait channel and
     // the system call it is in (its number first), so a start that blocks shows where.
     QString waits() const
@@ -1182,10 +1190,7 @@ TEST_P(LumeoClose, EndsWithZeroAndNoDump)
     ASSERT_TRUE(probe.synced()) << inst.log().right(3000).toStdString();
     for (const QString &step : row.steps) {
         const QString answer = probe.step(step);
-        ASSERT_FALSE(answer.isEmpty()) << step.toStdString() << ": no answer; the probe is "
-                                       << (probe.process().state() == QProcess::Running ? "running" : "ended")
-                                       << ", printed:\n" << probe.output().right(3000).toStdString() << "\nwaiting in:\n"
-                                       << probe.waits().toStdString() << inst.log().right(2000).toStdString();
+        ASSERT_FALSE(answer.isEmpty()) << step.toStdString() << ": no answer; " << probe.report().toStdString();
         EXPECT_FALSE(answer.contains(QStringLiteral(" no")) || answer.contains(QStringLiteral("unknown")))
             << answer.toStdString();
         if (step == QLatin1String("select")) {
@@ -1553,10 +1558,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
 
     // The second run shows what the first left on the device.
     probe = std::make_unique<SessionProbe>(inst);
-    ASSERT_TRUE(probe->synced()) << "second start: " << (probe->process().state() == QProcess::NotRunning ? "ended" : "running")
-                                 << ", exit code " << probe->process().exitCode() << ", printed: "
-                                 << probe->output().right(3000).toStdString() << "\nwaiting in:\n"
-                                 << probe->waits().toStdString() << inst.log().right(1500).toStdString();
+    ASSERT_TRUE(probe->synced()) << "second start: " << probe->report().toStdString();
     agree(QStringLiteral("second run"));
     EXPECT_EQ(shownWindows(pvw), leftPvw);
     EXPECT_EQ(shownWindows(pgm), leftPgm);
