@@ -249,8 +249,9 @@ std::vector<BuilderRow> sceneRows()
         rd(BUILD(Read_VideoControlEDIDData, FULL, QStringLiteral("HDMI"), 1), 0x13015100, 512, kFull),
         rd(BUILD(Read_VideoControlEDIDData, FULL, QStringLiteral("VGA"), 0), 0x13016000, 256, kFull),
         rd(BUILD(Read_VideoControlEDIDData, FULL, QStringLiteral("DVI"), 2), 0x13014200, 768, kFull),
-        // input types compare case-insensitively; unknown ones are refused
-        rd(BUILD(Read_VideoControlEDIDData, FULL, QStringLiteral("hdmi"), 0), 0x13015000, 256, kFull),
+        // input types compare case-sensitively; unknown ones are refused
+        rd(BUILD(Read_VideoControlEDIDData, FULL, QStringLiteral("HDMI"), 0), 0x13015000, 256, kFull),
+        none(BUILD(Read_VideoControlEDIDData, FULL, QStringLiteral("hdmi"), 0)),
         none(BUILD(Read_VideoControlEDIDData, FULL, QStringLiteral("DP"), 2)),
         wr(BUILD(Set_VideoControlEDIDData, FULL, true, data5(), QStringLiteral("VGA"), 1), 0x13016100, data5(), kFull, true),
         wr(BUILD(Set_VideoControlEDIDData, FULL, true, data5(), QStringLiteral("DVI"), 0), 0x13014000, data5(), kFull, true),

@@ -109,6 +109,14 @@ TEST_F(ProgramFolder, DictionaryModelIdAndNames)
     model = 7;
     EXPECT_FALSE(OrinCurrencyCommon::GetPropertyFileValue(dir.filePath("missing.xml"), &model, &names));
     EXPECT_EQ(model, 7);
+
+    // The element text is exactly what stands between the first '>' and the next '<'.
+    ASSERT_TRUE(writeFile(dir.filePath("spaced.xml"),
+                          "<SenderModel>7102</SenderModel>\n<StrFileName> a b.bin </StrFileName>\n"));
+    names.clear();
+    ASSERT_TRUE(OrinCurrencyCommon::GetPropertyFileValue(dir.filePath("spaced.xml"), &model, &names));
+    EXPECT_EQ(model, 0x7102);
+    EXPECT_EQ(names, (QList<QString>{" a b.bin "}));
 }
 
 TEST_F(ProgramFolder, RefusesShortDictionariesAndNamesOutsideTheFolder)

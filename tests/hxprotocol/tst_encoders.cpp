@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QPointF>
 #include <QSize>
 
@@ -117,7 +119,41 @@ TEST(ComputedRegisters, LogTheAddressWhereTheirRowSaysSo)
     EXPECT_EQ(written->getDataLength(), 8);
 }
 
-TEST(EdidAddress, KnownInputTypesInAnyCaseAndOnlyThem)
+TEST(LoggingBuilders, LogTheirTextAndThePayloadInQtsByteArrayForm)
+{
+    struct Case {
+        const char* what;
+        std::function<PackageRequestWriteData*(const QByteArray&)> build;
+        QString line;
+    };
+    const Case cases[] = {
+        {"PGM/PVW", [](const QByteArray& d) { return HXProtocolParser::Set_VideoControlPgmPvwData(K, 1, 0, 0, 3000, T, false, d); },
+         QStringLiteral("Set_VideoControlPgmPvwData pgmpvw data =  \"AB\\x01\"")},
+        {"splice", [](const QByteArray& d) { return HXProtocolParser::Set_VideoControlDeviceSpliceStatusAndNameData(K, 1, 0, 0, 3000, T, false, d); },
+         QStringLiteral("Set_VideoControlDeviceSpliceStatusAndNameData device splice data =  \"AB\\x01\"")},
+        {"self-test speed", [](const QByteArray& d) { return HXProtocolParser::Set_VideoControlTestSpeedData(K, 1, 0, 0, 3000, T, false, d); },
+         QStringLiteral("######################## \"AB\\x01\"")},
+        {"HDR low gray", [](const QByteArray& d) { return HXProtocolParser::Set_VideoControlHDRLowGrayValueData(K, 1, 0, 0, 3000, T, false, d); },
+         QStringLiteral("######################## \"AB\\x01\"")},
+    };
+    // A payload longer than any dump cap: the whole of it is logged.
+    const QByteArray longPayload(40, 'z');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        auto package = own(c.build(QByteArray("AB\x01", 3)));
+        ASSERT_NE(package, nullptr);
+        ASSERT_EQ(LogCapture::lines().size(), 1);
+        EXPECT_EQ(LogCapture::lines().at(0), c.line);
+        EXPECT_EQ(package->data(), QByteArray("AB\x01", 3));
+        LogCapture longLog;
+        auto longPackage = own(c.build(longPayload));
+        ASSERT_EQ(LogCapture::lines().size(), 1);
+        EXPECT_TRUE(LogCapture::lines().at(0).endsWith(QLatin1Char('"') + QString(40, QLatin1Char('z')) + QLatin1Char('"')));
+    }
+}
+
+TEST(EdidAddress, KnownInputTypesExactlyAsNamedAndOnlyThem)
 {
     struct Case {
         const char* type;
@@ -128,8 +164,9 @@ TEST(EdidAddress, KnownInputTypesInAnyCaseAndOnlyThem)
         {"HDMI", 1, 0x13015100},
         {"VGA", 0, 0x13016000},
         {"DVI", 2, 0x13014200},
-        {"hdmi", 0, 0x13015000},
-        {"Dvi", 15, 0x13014F00},
+        {"DVI", 15, 0x13014F00},
+        {"hdmi", 0, HXProtocolParser::InvalidEdidAddress}, // the names compare case-sensitively
+        {"Dvi", 1, HXProtocolParser::InvalidEdidAddress},
         {"DP", 2, HXProtocolParser::InvalidEdidAddress},
         {"", 0, HXProtocolParser::InvalidEdidAddress},
         {"DVI", -1, HXProtocolParser::InvalidEdidAddress},

@@ -430,11 +430,13 @@ int HXProtocolParser::GetEdidAddress(QString type, int index)
     if (index < 0)
         return InvalidEdidAddress;
     quint32 base = 0;
-    if (type.compare(QLatin1String("DVI"), Qt::CaseInsensitive) == 0)
+    // The input type names are exact; any other text (a different case included)
+    // names no EDID area rather than the DVI input's.
+    if (type == QLatin1String("DVI"))
         base = kEdidDviBase;
-    else if (type.compare(QLatin1String("HDMI"), Qt::CaseInsensitive) == 0)
+    else if (type == QLatin1String("HDMI"))
         base = kEdidHdmiBase;
-    else if (type.compare(QLatin1String("VGA"), Qt::CaseInsensitive) == 0)
+    else if (type == QLatin1String("VGA"))
         base = kEdidVgaBase;
     else
         return InvalidEdidAddress;

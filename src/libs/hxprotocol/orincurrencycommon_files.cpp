@@ -27,8 +27,7 @@ QString elementText(const QString& line, bool* found)
     }
     *found = true;
     const int close = line.indexOf(QLatin1Char('<'), open + 1);
-    const QString text = close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
-    return text.trimmed();
+    return close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
 }
 
 int hexPair(const QString& text)

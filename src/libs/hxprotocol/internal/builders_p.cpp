@@ -149,12 +149,7 @@ bool parseReceived(PackageRequestReadData* package, QByteArray* out, int* replyL
 
 void logPayload(const char* text, const QByteArray& data)
 {
-    // A capped dump: enough to recognise a setting, never a whole table.
-    constexpr int kLoggedBytes = 32;
-    if (data.size() <= kLoggedBytes)
-        qDebug() << text << data.toHex(' ');
-    else
-        qDebug() << text << data.left(kLoggedBytes).toHex(' ') << "... (" << data.size() << "bytes)";
+    qDebug() << text << data;
 }
 
 } // namespace Internal
