@@ -6,6 +6,7 @@
 #include "rpcprotocols.h"
 
 #include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/protocol/TProtocolException.h>
 #include <thrift/transport/TBufferTransports.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 using namespace VY::Proxy::Comm::Interface;
@@ -387,6 +389,35 @@ TEST(RpcRecords, UnknownFieldsAndWrongTypesAreSkipped)
         bytesFromHex("0c0001 080001 00000003 0b0063 00000001 78 00  0b0002 00000001 68  00"));
     EXPECT_EQ(answer.m_rspHeader.m_label, 3);
     EXPECT_EQ(answer.m_server_HandShake, "h");
+}
+
+TEST(RpcRecords, SetReadFromTheWireCollapsesEqualElements)
+{
+    const ST_Register_Request login =
+        readRecord<ST_Register_Request>(bytesFromHex("0e0005 0b 00000003 00000001 62 00000001 61 00000001 62  00"));
+    EXPECT_EQ(login.m_client_ipSet, (std::set<std::string>{"a", "b"}));
+    EXPECT_NE(hexFromBytes(wireBytes(login)).find(hexFromBytes(bytesFromHex("0e0005 0b 00000002 00000001 61 00000001 62"))),
+              std::string::npos);
+}
+
+TEST(RpcRecords, NestingBeyondTheDepthLimitIsRefused)
+{
+    // The record is level 1; each unknown struct under id 9 inside it is one more.
+    const auto nested = [](int levels) {
+        std::string hex;
+        for (int i = 0; i < levels; ++i)
+            hex += "0c0009 ";
+        for (int i = 0; i <= levels; ++i)
+            hex += "00 ";
+        return bytesFromHex(hex);
+    };
+    EXPECT_EQ(readRecord<ST_ExitZelServer>(nested(63)).m_clientKey, "");
+    try {
+        readRecord<ST_ExitZelServer>(nested(64));
+        ADD_FAILURE() << "65 levels were read";
+    } catch (const apache::thrift::protocol::TProtocolException& e) {
+        EXPECT_EQ(e.getType(), apache::thrift::protocol::TProtocolException::DEPTH_LIMIT);
+    }
 }
 
 TEST(RpcRecords, TextFormNeverShowsThePassword)

@@ -1,6 +1,7 @@
 // Both services end to end on loopback: every method reaches its handler with its
 // record intact, failures travel as the library's exceptions, connections are served
-// side by side, and an oversized message is refused before it is allocated.
+// side by side, and an oversized message is refused before it is allocated. Calls no
+// generated client makes are fed to a processor directly.
 
 #include "monitorserverlaunch.h"
 #include "rpctestsupport.h"
@@ -520,4 +521,137 @@ TEST(RpcServices, DataAroundAndBeyondTheTransportBufferArriveWhole)
     // Both connections go on serving after the large messages.
     server.client->ping();
     client.client->ping();
+}
+
+namespace {
+
+using apache::thrift::protocol::TMessageType;
+using apache::thrift::protocol::TProtocol;
+
+// One message as a peer might write it: the arguments are whatever `fields` puts
+// between the struct's begin and its stop field.
+struct RawCall
+{
+    const char* name;
+    std::string method;
+    TMessageType type;
+    int32_t seqid;
+    std::function<void(TProtocol&)> fields;
+    // What comes back: an exception with this text (kind 1), or a reply.
+    std::string exceptionText;
+    // The handler call the message makes (none for an exception), with its record.
+    const char* handled;
+    std::string packBytes;
+    int replyFields;
+};
+
+template <typename Record>
+std::function<void(TProtocol&)> packField(const Record& record)
+{
+    return [record](TProtocol& p) {
+        p.writeFieldBegin("pack", apache::thrift::protocol::T_STRUCT, 1);
+        record.write(&p);
+        p.writeFieldEnd();
+    };
+}
+
+} // namespace
+
+TEST(RpcServices, ProcessorAnswersEveryCallItIsGivenAndGoesOnServing)
+{
+    using apache::thrift::protocol::T_CALL;
+    using apache::thrift::protocol::T_EXCEPTION;
+    using apache::thrift::protocol::T_ONEWAY;
+    using apache::thrift::protocol::T_REPLY;
+    const auto none = [](TProtocol&) {};
+    ST_HandShake_Request handshake;
+    handshake.m_requstHeader = requestHeader(6);
+    handshake.m_handshake = "handshake";
+    const std::vector<RawCall> calls = {
+        {"a method name in the wrong case", "Ping", T_CALL, 5, none, "Invalid method name: 'Ping'", nullptr, "", 0},
+        {"an empty method name", "", T_CALL, 0, none, "Invalid method name: ''", nullptr, "", 0},
+        {"a method of the other service", "send_Login_Response", T_CALL, 9,
+         packField(ST_Register_Response{}), "Invalid method name: 'send_Login_Response'", nullptr, "", 0},
+        {"a one-way message is served and answered", "send_HandShake_Request", T_ONEWAY, 6, packField(handshake), "",
+         "send_HandShake_Request", rpctest::bytesOf(handshake), 1},
+        {"arguments without pack", "send_Login_Request", T_CALL, 7, none, "", "send_Login_Request",
+         rpctest::bytesOf(ST_Register_Request{}), 1},
+        {"pack of another wire type", "send_ExitZelServer_Request", T_CALL, 8,
+         [](TProtocol& p) {
+             p.writeFieldBegin("pack", apache::thrift::protocol::T_STRING, 1);
+             p.writeString("ClientProxy_5f0c");
+             p.writeFieldEnd();
+         },
+         "", "send_ExitZelServer_Request", rpctest::bytesOf(ST_ExitZelServer{}), 1},
+        {"ping with stray fields", "ping", T_CALL, 10,
+         [](TProtocol& p) {
+             p.writeFieldBegin("stray", apache::thrift::protocol::T_I32, 3);
+             p.writeI32(3);
+             p.writeFieldEnd();
+         },
+         "", "ping", "", 0},
+    };
+
+    auto input = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+    auto output = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+    auto in = VY::Service::createBinaryProtocol(input);
+    auto out = VY::Service::createBinaryProtocol(output);
+    for (const RawCall& c : calls) {
+        in->writeMessageBegin(c.method, c.type, c.seqid);
+        in->writeStructBegin("args");
+        c.fields(*in);
+        in->writeFieldStop();
+        in->writeStructEnd();
+        in->writeMessageEnd();
+    }
+
+    auto handler = std::make_shared<rpctest::RecordingServerHandler>();
+    ProxyForServerProcessor processor(handler);
+    for (const RawCall& c : calls) {
+        SCOPED_TRACE(c.name);
+        const std::size_t callsBefore = handler->calls().size();
+        // Every message is taken, so the connection would go on with the next one.
+        EXPECT_TRUE(processor.process(in, out, nullptr));
+
+        std::string name;
+        TMessageType type;
+        int32_t seqid = -1;
+        out->readMessageBegin(name, type, seqid);
+        EXPECT_EQ(name, c.method);
+        EXPECT_EQ(seqid, c.seqid);
+        if (!c.exceptionText.empty()) {
+            EXPECT_EQ(type, T_EXCEPTION);
+            TApplicationException error;
+            error.read(out.get());
+            EXPECT_EQ(error.getType(), TApplicationException::UNKNOWN_METHOD);
+            EXPECT_EQ(std::string(error.what()), c.exceptionText);
+            EXPECT_EQ(handler->calls().size(), callsBefore);
+        } else {
+            EXPECT_EQ(type, T_REPLY);
+            std::string structName, fieldName;
+            apache::thrift::protocol::TType fieldType;
+            int16_t id = -1;
+            int fields = 0;
+            bool success = false;
+            out->readStructBegin(structName);
+            for (out->readFieldBegin(fieldName, fieldType, id); fieldType != apache::thrift::protocol::T_STOP;
+                 out->readFieldBegin(fieldName, fieldType, id)) {
+                ++fields;
+                EXPECT_EQ(id, 0);
+                ASSERT_EQ(fieldType, apache::thrift::protocol::T_BOOL);
+                out->readBool(success);
+                out->readFieldEnd();
+            }
+            out->readStructEnd();
+            EXPECT_EQ(fields, c.replyFields);
+            if (c.replyFields)
+                EXPECT_TRUE(success);
+            ASSERT_EQ(handler->calls().size(), callsBefore + 1);
+            EXPECT_EQ(handler->calls().back().method, c.handled);
+            EXPECT_EQ(handler->calls().back().packBytes, c.packBytes);
+        }
+        out->readMessageEnd();
+    }
+    EXPECT_EQ(input->available_read(), 0u);
+    EXPECT_EQ(output->available_read(), 0u);
 }

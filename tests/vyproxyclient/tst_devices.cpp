@@ -4,6 +4,7 @@
 #include "relaytest.h"
 
 #include "equipmentinfo.h"
+#include "logcapture.h"
 #include "localipaddrreader.h"
 #include "packagerequestcombination.h"
 #include "packagerequestreadfile.h"
@@ -302,6 +303,27 @@ TEST_F(RelayFixture, ACombinationsPackagesCompleteByTheirOwnRepliesInAnyOrder)
         EXPECT_EQ(recorder.last(parts[i]).comm, 1);
         EXPECT_EQ(recorder.last(parts[i]).data, QByteArray(1, char('0' + i + 1)));
     }
+}
+
+TEST_F(RelayFixture, ACombinationsOwnAnswerIsOnlyLogged)
+{
+    loadDevices(server, {FakeZelServer::port("A", {"a"}, {"127.0.0.1"})});
+    PackageRequestReadData *read = newRead(QStringLiteral("A"), 2);
+    ASSERT_TRUE(proxy->SendRequestReadData(read));
+    const rec::ST_ProtolData_Request sent = server.dataRequests().back();
+
+    logcapture::QtMessageCapture capture;
+    rec::ST_CombinationPackage_Response whole;
+    whole.m_rspHeader.m_label = sent.m_requstHeader.m_label;
+    whole.m_rspHeader.m_commResult = 1;
+    whole.m_protoDataRsp_List = {FakeZelServer::dataReply(sent, "!!")};
+    EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_CombinationPackage_Response(whole); }));
+    EXPECT_TRUE(capture.warnings().contains(
+        QStringLiteral("subPackage check Error . maybe size below 0. CombiniationPack SerialNum is %d . %1")
+            .arg(sent.m_requstHeader.m_label)))
+        << capture.warnings().join(QLatin1Char('\n')).toStdString();
+    QThread::msleep(100);
+    EXPECT_EQ(recorder.completions(read), 0);
 }
 
 TEST_F(RelayFixture, ACallbackFromAPeerThatIsNoServerOfThisClientIsRefused)

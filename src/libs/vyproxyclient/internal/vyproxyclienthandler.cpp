@@ -1071,6 +1071,10 @@ void VYProxyClientHandler::dealCombinationPackage(const rec::ST_ProtolData_Respo
 bool VYProxyClientHandler::send_CombinationPackage_Response(const rec::ST_CombinationPackage_Response &pack)
 {
     callerKey("send_CombinationPackage_Response", pack.m_rspHeader.m_label);
+    // Each member was completed by its own reply; this answer is only logged, its
+    // list unread (the "%d" belongs to the line as it has always read).
+    qCritical() << "subPackage check Error . maybe size below 0. CombiniationPack SerialNum is %d ."
+                << pack.m_rspHeader.m_label;
     return true;
 }
 
