@@ -79,6 +79,8 @@ void VYProxyServerEventHandler::processContext(void* serverContext, std::shared_
     auto* context = static_cast<ConnectionContext*>(serverContext);
     if (!context)
         return;
+    // The call before is over and its records are gone: what it declared is returned.
+    context->gate->callEnded();
     if (auto input = context->input.lock())
         VY::Service::GatedConnection::applyLimits(*input, context->gate->loggedIn());
 }
