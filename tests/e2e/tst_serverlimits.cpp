@@ -791,8 +791,8 @@ TEST_F(ServerLimits, OnePeerThatNeverLogsInCannotLockOthersOut)
     startWith(1, {{"ClientCommunicationCFG/LoginTimeOut", "3000"}});
     if (HasFatalFailure())
         return;
-    // A peer at 127.0.0.2 keeps 64 connections that never log in open, opening a new one
-    // whenever the server closes one.
+    // A peer at 127.0.0.2 keeps opening connections that never log in, one every 10 ms,
+    // holding every one the server leaves open.
     std::atomic<bool> stop{false};
     std::atomic<int> opened{0};
     std::atomic<int> held{0};
@@ -802,7 +802,7 @@ TEST_F(ServerLimits, OnePeerThatNeverLogsInCannotLockOthersOut)
             open.erase(std::remove_if(open.begin(), open.end(),
                                       [](const std::unique_ptr<RawConnection> &c) { return c->closedByPeer(); }),
                        open.end());
-            if (open.size() < 64) {
+            if (open.size() < 128) {
                 auto connection = std::make_unique<RawConnection>(bundle.listenPort(), "127.0.0.2");
                 if (connection->isOpen()) {
                     ++opened;
@@ -841,7 +841,7 @@ TEST_F(ServerLimits, OnePeerThatNeverLogsInCannotLockOthersOut)
     int lines = 0;
     const int refusals = refusalsReported(bundle, server, "refused: ", &lines);
     std::cout << "real clients logged in " << succeeded << " of " << kTries << " in " << seconds
-              << " s while a peer held " << held << " connections (" << opened << " opened); " << refusals
+              << " s while a peer kept " << held << " connections open or waiting to be accepted (" << opened << " opened); " << refusals
               << " refusals in " << lines << " log lines" << std::endl;
     EXPECT_LE(lines, 2 * (seconds + 2));
     EXPECT_GT(refusals, 0);
