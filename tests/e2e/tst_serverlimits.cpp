@@ -722,6 +722,11 @@ TEST_F(ServerLimits, CallsStillBeingReadShareOneBudgetWhateverTheLogin)
             15000);
         // The budget holds one such call; every other one is refused and closed.
         EXPECT_GE(closed, count - 1);
+        // The call the budget admitted has its 60 MiB by now.
+        for (int i = 0; i < 10; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            peak = std::max(peak, residentBytes(pid));
+        }
 
         // Meanwhile the client reads and writes.
         const QByteArray stored = pattern(4096, count);
