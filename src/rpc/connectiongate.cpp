@@ -165,6 +165,14 @@ public:
             throw;
         }
     }
+    // The call is read whole: it no longer counts among the calls being read (its
+    // handler runs now), and no stall time-out can end it while it is handled.
+    uint32_t readMessageEnd()
+    {
+        if (m_connection)
+            m_connection->callEnded();
+        return TBinaryProtocol::readMessageEnd();
+    }
     uint32_t readString(std::string& str) { return readCharged(str); }
     uint32_t readBinary(std::string& str) { return readCharged(str); }
     uint32_t readListBegin(TType& elemType, uint32_t& size)

@@ -109,7 +109,8 @@ public:
     // false when that would take the calls being read past the gate's budget; the
     // refusal is logged and the connection must be closed. On the connection's thread.
     bool chargeCall(std::uint64_t bytes);
-    // The call read before is over (its records are gone): its charge is returned.
+    // The call is read whole, or can never be (its connection ends): its charge is
+    // returned. Again before each call, at no cost.
     void callEnded();
     // Ends a connection whose call holds budget and received nothing for the stall
     // time-out. False when it holds none, is closed, or is not yet due.
