@@ -68,7 +68,7 @@ public:
         if (m_connection && got == 0)
             m_connection->callEnded();
         if (m_connection && !m_connection->countRead(got))
-            throw TTransportException(TTransportException::END_OF_FILE, "too much sent before login");
+            throw GateRefusal("too much sent before login");
         return got;
     }
 
@@ -307,9 +307,7 @@ bool GatedConnection::countRead(std::uint32_t bytes)
         return true;
     if (total - bytes <= ConnectionLimits::PreLoginReadBytes) {
         if (auto gate = m_gate.lock())
-            gate->log(ConnectionGate::LogLevel::Warn,
-                      "a connection sent more than " + std::to_string(ConnectionLimits::PreLoginReadBytes) +
-                          " bytes before logging in; it is closed.");
+            gate->overflowRefused(m_peer);
     }
     return false;
 }
@@ -580,6 +578,13 @@ void ConnectionGate::callRefused(const std::string& peer, std::uint64_t declared
                                 std::to_string(m_limits.maxPendingCallBytes) + " bytes they may hold together");
 }
 
+void ConnectionGate::overflowRefused(const std::string& peer)
+{
+    refused(m_overflowRefusals, "a connection from " + peer + " sent more than " +
+                                    std::to_string(ConnectionLimits::PreLoginReadBytes) +
+                                    " bytes before logging in; it is closed");
+}
+
 void ConnectionGate::refused(RefusalLine& line, std::string text)
 {
     const auto now = std::chrono::steady_clock::now();
@@ -606,7 +611,7 @@ std::chrono::steady_clock::time_point ConnectionGate::flushRefusals(std::chrono:
     auto next = std::chrono::steady_clock::time_point::max();
     {
         std::lock_guard<std::mutex> lock(m_refusalMutex);
-        for (RefusalLine* line : {&m_capRefusals, &m_peerRefusals, &m_callRefusals}) {
+        for (RefusalLine* line : {&m_capRefusals, &m_peerRefusals, &m_callRefusals, &m_overflowRefusals}) {
             if (line->unreported == 0)
                 continue;
             const auto due = line->lastLine + std::chrono::seconds(1);

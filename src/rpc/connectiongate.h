@@ -193,6 +193,7 @@ public:
     bool reserveCallBytes(std::uint64_t bytes);
     void returnCallBytes(std::uint64_t bytes);
     void callRefused(const std::string& peer, std::uint64_t declared);
+    void overflowRefused(const std::string& peer);
     void wake();
     void log(LogLevel level, const std::string& text) const;
 
@@ -224,6 +225,7 @@ private:
     RefusalLine m_capRefusals;
     RefusalLine m_peerRefusals;
     RefusalLine m_callRefusals;
+    RefusalLine m_overflowRefusals;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
