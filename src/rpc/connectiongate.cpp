@@ -2,6 +2,8 @@
 
 #include <thrift/TOutput.h>
 #include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/protocol/TProtocolException.h>
+#include <thrift/protocol/TVirtualProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
 #include <thrift/transport/TServerSocket.h>
 #include <thrift/transport/TSocket.h>
@@ -14,9 +16,11 @@
 namespace VY::Service {
 
 using apache::thrift::protocol::TBinaryProtocol;
-using apache::thrift::protocol::TBinaryProtocolFactory;
 using apache::thrift::protocol::TProtocol;
+using apache::thrift::protocol::TProtocolException;
 using apache::thrift::protocol::TProtocolFactory;
+using apache::thrift::protocol::TType;
+using apache::thrift::protocol::TVirtualProtocol;
 using apache::thrift::transport::TBufferedTransport;
 using apache::thrift::transport::TServerSocket;
 using apache::thrift::transport::TServerTransport;
@@ -51,9 +55,20 @@ public:
 
     uint32_t read(uint8_t* buf, uint32_t len) override
     {
-        const uint32_t got = TSocket::read(buf, len);
+        uint32_t got = 0;
+        try {
+            got = TSocket::read(buf, len);
+        } catch (const TTransportException&) {
+            // The call being read can never end: what it declared goes back now, not
+            // once the connection's clean-up is through.
+            if (m_connection)
+                m_connection->callEnded();
+            throw;
+        }
+        if (m_connection && got == 0)
+            m_connection->callEnded();
         if (m_connection && !m_connection->countRead(got))
-            throw TTransportException(TTransportException::END_OF_FILE, "too much sent before login");
+            throw GateRefusal("too much sent before login");
         return got;
     }
 
@@ -84,8 +99,9 @@ protected:
             auto socket = std::dynamic_pointer_cast<GatedSocket>(client);
             if (!socket)
                 return client;
-            const std::string peer = socket->getPeerAddress() + ":" + std::to_string(socket->getPeerPort());
-            if (auto connection = m_gate->admit(socket->getSocketFD(), peer)) {
+            const int peerPort = socket->getPeerPort();
+            if (auto connection = m_gate->admit(socket->getSocketFD(), socket->getPeerAddress(),
+                                                static_cast<std::uint16_t>(peerPort))) {
                 socket->attach(std::move(connection));
                 return client;
             }
@@ -108,11 +124,118 @@ private:
     std::shared_ptr<ConnectionGate> m_gate;
 };
 
+std::shared_ptr<GatedConnection> connectionOfTransport(std::shared_ptr<TTransport> transport)
+{
+    if (auto buffered = std::dynamic_pointer_cast<TBufferedTransport>(transport))
+        transport = buffered->getUnderlyingTransport();
+    auto socket = std::dynamic_pointer_cast<GatedSocket>(transport);
+    return socket ? socket->connection() : nullptr;
+}
+
+std::uint64_t elementBytes(TType type)
+{
+    return type == apache::thrift::protocol::T_STRUCT ? ConnectionLimits::StructElementBytes
+                                                      : ConnectionLimits::OtherElementBytes;
+}
+
+// The binary protocol of a gated connection: before anything is allocated for a string
+// or a container, what it declares is charged to the connection, which refuses what
+// would take the calls being read past the gate's budget.
+class ChargingProtocol : public TVirtualProtocol<ChargingProtocol, TBinaryProtocol>
+{
+public:
+    ChargingProtocol(std::shared_ptr<TTransport> transport, std::shared_ptr<GatedConnection> connection)
+        : TVirtualProtocol<ChargingProtocol, TBinaryProtocol>(transport), m_connection(std::move(connection))
+    {
+        setStringSizeLimit(ConnectionLimits::PreLoginStringBytes);
+        setContainerSizeLimit(ConnectionLimits::PreLoginContainerSize);
+        setStrict(StrictRead, StrictWrite);
+    }
+
+    uint32_t readMessageBegin(std::string& name, apache::thrift::protocol::TMessageType& type, int32_t& seqid)
+    {
+        const int32_t limit = string_limit_;
+        string_limit_ = ConnectionLimits::MethodNameBytes;
+        try {
+            const uint32_t read = TBinaryProtocol::readMessageBegin(name, type, seqid);
+            string_limit_ = limit;
+            return read;
+        } catch (...) {
+            string_limit_ = limit;
+            throw;
+        }
+    }
+    // The call is read whole: it no longer counts among the calls being read (its
+    // handler runs now), and no stall time-out can end it while it is handled.
+    uint32_t readMessageEnd()
+    {
+        if (m_connection)
+            m_connection->callEnded();
+        return TBinaryProtocol::readMessageEnd();
+    }
+    uint32_t readString(std::string& str) { return readCharged(str); }
+    uint32_t readBinary(std::string& str) { return readCharged(str); }
+    uint32_t readListBegin(TType& elemType, uint32_t& size)
+    {
+        const uint32_t read = TBinaryProtocol::readListBegin(elemType, size);
+        charge(elementBytes(elemType) * size);
+        return read;
+    }
+    uint32_t readSetBegin(TType& elemType, uint32_t& size)
+    {
+        const uint32_t read = TBinaryProtocol::readSetBegin(elemType, size);
+        charge(elementBytes(elemType) * size);
+        return read;
+    }
+    uint32_t readMapBegin(TType& keyType, TType& valType, uint32_t& size)
+    {
+        const uint32_t read = TBinaryProtocol::readMapBegin(keyType, valType, size);
+        charge((elementBytes(keyType) + elementBytes(valType)) * size);
+        return read;
+    }
+
+private:
+    uint32_t readCharged(std::string& str)
+    {
+        int32_t size = 0;
+        const uint32_t read = readI32(size);
+        if (size < 0)
+            throw TProtocolException(TProtocolException::NEGATIVE_SIZE);
+        if (string_limit_ > 0 && size > string_limit_)
+            throw TProtocolException(TProtocolException::SIZE_LIMIT);
+        charge(static_cast<std::uint64_t>(size));
+        return read + readStringBody(str, size);
+    }
+
+    void charge(std::uint64_t bytes)
+    {
+        if (m_connection && bytes > 0 && !m_connection->chargeCall(bytes))
+            throw GateRefusal("the calls being read hold their budget");
+    }
+
+    std::shared_ptr<GatedConnection> m_connection;
+};
+
+class ChargingProtocolFactory : public TProtocolFactory
+{
+public:
+    std::shared_ptr<TProtocol> getProtocol(std::shared_ptr<TTransport> transport) override
+    {
+        auto connection = connectionOfTransport(transport);
+        return std::make_shared<ChargingProtocol>(std::move(transport), std::move(connection));
+    }
+};
+
 } // namespace
 
-GatedConnection::GatedConnection(std::weak_ptr<ConnectionGate> gate, int fd, std::uint32_t loginTimeoutMs)
+GatedConnection::GatedConnection(std::weak_ptr<ConnectionGate> gate, int fd, std::string peerAddress,
+                                 std::string peer, std::uint32_t loginTimeoutMs, std::uint32_t callStallTimeoutMs)
     : m_gate(std::move(gate)),
+      m_peerAddress(std::move(peerAddress)),
+      m_peer(std::move(peer)),
       m_loginTimeoutMs(loginTimeoutMs),
+      m_callStallTimeoutMs(callStallTimeoutMs),
+      m_lastRead(std::chrono::steady_clock::now().time_since_epoch().count()),
       m_fd(fd),
       m_deadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(loginTimeoutMs))
 {
@@ -127,16 +250,14 @@ std::shared_ptr<GatedConnection> GatedConnection::of(const std::shared_ptr<TProt
 {
     if (!protocol)
         return nullptr;
-    std::shared_ptr<TTransport> transport = protocol->getTransport();
-    if (auto buffered = std::dynamic_pointer_cast<TBufferedTransport>(transport))
-        transport = buffered->getUnderlyingTransport();
-    auto socket = std::dynamic_pointer_cast<GatedSocket>(transport);
-    return socket ? socket->connection() : nullptr;
+    return connectionOfTransport(protocol->getTransport());
 }
 
 void GatedConnection::setLoggedIn(bool loggedIn)
 {
     bool loggedOut = false;
+    bool counted = false;
+    bool uncounted = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const bool was = m_loggedIn.exchange(loggedIn);
@@ -145,11 +266,26 @@ void GatedConnection::setLoggedIn(bool loggedIn)
             m_preLoginBytes = 0;
             loggedOut = true;
         }
+        // A closed connection counts nowhere any more.
+        if (!m_released) {
+            if (loggedIn && m_countedPreLogin) {
+                m_countedPreLogin = false;
+                uncounted = true;
+            } else if (!loggedIn && !m_countedPreLogin) {
+                m_countedPreLogin = true;
+                counted = true;
+            }
+        }
     }
-    if (loggedOut) {
-        if (auto gate = m_gate.lock())
-            gate->wake();
-    }
+    auto gate = m_gate.lock();
+    if (!gate)
+        return;
+    if (uncounted)
+        gate->preLoginEnded(m_peerAddress);
+    if (counted)
+        gate->preLoginBegan(m_peerAddress);
+    if (loggedOut)
+        gate->wake();
 }
 
 void GatedConnection::applyLimits(TProtocol& input, bool loggedIn)
@@ -163,6 +299,7 @@ void GatedConnection::applyLimits(TProtocol& input, bool loggedIn)
 
 bool GatedConnection::countRead(std::uint32_t bytes)
 {
+    m_lastRead = std::chrono::steady_clock::now().time_since_epoch().count();
     if (m_loggedIn)
         return true;
     const std::uint64_t total = m_preLoginBytes += bytes;
@@ -170,26 +307,115 @@ bool GatedConnection::countRead(std::uint32_t bytes)
         return true;
     if (total - bytes <= ConnectionLimits::PreLoginReadBytes) {
         if (auto gate = m_gate.lock())
-            gate->log(ConnectionGate::LogLevel::Warn,
-                      "a connection sent more than " + std::to_string(ConnectionLimits::PreLoginReadBytes) +
-                          " bytes before logging in; it is closed.");
+            gate->overflowRefused(m_peer);
     }
     return false;
+}
+
+bool GatedConnection::chargeCall(std::uint64_t bytes)
+{
+    auto gate = m_gate.lock();
+    if (!gate)
+        return true;
+    std::uint64_t total;
+    std::uint64_t draw;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        total = m_callBytes + bytes;
+        const std::uint64_t over = total > ConnectionLimits::FreeCallBytes ? total - ConnectionLimits::FreeCallBytes : 0;
+        draw = over - m_budgetBytes;
+    }
+    if (draw > 0 && !gate->reserveCallBytes(draw)) {
+        gate->callRefused(m_peer, total);
+        return false;
+    }
+    bool startsHolding = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_callBytes = total;
+        startsHolding = m_budgetBytes == 0 && draw > 0;
+        m_budgetBytes += draw;
+        if (m_released) {
+            // Closed meanwhile: closing() returned what it knew of; this goes back too.
+            gate->returnCallBytes(m_budgetBytes);
+            m_budgetBytes = 0;
+            return true;
+        }
+    }
+    if (startsHolding) {
+        // Its stall time-out runs from now.
+        m_lastRead = std::chrono::steady_clock::now().time_since_epoch().count();
+        gate->wake();
+    }
+    return true;
+}
+
+void GatedConnection::returnBudgetLocked(std::shared_ptr<ConnectionGate>& gate, std::uint64_t& bytes)
+{
+    bytes = m_budgetBytes;
+    m_budgetBytes = 0;
+    m_callBytes = 0;
+    if (bytes > 0 && !gate)
+        gate = m_gate.lock();
+}
+
+void GatedConnection::callEnded()
+{
+    std::shared_ptr<ConnectionGate> gate;
+    std::uint64_t bytes = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        returnBudgetLocked(gate, bytes);
+    }
+    if (gate && bytes > 0)
+        gate->returnCallBytes(bytes);
+}
+
+bool GatedConnection::stallIfDue(std::chrono::steady_clock::time_point now)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closed || m_expired || m_budgetBytes == 0)
+        return false;
+    const std::chrono::steady_clock::time_point lastRead{std::chrono::steady_clock::duration(m_lastRead.load())};
+    if (now < lastRead + std::chrono::milliseconds(m_callStallTimeoutMs))
+        return false;
+    m_expired = true;
+    ::shutdown(m_fd, SHUT_RDWR);
+    return true;
+}
+
+std::chrono::steady_clock::time_point GatedConnection::stallDeadline() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closed || m_expired || m_budgetBytes == 0)
+        return std::chrono::steady_clock::time_point::max();
+    const std::chrono::steady_clock::time_point lastRead{std::chrono::steady_clock::duration(m_lastRead.load())};
+    return lastRead + std::chrono::milliseconds(m_callStallTimeoutMs);
 }
 
 void GatedConnection::closing()
 {
     std::shared_ptr<ConnectionGate> gate;
+    std::uint64_t bytes = 0;
+    bool counted = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_closed = true;
         if (m_released)
             return;
         m_released = true;
+        counted = m_countedPreLogin;
+        m_countedPreLogin = false;
         gate = m_gate.lock();
+        returnBudgetLocked(gate, bytes);
     }
-    if (gate)
-        gate->released();
+    if (!gate)
+        return;
+    if (bytes > 0)
+        gate->returnCallBytes(bytes);
+    if (counted)
+        gate->preLoginEnded(m_peerAddress);
+    gate->released();
 }
 
 bool GatedConnection::expireIfDue(std::chrono::steady_clock::time_point now)
@@ -228,6 +454,12 @@ std::shared_ptr<ConnectionGate> ConnectionGate::create(ConnectionLimits limits, 
         limits.maxConnections = ConnectionLimits::DefaultMaxConnections;
     if (limits.loginTimeoutMs < 1)
         limits.loginTimeoutMs = ConnectionLimits::DefaultLoginTimeoutMs;
+    if (limits.maxPreLoginPerPeer < 1)
+        limits.maxPreLoginPerPeer = ConnectionLimits::DefaultMaxPreLoginPerPeer;
+    if (limits.maxPendingCallBytes < 1)
+        limits.maxPendingCallBytes = ConnectionLimits::DefaultMaxPendingCallBytes;
+    if (limits.callStallTimeoutMs < 1)
+        limits.callStallTimeoutMs = ConnectionLimits::DefaultCallStallTimeoutMs;
     std::shared_ptr<ConnectionGate> gate(new ConnectionGate(limits, std::move(logger)));
     gate->m_thread = std::thread(&ConnectionGate::watch, gate.get());
     return gate;
@@ -261,22 +493,38 @@ std::shared_ptr<TServerTransport> ConnectionGate::makeServerSocket(const std::st
 
 std::shared_ptr<TProtocolFactory> ConnectionGate::protocolFactory() const
 {
-    return std::make_shared<TBinaryProtocolFactory>(ConnectionLimits::PreLoginStringBytes,
-                                                    ConnectionLimits::PreLoginContainerSize, StrictRead,
-                                                    StrictWrite);
+    return std::make_shared<ChargingProtocolFactory>();
 }
 
-std::shared_ptr<GatedConnection> ConnectionGate::admit(int fd, const std::string& peer)
+std::shared_ptr<GatedConnection> ConnectionGate::admit(int fd, const std::string& peerAddress,
+                                                       std::uint16_t peerPort)
 {
+    const std::string peer = peerAddress + ":" + std::to_string(peerPort);
     std::int64_t open = m_open.load();
     do {
         if (open >= m_limits.maxConnections) {
-            log(LogLevel::Warn, "connection from " + peer + " refused: " + std::to_string(open) +
-                                    " connections are open, the most this server serves.");
+            refused(m_capRefusals, "connection from " + peer + " refused: " + std::to_string(open) +
+                                       " connections are open, the most this server serves");
             return nullptr;
         }
     } while (!m_open.compare_exchange_weak(open, open + 1));
-    auto connection = std::make_shared<GatedConnection>(weak_from_this(), fd, m_limits.loginTimeoutMs);
+    std::int64_t waiting = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_peerMutex);
+        std::int64_t& count = m_preLoginByPeer[peerAddress];
+        waiting = count;
+        if (count < m_limits.maxPreLoginPerPeer)
+            ++count;
+    }
+    if (waiting >= m_limits.maxPreLoginPerPeer) {
+        --m_open;
+        refused(m_peerRefusals, "connection from " + peer + " refused: " + peerAddress + " has " +
+                                    std::to_string(waiting) +
+                                    " connections that have not logged in, the most one address may have");
+        return nullptr;
+    }
+    auto connection = std::make_shared<GatedConnection>(weak_from_this(), fd, peerAddress, peer,
+                                                        m_limits.loginTimeoutMs, m_limits.callStallTimeoutMs);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_watched.push_back(connection);
@@ -289,6 +537,97 @@ std::shared_ptr<GatedConnection> ConnectionGate::admit(int fd, const std::string
 void ConnectionGate::released()
 {
     --m_open;
+}
+
+void ConnectionGate::preLoginBegan(const std::string& peerAddress)
+{
+    std::lock_guard<std::mutex> lock(m_peerMutex);
+    ++m_preLoginByPeer[peerAddress];
+}
+
+void ConnectionGate::preLoginEnded(const std::string& peerAddress)
+{
+    std::lock_guard<std::mutex> lock(m_peerMutex);
+    auto entry = m_preLoginByPeer.find(peerAddress);
+    if (entry == m_preLoginByPeer.end())
+        return;
+    if (--entry->second <= 0)
+        m_preLoginByPeer.erase(entry);
+}
+
+bool ConnectionGate::reserveCallBytes(std::uint64_t bytes)
+{
+    std::uint64_t held = m_pendingCallBytes.load();
+    do {
+        if (bytes > m_limits.maxPendingCallBytes || held > m_limits.maxPendingCallBytes - bytes)
+            return false;
+    } while (!m_pendingCallBytes.compare_exchange_weak(held, held + bytes));
+    return true;
+}
+
+void ConnectionGate::returnCallBytes(std::uint64_t bytes)
+{
+    m_pendingCallBytes -= bytes;
+}
+
+void ConnectionGate::callRefused(const std::string& peer, std::uint64_t declared)
+{
+    refused(m_callRefusals, "a call from " + peer + " declaring " + std::to_string(declared) +
+                                " bytes is refused and its connection closed: the calls being read hold " +
+                                std::to_string(m_pendingCallBytes.load()) + " of the " +
+                                std::to_string(m_limits.maxPendingCallBytes) + " bytes they may hold together");
+}
+
+void ConnectionGate::overflowRefused(const std::string& peer)
+{
+    refused(m_overflowRefusals, "a connection from " + peer + " sent more than " +
+                                    std::to_string(ConnectionLimits::PreLoginReadBytes) +
+                                    " bytes before logging in; it is closed");
+}
+
+void ConnectionGate::refused(RefusalLine& line, std::string text)
+{
+    const auto now = std::chrono::steady_clock::now();
+    std::string written;
+    {
+        std::lock_guard<std::mutex> lock(m_refusalMutex);
+        ++line.unreported;
+        line.last = std::move(text);
+        if (now - line.lastLine >= std::chrono::seconds(1)) {
+            written = line.last + " (" + std::to_string(line.unreported) + " refused since the last such line).";
+            line.unreported = 0;
+            line.lastLine = now;
+        }
+    }
+    if (!written.empty())
+        log(LogLevel::Warn, written);
+    else
+        wake(); // the count is written when its second is over
+}
+
+std::chrono::steady_clock::time_point ConnectionGate::flushRefusals(std::chrono::steady_clock::time_point now)
+{
+    std::vector<std::string> written;
+    auto next = std::chrono::steady_clock::time_point::max();
+    {
+        std::lock_guard<std::mutex> lock(m_refusalMutex);
+        for (RefusalLine* line : {&m_capRefusals, &m_peerRefusals, &m_callRefusals, &m_overflowRefusals}) {
+            if (line->unreported == 0)
+                continue;
+            const auto due = line->lastLine + std::chrono::seconds(1);
+            if (now < due) {
+                next = std::min(next, due);
+                continue;
+            }
+            written.push_back(line->last + " (" + std::to_string(line->unreported) +
+                              " refused since the last such line).");
+            line->unreported = 0;
+            line->lastLine = now;
+        }
+    }
+    for (const auto& text : written)
+        log(LogLevel::Warn, text);
+    return next;
 }
 
 void ConnectionGate::wake()
@@ -328,10 +667,18 @@ void ConnectionGate::watch()
                                         std::to_string(m_limits.loginTimeoutMs) + " ms is closed.");
                 continue;
             }
+            if (connection->stallIfDue(now)) {
+                log(LogLevel::Info, "a call that received nothing for " +
+                                        std::to_string(m_limits.callStallTimeoutMs) +
+                                        " ms while holding part of the call budget is closed.");
+                continue;
+            }
             if (connection->awaitingLogin() && connection->deadline() < next)
                 next = connection->deadline();
+            next = std::min(next, connection->stallDeadline());
         }
         watched.clear();
+        next = std::min(next, flushRefusals(now));
 
         lock.lock();
         m_watched.remove_if([](const std::weak_ptr<GatedConnection>& weak) {

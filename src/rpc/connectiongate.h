@@ -2,12 +2,15 @@
 
 #include "rpcprotocols.h"
 
+#include <thrift/transport/TTransportException.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,32 +26,66 @@ class TServerTransport;
 
 namespace VY::Service {
 
-// What a connection may cost before its client has logged in, and how many
-// connections an endpoint serves at once.
+// Thrown when the gate ends a connection's call (its bounds or the call budget): the
+// gate has logged it already, so the processor does not log it again.
+class GateRefusal : public apache::thrift::transport::TTransportException
+{
+public:
+    explicit GateRefusal(const char* why)
+        : TTransportException(TTransportException::END_OF_FILE, why)
+    {
+    }
+};
+
+// What a connection may cost before its client has logged in, how many connections an
+// endpoint serves at once (and how many of them one peer address may hold before they
+// log in), and what calls still being read may hold together.
 struct ConnectionLimits
 {
     static constexpr std::int64_t DefaultMaxConnections = 64;
     static constexpr std::uint32_t DefaultLoginTimeoutMs = 10000;
+    static constexpr std::int64_t DefaultMaxPreLoginPerPeer = 8;
+    // One call of the largest frame fits; all connections together cannot hold more.
+    static constexpr std::uint64_t DefaultMaxPendingCallBytes = 64 * 1024 * 1024;
+    // A call holding part of that budget that receives nothing for this long is closed.
+    static constexpr std::uint32_t DefaultCallStallTimeoutMs = 20000;
     // A login's texts (keys, names, addresses) are well under this.
     static constexpr std::int32_t PreLoginStringBytes = 4096;
     static constexpr std::int32_t PreLoginContainerSize = 64;
     // Everything a connection may send before it has logged in.
     static constexpr std::uint64_t PreLoginReadBytes = 64 * 1024;
+    // What each call may declare without drawing on the shared budget: the calls a
+    // client makes every moment never wait for the budget, whoever holds it.
+    static constexpr std::uint64_t FreeCallBytes = 256 * 1024;
+    // Charged per container element, beside the element's own strings: a struct
+    // element is at most this big in memory (checked where the records are known),
+    // any other element costs at most a set node.
+    static constexpr std::uint64_t StructElementBytes = 2048;
+    static constexpr std::uint64_t OtherElementBytes = 96;
+    // Method names are short.
+    static constexpr std::int32_t MethodNameBytes = 256;
 
     std::int64_t maxConnections = DefaultMaxConnections;
     std::uint32_t loginTimeoutMs = DefaultLoginTimeoutMs;
+    std::int64_t maxPreLoginPerPeer = DefaultMaxPreLoginPerPeer;
+    std::uint64_t maxPendingCallBytes = DefaultMaxPendingCallBytes;
+    std::uint32_t callStallTimeoutMs = DefaultCallStallTimeoutMs;
 };
 
 class ConnectionGate;
 
 // One accepted connection as the gate sees it. Not logged in, it reads under the
-// pre-login bounds and is closed when its login time-out passes; logged in, it has
-// the endpoint's normal limits and no time-out. Shared by its socket and the endpoint;
-// every operation may be called from any thread.
+// pre-login bounds, counts towards its peer address's pre-login connections and is
+// closed when its login time-out passes; logged in, it has the endpoint's normal
+// limits and no login time-out. Either way, what its call being read declares beyond
+// FreeCallBytes is drawn from the gate's shared budget, and a call holding budget
+// that stalls is closed. Shared by its socket and the endpoint; every operation may
+// be called from any thread.
 class GatedConnection
 {
 public:
-    GatedConnection(std::weak_ptr<ConnectionGate> gate, int fd, std::uint32_t loginTimeoutMs);
+    GatedConnection(std::weak_ptr<ConnectionGate> gate, int fd, std::string peerAddress, std::string peer,
+                    std::uint32_t loginTimeoutMs, std::uint32_t callStallTimeoutMs);
     ~GatedConnection();
 
     GatedConnection(const GatedConnection&) = delete;
@@ -68,6 +105,18 @@ public:
     // Counts bytes read; false when a connection that has not logged in went past
     // PreLoginReadBytes. Called by the socket on the connection's thread.
     bool countRead(std::uint32_t bytes);
+    // The call being read declares `bytes` more (a string, or a container's elements):
+    // false when that would take the calls being read past the gate's budget; the
+    // refusal is logged and the connection must be closed. On the connection's thread.
+    bool chargeCall(std::uint64_t bytes);
+    // The call is read whole, or can never be (its connection ends): its charge is
+    // returned. Again before each call, at no cost.
+    void callEnded();
+    // Ends a connection whose call holds budget and received nothing for the stall
+    // time-out. False when it holds none, is closed, or is not yet due.
+    bool stallIfDue(std::chrono::steady_clock::time_point now);
+    // When stallIfDue would end it; max() while it holds no budget.
+    std::chrono::steady_clock::time_point stallDeadline() const;
     // The socket is closing its descriptor; the time-out can no longer reach it.
     void closing();
     // Ends a connection whose time-out passed: its blocked read returns. False when it
@@ -79,24 +128,38 @@ public:
     std::chrono::steady_clock::time_point deadline() const;
 
 private:
+    void returnBudgetLocked(std::shared_ptr<ConnectionGate>& gate, std::uint64_t& bytes);
+
     std::weak_ptr<ConnectionGate> m_gate;
+    const std::string m_peerAddress;
+    const std::string m_peer;
     const std::uint32_t m_loginTimeoutMs;
+    const std::uint32_t m_callStallTimeoutMs;
     std::atomic<bool> m_loggedIn{false};
     std::atomic<std::uint64_t> m_preLoginBytes{0};
+    std::atomic<std::chrono::steady_clock::rep> m_lastRead;
 
     mutable std::mutex m_mutex;
     int m_fd;
     bool m_closed = false;
     bool m_expired = false;
     bool m_released = false;
+    // Counted among its peer's connections that have not logged in.
+    bool m_countedPreLogin = true;
     std::chrono::steady_clock::time_point m_deadline;
+    // The call being read: what it declared, and the part of that drawn from the budget.
+    std::uint64_t m_callBytes = 0;
+    std::uint64_t m_budgetBytes = 0;
 };
 
-// Admission and login time-outs of one endpoint's listener. makeServerSocket gives a
-// listener socket that refuses connections beyond maxConnections (each refusal logged
-// once, closed at once) and hands out gated connections; one thread of the gate closes
-// the connections whose login time-out passed. Owned by shared pointers (the endpoint
-// and its listener sockets); its thread ends with the last owner.
+// Admission, login time-outs and the budget of calls being read, of one endpoint's
+// listener. makeServerSocket gives a listener socket that refuses (closes at once)
+// connections beyond maxConnections and those from a peer address that already has
+// maxPreLoginPerPeer connections not logged in, and hands out gated connections. One
+// thread of the gate closes the connections whose login time-out passed and stalled
+// calls that hold budget. Refusals of each kind are logged at most once a second, with
+// their count. Owned by shared pointers (the endpoint and its listener sockets); its
+// thread ends with the last owner.
 class ConnectionGate : public std::enable_shared_from_this<ConnectionGate>
 {
 public:
@@ -113,25 +176,56 @@ public:
 
     std::shared_ptr<apache::thrift::transport::TServerTransport> makeServerSocket(const std::string& address,
                                                                                   std::uint16_t port);
-    // Binary protocols with the pre-login bounds; applyLimits raises them after login.
+    // Binary protocols with the pre-login bounds (applyLimits raises them after login)
+    // that charge what a call declares to its gated connection.
     std::shared_ptr<apache::thrift::protocol::TProtocolFactory> protocolFactory() const;
 
     // Connections admitted and not yet closed.
     std::int64_t openConnections() const { return m_open; }
+    // Bytes the calls being read hold of the budget.
+    std::uint64_t pendingCallBytes() const { return m_pendingCallBytes; }
 
     // Used by the listener socket and the connections.
-    std::shared_ptr<GatedConnection> admit(int fd, const std::string& peer);
+    std::shared_ptr<GatedConnection> admit(int fd, const std::string& peerAddress, std::uint16_t peerPort);
     void released();
+    void preLoginBegan(const std::string& peerAddress);
+    void preLoginEnded(const std::string& peerAddress);
+    bool reserveCallBytes(std::uint64_t bytes);
+    void returnCallBytes(std::uint64_t bytes);
+    void callRefused(const std::string& peer, std::uint64_t declared);
+    void overflowRefused(const std::string& peer);
     void wake();
     void log(LogLevel level, const std::string& text) const;
 
 private:
+    // One kind of refusal: its first line at once, then at most one a second with the
+    // count since the last.
+    struct RefusalLine
+    {
+        std::uint64_t unreported = 0;
+        std::string last;
+        std::chrono::steady_clock::time_point lastLine{};
+    };
+
     ConnectionGate(ConnectionLimits limits, Logger logger);
     void watch();
+    void refused(RefusalLine& line, std::string text);
+    // Writes the counts due; returns when the next one is due (max() for none).
+    std::chrono::steady_clock::time_point flushRefusals(std::chrono::steady_clock::time_point now);
 
     const ConnectionLimits m_limits;
     const Logger m_logger;
     std::atomic<std::int64_t> m_open{0};
+    std::atomic<std::uint64_t> m_pendingCallBytes{0};
+
+    std::mutex m_peerMutex;
+    std::map<std::string, std::int64_t> m_preLoginByPeer;
+
+    std::mutex m_refusalMutex;
+    RefusalLine m_capRefusals;
+    RefusalLine m_peerRefusals;
+    RefusalLine m_callRefusals;
+    RefusalLine m_overflowRefusals;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -9,7 +9,10 @@
 #include <thrift/transport/TServerSocket.h>
 #include <thrift/transport/TTransportException.h>
 
+#include <csignal>
 #include <limits>
+
+#include <pthread.h>
 
 namespace VY {
 
@@ -135,8 +138,27 @@ void ServerThread::setBindAttempts(int attempts)
     m_bindAttempts = attempts < 1 ? 1 : attempts;
 }
 
+namespace {
+
+// Thrift's accept and read give up after a few interrupted waits: six signals landing
+// on a listener's thread would end it for good (its clients refused from then on), and
+// on a connection's thread would end that connection. The serve thread leaves every
+// signal but those of faults to the program's other threads; the connection threads
+// it starts inherit that.
+void leaveSignalsToOtherThreads()
+{
+    sigset_t set;
+    sigfillset(&set);
+    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS})
+        sigdelset(&set, fault);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+} // namespace
+
 void ServerThread::run()
 {
+    leaveSignalsToOtherThreads();
     int attempts;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -14,8 +14,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <iostream>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -75,20 +80,27 @@ private:
     QByteArray m_bytes;
 };
 
-// The start of a login call up to its user name: the request header and its key.
-Wire loginStart()
+// The start of a call of `method` up to its record's first field after the request
+// header with `key`.
+Wire callStart(const QByteArray &method, const QByteArray &key)
 {
     Wire w;
-    w.call("send_Login_Request").field(Wire::Struct, 1);
-    w.field(Wire::Struct, 1).field(Wire::I32, 1).i32(7).field(Wire::String, 2).str("raw-client-key");
+    w.call(method).field(Wire::Struct, 1);
+    w.field(Wire::Struct, 1).field(Wire::I32, 1).i32(7).field(Wire::String, 2).str(key);
     w.field(Wire::I32, 3).i32(10000).stop();
     return w;
 }
 
-// A whole login call with the given password, whose callback service is `callbackPort`.
-QByteArray login(const QByteArray &password, quint16 callbackPort)
+// The start of a login call up to its user name: the request header and its key.
+Wire loginStart(const QByteArray &key = "raw-client-key")
 {
-    Wire w = loginStart();
+    return callStart("send_Login_Request", key);
+}
+
+// A whole login call with the given password, whose callback service is `callbackPort`.
+QByteArray login(const QByteArray &password, quint16 callbackPort, const QByteArray &key = "raw-client-key")
+{
+    Wire w = loginStart(key);
     w.field(Wire::String, 2).str("").field(Wire::String, 3).str(password);
     w.field(Wire::String, 4).str("raw-connection-key");
     w.field(Wire::Set, 5).i8(Wire::String).i32(1).str("127.0.0.1");
@@ -98,11 +110,29 @@ QByteArray login(const QByteArray &password, quint16 callbackPort)
     return w.bytes();
 }
 
-// One TCP connection of the test's own to the server.
+// A logged-in call that declares a 60 MiB field and sends only its first KiB.
+QByteArray declaringCall(const QByteArray &key)
+{
+    Wire w = callStart("send_HandShake_Request", key);
+    w.field(Wire::String, 2).i32(60 * 1024 * 1024).raw(QByteArray(900, 'x'));
+    return w.bytes();
+}
+
+// A logout call of `key`.
+QByteArray logout(const QByteArray &key)
+{
+    Wire w = callStart("send_Logout_Request", key);
+    w.field(Wire::String, 2).str("").field(Wire::String, 3).str("").field(Wire::String, 4).str("raw-connection-key");
+    w.stop().stop();
+    return w.bytes();
+}
+
+// One TCP connection of the test's own to the server, from 127.0.0.1 or the loopback
+// address `from`.
 class RawConnection
 {
 public:
-    explicit RawConnection(quint16 port)
+    explicit RawConnection(quint16 port, const char *from = nullptr)
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -110,6 +140,15 @@ public:
         address.sin_port = htons(port);
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         m_clock.start();
+        if (m_fd >= 0 && from) {
+            sockaddr_in source{};
+            source.sin_family = AF_INET;
+            if (::inet_pton(AF_INET, from, &source.sin_addr) != 1
+                || ::bind(m_fd, reinterpret_cast<sockaddr *>(&source), sizeof source) != 0) {
+                ::close(m_fd);
+                m_fd = -1;
+            }
+        }
         if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
             ::close(m_fd);
             m_fd = -1;
@@ -156,6 +195,34 @@ public:
         }
         return false;
     }
+    // Waits up to `timeoutMs` for the first bytes of an answer; false when the
+    // connection closed or nothing came.
+    bool waitAnswer(int timeoutMs)
+    {
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0)
+            return false;
+        char buffer[4096];
+        const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, 0);
+        if (got <= 0)
+            return false;
+        m_received.append(buffer, int(got));
+        return true;
+    }
+    // True when the server has closed its side by now (nothing else waiting to be read).
+    bool closedByPeer()
+    {
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0)
+            return false;
+        char buffer[4096];
+        const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got > 0) {
+            m_received.append(buffer, int(got));
+            return closedByPeer();
+        }
+        return got == 0 || (errno != EAGAIN && errno != EINTR);
+    }
     qint64 closedAfterMs() const { return m_closedAfterMs; }
     bool closedNow()
     {
@@ -199,12 +266,181 @@ private:
     quint16 m_port = 0;
 };
 
+// A callback service on 127.0.0.1 that answers every call with true, so that logins
+// made on raw connections stay logged in; it counts the logins it was told of.
+class CallbackAnswerer
+{
+public:
+    CallbackAnswerer()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_fd, reinterpret_cast<sockaddr *>(&address), length) == 0 && ::listen(m_fd, 256) == 0
+            && ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+        m_acceptor = std::thread([this] { acceptAll(); });
+    }
+    ~CallbackAnswerer()
+    {
+        m_stop = true;
+        m_acceptor.join();
+        for (auto &thread : m_connections)
+            thread.join();
+        ::close(m_fd);
+    }
+    quint16 port() const { return m_port; }
+    int logins() const { return m_logins; }
+
+private:
+    // Reads exactly `length` bytes, or returns false once stopped or closed.
+    bool readAll(int fd, char *into, size_t length)
+    {
+        while (length > 0) {
+            pollfd p{fd, POLLIN, 0};
+            if (m_stop)
+                return false;
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            const ssize_t got = ::recv(fd, into, length, 0);
+            if (got <= 0)
+                return false;
+            into += got;
+            length -= size_t(got);
+        }
+        return true;
+    }
+    bool i32(int fd, qint32 &value)
+    {
+        unsigned char b[4];
+        if (!readAll(fd, reinterpret_cast<char *>(b), 4))
+            return false;
+        value = qint32(quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3]);
+        return true;
+    }
+    bool skipBytes(int fd, qint64 length)
+    {
+        char buffer[4096];
+        while (length > 0) {
+            const size_t part = size_t(std::min<qint64>(length, sizeof buffer));
+            if (!readAll(fd, buffer, part))
+                return false;
+            length -= qint64(part);
+        }
+        return true;
+    }
+    // Skips one value of Thrift binary type `type`.
+    bool skip(int fd, int type)
+    {
+        char t = 0;
+        qint32 n = 0;
+        switch (type) {
+        case 2: case 3: return skipBytes(fd, 1);
+        case 6: return skipBytes(fd, 2);
+        case 8: return skipBytes(fd, 4);
+        case 4: case 10: return skipBytes(fd, 8);
+        case 11: return i32(fd, n) && n >= 0 && skipBytes(fd, n);
+        case 12:
+            for (;;) {
+                if (!readAll(fd, &t, 1))
+                    return false;
+                if (t == 0)
+                    return true;
+                if (!skipBytes(fd, 2) || !skip(fd, t))
+                    return false;
+            }
+        case 13: {
+            char kv[2];
+            if (!readAll(fd, kv, 2) || !i32(fd, n))
+                return false;
+            for (qint32 i = 0; i < n; ++i) {
+                if (!skip(fd, kv[0]) || !skip(fd, kv[1]))
+                    return false;
+            }
+            return true;
+        }
+        case 14: case 15:
+            if (!readAll(fd, &t, 1) || !i32(fd, n))
+                return false;
+            for (qint32 i = 0; i < n; ++i) {
+                if (!skip(fd, t))
+                    return false;
+            }
+            return true;
+        default: return false;
+        }
+    }
+    void serve(int fd)
+    {
+        for (;;) {
+            qint32 version = 0, length = 0, seqid = 0;
+            if (!i32(fd, version) || !i32(fd, length) || length < 0 || length > 4096)
+                break;
+            QByteArray name(length, Qt::Uninitialized);
+            if (!readAll(fd, name.data(), size_t(length)) || !i32(fd, seqid) || !skip(fd, 12))
+                break;
+            const int colon = name.indexOf(':');
+            const QByteArray method = colon < 0 ? name : name.mid(colon + 1);
+            if (method == "send_Login_Response")
+                ++m_logins;
+            if ((version & 0xff) != 1)
+                continue; // one-way
+            Wire reply;
+            reply.i32(qint32(0x80010002)).str(method).i32(seqid).field(Wire::Bool, 0).i8(1).stop();
+            if (::send(fd, reply.bytes().constData(), size_t(reply.bytes().size()), MSG_NOSIGNAL)
+                != reply.bytes().size())
+                break;
+        }
+        ::close(fd);
+    }
+    void acceptAll()
+    {
+        while (!m_stop) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            const int fd = ::accept(m_fd, nullptr, nullptr);
+            if (fd >= 0)
+                m_connections.emplace_back([this, fd] { serve(fd); });
+        }
+    }
+
+    int m_fd = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_logins{0};
+    std::thread m_acceptor;
+    std::vector<std::thread> m_connections;
+};
+
 // Lines of the server's console holding `text` (the log file is written in blocks).
 int consoleLines(serverbundle::ServerBundle &bundle, QProcess *server, const char *text)
 {
     int count = 0;
     for (const QByteArray &line : bundle.output(server).split('\n'))
         count += line.contains(text) ? 1 : 0;
+    return count;
+}
+
+// The refusals the server's console reports in lines holding `text`: each line counts
+// those since the line before.
+int refusalsReported(serverbundle::ServerBundle &bundle, QProcess *server, const char *text, int *lines = nullptr)
+{
+    int count = 0;
+    int found = 0;
+    const QByteArray marker(" refused since the last such line)");
+    for (const QByteArray &line : bundle.output(server).split('\n')) {
+        if (!line.contains(text))
+            continue;
+        ++found;
+        const int end = line.indexOf(marker);
+        const int open = end < 0 ? -1 : line.lastIndexOf('(', end);
+        count += open < 0 ? 1 : line.mid(open + 1, end - open - 1).toInt();
+    }
+    if (lines)
+        *lines = found;
     return count;
 }
 
@@ -257,6 +493,14 @@ protected:
         ASSERT_TRUE(client->waitForDevices(keys, kDiscoveryMs));
     }
 
+    Completion writeOnce(const QByteArray &data)
+    {
+        PackageBase *package = writePackage(*packages, keys[0], kRegister, data);
+        EXPECT_TRUE((*client)->SendRequestWriteData(static_cast<PackageRequestWriteData *>(package)));
+        EXPECT_TRUE(packages->waitFor(package, 15000));
+        return packages->last(package);
+    }
+
     Completion readOnce(const QByteArray &expected)
     {
         devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(expected));
@@ -278,8 +522,10 @@ protected:
 
 TEST_F(ServerLimits, ConnectionsThatDoNotLogInCostLittleAndAreClosedByTheLoginTimeOut)
 {
+    // All from 127.0.0.1 here: that address may hold them all.
     startWith(1, {{"ClientCommunicationCFG/LoginTimeOut", QString::number(kLoginTimeoutMs)},
-                  {"ClientCommunicationCFG/MaxClientConnections", "40"}});
+                  {"ClientCommunicationCFG/MaxClientConnections", "40"},
+                  {"ClientCommunicationCFG/MaxPreLoginConnectionsPerPeer", "40"}});
     if (HasFatalFailure())
         return;
     const qint64 pid = server->processId();
@@ -366,7 +612,7 @@ TEST_F(ServerLimits, PastTheCapNewConnectionsAreRefusedAndLoggedUntilOneLeaves)
     // The ones past the cap are closed at once (which ones is the system's choice); the
     // others stay.
     EXPECT_TRUE(waitUntil(
-        [&] { return consoleLines(bundle, server, "connections are open, the most this server serves") >= 4; },
+        [&] { return refusalsReported(bundle, server, "connections are open, the most this server serves") >= 4; },
         30000));
     int refused = 0;
     for (auto it = open.begin(); it != open.end();) {
@@ -379,8 +625,11 @@ TEST_F(ServerLimits, PastTheCapNewConnectionsAreRefusedAndLoggedUntilOneLeaves)
     }
     EXPECT_EQ(refused, 4);
     EXPECT_EQ(int(open.size()), kCap);
-    EXPECT_EQ(consoleLines(bundle, server, "connections are open, the most this server serves"), 4)
-        << "each refusal logged once";
+    // Each refusal counted once, in at most a line a second.
+    EXPECT_TRUE(waitUntil(
+        [&] { return refusalsReported(bundle, server, "connections are open, the most this server serves") == 4; },
+        5000))
+        << refusalsReported(bundle, server, "connections are open, the most this server serves");
 
     // One leaves: a real client gets in and reads.
     open.pop_back();
@@ -421,4 +670,189 @@ TEST_F(ServerLimits, AHundredReconnectAllRequestsAreEachAnsweredAfterAPassThatBe
               << passes0 << " and " << passes1 << " identity passes" << std::endl;
     EXPECT_TRUE(client->hasDevice(keys[0]));
     EXPECT_TRUE(client->hasDevice(keys[1]));
+}
+
+TEST_F(ServerLimits, CallsStillBeingReadShareOneBudgetWhateverTheLogin)
+{
+    // The shipped empty login; room for every hostile connection beside the client.
+    startWith(1, {{"ClientCommunicationCFG/LoginTimeOut", QString::number(kLoginTimeoutMs)},
+                  {"ClientCommunicationCFG/MaxClientConnections", "100"},
+                  {"ClientCommunicationCFG/MaxPreLoginConnectionsPerPeer", "100"}});
+    if (HasFatalFailure())
+        return;
+    const qint64 pid = server->processId();
+    ASSERT_TRUE(bundle.waitForLog(QStringLiteral("find is done"), kDiscoveryMs));
+    connectClient();
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(isOk(readOnce(pattern(64, 1))));
+    const qint64 idle = residentBytes(pid);
+    ASSERT_GT(idle, 0);
+    std::cout << "server resident memory idle, client logged in: " << idle / 1024 << " KiB" << std::endl;
+    CallbackAnswerer answerer;
+    ASSERT_NE(answerer.port(), 0);
+
+    for (const int count : {16, 64}) {
+        // `count` connections log in with the empty login, then each declares 60 MiB in a
+        // call it never finishes.
+        std::vector<std::unique_ptr<RawConnection>> hostile;
+        const int before = answerer.logins();
+        for (int i = 0; i < count; ++i) {
+            const QByteArray key = "hostile-" + QByteArray::number(count) + "-" + QByteArray::number(i);
+            hostile.push_back(std::make_unique<RawConnection>(bundle.listenPort()));
+            ASSERT_TRUE(hostile.back()->isOpen());
+            ASSERT_TRUE(hostile.back()->send(login("", answerer.port(), key)));
+        }
+        ASSERT_TRUE(waitUntil([&] { return answerer.logins() >= before + count; }, 60000))
+            << answerer.logins() - before << " of " << count << " logged in";
+        for (int i = 0; i < count; ++i) {
+            const QByteArray key = "hostile-" + QByteArray::number(count) + "-" + QByteArray::number(i);
+            ASSERT_TRUE(hostile[size_t(i)]->send(declaringCall(key)));
+        }
+        qint64 peak = residentBytes(pid);
+        int closed = 0;
+        waitUntil(
+            [&] {
+                peak = std::max(peak, residentBytes(pid));
+                closed = 0;
+                for (auto &connection : hostile)
+                    closed += connection->closedByPeer() ? 1 : 0;
+                return closed >= count - 1;
+            },
+            15000);
+        // The budget holds one such call; every other one is refused and closed.
+        EXPECT_GE(closed, count - 1);
+        // The call the budget admitted has its 60 MiB by now.
+        for (int i = 0; i < 10; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            peak = std::max(peak, residentBytes(pid));
+        }
+
+        // Meanwhile the client reads and writes.
+        const QByteArray stored = pattern(4096, count);
+        const Completion got = readOnce(stored);
+        EXPECT_TRUE(isOk(got)) << got;
+        EXPECT_EQ(got.data, stored);
+        const Completion written = writeOnce(pattern(256, count + 1));
+        EXPECT_TRUE(isOk(written)) << written;
+        EXPECT_EQ(devices[0]->readMemory(RegisterSpace{}, kRegister, 256), bytesOf(pattern(256, count + 1)));
+        peak = std::max(peak, residentBytes(pid));
+        std::cout << "server resident memory with " << count << " logged-in connections declaring 60 MiB: peak "
+                  << peak / 1024 << " KiB (idle " << idle / 1024 << " KiB); " << closed << " refused and closed"
+                  << std::endl;
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+        std::cout << "memory bound not checked under a sanitizer" << std::endl;
+#else
+        ASSERT_LT(peak, idle + 128 * 1000 * 1000) << count << " connections: idle " << idle << " peak " << peak;
+#endif
+        hostile.clear();
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+        // A sanitizer's allocator keeps what was freed: give the budget a moment to return.
+        waitUntil([] { return false; }, 1000);
+#else
+        // The call that held the budget has given it back once its memory is free.
+        EXPECT_TRUE(waitUntil([&] { return residentBytes(pid) < idle + 16 * 1024 * 1024; }, 10000));
+#endif
+    }
+    // Refusals are counted, a line a second at most.
+    waitUntil([] { return false; }, 1500);
+    int lines = 0;
+    const int refusals = refusalsReported(bundle, server, "is refused and its connection closed", &lines);
+    EXPECT_GE(refusals, 16 - 1 + 64 - 1);
+    EXPECT_LE(lines, 10);
+    EXPECT_TRUE(isOk(readOnce(pattern(64, 2))));
+}
+
+TEST_F(ServerLimits, AfterALogoutTheNextCallIsReadAsOneBeforeLogin)
+{
+    startWith(1, {{"ClientCommunicationCFG/LoginTimeOut", QString::number(kLoginTimeoutMs)}});
+    if (HasFatalFailure())
+        return;
+    const qint64 pid = server->processId();
+    ASSERT_TRUE(bundle.waitForLog(QStringLiteral("find is done"), kDiscoveryMs));
+    CallbackAnswerer answerer;
+    ASSERT_NE(answerer.port(), 0);
+    RawConnection leaving(bundle.listenPort());
+    ASSERT_TRUE(leaving.send(login("", answerer.port(), "leaving")));
+    ASSERT_TRUE(waitUntil([&] { return answerer.logins() >= 1; }, 30000));
+    ASSERT_TRUE(leaving.waitAnswer(10000)) << "the login call is answered";
+    const qint64 idle = residentBytes(pid);
+
+    // The logout and, right behind it, a call declaring 60 MiB.
+    ASSERT_TRUE(leaving.send(logout("leaving") + declaringCall("leaving")));
+    qint64 peak = idle;
+    const bool closed = waitUntil(
+        [&] {
+            peak = std::max(peak, residentBytes(pid));
+            return leaving.closedByPeer();
+        },
+        kLoginTimeoutMs / 2);
+    EXPECT_TRUE(closed) << "the declaring call is refused at once, not held until the login time-out";
+    std::cout << "server resident memory around a 60 MiB call after a logout: idle " << idle / 1024
+              << " KiB, peak " << peak / 1024 << " KiB" << std::endl;
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(peak, idle + 16 * 1024 * 1024);
+#endif
+}
+
+TEST_F(ServerLimits, OnePeerThatNeverLogsInCannotLockOthersOut)
+{
+    constexpr int kTries = 3;
+    startWith(1, {{"ClientCommunicationCFG/LoginTimeOut", "3000"}});
+    if (HasFatalFailure())
+        return;
+    // A peer at 127.0.0.2 keeps opening connections that never log in, one every 10 ms,
+    // holding every one the server leaves open.
+    std::atomic<bool> stop{false};
+    std::atomic<int> opened{0};
+    std::atomic<int> held{0};
+    std::thread hostile([&] {
+        std::vector<std::unique_ptr<RawConnection>> open;
+        while (!stop) {
+            open.erase(std::remove_if(open.begin(), open.end(),
+                                      [](const std::unique_ptr<RawConnection> &c) { return c->closedByPeer(); }),
+                       open.end());
+            if (open.size() < 128) {
+                auto connection = std::make_unique<RawConnection>(bundle.listenPort(), "127.0.0.2");
+                if (connection->isOpen()) {
+                    ++opened;
+                    open.push_back(std::move(connection));
+                }
+            }
+            held = int(open.size());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+
+    // Clients from 127.0.0.1 still get in and read.
+    int succeeded = 0;
+    for (int i = 0; i < kTries; ++i) {
+        ClientProcess other(bundle.listenPort());
+        if (!other.connect(serverApp(bundle)))
+            continue;
+        if (!waitUntil([&] { return other.devices().contains(keys[0]); }, kDiscoveryMs))
+            continue;
+        const QByteArray stored = pattern(32, 10 + i);
+        devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
+        other.read(QStringLiteral("r"), keys[0], kRegister, stored.size());
+        const Completion got = other.waitDone(QStringLiteral("r"));
+        succeeded += isOk(got) && got.data == stored ? 1 : 0;
+    }
+    stop = true;
+    hostile.join();
+    const qint64 seconds = clock.elapsed() / 1000 + 1;
+    EXPECT_EQ(succeeded, kTries);
+
+    // Refusals, of whatever kind, are written at most once a second each, with a count.
+    waitUntil([] { return false; }, 1500);
+    int lines = 0;
+    const int refusals = refusalsReported(bundle, server, "refused: ", &lines);
+    std::cout << "real clients logged in " << succeeded << " of " << kTries << " in " << seconds
+              << " s while a peer kept " << held << " connections open or waiting to be accepted (" << opened << " opened); " << refusals
+              << " refusals in " << lines << " log lines" << std::endl;
+    EXPECT_LE(lines, 2 * (seconds + 2));
+    EXPECT_GT(refusals, 0);
 }

@@ -18,11 +18,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace VY::Proxy::Comm::Interface;
 using VY::Service::ServerProxyLaunch;
@@ -134,6 +139,41 @@ TEST(RpcLauncher, ServesAgainAfterStopAndInit)
     EXPECT_TRUE(pingReaches(launcher.getListenPort(), *second.handler));
     EXPECT_EQ(first.handler->calls().size(), 1u);
     EXPECT_TRUE(launcher.stop());
+}
+
+TEST(RpcLauncher, SignalsThatLandOnItsThreadsEndNeitherTheListenerNorAConnection)
+{
+    struct sigaction quiet = {};
+    quiet.sa_handler = [](int) {};
+    sigemptyset(&quiet.sa_mask);
+    struct sigaction before = {};
+    ASSERT_EQ(::sigaction(SIGUSR1, &quiet, &before), 0);
+    ServerProxyLaunch launcher;
+    Served served;
+    ASSERT_TRUE(launcher.init(served.processor, nullptr));
+    ASSERT_TRUE(launcher.start(0, Loopback));
+    const std::uint16_t port = launcher.getListenPort();
+    auto open = rpctest::connectTo(port);
+    ProxyForServerClient client(open);
+    client.ping();
+
+    // A program's signals (a child that ended, say) may be delivered to any of its
+    // threads that does not block them: here each thread but this one gets many.
+    const long self = ::syscall(SYS_gettid);
+    for (int round = 0; round < 20; ++round) {
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            const long tid = std::stol(task.path().filename().string());
+            if (tid != self)
+                ::syscall(SYS_tgkill, ::getpid(), tid, SIGUSR1);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    EXPECT_TRUE(pingReaches(port, *served.handler)) << "the listener still accepts";
+    EXPECT_NO_THROW(client.ping()) << "the open connection still reads";
+    open->getTransport()->close();
+    EXPECT_TRUE(launcher.stop());
+    ::sigaction(SIGUSR1, &before, nullptr);
 }
 
 TEST(RpcLauncher, OccupiedPortsAndFallback)

@@ -5,13 +5,16 @@
 #include "responsemessages.h"
 #include "zel_tools.h"
 
+#include <thrift/transport/TSocket.h>
 #include <thrift/transport/TTransportException.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -281,6 +284,35 @@ bool TestDesktop::logout(const std::string& key)
     request.m_requstHeader = header(2, key);
     request.m_strConnectionKey = "127.0.0.1_15200";
     return m_server->send_Logout_Request(request);
+}
+
+void TestDesktop::sendRaw(const std::string& bytes)
+{
+    auto transport = m_protocol->getTransport();
+    transport->write(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()));
+    transport->flush();
+}
+
+bool TestDesktop::waitClosedByServer(std::chrono::milliseconds limit)
+{
+    auto transport = m_protocol->getTransport();
+    if (auto buffered = std::dynamic_pointer_cast<apache::thrift::transport::TBufferedTransport>(transport))
+        transport = buffered->getUnderlyingTransport();
+    auto socket = std::dynamic_pointer_cast<apache::thrift::transport::TSocket>(transport);
+    if (!socket)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p{socket->getSocketFD(), POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0)
+            continue;
+        char byte;
+        const ssize_t got = ::recv(socket->getSocketFD(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 void TestDesktop::closeServerConnection()

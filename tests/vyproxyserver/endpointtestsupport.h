@@ -166,6 +166,10 @@ public:
     // reply reached the callback service.
     bool login(const std::string& key);
     bool logout(const std::string& key);
+    // Writes `bytes` to the server connection as they are (a call cut short, say).
+    void sendRaw(const std::string& bytes);
+    // True once the server has closed the connection, within `limit`.
+    bool waitClosedByServer(std::chrono::milliseconds limit = WaitLimit);
     void closeServerConnection();
     void stopCallbackService();
     // A new callback service on the same port, with the same recorder.
@@ -180,6 +184,20 @@ private:
 };
 
 Rpc::ST_Package_Request_Header header(std::int32_t label, const std::string& key, std::int32_t timeout = 0);
+
+// A whole call of `method` (the service's name in front) carrying `record` as its one argument.
+template <typename Record>
+std::string callBytes(const std::string& method, const Record& record)
+{
+    auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+    auto protocol = VY::Service::createBinaryProtocol(buffer);
+    protocol->writeMessageBegin(std::string(VY::Constants::MonitorServiceName) + ":" + method,
+                                apache::thrift::protocol::T_CALL, 1);
+    protocol->writeFieldBegin("pack", apache::thrift::protocol::T_STRUCT, 1);
+    record.write(protocol.get());
+    protocol->writeFieldStop();
+    return buffer->getBufferAsString() + std::string(1, '\0');
+}
 
 // A port on 127.0.0.1 held by a plain listening socket until destruction.
 class HeldPort

@@ -16,6 +16,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -487,4 +488,137 @@ TEST(ClientConnections, OnlyALoggedInConnectionHasNoLoginTimeOutAndTheFullBounds
     std::this_thread::sleep_for(std::chrono::milliseconds(3 * kTimeoutMs));
     shake.m_handshake = "hello";
     EXPECT_THROW(desktop.server().send_HandShake_Request(shake), apache::thrift::TException);
+}
+
+TEST(ClientConnections, CallsBeingReadShareOneBudgetAndAStalledCallGivesItsShareBack)
+{
+    using namespace std::chrono_literals;
+    constexpr std::uint32_t kStallMs = 700;
+    Endpoint endpoint;
+    // 200 KiB beyond each call's free 256 KiB, for all connections together.
+    endpoint.handler->setConnectionLimits(16, 10000, 0, 200 * 1024, kStallMs);
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop stalling(Loopback, endpoint.port());
+    TestDesktop refused(Loopback, endpoint.port());
+    TestDesktop later(Loopback, endpoint.port());
+    TestDesktop small(Loopback, endpoint.port());
+    ASSERT_TRUE(stalling.login("S"));
+    ASSERT_TRUE(refused.login("R"));
+    ASSERT_TRUE(later.login("L"));
+    ASSERT_TRUE(small.login("M"));
+
+    // Each of these calls declares 400 KiB: 144 KiB of the budget.
+    auto handshake = [](const std::string& key) {
+        Rpc::ST_HandShake_Request request;
+        request.m_requstHeader = header(1, key);
+        request.m_handshake = std::string(400 * 1024, 'h');
+        return callBytes("send_HandShake_Request", request);
+    };
+    const std::string cut = handshake("S");
+    const auto stalledAt = Clock::now();
+    stalling.sendRaw(cut.substr(0, cut.size() - 1000));
+    std::this_thread::sleep_for(100ms);
+    // A second one would pass the budget: refused, its connection closed at once.
+    const std::string second = handshake("R");
+    refused.sendRaw(second.substr(0, second.size() - 1000));
+    EXPECT_TRUE(refused.waitClosedByServer(2000ms));
+    EXPECT_LT(Clock::now() - stalledAt, std::chrono::milliseconds(kStallMs)) << "refused, not stalled out";
+
+    // Small calls never wait for the budget.
+    Rpc::ST_HandShake_Request hello;
+    hello.m_requstHeader = header(2, "M");
+    hello.m_handshake = std::string(64 * 1024, 'm');
+    EXPECT_NO_THROW(small.server().send_HandShake_Request(hello));
+
+    // The stalled call is closed once it received nothing for the stall time-out, and
+    // gives its share back: the same call then passes.
+    EXPECT_TRUE(stalling.waitClosedByServer(std::chrono::milliseconds(kStallMs * 10)));
+    EXPECT_GE(Clock::now() - stalledAt, std::chrono::milliseconds(kStallMs - 50));
+    endpoint.core->clear();
+    later.sendRaw(handshake("L"));
+    ASSERT_TRUE(endpoint.core->waitForType(INTER_ST::MSG_Handshake_Request));
+    EXPECT_EQ(endpoint.core->messagesOfType(INTER_ST::MSG_Handshake_Request).size(), 1u);
+    EXPECT_NO_THROW(small.server().send_HandShake_Request(hello));
+}
+
+TEST(ClientConnections, OnePeerAddressHoldsOnlyItsShareOfConnectionsNotLoggedIn)
+{
+    logcapture::TempHome home;
+    const std::string ini =
+        home.writeFile("z.ini", "[LogCFG]\nLogName=t\nLogPath=l\nIsPrintScreen=false\nLogLevel=WARN\n");
+    ASSERT_TRUE(ZelSpdLog::getLoger()->initAppLogConfig(ini, "endpoint", "endpoint.log", "c"));
+    Endpoint endpoint;
+    endpoint.handler->setConnectionLimits(16, 10000, 3);
+    ASSERT_TRUE(endpoint.start());
+    auto connectFrom = [&](const char* from) {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from, &source.sin_addr);
+        sockaddr_in target{};
+        target.sin_family = AF_INET;
+        target.sin_port = htons(endpoint.port());
+        ::inet_pton(AF_INET, Loopback, &target.sin_addr);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0
+            || ::connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        // The listener hands a connection over once its first byte is there.
+        ::send(fd, "\0", 1, MSG_NOSIGNAL);
+        return fd;
+    };
+    auto closedSoon = [](int fd) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 1000) <= 0)
+            return false;
+        char byte;
+        return ::recv(fd, &byte, 1, 0) <= 0;
+    };
+    std::vector<int> fromTwo;
+    for (int i = 0; i < 5; ++i)
+        fromTwo.push_back(connectFrom("127.0.0.2"));
+    int refusedCount = 0;
+    for (int fd : fromTwo)
+        refusedCount += closedSoon(fd) ? 1 : 0;
+    EXPECT_EQ(refusedCount, 2) << "3 of 5 from 127.0.0.2 wait for their login";
+
+    // Other addresses are not held to 127.0.0.2's count, and one that logs in leaves it.
+    TestDesktop desktop(Loopback, endpoint.port());
+    EXPECT_TRUE(desktop.login("K1"));
+    const int fromThree = connectFrom("127.0.0.3");
+    EXPECT_FALSE(closedSoon(fromThree));
+
+    // A burst of refusals: the first is written at once, the rest as a count within
+    // about a second.
+    std::vector<int> burst;
+    for (int i = 0; i < 20; ++i)
+        burst.push_back(connectFrom("127.0.0.2"));
+    for (int fd : burst)
+        EXPECT_TRUE(closedSoon(fd));
+    auto refusals = [](int* lines) {
+        int count = 0;
+        *lines = 0;
+        for (const auto& line : logcapture::logLines()) {
+            if (line.find("the most one address may have") == std::string::npos)
+                continue;
+            ++*lines;
+            const auto end = line.find(" refused since the last such line)");
+            const auto open = line.rfind('(', end);
+            if (end != std::string::npos && open != std::string::npos)
+                count += std::stoi(line.substr(open + 1, end - open - 1));
+        }
+        return count;
+    };
+    int lines = 0;
+    const auto burstEnd = Clock::now();
+    while (refusals(&lines) < 22 && Clock::now() - burstEnd < std::chrono::seconds(5))
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(refusals(&lines), 22);
+    EXPECT_LE(lines, 4);
+    for (int fd : fromTwo)
+        ::close(fd);
+    for (int fd : burst)
+        ::close(fd);
+    ::close(fromThree);
 }

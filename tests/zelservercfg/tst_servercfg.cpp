@@ -159,6 +159,8 @@ TEST_F(ServerCfgFiles, FixtureTable)
              EXPECT_EQ(c.getMaxTransferBytes(), 1073741824u);
              EXPECT_EQ(c.getMaxClientConnections(), 64u);
              EXPECT_EQ(c.getLoginTimeOut(), 10000u);
+             EXPECT_EQ(c.getMaxPreLoginConnectionsPerPeer(), 8u);
+             EXPECT_EQ(c.getMaxPendingCallBytes(), 67108864u);
              EXPECT_EQ(c.getSerialDeviceFolder(), "/dev");
              EXPECT_EQ(c.getSerialDeviceNamePattern(), "tty.SLAB*");
              EXPECT_EQ(c.interServerVersion(), 206);
@@ -172,6 +174,8 @@ TEST_F(ServerCfgFiles, FixtureTable)
           set("ClientCommunicationCFG", "MaxTransferBytes", "4096"),
           set("ClientCommunicationCFG", "MaxClientConnections", "3"),
           set("ClientCommunicationCFG", "LoginTimeOut", "750"),
+          set("ClientCommunicationCFG", "MaxPreLoginConnectionsPerPeer", "2"),
+          set("ClientCommunicationCFG", "MaxPendingCallBytes", "1048576"),
           set("DeviceCommunicationPort", "SerialDeviceFolder", "/tmp/ptys"),
           set("DeviceCommunicationPort", "SerialDeviceNamePattern", "ttyUSB*")},
          nullptr,
@@ -183,6 +187,8 @@ TEST_F(ServerCfgFiles, FixtureTable)
              EXPECT_EQ(c.getMaxTransferBytes(), 4096u);
              EXPECT_EQ(c.getMaxClientConnections(), 3u);
              EXPECT_EQ(c.getLoginTimeOut(), 750u);
+             EXPECT_EQ(c.getMaxPreLoginConnectionsPerPeer(), 2u);
+             EXPECT_EQ(c.getMaxPendingCallBytes(), 1048576u);
              EXPECT_EQ(c.getSerialDeviceFolder(), "/tmp/ptys");
              EXPECT_EQ(c.getSerialDeviceNamePattern(), "ttyUSB*");
          }},

@@ -222,11 +222,17 @@ void VYProxyServerResponseHandler::setMaxTransferBytes(std::uint64_t bytes)
     d->state->setMaxTransferBytes(bytes);
 }
 
-void VYProxyServerResponseHandler::setConnectionLimits(std::int64_t maxConnections, std::uint32_t loginTimeoutMs)
+void VYProxyServerResponseHandler::setConnectionLimits(std::int64_t maxConnections, std::uint32_t loginTimeoutMs,
+                                                       std::int64_t maxPreLoginPerPeer,
+                                                       std::uint64_t maxPendingCallBytes,
+                                                       std::uint32_t callStallTimeoutMs)
 {
     std::lock_guard<std::mutex> lock(d->lifeMutex);
     d->limits.maxConnections = maxConnections;
     d->limits.loginTimeoutMs = loginTimeoutMs;
+    d->limits.maxPreLoginPerPeer = maxPreLoginPerPeer;
+    d->limits.maxPendingCallBytes = maxPendingCallBytes;
+    d->limits.callStallTimeoutMs = callStallTimeoutMs;
 }
 
 void VYProxyServerResponseHandler::removeClient(const std::string& key)

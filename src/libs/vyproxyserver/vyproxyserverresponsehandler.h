@@ -64,9 +64,15 @@ public:
     // The most bytes one file request may move ("MaxTransferBytes"; 1 GiB until set).
     void setMaxTransferBytes(std::uint64_t bytes);
     // Taken by the next initServerProxy: the most connections served at once (more are
-    // refused) and how long a connection may stay open without logging in. Before
-    // login a connection reads only what a login needs (a few KiB a field).
-    void setConnectionLimits(std::int64_t maxConnections, std::uint32_t loginTimeoutMs);
+    // refused), how long a connection may stay open without logging in, how many
+    // connections not logged in one peer address may hold, and the most bytes the calls
+    // still being read may declare together beyond each call's small allowance (a call
+    // that would pass it is refused and its connection closed). Before login a
+    // connection reads only what a login needs (a few KiB a field). Zero or less keeps
+    // a value's default; the stall time-out is for tests.
+    void setConnectionLimits(std::int64_t maxConnections, std::uint32_t loginTimeoutMs,
+                             std::int64_t maxPreLoginPerPeer = 0, std::uint64_t maxPendingCallBytes = 0,
+                             std::uint32_t callStallTimeoutMs = 0);
 
     bool createClient(const std::string& clientIp, std::size_t port, const std::string& clientKey);
     void removeClient(const std::string& key);

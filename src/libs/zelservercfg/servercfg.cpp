@@ -38,6 +38,8 @@ constexpr uint64_t kMaxPort = 65535;
 constexpr uint64_t kDefaultMaxTransferBytes = 1073741824;
 constexpr uint64_t kDefaultMaxClientConnections = 64;
 constexpr uint64_t kDefaultLoginTimeOut = 10000;
+constexpr uint64_t kDefaultMaxPreLoginConnectionsPerPeer = 8;
+constexpr uint64_t kDefaultMaxPendingCallBytes = 67108864;
 
 std::string trimmed(const std::string &text)
 {
@@ -373,6 +375,9 @@ bool ServerCfg::loadCfg(const char *path)
             m_nMaxTransferBytes = s.number("MaxTransferBytes", kDefaultMaxTransferBytes);
             m_nMaxClientConnections = s.number("MaxClientConnections", kDefaultMaxClientConnections);
             m_nLoginTimeOut = s.number("LoginTimeOut", kDefaultLoginTimeOut);
+            m_nMaxPreLoginConnectionsPerPeer =
+                s.number("MaxPreLoginConnectionsPerPeer", kDefaultMaxPreLoginConnectionsPerPeer);
+            m_nMaxPendingCallBytes = s.number("MaxPendingCallBytes", kDefaultMaxPendingCallBytes);
         }
         {
             SectionReader s(tree, headers, "LocalDeviceHeartBeatCFG", m_negativeKeys);

@@ -56,6 +56,11 @@ public:
     uint64_t getMaxClientConnections() const { return m_nMaxClientConnections; }
     // How long, in ms, a client connection may stay open without logging in.
     uint64_t getLoginTimeOut() const { return m_nLoginTimeOut; }
+    // The most connections not yet logged in that one peer address may hold.
+    uint64_t getMaxPreLoginConnectionsPerPeer() const { return m_nMaxPreLoginConnectionsPerPeer; }
+    // The most bytes the calls still being read may declare together, beyond a small
+    // allowance each call has.
+    uint64_t getMaxPendingCallBytes() const { return m_nMaxPendingCallBytes; }
 
     bool isCheckDeviceConnection() const { return m_bIsConnectCheckAliveOn; }
     uint64_t getDevConnectCheckCount() const { return m_nTryCheckConnectCount; }
@@ -128,6 +133,8 @@ private:
     uint64_t m_nMaxTransferBytes = 1073741824;
     uint64_t m_nMaxClientConnections = 64;
     uint64_t m_nLoginTimeOut = 10000;
+    uint64_t m_nMaxPreLoginConnectionsPerPeer = 8;
+    uint64_t m_nMaxPendingCallBytes = 67108864;
 
     bool m_bIsConnectCheckAliveOn = true;
     uint64_t m_nTryCheckConnectCount = 3;

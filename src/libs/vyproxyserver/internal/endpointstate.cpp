@@ -35,12 +35,23 @@ void EndpointState::refreshLoginLocked(const std::string& threadId)
         return;
     bool bound = false;
     for (const auto& binding : m_keyBindings) {
-        if (binding.second == threadId) {
+        if (binding.second == threadId && m_loggingOut.count(binding.first) == 0) {
             bound = true;
             break;
         }
     }
     connection->second.gate->setLoggedIn(bound);
+}
+
+void EndpointState::loggingOut(const std::string& key)
+{
+    const std::string threadId = ZEL_TOOLS::getCurrentThreadIdOfString();
+    std::lock_guard<std::mutex> lock(m_threadMutex);
+    auto binding = m_keyBindings.find(key);
+    if (binding == m_keyBindings.end() || binding->second != threadId)
+        return;
+    m_loggingOut.insert(key);
+    refreshLoginLocked(threadId);
 }
 
 std::vector<std::string> EndpointState::connectionClosing(const std::string& threadId)
@@ -55,6 +66,7 @@ std::vector<std::string> EndpointState::connectionClosing(const std::string& thr
         for (auto binding = m_keyBindings.begin(); binding != m_keyBindings.end();) {
             if (binding->second == threadId) {
                 keys.push_back(binding->first);
+                m_loggingOut.erase(binding->first);
                 binding = m_keyBindings.erase(binding);
             } else {
                 ++binding;
@@ -191,6 +203,7 @@ bool EndpointState::createClient(const std::string& clientIp, std::uint16_t port
         if (old != m_ClientDec.end())
             retireLocked(old);
         m_keyBindings[clientKey] = threadId;
+        m_loggingOut.erase(clientKey);
         m_ClientDec.emplace(clientKey, client);
         client->start();
         refreshLoginLocked(threadId);
@@ -219,13 +232,16 @@ void EndpointState::removeClient(const std::string& key)
             if (binding != m_keyBindings.end()) {
                 const std::string owner = binding->second;
                 m_keyBindings.erase(binding);
+                m_loggingOut.erase(key);
                 refreshLoginLocked(owner);
             }
             return;
         }
         const std::string owner = entry->second->ownerConnection();
-        if (binding != m_keyBindings.end() && binding->second == owner)
+        if (binding != m_keyBindings.end() && binding->second == owner) {
             m_keyBindings.erase(binding);
+            m_loggingOut.erase(key);
+        }
         ZEL_LOG_DEBUG(" begin to erease client proxy object from client .  packageClient is : %s .", key.c_str());
         retireLocked(entry);
         refreshLoginLocked(owner);
@@ -242,8 +258,10 @@ void EndpointState::retireClient(const std::string& key, const CallbackClient* c
         return;
     const std::string owner = client->ownerConnection();
     auto binding = m_keyBindings.find(key);
-    if (binding != m_keyBindings.end() && binding->second == owner)
+    if (binding != m_keyBindings.end() && binding->second == owner) {
         m_keyBindings.erase(binding);
+        m_loggingOut.erase(key);
+    }
     ZEL_LOG_DEBUG(" begin to erease client proxy object from client .  packageClient is : %s .", key.c_str());
     retireLocked(entry);
     refreshLoginLocked(owner);
@@ -318,6 +336,7 @@ void EndpointState::shutdown()
     {
         std::lock_guard<std::mutex> threadLock(m_threadMutex);
         m_keyBindings.clear();
+        m_loggingOut.clear();
         std::lock_guard<std::mutex> clientLock(m_clientMutex);
         m_shutDown = true;
         for (auto& entry : m_ClientDec)

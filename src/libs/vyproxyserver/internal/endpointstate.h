@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     // True on the thread of a connection that has opened and not yet closed.
     bool onConnectionThread() const;
 
+    // A logout of `key` arrived on the calling thread's connection: when the key is bound
+    // to it, the connection counts as logged in no more (unless other keys keep it so)
+    // before its next call is read, although the key stays bound until the logout is done.
+    void loggingOut(const std::string& key);
+
     // Callback clients (see the response handler for the rules).
     bool createClient(const std::string& clientIp, std::uint16_t port, const std::string& clientKey);
     void removeClient(const std::string& key);
@@ -90,6 +96,7 @@ private:
     mutable std::mutex m_threadMutex;
     std::map<std::string, Connection> m_connections;
     std::map<std::string, std::string> m_keyBindings; // client key -> connection thread
+    std::set<std::string> m_loggingOut;               // bound keys whose logout is under way
 
     mutable std::mutex m_clientMutex;
     std::map<std::string, std::shared_ptr<CallbackClient>> m_ClientDec;

@@ -79,6 +79,8 @@ void VYProxyServerEventHandler::processContext(void* serverContext, std::shared_
     auto* context = static_cast<ConnectionContext*>(serverContext);
     if (!context)
         return;
+    // Whatever the call before declared is returned (its end was read, or it failed).
+    context->gate->callEnded();
     if (auto input = context->input.lock())
         VY::Service::GatedConnection::applyLimits(*input, context->gate->loggedIn());
 }

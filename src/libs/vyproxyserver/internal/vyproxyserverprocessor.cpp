@@ -2,6 +2,7 @@
 
 #include "vyproxyserverrequesthandler.h"
 
+#include "connectiongate.h"
 #include "deferredwakeups.h"
 #include "zellog.h"
 
@@ -30,6 +31,8 @@ bool Processor::process(std::shared_ptr<TProtocol> in, std::shared_ptr<TProtocol
     DeferredWakeups::Scope call;
     try {
         return ProxyForServerProcessor::process(std::move(in), std::move(out), connectionContext);
+    } catch (const VY::Service::GateRefusal&) {
+        // The connection gate has logged why (at most once a second).
     } catch (const TTransportException& error) {
         ZEL_LOG_ERROR("TTransportException %d:%s", static_cast<int>(error.getType()), error.what());
     } catch (const TProtocolException& error) {

@@ -6,6 +6,7 @@
 
 #include "idispatcher.h"
 #include "requestmessages.h"
+#include "connectiongate.h"
 #include "rpcprotocols.h"
 #include "zellog.h"
 
@@ -129,6 +130,9 @@ bool VYProxyServerRequestHandler::send_Logout_Request(const Rpc::ST_UnRegister_R
 {
     if (!admit(__func__, pack.__isset.m_requstHeader, pack.m_requstHeader.m_strClientKey))
         return false;
+    // The core ends the login once its answer is sent; the connection's next call is
+    // already read with the bounds of one that has not logged in.
+    m_state->loggingOut(pack.m_requstHeader.m_strClientKey);
     auto message = std::make_shared<INTER_ST::UNRegister_Request>();
     makeUnregisterRequest(pack, message);
     pushRequestPackageToSendList(message);
@@ -251,6 +255,10 @@ bool VYProxyServerRequestHandler::send_CancelAllPortMsg_Request(const Rpc::ST_Ca
     pushRequestPackageToSendList(message);
     return true;
 }
+
+// The connection gate charges each element of a list read at most this much beside its strings.
+static_assert(sizeof(Rpc::ST_ProtolData_Request) <= VY::Service::ConnectionLimits::StructElementBytes,
+              "a combination's element is charged less than it costs");
 
 bool VYProxyServerRequestHandler::send_CombinationPackage_Request(const Rpc::ST_CombinationPackage_Request& pack)
 {

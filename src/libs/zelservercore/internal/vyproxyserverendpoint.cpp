@@ -25,7 +25,9 @@ bool VYProxyServerEndpoint::initServerProxy(std::shared_ptr<VY::IDispatcher> dis
     // Values beyond what the endpoint counts in are held at its largest.
     const uint64_t connections = std::min<uint64_t>(cfg->getMaxClientConnections(), INT32_MAX);
     const uint64_t loginTimeout = std::min<uint64_t>(cfg->getLoginTimeOut(), UINT32_MAX);
-    m_handler->setConnectionLimits(static_cast<int64_t>(connections), static_cast<uint32_t>(loginTimeout));
+    m_handler->setConnectionLimits(static_cast<int64_t>(connections), static_cast<uint32_t>(loginTimeout),
+                                   static_cast<int64_t>(cfg->getMaxPreLoginConnectionsPerPeer()),
+                                   cfg->getMaxPendingCallBytes());
     return m_handler->initServerProxy(std::move(dispatcher), port, listenAddress);
 }
 
