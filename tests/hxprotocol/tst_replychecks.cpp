@@ -38,6 +38,8 @@ TEST(ReplyCheck, AcceptsOnlyACompleteReplyOfExactlyTheExpectedLength)
         {"time-out", 16, CR::timeout, 0, PR::ok, false, "CommResults::ok"},
         {"forced cancel", 16, CR::forcedCancel, 0, PR::ok, false, "CommResults::ok"},
         {"device refused", 16, CR::ok, 1, PR::ok, false, "AckResults::ok"},
+        // The device's refusal is what is told, even when the package is marked failed too.
+        {"device refused, package failed", 16, CR::ok, 1, PR::failure, false, "AckResults::ok"},
         {"package failed", 16, CR::ok, 0, PR::timeOut, false, "PackageResults::ok"},
     };
     for (const Case& c : cases) {
@@ -47,7 +49,7 @@ TEST(ReplyCheck, AcceptsOnlyACompleteReplyOfExactlyTheExpectedLength)
         LogCapture log;
         EXPECT_EQ(HXProtocolParser::IsPackageIntegrated(package.get(), 16), c.passes);
         if (c.logged)
-            EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged)));
+            EXPECT_EQ(LogCapture::lines(), QStringList{QString::fromLatin1(c.logged)});
         else
             EXPECT_TRUE(LogCapture::lines().isEmpty()) << LogCapture::lines().join('|').toStdString();
     }

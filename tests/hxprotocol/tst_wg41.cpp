@@ -194,8 +194,10 @@ TEST(WG41Parsers, ReplyChecksAndWhatEachPatternLeavesOnFailure)
     TestMode mode = TestMode(0);
     EXPECT_TRUE(W::parseSelfTestMode(reply(0, 1, QByteArray::fromHex("20")).get(), mode));
     EXPECT_EQ(int(mode), 32);
-    EXPECT_FALSE(W::parseSelfTestMode(reply(0, 1, QByteArray::fromHex("0b")).get(), mode));
+    EXPECT_TRUE(W::parseSelfTestMode(reply(0, 1, QByteArray::fromHex("0b")).get(), mode));
     EXPECT_EQ(int(mode), 32);
+    EXPECT_FALSE(W::parseSelfTestMode(reply(0, 1, QByteArray::fromHex("00")).get(), mode));
+    EXPECT_EQ(int(mode), 0);
 
     // Indices taken back from the register, even when the reply fails.
     int p = -1, e = -1;

@@ -385,16 +385,22 @@ TEST(WG41EnumParsers, DecodeTheReplyByte)
         // 3D state: the raw byte; 0 after a failure
         {"parseSenderEnable3DStateSpace", state3d, 7, "ab", 1, true, 0xAB},
         {"parseSenderEnable3DStateSpace", state3d, 7, "abab", 1, false, 0},
-        // self test: every known mode as read, 0 included; an unknown byte is a failed
-        // parse that keeps the caller's mode; 0 after a failed reply
+        // self test: a known mode as read, true unless it is off; an unknown byte keeps
+        // the caller's mode and is true only when that mode is not off; off after a
+        // failed reply
+        {"parseSelfTestMode", selfTest, 0, "20", 1, true, 32},
         {"parseSelfTestMode", selfTest, 3, "20", 1, true, 32},
+        {"parseSelfTestMode", selfTest, 3, "01", 1, true, 1},
         {"parseSelfTestMode", selfTest, 3, "0a", 1, true, 10},
         {"parseSelfTestMode", selfTest, 3, "10", 1, true, 16},
         {"parseSelfTestMode", selfTest, 3, "40", 1, true, 64},
-        {"parseSelfTestMode", selfTest, 3, "00", 1, true, 0},
-        {"parseSelfTestMode", selfTest, 3, "0b", 1, false, 3},
+        {"parseSelfTestMode", selfTest, 3, "00", 1, false, 0},
+        {"parseSelfTestMode", selfTest, 0, "00", 1, false, 0},
+        {"parseSelfTestMode", selfTest, 3, "0b", 1, true, 3},
+        {"parseSelfTestMode", selfTest, 32, "ff", 1, true, 32},
         {"parseSelfTestMode", selfTest, 0, "0b", 1, false, 0},
         {"parseSelfTestMode", selfTest, 3, "2020", 1, false, 0},
+        {"parseSelfTestMode", selfTest, 3, "20", 5, false, 0},
     };
     for (const EnumCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.parser << " before " << c.before << " reply " << c.reply << " comm "

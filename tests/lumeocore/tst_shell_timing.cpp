@@ -271,36 +271,79 @@ TEST_F(ShellTiming, APresetImportSyncsTheSelectedGroupAgain)
     EXPECT_FALSE(window.isSyncFinished());
 }
 
-TEST_F(ShellTiming, TheModelIdWaitKeepsOneReadInFlightUntilEverySelectedDeviceAnswers)
+TEST_F(ShellTiming, TheModelIdReadIsSentOnEveryStepUntilAModelIdComesBack)
 {
-    IConfigure configure(nullptr);
+    // Initial wait 300 ms, time-out 900 ms: reads at the steps ending 300, 450, ..., 900.
+    resetModels({withWaits(0x6202, 300, 900)});
     const DeviceBaseInfo a = addDevice("COM1", "A");
     const DeviceBaseInfo b = addDevice("COM2", "B");
     select({a, b});
-    // A answers its first read with a failure, its second with success; B answers at once.
-    int readsOfA = 0;
-    control.onRead = [&](const LumeoCore::ShellControl::DeviceCommandMap &map) {
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            EXPECT_EQ(int(it.value().masterCmd), 63);
-            if (it.key() == a)
-                answer(a, 63, ++readsOfA > 1, 400);
-            else
-                answer(b, 63, true, 10);
-        }
+    IConfigure configure(nullptr);
+    auto result = [](const DeviceBaseInfo &d, int type, bool success) {
+        StateModel::st_ResultData r;
+        r.dataType = type;
+        r.success = success;
+        r.device = d;
+        return r;
     };
-    EXPECT_TRUE(configure.startReadModleId(IConfigure::WAIT_PRESET_SWITCH));
-    ASSERT_EQ(control.reads.size(), 2) << "a read is sent again only after the failure came back";
-    EXPECT_EQ(control.reads.at(0).size(), 2);
-    EXPECT_EQ(control.reads.at(1).keys(), QList<DeviceBaseInfo>{a}) << "only the device still missing";
+    // What comes back after the read of the given number (from 1); nothing when empty.
+    using Answers = std::function<QList<StateModel::st_ResultData>(int)>;
+    struct Case
+    {
+        const char *name;
+        Answers answers;
+        int reads;
+    };
+    const Case cases[] = {
+        {"silent devices: a read at every step up to the time-out", [](int) { return QList<StateModel::st_ResultData>(); },
+         5},
+        {"B answers the second read: no more reads",
+         [&](int n) { return n == 2 ? QList<StateModel::st_ResultData>{result(b, 63, true)} : QList<StateModel::st_ResultData>(); },
+         2},
+        {"every answer failed: reads go on", [&](int) { return QList<StateModel::st_ResultData>{result(a, 63, false)}; }, 5},
+        {"failed, then answered at the third read",
+         [&](int n) { return QList<StateModel::st_ResultData>{result(a, 63, n == 3)}; }, 3},
+        {"the first model-id result decides, a later one in the list is passed over",
+         [&](int) { return QList<StateModel::st_ResultData>{result(a, 63, false), result(b, 63, true)}; }, 5},
+        {"results of other data types are skipped",
+         [&](int) { return QList<StateModel::st_ResultData>{result(a, 60, true), result(b, 63, true)}; }, 1},
+        {"a success of another data type ends nothing",
+         [&](int) { return QList<StateModel::st_ResultData>{result(a, 60, true)}; }, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        control.reads.clear();
+        control.onRead = [&](const LumeoCore::ShellControl::DeviceCommandMap &) {
+            const QList<StateModel::st_ResultData> list = c.answers(control.reads.size());
+            if (!list.isEmpty()) {
+                QTimer::singleShot(10, [list] {
+                    emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(true, list);
+                });
+            }
+        };
+        // The wait took place: true whether or not a model id came back.
+        EXPECT_TRUE(configure.startReadModleId(IConfigure::WAIT_PRESET_SWITCH));
+        ASSERT_EQ(control.reads.size(), c.reads);
+        for (const auto &map : qAsConst(control.reads)) {
+            EXPECT_EQ(map.keys(), (QList<DeviceBaseInfo>{a, b}));
+            for (const CommonType::ST_CmdType &key : map)
+                EXPECT_EQ(int(key.masterCmd), 63);
+        }
+    }
 
-    // B never answers: the wait ends at the time-out and says so.
-    resetModels({withWaits(0x6202, 0, 600)});
-    StateModel::DeviceBookModel::getInstance()->addDevice(a);
-    StateModel::DeviceBookModel::getInstance()->addDevice(b);
-    select({a, b});
+    // A result after a wait has ended reaches nothing: the next wait reads again.
     control.reads.clear();
     control.onRead = [&](const LumeoCore::ShellControl::DeviceCommandMap &) { answer(a, 63, true, 10); };
-    EXPECT_FALSE(configure.startReadModleId(IConfigure::WAIT_PRESET_SWITCH));
+    emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(true, {result(a, 63, true)});
+    EXPECT_TRUE(configure.startReadModleId(IConfigure::WAIT_PRESET_SWITCH));
+    EXPECT_EQ(control.reads.size(), 1);
+    // A success set beforehand ends the wait after the initial wait, without a read; the
+    // end of the wait clears it.
+    control.reads.clear();
+    configure.setReadModleIdIsSuccess(true);
+    EXPECT_TRUE(configure.startReadModleId(IConfigure::WAIT_PRESET_SWITCH));
+    EXPECT_TRUE(control.reads.isEmpty());
+    EXPECT_TRUE(configure.startReadModleId(IConfigure::WAIT_PRESET_SWITCH));
     EXPECT_EQ(control.reads.size(), 1);
 }
 
@@ -316,24 +359,15 @@ TEST_F(ShellTiming, TheModelIdWaitRefusesWhatItCannotWaitFor)
     EXPECT_FALSE(configure.startReadModleId(IConfigure::WAIT_PRESET_SWITCH));
     EXPECT_TRUE(control.reads.isEmpty());
 
-    // A time-out of 0 with no initial wait: one step, no read.
+    // A time-out of 0 with no initial wait: one step, no read, and the wait took place.
     resetModels({withWaits(0x6202, 300, 3000)});
     StateModel::DeviceBookModel::getInstance()->addDevice(a);
     select({a});
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(configure.startReadModleId(IConfigure::WAIT_FACTORY_RESET));
+    EXPECT_TRUE(configure.startReadModleId(IConfigure::WAIT_FACTORY_RESET));
     EXPECT_GE(clock.elapsed(), IConfigure::ModelIdStepMs - 10);
     EXPECT_TRUE(control.reads.isEmpty());
-
-    // A wait started from inside a running one is refused.
-    bool nested = true;
-    control.onRead = [&](const LumeoCore::ShellControl::DeviceCommandMap &) {
-        nested = configure.startReadModleId(IConfigure::WAIT_PRESET_SWITCH);
-        answer(a, 63, true, 10);
-    };
-    EXPECT_TRUE(configure.startReadModleId(IConfigure::WAIT_PRESET_SWITCH));
-    EXPECT_FALSE(nested);
 }
 
 TEST_F(ShellTiming, TheThemeChooserStoresAnotherThemeForTheNextStart)

@@ -65,6 +65,34 @@ TEST(Sender, BroadcastsToItsSubnetAndUnicastsToAnAddress)
     EXPECT_EQ(sender->sendData("x", udp::endpoint()), LocalServerInfoSender::kNoSocket);
 }
 
+TEST(Sender, ASendOnAClosedSocketStartsTheSenderAgain)
+{
+    const uint16_t port = freeUdpPort();
+    const auto address = boost::asio::ip::make_address_v4("127.0.0.5");
+    // A socket without the reuse options holds the card's address: the start fails.
+    boost::asio::io_context io;
+    auto holder = std::make_unique<udp::socket>(io, udp::endpoint(address, port));
+    auto sender = std::make_shared<LocalServerInfoSender>(std::weak_ptr<HLHTNotifierTool>(), loopbackCard("127.0.0.5"),
+                                                          port, [] { return std::vector<std::string>{"127.0.0.5"}; });
+    EXPECT_FALSE(sender->init());
+
+    UdpProbe peer("127.0.0.2", port);
+    const udp::endpoint to(boost::asio::ip::make_address_v4("127.0.0.2"), port);
+    // The send starts the sender again; while the address is held that fails and nothing goes out.
+    EXPECT_EQ(sender->sendData("first", to), LocalServerInfoSender::kReopenFailed);
+    EXPECT_EQ(peer.receive(200ms), "");
+
+    holder.reset();
+    EXPECT_EQ(sender->sendData("second", to), LocalServerInfoSender::kSendOk);
+    udp::endpoint from;
+    EXPECT_EQ(peer.receive(2000ms, &from), "second");
+    EXPECT_EQ(from, udp::endpoint(address, port));
+    // The new start runs the threads too: the queue goes out.
+    sender->addSendList("queued", "127.0.0.2");
+    EXPECT_EQ(peer.receive(2000ms), "queued");
+    EXPECT_LT(timed([&] { sender->unInit(); }), 1500ms);
+}
+
 TEST(Listener, BindFailureAndSendingAfterStop)
 {
     boost::asio::io_context io;

@@ -1,5 +1,6 @@
 // The scenes model: creation for both map sets, preset operations, clear scopes,
-// priority renumbering and the picture queries; lookups never insert.
+// priority renumbering and the picture queries; lookups never insert, the priority
+// map getters index.
 #include "statemodelfixture.h"
 
 #include <functional>
@@ -81,8 +82,6 @@ TEST_F(ScenesModel, InitCreatesBothMapSetsAndLookupsNeverInsert)
     EXPECT_FALSE(scenes->getPresetIsHasData(NORMAL, {dev, absent}, 200));
     EXPECT_FALSE(scenes->getPresetInvalidStatus(SPLICE, dev, 200));
     EXPECT_FALSE(scenes->isPgmHasOsdLogoBkgData(NORMAL, absent));
-    EXPECT_EQ(scenes->getPVWDeviceItemPriority(absent, 1), -1);
-    EXPECT_TRUE(scenes->getPVWDeviceItemPriority(absent).isEmpty());
     EXPECT_EQ(scenes->getPVWDeviceScenesData(NORMAL, dev)->size(), 4);
     EXPECT_EQ(scenes->getNormalPVWScenes().size(), 1);
     ScenesDataModel::SceneMap pgm;
@@ -298,6 +297,27 @@ TEST(WindowPriorities, Renumbering)
         for (const StitchingWindow &w : out)
             priorities.append(w.getWindowPriority());
         EXPECT_EQ(priorities, c.priorities);
+    }
+}
+
+TEST_F(ScenesModel, APriorityLookupAddsNothingAndTheMapGetterLeavesAnEmptyEntry)
+{
+    for (bool pgm : {false, true}) {
+        SCOPED_TRACE(pgm ? "PGM" : "PVW");
+        auto byNumber = [&](const DeviceBaseInfo &d, int n) {
+            return pgm ? scenes->getPGMDeviceItemPriority(d, n) : scenes->getPVWDeviceItemPriority(d, n);
+        };
+        auto map = [&](const DeviceBaseInfo &d) {
+            return pgm ? scenes->getPGMDeviceItemPriority(d) : scenes->getPVWDeviceItemPriority(d);
+        };
+        EXPECT_EQ(byNumber(absent, 1), -1);
+        EXPECT_FALSE(scenes->itemPriorityDevices(pgm).contains(absent));
+        EXPECT_TRUE(map(absent).isEmpty());
+        EXPECT_TRUE(scenes->itemPriorityDevices(pgm).contains(absent));
+        EXPECT_EQ(byNumber(absent, 1), -1);
+        scenes->clearPVWDeviceItemPriority({absent});
+        scenes->clearPGMDeviceItemPriority({absent});
+        EXPECT_FALSE(scenes->itemPriorityDevices(pgm).contains(absent));
     }
 }
 

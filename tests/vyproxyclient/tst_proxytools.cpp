@@ -6,30 +6,62 @@
 #include "processtools.h"
 #include "vyproxytools.h"
 
+#include <logcapture.h>
+
 #include <QFile>
 #include <QProcess>
 
 using namespace RelayTest;
 
-TEST(ProxyTools, VersionsAreComparedAsNumbersAndOnlyNewEnoughOnesAccepted)
+TEST(ProxyTools, VersionsAreComparedFieldByFieldAsTextAndOnlyOlderFourFieldOnesRefused)
 {
     struct Case
     {
         const char *version;
         int compared; // against 4.1.43.0
         bool accepted;
+        const char *logged; // the start of the one line told
     };
+    const char *same = " [VyProxyTools] the version is same! very good!";
+    const char *newer = " [VyProxyTools] the running server's version is newer than required! very good!";
+    const char *older = " [VyProxyTools] server is expired! may has error!";
+    const char *size = " [VyProxyTools] server version size is invalid ";
     const Case cases[] = {
-        {"4.1.43.0", 0, true},  {"4.1.44.0", 1, true},   {"4.1.9.0", -1, false}, {"4.3.0.0", 1, true},
-        {"4.1.45.0", 1, true},  {"4.1.42.9", -1, false}, {"10.0.0.0.1", 1, true}, {"4.1.43", 0, true},
-        {"4.1", -1, false},     {"5.0", 1, true},        {"4.1.43.x", 2, false}, {"", 2, false},
-        {"4..1.43", 2, false},
+        {"4.1.43.0", 0, true, same},
+        {"4.1.44.0", 1, true, newer},
+        {"4.1.9.0", -1, false, older}, // the longer field is the greater: 43 > 9
+        {"4.3.0.0", 1, true, newer},
+        {"4.1.45.0", 1, true, newer},
+        {"4.1.42.9", -1, false, older},
+        {"4.1.43.00", 1, true, newer}, // no numbers: a leading zero makes a field longer
+        {"4.1.043.0", 1, true, newer},
+        {"4.1.4a.0", 1, true, newer}, // letters by their byte values
+        {"4.1.4!.0", -1, false, older},
+        {"4.1.43", 2, true, size}, // another number of fields is accepted, with a warning
+        {"5.0", 2, true, size},
+        {"10.0.0.0.1", 2, true, size},
+        {"4.1", 2, true, size},
+        {"4..1.43", -1, false, older}, // an empty field is kept: four fields, "" shorter than "1"
+        {"4.1.43.0.", 2, true, size},
+        {"", 2, false, " [VyProxyTools] access running server version failed ."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         EXPECT_EQ(VyProxyTools::compareVersion(c.version, "4.1.43.0"), c.compared);
+        logcapture::QtMessageCapture log;
         EXPECT_EQ(VyProxyTools::isVaildServerVersion(QString::fromLatin1(c.version)), c.accepted);
+        const QStringList lines = log.messages();
+        ASSERT_EQ(lines.size(), 1) << lines.join('|').toStdString();
+        EXPECT_TRUE(lines.first().startsWith(QString::fromLatin1(c.logged))) << lines.first().toStdString();
+        EXPECT_EQ(log.warnings().size(), c.logged == same || c.logged == newer ? 0 : 1);
     }
+    // Both ways round, and between fields of one length.
+    EXPECT_EQ(VyProxyTools::compareVersion("01", "1"), 1);
+    EXPECT_EQ(VyProxyTools::compareVersion("1", "01"), -1);
+    EXPECT_EQ(VyProxyTools::compareVersion("1.2", "1.10"), -1);
+    EXPECT_EQ(VyProxyTools::compareVersion("1.b", "1.a"), 1);
+    EXPECT_EQ(VyProxyTools::compareVersion("", ""), 0);
+    EXPECT_EQ(VyProxyTools::compareVersion("1.", "1"), 2);
 }
 
 TEST(ProxyTools, KeysAndFields)

@@ -41,13 +41,16 @@ TEST(ServerStart, RefusesOldMissingAndSilentServersWithTheirCodes)
         int code;
         bool versionSignal;
         int minElapsedMs;
+        int maxElapsedMs;
     };
+    // A launch pauses 2 s before the first check; a missing bundle is never launched.
     const Case cases[] = {
-        {"too old", QStringLiteral("4.1.42.0"), Setup::Running, false, false, 4006, true, 0},
-        {"no version", QString(), Setup::Running, false, false, 4006, true, 0},
-        {"missing bundle", QStringLiteral("4.1.43.0"), Setup::NotRunning, true, false, 4012, false, 0},
-        {"never listening", QStringLiteral("4.1.43.0"), Setup::Running, false, false, 4008, false, 1500},
-        {"started but never listed", QStringLiteral("4.1.43.0"), Setup::NotRunning, false, true, 4011, false, 1500},
+        {"too old", QStringLiteral("4.1.42.0"), Setup::Running, false, false, 4006, true, 0, 1500},
+        {"no version", QString(), Setup::Running, false, false, 4006, true, 0, 1500},
+        {"missing bundle", QStringLiteral("4.1.43.0"), Setup::NotRunning, true, false, 4011, false, 0, 1500},
+        {"never listening", QStringLiteral("4.1.43.0"), Setup::Running, false, false, 4008, false, 1500, 10000},
+        {"started but never listed", QStringLiteral("4.1.43.0"), Setup::NotRunning, false, true, 4011, false,
+         ZelServerMessageProxy::LaunchPauseMs, 10000},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,6 +75,7 @@ TEST(ServerStart, RefusesOldMissingAndSilentServersWithTheirCodes)
         EXPECT_FALSE(proxy->startServer(c.missingPath ? QStringLiteral("/nonexistent/ZelServerMaster.app") : bundle.path()));
         EXPECT_EQ(proxy->getErrorCode(), c.code);
         EXPECT_GE(clock.elapsed(), c.minElapsedMs);
+        EXPECT_LT(clock.elapsed(), c.maxElapsedMs);
         EXPECT_FALSE(proxy->isConnectedServer());
         if (c.versionSignal) {
             ASSERT_EQ(signalled.size(), 1u);
@@ -99,7 +103,11 @@ TEST(ServerStart, LaunchesTheBundleOnceConnectsAndTerminateStopsOnlyTheServer)
     ASSERT_TRUE(QProcess::startDetached(bystander.executable(), {}, QString(), &bystanderPid));
 
     auto proxy = newProxy(server.port(), 10000);
+    QElapsedTimer clock;
+    clock.start();
     EXPECT_TRUE(proxy->startServer(bundle.path()));
+    // The launch pauses before the server is looked for.
+    EXPECT_GE(clock.elapsed(), ZelServerMessageProxy::LaunchPauseMs);
     EXPECT_EQ(proxy->getErrorCode(), 4000);
     EXPECT_TRUE(proxy->isConnectedServer());
     const QVector<qint64> servers = LumeoProcess::findProcessesByName(QStringLiteral("ZelServerMaster"));

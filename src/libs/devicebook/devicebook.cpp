@@ -128,10 +128,9 @@ bool DeviceBook::bringServerUp(IZelServerBaseProxy *proxy)
     auto *relay = dynamic_cast<ZelServerMessageProxy *>(proxy);
     switch (proxy->getErrorCode()) {
     case 4012:
-        setServerProblem(BundleMissing, path);
-        break;
     case 4011:
-        setServerProblem(LaunchFailed, path);
+        // The relay ends a missing bundle with 4011 as well; the operator is told which it was.
+        setServerProblem(QFileInfo::exists(path) ? LaunchFailed : BundleMissing, path);
         break;
     case 4005:
         setServerProblem(NotIdentified, QString());

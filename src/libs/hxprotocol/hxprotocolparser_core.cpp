@@ -30,12 +30,13 @@ bool HXProtocolParser::IsPackageIntegrated(PackageRequestReadData* package, int 
         qDebug() << "CommResults::ok";
         return false;
     }
-    if (static_cast<int>(package->getPackResult()) != kPackageResultOk) {
-        qDebug() << "PackageResults::ok";
-        return false;
-    }
     if (package->getAckCode() != 0) {
         qDebug() << "AckResults::ok";
+        return false;
+    }
+    // A reply the server marked as failed is no reply, whatever the device acknowledged.
+    if (static_cast<int>(package->getPackResult()) != kPackageResultOk) {
+        qDebug() << "PackageResults::ok";
         return false;
     }
     // The bytes actually received decide, not the length the reply announced.

@@ -243,9 +243,9 @@ public:
     static bool parseBgain(PackageRequestReadData *package, int *value);
     static PackageRequestWriteData *writeBgain(WG41_FULL, bool bBroadcast, int value);
     static PackageRequestReadData *readSelfTestMode(WG41_FULL);
-    // True with the mode for a reply of a known mode (0, 1..10, 16, 32, 64); false with
-    // mode 0 when the reply fails its check, and false with the mode unchanged for a
-    // byte that names no mode.
+    // A known mode byte (0, 1..10, 16, 32, 64) becomes the mode, any other byte leaves it;
+    // true exactly when the mode is then not off. A reply that fails its check gives
+    // false with the mode off.
     static bool parseSelfTestMode(PackageRequestReadData *package, TestMode &mode);
     static PackageRequestWriteData *writeSelfTestMode(WG41_FULL, bool bBroadcast, TestMode &mode);
     static PackageRequestReadFile *readRedGammaTable(WG41_FULL, QString fileNameWithPath);

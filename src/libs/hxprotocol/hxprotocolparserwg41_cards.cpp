@@ -245,11 +245,11 @@ bool HXProtocolParserWG41::parseSelfTestMode(PackageRequestReadData *package, Te
     }
     int value = 0;
     ParseData(package, &value);
+    // A byte that names no mode leaves the caller's mode; 0 is self-test off, told as false.
     const bool known = (value >= 0 && value <= 10) || value == 16 || value == 32 || value == 64;
-    if (!known)
-        return false;
-    mode = TestMode(value);
-    return true;
+    if (known)
+        mode = TestMode(value);
+    return mode != TestModeOff;
 }
 
 PackageRequestWriteData *HXProtocolParserWG41::writeSelfTestMode(QString key, unsigned char des,

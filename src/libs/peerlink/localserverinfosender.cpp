@@ -46,6 +46,11 @@ bool LocalServerInfoSender::init()
         m_sendStop = false;
         m_recvStop = false;
     }
+    return open();
+}
+
+bool LocalServerInfoSender::open()
+{
     try {
         const auto address = boost::asio::ip::make_address_v4(m_localIp);
         const auto mask = boost::asio::ip::make_address_v4(m_mask);
@@ -54,6 +59,11 @@ bool LocalServerInfoSender::init()
         PeerLinkSocket::openAndBind(*m_socket, udp::endpoint(address, m_port), true);
     } catch (const std::exception &e) {
         ZEL_LOG_ERROR("notifyLocalServerInfo error msg:%s,,localIp:%s!", e.what(), m_localIp.c_str());
+        // An opened but unbound socket would send from another address.
+        if (m_socket) {
+            boost::system::error_code ignored;
+            m_socket->close(ignored);
+        }
         return false;
     }
     if (!m_socket->is_open()) {
@@ -132,9 +142,18 @@ int LocalServerInfoSender::sendData(const std::string &data, const udp::endpoint
         ZEL_LOG_ERROR("m_pSendDevDataUdpSocket is nullptr");
         return kNoSocket;
     }
-    // Only unInit() closes the socket, after both threads have ended.
-    if (!m_socket->is_open())
-        return kSocketClosed;
+    if (!m_socket->is_open()) {
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            if (m_sendStop)
+                return kReopenFailed; // stopping: the message is dropped
+        }
+        // While the threads run only unInit() closes the socket, after both have ended; so
+        // a closed socket here is one whose start failed, and no thread uses it.
+        m_socket.reset();
+        if (!open())
+            return kReopenFailed;
+    }
     try {
         const std::size_t sent = m_socket->send_to(boost::asio::buffer(data), to);
         const int result = sent == data.size() ? kSendOk : kSendFailed;

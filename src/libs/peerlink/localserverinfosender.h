@@ -32,7 +32,8 @@ public:
     static constexpr std::size_t kReceiveBufferSize = 65536;
     static constexpr int kSendOk = 0;
     static constexpr int kNoSocket = 1;
-    static constexpr int kSocketClosed = 51;
+    // The socket was closed and could not be opened again (or a stop was requested).
+    static constexpr int kReopenFailed = 51;
     static constexpr int kSendFailed = 54;
 
     // The addresses of this computer, to drop what it sent itself.
@@ -56,7 +57,8 @@ public:
     void addSendList(const std::string &data, const std::string &ip);
     void addSendList(const std::string &data, const boost::asio::ip::udp::endpoint &to);
     void disabledAddSendList();
-    // Called by the send thread only.
+    // Called by the send thread only. A closed socket is opened again unless a stop was
+    // requested.
     int sendData(const std::string &data, const boost::asio::ip::udp::endpoint &to);
     std::string getUDPSocketInfoLog() const;
 
@@ -64,6 +66,9 @@ public:
     boost::asio::ip::udp::endpoint broadcastEndpoint() const { return m_broadcast; }
 
 private:
+    // Opens and binds a new socket and starts the threads that do not run; leaves the
+    // stop flags as they are.
+    bool open();
     void sendUDPDataThreadFunc();
     void recvDataThreadFunc();
 

@@ -139,8 +139,11 @@ public:
     void addPGMDeviceItemPriority(DeviceBaseInfo device, QMap<int, int> map) { m_pgmPriority[device] = map; }
     int getPVWDeviceItemPriority(DeviceBaseInfo device, int window) const;
     int getPGMDeviceItemPriority(DeviceBaseInfo device, int window) const;
-    QMap<int, int> getPVWDeviceItemPriority(DeviceBaseInfo device) const { return m_pvwPriority.value(device); }
-    QMap<int, int> getPGMDeviceItemPriority(DeviceBaseInfo device) const { return m_pgmPriority.value(device); }
+    // By indexing: an absent device is given an empty entry, which is answered.
+    QMap<int, int> getPVWDeviceItemPriority(DeviceBaseInfo device) { return m_pvwPriority[device]; }
+    QMap<int, int> getPGMDeviceItemPriority(DeviceBaseInfo device) { return m_pgmPriority[device]; }
+    // The devices that have an entry in the PGM or the PVW priority map (a seam for tests).
+    QList<DeviceBaseInfo> itemPriorityDevices(bool pgm) const { return pgm ? m_pgmPriority.keys() : m_pvwPriority.keys(); }
     void clearPVWDeviceItemPriority(QList<DeviceBaseInfo> devices);
     void clearPGMDeviceItemPriority(QList<DeviceBaseInfo> devices);
     void switchPVWTOPGMPriority(QList<DeviceBaseInfo> devices);

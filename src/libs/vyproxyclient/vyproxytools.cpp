@@ -158,36 +158,20 @@ std::vector<std::string> VyProxyTools::split(const std::string &text, const std:
     return fields;
 }
 
-namespace {
-
-// A version field as a number; false unless it is 1 to 9 decimal digits.
-bool fieldValue(const std::string &field, long long &value)
-{
-    if (field.empty() || field.size() > 9)
-        return false;
-    value = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
-}
-
-} // namespace
-
 int VyProxyTools::compareVersion(const std::string &a, const std::string &b)
 {
     const std::vector<std::string> fa = split(a, ".");
     const std::vector<std::string> fb = split(b, ".");
-    const std::size_t count = std::max(fa.size(), fb.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        long long va = 0;
-        long long vb = 0;
-        if ((i < fa.size() && !fieldValue(fa[i], va)) || (i < fb.size() && !fieldValue(fb[i], vb)))
-            return 2;
-        if (va != vb)
-            return va > vb ? 1 : -1;
+    if (fa.size() != fb.size())
+        return 2;
+    // Fields are compared as text: the longer is greater, equal lengths byte by byte. For
+    // decimal fields without leading zeros this is numeric order.
+    for (std::size_t i = 0; i < fa.size(); ++i) {
+        if (fa[i].size() != fb[i].size())
+            return fa[i].size() > fb[i].size() ? 1 : -1;
+        const int byBytes = fa[i].compare(fb[i]);
+        if (byBytes != 0)
+            return byBytes > 0 ? 1 : -1;
     }
     return 0;
 }
@@ -207,7 +191,7 @@ bool VyProxyTools::isVaildServerVersion(const QString &version)
     case 2:
         qCritical() << " [VyProxyTools] server version size is invalid " << version
                     << ". minimum version is : " << MinimumServerVersion;
-        return false;
+        return true;
     case 1:
         qInfo() << " [VyProxyTools] the running server's version is newer than required! very good!";
         return true;

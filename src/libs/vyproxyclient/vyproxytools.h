@@ -42,9 +42,10 @@ public:
     // CFBundleVersion of the bundle around a running executable, or empty.
     static QString getFileVertion(const QString &executablePath);
     static std::vector<std::string> split(const std::string &text, const std::string &delimiter);
-    // 1 when a is newer, -1 older, 0 equal; fields compared as numbers, a missing field
-    // counts as 0; 2 when a field is not a decimal number.
+    // 1 when a is newer, -1 older, 0 equal, 2 when the numbers of "." fields differ. A
+    // longer field is greater, fields of one length compare byte by byte (so "01" > "1").
     static int compareVersion(const std::string &a, const std::string &b);
+    // False only for an empty version and one older than the minimum with as many fields.
     static bool isVaildServerVersion(const QString &version);
     static std::string ConvertQStringToChar(const QString &text);
     static void enableDebugPriv() {}

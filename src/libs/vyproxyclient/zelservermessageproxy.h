@@ -51,6 +51,8 @@ public:
     static constexpr int DefaultCallTimeoutMs = 10000;
     static constexpr int DefaultLoginWaitMs = 10001;
     static constexpr int DefaultStartLimitMs = 60000;
+    // The pause after launching the server bundle; it counts against the start limit.
+    static constexpr int LaunchPauseMs = 2000;
     // A pending package not answered within its timeout plus this completes as a time-out.
     static constexpr int PendingDeadlineMarginMs = 5000;
 

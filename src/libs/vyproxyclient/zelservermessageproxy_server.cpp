@@ -172,15 +172,13 @@ bool ZelServerMessageProxy::initCommunication()
 
 bool ZelServerMessageProxy::execStartZelServer(const QString &path)
 {
-    const bool missing = path.isEmpty() || !QFileInfo::exists(path);
     if (startProcess(path)) {
         qInfo() << " [ZelServerMessageProxy] server start method was called ok!";
         return true;
     }
     qCritical() << " [ZelServerMessageProxy] execStartZelServer error!  path : " << path;
-    // A missing bundle keeps its own code; anything else is a failed launch.
-    if (!missing)
-        setError(4011);
+    // A missing bundle (4012 from startProcess) ends as a failed launch too.
+    setError(4011);
     return false;
 }
 
@@ -191,8 +189,8 @@ bool ZelServerMessageProxy::startProcess(const QString &path)
         setError(4012);
         return false;
     }
-    // No pause after the launch: startServer polls for the process and its port itself.
-    return VyProxyTools::startProcess(path, 0);
+    // The launched server gets its time to come up before the first check.
+    return VyProxyTools::startProcess(path, LaunchPauseMs);
 }
 
 void ZelServerMessageProxy::checkServerRunningTimer()

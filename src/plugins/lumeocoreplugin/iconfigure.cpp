@@ -308,9 +308,6 @@ QPair<int, int> IConfigure::modelIdWaitTimes(const StateModel::DeviceBaseInfo &d
 
 bool IConfigure::startReadModleId(SOFRWARE_WAIT_TYPE type)
 {
-    // The wait runs the event loop: a second wait started from inside it is refused.
-    if (m_waitingForModelId)
-        return false;
     m_needReadModleId = true;
     const QList<StateModel::DeviceBaseInfo> devices =
         StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().values();
@@ -321,11 +318,6 @@ bool IConfigure::startReadModleId(SOFRWARE_WAIT_TYPE type)
         return false;
     const int initialWait = times.first;
     const int timeOut = times.second;
-    m_waitingForModelId = true;
-    m_readModleIdIsSuccess = false;
-    // Every selected device must answer; each has at most one read in flight.
-    m_modelIdPending = devices;
-    QList<StateModel::DeviceBaseInfo> toSend = devices;
     StateModel::ResultModel *results = StateModel::ResultModel::getInstance();
     connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
             &IConfigure::slot_CompleteReadModleIdResult, Qt::UniqueConnection);
@@ -341,27 +333,23 @@ bool IConfigure::startReadModleId(SOFRWARE_WAIT_TYPE type)
     } while (elapsed < initialWait);
     for (;;) {
         qDebug() << "init wait time === " << elapsed;
-        if (elapsed > timeOut || m_readModleIdIsSuccess || m_modelIdPending.isEmpty())
+        if (elapsed > timeOut || m_readModleIdIsSuccess)
             break;
+        // A restarting device may drop a read unanswered: it is sent on every step until a
+        // model id comes back.
         if (m_needReadModleId) {
             LumeoCore::ShellControl::DeviceCommandMap map;
-            for (const StateModel::DeviceBaseInfo &device : qAsConst(m_modelIdPending))
+            for (const StateModel::DeviceBaseInfo &device : devices)
                 map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_MODEL_ID, CommandKeys::Any));
-            m_needReadModleId = false;
-            // A refused read is tried again on the next step.
-            if (!LumeoCore::ShellControl::instance()->read(map))
-                m_needReadModleId = true;
+            LumeoCore::ShellControl::instance()->read(map);
         }
         step();
     }
     disconnect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
                &IConfigure::slot_CompleteReadModleIdResult);
-    const bool answered = m_readModleIdIsSuccess || m_modelIdPending.isEmpty();
     m_readModleIdIsSuccess = false;
     m_needReadModleId = false;
-    m_modelIdPending.clear();
-    m_waitingForModelId = false;
-    return answered;
+    return true;
 }
 
 void IConfigure::slot_CompleteReadModleIdResult(bool, QList<StateModel::st_ResultData> result)
@@ -369,10 +357,13 @@ void IConfigure::slot_CompleteReadModleIdResult(bool, QList<StateModel::st_Resul
     for (const StateModel::st_ResultData &r : qAsConst(result)) {
         if (r.dataType != 63)
             continue;
-        if (r.success)
-            m_modelIdPending.removeAll(r.device);
-        else
-            m_needReadModleId = true; // sent again on the next step
+        if (r.success) {
+            m_readModleIdIsSuccess = true;
+            m_needReadModleId = false;
+        } else {
+            m_needReadModleId = true;
+        }
+        return;
     }
 }
 

@@ -94,10 +94,10 @@ public:
     // Synchronises the devices of the current selection.
     static void syncDevData();
 
-    // Waits, after an operation that restarts or reloads the selected devices, until
-    // every one of them answers the model-id read again (one read in flight per
-    // device); false without a selection or capability, when another wait is running,
-    // or when not every device answered before the time-out.
+    // Waits, after an operation that restarts or reloads the selected devices, until one
+    // of them answers the model-id read again or the time-out passes, processing events
+    // meanwhile. True when the wait took place (answered or not); false at once without
+    // a selection or without the capability's wait times.
     bool startReadModleId(SOFRWARE_WAIT_TYPE type);
     void setReadModleIdIsSuccess(bool success) { m_readModleIdIsSuccess = success; }
     // The time-out and initial wait of a wait type, from the device's capability.
@@ -127,6 +127,4 @@ signals:
 private:
     bool m_readModleIdIsSuccess = false;
     bool m_needReadModleId = true;
-    bool m_waitingForModelId = false;
-    QList<StateModel::DeviceBaseInfo> m_modelIdPending;
 };
