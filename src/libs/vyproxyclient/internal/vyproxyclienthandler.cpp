@@ -371,6 +371,20 @@ void VYProxyClientHandler::runThread()
             m_pendingChanged = false;
             batch.swap(m_replies);
         }
+        if (batch.isEmpty()) {
+            expireDeadlines();
+            continue;
+        }
+        bool nothingPending = false;
+        {
+            std::lock_guard<std::mutex> lock(m_pendingMutex);
+            nothingPending = m_pending.empty();
+        }
+        if (nothingPending) {
+            // Late answers to packages already given up: nothing to complete, nothing to report.
+            qDeleteAll(batch);
+            continue;
+        }
         for (PackageBase *reply : batch) {
             const std::string connectionKey = reply->getSeverConnectionKey().toUtf8().toStdString();
             PackageBase *package = nullptr;
