@@ -153,6 +153,40 @@ TEST_F(RemoteFixture, EachServersListReplacesOnlyThatServersEntries)
     EXPECT_EQ(tableKeys(*proxy), (QStringList{"B", "R2"}));
 }
 
+// With no device left the remote connections go, and with them exactly their pending
+// packages; each package of another connection is reported and left waiting.
+TEST_F(RemoteFixture, DroppingARemoteServerEndsOnlyThePackagesSentThroughIt)
+{
+    loadDevices(server, {FakeZelServer::port("A", {"a"}, {"127.0.0.1"}), FakeZelServer::port("R", {"r"}, {"127.0.0.2"})});
+    server.setDataResponder(FakeZelServer::DataResponder());
+    remote.setDataResponder(FakeZelServer::DataResponder());
+    PackageRequestReadData *local = newRead(QStringLiteral("A"), 2, 20000);
+    PackageRequestReadData *far = newRead(QStringLiteral("R"), 2, 20000);
+    ASSERT_TRUE(proxy->SendRequestReadData(local));
+    ASSERT_TRUE(proxy->SendRequestReadData(far));
+    ASSERT_EQ(far->getSeverConnectionKey(), QString::fromStdString(remote.connectionKey()));
+
+    logcapture::QtMessageCapture capture;
+    const auto empty = completeList({});
+    EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_Reconnect_AllDevicesComplete_Response(empty); }));
+    ASSERT_TRUE(recorder.waitFor(far));
+    EXPECT_EQ(recorder.last(far).comm, 7);
+    EXPECT_EQ(recorder.last(far).pack, 253);
+    EXPECT_EQ(recorder.last(far).ack, 255u);
+    QThread::msleep(100);
+    EXPECT_EQ(recorder.completions(local), 0);
+    const QStringList notMatched = capture.warnings().filter(QStringLiteral("removeSendPackage error connectionKey is empty or not match!"));
+    ASSERT_EQ(notMatched.size(), 1) << capture.warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notMatched.first().contains(QString::fromStdString(proxy->localConnectionKey())));
+    EXPECT_EQ(capture.messages()
+                  .filter(QStringLiteral(" [VYProxyClientHandler] removeAllSendPackage ok!!!   connectionKey : "))
+                  .filter(QString::fromStdString(remote.connectionKey()))
+                  .size(),
+              1);
+    proxy->Initalize(); // nothing will answer the local one
+    ASSERT_TRUE(recorder.waitFor(local));
+}
+
 TEST_F(RelayFixture, PushedListsDeviceReportsAndOfflineDevicesReachTheTableAndTheSignals)
 {
     loadDevices(server, {FakeZelServer::port("A", {"a"}, {"127.0.0.1"}), FakeZelServer::port("B", {"b"}, {"127.0.0.1"})});

@@ -3,11 +3,14 @@
 #include "relaytest.h"
 
 #include "checkserverconnection.h"
+#include "localipaddrreader.h"
+#include "logcapture.h"
 #include "processtools.h"
 #include "vyproxytools.h"
 
 #include <logcapture.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -76,6 +79,45 @@ TEST(ProxyTools, KeysAndFields)
     std::uint16_t port = 0;
     ASSERT_TRUE(VyProxyTools::getAvailableListenPort(port));
     EXPECT_NE(port, 0);
+}
+
+TEST(LocalAddressReader, WaitsForAFlagOfAnotherThreadUntilItsLimit)
+{
+    struct Case
+    {
+        const char *name;
+        bool start; // waitThreadStartSuccess, else waitThreadExit
+        bool flag;
+        std::uint64_t limitMs;
+        bool result; // of waitThreadStartSuccess
+        const char *line;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"start, already up", true, true, 0, true, "StartSuccess !", false},
+        {"start, never up", true, false, 0, false, "timeout ! timeout:", true},
+        {"exit, already gone", false, false, 0, false, "already exit!", false},
+        {"exit, never gone", false, true, 0, false, "exit timeout ! timeout:", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::atomic<bool> flag{c.flag};
+        logcapture::QtMessageCapture capture;
+        QElapsedTimer clock;
+        clock.start();
+        if (c.start)
+            EXPECT_EQ(LocalIpAddrReader::waitThreadStartSuccess("probe", flag, c.limitMs), c.result);
+        else
+            LocalIpAddrReader::waitThreadExit("probe", flag, c.limitMs);
+        const QStringList lines = capture.messages().filter(QStringLiteral("probe"));
+        EXPECT_EQ(lines.filter(QString::fromLatin1(c.line)).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(!capture.warnings().filter(QStringLiteral("probe")).isEmpty(), c.warned);
+        // A flag already in place is taken at once; a limit of 0 ends after one 10 ms poll.
+        if (c.warned)
+            EXPECT_GE(clock.elapsed(), 10);
+        else
+            EXPECT_LT(clock.elapsed(), 10);
+    }
 }
 
 TEST(ProxyTools, BundleVersionIsReadTwoFoldersAboveTheExecutable)

@@ -2,6 +2,8 @@
 // deadline and exactly-once completion, against the fake server on 127.0.0.1.
 #include "relaytest.h"
 
+#include "logcapture.h"
+
 #include "packagerequestcombination.h"
 #include "packagerequestreadfile.h"
 #include "packagerequestreadmemdata.h"
@@ -532,6 +534,36 @@ TEST_F(RelayFixture, AReplyOfAnUnknownReadWriteTypeEndsItsPackageOnceAsAFailure)
         EXPECT_EQ(recorder.last(read).pack, int(OrinEnum::PackageResults::parseFailure));
         EXPECT_EQ(recorder.completions(read), 1);
     }
+}
+
+// A reply that finds nothing pending is a late answer to a package already given up: it
+// goes without a word; one that misses while others wait is reported.
+TEST_F(RelayFixture, AnUnmatchedReplyIsReportedOnlyWhilePackagesArePending)
+{
+    loadDevices(server, localDevices());
+    server.setDataResponder(answerWith("ab"));
+    PackageRequestReadData *answered = newRead(QStringLiteral("dev1"), 2);
+    ASSERT_TRUE(proxy->SendRequestReadData(answered));
+    ASSERT_TRUE(recorder.waitFor(answered));
+    const rec::ST_ProtolData_Response stale = FakeZelServer::dataReply(server.dataRequests().back(), "ab");
+    const QString notFound = QStringLiteral("recv pack serialNum was not found in send pack list");
+    const auto reported = [&](const logcapture::QtMessageCapture &capture) {
+        return capture.warnings().filter(notFound).size();
+    };
+
+    logcapture::QtMessageCapture capture;
+    EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_ProtoData_Response(stale); }));
+    QThread::msleep(300);
+    EXPECT_EQ(reported(capture), 0) << capture.warnings().join(QLatin1Char('\n')).toStdString();
+
+    server.setDataResponder(FakeZelServer::DataResponder());
+    PackageRequestReadData *waiting = newRead(QStringLiteral("dev1"), 2, 5000);
+    ASSERT_TRUE(proxy->SendRequestReadData(waiting));
+    EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_ProtoData_Response(stale); }));
+    EXPECT_TRUE(waitUntil([&] { return reported(capture) == 1; }))
+        << capture.warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(recorder.completions(waiting), 0);
+    EXPECT_EQ(recorder.completions(answered), 1);
 }
 
 // A device list names the server by its addresses: only plain IPv4 texts are connected

@@ -110,19 +110,21 @@ bool LocalIpAddrReader::waitThreadStartSuccess(const std::string &desc, const st
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    qDebug() << "thread(desc:" << desc.c_str() << " StartSuccess !";
     return true;
 }
 
 void LocalIpAddrReader::waitThreadExit(const std::string &desc, const std::atomic<bool> &flag,
                                        std::uint64_t limitMs)
 {
+    qDebug() << "wait thread(desc:" << desc.c_str() << "exit...";
     const std::int64_t start = VyProxyTools::getCurMillisecond();
     while (flag) {
         if (std::uint64_t(VyProxyTools::getCurMillisecond() - start) > limitMs) {
-            qCritical() << "warn,wait thread(desc:" << desc.c_str() << " Exit... timeout ! timeout:"
-                        << limitMs;
+            qCritical() << "warn,wait thread(desc:" << desc.c_str() << "exit timeout ! timeout:" << limitMs;
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    qInfo() << "thread(desc:" << desc.c_str() << "already exit!";
 }

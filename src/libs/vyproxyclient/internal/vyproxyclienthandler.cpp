@@ -262,19 +262,25 @@ void VYProxyClientHandler::removeSendPackage(const std::string &connectionKey)
         return;
     }
     std::vector<PackageBase *> taken;
+    std::vector<std::string> others;
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
         for (auto it = m_pending.begin(); it != m_pending.end();) {
-            if (it->connectionKey == connectionKey) {
+            if (!it->connectionKey.empty() && it->connectionKey == connectionKey) {
                 taken.push_back(it->package);
                 it = m_pending.erase(it);
             } else {
+                others.push_back(it->connectionKey);
                 ++it;
             }
         }
     }
+    for (const std::string &other : others)
+        qCritical() << " [VYProxyClientHandler] removeSendPackage error connectionKey is empty or not match!"
+                    << other.c_str();
     completeAll(taken, 7, 253);
-    qInfo() << " [VYProxyClientHandler] removeSendPackage ok!!!   connectionKey : " << connectionKey.c_str();
+    // The text this removal has always logged, misnomer included.
+    qInfo() << " [VYProxyClientHandler] removeAllSendPackage ok!!!   connectionKey : " << connectionKey.c_str();
 }
 
 void VYProxyClientHandler::removeDevicePackages(const std::string &deviceKey)
@@ -370,6 +376,20 @@ void VYProxyClientHandler::runThread()
                 break;
             m_pendingChanged = false;
             batch.swap(m_replies);
+        }
+        if (batch.isEmpty()) {
+            expireDeadlines();
+            continue;
+        }
+        bool nothingPending = false;
+        {
+            std::lock_guard<std::mutex> lock(m_pendingMutex);
+            nothingPending = m_pending.empty();
+        }
+        if (nothingPending) {
+            // Late answers to packages already given up: nothing to complete, nothing to report.
+            qDeleteAll(batch);
+            continue;
         }
         for (PackageBase *reply : batch) {
             const std::string connectionKey = reply->getSeverConnectionKey().toUtf8().toStdString();
