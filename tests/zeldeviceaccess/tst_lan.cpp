@@ -134,12 +134,19 @@ TEST_F(LanFixture, OneOfflineNoticeWhenTheDeviceCloses)
 {
     for (const bool reset : {false, true}) {
         SCOPED_TRACE(reset ? "reset" : "orderly close");
+        // Each loss ends its link for good: recovery makes a new one.
+        auto lanLink = std::make_shared<LanController>(desc(device.tcpPort()));
+        consumer->attach(lanLink.get());
+        lanLink->setDeviceAccesser(consumer);
+        lanLink->setDeviceController(owner);
+        link = lanLink;
         const std::size_t accepted = device.acceptedCount();
         link->open();
         ASSERT_TRUE(link->m_bIsOpen);
         for (int i = 0; i < 200 && device.acceptedCount() == accepted; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_TRUE(device.waitForConnections(1, 2000));
+        roundTrip();
         const int before = owner->count();
         if (reset)
             device.resetConnections();
@@ -152,25 +159,33 @@ TEST_F(LanFixture, OneOfflineNoticeWhenTheDeviceCloses)
         EXPECT_EQ(owner->type(), INTER_ST::LinkType_LAN);
         EXPECT_FALSE(link->m_bIsOpen);
         EXPECT_EQ(link->write(linkprobe::kReadFrame, 0, linkprobe::kReadFrame.size()), 202);
-        // Reopening after the loss gives a working link again.
+        // The link does not reconnect through open(): its socket is gone.
+        const std::size_t acceptedBefore = device.acceptedCount();
         link->open();
-        ASSERT_TRUE(link->m_bIsOpen);
-        roundTrip();
+        EXPECT_FALSE(link->m_bIsOpen);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(device.acceptedCount(), acceptedBefore);
+        EXPECT_EQ(owner->count(), before + 1);
         link->close();
     }
-    EXPECT_EQ(owner->count(), 2);
 }
 
-TEST_F(LanFixture, CloseIsSilentAndTheLinkReopens)
+TEST_F(LanFixture, CloseIsSilentAndTheLinkStaysClosed)
 {
     link->open();
     ASSERT_TRUE(link->m_bIsOpen);
+    roundTrip();
     link->close();
     EXPECT_FALSE(link->m_bIsOpen);
     EXPECT_EQ(link->write(linkprobe::kReadFrame, 0, linkprobe::kReadFrame.size()), 202);
+    // open() after close() keeps its client and fails its connect (no socket).
+    const std::size_t accepted = device.acceptedCount();
     link->open();
-    ASSERT_TRUE(link->m_bIsOpen);
-    roundTrip();
+    EXPECT_FALSE(link->m_bIsOpen);
+    EXPECT_EQ(link->getPort(), device.tcpPort());
+    EXPECT_EQ(link->write(linkprobe::kReadFrame, 0, linkprobe::kReadFrame.size()), 202);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(device.acceptedCount(), accepted);
     // The link going away closes its connection.
     link.reset();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

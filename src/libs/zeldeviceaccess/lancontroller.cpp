@@ -47,13 +47,9 @@ void LanController::open()
     m_bIsOpen = false;
     std::shared_ptr<LanTcpClient> tcp = client();
     if (tcp) {
-        // Reopening after a close or a loss: a fresh socket and receive thread.
-        ZEL_LOG_DEBUG("m_pTcpClient isn't nullpter! port:%s", m_strLinkPortDesc.c_str());
-        tcp->unInit();
-        if (!tcp->init()) {
-            ZEL_LOG_ERROR("linkPortDesc :%s,m_pTcpClient's init failed!", m_strLinkPortDesc.c_str());
-            return;
-        }
+        // A link is not reopened: its socket went with the close or the loss, so the
+        // connect below fails (56). Recovery makes a new link.
+        ZEL_LOG_ERROR("m_pTcpClient isn't nullpter! port:%s", m_strLinkPortDesc.c_str());
     } else {
         const std::string name = portName();
         if (name.rfind(':') == std::string::npos || name.rfind(':') == 0) {
