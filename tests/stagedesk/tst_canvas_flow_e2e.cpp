@@ -48,6 +48,7 @@
 #include <stagedeskwidget.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
+#include <windowmodel.h>
 #include <operationdialog.h>
 #include <presetdataframe.h>
 #include <presetdialog.h>
@@ -885,11 +886,18 @@ protected:
     }
 };
 
-// The same on the demo model, which starts with two windows on PVW and one on PGM.
+// The same on the demo model, which starts with two windows on PVW and one on PGM, and
+// edits PGM directly in Cut mode, as its capability file says.
 class DemoModeSwitchFlow : public ModeSwitchFlow
 {
 protected:
     DemoModeSwitchFlow() { modelFile = "YH3_V2.0_0x7104"; }
+    void addCapabilities(StateModelTest::Capability &capability) const override
+    {
+        for (auto &element : capability.elements)
+            if (element.first == QLatin1String("presetProperty"))
+                element.second.append({QStringLiteral("IsSupportPgmEdit"), QStringLiteral("true")});
+    }
 };
 
 // A model with OSD pictures: the OSD page offers its picture tool.
@@ -2082,11 +2090,16 @@ TEST_F(DemoModeSwitchFlow, AfterARestartInCutModeTakeCarriesEveryPreviewWindowAn
 
     // In Cut mode an input dragged onto the canvas is written like any edit: the device's
     // window table counts a fourth window, and holds it as the canvas shows it (before:
-    // the write repeated the table as it was, and the window was lost at the next read).
+    // after the read that follows a confirmed switch, the canvas edited the PGM scene
+    // while the table was written from the preview's, as it was; the window was lost at
+    // the next read).
+    waitUntilQuiet();
+    ASSERT_TRUE(startSync()) << "the read after the confirmed switch ends";
     waitUntilQuiet();
     ASSERT_TRUE(waitUntil([&] { return windows = pvw()->getWindowItemManger(), windows->getItemListByType(65539).size() == 3; },
                           kReplyMs))
-        << "PVW shows the device's three windows after the switch's read";
+        << "PVW shows the device's three windows after the switch's read, not "
+        << pvw()->getWindowItemManger()->getItemListByType(65539).size();
     const QByteArray cutBefore = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48 * 4));
     WindowItem *added = dropInput(QString(), 4);
     ASSERT_NE(added, nullptr);

@@ -1371,6 +1371,7 @@ TEST_F(LayerEditing, AClosedWindowsUndoDoesNotOutliveItsDepartedDevice)
     scene.initData();
     scene.setSceneStatus(1, true, false);
     WindowItemManager *manager = scene.getWindowItemManger();
+    manager->setSupportAnyPosWindow(false); // as a rebuild leaves it on this device
     WindowItem *window = drop(scene, QPointF(100, 100));
     ASSERT_NE(window, nullptr);
     window->setSize(QSizeF(400, 300), false);
@@ -1399,8 +1400,7 @@ TEST_F(LayerEditing, AClosedWindowsUndoDoesNotOutliveItsDepartedDevice)
     EXPECT_TRUE(scene.getDeviceItemManager()->getItemListByType(65537).empty()) << "the device item is gone";
 
     EXPECT_FALSE(manager->undoStack()->canUndo()) << "before: the close step outlived the device item";
-    ASSERT_FALSE(status.isEmpty());
-    EXPECT_FALSE(status.last().at(0).toBool()) << "the undo button goes off";
+    EXPECT_TRUE(!status.isEmpty() && !status.last().at(0).toBool()) << "the undo button goes off";
     EXPECT_TRUE(closed.isNull()) << "the closed window goes with the step that held it";
     scene.undo(true);
     EXPECT_TRUE(manager->getItemListByType(65539).empty()) << "nothing comes back";
