@@ -1125,6 +1125,64 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
 }
 
+// The pointer rests on a window's body while the operator types a new place into the
+// property panel, which puts the window's upper left corner under it. The press there,
+// without a move before it, grabs that corner: the drag resizes the window from its upper
+// left, its right and bottom edges stay, and the device holds the new rectangle.
+TEST_F(CanvasFlow, APressAtTheUpperLeftCornerUnderTheRestingPointerResizesTheWindowFromThere)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    QWidget *canvas = pvwCanvas();
+    const QSizeF size(window->getwidth(), window->getheight());
+    const QPoint rest = onCanvas(window->mapToScene(QPointF(size.width() / 2, size.height() / 2)));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, rest);
+    QMouseEvent hover(QEvent::MouseMove, rest, Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(canvas, &hover);
+    ASSERT_EQ(window->resizeZone(), 0) << "the pointer rests on the body";
+
+    // The panel puts the window's corner 3 scene units up and left of the pointer.
+    PropertyFrame *panel = centrePlugin->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->layoutPage(), nullptr);
+    GatherWidget *editor = panel->layoutPage()->windowRectEditor();
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, 5000))
+        << "the panel shows the window";
+    const QPointF corner = centre->pvwContainer()->getView()->mapToScene(rest) - QPointF(3, 3);
+    const auto type = [](SpinBoxEx *box, int value) {
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        box->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(value));
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    type(editor->xBox(), qRound(corner.x()));
+    type(editor->yBox(), qRound(corner.y()));
+    const QPointF placed = window->pos();
+    ASSERT_EQ(placed, QPointF(qRound(corner.x()), qRound(corner.y()))) << "the panel moved the window";
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the panel's place is written";
+
+    // Pressed where the pointer rests, dragged down and right.
+    QTest::mousePress(canvas, Qt::LeftButton, {}, rest);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, rest + QPoint(8 * step, 5 * step), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(canvas, &move);
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, rest + QPoint(32, 20));
+    const QSizeF resized(window->getwidth(), window->getheight());
+    EXPECT_LT(resized.width(), size.width()) << "the drag moved the window by its corner";
+    EXPECT_LT(resized.height(), size.height());
+    EXPECT_GT(window->pos().x(), placed.x()) << "the corner followed the pointer";
+    EXPECT_EQ(window->pos().x() + resized.width(), placed.x() + size.width()) << "the right edge stays";
+    EXPECT_EQ(window->pos().y() + resized.height(), placed.y() + size.height()) << "the bottom edge stays";
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the resize is written";
+    EXPECT_EQ(QSizeF(storedWindow().getSize()), resized);
+    shoot(QStringLiteral("corner-under-resting-pointer"));
+}
+
 // The navigation's Device tab puts the canvas into device editing: the windows are hidden
 // and locked away (nothing is written), the Signal tab brings them back as they were.
 TEST_F(CanvasFlow, TheDeviceTabHidesTheWindowsWithoutWritingAndTheSignalTabShowsThemAgain)

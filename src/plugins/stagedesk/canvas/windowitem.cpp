@@ -804,9 +804,9 @@ void WindowItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
         m_bPressed = true;
         m_pressScenePos = event->scenePos();
         m_buttonArmed = true;
-        // The zone at the press decides between a move and a resize. The last hover may
-        // have been elsewhere on the window: it moved or changed size under a pointer at
-        // rest (undo, the property panel), or the press came without a move before it.
+        // The zone at the press decides between a move and a resize, whatever the last
+        // hover left: the scene refreshes the hover before a press only while no item
+        // holds the mouse grab, and a double click's second press comes without it.
         if (!overButton(event->pos()))
             changeCursor(qRoundUp(event->pos()));
     }
