@@ -1485,6 +1485,28 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     readAgain(QStringLiteral("cut mode"));
     look(QStringLiteral("in cut mode"));
     shoot(QStringLiteral("07-cut-mode"));
+    // In Cut mode an input dragged onto the canvas is written like any edit: the device's
+    // window table holds one window more, the one the canvas shows.
+    const QStringList cutBefore = shownWindows(pvw);
+    EXPECT_EQ(table, cutBefore) << "the device's window table after the read in Cut mode";
+    act(QStringLiteral("drag-input"));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        read();
+        held();
+        return shownWindows(pvw).size() == cutBefore.size() + 1 && table == shownWindows(pvw);
+    }, 20000)) << "canvas " << pvw.toStdString() << "; the device's window table " << table.join(' ').toStdString();
+    look(QStringLiteral("input dragged in cut mode"));
+    EXPECT_EQ(table.size(), cutBefore.size() + 1) << "the window added in Cut mode is not on the device";
+    shoot(QStringLiteral("07-cut-mode-dragged"));
+    // Its undo takes it off the canvas and the device again (it covers the middle of the
+    // canvas, where the later drags drop).
+    act(QStringLiteral("click-name UndoButton"));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        read();
+        held();
+        return shownWindows(pvw) == cutBefore && table == cutBefore;
+    }, 20000)) << "canvas " << pvw.toStdString() << "; the device's window table " << table.join(' ').toStdString();
+    look(QStringLiteral("undo in cut mode"));
     act(QStringLiteral("dialog ModeSwitch"));
     act(QStringLiteral("click ") + modes.at(1));
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kWorkModeRegister) == takeMode; }, 20000))

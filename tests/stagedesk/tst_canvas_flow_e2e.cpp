@@ -48,6 +48,7 @@
 #include <stagedeskwidget.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
+#include <windowmodel.h>
 #include <operationdialog.h>
 #include <presetdataframe.h>
 #include <presetdialog.h>
@@ -519,9 +520,12 @@ protected:
     // The operator presses on the selected device's input in the signal tree (which shows
     // it by name) and drags it onto the middle of the preview canvas; the window it opens,
     // once the device holds it, or null.
-    WindowItem *dropInput(const QString &name = QStringLiteral("DVI1"))
+    // With `count` other than 1 the window is the one that made the canvas show `count`;
+    // its record is checked by the caller.
+    WindowItem *dropInput(const QString &name = QStringLiteral("DVI1"), int count = 1)
     {
         WindowItemManager *windows = pvw()->getWindowItemManger();
+        const Programming::IItemManager::ItemList earlier = windows->getItemListByType(65539);
         bool one = false;
         // A tree reload still on its way (a sync's follow-up) cancels a drag, as it must;
         // the operator then drags again, and so does this.
@@ -536,7 +540,7 @@ protected:
             QStringList texts;
             for (QLabel *label : row->findChildren<QLabel *>())
                 texts << label->text();
-            EXPECT_TRUE(texts.contains(name)) << texts.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(name.isEmpty() || texts.contains(name)) << texts.join(QLatin1Char('|')).toStdString();
             QPointer<QWidget> guard(row);
             QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
             if (!guard)
@@ -556,11 +560,17 @@ protected:
             QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))),
                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(row, &far);
-            one = waitUntil([&] { return windows->getItemListByType(65539).size() == 1; }, 5000);
+            one = waitUntil([&] { return int(windows->getItemListByType(65539).size()) == count; }, 5000);
         }
         EXPECT_TRUE(one) << "the drop opened one window";
         if (!one)
             return nullptr;
+        if (count != 1) {
+            for (Programming::IGraphicsItem *item : windows->getItemListByType(65539))
+                if (std::find(earlier.begin(), earlier.end(), item) == earlier.end())
+                    return dynamic_cast<WindowItem *>(item);
+            return nullptr;
+        }
         auto *window = dynamic_cast<WindowItem *>(windows->getItemListByType(65539).front());
         const bool held = waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs);
         EXPECT_TRUE(held) << "the device holds the window";
@@ -597,6 +607,19 @@ protected:
         windows->getCurDeviceSceneData(device, windows->getPresetIndex(), pvw()->getCurMode())
             ->getWindowDataInfo(stored, 0);
         return stored;
+    }
+    // The scene record of a window of the PVW canvas, and its bytes as the table holds them.
+    StateModel::StitchingWindow storedOf(WindowItem *window)
+    {
+        StateModel::StitchingWindow stored;
+        pvwScene()->getWindowDataInfo(stored, window->windowModel()->getStitchWindowInfo()->getWindowNum());
+        return stored;
+    }
+    QByteArray recordOf(WindowItem *window)
+    {
+        QByteArray bytes;
+        OrinCommonTransform::windowInfoToByteData(storedOf(window), &bytes, priorityOffset());
+        return bytes.left(48);
     }
     QByteArray storedRecord()
     {
@@ -863,11 +886,18 @@ protected:
     }
 };
 
-// The same on the demo model, which starts with two windows on PVW and one on PGM.
+// The same on the demo model, which starts with two windows on PVW and one on PGM, and
+// edits PGM directly in Cut mode, as its capability file says.
 class DemoModeSwitchFlow : public ModeSwitchFlow
 {
 protected:
     DemoModeSwitchFlow() { modelFile = "YH3_V2.0_0x7104"; }
+    void addCapabilities(StateModelTest::Capability &capability) const override
+    {
+        for (auto &element : capability.elements)
+            if (element.first == QLatin1String("presetProperty"))
+                element.second.append({QStringLiteral("IsSupportPgmEdit"), QStringLiteral("true")});
+    }
 };
 
 // A model with OSD pictures: the OSD page offers its picture tool.
@@ -989,7 +1019,8 @@ TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoRedoAndResizeReachTheD
 // What reaches the undo stack: a resize by the mouse is one step, which the tool bar's undo
 // and redo buttons take back and repeat, each written; no key reaches the stack (Ctrl+Z
 // changes and writes nothing); a rectangle typed into the property panel is written at once
-// and is no step of its own, so the next undo takes back the step before it.
+// and is no step of its own, so the next undo takes back the step before it, to the whole
+// state the window had before that step.
 TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsNoStep)
 {
     REQUIRE_X_SERVER();
@@ -1008,9 +1039,13 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
     const QSizeF before(window->getwidth(), window->getheight());
     const QByteArray openedRecord = tableRecord();
 
-    const QPoint corner = onCanvas(window->mapToScene(QPointF(before.width() - 4, before.height() - 4)));
-    QMouseEvent hover(QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton, {});
+    // The last hover was over the window's body; the press at its corner comes without
+    // a hover there (as when the window changed under a pointer at rest): the press
+    // itself decides on a resize.
+    const QPoint body = onCanvas(window->mapToScene(QPointF(before.width() / 2, before.height() / 2)));
+    QMouseEvent hover(QEvent::MouseMove, body, Qt::NoButton, Qt::NoButton, {});
     QApplication::sendEvent(canvas, &hover);
+    const QPoint corner = onCanvas(window->mapToScene(QPointF(before.width() - 4, before.height() - 4)));
     QTest::mousePress(canvas, Qt::LeftButton, {}, corner);
     for (int step = 1; step <= 4; ++step) {
         QMouseEvent move(QEvent::MouseMove, corner - QPoint(8 * step, 5 * step), Qt::NoButton, Qt::LeftButton, {});
@@ -1018,7 +1053,8 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
     }
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner - QPoint(32, 20));
     const QSizeF resized(window->getwidth(), window->getheight());
-    ASSERT_LT(resized.width(), before.width());
+    ASSERT_LT(resized.width(), before.width()) << "before: the corner moved the window";
+    ASSERT_EQ(window->pos(), opened) << "before: the corner moved the window";
     ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the resize is written";
     const QByteArray resizedRecord = tableRecord();
     ASSERT_NE(resizedRecord, openedRecord);
@@ -1068,17 +1104,83 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
     EXPECT_FALSE(redo->isEnabled());
     shoot(QStringLiteral("panel-x"));
 
-    // Undo now takes back the resize, the step before the edit: the size goes back and
-    // the place typed into the panel stays (the resize kept the place), both written.
+    // Undo now takes back the resize, the step before the edit: the window comes back to
+    // the state it had before the resize, its place included (before: the old size at the
+    // panel's X, which it never had), and the device holds that.
     QTest::mouseClick(undo, Qt::LeftButton);
     EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), before);
-    EXPECT_EQ(window->pos().x(), 200.0);
+    EXPECT_EQ(window->pos(), opened) << "before: the panel's X stayed under the old size";
     ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs));
+    EXPECT_EQ(tableRecord(), openedRecord) << "the device holds the window as it was opened";
     EXPECT_EQ(QSizeF(storedWindow().getSize()), before);
-    EXPECT_EQ(storedWindow().getLocation().x(), 200);
-    EXPECT_EQ(x->value(), 200) << "the panel follows the canvas";
+    EXPECT_EQ(QPointF(storedWindow().getLocation()), opened);
+    EXPECT_EQ(x->value(), int(opened.x())) << "the panel follows the canvas";
+    // Redo: the resize's own state, at the place it had then.
+    QTest::mouseClick(redo, Qt::LeftButton);
+    EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), resized);
+    EXPECT_EQ(window->pos(), opened);
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == resizedRecord; }, kReplyMs)) << "the redone resize is written";
+    shoot(QStringLiteral("panel-x-undone"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+// The pointer rests on a window's body while the operator types a new place into the
+// property panel, which puts the window's upper left corner under it. The press there,
+// without a move before it, grabs that corner: the drag resizes the window from its upper
+// left, its right and bottom edges stay, and the device holds the new rectangle.
+TEST_F(CanvasFlow, APressAtTheUpperLeftCornerUnderTheRestingPointerResizesTheWindowFromThere)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    QWidget *canvas = pvwCanvas();
+    const QSizeF size(window->getwidth(), window->getheight());
+    const QPoint rest = onCanvas(window->mapToScene(QPointF(size.width() / 2, size.height() / 2)));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, rest);
+    QMouseEvent hover(QEvent::MouseMove, rest, Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(canvas, &hover);
+    ASSERT_EQ(window->resizeZone(), 0) << "the pointer rests on the body";
+
+    // The panel puts the window's corner 3 scene units up and left of the pointer.
+    PropertyFrame *panel = centrePlugin->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->layoutPage(), nullptr);
+    GatherWidget *editor = panel->layoutPage()->windowRectEditor();
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, 5000))
+        << "the panel shows the window";
+    const QPointF corner = centre->pvwContainer()->getView()->mapToScene(rest) - QPointF(3, 3);
+    const auto type = [](SpinBoxEx *box, int value) {
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        box->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(value));
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    type(editor->xBox(), qRound(corner.x()));
+    type(editor->yBox(), qRound(corner.y()));
+    const QPointF placed = window->pos();
+    ASSERT_EQ(placed, QPointF(qRound(corner.x()), qRound(corner.y()))) << "the panel moved the window";
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the panel's place is written";
+
+    // Pressed where the pointer rests, dragged down and right.
+    QTest::mousePress(canvas, Qt::LeftButton, {}, rest);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, rest + QPoint(8 * step, 5 * step), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(canvas, &move);
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, rest + QPoint(32, 20));
+    const QSizeF resized(window->getwidth(), window->getheight());
+    EXPECT_LT(resized.width(), size.width()) << "the drag moved the window by its corner";
+    EXPECT_LT(resized.height(), size.height());
+    EXPECT_GT(window->pos().x(), placed.x()) << "the corner followed the pointer";
+    EXPECT_EQ(window->pos().x() + resized.width(), placed.x() + size.width()) << "the right edge stays";
+    EXPECT_EQ(window->pos().y() + resized.height(), placed.y() + size.height()) << "the bottom edge stays";
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the resize is written";
+    EXPECT_EQ(QSizeF(storedWindow().getSize()), resized);
+    shoot(QStringLiteral("corner-under-resting-pointer"));
 }
 
 // The navigation's Device tab puts the canvas into device editing: the windows are hidden
@@ -2044,23 +2146,51 @@ TEST_F(DemoModeSwitchFlow, AfterARestartInCutModeTakeCarriesEveryPreviewWindowAn
     ASSERT_TRUE(pickWorkMode(0));
     ASSERT_TRUE(switchedTo(0)) << "device " << deviceWorkMode() << ", page " << settingPage()->workMode();
 
-    ASSERT_NO_FATAL_FAILURE(restart());
+    // In Cut mode an input dragged onto the canvas is written like any edit: the device's
+    // window table counts a fourth window, and holds it as the canvas shows it (before:
+    // after the read that follows a confirmed switch, the canvas edited the PGM scene
+    // while the table was written from the preview's, as it was; the window was lost at
+    // the next read).
+    waitUntilQuiet();
+    ASSERT_TRUE(startSync()) << "the read after the confirmed switch ends";
+    waitUntilQuiet();
     ASSERT_TRUE(waitUntil([&] { return windows = pvw()->getWindowItemManger(), windows->getItemListByType(65539).size() == 3; },
                           kReplyMs))
-        << "PVW shows the device's three windows";
+        << "PVW shows the device's three windows after the switch's read, not "
+        << pvw()->getWindowItemManger()->getItemListByType(65539).size();
+    const QByteArray cutBefore = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48 * 4));
+    WindowItem *added = dropInput(QString(), 4);
+    ASSERT_NE(added, nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return quint8(arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 1)).at(0)) == 4; },
+        kReplyMs))
+        << "the device holds the window added in Cut mode";
+    const QByteArray cutAfter = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48 * 4));
+    EXPECT_NE(cutAfter, cutBefore);
+    QList<QByteArray> records;
+    for (int i = 0; i < 4; ++i)
+        records << cutAfter.mid(16 + 48 * i, 48);
+    EXPECT_TRUE(records.contains(recordOf(added))) << "as the canvas shows it";
+    EXPECT_EQ(QPointF(storedOf(added).getLocation()), added->pos());
+    shoot(QStringLiteral("demo-cut-mode-added"));
+
+    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_TRUE(waitUntil([&] { return windows = pvw()->getWindowItemManger(), windows->getItemListByType(65539).size() == 4; },
+                          kReplyMs))
+        << "PVW shows the device's four windows";
     ASSERT_TRUE(pickWorkMode(1));
     ASSERT_TRUE(switchedTo(1)) << "device " << deviceWorkMode() << ", page " << settingPage()->workMode();
     waitUntilQuiet();
     ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isVisible(); }, 5000));
-    ASSERT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 3u);
+    ASSERT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 4u) << "the Cut-mode window stays";
     QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 3; }, kReplyMs))
+    ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 4; }, kReplyMs))
         << "PGM shows every PVW window, not " << pgmWindowCount();
     ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000));
     shoot(QStringLiteral("demo-modeswitch-taken"));
 
     ASSERT_NO_FATAL_FAILURE(restart());
-    ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 3; }, kReplyMs))
+    ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 4; }, kReplyMs))
         << "PGM after the restart shows the taken windows, not " << pgmWindowCount();
     shoot(QStringLiteral("demo-modeswitch-restarted"));
 }

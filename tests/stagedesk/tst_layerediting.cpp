@@ -1355,6 +1355,58 @@ TEST_F(LayerEditing, AWindowsCloneClosedOutsideTheStackLeavesNothingToUndo)
     }
 }
 
+// A window on a fixed-position device is closed by its close button: its remove step holds
+// it off the canvas, no child of the device item any more. The device then leaves the
+// group and its item is deleted; the step used to stay, and Undo hung the window on the
+// freed device item. No step may outlive the device item it names.
+TEST_F(LayerEditing, AClosedWindowsUndoDoesNotOutliveItsDepartedDevice)
+{
+    capabilities({{kGeneric, {{"AnyPositionWindow", "false"}}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    giveOutputs(device, {QRect(0, 0, 1920, 1080)});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    scene.initData();
+    scene.setSceneStatus(1, true, false);
+    WindowItemManager *manager = scene.getWindowItemManger();
+    manager->setSupportAnyPosWindow(false); // as a rebuild leaves it on this device
+    WindowItem *window = drop(scene, QPointF(100, 100));
+    ASSERT_NE(window, nullptr);
+    window->setSize(QSizeF(400, 300), false);
+    ASSERT_NE(window->parentItem(), nullptr) << "a child of its device item";
+    QPointer<WindowItem> closed(window);
+
+    QGraphicsView view(&scene);
+    view.resize(1000, 700);
+    view.centerOn(window->mapToScene(QPointF(200, 150)));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QPoint close = view.mapFromScene(window->mapToScene(window->closeWindowRect().center()));
+    QMouseEvent hover(QEvent::MouseMove, close, Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(view.viewport(), &hover);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, close);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, close);
+    ASSERT_TRUE(manager->getItemListByType(65539).empty()) << "the close button closed the window";
+    ASSERT_TRUE(manager->undoStack()->canUndo());
+    ASSERT_EQ(window->parentItem(), nullptr);
+    sink.calls.clear();
+
+    QSignalSpy status(manager, &WindowItemManager::signal_updateUndoStatus);
+    QList<DeviceBaseInfo> leaving{device};
+    scene.refreshDelDeviceData(leaving);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(scene.getDeviceItemManager()->getItemListByType(65537).empty()) << "the device item is gone";
+
+    EXPECT_FALSE(manager->undoStack()->canUndo()) << "before: the close step outlived the device item";
+    EXPECT_TRUE(!status.isEmpty() && !status.last().at(0).toBool()) << "the undo button goes off";
+    EXPECT_TRUE(closed.isNull()) << "the closed window goes with the step that held it";
+    scene.undo(true);
+    EXPECT_TRUE(manager->getItemListByType(65539).empty()) << "nothing comes back";
+    EXPECT_TRUE(writes().isEmpty()) << writes().join(" ").toStdString();
+}
+
 // After an output change the windows that lie on no output any more are taken off the
 // canvas and the devices; they were left allocated, held by nothing.
 TEST_F(LayerEditing, AWindowDroppedByTheOutputCheckIsTakenOffTheDevicesAndFreed)

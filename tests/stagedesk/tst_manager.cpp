@@ -1,10 +1,12 @@
 #include "stagedeskfixture.h"
+#include "../statemodel/statemodelfixture.h"
 
 #include <windowitemmanager.h>
 
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
+#include <globalinfo.h>
 #include <igraphicsitem.h>
 #include <scenesdatamodel.h>
 
@@ -136,6 +138,50 @@ INSTANTIATE_TEST_SUITE_P(
         // splice mode without PGM editing: the preview edit copy whatever the canvas
         RecordCase{2.0, 1, DEVICE_WORK_MODE_SPLICE, 2, SpliceEdit}, RecordCase{2.0, 2, DEVICE_WORK_MODE_SPLICE, 3, NormalEdit},
         RecordCase{2.3, 1, DEVICE_WORK_MODE_SPLICE, -1, SpliceEdit}));
+
+// In splice mode a device that edits PGM directly has its edits go into the scene of its
+// edit target, the one the window writers send from: the PGM scene only while that target
+// is PGM (before: the PGM scene also under a PVW target, as the device reports it after the
+// read that follows a switch to splice mode, so the writes carried the table unchanged).
+TEST_F(Manager, InSpliceModeAPgmEditingDeviceEditsTheSceneOfItsEditTarget)
+{
+    struct Case
+    {
+        bool pgmEdit;
+        PresetEditStatusType target;
+        int expected;
+    };
+    const Case cases[] = {
+        {true, PRESET_EDIT_PGM, NormalPgm},
+        {true, PRESET_EDIT_PVW, NormalEdit},
+        {false, PRESET_EDIT_PGM, NormalEdit},
+        {false, PRESET_EDIT_PVW, NormalEdit},
+    };
+    constexpr int kPgmEditModel = 24101;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "PGM editing " << c.pgmEdit << ", edit target " << int(c.target));
+        StateModelTest::resetModels({StateModelTest::Capability{
+            QStringLiteral("2.0"), kPgmEditModel, QStringLiteral("W"), 2,
+            {{QStringLiteral("presetProperty"),
+              {{QStringLiteral("IsSupportPgmEdit"), c.pgmEdit ? QStringLiteral("true") : QStringLiteral("false")}}}}}});
+        DeviceBaseInfo device = makeDevice(QStringLiteral("COM1"), kPgmEditModel, 2.0);
+        tagScenes(device);
+        giveControlData(device, 2, DEVICE_WORK_MODE_SPLICE);
+        StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        ASSERT_NE(data, nullptr);
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        global.setIPvwPgmEditStatus(c.target);
+        data->setGlobalInfo(global);
+        WindowItemManager manager(nullptr);
+        EXPECT_EQ(manager.getIsSupportPGMEdit(device), c.pgmEdit) << "the capability is read";
+        for (signed char mode : {1, 2}) {
+            StateModel::DeviceScenesData *scene = manager.getCurDeviceSceneData(device, 2, mode);
+            ASSERT_NE(scene, nullptr);
+            EXPECT_EQ(scene->getScenesNo(), c.expected) << "canvas mode " << int(mode);
+        }
+    }
+}
 
 TEST_F(Manager, AnUnknownDeviceHasNoRecord)
 {

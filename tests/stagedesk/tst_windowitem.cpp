@@ -598,36 +598,40 @@ TEST_F(WindowItems, OnABY5TheRangeOfAWindowWithACloneFollowsTheCloneOutputRow)
            {"WindowUpY", "-50"}, {"WindowDownY", "2000"}, {"AnyPositionWindow", "true"}}}}}});
     DeviceBaseInfo by5 = makeDevice(QStringLiteral("COM2"), kBY5, 2.0);
     StateModel::DeviceBookModel::getInstance()->addDevice(by5);
-    // A mosaic of two columns and two rows of 1920 x 1080.
-    StateModel::DeviceControlData control;
-    StateModel::OutputMosaicInfo mosaic;
-    QList<StateModel::OutputInfo> outputs;
-    for (int i = 0; i < 4; ++i)
-        outputs.append(StateModel::OutputInfo(QPoint(1920 * (i % 2), 1080 * (i / 2)), QSize(1920, 1080),
-                                              StateModel::InputInfo()));
-    mosaic.setOutputInfoList(outputs);
-    mosaic.setRow(2);
-    mosaic.setColumn(2);
-    control.setOutputMosaicInfo(mosaic);
-    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(by5, control);
     select({by5});
 
     const QRectF capabilityLeast(-100, -50, 64, 32), capabilityMost(4000, 2000, 4096, 2160);
     struct Case
     {
         const char *what;
+        int origin; // the mosaic's left edge on the canvas
         int cloneType; // -1: no clone
         QRectF least, most; // before: the capability's for every case
     };
-    // The clone at x 1000 starts in the first output of the second row (output 3): the
-    // range comes from outputs 0 and 1 (rectA) and outputs 2 and 3 (rectB).
+    // A mosaic of two columns and two rows of 1920 x 1080. The clone at x 1000 starts in
+    // the first output of the second row (output 3): the range comes from outputs 0 and 1
+    // (rectA) and outputs 2 and 3 (rectB). The greatest x puts the window's right edge on
+    // rectA's, also for a mosaic that does not start at the canvas's left.
     const Case cases[] = {
-        {"copy clone", 0, QRectF(0, -50, 64, 32), QRectF(3840 - 400, 2000, 3840 - 1000, 2160)},
-        {"mirror-right clone", 2, QRectF(0, -50, 64, 32), QRectF(3840 - 400, 2000, 3840 - 1000, 2160)},
-        {"mirror-left clone", 1, capabilityLeast, capabilityMost},
-        {"no clone", -1, capabilityLeast, capabilityMost},
+        {"copy clone", 0, 0, QRectF(0, -50, 64, 32), QRectF(3840 - 400, 2000, 3840 - 1000, 2160)},
+        {"mirror-right clone", 0, 2, QRectF(0, -50, 64, 32), QRectF(3840 - 400, 2000, 3840 - 1000, 2160)},
+        {"mirror-left clone", 0, 1, capabilityLeast, capabilityMost},
+        {"no clone", 0, -1, capabilityLeast, capabilityMost},
+        {"copy clone, mosaic from x 640", 640, 0, QRectF(640, -50, 64, 32),
+         QRectF(640 + 3840 - 400, 2000, 640 + 3840 - 1000, 2160)},
     };
     for (const Case &c : cases) {
+        StateModel::DeviceControlData control;
+        StateModel::OutputMosaicInfo mosaic;
+        QList<StateModel::OutputInfo> outputs;
+        for (int i = 0; i < 4; ++i)
+            outputs.append(StateModel::OutputInfo(QPoint(c.origin + 1920 * (i % 2), 1080 * (i / 2)), QSize(1920, 1080),
+                                                  StateModel::InputInfo()));
+        mosaic.setOutputInfoList(outputs);
+        mosaic.setRow(2);
+        mosaic.setColumn(2);
+        control.setOutputMosaicInfo(mosaic);
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(by5, control);
         TestCanvas canvas;
         WindowItem *window = addWindow(canvas, QRectF(100, 1200, 400, 300), 1);
         auto *model = new WindowModel(by5, StateModel::StitchingWindow(), QString(), StateModel::InputPropertyData(),

@@ -105,6 +105,11 @@ int qRoundUp(double v)
     return int(std::floor(v + 0.5));
 }
 
+QPoint qRoundUp(QPointF p)
+{
+    return QPoint(qRoundUp(p.x()), qRoundUp(p.y()));
+}
+
 int selectedDeviceCount()
 {
     return StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().size();
@@ -598,6 +603,13 @@ QRectF WindowItem::fullScreenRect() const
     return offeredButton(this, 94, hasCloneRecord());
 }
 
+bool WindowItem::overButton(QPointF p) const
+{
+    const QRectF lock = lockWindowRect();
+    return closeWindowRect().contains(p) || (!lock.isEmpty() && lock.contains(p)) || maxWindowRect().contains(p)
+           || fullScreenRect().contains(p) || ptpMaxWindowRect().contains(p);
+}
+
 void WindowItem::changeCursor(QPoint p)
 {
     const int w = int(getwidth()), h = int(getheight());
@@ -792,6 +804,11 @@ void WindowItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
         m_bPressed = true;
         m_pressScenePos = event->scenePos();
         m_buttonArmed = true;
+        // The zone at the press decides between a move and a resize, whatever the last
+        // hover left: the scene refreshes the hover before a press only while no item
+        // holds the mouse grab, and a double click's second press comes without it.
+        if (!overButton(event->pos()))
+            changeCursor(qRoundUp(event->pos()));
     }
     if (anyPosition()) {
         updateValidReginPoly();
@@ -964,7 +981,7 @@ void WindowItem::keyPressEvent(QKeyEvent *event)
 void WindowItem::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 {
     if (!getLocked())
-        changeCursor(event->pos().toPoint());
+        changeCursor(qRoundUp(event->pos()));
     Programming::IWindowItem::hoverEnterEvent(event);
 }
 
@@ -972,7 +989,7 @@ void WindowItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 {
     setToolTip(QString());
     if (!getLocked())
-        changeCursor(event->pos().toPoint());
+        changeCursor(qRoundUp(event->pos()));
     Programming::IWindowItem::hoverLeaveEvent(event);
 }
 
@@ -1017,7 +1034,7 @@ void WindowItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
     if (m_bCellMaxHover || m_bFullScreenHover || m_bPtpHover)
         setCursor(Qt::ArrowCursor);
     if (!m_bCloseHover && !m_bLockHover && !m_bCellMaxHover && !m_bFullScreenHover && !m_bPtpHover)
-        changeCursor(event->pos().toPoint());
+        changeCursor(qRoundUp(event->pos()));
     update();
 }
 

@@ -134,6 +134,8 @@ public:
     QRectF fullScreenRect() const;
     quint8 resizeZone() const { return m_resizeZone; }
     void changeCursor(QPoint pos);
+    // Whether the point (item coordinates) lies on a title-bar button on offer.
+    bool overButton(QPointF pos) const;
     void resizeWidget(unsigned char zone, QPointF scenePos);
     void drawAlignLines();
     QList<QGraphicsItem *> alignLineItems() const { return m_alignLineItems; }

@@ -38,22 +38,25 @@ MoveWindowCommand::~MoveWindowCommand() = default;
 
 void MoveWindowCommand::undo()
 {
-    apply(m_posBefore, m_sizeBefore, m_posAfter, m_sizeAfter);
+    apply(m_posBefore, m_sizeBefore);
 }
 
 void MoveWindowCommand::redo()
 {
-    apply(m_posAfter, m_sizeAfter, m_posBefore, m_sizeBefore);
+    apply(m_posAfter, m_sizeAfter);
 }
 
-void MoveWindowCommand::apply(QPointF pos, QSizeF size, QPointF otherPos, QSizeF otherSize)
+void MoveWindowCommand::apply(QPointF pos, QSizeF size)
 {
     if (!m_item)
         return;
     if (m_item->type() == kWindowKind) {
-        if (differs(pos, otherPos))
+        // The whole stored geometry goes back, also the half this step left alone: an edit
+        // that is no step of its own (the property panel's) may have changed it since, and
+        // the window must come back to a state it had.
+        if (differs(pos, m_item->pos()))
             m_item->setPos(pos);
-        if (!qFuzzyCompare(size.width(), otherSize.width()) || !qFuzzyCompare(size.height(), otherSize.height())) {
+        if (!qFuzzyCompare(size.width(), m_item->getwidth()) || !qFuzzyCompare(size.height(), m_item->getheight())) {
             if (auto *window = dynamic_cast<WindowItem *>(m_item))
                 window->setSize(size, false);
         }

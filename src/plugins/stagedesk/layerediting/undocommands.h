@@ -27,7 +27,7 @@ public:
     void redo() override;
 
 private:
-    void apply(QPointF pos, QSizeF size, QPointF otherPos, QSizeF otherSize);
+    void apply(QPointF pos, QSizeF size);
 
     Programming::IGraphicsItem *m_item = nullptr;
     QPointF m_posBefore;

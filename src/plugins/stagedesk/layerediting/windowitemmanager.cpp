@@ -7,6 +7,7 @@
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
+#include <globalinfo.h>
 #include <scenesdatamodel.h>
 
 #include "windowitem.h"
@@ -86,8 +87,16 @@ DeviceScenesData *WindowItemManager::getCurDeviceSceneData2_0(DeviceBaseInfo &de
 {
     auto *scenes = StateModel::ScenesDataModel::getInstance();
     const CommonType::em_DEVICEMODEL split = splitModeOf(device);
-    if (!inTakeOrNoControlData(device))
-        return scenes->getEditPresetDataPtr(split, device, getIsSupportPGMEdit(device) ? PRESET_EDIT_PGM : PRESET_EDIT_PVW);
+    if (!inTakeOrNoControlData(device)) {
+        // In splice mode the edit goes into the scene the window writers send from: the one
+        // of the device's edit target. A device that edits PGM whose target is PVW (as read
+        // back from it) would otherwise keep every edit on the canvas and write the table
+        // as it was.
+        StateModel::GlobalInfo global;
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getGlobalInfo(global);
+        const bool pgm = getIsSupportPGMEdit(device) && global.getIPvwPgmEditStatus() == PRESET_EDIT_PGM;
+        return scenes->getEditPresetDataPtr(split, device, pgm ? PRESET_EDIT_PGM : PRESET_EDIT_PVW);
+    }
     const quint8 m = quint8(mode);
     if (m == 0 || m == 1)
         return scenes->getEditPresetDataPtr(split, device, PRESET_EDIT_PVW);
@@ -252,7 +261,8 @@ void WindowItemManager::applyMosaicCloneRange(WindowItem *main, const StateModel
     const double b = rectB.right() + 1 - cloneX;
     least = QRectF(rectA.left(), capability.getWindowUpY(), capability.getWindowMinWidth(),
                    capability.getWindowMinHeight());
-    most = QRectF(rectA.width() - main->getwidth(), capability.getWindowDownY(), std::min(a, b),
+    // The greatest x puts the window's right edge on rectA's, wherever the row starts.
+    most = QRectF(rectA.right() + 1 - main->getwidth(), capability.getWindowDownY(), std::min(a, b),
                   capability.getWindowMaxHeight());
 }
 

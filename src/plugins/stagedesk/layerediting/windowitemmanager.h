@@ -318,6 +318,10 @@ public:
     void releaseItem(Programming::IGraphicsItem *item);
     // Empties the undo stack before items are deleted outside it.
     void dropUndoSteps();
+    // Whether a step on the stack holds an item that hangs on this device item, or one
+    // shown on any of these devices.
+    bool undoStepsName(QGraphicsItem *deviceItem) const;
+    bool undoStepsUse(const QList<StateModel::DeviceBaseInfo> &devices) const;
 
     int canCreateWindow(const StateModel::DeviceBaseInfo &device, bool aClass);
     int canCreateWindow(const QList<StateModel::DeviceBaseInfo> &devices, bool aClass);

@@ -156,8 +156,37 @@ void WindowItemManager::forgetChildrenOf(QGraphicsItem *deviceItem)
         if (m_copyWindow == item)
             m_copyWindow = nullptr;
     }
-    if (any)
+    // A window the stack holds off the canvas (closed, or added and undone) is no child
+    // any more, yet its undo would hang it on this device item again.
+    if (any || undoStepsName(deviceItem))
         dropUndoSteps();
+}
+
+bool WindowItemManager::undoStepsName(QGraphicsItem *deviceItem) const
+{
+    for (auto it = m_heldItems.cbegin(); it != m_heldItems.cend(); ++it) {
+        QGraphicsItem *held = it.key();
+        if (held->parentItem() == deviceItem)
+            return true;
+        auto *window = dynamic_cast<WindowItem *>(it.key());
+        if (window && window->getDeviceItemList().contains(deviceItem))
+            return true;
+    }
+    return false;
+}
+
+bool WindowItemManager::undoStepsUse(const QList<DeviceBaseInfo> &devices) const
+{
+    for (auto it = m_heldItems.cbegin(); it != m_heldItems.cend(); ++it) {
+        auto *window = dynamic_cast<WindowItem *>(it.key());
+        WindowModel *model = window ? window->windowModel() : nullptr;
+        if (model && isListIntersected(model->getDeviceBaseList(), devices))
+            return true;
+        auto *layer = dynamic_cast<OSDModel *>(it.key()->getModel());
+        if (layer && layer->getDeviceBase() && isListIntersected(*layer->getDeviceBase(), devices))
+            return true;
+    }
+    return false;
 }
 
 void WindowItemManager::dropUndoSteps()

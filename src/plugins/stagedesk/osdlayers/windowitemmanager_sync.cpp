@@ -758,9 +758,10 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
         if (model && isListIntersected(model->getDeviceBaseList(), devList))
             leaving.append(static_cast<WindowItem *>(item));
     }
-    // Undo steps may name the windows that go; so do the window counts of the devices
-    // that stay, which the departed windows no longer use.
-    if (!leaving.isEmpty())
+    // Undo steps may name the windows that go, or closed ones of the departing devices
+    // that an undo would put back on them; so do the window counts of the devices that
+    // stay, which the departed windows no longer use.
+    if (!leaving.isEmpty() || undoStepsUse(devList))
         dropUndoSteps();
     for (WindowItem *item : leaving) {
         auto *model = static_cast<WindowModel *>(item->getModel());
