@@ -7,7 +7,9 @@
 #include "deferredwakeups.h"
 #include "protoadapter.h"
 #include "devicetransfercontroller.h"
+#include "devicelistresponder.h"
 #include "devmapmgr.h"
+#include "frame.h"
 #include "lancontroller.h"
 #include "msgsendthread.h"
 #include "msgsendthreadmanager.h"
@@ -524,6 +526,38 @@ TEST_F(RequestPath, ACombinationWithOneUnknownDeviceGivesThreeSeparateOutcomes)
     }
     EXPECT_TRUE(endpoint().answersOfType(MSG_CombinationPackage_Response).empty());
     EXPECT_EQ(device.emulator.requestCount(), 2u);
+}
+
+// The stub's report test feeds bytes to the port of the first device last pushed; a
+// report frame among them reaches the clients as that device's report.
+TEST_F(RequestPath, TheReportTestFeedsBytesToTheFirstPushedDevicesPort)
+{
+    auto stub = std::make_shared<ZelServerStub>();
+    devemu::frame::Report report;
+    report.code = 0x18;
+    report.reserved = devemu::frame::kQuillReportMark;
+    report.address = 0x13000000;
+    report.data = devemu::Bytes(18, 0x00); // the extended head of a Quill report
+    report.data[3] = 0x01;
+    const devemu::Bytes frame = devemu::frame::buildReport(report);
+    const std::string bytes(frame.begin(), frame.end());
+
+    DeviceListResponder::instance()->autoPush__DeviceListToClient();
+    ASSERT_EQ(DeviceListResponder::instance()->firstPushedDeviceKey(), kDeviceKey);
+    endpoint().clear();
+    stub->testAutoReport(bytes);
+    ASSERT_TRUE(endpoint().waitForAnswers(MSG_DeviceAutoReport_Response, 1));
+    const auto reports = endpoint().answersOfType(MSG_DeviceAutoReport_Response);
+    ASSERT_EQ(reports.size(), 1u);
+    const auto &pushed = static_cast<const DeviceAutoReport_Response &>(*reports[0]);
+    EXPECT_EQ(pushed.deviceKey, kDeviceKey);
+    EXPECT_EQ(pushed.reporterName, device.port());
+    EXPECT_EQ(pushed.msgSourceType_, MsgSource_DeviceAutoReport);
+
+    // Bytes that are no report give nothing.
+    endpoint().clear();
+    stub->testAutoReport("no report");
+    EXPECT_FALSE(endpoint().waitForAnswers(MSG_DeviceAutoReport_Response, 1, std::chrono::milliseconds(200)));
 }
 
 TEST_F(RequestPath, AnExclusiveDeviceIsClosedToOtherClientsUntilGivenBack)

@@ -27,6 +27,12 @@ void DeviceListResponder::setPushLabel(uint64_t label)
     m_pushLabel = label;
 }
 
+std::string DeviceListResponder::firstPushedDeviceKey()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_pushMutex);
+    return m_pushedList.empty() ? std::string() : m_pushedList.begin()->first;
+}
+
 void DeviceListResponder::distribute_ReconnectDevice_Rsp(const FindDeviceRequestData &record)
 {
     if (record.clientKey == CHECK_DEVCONNECT_CLIENT_KEY) {

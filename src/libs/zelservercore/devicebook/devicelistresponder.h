@@ -38,6 +38,8 @@ public:
 
     uint64_t pushLabel();
     void setPushLabel(uint64_t label);
+    // Key of the first device of the list last pushed; empty before the first push.
+    std::string firstPushedDeviceKey();
 
 private:
     std::recursive_mutex m_pushMutex;

@@ -567,7 +567,15 @@ int ProtoAdapter::setSpecialFlagStartOrEnd(const std::string &, bool)
 
 void ProtoAdapter::testAutoReport(const std::string &text)
 {
-    (void)text;
+    // Feeds the bytes to the port of the first device last pushed, as if it had sent them.
+    const std::string deviceKey = DeviceListResponder::instance()->firstPushedDeviceKey();
+    if (deviceKey.empty())
+        return;
+    const std::string linkPortDesc = DevMapMgr::instance()->getPortNameByDeviceKey(deviceKey);
+    const auto manager = sendThreadManager();
+    if (linkPortDesc.empty() || !manager)
+        return;
+    manager->test_AutoPush(linkPortDesc, text);
 }
 
 void ProtoAdapter::distribute_ReconnectDevice_Rsp(const FindDeviceRequestData &record)
