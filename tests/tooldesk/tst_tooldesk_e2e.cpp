@@ -2957,6 +2957,7 @@ TEST_F(KovraKiTreeEndToEnd, TheDviInputPageOpensOnTheInputPickedInTheSignalTree)
     for (const QString &language : {QStringLiteral("en"), QStringLiteral("zh_CN")}) {
         SCOPED_TRACE(language.toStdString());
         ASSERT_FALSE(LumeoResource::installLibraryTranslations(catalogues, language, {}).isEmpty());
+        QCoreApplication::processEvents(); // the language change reaches the open windows
         // In the tree's order: a page that only ever shows its first entry, or keeps the
         // input shown before when it cannot show the picked one, cannot pass.
         for (int k = 0; k < count; ++k) {
