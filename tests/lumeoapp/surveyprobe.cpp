@@ -7,11 +7,12 @@
 // A "do-language" file holding a language's display name has the probe choose it in the
 // System page's Language dialog as the operator does (an empty file chooses nothing);
 // then it prints the texts the operator reads as "said <widget> <text>" and "done language".
-// With LUMEO_PROBE_ONLY set, the survey presses only the tool button of that name; with
-// LUMEO_PROBE_LANGUAGE "en", a Chinese text shown is a fault too.
+// With LUMEO_PROBE_ONLY set, the survey presses only the tool buttons of those names ("|"
+// between them); with LUMEO_PROBE_LANGUAGE "en", a Chinese text shown is a fault too.
 // Before the pages, the probe clicks the first window of the PVW canvas, so that the
 // property pane shows that window's settings in every grab of the main window.
 #include <runapp.h>
+#include <igraphicsitem.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -317,8 +318,44 @@ private:
         }
     }
 
-    // The PVW canvas: the view inside the container titled "PVW".
-    QGraphicsView *pvwView() const
+    QGraphicsView *pvwView() const { return canvasView(QStringLiteral("PVW")); }
+
+    // The names of a canvas's outputs, left to right and top to bottom.
+    QStringList outputNames(const QString &title) const
+    {
+        constexpr int kOutputItem = QGraphicsItem::UserType + 2;
+        QGraphicsView *view = canvasView(title);
+        QList<Programming::IGraphicsItem *> outputs;
+        for (QGraphicsItem *item : view ? view->scene()->items() : QList<QGraphicsItem *>())
+            if (item->type() == kOutputItem && item->isVisible())
+                if (auto *output = dynamic_cast<Programming::IGraphicsItem *>(item))
+                    outputs << output;
+        std::sort(outputs.begin(), outputs.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
+            const QPointF pa = a->scenePos(), pb = b->scenePos();
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        QStringList names;
+        for (Programming::IGraphicsItem *output : outputs)
+            names << output->getText();
+        return names;
+    }
+
+    // The preview and program canvases show one output mosaic: its outputs go by the same
+    // names on both.
+    void checkCanvasOutputs()
+    {
+        const QStringList pvw = outputNames(QStringLiteral("PVW"));
+        const QStringList pgm = outputNames(QStringLiteral("PGM"));
+        say(QStringLiteral("said canvas-PVW ") + pvw.join(QLatin1Char('|')));
+        say(QStringLiteral("said canvas-PGM ") + pgm.join(QLatin1Char('|')));
+        if (!pvw.isEmpty() && !pgm.isEmpty() && pvw != pgm)
+            say(QStringLiteral("fault canvas outputs PVW %1 PGM %2").arg(pvw.join(QLatin1Char('|')), pgm.join(QLatin1Char('|'))));
+        if (QMainWindow *main = mainWindow())
+            main->grab().save(QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_SHOTS")) + QStringLiteral("/main-canvases.png"));
+    }
+
+    // A canvas: the view inside the container of that title.
+    QGraphicsView *canvasView(const QString &canvasTitle) const
     {
         for (QWidget *w : QApplication::allWidgets()) {
             auto *view = qobject_cast<QGraphicsView *>(w);
@@ -328,7 +365,7 @@ private:
                 if (!up->inherits("ContainerWidget"))
                     continue;
                 for (QLabel *title : up->findChildren<QLabel *>())
-                    if (title->property("isContainTitle").toBool() && title->text() == QLatin1String("PVW"))
+                    if (title->property("isContainTitle").toBool() && title->text() == canvasTitle)
                         return view;
                 break;
             }
@@ -399,6 +436,7 @@ private:
 
     void plan()
     {
+        m_steps << [this] { checkCanvasOutputs(); };
         if (qEnvironmentVariableIsEmpty("LUMEO_PROBE_ONLY"))
             m_steps << [this] { selectPvwWindow(); };
         for (const QString &tab : {QStringLiteral("tab_0"), QStringLiteral("tab_1"), QStringLiteral("tab_2")}) {
@@ -427,7 +465,7 @@ private:
                 if (m_page && m_page->currentWidget()) {
                     for (QPushButton *host : m_page->currentWidget()->findChildren<QPushButton *>()) {
                         if (!host->property("CustomToolButton").toBool() || !host->isVisible() || !host->isEnabled()
-                            || (!only.isEmpty() && host->objectName() != only))
+                            || (!only.isEmpty() && !only.split(QLatin1Char('|')).contains(host->objectName())))
                             continue;
                         QPointer<QPushButton> target(host);
                         const QString name = tab + QLatin1Char('-') + host->objectName().replace(QLatin1Char(' '), QLatin1Char('_'));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -1810,6 +1812,28 @@ TEST_F(LumeoE2E, DiagnosticsDialogIsReadableInBothLanguages)
     for (const char *language : {"1", "0"})
         surveyEveryPage(QStringLiteral("DiagnosticsDialogIsReadable-") + QLatin1String(language[0] == '0' ? "zh_CN" : "en"),
                         {QLatin1String(language)}, QStringLiteral("W3570_V2.4_0x621A"), QStringLiteral("Diagnostic"));
+}
+
+// The Output and Input dialogs and the canvases of models with outputs to switch, in both
+// languages: the preview canvas names its outputs as the program canvas does (the probe
+// reports a difference as a fault), and the grabs are there to be looked at.
+TEST_F(LumeoE2E, OutputAndInputDialogsAndTheCanvasesOfOutputSwitchingModelsReadInBothLanguages)
+{
+#ifdef __SANITIZE_ADDRESS__
+    // Six whole programs outlast the test's time under the sanitizer: English covers the
+    // memory checks, the plain build both languages.
+    const std::vector<const char *> languages{"1"};
+#else
+    const std::vector<const char *> languages{"1", "0"};
+#endif
+    for (const char *model : {"YH3_V2.0_0x7104", "KovraKi_V2.6_0x6205", "W3570_V2.4_0x621A"})
+        for (const char *language : languages) {
+            const QString name =
+                QStringLiteral("%1-%2").arg(QLatin1String(model), QLatin1String(language[0] == '0' ? "zh_CN" : "en"));
+            SCOPED_TRACE(name.toStdString());
+            surveyEveryPage(QStringLiteral("OutputAndInputDialogs/") + name, {QLatin1String(language)},
+                            QLatin1String(model), QStringLiteral("Output|Input"));
+        }
 }
 
 // The tool strip's tabs, the System page's captions and Qt's own file dialog as the

@@ -540,25 +540,30 @@ TEST_F(DeviceManagerTest, WithoutDevicesOnePlaceholderStandsAndAnOfflineDeviceSh
 }
 
 // Outputs are named "DVI" with their number only where the capability says the device
-// switches outputs; on the preview canvas the numbers start at 3.
+// switches outputs; the preview, program and single canvases number them alike, from 1.
 TEST_F(DeviceManagerTest, OutputNamesFollowTheOutputSwitchOfTheCapability)
 {
-    for (bool outputSwitch : {false, true}) {
-        SCOPED_TRACE(outputSwitch);
+    for (const auto &[outputSwitch, mode] : {std::pair{false, 1}, std::pair{true, 1}, std::pair{true, 2}, std::pair{true, 0}}) {
+        SCOPED_TRACE(testing::Message() << "switch " << outputSwitch << " canvas " << mode);
         StateModelTest::resetModels({StateModelTest::Capability{
             QStringLiteral("2.0"), kModel, QStringLiteral("W"), 2,
             {{QStringLiteral("outputProperty"),
               {{"OutputSwitch", outputSwitch ? QStringLiteral("true") : QStringLiteral("false")}}}}}});
         GraphicsScene scene;
-        scene.setCurMode(1);
+        scene.setCurMode(mode);
         const DeviceBaseInfo device = registerDevices(1).first();
         giveMosaic(device, {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)});
+        // The program shows the same mosaic, as after a take.
+        auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        StateModel::OutputMosaicInfo mosaic;
+        control->getOutputMosaicInfo(mosaic);
+        control->setOutputMosaicInfoPGM(mosaic);
         scene.refreshData();
         QStringList names;
         for (Programming::IGraphicsItem *item : scene.getDeviceItemManager()->getItemListByType(65538))
             names << item->getText();
         names.sort();
-        EXPECT_EQ(names, outputSwitch ? (QStringList{"DVI3", "DVI4"}) : (QStringList{"Output", "Output"}));
+        EXPECT_EQ(names, outputSwitch ? (QStringList{"DVI1", "DVI2"}) : (QStringList{"Output", "Output"}));
     }
 }
 

@@ -43,6 +43,8 @@
 #include <tooldeskplugin.h>
 #include <tooldeskosdwidget.h>
 #include <tooldesksetwidget.h>
+#include <teleprompterframe.h>
+#include <auxwidget.h>
 #include <devicedrawer.h>
 #include <navigationframe.h>
 #include <navigationplugin.h>
@@ -2937,6 +2939,9 @@ protected:
         view.reset();
         treePlugin.reset();
         DemoModelEndToEnd::TearDown();
+        // The tree chose this device as the selection: its record leaves with the test, so a
+        // later test's selection cannot fall back to it.
+        StateModel::DeviceBookModel::getInstance()->clearDevice();
     }
     // The signal tree's input rows, top to bottom.
     QList<QWidget *> inputRows() const
@@ -3029,6 +3034,18 @@ TEST_F(DemoTreeEndToEnd, TheInputDialogOpensOnTheInputPickedInTheSignalTreeAndOk
         EXPECT_EQ(resolution->comboBox_Signal->currentText(), shown.m_SignaName);
         if (k == 1)
             shoot(dialog, QStringLiteral("input-dialog-second"));
+        // The input's resolutions and refresh rates are offered (the device's own EDID does
+        // not take them away), and the EDID buttons read in the page's font.
+        EXPECT_TRUE(resolution->comboBox_Resolution->isVisibleTo(dialog));
+        EXPECT_GT(resolution->comboBox_Resolution->count(), 0);
+        ComboBoxEx *rates = resolution->comboBox_PresetRate->isVisibleTo(dialog) ? resolution->comboBox_PresetRate
+                                                                                   : resolution->comboBox_CustomRate;
+        EXPECT_TRUE(rates->isVisibleTo(dialog)) << "a refresh-rate list";
+        EXPECT_GT(rates->count(), 0);
+        for (QPushButton *button : std::initializer_list<QPushButton *>{
+                 resolution->pushButton_edidBrowse, resolution->pushButton_edidExport, resolution->pushButton_edidReset})
+            EXPECT_EQ(button->font().pointSizeF(), resolution->pushButton_edidImport->font().pointSizeF())
+                << button->text().toStdString();
         if (resolution->comboBox_Resolution->count() < 2) {
             QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
             continue;
@@ -3163,33 +3180,214 @@ TEST_F(KovraKiTreeEndToEnd, TheDviInputPageOpensOnTheInputPickedInTheSignalTree)
     ASSERT_TRUE(waitUntil([&] { return !inputRows().isEmpty(); }, 10000));
     const int count = inputRows().size();
     ASSERT_GE(count, 2);
-    // The last input first: a page that only ever shows its first entry cannot pass.
-    int opened = 0;
-    for (int k = count - 1; k >= 0; --k) {
-        QWidget *row = inputRows().at(k);
-        SCOPED_TRACE(nameOf(row).toStdString());
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
-        const StateModel::InputInfo picked = StateModel::DeviceControlDataModel::getInstance()->getCurSelSiganl();
-        clickTool(page, QStringLiteral("Input"));
-        Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
-        ASSERT_NE(dialog, nullptr);
-        InputSetZW38 *dvi = dialog->dviPage();
-        ASSERT_NE(dvi, nullptr);
-        // The page lists the inputs it sets (the DVI inputs only as their mosaic).
-        bool listed = false;
-        for (int e = 0; e < dvi->comboBox_Signal->count(); ++e)
-            listed = listed || dvi->comboBox_Signal->itemText(e) == picked.getName();
-        const InputResourceStruct shown = dvi->currentResource();
-        if (listed) {
-            ++opened;
-            EXPECT_EQ(int(shown.inputSourceType), int(picked.getInputSourceType()));
-            EXPECT_EQ(shown.m_sourceNo, picked.getInputSourceNo());
-            EXPECT_EQ(dvi->comboBox_Signal->currentText(), picked.getName());
+    const QString catalogues = QStringLiteral(LUMEO_CATALOGUE_DIR);
+    const auto unload = qScopeGuard([&] { LumeoResource::installLibraryTranslations(catalogues, QString(), {}); });
+    bool dviPicked = false;
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("zh_CN")}) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_FALSE(LumeoResource::installLibraryTranslations(catalogues, language, {}).isEmpty());
+        QCoreApplication::processEvents(); // the language change reaches the open windows
+        // In the tree's order: a page that only ever shows its first entry, or keeps the
+        // input shown before when it cannot show the picked one, cannot pass.
+        for (int k = 0; k < count; ++k) {
+            QWidget *row = inputRows().at(k);
+            SCOPED_TRACE(nameOf(row).toStdString());
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
+            const StateModel::InputInfo picked = StateModel::DeviceControlDataModel::getInstance()->getCurSelSiganl();
+            clickTool(page, QStringLiteral("Input"));
+            Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+            InputSetZW38 *dvi = dialog->dviPage();
+            ASSERT_NE(dvi, nullptr);
+            // The page sets the DVI inputs through their mosaic, every other input itself.
+            const int type = int(picked.getInputSourceType());
+            const bool isDvi = type == int(INPUT_DVI) || type == int(INPUT_DDVI);
+            const InputResourceStruct shown = dvi->currentResource();
+            if (isDvi) {
+                dviPicked = true;
+                EXPECT_EQ(int(shown.inputSourceType), int(INPUT_DVI_MOSAIC)) << shown.m_SignaName.toStdString();
+            } else {
+                EXPECT_EQ(int(shown.inputSourceType), type);
+                EXPECT_EQ(shown.m_sourceNo, picked.getInputSourceNo());
+                EXPECT_EQ(dvi->comboBox_Signal->currentText(), picked.getName());
+            }
+            EXPECT_EQ(dvi->comboBox_Signal->currentText(), shown.m_SignaName);
+            EXPECT_GT(dvi->comboBox_Resolution->count(), 0) << "the shown input's resolutions";
+            shoot(dialog, QStringLiteral("picked-%1-%2").arg(language).arg(k));
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         }
-        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     }
-    EXPECT_GE(opened, 2) << "inputs the page lists";
+    EXPECT_TRUE(dviPicked) << "the tree lists the DVI inputs";
 }
+
+namespace {
+// An AUX source picked in the AUX dialog, as the operator does: the older frame (Close,
+// PVW, PGM, the inputs in its first two lists) or the newer dialog, on a BY5 (whose lists
+// begin with the pseudo-sources) and on models without them.
+struct AuxCase
+{
+    const char *label;
+    const char *model;
+    bool olderFrame;     // the BY5's file switched to the older scheme where its own is newer
+    int type;            // the input picked ...
+    int number;          // ... by type and number
+    int code;            // the input code the device's AUX record then holds
+};
+
+void PrintTo(const AuxCase &c, std::ostream *os) { *os << c.label; }
+
+class AuxEndToEnd : public SettingsEndToEnd, public ::testing::WithParamInterface<AuxCase>
+{
+protected:
+    // Only this test's device in the registry: a record an earlier test left there would be
+    // what the registry falls back to when the sync ends.
+    void SetUp() override
+    {
+        StateModel::DeviceBookModel::getInstance()->clearDevice();
+        SettingsEndToEnd::SetUp();
+    }
+    QString modelName() const override { return QString::fromLatin1(GetParam().model); }
+    QString deviceName(int) const override { return QStringLiteral("AUX-e2e"); }
+    QString devicesFolder() override
+    {
+        if (!GetParam().olderFrame || !modelName().startsWith(QLatin1String("BY5")))
+            return SettingsEndToEnd::devicesFolder();
+        EXPECT_TRUE(folder.isValid());
+        const QDir shipped(QStringLiteral(LUMEO_DEVICES_DIR));
+        for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+            QFile in(shipped.filePath(name));
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+            QByteArray text = in.readAll();
+            if (name.startsWith(QLatin1String("BY5")))
+                text.replace("SupportNewAUX=\"true\"", "SupportNewAUX=\"false\"");
+            QFile out(folder.filePath(name));
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text);
+        }
+        return folder.path();
+    }
+    // The 48-byte AUX records of the last AUX table written since `since`.
+    QList<QByteArray> auxRecordsWritten(std::size_t since) const
+    {
+        QList<QByteArray> records;
+        const auto requests = chain->requests();
+        for (std::size_t i = since; i < requests.size(); ++i) {
+            if (requests[i].head.address != 0x13600010)
+                continue;
+            records.clear();
+            const QByteArray data = arrayOf(requests[i].registerData);
+            for (int at = 0; at + 48 <= data.size(); at += 48)
+                records << data.mid(at, 48);
+        }
+        return records;
+    }
+    QTemporaryDir folder;
+};
+} // namespace
+
+TEST_P(AuxEndToEnd, TheSourcePickedForAux1IsTheInputTheDeviceShowsThere)
+{
+    const AuxCase c = GetParam();
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    StateModel::DeviceControlData *control =
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+    QList<StateModel::InputPropertyData> inputs;
+    control->getInputResolution(inputs);
+    StateModel::InputInfo wanted;
+    bool found = false;
+    for (const StateModel::InputPropertyData &input : qAsConst(inputs))
+        if (int(input.getInputInfo().getInputSourceType()) == c.type && input.getInputInfo().getInputSourceNo() == c.number
+            && input.getInputInfo().getGroupNo() != -1) {
+            wanted = input.getInputInfo();
+            found = true;
+        }
+    ASSERT_TRUE(found) << "the device reports the input";
+    const QString name = wanted.getName();
+    // The strip as the end of the program's first sync leaves it (a YH3 offers AUX in take
+    // mode), on show with its Setting tab chosen.
+    page->updateControlsVisible();
+    strip->updateAllUI();
+    strip->resize(1200, Tooldesk::TooldeskPlugin::StripHeight);
+    strip->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+    auto *settingTab = strip->findChild<ToolButtonCombine *>(QStringLiteral("tab_1"));
+    ASSERT_NE(settingTab, nullptr);
+    QTest::mouseClick(settingTab, Qt::LeftButton);
+    QPushButton *auxHost = page->toolButton(QStringLiteral("AUX"));
+    ASSERT_TRUE(waitUntil([&] { return auxHost->isVisible(); }, 5000)) << "the model offers AUX";
+    ASSERT_TRUE(auxHost->isEnabled() && auxHost->findChild<CustomToolButton *>()->isEnabled());
+    clickTool(page, QStringLiteral("AUX"));
+    ComboBoxEx *aux1 = nullptr;
+    QWidget *dialog = nullptr;
+    if (c.olderFrame) {
+        ASSERT_EQ(page->auxDialog(), nullptr);
+        TeleprompterFrame *frame = page->teleprompter();
+        ASSERT_NE(frame, nullptr) << "the older AUX frame";
+        ASSERT_FALSE(frame->combos().isEmpty());
+        aux1 = frame->combos().first();
+        dialog = frame;
+    } else {
+        ASSERT_EQ(page->teleprompter(), nullptr);
+        auxWidget *widget = page->auxDialog();
+        ASSERT_NE(widget, nullptr) << "the newer AUX dialog";
+        aux1 = widget->page(0).source;
+        dialog = widget;
+    }
+    ASSERT_NE(aux1, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+    int at = -1;
+    for (int i = 0; i < aux1->count(); ++i)
+        if (aux1->itemText(i) == name)
+            at = i;
+    ASSERT_GE(at, 0) << "AUX 1 offers " << name.toStdString();
+
+    const std::size_t before = chain->requests().size();
+    aux1->setFocus();
+    while (aux1->currentIndex() != at) {
+        const int was = aux1->currentIndex();
+        QTest::keyClick(aux1, aux1->currentIndex() < at ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(aux1->currentIndex(), was) << "the list moves";
+    }
+    EXPECT_EQ(aux1->currentText(), name);
+    shoot(dialog, QStringLiteral("aux-picked"));
+
+    // The device's AUX 1 record (window number 0) shows the picked input.
+    QByteArray record;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            record.clear();
+            for (const QByteArray &r : auxRecordsWritten(before))
+                if (quint8(r.at(1)) == 0)
+                    record = r;
+            return !record.isEmpty() && quint8(record.at(4)) == c.code && Tooldesk::ResultWaiter::liveCount() == 0;
+        },
+        30000))
+        << "AUX 1 record " << record.toHex().toStdString();
+    EXPECT_EQ(quint8(record.at(4)), c.code) << "input code: type x 16 + number";
+    EXPECT_EQ(quint8(record.at(2)), quint8(wanted.getGroupNo())) << "card number: the input's group";
+    if (c.olderFrame)
+        EXPECT_EQ(quint8(record.at(3)), 1) << "priority";
+    const auto aux = StateModel::ScenesDataModel::getInstance()
+                         ->getEditPresetData(CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW)
+                         .getAuxInfoList();
+    bool kept = false;
+    for (const StateModel::TeleprompterInfo &a : aux)
+        kept = kept || (a.getiWindowNumber() == 0 && a.getiInputSourceCode() == c.code);
+    EXPECT_TRUE(kept) << "the edit scene keeps the choice";
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, AuxEndToEnd,
+    ::testing::Values(AuxCase{"BY5_older_frame", "BY5_V2.0", true, 1, 1, 17},
+                      AuxCase{"WG9_older_frame", "WG9_V2.0", true, 1, 0, 16},
+                      AuxCase{"BY5_newer_dialog", "BY5_V2.0", false, 1, 1, 17},
+                      AuxCase{"YH3_newer_dialog", "YH3_V2.0", false, 1, 0, 16}),
+    [](const ::testing::TestParamInfo<AuxCase> &info) { return std::string(info.param.label); });
 
 #include "tst_tooldesk_e2e.moc"
 

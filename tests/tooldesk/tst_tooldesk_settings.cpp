@@ -829,17 +829,27 @@ TEST_F(SettingsPage, SyncAuxAndThePlayTable)
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(SyncReg).size() == 2; }));
     EXPECT_EQ(world().images.writesTo(SyncReg).at(0).data.left(2).toHex(), "0111") << "on, HDMI 1 (1 x 16 + 1)";
 
-    // AUX 1 shows HDMI 1: each device's edit scene gets the window, then (47, whole record).
+    // AUX 2 shows HDMI 1, picked in the AUX frame: each device's edit scene gets the window,
+    // then (47, whole record).
     for (const DeviceBaseInfo &dev : {a, b})
         StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(const_cast<DeviceBaseInfo &>(dev), 1);
     QSignalSpy results(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed);
-    page->slot_CompleteTeleprompter(3, 1, true);
+    clickTool(page, QStringLiteral("AUX"));
+    TeleprompterFrame *frame = page->teleprompter();
+    ASSERT_NE(frame, nullptr) << "the older AUX scheme";
+    ASSERT_GE(frame->combos().size(), 2);
+    ComboBoxEx *aux2 = frame->combos().at(1);
+    ASSERT_EQ(aux2->itemText(3), QStringLiteral("HDMI1")) << "Close, PVW, PGM, then the inputs";
+    aux2->setFocus();
+    QTest::keyClicks(aux2, QStringLiteral("HDMI1"));
+    ASSERT_EQ(aux2->currentText(), QStringLiteral("HDMI1"));
     for (const DeviceBaseInfo &dev : {a, b}) {
         const auto aux = StateModel::ScenesDataModel::getInstance()
                              ->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW)
                              ->getAuxInfoList();
         ASSERT_EQ(aux.size(), 1);
         EXPECT_EQ(aux[0].getiInputSourceCode(), 17) << "HDMI 1 is 1 x 16 + 1";
+        EXPECT_EQ(aux[0].getiCardNo(), 0) << "the input's group";
         EXPECT_EQ(aux[0].getiWindowNumber(), 1);
         EXPECT_TRUE(aux[0].getbIsSwitch());
     }

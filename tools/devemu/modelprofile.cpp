@@ -521,7 +521,9 @@ Bytes inputEdidFile(const InputSignal &input)
     file[4] = std::uint8_t(check & 0xFF);
     file[5] = std::uint8_t((check >> 8) & 0xFF);
     file[FileStore::kPresentMarkOffset] = FileStore::kPresentMark;
-    file[33] = FileStore::kPresentMark; // the device's own EDID is in use
+    // Byte 33 marks an imported EDID that governs the input's timing; the device's own
+    // EDID leaves it clear, so the input's resolution stays settable.
+    file[33] = 0;
     const std::string name = "EDID_IN" + std::to_string(int(input.code)) + ".dat";
     std::copy(name.begin(), name.end(), file.begin() + 48);
     file.insert(file.end(), edid.begin(), edid.end());

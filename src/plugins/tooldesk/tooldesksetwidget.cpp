@@ -335,20 +335,9 @@ void TooldeskSetWidget::updateControlsVisible()
         return;
     const DeviceBaseInfo first = devices.first();
     DeviceBookModel *book = DeviceBookModel::getInstance();
-    m_auxSourceInfos.clear();
     StateModel::GlobalInfo global;
-    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first)) {
-        QList<StateModel::InputPropertyData> inputs;
-        data->getInputResolution(inputs);
-        for (const StateModel::InputPropertyData &input : qAsConst(inputs)) {
-            StateModel::InputInfo info = input.getInputInfo();
-            // Types 16 to 18 are not type x 16 + number: the shared encoder knows them.
-            info.setInputSourceNo(OrinCurrencyCommonForLumeo::getSignaleValueToByte(info.getInputSourceType(),
-                                                                                  info.getInputSourceNo()));
-            m_auxSourceInfos.append(info);
-        }
+    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first))
         data->getGlobalInfo(global);
-    }
     const bool outputSwitch = book->isSupportOutputSwtitch(first);
     m_pLayoutBox->setVisible(outputSwitch);
     m_lines.at(1)->setVisible(outputSwitch);

@@ -350,11 +350,12 @@ private:
     QPointer<OutputMapping> m_pOutputMapping;
     QPointer<HDRsetting> m_pHdrSetting;
     QPointer<t3DSetting> m_p3DSetting;
-    QList<StateModel::InputInfo> m_auxSourceInfos;
     QStringList m_auxSourceNames;
     QStringList m_auxWidgetSourceNames;
     QList<int> m_auxSourceSignal;
     QList<StateModel::InputInfo> m_auxSourceList;
+    // What each item of the older frame's first two AUX lists stands for, item by item.
+    QList<StateModel::InputInfo> m_auxFrameSources;
     QList<StateModel::InputInfo> m_auxWidgetSourceInfos;
     QList<StateModel::InputInfo> m_auxExternalInfos;
     QList<StateModel::InputInfo> m_auxWidgetExternalInfos;

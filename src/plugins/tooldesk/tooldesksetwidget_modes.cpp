@@ -14,6 +14,7 @@
 #include <dispatch/maincontroller.h>
 #include <drawframe.h>
 #include <iconfigure.h>
+#include <orincurrencycommonforlumeo.h>
 #include <outputmapping.h>
 #include <presetfile/exportpresets.h>
 #include <presetfile/importpresets.h>
@@ -415,23 +416,31 @@ void TooldeskSetWidget::initAuxSourceData(const QList<StateModel::InputPropertyD
     m_auxWidgetSourceNames.clear();
     m_auxSourceSignal.clear();
     m_auxSourceList.clear();
+    m_auxFrameSources.clear();
     m_auxWidgetSourceInfos.clear();
     m_auxExternalInfos.clear();
     m_auxWidgetExternalInfos.clear();
-    auto pseudo = [](int code, const QString &name) {
+    // Pseudo-sources are of the N/A type, so their source codes are 240 + number (255 Close).
+    auto pseudo = [](int number, const QString &name) {
         StateModel::InputInfo info;
-        info.setInputSourceNo(code);
+        info.setGroupNo(0);
+        info.setInputSourceType(INPUT_NA);
+        info.setInputSourceNo(number);
         info.setName(name);
         return info;
     };
-    m_auxWidgetSourceNames = m_auxSourceNames;
+    const StateModel::InputInfo close = pseudo(15, tr("Close"));
+    const StateModel::InputInfo pvw = pseudo(0, QStringLiteral("PVW"));
+    const StateModel::InputInfo pgm = pseudo(1, QStringLiteral("PGM"));
+    const StateModel::InputInfo mvr = pseudo(2, QStringLiteral("MVR"));
+    m_auxFrameSources = {close, pvw, pgm};
     if (by5) {
         m_auxWidgetSourceNames = QStringList{QStringLiteral("PVW"), QStringLiteral("PGM")};
         m_auxSourceSignal = {1, 1};
-        m_auxSourceList = {pseudo(255, tr("Close")), pseudo(240, QStringLiteral("PVW")), pseudo(241, QStringLiteral("PGM"))};
-        m_auxWidgetSourceInfos = {pseudo(240, QStringLiteral("PVW")), pseudo(241, QStringLiteral("PGM"))};
+        m_auxSourceList = {close, pvw, pgm};
+        m_auxWidgetSourceInfos = {pvw, pgm};
     }
-    m_auxExternalInfos = {pseudo(255, tr("Close"))};
+    m_auxExternalInfos = {close};
     for (const StateModel::InputPropertyData &input : inputs) {
         const StateModel::InputInfo info = input.getInputInfo();
         if (info.getGroupNo() == -1)
@@ -439,6 +448,7 @@ void TooldeskSetWidget::initAuxSourceData(const QList<StateModel::InputPropertyD
         m_auxSourceNames << info.getName();
         m_auxWidgetSourceNames << info.getName();
         m_auxSourceList << info;
+        m_auxFrameSources << info;
         m_auxWidgetSourceInfos << info;
         if (info.getIsExternalSource()) {
             m_auxExternalInfos << info;
@@ -448,8 +458,9 @@ void TooldeskSetWidget::initAuxSourceData(const QList<StateModel::InputPropertyD
     }
     m_auxSourceNames << QStringLiteral("MVR");
     m_auxWidgetSourceNames << QStringLiteral("MVR");
-    m_auxExternalInfos << pseudo(242, QStringLiteral("MVR"));
-    m_auxWidgetExternalInfos << pseudo(242, QStringLiteral("MVR"));
+    m_auxFrameSources << mvr;
+    m_auxExternalInfos << mvr;
+    m_auxWidgetExternalInfos << mvr;
 }
 
 void TooldeskSetWidget::slot_OnBtnTeleprompter(bool)
@@ -580,34 +591,23 @@ void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterI
 
 void TooldeskSetWidget::slot_CompleteTeleprompter(int sourceIndex, int auxIndex, bool on)
 {
-    // The source list of the older scheme: Close, PVW, PGM, then the inputs; the third AUX
-    // offers the external inputs only (kept here as the same list).
+    // The frame's first two AUX list the names one to one (Close, PVW, PGM, the inputs; BY5
+    // or not); the third offers Close, the external inputs and MVR.
+    const QList<StateModel::InputInfo> &sources = auxIndex > 1 ? m_auxExternalInfos : m_auxFrameSources;
+    if (sourceIndex < 0 || sourceIndex >= sources.size()) {
+        qWarning() << "TooldeskSetWidget::slot_CompleteTeleprompter no source" << sourceIndex << auxIndex;
+        return;
+    }
+    const StateModel::InputInfo &info = sources.at(sourceIndex);
     StateModel::TeleprompterInfo aux;
     aux.setBIsSwitch(on);
     aux.setIWindowNumber(auxIndex);
-    const int input = sourceIndex - 3;
-    const QList<StateModel::InputInfo> &sources = m_auxSourceList.isEmpty() ? m_auxSourceInfos : m_auxSourceList;
-    if (auxIndex > 1 && sourceIndex < m_auxExternalInfos.size()) {
-        // The third AUX offers Close, the external inputs and MVR only.
-        const StateModel::InputInfo &info = m_auxExternalInfos.at(sourceIndex);
-        aux.setIInputSourceCode(info.getInputSourceNo());
-        aux.setEInputSourceType(info.getInputSourceType());
-        aux.setICardNo(info.getGroupNo());
-        aux.setInputSourceName(info.getName());
-    } else if (sourceIndex == 0) {
-        aux.setIInputSourceCode(255);
-    } else if (sourceIndex == 1 || sourceIndex == 2) {
-        aux.setIInputSourceCode(sourceIndex == 1 ? 240 : 241);
-    } else if (input >= 0 && input < sources.size()) {
-        const StateModel::InputInfo &info = sources.at(input);
-        aux.setIInputSourceCode(info.getInputSourceNo());
-        aux.setEInputSourceType(info.getInputSourceType());
-        aux.setICardNo(info.getIsExternalAttributeGroupNo());
-        aux.setInputSourceName(info.getName());
-    } else {
-        qWarning() << "TooldeskSetWidget::slot_CompleteTeleprompter no source" << sourceIndex;
-        return;
-    }
+    aux.setIWindowPriority(1);
+    aux.setICardNo(info.getGroupNo());
+    aux.setIInputSourceCode(
+        OrinCurrencyCommonForLumeo::getSignaleValueToByte(info.getInputSourceType(), info.getInputSourceNo()));
+    aux.setEInputSourceType(info.getInputSourceType());
+    aux.setInputSourceName(info.getName());
     SYSTEM_CONTROL::MainController::getInstance()->write(changeEach(
         CommonType::SYSMDL_DATA_PROMPTER, CommandKeys::All, [&](const DeviceBaseInfo &device,
                                                                 StateModel::DeviceControlData &data) {

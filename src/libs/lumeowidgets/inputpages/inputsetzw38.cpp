@@ -328,6 +328,7 @@ void InputSetZW38::CreateEdidUI()
     lineEdit_EdidFilePath->setClearButtonEnabled(true);
     lineEdit_EdidFilePath->setFixedSize(224, 30);
     pushButton_edidBrowse = new PushButtonEx(frame_Edid, PushButtonEx::BtnType(2));
+    LumeoWidgetsInternal::plainEdidButton(pushButton_edidBrowse);
     pushButton_edidBrowse->setFixedSize(90, 30);
     pushButton_edidBrowse->setProperty("isLumeo", true);
     pushButton_edidBrowse->setProperty("isNormalButton", true);
@@ -345,6 +346,7 @@ void InputSetZW38::CreateEdidUI()
     pushButton_edidImport->setProperty("isActiveButton", true);
     pushButton_edidImport->setEnabled(false);
     pushButton_edidReset = new PushButtonEx(frame_Edid, PushButtonEx::BtnType(2));
+    LumeoWidgetsInternal::plainEdidButton(pushButton_edidReset);
     pushButton_edidReset->setFixedSize(92, 30);
     pushButton_edidReset->setProperty("isLumeo", true);
     pushButton_edidReset->setProperty("isNormalButton", true);
@@ -357,6 +359,7 @@ void InputSetZW38::CreateEdidUI()
     third->setContentsMargins(123, 0, 317, 0);
     third->setSpacing(18);
     pushButton_edidExport = new PushButtonEx(frame_Edid, PushButtonEx::BtnType(2));
+    LumeoWidgetsInternal::plainEdidButton(pushButton_edidExport);
     pushButton_edidExport->setFixedSize(70, 30);
     pushButton_edidExport->setProperty("isLumeo", true);
     pushButton_edidExport->setProperty("isActiveButton", true);

@@ -70,7 +70,7 @@ public:
 
     void setInputResoulutionData();
     // Makes the input the operator picked elsewhere (the signal tree) the one the source
-    // list shows; false when the list does not hold it.
+    // list shows (a DVI input: the DVI mosaic); false when the list does not hold it.
     bool chooseInput(const StateModel::InputInfo &input);
     void setDevSignalListIsHaveSignal();
     void setEInputSourceList(const QList<InputResourceStruct> &records);

@@ -288,10 +288,16 @@ void InputSetZW38::setEInputSourceListFrame()
 
 bool InputSetZW38::chooseInput(const StateModel::InputInfo &input)
 {
+    // The page sets the DVI inputs through the mosaic they form, so a DVI input picked
+    // elsewhere is shown as that mosaic.
+    const int type = int(input.getInputSourceType());
+    const bool dvi = type == kDVI || type == kDDVI;
     for (int k = 0; k < comboBox_Signal->count(); ++k) {
         const InputResourceStruct r = stringToEnum(comboBox_Signal->itemText(k));
-        if (int(r.inputSourceType) != int(input.getInputSourceType()) || r.m_sourceNo != input.getInputSourceNo()
-            || r.m_groupNo != input.getGroupNo())
+        const bool same = dvi ? int(r.inputSourceType) == kMosaic
+                              : int(r.inputSourceType) == type && r.m_sourceNo == input.getInputSourceNo()
+                                    && r.m_groupNo == input.getGroupNo();
+        if (!same)
             continue;
         if (comboBox_Signal->currentIndex() != k)
             comboBox_Signal->setCurrentIndex(k); // connected, its change signal runs the choice

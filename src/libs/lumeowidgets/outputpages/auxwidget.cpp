@@ -6,6 +6,7 @@
 #include "titlebar.h"
 
 #include <devicebookmodel.h>
+#include <orincurrencycommonforlumeo.h>
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -382,7 +383,9 @@ void auxWidget::slot_SourceCurrentChange(int index)
     const StateModel::InputInfo &input = inputs.at(index);
     StateModel::TeleprompterInfo &record = m_records[page];
     record.setICardNo(input.getGroupNo());
-    record.setIInputSourceCode(input.getInputSourceNo() + 16 * int(input.getInputSourceType()));
+    // The shared encoder: types 16 to 18 do not fit type x 16 + number into the byte.
+    record.setIInputSourceCode(
+        OrinCurrencyCommonForLumeo::getSignaleValueToByte(input.getInputSourceType(), input.getInputSourceNo()));
     record.setEInputSourceType(input.getInputSourceType());
     record.setInputSourceName(input.getName());
     emitRecords();

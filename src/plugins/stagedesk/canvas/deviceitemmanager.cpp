@@ -262,10 +262,9 @@ QString DeviceItemManager::outputName(const DeviceBaseInfo &device, const Output
         return QStringLiteral("Output");
     if (int(mosaic.getOutputModel()) == 1 && mosaic.getScreenCount() == 2)
         return QStringLiteral("DVI%1").arg(2 * k + 1);
-    if (StateModel::DeviceBookModel::getInstance()->isDeviceBY5(device))
-        return QStringLiteral("DVI%1").arg(k + 1);
-    const bool pvw = getScene() && getScene()->getCurMode() == 1;
-    return QStringLiteral("DVI%1").arg(pvw ? k + 3 : k + 1);
+    // Both canvases show the one output mosaic the Output dialog numbers from 1: the
+    // preview canvas names its outputs as the program canvas does.
+    return QStringLiteral("DVI%1").arg(k + 1);
 }
 
 void DeviceItemManager::splittingOutput(Programming::IGraphicsItem *item, int mode)

@@ -36,6 +36,14 @@ inline void setPolishedProperty(QWidget *widget, const char *name, const QVarian
     repolish(widget);
 }
 
+// The EDID section's buttons take the page's look from their properties: the text-only
+// button's own sheet would set them in the 12 pt font beside the page's smaller captions
+// and its Import button.
+inline void plainEdidButton(QWidget *button)
+{
+    button->setStyleSheet(QString());
+}
+
 // A fixed size given for one language's text, as a least size: the height stays, the
 // width grows in its layout when a translation needs more.
 inline void setLeastSize(QWidget *widget, int width, int height)
