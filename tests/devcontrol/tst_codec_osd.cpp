@@ -261,8 +261,11 @@ TEST(TextPictures, RenderedTextHasTheEstimatedWidthAndInk)
     ASSERT_EQ(bits.size(), 768 * 150 / 8);
     EXPECT_NE(bits.count('\0'), bits.size()) << "some ink was drawn";
 
+    // Without a height there is no picture, but the width is still given: the font size
+    // is 0, so only the completion width counts, raised to a whole step.
     file.setImageSize(QSize(1920, 0));
+    file.setICompletionImageWidth(300);
     width = -1;
     EXPECT_TRUE(OCT::osdTextToByteArray(&width, file, device).isEmpty());
-    EXPECT_EQ(width, -1);
+    EXPECT_EQ(width, 512);
 }

@@ -382,10 +382,6 @@ QByteArray OrinCommonTransform::osdTextToByteArray(int *width, StateModel::Image
                                                    const StateModel::DeviceBaseInfo &device)
 {
     const int height = file.imageSize().height();
-    if (height <= 0) {
-        qDebug() << "OrinCommonTransform::osdTextToByteArray picture height" << height;
-        return QByteArray();
-    }
     const SourceData source = file.sourceData();
     const int fontSize = int(qint64(source.getTextSize()) * height / 150);
     const int unit = int(fontSize * source.getTextRowDistance());
@@ -402,6 +398,12 @@ QByteArray OrinCommonTransform::osdTextToByteArray(int *width, StateModel::Image
     const int w = textPictureWidth(estimate, height, book->getOsdImageMaxPixel(device), maxWidth);
     if (width)
         *width = w;
+    // No picture without a height; the caller still learns the width, as it does for a
+    // device of the older scheme.
+    if (height <= 0) {
+        qDebug() << "OrinCommonTransform::osdTextToByteArray picture height" << height;
+        return QByteArray();
+    }
 
     QImage image(w, height, QImage::Format_ARGB32);
     image.fill(QColor(255, 255, 255, 255));
