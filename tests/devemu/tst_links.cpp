@@ -172,6 +172,13 @@ TEST_F(DevemuTcp, FaultsChangeOnlyTheirFrame)
     ASSERT_TRUE(client->send(hex("55 AA 00 02 FE 00 00 00 00 00 01 00 00 00 02 13 04 00 11 22 33 44 19 57")));
     EXPECT_EQ(client->receive(20).at(2), 0x01);
     EXPECT_EQ(device.readMemory({0, 0, 0, 0}, 0x13020000, 4), Bytes(4, 0));
+    // A fault by register address meets the next frame to that register, once.
+    device.injectFaultAtAddress(0x13020000, Fault::nak());
+    ASSERT_TRUE(client->send(hex("55 AA 00 02 FE 00 00 00 00 00 01 00 00 00 02 13 04 00 11 22 33 44 19 57")));
+    EXPECT_EQ(client->receive(20).at(2), 0x01);
+    ASSERT_TRUE(client->send(hex("55 AA 00 02 FE 00 00 00 00 00 01 00 00 00 02 13 04 00 11 22 33 44 19 57")));
+    EXPECT_EQ(client->receive(20).at(2), 0x00);
+    EXPECT_EQ(device.readMemory({0, 0, 0, 0}, 0x13020000, 4), hex("11 22 33 44"));
 }
 
 TEST_F(DevemuTcp, ClosesAndResetsConnectionsYetKeepsListening)

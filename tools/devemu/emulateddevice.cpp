@@ -745,6 +745,12 @@ void EmulatedDevice::injectFault(std::uint64_t frameNumber, const Fault &fault)
     d->engine.injectFault(frameNumber, fault);
 }
 
+void EmulatedDevice::injectFaultAtAddress(std::uint32_t address, const Fault &fault)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->engine.injectFaultAtAddress(address, fault);
+}
+
 void EmulatedDevice::clearFaults()
 {
     std::lock_guard<std::mutex> lock(d->mutex);

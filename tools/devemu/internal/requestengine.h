@@ -42,7 +42,12 @@ public:
     const GroupSelection &groupSelection() const { return m_group; }
 
     void injectFault(std::uint64_t frameNumber, const Fault &fault) { m_faults.emplace(frameNumber, fault); }
-    void clearFaults() { m_faults.clear(); }
+    void injectFaultAtAddress(std::uint32_t address, const Fault &fault) { m_addressFaults.emplace(address, fault); }
+    void clearFaults()
+    {
+        m_faults.clear();
+        m_addressFaults.clear();
+    }
 
     const std::vector<ReceivedRequest> &requests() const { return m_requests; }
     std::uint64_t requestCount() const { return m_requestCount; }
@@ -66,6 +71,8 @@ private:
     std::vector<std::shared_ptr<RegisterPort>> m_ports;
     GroupSelection m_group;
     std::multimap<std::uint64_t, Fault> m_faults;
+    // Each applies once, to the next request frame addressed to its register.
+    std::multimap<std::uint32_t, Fault> m_addressFaults;
     std::vector<ReceivedRequest> m_requests;
     std::vector<Bytes> m_acks;
     std::uint64_t m_requestCount = 0;
