@@ -168,18 +168,34 @@ TEST_P(LoadEndToEnd, ANakedChunkFailsTheLoadOnceAndStopsTheData)
     device.commPortName = key;
     device.devModelID = 0x6204;
     engine.setUpdataDevList({device});
-    // The third frame from now on is refused by the device.
-    const std::uint64_t next = chain->requestCount() + 3;
-    chain->injectFault(next, devemu::Fault::nak());
+    // The device refuses the third chunk's first frame. Aimed by its address: the
+    // server's own polls reach the device during the load too.
+    const quint32 refused = DataAddr + 2 * 512;
+    const std::uint64_t start = chain->requestCount();
+    chain->injectFaultAtAddress(refused, devemu::Fault::nak());
+    // A device search of the server's runs beside the load.
+    ASSERT_TRUE((*client)->ConnectController());
     ASSERT_EQ(engine.update(pkg.path()), 4);
     ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }, kLoadMs));
     EXPECT_EQ(results, QList<bool>{false});
-    // No data chunk follows the refused one.
-    int dataAfter = 0;
-    for (const auto &r : chain->requests())
-        if (r.number > next && r.head.address >= DataAddr && r.head.address < DataAddr + quint32(plain.size()))
-            ++dataAfter;
-    EXPECT_EQ(dataAfter, 0);
+    // The chunks before it went; no data frame follows the refused one, not even the
+    // rest of its own chunk.
+    bool refusedSeen = false;
+    QList<quint32> before, after;
+    for (const auto &r : chain->requests()) {
+        if (r.number <= start || r.head.address < DataAddr || r.head.address >= DataAddr + quint32(plain.size()))
+            continue;
+        if (!refusedSeen && r.head.address == refused)
+            refusedSeen = true;
+        else
+            (refusedSeen ? after : before) << r.head.address;
+    }
+    ASSERT_TRUE(refusedSeen);
+    QList<quint32> expectedBefore;
+    for (quint32 a = DataAddr; a < refused; a += quint32(GetParam()))
+        expectedBefore << a;
+    EXPECT_EQ(before, expectedBefore);
+    EXPECT_EQ(after, QList<quint32>());
     EXPECT_TRUE(QDir(pkg.path()).entryList({"*_dn"}, QDir::Files).isEmpty());
 }
 

@@ -172,13 +172,16 @@ TEST_F(DevemuTcp, FaultsChangeOnlyTheirFrame)
     ASSERT_TRUE(client->send(hex("55 AA 00 02 FE 00 00 00 00 00 01 00 00 00 02 13 04 00 11 22 33 44 19 57")));
     EXPECT_EQ(client->receive(20).at(2), 0x01);
     EXPECT_EQ(device.readMemory({0, 0, 0, 0}, 0x13020000, 4), Bytes(4, 0));
-    // A fault by register address meets the next frame to that register, once.
-    device.injectFaultAtAddress(0x13020000, Fault::nak());
-    ASSERT_TRUE(client->send(hex("55 AA 00 02 FE 00 00 00 00 00 01 00 00 00 02 13 04 00 11 22 33 44 19 57")));
-    EXPECT_EQ(client->receive(20).at(2), 0x01);
-    ASSERT_TRUE(client->send(hex("55 AA 00 02 FE 00 00 00 00 00 01 00 00 00 02 13 04 00 11 22 33 44 19 57")));
-    EXPECT_EQ(client->receive(20).at(2), 0x00);
-    EXPECT_EQ(device.readMemory({0, 0, 0, 0}, 0x13020000, 4), hex("11 22 33 44"));
+    // A fault aimed at a register passes a frame elsewhere by and takes only the first
+    // frame that names it.
+    device.injectFaultAtAddress(0x13020000, Fault::nak(0x03));
+    const Bytes check = hex("55 AA 00 FF FE 00 00 00 00 00 00 00 00 00 00 00 04 00 56 57");
+    ASSERT_TRUE(client->send(check));
+    EXPECT_EQ(client->receive(24).at(2), 0x00);
+    ASSERT_TRUE(client->send(kRead4));
+    EXPECT_EQ(client->receive(20), hex("AA 55 03 01 00 FE 00 00 00 00 00 00 00 00 02 13 00 00 6C 56"));
+    ASSERT_TRUE(client->send(kRead4));
+    EXPECT_EQ(client->receive(kRead4Reply.size()), kRead4Reply);
 }
 
 TEST_F(DevemuTcp, ClosesAndResetsConnectionsYetKeepsListening)

@@ -21,7 +21,10 @@
 #include <climits>
 #include <cstring>
 
+#include <functional>
+
 #include <sys/mount.h>
+#include <unistd.h>
 
 using namespace e2e;
 using devemu::EmulatedDevice;
@@ -575,4 +578,67 @@ TEST_F(SerialBackEnd, ExitRequestOfTheClientStopsTheServerInOrderWithExitCodeZer
     const int begin = console.indexOf(QStringLiteral("stopServer begin..."));
     EXPECT_GE(begin, 0);
     EXPECT_GT(console.indexOf(QStringLiteral("stopServer ok!"), begin), begin);
+}
+
+// A server that runs as a user (root may open a terminal another holds exclusively)
+// and is killed or stopped in order while another process keeps its terminal open (the
+// emulator does, as a bridge would): started again, it gets the port back within a
+// discovery pass. A second server beside a live one is still refused the port.
+TEST(SerialPortOfAUser, AServerStartedAgainAfterItsDeathGetsThePortBackAndASecondBesideItIsRefused)
+{
+    E2E_REQUIRE_ISOLATION();
+    // Run as root, the test hands the servers to the unprivileged "nobody".
+    const bool root = ::geteuid() == 0;
+    const QString user = root ? QStringLiteral("65534:65534") : QString();
+    serverbundle::ServerBundle bundle;
+    ASSERT_TRUE(bundle.isValid());
+    std::unique_ptr<EmulatedDevice> device = startSerialDevice(bundle, 0);
+    ASSERT_TRUE(device) << "no pseudo-terminal";
+    if (root)
+        ASSERT_EQ(::chown(device->ptyPath().c_str(), 65534, 65534), 0) << std::strerror(errno);
+    bundle.writeIni();
+    QProcess *server = bundle.start(user);
+    ASSERT_TRUE(bundle.waitForLog(QStringLiteral("startServer ok!"), 30000))
+        << bundle.output(server).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return identityReads(*device) > 0; }, kDiscoveryMs))
+        << bundle.output(server).toStdString();
+    // The server really runs without root's rights.
+    QFile status(QStringLiteral("/proc/%1/status").arg(server->processId()));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QString uidLine = QString::fromLatin1(status.readAll()).section(QStringLiteral("Uid:"), 1).section('\n', 0, 0);
+    EXPECT_NE(uidLine.simplified().section(' ', 0, 0), QStringLiteral("0")) << uidLine.toStdString();
+
+    struct Death {
+        const char *how;
+        std::function<void(QProcess *)> end;
+    };
+    const Death deaths[] = {{"SIGKILL", [](QProcess *p) { p->kill(); }},
+                            {"SIGTERM", [](QProcess *p) { p->terminate(); }}};
+    for (const Death &death : deaths) {
+        SCOPED_TRACE(death.how);
+        death.end(server);
+        ASSERT_TRUE(serverbundle::ServerBundle::waitForExit(server));
+        const int before = identityReads(*device);
+        QElapsedTimer clock;
+        clock.start();
+        server = bundle.start(user);
+        ASSERT_TRUE(waitUntil([&] { return identityReads(*device) > before; }, kDiscoveryMs))
+            << bundle.output(server).right(3000).toStdString();
+        std::printf("after %s the restarted server had the device back in %lld ms\n", death.how,
+                    static_cast<long long>(clock.elapsed()));
+    }
+
+    // A second program tree's server on the same terminal.
+    serverbundle::ServerBundle other;
+    ASSERT_TRUE(other.isValid());
+    ASSERT_TRUE(QFile::link(QString::fromStdString(device->ptyPath()),
+                            other.serialFolder() + QLatin1Char('/') + QString::fromStdString(serialName(0))));
+    other.writeIni();
+    QProcess *second = other.start(user);
+    ASSERT_TRUE(other.waitForLog(QStringLiteral("is held by another program (lock:"), kDiscoveryMs))
+        << other.output(second).right(3000).toStdString();
+    EXPECT_TRUE(server->state() == QProcess::Running);
+    EXPECT_FALSE(bundle.waitForLog(QStringLiteral("is held by another program"), 0));
+    other.stopAll();
+    bundle.stopAll();
 }

@@ -74,7 +74,9 @@ struct Online : ::testing::Test
 
 TEST_F(Online, APackageIsFetchedCheckedUnpackedAndItsConfigurationNamed)
 {
-    serve(zipOf({{"FW/LoadConfig.xml", "<x/>"}, {"FW/sub/Config.xml", "<DataPackage/>"}, {"FW/a.bin", "abc"}},
+    // Hidden entries as a packaging tool may leave them.
+    serve(zipOf({{"FW/LoadConfig.xml", "<x/>"}, {"FW/sub/Config.xml", "<DataPackage/>"}, {"FW/a.bin", "abc"},
+                 {"FW/.DS_Store", "x"}, {"FW/.git/HEAD", "ref"}},
                 scratch.filePath("p.zip")));
     UpgradePackageDownLoadder downloader(nullptr);
     ASSERT_FALSE(downloader.downloadFolder().isEmpty());
@@ -94,6 +96,11 @@ TEST_F(Online, APackageIsFetchedCheckedUnpackedAndItsConfigurationNamed)
     // Unpacked beside the package into a folder named up to the first dot.
     EXPECT_EQ(status.last().at(2).toString(), QDir(downloader.downloadFolder()).filePath("FW/FW/sub"));
     EXPECT_EQ(end.count(), 0);
+
+    // Fetched again over what the first left: the folder is cleared first, hidden entries too.
+    EXPECT_TRUE(downloader.startDownLoad(url(), QString(), 0, 0));
+    EXPECT_EQ(end.count(), 0);
+    EXPECT_EQ(status.last().at(1).value<DownLoadResult>(), DOWNLOAD_SUCCESS);
 
     downloader.clearUpdateFiles();
     EXPECT_FALSE(QFileInfo::exists(downloader.downloadFolder()));

@@ -67,6 +67,7 @@ TEST(PackageArchive, EntriesThatLeaveTheFolderRefuseTheWholeArchive)
         {"absolute", {{"/abs", "evil"}}},
         {"backslash", {{"..\\x", "evil"}}},
         {"no files", {{"empty/", {}}}},
+        {"hidden entries before a refused one", {{".keep", "a"}, {".cache/.x", "b"}, {"../x", "evil"}}},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
@@ -78,7 +79,8 @@ TEST(PackageArchive, EntriesThatLeaveTheFolderRefuseTheWholeArchive)
         EXPECT_FALSE(QFileInfo::exists(target)) << c.what;
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("x"))) << c.what;
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("out/x"))) << c.what;
-        EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList())
+        EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList())
             << c.what;
     }
 }
@@ -121,4 +123,47 @@ TEST(PackageArchive, DeletingADownloadFolderKeepsItsParentAndWhatLinksPointTo)
     EXPECT_TRUE(QFileInfo::exists(outside + "/precious"));
     EXPECT_TRUE(deleteDirectory(dir.filePath("missing")));
     EXPECT_FALSE(deleteDirectory(QString()));
+}
+
+// Hidden entries are removed like any other, links among them are removed, never entered.
+//   input                                          before                      now
+//   a folder holding .file, .dir/.inner, .link     false, the folder stays     true, gone; the link's
+//                                                                               target keeps its files
+//   a refused archive with a hidden entry, then    the next package holds       nothing left, the next
+//   a good one to the same target                  the refused one's entry     package only its own
+//   a package with hidden entries unpacked,        removal fails, the second   removed, unpacked again
+//   removed and unpacked again                     unpack is refused
+TEST(PackageArchive, HiddenEntriesGoWithEveryRemoval)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("pkg");
+    const QString outside = dir.filePath("keep");
+    QDir().mkpath(folder + "/.dir");
+    QDir().mkpath(outside + "/.sub");
+    for (const QString &f : {folder + "/.file", folder + "/.dir/.inner", outside + "/.precious", outside + "/.sub/x"})
+        ASSERT_TRUE(QFile(f).open(QIODevice::WriteOnly)) << f.toStdString();
+    ASSERT_TRUE(QFile::link(outside, folder + "/.link"));
+    EXPECT_TRUE(deleteDirectory(folder));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFileInfo::exists(outside + "/.precious"));
+    EXPECT_TRUE(QFileInfo::exists(outside + "/.sub/x"));
+
+    const QString refused = dir.filePath("refused.zip");
+    ASSERT_TRUE(makeZip(refused, {{".stale", "old"}, {"a/../../x", "evil"}}));
+    const QString good = dir.filePath("good.zip");
+    ASSERT_TRUE(makeZip(good, {{"Config.xml", "<DataPackage/>"}, {".meta/.id", "7"}}));
+    QDir().mkpath(dir.filePath("out"));
+    const QString target = dir.filePath("out/FW");
+    EXPECT_FALSE(extractPackageArchive(refused, target));
+    EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
+    ASSERT_TRUE(extractPackageArchive(good, target));
+    EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{".meta", "Config.xml"}));
+    EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"FW"});
+
+    EXPECT_TRUE(deleteDirectory(target));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(extractPackageArchive(good, target));
 }

@@ -696,3 +696,30 @@ TEST(SyncSources, CandidatesByCapabilityAndTheSignalsOfEveryDevice)
     Tooldesk::TooldeskSetWidget::getDevSignalListIsHaveSignal({a, b}, signal);
     EXPECT_EQ(signal, (QList<int>{0, 0})) << "a signal counts only where every device has it";
 }
+
+// A package is older than the running firmware by its version's parts, numbers as numbers.
+TEST(TooldeskUpgrade, APackageIsOlderOnlyWhenItsVersionOrdersBelowTheDevices)
+{
+    const struct
+    {
+        const char *package, *device;
+        bool older;
+    } cases[] = {
+        {"V1.2", "V1.3.20.2", true},
+        {"V1.3.19.9", "V1.3.20.2", true},
+        {"V1.3.100.0", "V1.3.20.2", false}, // text order would call it older
+        {"V1.10", "V1.9", false},
+        {"V1.3.20.2", "V1.3.20.2", false},
+        {"V1.3", "V1.3.0.0", false},
+        {"v1.3.0.0", "V1.3.0.1", true},
+        {"V2.1.A3", "V2.1.B3", true},
+        {"V2.1.3", "V2.1.B3", false}, // no order between the two schemes
+        {"", "V1.3.20.2", false},
+        {"V1.2", "", false},
+        {"draft", "V1.0", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Tooldesk::TooldeskSystemWidget::isOlderVersion(QString::fromUtf8(c.package), QString::fromUtf8(c.device)),
+                  c.older)
+            << c.package << " against " << c.device;
+}

@@ -645,7 +645,8 @@ constexpr quint32 DataAddr = 0x20000000;
 
 // A package for the device: one enciphered FPGA program written to 0x20000000, with the
 // cipher key in settings of the test's own.
-bool writePackage(const QString &settingsFolder, const QString &folder, int modelId, const QByteArray &plain)
+bool writePackage(const QString &settingsFolder, const QString &folder, int modelId, const QByteArray &plain,
+                  const QString &version = QStringLiteral("V1.2"))
 {
     const QByteArray key64 = QByteArray::fromHex("5a17c0ffee2026aa");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
@@ -654,7 +655,7 @@ bool writePackage(const QString &settingsFolder, const QString &folder, int mode
     if (!config.open(QIODevice::WriteOnly))
         return false;
     config.write(QStringLiteral(
-                     "<DataPackage DeviceTypes=\"FirstScaleDevice\" Version=\"V1.2\" ModuleID=\"%1\">\n"
+                     "<DataPackage DeviceTypes=\"FirstScaleDevice\" Version=\"%2\" ModuleID=\"%1\">\n"
                      "  <BeforeStartCmd>\n"
                      "    <CommandConfig CmdName=\"StartSpecialPack\" SpecialPackID=\"5\" TimeOut=\"2000\"/>\n"
                      "  </BeforeStartCmd>\n"
@@ -663,6 +664,7 @@ bool writePackage(const QString &settingsFolder, const QString &folder, int mode
                      "  </FileInfo>\n"
                      "</DataPackage>\n")
                      .arg(modelId, 0, 16)
+                     .arg(version)
                      .toUtf8());
     CryptRc2 crypt;
     crypt.setKey(key64);
@@ -868,6 +870,45 @@ protected:
         qToLittleEndian<qint32>(text.size(), bytes.data());
         return bytes + text + pattern(3000, 5);
     }
+    // A progress report of the device: the overall result, and each of the two sections'
+    // rate and result.
+    static QByteArray report(int result, int rate, int sectionResult = 1000)
+    {
+        return QStringLiteral("[{\"deviceId\":1,\"result\":%1,\"mainControl\":[{\"slotId\":0,\"modelId\":7,\"sections\":"
+                              "[{\"code\":17,\"rate\":%2,\"result\":%3},{\"code\":33,\"rate\":%2,\"result\":1000}]}]}]")
+            .arg(result)
+            .arg(rate)
+            .arg(sectionResult)
+            .toUtf8();
+    }
+    // The device's web service is `web`; it reports 127.0.0.1 as its address.
+    void serveDeviceFrom(const LumeoTest::ScriptedHttpServer &web)
+    {
+        HttpClientProxy::getinstance()->setDevicePort(web.port());
+        StateModel::DeviceControlData *control =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        ASSERT_NE(control, nullptr);
+        StateModel::NetParamter net;
+        control->getNetParamter(net);
+        net.setIP(QHostAddress(QStringLiteral("127.0.0.1")));
+        control->setNetParamter(net);
+    }
+    void TearDown() override
+    {
+        HttpClientProxy::getinstance()->stopPostReply();
+        HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
+        SettingsEndToEnd::TearDown();
+    }
+    // The image of this model written into `files`.
+    QString writeImage(const QTemporaryDir &files)
+    {
+        QFile img(files.filePath("device.img"));
+        EXPECT_TRUE(img.open(QIODevice::WriteOnly));
+        img.write(image(int(chain->config().identity.modelId), 7));
+        return img.fileName();
+    }
+    // Upgrade opened from the System page, its versions read and the image picked.
+    FrimWare_Upgrade *openWithImage(const QString &path);
     QTemporaryDir folder;
 };
 
@@ -882,6 +923,20 @@ private:
     QString m_file;
 };
 } // namespace
+
+FrimWare_Upgrade *WebServiceUpgradeEndToEnd::openWithImage(const QString &path)
+{
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Upgrade")), Qt::LeftButton);
+    FrimWare_Upgrade *dialog = system->upgrade();
+    if (!dialog || !waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000))
+        return nullptr;
+    ImageChooser chooser(path);
+    FlashChooser::setInstance(&chooser);
+    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+    FlashChooser::setInstance(nullptr);
+    return dialog->packagePath() == path ? dialog : nullptr;
+}
 
 // A device upgraded through its web service, from the System page's Upgrade.
 //   input                          before                                   now
@@ -983,6 +1038,113 @@ TEST_F(WebServiceUpgradeEndToEnd, AnImageGoesToTheDevicesWebServiceAndTheUpgrade
     EXPECT_GE(polls, 3);
     EXPECT_FALSE(waitUntil([&] { return web.requestsTo("/getUpgradeRate").size() > polls; }, 2500));
     HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
+}
+
+// One web-service upgrade at a time: the device's service and the one HTTP client serve one.
+//   input                                        before                              now
+//   Update in a dialog opened again while the    a second upload while the first     "A firmware update is still
+//   device upgrades from the first               is polled; the first's end ends     running, …"; one upload; the
+//                                                both                                first ends on its own report
+TEST_F(WebServiceUpgradeEndToEnd, AnUpdatePressedInAReopenedDialogWhileTheDeviceUpgradesIsRefused)
+{
+    LumeoTest::ScriptedHttpServer web;
+    ASSERT_TRUE(web.listen());
+    serveDeviceFrom(web);
+    web.setAnswer("/uploadUpgrade", {200, QByteArray("ok")});
+    web.setAnswer("/getUpgradeRate", {200, report(1000, 30)});
+    QTemporaryDir files;
+    const QString img = writeImage(files);
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+
+    QPointer<FrimWare_Upgrade> first = openWithImage(img);
+    ASSERT_FALSE(first.isNull());
+    {
+        ModalAnswer answer({ModalAction::click(QStringLiteral("OK")), ModalAction::click(QStringLiteral("OK"))}, 60000);
+        QTest::mouseClick(first->updateButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !web.requestsTo("/getUpgradeRate").isEmpty(); }, 30000)) << "the device is polled";
+        ASSERT_TRUE(system->upgradeProgress() && system->upgradeProgress()->isVisible());
+        // The operator closes the dialog by its title bar, opens Upgrade again and presses Update.
+        auto *titleBar = first->findChild<Bx::Widgets::TitleBar *>();
+        ASSERT_NE(titleBar, nullptr);
+        QTest::mouseClick(titleBar->titleButton(4), Qt::LeftButton);
+        FrimWare_Upgrade *second = openWithImage(img);
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(first.isNull()) << "the closed dialog is replaced";
+        QTest::mouseClick(second->updateButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.answeredCount() == 1; }, 30000));
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("A firmware update is still running, please wait until it ends!")))
+            << answer.texts(0).join('|').toStdString();
+        EXPECT_FALSE(second->isUpdating());
+        EXPECT_EQ(web.requestsTo("/uploadUpgrade").size(), 1) << "the image went out once";
+        EXPECT_TRUE(HttpClientProxy::getinstance()->isPolling()) << "the first upgrade is still followed";
+
+        // The device reports the end of the first upgrade.
+        web.setAnswer("/getUpgradeRate", {200, report(0, 100)});
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 60000));
+        EXPECT_TRUE(answer.texts(1).contains(QStringLiteral("Update device successful！")))
+            << answer.texts(1).join('|').toStdString();
+        EXPECT_FALSE(second->isUpdating());
+    }
+    EXPECT_EQ(web.requestsTo("/uploadUpgrade").size(), 1);
+    EXPECT_FALSE(HttpClientProxy::getinstance()->isPolling());
+    EXPECT_FALSE(system->upgradeProgress() && system->upgradeProgress()->isVisible());
+}
+
+// Every end a report can carry ends the upgrade; a device that never reports one is given
+// up on after a bounded time. Each ends with its message, no poll running and the progress
+// box gone, and Update works again.
+//   report (overall result, rate, a section's result)   before                now
+//   -2, 40, 1000                                       polled for ever       "Update device fail！"
+//   1000, 60, -3 (a section failed)                    polled for ever       "Update device fail！"
+//   1000, 254 (the package's reason code)              polled for ever       "… package is incomplete."
+//   0, 100, -3 (done, yet a section failed)            success               "Update device fail！"
+//   -1, 253                                            "… versions do not match."
+//   1000, 50 on every poll                             polled for ever       "… did not report the end …"
+TEST_F(WebServiceUpgradeEndToEnd, EveryEndTheDeviceReportsEndsTheUpgradeAndASilentOneIsGivenUpInTime)
+{
+    LumeoTest::ScriptedHttpServer web;
+    ASSERT_TRUE(web.listen());
+    serveDeviceFrom(web);
+    web.setAnswer("/uploadUpgrade", {200, QByteArray("ok")});
+    QTemporaryDir files;
+    FrimWare_Upgrade *dialog = openWithImage(writeImage(files));
+    ASSERT_NE(dialog, nullptr);
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    const struct
+    {
+        int result, rate, sectionResult;
+        int limitMs; // 0: the bound worked out from the sections
+        const char *message;
+    } cases[] = {
+        {-2, 40, 1000, 0, "Update device fail！"},
+        {1000, 60, -3, 0, "Update device fail！"},
+        {1000, 254, 1000, 0, "Update failed: The program package is incomplete."},
+        {0, 100, -3, 0, "Update device fail！"},
+        {-1, 253, 1000, 0, "Update failed: The device and program versions do not match."},
+        {1000, 50, 1000, 3000, "Update failed: The device did not report the end of the upgrade in time."},
+    };
+    int uploads = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message + std::string(" for result ") + std::to_string(c.result));
+        web.queueAnswer("/getUpgradeRate", {200, report(1000, 10)});
+        web.setAnswer("/getUpgradeRate", {200, report(c.result, c.rate, c.sectionResult)});
+        system->setWebServiceUpgradeLimit(c.limitMs);
+        QElapsedTimer took;
+        {
+            ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 30000);
+            QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
+            took.start();
+            ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 30000)) << "the upgrade never ended";
+            EXPECT_TRUE(answer.texts(0).contains(QString::fromUtf8(c.message))) << answer.texts(0).join('|').toStdString();
+        }
+        if (c.limitMs > 0)
+            EXPECT_GE(took.elapsed(), c.limitMs - 500) << "given up only at the bound";
+        EXPECT_EQ(web.requestsTo("/uploadUpgrade").size(), ++uploads);
+        EXPECT_FALSE(HttpClientProxy::getinstance()->isPolling());
+        EXPECT_FALSE(dialog->isUpdating());
+        EXPECT_FALSE(system->upgradeProgress() && system->upgradeProgress()->isVisible());
+    }
+    system->setWebServiceUpgradeLimit(0);
 }
 
 namespace {
@@ -1412,6 +1574,73 @@ TEST_F(DemoModelEndToEnd, UpgradeShowsTheDevicesRemarkVersionAndFirmwareItemVers
     EXPECT_EQ(header.join('|'), "devRemarks|devVersion|MCU Version|FPGA_A Version");
     EXPECT_EQ(row.join('|'), "YH3 main control|V1.3.20.2|V1.3.14.2|V1.3.15.2");
     EXPECT_EQ(StateModel::DeviceControlDataModel::getInstance()->getDeviceBoardType(device), 0x04) << "the model's board type";
+}
+
+// A package older than the firmware the device runs is refused as it is picked.
+//   input                                      before                             now
+//   Browse picks a package V1.3.19.9 while     taken (path and item shown), and   "Downgrading is not supported！";
+//   the device runs V1.3.20.2                  Update loads it into the device    no path, Update loads nothing
+//   Browse picks V1.3.100.0                    taken                              taken (newer, though its text
+//                                                                                 sorts below)
+TEST_F(DemoModelEndToEnd, APackageOlderThanTheDevicesFirmwareIsRefusedAndNothingIsLoaded)
+{
+    QTemporaryDir settingsDir, older, newer;
+    const int model = int(chain->config().identity.modelId);
+    const QByteArray plain = pattern(2048, 3);
+    ASSERT_TRUE(writePackage(settingsDir.path(), older.path(), model, plain, QStringLiteral("V1.3.19.9")));
+    ASSERT_TRUE(writePackage(settingsDir.path(), newer.path(), model, plain, QStringLiteral("V1.3.100.0")));
+
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Upgrade")), Qt::LeftButton);
+    FrimWare_Upgrade *dialog = system->upgrade();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    ASSERT_EQ(dialog->getCurDevVersion(), QStringLiteral("V1.3.20.2")) << "as the device reports it";
+
+    const std::size_t before = chain->requests().size();
+    {
+        PackageChooser chooser(older.path());
+        FlashChooser::setInstance(&chooser);
+        const ModalAction ok = ModalAction::click(QStringLiteral("OK"));
+        const ModalAction shootAndOk{[ok](QWidget *box) {
+                                         shoot(box, "older-package-message");
+                                         return ok.act(box);
+                                     },
+                                     ok.description};
+        ModalAnswer answer({shootAndOk, ok}, 20000);
+        QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+        FlashChooser::setInstance(nullptr);
+        ASSERT_EQ(answer.answeredCount(), 1);
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Downgrading is not supported！")))
+            << answer.texts(0).join('|').toStdString();
+        EXPECT_EQ(dialog->packagePath(), QString());
+        EXPECT_TRUE(dialog->optionalItemBoxes().isEmpty());
+        shoot(dialog, "older-package-refused");
+        // Update has no package to hand on.
+        QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(1).contains(QStringLiteral("Please select a path to update the device！")))
+            << answer.texts(1).join('|').toStdString();
+    }
+    EXPECT_FALSE(dialog->isUpdating());
+    EXPECT_FALSE(system->upgradeProgress() && system->upgradeProgress()->isVisible());
+    const auto requests = chain->requests();
+    for (std::size_t i = before; i < requests.size(); ++i)
+        EXPECT_FALSE(requests[i].head.address == DataAddr) << "no program data reached the device";
+    EXPECT_EQ(writesSince(*chain, before), 0);
+
+    // A newer package whose version text sorts below the device's is taken.
+    {
+        PackageChooser chooser(newer.path());
+        FlashChooser::setInstance(&chooser);
+        ModalAnswer none(ModalAction::click(QStringLiteral("OK")), 2000);
+        QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+        FlashChooser::setInstance(nullptr);
+        EXPECT_EQ(none.answeredCount(), 0) << none.texts(0).join('|').toStdString();
+    }
+    EXPECT_EQ(dialog->packagePath(), newer.path());
+    EXPECT_EQ(dialog->optionalItemBoxes().size(), 1);
+    EXPECT_EQ(writesSince(*chain, before), 0) << "picking a package writes nothing";
 }
 
 // The FTB Duration box shows the device's fade-to-black time among its fixed choices

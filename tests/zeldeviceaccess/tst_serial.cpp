@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <dirent.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using linkprobe::Consumer;
@@ -23,14 +26,18 @@ std::string canonical(const std::string &path)
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-// How many descriptors of this process refer to the file (a canonical path).
-int descriptorsOn(const std::string &wanted)
+// How many descriptors of the process (this one by default) refer to the file (a
+// canonical path).
+int descriptorsOn(const std::string &wanted, pid_t pid = 0)
 {
     int count = 0;
-    DIR *dir = ::opendir("/proc/self/fd");
+    const std::string folder = pid ? "/proc/" + std::to_string(pid) + "/fd" : std::string("/proc/self/fd");
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return -1;
     while (dirent *entry = ::readdir(dir)) {
         char target[PATH_MAX] = {};
-        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+        const std::string link = folder + "/" + entry->d_name;
         const ssize_t n = ::readlink(link.c_str(), target, sizeof(target) - 1);
         if (n > 0 && std::string(target, static_cast<std::size_t>(n)) == wanted)
             ++count;
@@ -161,4 +168,28 @@ TEST_F(SerialFixture, APortHeldByAnotherLinkIsRefusedUntilReleased)
     const auto after = ComControllerBase::portsHeldElsewhere();
     EXPECT_EQ(std::find(after.begin(), after.end(), second->m_strLinkPortDesc), after.end());
     second->close();
+}
+
+// A program the server starts while a port is open (its companion) gets no descriptor
+// of the port: it would keep the port's lock after the server dies.
+TEST_F(SerialFixture, AStartedProgramInheritsNoDescriptorOfAnOpenPort)
+{
+    link->setComBaudRate(115200);
+    link->open();
+    ASSERT_TRUE(link->m_bIsOpen);
+    const std::string pty = canonical(device.ptyPath());
+    pid_t child = -1;
+    char sleepName[] = "sleep";
+    char seconds[] = "30";
+    char *argv[] = {sleepName, seconds, nullptr};
+    ASSERT_EQ(::posix_spawnp(&child, "sleep", nullptr, nullptr, argv, environ), 0);
+    // Until the exec is done the child still has every descriptor.
+    const std::string exe = "/proc/" + std::to_string(child) + "/exe";
+    for (int i = 0; i < 200 && canonical(exe).find("sleep") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_NE(canonical(exe).find("sleep"), std::string::npos);
+    EXPECT_EQ(descriptorsOn(pty, child), 0);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    link->close();
 }

@@ -143,8 +143,8 @@ public:
     // Faults, by the number of the request frame they apply to (1 = the first frame
     // the device receives, counted over all its links) or kEveryFrame.
     void injectFault(std::uint64_t frameNumber, const Fault &fault);
-    // A fault for the next request frame to `address` (its register address), once;
-    // for a test that cannot know the frame's number.
+    // A fault for the next request frame from now on that names register `address`,
+    // once: aims at one program's frames whatever else (a poll) reaches the device.
     void injectFaultAtAddress(std::uint32_t address, const Fault &fault);
     void clearFaults();
 

@@ -51,7 +51,10 @@ bool deleteDirectory(const QString &folder)
         return QFile::remove(folder);
     QDir dir(folder);
     bool ok = true;
-    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    // Hidden entries too: a folder left with one in it could never be removed, and a later
+    // unpack into it would be refused or inherit it.
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
     for (const QFileInfo &e : entries) {
         if (e.isSymLink() || !e.isDir())
             ok = QFile::remove(e.absoluteFilePath()) && ok;
@@ -151,8 +154,8 @@ bool extractPackageArchive(const QString &archivePath, const QString &targetFold
     // Unpacked beside the target and renamed only when complete, so a refused archive
     // leaves nothing behind.
     const QString part = QDir::cleanPath(targetFolder) + QStringLiteral(".part");
-    deleteDirectory(part);
-    if (!QDir().mkpath(part))
+    // What an earlier attempt left there must not end up in this package.
+    if (!deleteDirectory(part) || !QDir().mkpath(part))
         return false;
     int files = 0;
     const bool ok = extractInto(zip, part, limits, files);

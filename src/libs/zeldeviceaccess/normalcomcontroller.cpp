@@ -10,10 +10,10 @@
 #include <cerrno>
 #include <cstring>
 #include <chrono>
+#include <fcntl.h>
 #include <mutex>
 #include <poll.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -118,8 +118,14 @@ void NormalComController::open()
             return;
         }
         // One program at a time on a port: two readers would split the device's replies.
-        // TIOCEXCL refuses further opens (but not root's); the lock also stops root.
+        // The advisory lock refuses every other opener that takes it (root too) and ends
+        // with the process. No TIOCEXCL: that flag outlives a killed server for as long as
+        // another process (a bridge, an emulator) keeps the terminal open, and then
+        // refuses the server started again unless it runs as root.
         const int fd = d->m_serial.native_handle();
+        // A program the server starts (its companion) must not inherit the descriptor, or
+        // the lock would outlive the server.
+        ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             boost::system::error_code ignored;
@@ -129,8 +135,6 @@ void NormalComController::open()
             setHeldElsewhere(m_strLinkPortDesc, true);
             return;
         }
-        if (::ioctl(fd, TIOCEXCL) != 0)
-            ZEL_LOG_WARN("TIOCEXCL on %s: %s", name.c_str(), std::strerror(errno));
         setHeldElsewhere(m_strLinkPortDesc, false);
     }
     std::string error;
@@ -253,6 +257,8 @@ void NormalComController::stopIo()
         if (ec)
             ZEL_LOG_ERROR("linkPortDesc:%s - m_serial.cancel  has exception ,errMsg:%s\n", m_strLinkPortDesc.c_str(),
                           ec.message().c_str());
+        // Released outright: a copy of the descriptor in a forked process would keep it.
+        ::flock(d->m_serial.native_handle(), LOCK_UN);
         d->m_serial.close(ec);
         if (ec)
             ZEL_LOG_ERROR("linkPortDesc:%s - m_serial.close  has exception ,errMsg:%s\n", m_strLinkPortDesc.c_str(),

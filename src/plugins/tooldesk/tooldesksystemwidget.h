@@ -26,6 +26,7 @@
 
 class CustomToolButton;
 class QPushButton;
+class QTimer;
 namespace Bx {
 namespace Load {
 class NLoadprogram;
@@ -71,6 +72,18 @@ public:
 
     // What the file choosers of backup, restore and logs answer while set (tests).
     static void setChosenPathForTests(const QString &path, bool set = true);
+
+    // Whether a package of version `candidate` would take a device running `running`
+    // back to older firmware. Versions are compared part by part, numbers as numbers
+    // ("V1.10" is newer than "V1.9"); a version that cannot be read is never older.
+    static bool isOlderVersion(const QString &candidate, const QString &running);
+
+    // How long a web-service upgrade is followed once the image is on the device: each
+    // section the command names may take its own time-out, then the device restarts.
+    static constexpr int WebServiceSectionTimeoutS = 60;
+    static constexpr int WebServiceUpgradeMarginMs = 120000;
+    // A fixed bound instead (tests); 0 restores the one worked out from the sections.
+    void setWebServiceUpgradeLimit(int milliseconds) { m_webServiceLimitMs = milliseconds; }
 
 public slots:
     void slot_OnBtnSelfTest(bool);
@@ -187,6 +200,9 @@ private:
     // A web-service upgrade: the package's main board and whether the device's run is followed.
     StateModel::UpDataModel m_armPackage;
     bool m_armUpgrading = false;
+    int m_webServiceLimitMs = 0;
+    int m_webServiceFollowMs = 0;
+    QTimer *m_webServiceDeadline = nullptr;
 };
 
 } // namespace Tooldesk

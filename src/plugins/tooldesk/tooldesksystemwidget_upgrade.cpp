@@ -24,6 +24,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QVector>
 
 namespace Tooldesk {
@@ -168,7 +170,49 @@ void TooldeskSystemWidget::slot_upgradeReadPackage(QString path, QString)
                                        tr("OK"));
         return;
     }
+    const QString running = m_pUpgrade->getCurDevVersion();
+    if (isOlderVersion(version, running)) {
+        qDebug() << "TooldeskSystemWidget: package version" << version << "is older than the device's" << running;
+        // A downloaded package arrives inside a run: the refusal ends it, and its files go.
+        if (m_pUpgrade->isUpdating())
+            m_pUpgrade->notifyUpdateEnd(false, tr("Downgrading is not supported！"));
+        else
+            CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tip"),
+                                           tr("Downgrading is not supported！"), tr("OK"));
+        return;
+    }
     m_pUpgrade->setModelIdAndVersion(path, modelId, version, items);
+}
+
+bool TooldeskSystemWidget::isOlderVersion(const QString &candidate, const QString &running)
+{
+    // Runs of digits and of letters ("V1.2.B3" gives V, 1, 2, B, 3); the leading V is no part.
+    static const QRegularExpression part(QStringLiteral("\\d+|[A-Za-z]+"));
+    const auto partsOf = [](const QString &text) {
+        QStringList parts;
+        for (auto it = part.globalMatch(text.trimmed()); it.hasNext();)
+            parts.append(it.next().captured());
+        if (!parts.isEmpty() && parts.first().compare(QLatin1String("V"), Qt::CaseInsensitive) == 0)
+            parts.removeFirst();
+        return parts;
+    };
+    const QStringList a = partsOf(candidate);
+    const QStringList b = partsOf(running);
+    if (a.isEmpty() || b.isEmpty() || !a.first().at(0).isDigit() || !b.first().at(0).isDigit())
+        return false;
+    for (int i = 0; i < qMax(a.size(), b.size()); ++i) {
+        // A missing part reads as 0: "V1.3" is "V1.3.0.0".
+        const QString x = i < a.size() ? a.at(i) : QStringLiteral("0");
+        const QString y = i < b.size() ? b.at(i) : QStringLiteral("0");
+        const bool xNumber = x.at(0).isDigit();
+        if (xNumber != y.at(0).isDigit())
+            return false; // not the same scheme: no order to go by
+        const int order = xNumber ? (x.toULongLong() < y.toULongLong() ? -1 : x.toULongLong() > y.toULongLong() ? 1 : 0)
+                                  : x.compare(y, Qt::CaseInsensitive);
+        if (order != 0)
+            return order < 0;
+    }
+    return false;
 }
 
 void TooldeskSystemWidget::readWebServicePackage(const DeviceBaseInfo &device, const QString &path)
@@ -195,8 +239,9 @@ void TooldeskSystemWidget::slot_upgradeUpdate(QString path, QStringList items)
 {
     if (!m_pUpgrade)
         return;
-    if (m_loadRunning) {
-        // A dialog opened anew while an earlier load runs: that load keeps its devices.
+    if (m_loadRunning || m_armUpgrading) {
+        // A dialog opened anew while an earlier load or web-service upgrade runs: that one
+        // keeps its devices, and the device's web service one upgrade at a time.
         m_pUpgrade->notifyUpdateEnd(false, tr("A firmware update is still running, please wait until it ends!"));
         return;
     }
@@ -338,7 +383,8 @@ void TooldeskSystemWidget::uploadThroughWebService(const DeviceBaseInfo &device,
         address = net.getIP().toString();
     }
     const QFileInfo file(path);
-    if (address.isEmpty() || !file.isFile()) {
+    // The client sends nothing and tells nothing for a file it cannot read.
+    if (address.isEmpty() || !file.isFile() || !file.isReadable()) {
         m_pUpgrade->setUpgradeState(false);
         m_pUpgrade->notifyUpdateEnd(false, tr("Update device fail！"));
         return;
@@ -360,6 +406,9 @@ void TooldeskSystemWidget::uploadThroughWebService(const DeviceBaseInfo &device,
         main.sections.append(section);
     }
     command.mainControl.append(main);
+    m_webServiceFollowMs = m_webServiceLimitMs > 0
+                               ? m_webServiceLimitMs
+                               : int(main.sections.size()) * WebServiceSectionTimeoutS * 1000 + WebServiceUpgradeMarginMs;
     const QByteArray config = QJsonDocument(command.serailize()).toJson(QJsonDocument::Indented);
     SYSTEM_CONTROL::MainController *controller = SYSTEM_CONTROL::MainController::getInstance();
     connect(controller, &SYSTEM_CONTROL::MainController::signal_replyUploadFinished, this,
@@ -385,6 +434,16 @@ void TooldeskSystemWidget::slot_upgradeUploadFinished(int code)
     connect(controller, &SYSTEM_CONTROL::MainController::signal_replyUpdataFinished, this,
             &TooldeskSystemWidget::slot_upgradeRateFailed, Qt::UniqueConnection);
     showWebServiceProgress(0);
+    // A device that never reports an end is not waited for behind the progress box for ever.
+    if (!m_webServiceDeadline) {
+        m_webServiceDeadline = new QTimer(this);
+        m_webServiceDeadline->setSingleShot(true);
+        connect(m_webServiceDeadline, &QTimer::timeout, this, [this] {
+            if (m_armUpgrading)
+                endWebServiceUpgrade(false, tr("Update failed: The device did not report the end of the upgrade in time."));
+        });
+    }
+    m_webServiceDeadline->start(m_webServiceFollowMs);
     controller->startGetUpgradeRate();
 }
 
@@ -397,16 +456,21 @@ void TooldeskSystemWidget::slot_upgradeRate(QByteArray body)
         return; // not a report; the next poll may bring one
     StateModel::ArmUpdataProgress report;
     const int percent = report.unserailize(document.array());
-    showWebServiceProgress(percent);
-    if (report.result == 0) {
-        endWebServiceUpgrade(true, tr("Update device successful！"));
-    } else if (report.result == -1) {
+    // The report's own reasons (253 to 255 where a percentage stands), a negative result
+    // and a failed section each end the upgrade as failed, whatever else it says; only 0
+    // without any of them is success, and the rest is still running.
+    const bool reasonCode = percent >= 253 && percent <= 255;
+    if (report.result < 0 || reasonCode || !report.failingSections.isEmpty()) {
         const QString reason = percent == 253 ? tr("Update failed: The device and program versions do not match.")
                                : percent == 254 ? tr("Update failed: The program package is incomplete.")
                                : percent == 255 ? tr("Update failed: The device type and program package do not match.")
                                                 : tr("Update device fail！");
         endWebServiceUpgrade(false, reason);
+        return;
     }
+    showWebServiceProgress(percent);
+    if (report.result == 0)
+        endWebServiceUpgrade(true, tr("Update device successful！"));
 }
 
 void TooldeskSystemWidget::slot_upgradeRateFailed(int)
@@ -434,6 +498,8 @@ void TooldeskSystemWidget::showWebServiceProgress(int percent)
 void TooldeskSystemWidget::endWebServiceUpgrade(bool ok, const QString &text)
 {
     m_armUpgrading = false;
+    if (m_webServiceDeadline)
+        m_webServiceDeadline->stop();
     SYSTEM_CONTROL::MainController *controller = SYSTEM_CONTROL::MainController::getInstance();
     controller->stopGetUpgradeRate();
     disconnect(controller, &SYSTEM_CONTROL::MainController::signal_replyUpdataSchedule, this,

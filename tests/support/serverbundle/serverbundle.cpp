@@ -203,7 +203,7 @@ void ServerBundle::removeIni()
     QFile::remove(serverDir() + QStringLiteral("/zelserver.ini"));
 }
 
-QProcess *ServerBundle::start()
+QProcess *ServerBundle::start(const QString &runAs)
 {
     auto *process = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -219,7 +219,16 @@ QProcess *ServerBundle::start()
     const QString console = root() + QStringLiteral("/console-%1.txt").arg(m_processes.size());
     process->setStandardOutputFile(console);
     m_consoles[process] = console;
-    process->start(executable(), QStringList());
+    if (runAs.isEmpty()) {
+        process->start(executable(), QStringList());
+    } else {
+        // -R changes the links themselves, not what they point to.
+        QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), runAs, root()});
+        process->start(QStringLiteral("setpriv"),
+                       {QStringLiteral("--reuid=") + runAs.section(QLatin1Char(':'), 0, 0),
+                        QStringLiteral("--regid=") + runAs.section(QLatin1Char(':'), 1, 1),
+                        QStringLiteral("--clear-groups"), executable()});
+    }
     process->waitForStarted(10000);
     m_processes << process;
     return process;

@@ -46,8 +46,10 @@ public:
     void removeIni();
 
     // Starts one more copy of the server (each start gets a process of its own); its
-    // standard error is merged into its standard output, which goes to a file.
-    QProcess *start();
+    // standard error is merged into its standard output, which goes to a file. With
+    // `runAs` ("uid:gid"; the test runs as root) the bundle folder is handed to that
+    // user and the server runs as that user, without root's rights.
+    QProcess *start(const QString &runAs = QString());
     // Waits until the log file or the console output of a copy holds `text` (the file
     // is written in blocks, the console line by line); false on timeout.
     bool waitForLog(const QString &text, int timeoutMs = 20000) const;

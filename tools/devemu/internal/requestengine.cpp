@@ -210,10 +210,14 @@ ReplyPlan RequestEngine::handleRequest(const Bytes &f)
         for (auto it = range.first; it != range.second; ++it)
             faults.push_back(it->second);
     }
-    const auto atAddress = m_addressFaults.equal_range(head.address);
-    for (auto it = atAddress.first; it != atAddress.second; ++it)
-        faults.push_back(it->second);
-    m_addressFaults.erase(atAddress.first, atAddress.second);
+    for (auto it = m_addressFaults.begin(); it != m_addressFaults.end();) {
+        if (it->first == head.address) {
+            faults.push_back(it->second);
+            it = m_addressFaults.erase(it);
+        } else {
+            ++it;
+        }
+    }
     const auto has = [&faults](Fault::Kind kind) {
         return std::any_of(faults.begin(), faults.end(), [kind](const Fault &x) { return x.kind == kind; });
     };

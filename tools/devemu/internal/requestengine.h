@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace devemu {
 namespace internal {
@@ -42,7 +44,7 @@ public:
     const GroupSelection &groupSelection() const { return m_group; }
 
     void injectFault(std::uint64_t frameNumber, const Fault &fault) { m_faults.emplace(frameNumber, fault); }
-    void injectFaultAtAddress(std::uint32_t address, const Fault &fault) { m_addressFaults.emplace(address, fault); }
+    void injectFaultAtAddress(std::uint32_t address, const Fault &fault) { m_addressFaults.emplace_back(address, fault); }
     void clearFaults()
     {
         m_faults.clear();
@@ -71,8 +73,7 @@ private:
     std::vector<std::shared_ptr<RegisterPort>> m_ports;
     GroupSelection m_group;
     std::multimap<std::uint64_t, Fault> m_faults;
-    // Each applies once, to the next request frame addressed to its register.
-    std::multimap<std::uint32_t, Fault> m_addressFaults;
+    std::vector<std::pair<std::uint32_t, Fault>> m_addressFaults; // each taken by one frame
     std::vector<ReceivedRequest> m_requests;
     std::vector<Bytes> m_acks;
     std::uint64_t m_requestCount = 0;

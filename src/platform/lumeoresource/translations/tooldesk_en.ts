@@ -761,5 +761,13 @@
         <source>Update progress:</source>
         <translation>Update progress:</translation>
     </message>
+    <message>
+        <source>Downgrading is not supported！</source>
+        <translation>Downgrading is not supported！</translation>
+    </message>
+    <message>
+        <source>Update failed: The device did not report the end of the upgrade in time.</source>
+        <translation>Update failed: The device did not report the end of the upgrade in time.</translation>
+    </message>
 </context>
 </TS>

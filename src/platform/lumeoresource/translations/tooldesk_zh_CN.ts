@@ -761,5 +761,13 @@
         <source>Update progress:</source>
         <translation>升级进度：</translation>
     </message>
+    <message>
+        <source>Downgrading is not supported！</source>
+        <translation>不支持降级！</translation>
+    </message>
+    <message>
+        <source>Update failed: The device did not report the end of the upgrade in time.</source>
+        <translation>升级失败：设备未能及时报告升级结束。</translation>
+    </message>
 </context>
 </TS>
