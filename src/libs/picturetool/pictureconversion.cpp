@@ -119,11 +119,11 @@ StateModel::ImageFileData toImageFileData(const VideoControlOSD &record, const S
     file.setImageFileLength(record.oSDFileLength());
     file.setImage(record.imageValue());
     file.setCheckCode(checkCode(record.image()));
-    if (toolType == 0 && source) {
+    // The Text tool's list keeps its words too, so its pages offer them again to edit.
+    if ((toolType == 0 || toolType == 1) && source)
         file.setSourceData(*source);
-        if (!source->getContent().isEmpty())
-            file.setCutoutColor(QColor(record.Red(), record.Green(), record.Blue(), 255));
-    }
+    if (toolType == 0 && source && !source->getContent().isEmpty())
+        file.setCutoutColor(QColor(record.Red(), record.Green(), record.Blue(), 255));
     return file;
 }
 
