@@ -2871,8 +2871,12 @@ TEST_F(SettingsEndToEnd, AnInputPickedInTheBackgroundCaptureListIsCapturedIntoTh
             shoot(tool, "capture-list");
         const std::size_t before = chain->requests().size();
         ModalAnswer refused(ModalAction::click(QStringLiteral("Yes")), 5000);
+        QElapsedTimer captured;
+        captured.start();
         QTest::mouseClick(rows.first(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && writesSince(*chain, before) > 0; }, 60000));
+        // Listed once its header is read, not when the page's wait for it runs out.
+        EXPECT_LT(captured.elapsed(), Tooldesk::TooldeskWaits::resultTimeoutMs);
         EXPECT_EQ(refused.answeredCount(), 0) << refused.texts(0).join('|').toStdString();
         // The device holds the captured picture as a background file.
         const auto rq = chain->requests();
@@ -2930,8 +2934,7 @@ TEST_F(SettingsEndToEnd, ACaptureRetriedAfterThePageGaveUpOnASlowDeviceIsStoredA
     constexpr int kLateReplyMs = 3500;
     const int pageWait = Tooldesk::TooldeskWaits::captureWaitMs;
     Tooldesk::TooldeskWaits::captureWaitMs = kPageWaitMs;
-    // The captured header's read reports nothing once the save reported the capture's batch:
-    // the page's wait for it ends by its time-out, shortened here.
+    // The page's wait for the captured header, shortened: a late reply must not hold it.
     const int resultWait = Tooldesk::TooldeskWaits::resultTimeoutMs;
     Tooldesk::TooldeskWaits::resultTimeoutMs = 2000;
     const auto restore = qScopeGuard([pageWait, resultWait] {

@@ -844,6 +844,11 @@ void DeviceControllerImageFileOPer::slot_CaptureWaitOver()
         return;
     }
     m_captureToken = nullptr;
+    // The save's answer reported the capture's batch, and a batch reports once: the rest
+    // of the capture is a batch of the captured device alone, so the page that waits for
+    // the picture's header learns of it. A batch still under way keeps its own devices.
+    if (isBatchReported())
+        setDevDataList({token->m_devInfo});
     // The saved frame is selected and its header read through the shared file store:
     // in the device's lane, after any transfer that holds it.
     runFileStoreChain(token, [this](TampInfo *t) { writeReadFileIndexInfoCapture(t); });
