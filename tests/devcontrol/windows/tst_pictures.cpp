@@ -459,6 +459,7 @@ TEST_P(PictureTransfers, CaptureWaitsForTheGuiAndASecondCaptureReplacesTheWaitin
     EXPECT_EQ(images.writesTo(0x13410206).value(1).data, hex("01 0A 04"));
     EXPECT_EQ(TampInfo::liveCount(), tokens) << "the first capture's token went with it";
 
+    Reports header;
     emit StateModel::ResultModel::getInstance()->signal_CaptureWaitOver();
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return finished.size() == 1; }));
     EXPECT_EQ(finished, QList<bool>{true});
@@ -466,6 +467,14 @@ TEST_P(PictureTransfers, CaptureWaitsForTheGuiAndASecondCaptureReplacesTheWaitin
     EXPECT_EQ(images.writesTo(IndexRegister).value(0).data, hex("0A 04"));
     EXPECT_EQ(controlData(device)->getBkgImageInfoById(10).imageFileLength(), 320);
     EXPECT_EQ(images.readsOf(DataRegister).value(0).length, 256);
+    // The save's batch was reported: the header's read reports in a batch of its own, which
+    // the page waits for. Before, it was only logged.
+    ASSERT_TRUE(waitForReport(header));
+    ASSERT_EQ(header.count(), 1);
+    EXPECT_TRUE(header.success(0));
+    ASSERT_EQ(header.results(0).size(), 1) << "the save's answer is not reported again";
+    EXPECT_EQ(header.results(0).first().operationType, CommonType::SYSMDL_OPERATE_READ);
+    EXPECT_EQ(header.results(0).first().dataType, CommonType::SYSMDL_DATA_BKG_IMAGE_FILE);
 
     // Without a waiting capture the go-ahead only reports that nothing came.
     emit StateModel::ResultModel::getInstance()->signal_CaptureWaitOver();
