@@ -84,6 +84,8 @@ TEST(PictureConversion, RecordsBecomeDeviceRecordsByTheDialogsKind)
         const StateModel::ImageFileData file = Conv::toImageFileData(record, c.source, c.toolType);
         EXPECT_EQ(file.imageType(), c.type) << c.toolType;
         EXPECT_EQ(file.cutoutColor() == QColor(250, 10, 20, 255), c.cutout) << c.toolType;
+        EXPECT_EQ(file.sourceData().getContent(), c.source && c.toolType <= 1 ? c.source->getContent() : QString())
+            << c.toolType;
         EXPECT_EQ(file.imageIndex(), 5);
         EXPECT_EQ(file.imageSize(), QSize(400, 300));
         EXPECT_EQ(file.imageFileLength(), 480000);
@@ -184,6 +186,15 @@ TEST_F(ApplyFixture, AnOldSchemeFirstDeviceConvertsNoText)
     QImage image(10, 1, QImage::Format_ARGB32);
     image.fill(Qt::black);
     EXPECT_TRUE(Conv::imageToByteArray(&image, nullptr, 1).isEmpty());
+
+    // The Text tool's texts stay in the text list: only the new scheme sends them as OSD pictures.
+    StateModel::ImageFileData other = picture(4, 1);
+    other.setSourceData(source);
+    Conv::applyToSelectedDevices({other}, 1, {other});
+    const auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    EXPECT_EQ(data->getTextImageList().size(), 1);
+    EXPECT_EQ(data->getOsdImageList().size(), 1);
+    EXPECT_EQ(data->getOsdImageList().first().imageIndex(), 3);
 }
 
 TEST(PictureConversionNoDevice, TextConversionWithoutASelectedDeviceIsEmpty)

@@ -11,6 +11,8 @@
 #include "publicbase.h"
 #include "textpicturefactory.h"
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 using PictureTool::OSDExportTool;
@@ -97,4 +99,52 @@ TEST(PictureToolText, WithoutADeviceNoEditorOpens)
     OSDExportTool tool(PictureTool::TEXT, nullptr, false);
     tool.slot_textButten();
     EXPECT_EQ(tool.textFactory(), nullptr);
+}
+
+// On the new OSD scheme the device and the canvas know a text only as an OSD picture of kind
+// 1: Apply on the Text tool puts the text into the OSD list at its number, drawn as a
+// one-bit strip of the default text size, and leaves the other OSD pictures alone.
+TEST_F(TextFixture, ATextAppliedOnTheTextToolBecomesTheOsdPictureOfItsNumber)
+{
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(device, 1);
+    StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    const auto picture = [](int n) {
+        StateModel::ImageFileData f;
+        f.setImageIndex(n);
+        f.setImageType(0);
+        f.setImageSize(QSize(64, 64));
+        f.setICompletionImageWidth(64);
+        f.setImageByteData(QByteArray(64 * 64 * 3, char(n + 1)));
+        f.setBIsAvailable(true);
+        return f;
+    };
+    data->setOsdImageList({picture(0), picture(1)});
+
+    OSDExportTool tool(PictureTool::TEXT, nullptr, false);
+    tool.initImageListUI();
+    tool.slot_textButten();
+    ASSERT_NE(tool.textFactory(), nullptr);
+    QImage text(200, 60, QImage::Format_ARGB32);
+    text.fill(Qt::white);
+    emit tool.textFactory()->signal_exportTextImage(&text, QColor(250, 10, 20), QFont("WenQuanYi Micro Hei", 24),
+                                                    "Hall");
+    ASSERT_EQ(tool.currentItems().size(), 1);
+    tool.applyButton()->click();
+
+    ASSERT_EQ(data->getTextImageList().size(), 1);
+    EXPECT_EQ(data->getTextImageList().first().sourceData().getContent(), "Hall");
+    const QList<StateModel::ImageFileData> osd = data->getOsdImageList();
+    ASSERT_EQ(osd.size(), 2);
+    const StateModel::ImageFileData carried = data->getOsdImageInfoById(0);
+    EXPECT_EQ(carried.imageType(), 1);
+    EXPECT_EQ(carried.sourceData().getContent(), "Hall");
+    EXPECT_EQ(carried.cutoutColor(), QColor(250, 10, 20));
+    // Not the replaced picture's 64 x 64: a text of its own default height and completion.
+    EXPECT_EQ(carried.imageHeight(), 300);
+    EXPECT_EQ(carried.iCompletionImageWidth(), 1920);
+    EXPECT_EQ(carried.imageWidth() % 256, 0);
+    EXPECT_EQ(carried.imageByteData().size(), carried.imageWidth() * 300 / 8);
+    EXPECT_EQ(data->getOsdImageInfoById(1).imageByteData(), picture(1).imageByteData());
+    ASSERT_EQ(data->getChangeImageIdList().size(), 1) << "only the text is sent";
+    EXPECT_EQ(data->getChangeImageIdList().first().index, 0);
 }

@@ -66,6 +66,7 @@
 #include <devicebooklink.h>
 #include <devicebookmodel.h>
 #include <devicecontroldata.h>
+#include <devicecapabilitycollection.h>
 #include <devicecontroldatamodel.h>
 #include <devicecontrolproxy.h>
 #include <devicescenesdata.h>
@@ -78,6 +79,10 @@
 #include <sync/syncdevdatathread.h>
 #include <osdexporttool.h>
 #include <tooldeskosdwidget.h>
+#include <osditem.h>
+#include <textpicturefactory.h>
+#include <bxtoolbutton.h>
+#include <exporttextimage.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -85,6 +90,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLabel>
@@ -93,6 +99,10 @@
 #include <QMouseEvent>
 #include <QContextMenuEvent>
 #include <QPointer>
+#include <QInputMethodEvent>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -313,6 +323,16 @@ protected:
             capability.elements.append({QString(), {{QStringLiteral("SupportDeviceCombine"), QStringLiteral("true")}}});
         addCapabilities(capability);
         StateModelTest::resetModels({capability});
+        if (shippedCapability) {
+            // The registry knows the model only by its shipped capability file, as the program does.
+            QTemporaryDir shipped;
+            ASSERT_TRUE(shipped.isValid());
+            const QString name = QString::fromStdString(modelFile) + QStringLiteral(".xml");
+            ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(LUMEO_SOURCE_DEVICES_DIR)).filePath(name),
+                                    QDir(shipped.path()).filePath(name)));
+            DeviceCapabilityCollection::deleteInstance();
+            StateModel::DeviceBookModel::getInstance()->loadXmlConfig(shipped.path());
+        }
         if (withDeviceManager)
             ASSERT_NO_FATAL_FAILURE(startDeviceManager());
         device = registerDevice(key, QStringLiteral("Hall"));
@@ -684,6 +704,7 @@ protected:
     QWidget *toolPageParent = nullptr;
     std::unique_ptr<Tooldesk::TooldeskPlugin> toolPlugin;
     std::string modelFile; // a model built from its capability file instead of the plain 2.0 device
+    bool shippedCapability = false; // the desktop reads the model's shipped capability file, not the one above
     serverbundle::ServerBundle bundle;
     std::unique_ptr<EmulatedDevice> chain;
     std::unique_ptr<EmulatedDevice> second;
@@ -913,6 +934,18 @@ protected:
     }
 };
 
+// The demo model, a YH3 at protocol 2.0, as the demo starts it: its shipped capability and
+// the device's data read by the start sync.
+class DemoOsdFlow : public ToolFlow
+{
+protected:
+    DemoOsdFlow()
+    {
+        modelFile = "YH3_V2.0_0x7104";
+        shippedCapability = true;
+    }
+};
+
 } // namespace
 
 // The operator adds an OSD picture on the OSD page and applies it: the device stores it and
@@ -940,6 +973,115 @@ TEST_F(OsdFlow, AnOsdPictureAppliedOnTheOsdPageShowsAsALayerOnThePreviewCanvas)
     ASSERT_TRUE(chain->storedFile(0, 0, 0).has_value()) << "the device holds the picture";
     tool->hide();
     shoot(QStringLiteral("osd-layer"));
+}
+
+// On the demo model the operator types a text into the Text tool's editor, sends it to the
+// tool's page and applies it: the device stores the text picture, and the preview canvas
+// draws the text layer with its words over its background, as large as the text picture,
+// with the property panel whole beside it. In English, then in Chinese, where the second
+// text replaces the first on the same layer.
+TEST_F(DemoOsdFlow, ATextAppliedFromTheTextToolIsStoredAndDrawnWithItsWordsOnThePreviewCanvas)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    WindowItemManager *layers = pvw()->getWindowItemManger();
+    ASSERT_TRUE(layers->getItemListByType(65540).empty());
+    const struct
+    {
+        const char *language;
+        QString words;
+    } runs[] = {{"en", QStringLiteral("Hall A")}, {"zh_CN", QStringLiteral("大厅 B")}};
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.language);
+        std::vector<std::unique_ptr<QTranslator>> catalogues;
+        for (const char *name :
+             {"stagedesk_", "lumeowidgets_", "bxwidgets_", "tooldesk_", "picturetool_", "textpicture_"}) {
+            catalogues.push_back(std::make_unique<QTranslator>());
+            if (catalogues.back()->load(QLatin1String(name) + QLatin1String(run.language),
+                                        QStringLiteral(LUMEO_TRANSLATIONS_DIR)))
+                QCoreApplication::installTranslator(catalogues.back().get());
+        }
+        QCoreApplication::processEvents();
+        Tooldesk::ToolDeskOSDWidget *osd = toolPlugin->widgetManager()->osdWidget();
+        ASSERT_NE(osd, nullptr);
+        osd->updateControlsVisible();
+        QPushButton *add = osd->addButton(PictureTool::TEXT);
+        ASSERT_TRUE(add && add->isVisibleTo(osd)) << "the model has OSD texts";
+        QTest::mouseClick(add, Qt::LeftButton);
+        PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::TEXT);
+        ASSERT_NE(tool, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+        QTest::mouseClick(tool->textButton(), Qt::LeftButton, {}, tool->textButton()->rect().center());
+        TextPictureFactory *factory = tool->textFactory();
+        ASSERT_TRUE(factory && factory->editor()) << "the text editor opens";
+        QPlainTextEdit *edit = factory->editor()->currentEdit();
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        // Typed through the input method, as Chinese is.
+        QInputMethodEvent typed;
+        typed.setCommitString(run.words);
+        QCoreApplication::sendEvent(edit, &typed);
+        QTest::mouseClick(factory->editor()->sendButton(), Qt::LeftButton);
+        ASSERT_EQ(tool->currentItems().size(), 1) << "the text is on the tool's page";
+
+        QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+        OSDItem *item = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto items = layers->getItemListByType(65540);
+                item = items.size() == 1 ? dynamic_cast<OSDItem *>(items.front()) : nullptr;
+                return item && item->getOsdText() == run.words && Tooldesk::ResultWaiter::liveCount() == 0;
+            },
+            kReplyMs))
+            << "the canvas shows one layer with the words";
+        waitUntilQuiet();
+
+        // The device holds the text as an OSD text file: present, of kind 1, with its words
+        // and its bitmap after the header.
+        const auto held = chain->storedFile(0, 0, 1);
+        ASSERT_TRUE(held.has_value()) << "the device holds the text picture";
+        ASSERT_GT(held->size(), std::size_t(256 + 2 * run.words.size()));
+        EXPECT_EQ(int(held->at(6)), 0xA8);
+        EXPECT_EQ(int(held->at(8)), 1) << "a text, not a picture";
+        const StateModel::ImageFileData picture =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getOsdImageInfoById(0);
+        EXPECT_EQ(picture.imageType(), 1);
+        EXPECT_EQ(picture.sourceData().getContent(), run.words);
+
+        // A text layer as large as the text picture: its completion width by its height.
+        EXPECT_EQ(item->getOsdType(), Programming::OSD_TYPE_TEXT);
+        EXPECT_TRUE(item->getIsOSDText());
+        EXPECT_EQ(QSizeF(item->getwidth(), item->getheight()), QSizeF(1920, 300));
+        tool->hide();
+        if (factory->editor())
+            factory->editor()->hide();
+        QApplication::processEvents();
+        shoot(QStringLiteral("osd-text-") + QLatin1String(run.language));
+
+        // Drawn as a text, not as the placeholder of a layer without picture.
+        const QRect area = centre->pvwContainer()->getView()->mapFromScene(item->sceneBoundingRect()).boundingRect();
+        const QImage drawn = pvwCanvas()->grab().toImage().copy(area);
+        drawn.save(screenshotDir() + QStringLiteral("/osd-text-item-") + QLatin1String(run.language)
+                   + QStringLiteral(".png"));
+        int placeholder = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                placeholder += drawn.pixelColor(x, y) == QColor(254, 67, 101);
+        EXPECT_EQ(placeholder, 0);
+
+        // The property panel shows the layer's size, and its page fits the panel.
+        PropertyFrame *panel = centrePlugin->propertyPanel();
+        ASSERT_NE(panel, nullptr);
+        shoot(QStringLiteral("osd-text-panel-") + QLatin1String(run.language), panel);
+        auto *scroll = panel->findChild<QScrollArea *>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+            << "the page needs " << scroll->widget()->minimumSizeHint().width() << " of "
+            << scroll->viewport()->width();
+    }
 }
 
 TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoRedoAndResizeReachTheDeviceAndTheButtons)

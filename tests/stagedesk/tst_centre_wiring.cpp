@@ -5,6 +5,7 @@
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <graphicsscene.h>
+#include <graphicsview.h>
 #include <osditem.h>
 #include <osdmodel.h>
 #include <presetdataframe.h>
@@ -29,6 +30,10 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QContextMenuEvent>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QTimer>
 
 #include <type_traits>
 
@@ -292,6 +297,97 @@ TEST_F(CanvasReports, AReadBackResumesTheDeviceChangeCheckWhenItsReadEnds)
     answer(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE);
     EXPECT_TRUE(window.isChecking());
     EXPECT_FALSE(progress->isVisible());
+}
+
+// The operator picks the read-back entry of a layer's menu on the canvas: the layer pauses
+// the device-change check first. When the read cannot start (the layer has no model, its
+// device no control data, or the read is refused) the check runs again at once; before, it
+// stayed paused until the window was next activated, so the device's own changes went
+// unnoticed.
+TEST_F(CanvasReports, AReadBackThatCannotStartResumesTheDeviceChangeCheckAtOnce)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    start();
+    QWidget *top = centre->window();
+    top->resize(1200, 700);
+    top->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    LumeoCore::Internal::MainWindow window(nullptr, nullptr);
+    ContainerWidget *pvw = centre->pvwContainer();
+    QGraphicsView *view = pvw->getView();
+    const struct
+    {
+        const char *path;
+        bool withModel;
+        bool answer;
+        bool dropControlData;
+        int reads;
+    } cases[] = {
+        {"a layer without a model", false, true, false, 0},
+        {"a refused read", true, false, false, 1},
+        {"a device without control data", true, true, true, 0},
+    };
+    int column = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        OSDItem *item = layer(pvw, WindowItemManager::kBkgKind, 2, c.withModel ? &a : nullptr);
+        item->setOsdType(Programming::OSD_TYPE_BKG);
+        // As a rebuild leaves a layer whose picture the device has not sent yet.
+        QImage none;
+        item->setImage(none);
+        item->setWidth(120);
+        item->setHeight(80);
+        item->setPos(20 + 160 * column++, 20);
+        if (c.dropControlData)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(a);
+        sink.answer = c.answer;
+        sink.calls.clear();
+        window.startCheckHWDataChanged();
+        ASSERT_TRUE(window.isChecking());
+
+        // A refused read is told in the shell's box.
+        std::unique_ptr<LumeoTest::ModalAnswer> told;
+        if (!c.answer)
+            told = std::make_unique<LumeoTest::ModalAnswer>(LumeoTest::ModalAction::click(QStringLiteral("ok")), 5000);
+        QString entries;
+        bool picked = false;
+        QTimer::singleShot(100, view, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions()) {
+                entries += action->text() + QLatin1Char('|');
+                if (!picked && action->text() == QStringLiteral("ReadBackBkgInfo")) {
+                    picked = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    return;
+                }
+            }
+            menu->close();
+        });
+        const QPoint at = view->mapFromScene(item->mapToScene(QPointF(60, 40)));
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &rightClick);
+        // The menu pops up and the operator picks the entry; the read-back runs from it.
+        LumeoTest::waitUntil([&] { return picked; }, 3000);
+        QApplication::processEvents();
+        ASSERT_TRUE(picked) << "the layer's menu offers its read-back: " << entries.toStdString();
+
+        if (told) {
+            LumeoTest::waitUntil([&] { return told->allAnswered(); }, 5000);
+            EXPECT_TRUE(told->allAnswered()) << "the refusal is told";
+        }
+        EXPECT_TRUE(window.isChecking()) << "the check runs again";
+        int reads = 0;
+        for (const auto &call : sink.calls)
+            reads += call.kind == QStringLiteral("read");
+        EXPECT_EQ(reads, c.reads);
+        Dialog_Processing *progress = centre->processingDialog();
+        EXPECT_FALSE(progress && progress->isVisible()) << "no read-back progress is left up";
+    }
+    sink.answer = true;
+    top->hide();
 }
 
 // "Yes" to "Whether to clear this preset?" after a click on the tool bar's clear button:

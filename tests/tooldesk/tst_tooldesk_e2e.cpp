@@ -2873,8 +2873,12 @@ TEST_F(SettingsEndToEnd, AnInputPickedInTheBackgroundCaptureListIsCapturedIntoTh
             shoot(tool, "capture-list");
         const std::size_t before = chain->requests().size();
         ModalAnswer refused(ModalAction::click(QStringLiteral("Yes")), 5000);
+        QElapsedTimer captured;
+        captured.start();
         QTest::mouseClick(rows.first(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && writesSince(*chain, before) > 0; }, 60000));
+        // Listed once its header is read, not when the page's wait for it runs out.
+        EXPECT_LT(captured.elapsed(), Tooldesk::TooldeskWaits::resultTimeoutMs);
         EXPECT_EQ(refused.answeredCount(), 0) << refused.texts(0).join('|').toStdString();
         // The device holds the captured picture as a background file.
         const auto rq = chain->requests();
@@ -2899,6 +2903,120 @@ TEST_F(SettingsEndToEnd, AnInputPickedInTheBackgroundCaptureListIsCapturedIntoTh
         EXPECT_FALSE(osd->captureProgress() && osd->captureProgress()->isVisible());
     }
     shoot(tool, "after-two-captures");
+}
+
+// The page waits at most its capture wait; the device's save-capture reply may come later
+// than that. The page then says "Capture failed, please recapture!" and the operator
+// captures again: the new capture replaces the one the page gave up on, whether its late
+// reply came already or is still on its way. Before, the late reply left the controller
+// holding a capture nobody continued, and every later capture was refused at once.
+TEST_F(SettingsEndToEnd, ACaptureRetriedAfterThePageGaveUpOnASlowDeviceIsStoredAndListed)
+{
+    std::shared_ptr<devemu::FileStore> store;
+    chain->withPort<devemu::FileStore>([&](devemu::FileStore &s) {
+        store = std::shared_ptr<devemu::FileStore>(std::shared_ptr<void>(), &s); // the device owns it
+    });
+    ASSERT_TRUE(store);
+    chain->addPort(std::make_shared<devemu::CapturePort>(store));
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->isSupportBkgCapture(device));
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    osd->initControls();
+    osd->updateControlsVisible();
+    QTest::mouseClick(osd->addButton(PictureTool::BKG), Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::BKG);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->captureButton()->isVisibleTo(tool));
+    StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    ASSERT_NE(control, nullptr);
+
+    constexpr int kPageWaitMs = 1500;
+    constexpr int kLateReplyMs = 3500;
+    const int pageWait = Tooldesk::TooldeskWaits::captureWaitMs;
+    Tooldesk::TooldeskWaits::captureWaitMs = kPageWaitMs;
+    // The page's wait for the captured header, shortened: a late reply must not hold it.
+    const int resultWait = Tooldesk::TooldeskWaits::resultTimeoutMs;
+    Tooldesk::TooldeskWaits::resultTimeoutMs = 2000;
+    const auto restore = qScopeGuard([pageWait, resultWait] {
+        Tooldesk::TooldeskWaits::captureWaitMs = pageWait;
+        Tooldesk::TooldeskWaits::resultTimeoutMs = resultWait;
+    });
+    // The controller's word that the device saved a capture.
+    QSignalSpy results(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed);
+    const auto savedReported = [&results] {
+        for (const QList<QVariant> &r : results)
+            for (const StateModel::st_ResultData &d : r.at(1).value<QList<StateModel::st_ResultData>>())
+                if (d.dataType == CommonType::SYSMDL_DATA_BKG_IMAGE_FILE && d.operationType == CommonType::SYSMDL_OPERATE_WRITE
+                    && d.notifyType == 1)
+                    return true;
+        return false;
+    };
+    // The operator opens the capture list and picks its first input.
+    const auto capture = [&] {
+        QTest::mouseClick(tool->captureButton(), Qt::LeftButton);
+        const QList<ComboboxItem *> rows = tool->captureSourceList()->findChildren<ComboboxItem *>();
+        if (rows.isEmpty())
+            return false;
+        QTest::mouseClick(rows.first(), Qt::LeftButton);
+        return true;
+    };
+    const struct
+    {
+        const char *retry;
+        bool afterTheLateReply;
+    } cases[] = {
+        {"after the late reply came", true},
+        {"while the late reply is on its way", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.retry);
+        results.clear();
+        chain->injectFaultAtAddress(devemu::CapturePort::kSaveRegister, devemu::Fault::delay(kLateReplyMs));
+        {
+            ModalAnswer gaveUp(ModalAction::click(QStringLiteral("Yes")), kLateReplyMs);
+            ASSERT_TRUE(capture()) << "the inputs with a signal are offered";
+            ASSERT_TRUE(waitUntil([&] { return gaveUp.answeredCount() == 1; }, kLateReplyMs));
+            EXPECT_TRUE(gaveUp.texts(0).contains(QStringLiteral("Capture failed, please recapture!")))
+                << gaveUp.texts(0).join('|').toStdString();
+        }
+        EXPECT_FALSE(savedReported()) << "the page gave up before the device answered";
+        if (c.afterTheLateReply)
+            ASSERT_TRUE(waitUntil(savedReported, 2 * kLateReplyMs)) << "the device saved the first capture late";
+
+        // The operator captures again, and the device answers in time.
+        control->setBkgImageList({});
+        const std::size_t before = chain->requests().size();
+        ModalAnswer refused(ModalAction::click(QStringLiteral("Yes")), 2 * kLateReplyMs);
+        // This time the page waits long enough for a device still busy with the late reply.
+        Tooldesk::TooldeskWaits::captureWaitMs = 3 * kLateReplyMs;
+        ASSERT_TRUE(capture());
+        ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && writesSince(*chain, before) > 0; },
+                              4 * kLateReplyMs));
+        Tooldesk::TooldeskWaits::captureWaitMs = kPageWaitMs;
+        EXPECT_EQ(refused.answeredCount(), 0) << refused.texts(0).join('|').toStdString();
+        const auto rq = chain->requests();
+        int number = -1;
+        bool selected = false;
+        for (std::size_t i = before; i < rq.size(); ++i) {
+            if (rq[i].head.address == devemu::CapturePort::kSaveRegister && rq[i].registerData.size() >= 3)
+                number = rq[i].registerData[1];
+            if (number >= 0 && rq[i].head.address == 0x13410000 && rq[i].registerData.size() >= 2)
+                selected = rq[i].registerData[0] == number && rq[i].registerData[1] == 4;
+        }
+        ASSERT_GE(number, 0) << "the save-capture command reached the device";
+        EXPECT_TRUE(selected) << "the saved frame was selected for its header";
+        const auto held = chain->storedFile(0, std::uint8_t(number), 4);
+        ASSERT_TRUE(held.has_value());
+        EXPECT_EQ(*held, devemu::CapturePort::capturedFile());
+        bool listed = false;
+        for (const StateModel::ImageFileData &file : control->getBkgImageList())
+            listed = listed || file.imageIndex() == number;
+        EXPECT_TRUE(listed) << "the captured picture's header reached the model";
+        EXPECT_FALSE(osd->captureProgress() && osd->captureProgress()->isVisible());
+    }
+    shoot(tool, "capture-after-a-slow-device");
 }
 
 namespace {

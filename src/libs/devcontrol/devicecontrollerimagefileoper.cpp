@@ -791,8 +791,17 @@ void DeviceControllerImageFileOPer::captureFailed(TampInfo *token, PackageBase *
 
 void DeviceControllerImageFileOPer::writeTakeSignalCapture(TampInfo *token)
 {
-    if (d->capture || m_captureToken) {
-        // One capture at a time: the device holds one pending frame.
+    if (m_captureToken) {
+        // A capture that waits for the go-ahead is replaced: the page that asked for it
+        // may have given up, and the device holds only the newest frame anyway.
+        disconnect(ResultModel::getInstance(), &ResultModel::signal_CaptureWaitOver, this,
+                   &DeviceControllerImageFileOPer::slot_CaptureWaitOver);
+        delete m_captureToken;
+        m_captureToken = nullptr;
+    }
+    // A capture of an earlier operation whose reply is still on its way is replaced as
+    // well: that reply is dropped as stale. Within one operation the device takes one.
+    if (d->capture && d->capture->m_generation == token->m_generation) {
         qDebug() << "DeviceControllerImageFileOPer: a capture is already under way";
         endChain(token, false, CommonType::SYSMDL_OPERATE_WRITE);
         return;
@@ -835,6 +844,11 @@ void DeviceControllerImageFileOPer::slot_CaptureWaitOver()
         return;
     }
     m_captureToken = nullptr;
+    // The save's answer reported the capture's batch, and a batch reports once: the rest
+    // of the capture is a batch of the captured device alone, so the page that waits for
+    // the picture's header learns of it. A batch still under way keeps its own devices.
+    if (isBatchReported())
+        setDevDataList({token->m_devInfo});
     // The saved frame is selected and its header read through the shared file store:
     // in the device's lane, after any transfer that holds it.
     runFileStoreChain(token, [this](TampInfo *t) { writeReadFileIndexInfoCapture(t); });

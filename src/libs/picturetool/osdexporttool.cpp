@@ -555,6 +555,7 @@ void OSDExportTool::slot_getsendExportData()
         return;
     }
     QList<StateModel::ImageFileData> list;
+    QList<StateModel::ImageFileData> osdTexts; // the text tool's texts as the OSD list holds them
     for (int pos = 0; pos < m_tabWidget->count(); ++pos) {
         QGraphicsView *view = pageView(pos);
         if (!view || !view->scene())
@@ -566,9 +567,11 @@ void OSDExportTool::slot_getsendExportData()
             if (!osd || !osd->getvideoControlOSD())
                 continue;
             list << PictureConversion::toImageFileData(*osd->getvideoControlOSD(), osd->getsourceData(), m_toolType);
+            if (m_toolType == TEXT)
+                osdTexts << PictureConversion::toImageFileData(*osd->getvideoControlOSD(), osd->getsourceData(), OSD);
         }
     }
-    PictureConversion::applyToSelectedDevices(list, m_toolType);
+    PictureConversion::applyToSelectedDevices(list, m_toolType, osdTexts);
     emit signal_deleteCurrentImage(m_toolType, m_usedImageChanged);
     m_usedImageChanged = 0;
     FramelessDialog::m_defaultBackgroundColor = FramelessDialog::m_defaultNormalBackgroungColor;

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 namespace PictureTool {
 namespace PictureConversion {
 
@@ -117,11 +119,11 @@ StateModel::ImageFileData toImageFileData(const VideoControlOSD &record, const S
     file.setImageFileLength(record.oSDFileLength());
     file.setImage(record.imageValue());
     file.setCheckCode(checkCode(record.image()));
-    if (toolType == 0 && source) {
+    // The Text tool's list keeps its words too, so its pages offer them again to edit.
+    if ((toolType == 0 || toolType == 1) && source)
         file.setSourceData(*source);
-        if (!source->getContent().isEmpty())
-            file.setCutoutColor(QColor(record.Red(), record.Green(), record.Blue(), 255));
-    }
+    if (toolType == 0 && source && !source->getContent().isEmpty())
+        file.setCutoutColor(QColor(record.Red(), record.Green(), record.Blue(), 255));
     return file;
 }
 
@@ -202,7 +204,8 @@ void prepareTextPictures(QList<StateModel::ImageFileData> &list, StateModel::Dev
         int h = kTextHeight;
         int c = kTextCompletionWidth;
         const int o = findIn(old, n);
-        if (o >= 0) {
+        // A text keeps the size of the text it replaces; a picture's size is no text's.
+        if (o >= 0 && old.at(o).imageType() == 1) {
             h = old.at(o).imageHeight();
             c = old.at(o).iCompletionImageWidth();
         }
@@ -233,7 +236,30 @@ QByteArray encodeFolderFile(StateModel::ImageFileData file)
     return header + file.imageByteData();
 }
 
-int applyToSelectedDevices(QList<StateModel::ImageFileData> list, int toolType)
+void carryTextsIntoOsdList(const QList<StateModel::ImageFileData> &texts, StateModel::DeviceControlData *device)
+{
+    QList<StateModel::ImageFileData> list = device->getOsdImageList();
+    bool carried = false;
+    for (const StateModel::ImageFileData &text : texts) {
+        if (text.imageType() != 1)
+            continue;
+        carried = true;
+        auto at = std::find_if(list.begin(), list.end(), [&](const StateModel::ImageFileData &entry) {
+            return entry.imageIndex() == text.imageIndex();
+        });
+        if (at != list.end())
+            *at = text;
+        else
+            list.append(text);
+    }
+    if (!carried)
+        return;
+    prepareTextPictures(list, device);
+    device->setOsdImageList(list);
+}
+
+int applyToSelectedDevices(QList<StateModel::ImageFileData> list, int toolType,
+                           const QList<StateModel::ImageFileData> &osdTexts)
 {
     if (toolType != 0 && toolType != 1 && toolType != 3 && toolType != 4)
         return 0;
@@ -256,6 +282,8 @@ int applyToSelectedDevices(QList<StateModel::ImageFileData> list, int toolType)
             break;
         case 1:
             data->setTextImageList(list);
+            if (newScheme)
+                carryTextsIntoOsdList(osdTexts, data);
             break;
         case 3:
             data->setLogoImageList(list);

@@ -51,9 +51,17 @@ void prepareTextPictures(QList<StateModel::ImageFileData> &list, StateModel::Dev
 // A picture folder file: exactly 256 header bytes, then the picture's device bytes.
 QByteArray encodeFolderFile(StateModel::ImageFileData file);
 
+// The text tool's texts, converted as OSD pictures (`toImageFileData` with kind 0), put into
+// the device's OSD list at their numbers and drawn as its one-bit bitmaps: on the new OSD
+// scheme a text travels and is shown as an OSD picture of kind 1, and the OSD list is what
+// the sender and the canvas read. Entries that are no texts are left out.
+void carryTextsIntoOsdList(const QList<StateModel::ImageFileData> &texts, StateModel::DeviceControlData *device);
+
 // Writes `list` as the list of kind `toolType` to every selected device that has control
-// data, then notifies once. Returns the number of devices written.
-int applyToSelectedDevices(QList<StateModel::ImageFileData> list, int toolType);
+// data, then notifies once. Returns the number of devices written. For the text tool
+// (kind 1) on the new OSD scheme `osdTexts` are carried into the OSD list as well.
+int applyToSelectedDevices(QList<StateModel::ImageFileData> list, int toolType,
+                           const QList<StateModel::ImageFileData> &osdTexts = {});
 
 } // namespace PictureConversion
 } // namespace PictureTool

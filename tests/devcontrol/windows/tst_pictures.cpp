@@ -419,7 +419,7 @@ TEST_P(PictureTransfers, AFailedReadEndsTheDeviceAsDone)
     EXPECT_TRUE(images.writesTo(IndexRegister).isEmpty());
 }
 
-TEST_P(PictureTransfers, CaptureWaitsForTheGuiAndASecondCaptureFails)
+TEST_P(PictureTransfers, CaptureWaitsForTheGuiAndASecondCaptureReplacesTheWaitingOne)
 {
     const DeviceBaseInfo device = addDevice(QStringLiteral("p1"), 1);
     StateModel::InputInfo input;
@@ -443,20 +443,38 @@ TEST_P(PictureTransfers, CaptureWaitsForTheGuiAndASecondCaptureFails)
     EXPECT_EQ(images.writesTo(0x13410206).value(0).data, hex("01 09 04"));
     EXPECT_TRUE(images.writesTo(IndexRegister).isEmpty());
 
-    // A second capture while the first waits fails at once.
+    // A second capture while the first waits (its page may have given up on it) replaces
+    // it: the device grabs again, and only the second one goes on. Before, it failed at
+    // once, and so did every later one.
+    const int tokens = TampInfo::liveCount();
+    StateModel::ScenesDataModel::getInstance()->setSendFileCurrentIndex(10);
+    store.setFile(10, 4, headerOf(picture(10, bytesOf(320))));
     Reports second;
     controller.setDevDataList({device});
     controller.writeDeviceInfo(7);
     ASSERT_TRUE(waitForReport(second));
-    EXPECT_FALSE(second.success(0));
-    EXPECT_EQ(images.writesTo(0x13410200).size(), 1);
+    EXPECT_TRUE(second.success(0));
+    EXPECT_EQ(second.results(0).value(0).notifyType, 1);
+    EXPECT_EQ(images.writesTo(0x13410200).size(), 2);
+    EXPECT_EQ(images.writesTo(0x13410206).value(1).data, hex("01 0A 04"));
+    EXPECT_EQ(TampInfo::liveCount(), tokens) << "the first capture's token went with it";
 
+    Reports header;
     emit StateModel::ResultModel::getInstance()->signal_CaptureWaitOver();
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return finished.size() == 1; }));
     EXPECT_EQ(finished, QList<bool>{true});
-    EXPECT_EQ(images.writesTo(IndexRegister).value(0).data, hex("09 04"));
+    EXPECT_EQ(images.writesTo(IndexRegister).size(), 1) << "one continuation, the second capture's";
+    EXPECT_EQ(images.writesTo(IndexRegister).value(0).data, hex("0A 04"));
+    EXPECT_EQ(controlData(device)->getBkgImageInfoById(10).imageFileLength(), 320);
     EXPECT_EQ(images.readsOf(DataRegister).value(0).length, 256);
-    EXPECT_EQ(controlData(device)->getBkgImageInfoById(9).imageFileLength(), 640);
+    // The save's batch was reported: the header's read reports in a batch of its own, which
+    // the page waits for. Before, it was only logged.
+    ASSERT_TRUE(waitForReport(header));
+    ASSERT_EQ(header.count(), 1);
+    EXPECT_TRUE(header.success(0));
+    ASSERT_EQ(header.results(0).size(), 1) << "the save's answer is not reported again";
+    EXPECT_EQ(header.results(0).first().operationType, CommonType::SYSMDL_OPERATE_READ);
+    EXPECT_EQ(header.results(0).first().dataType, CommonType::SYSMDL_DATA_BKG_IMAGE_FILE);
 
     // Without a waiting capture the go-ahead only reports that nothing came.
     emit StateModel::ResultModel::getInstance()->signal_CaptureWaitOver();

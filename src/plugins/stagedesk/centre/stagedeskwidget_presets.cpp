@@ -361,7 +361,11 @@ void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_Result
             case CommonType::SYSMDL_DATA_OSD:
             case CommonType::SYSMDL_DATA_OSD_IMAGE_FILE:
                 endTransfer();
-                if (m_pvw)
+                // A picture file is a layer of the second generation: the first generation's
+                // completion would make a text layer a picture layer.
+                if (m_pvw && entry.dataType == CommonType::SYSMDL_DATA_OSD_IMAGE_FILE)
+                    m_pvw->writeOsdImageCompleted2_0(entry.success);
+                else if (m_pvw)
                     m_pvw->writeOsdImageCompleted(entry.success);
                 return;
             case CommonType::SYSMDL_DATA_WINDOW: {

@@ -16,6 +16,7 @@
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
 #include <globalinfo.h>
+#include <iconfigure.h>
 #include <igraphicsscene.h>
 #include <publicbase.h>
 #include <scenesdatamodel.h>
@@ -27,6 +28,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QUndoStack>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -573,6 +575,13 @@ void WindowItemManager::deleteOSDItem(Programming::IGraphicsItem *item, bool sen
 
 void WindowItemManager::slot_readBackOsdInfo(OSDItem *item)
 {
+    // The item paused the device-change check for the read; the read's end resumes it, so
+    // a read that never starts must resume it here.
+    bool started = false;
+    const auto resume = qScopeGuard([&started] {
+        if (!started)
+            IConfigure::changeCheckDeviceThreadStat(true);
+    });
     auto *model = item ? dynamic_cast<OSDModel *>(item->getModel()) : nullptr;
     if (!model || model->getDeviceBase()->isEmpty())
         return;
@@ -591,8 +600,9 @@ void WindowItemManager::slot_readBackOsdInfo(OSDItem *item)
         change.index = model->getImageFileData()->imageIndex();
         control->setChangeImageIdList({change});
     }
-    if (SendWriteMsgToController::sendReadMsgToController(
-            devices, CommandKeys::key(CommonType::em_SYSMDL_DATA_TYPE(dataType), CommandKeys::ImageFile::ReadBytes)))
+    started = SendWriteMsgToController::sendReadMsgToController(
+        devices, CommandKeys::key(CommonType::em_SYSMDL_DATA_TYPE(dataType), CommandKeys::ImageFile::ReadBytes));
+    if (started)
         emit signal_startSendOsdData(false, dataType);
 }
 

@@ -287,7 +287,9 @@ void LayoutPropertyWidget::initOSDTextUI()
     for (RadioButtonEx *button : {m_pFromRightButton, m_pFromLeftButton, m_pFromTopButton, m_pFromBottomButton})
         button->setFontColor(QColor(210, 210, 210));
     m_pFromRightButton->setChecked(true);
-    QHBoxLayout *r8 = row(10, 0, 46, 0, 6);
+    // Aligned with the speed row above, whose caption is as wide: the panel's width holds
+    // both directions in every language.
+    QHBoxLayout *r8 = row(8, 0, 14, 0, 6);
     r8->addWidget(m_pTextDirectionLabel);
     r8->addWidget(m_pFromRightButton);
     r8->addStretch();
@@ -305,7 +307,9 @@ void LayoutPropertyWidget::initOSDTextUI()
     r9->addWidget(m_pTextLine2);
     addRow(r9);
 
-    m_pBackgroundColorLabel = label(85, Qt::AlignRight);
+    // At least as wide as the colour caption above, and as wide as its own text.
+    m_pBackgroundColorLabel = label(0, Qt::AlignRight);
+    m_pBackgroundColorLabel->setMinimumWidth(85);
     m_pBackgroundColorButton = colourButton(
         QStringLiteral("QPushButton{background-color: rgb(40, 40, 40);border-radius:2px;}"), m_pBackgroundColorSwatch);
     QHBoxLayout *r10 = row(10, 0, 0, 0, 8);
@@ -855,16 +859,19 @@ void LayoutPropertyWidget::setWindowItemUI()
 
 void LayoutPropertyWidget::setOSDItemUI()
 {
-    int length = 0;
+    int editors = 0;
     for (GatherWidget *editor : {m_pWindowRectEditor, m_pMaskEditor, m_pCutEditor})
-        length = qMax(length, editor->getMaxLengthLabelText());
+        editors = qMax(editors, editor->getMaxLengthLabelText());
+    int length = editors;
     const QFontMetrics metrics(font());
     for (const QString &text : {tr("Transparent"), tr("speed"), tr("direction")})
         length = qMax(length, metrics.horizontalAdvance(text));
-    m_pWindowRectEditor->setLabelLength(length);
+    // The position and size boxes keep their own captions' width: two columns of the
+    // longest slider caption would not fit the panel.
+    m_pWindowRectEditor->setLabelLength(qMax(editors, kLeastCaption));
     m_pTransparentSlider->setLabelCurentLength(length);
     m_pTextSpeedSlider->setLabelCurentLength(length + 2);
-    m_pTextDirectionLabel->setFixedSize(length + 2 * 20, 20);
+    m_pTextDirectionLabel->setFixedSize(length + 2, 20);
 }
 
 // ---- kinds of item ----
@@ -1357,8 +1364,8 @@ void LayoutPropertyWidget::reTranslateUI()
         editor->setLabelLength(length);
     m_pTransparentSlider->setLabelCurentLength(length);
     m_pTextSpeedSlider->setLabelCurentLength(length + 2);
-    m_pTextDirectionLabel->setFixedSize(length + 2 * 20, 20);
-    m_pTextDirectionLabel2->setFixedSize(length + 2 * 20, 20);
+    m_pTextDirectionLabel->setFixedSize(length + 2, 20);
+    m_pTextDirectionLabel2->setFixedSize(length + 2, 20);
 
     if (m_iControlType == LAYOUT_TYPE_WINDOW)
         setWindowItemUI();
