@@ -482,7 +482,7 @@ std::string startServerAndClient(serverbundle::ServerBundle &bundle, const QStri
         return "the server did not start:\n" + bundle.logLines().join('\n').toStdString();
     client = std::make_unique<Client>(bundle.listenPort());
     if (!client->connect(serverApp(bundle)))
-        return "the relay client did not log in";
+        return "the relay client did not log in; the server logged:\n" + bundle.logLines().join('\n').toStdString();
     if (!client->waitForDevices(deviceKeys, discoveryMs))
         return "the server did not list the devices " + deviceKeys.join(' ').toStdString();
     return std::string();
