@@ -12,6 +12,8 @@
 
 #include <QHostAddress>
 
+#include <algorithm>
+
 using namespace GlobalScene;
 namespace G = CommandKeys::GlobalInfo;
 using StateModel::DeviceBaseInfo;
@@ -250,11 +252,17 @@ void DeviceControllerGlobalInfo::writeDeviceInfo(int subCmd)
         return;
     }
 
-    if (book()->getCurrentDevicesType() == 1 && list.size() >= 2 && isGroupCommand(subCmd)) {
+    const QMap<QString, QList<DeviceBaseInfo>> groups =
+        book()->getCurrentDevicesType() == 1 && list.size() >= 2 && isGroupCommand(subCmd)
+            ? devValidList(list)
+            : QMap<QString, QList<DeviceBaseInfo>>();
+    const bool anyGroup = std::any_of(groups.cbegin(), groups.cend(),
+                                      [](const QList<DeviceBaseInfo> &g) { return g.size() >= 2; });
+    if (anyGroup) {
         // One selection per link of two or more devices; a lone device of a link is
         // written directly. Each group carries its own link, so its command and its
-        // clear reach that link only.
-        const QMap<QString, QList<DeviceBaseInfo>> groups = devValidList(list);
+        // clear reach that link only. Without any such link nothing is selected and
+        // every device is written as an ordinary request below.
         m_isSpliceWrite = true;
         for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
             if (it.value().size() >= 2) {

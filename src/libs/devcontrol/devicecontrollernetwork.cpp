@@ -13,8 +13,14 @@ const DeviceControllerBase::ResultKind kRead{CommonType::SYSMDL_DATA_NETWORK, Co
 const DeviceControllerBase::ResultKind kWrite{CommonType::SYSMDL_DATA_NETWORK, CommonType::SYSMDL_OPERATE_WRITE,
                                               NotifyNone};
 
+// An empty address (no gateway set, say) goes out as 0.0.0.0; an address of another
+// family cannot be carried by the block.
 bool ipv4(const QHostAddress &a, quint32 *out)
 {
+    if (a.isNull()) {
+        *out = 0;
+        return true;
+    }
     bool ok = false;
     *out = a.toIPv4Address(&ok);
     return ok;
@@ -75,7 +81,7 @@ void DeviceControllerNetWork::writeDeviceInfo(int)
         if (control)
             control->getNetParamter(net);
         // Nothing to write, or an address the block cannot carry: the device fails
-        // instead of being told 0.0.0.0.
+        // instead of being told an address it was not meant to get.
         if (!control || !CommunicationToBytes(net.getIP(), net.getGateway(), net.getMask(), net.getIsDhcp(), &payload)) {
             qWarning() << "[lumeo]::[devcontroller]::DeviceControllerNetWork:writeDeviceInfo"
                        << (control ? "address is not IPv4" : "no control data") << device.getCommPortName()

@@ -48,7 +48,7 @@ const QByteArray kNetworkBlock = QByteArray::fromHex("C000A80001001400FF00FF00FF
 
 } // namespace
 
-TEST_P(DeviceSettings, NetworkBlockBothWaysAndNonIPv4IsRefused)
+TEST_P(DeviceSettings, NetworkBlockBothWaysEmptyAddressIsZeroAndNonIPv4IsRefused)
 {
     const DeviceBaseInfo a = makeDevice("COM1", 1);
     const DeviceBaseInfo b = makeDevice("COM1", 2);
@@ -88,6 +88,20 @@ TEST_P(DeviceSettings, NetworkBlockBothWaysAndNonIPv4IsRefused)
         run(controller, {a}, false, 0, reports);
         EXPECT_FALSE(reports.success(0));
         EXPECT_EQ(netOf(a).getGateway().toString(), "192.168.1.1");
+    }
+    {
+        // An empty gateway is no other address family: it is written as 0.0.0.0.
+        images.clearFaults();
+        StateModel::NetParamter noGateway(QHostAddress("192.168.1.20"), QHostAddress(),
+                                          QHostAddress("255.255.255.0"), false);
+        setControl(a, [&](StateModel::DeviceControlData &d) { d.setNetParamter(noGateway); });
+        const int before = images.writesTo(0x13000006).size();
+        Reports reports;
+        run(controller, {a}, true, 0, reports);
+        EXPECT_TRUE(reports.success(0));
+        ASSERT_EQ(images.writesTo(0x13000006).size(), before + 1);
+        EXPECT_EQ(images.writesTo(0x13000006).last().data.toHex(' '),
+                  QByteArray::fromHex("C000A80001001400FF00FF00FF0000000000000000000000").toHex(' '));
     }
     expectNoLeakedTokens();
 }

@@ -492,6 +492,30 @@ TEST_P(GlobalInfoDiscrete, FailedSelectionFailsItsLinkAndTheOtherLinkStillWorks)
     expectNoLeakedTokens();
 }
 
+TEST_P(GlobalInfoDiscrete, LoneDevicesOnTheirOwnLinksAreWrittenAsOrdinaryRequests)
+{
+    // No link holds two devices: nothing is selected, and the work-mode switch keeps
+    // its own tag, so each device's result asks for the work-mode refresh (notify 10).
+    devices = {makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM2", 1, kCombineModel, 2.0)};
+    selectCombinedGroup(devices);
+    DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
+    Reports reports;
+    controller.setDevDataList(devices);
+    controller.writeDeviceInfo(3);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
+    EXPECT_TRUE(reports.success(0));
+    EXPECT_TRUE(images.writesTo(0x13002000).isEmpty());
+    QStringList targets;
+    for (const auto &w : images.writesTo(0x1300002C))
+        targets << w.key.commPort + ":" + QString::number(w.key.destination);
+    targets.sort();
+    EXPECT_EQ(targets, QStringList({"COM1:1", "COM2:1"}));
+    ASSERT_EQ(reports.results(0).size(), 2);
+    for (const auto &r : reports.results(0))
+        EXPECT_EQ(r.notifyType, 10) << r.device.getCommPortName().toStdString();
+    expectNoLeakedTokens();
+}
+
 TEST_P(GlobalInfoDiscrete, CommandsTheGroupPathNeverSendsGoDeviceByDevice)
 {
     devices = {makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0)};
