@@ -3,6 +3,9 @@
 #include "../statemodel/statemodelfixture.h"
 
 #include <devicecontrollerimagefileoper.h>
+#include <devicebook.h>
+#include <equipmentinfo.h>
+#include <fakezelserverproxy.h>
 #include <graphicsscene.h>
 #include <osditem.h>
 #include <osdmodel.h>
@@ -18,6 +21,7 @@
 #include <resultmodel.h>
 #include <scenesdatamodel.h>
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QPixmap>
 #include <QTimer>
@@ -53,7 +57,7 @@ protected:
         StateModelTest::resetModels();
         StageDeskFixture::TearDown();
     }
-    DeviceBaseInfo selectDevice(const QString &version, double protocol)
+    DeviceBaseInfo selectDevice(const QString &version, double protocol, bool online = false)
     {
         StateModelTest::resetModels({StateModelTest::Capability{
             version, kModel, QStringLiteral("W"), 2,
@@ -61,6 +65,7 @@ protected:
               {{"SupportNewOSD", "true"}, {"ImageMaxPixel", "2073600"}, {"ImageMaxWidth", "4096"},
                {"ImageMaxHeight", "4096"}, {"ImageMinWidth", "1"}, {"ImageMinHeight", "1"}}}}}});
         DeviceBaseInfo d = makeDevice(QStringLiteral("COM1"), kModel, protocol);
+        d.setIsOnlineState(online);
         StateModel::DeviceBookModel::getInstance()->addDevice(d);
         StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, StateModel::DeviceControlData());
         StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 4);
@@ -258,6 +263,37 @@ TEST_F(LayerTest, ASecondFirstGenerationPictureReplacesTheLayerAndIsSent)
     EXPECT_EQ(kept[0].getImage().size(), 32 * 16 * 3);
     EXPECT_EQ(kept[0].getOSDFileLength(), 48 + 32 * 16 * 3);
     EXPECT_EQ(item->getImageOriginal().size(), QSize(32, 16)) << "an offline device completes at once";
+}
+
+TEST_F(LayerTest, AFailedFirstGenerationPictureChangeOnAConnectedDevicePutsTheOldRecordBack)
+{
+    // A connected server with one device: a failed transfer is a real failure.
+    LumeoTest::FakeZelServerProxy server(LumeoTest::FakeZelServerProxy::CompletionMode::PostedToCaller);
+    server.setEquipmentTable({{QStringLiteral("COM1"), EquipmentInfo()}});
+    DeviceBook::setListingProxy(&server);
+    const auto unlist = qScopeGuard([] { DeviceBook::setListingProxy(nullptr); });
+    DeviceBaseInfo d = selectDevice(QStringLiteral("1.0"), 1.0, true);
+    QImage first(40, 20, QImage::Format_ARGB32);
+    first.fill(Qt::red);
+    QImage second(32, 16, QImage::Format_ARGB32);
+    second.fill(Qt::blue);
+
+    OSDItem *item = manager()->addOSDImageItem(first, 0, SourceData());
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(manager()->addOSDImageItem(second, 0, SourceData()), item);
+    QList<StateModel::OSD> kept;
+    sceneOf(d)->getOSDInfoList(kept);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].getSize(), QSize(32, 16)) << "the change is stored while it is sent";
+
+    StateModel::st_ResultData failed = result(17, 1);
+    failed.success = false;
+    emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(false, {failed});
+
+    sceneOf(d)->getOSDInfoList(kept);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].getSize(), QSize(40, 20)) << "the device kept the first picture, so does the scene";
+    EXPECT_EQ(kept[0].getImage().size(), 48 * 20 * 3);
 }
 
 TEST_F(LayerTest, ASecondGenerationPictureAddsItsLayerRecordAndKeepsOthers)

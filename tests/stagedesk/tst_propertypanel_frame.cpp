@@ -836,7 +836,7 @@ TEST_F(PanelTest, ALanguageChangeTakesThePageNamesFromThePanelsContext)
     for (QPushButton *b : panel->tabButtons())
         tabs.append(b->text());
     EXPECT_EQ(tabs, (QStringList{"Disposition", "Qualite", "Avance"}));
-    EXPECT_EQ(panel->titleName().trimmed(), "Couche1");
+    EXPECT_EQ(panel->titleName(), "Couche1") << "the word and the number, nothing after";
 
     QCoreApplication::removeTranslator(&catalogue);
     QCoreApplication::processEvents();
@@ -844,7 +844,7 @@ TEST_F(PanelTest, ALanguageChangeTakesThePageNamesFromThePanelsContext)
     for (QPushButton *b : panel->tabButtons())
         tabs.append(b->text());
     EXPECT_EQ(tabs, (QStringList{"Layout", "ImageQuality", "Advance"}));
-    EXPECT_EQ(panel->titleName().trimmed(), "Layer1");
+    EXPECT_EQ(panel->titleName(), "Layer1");
 }
 
 namespace {

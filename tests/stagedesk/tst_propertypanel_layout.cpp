@@ -142,7 +142,8 @@ TEST_F(LayoutPageTest, AMalformedOrOutOfRangeRatioIsExplainedAndThePreviousTextC
     QSignalSpy rects(&page, &LayoutPropertyWidget::signal_OnWindowRectValueChanged);
     const QString format = QString::fromUtf8("输入格式错误，正确表达式例如 4:3！");
 
-    for (const QString &typed : {QStringLiteral("4:"), QString()}) {
+    // Numbers too large for an int convert to 0: with both of them there is no ratio.
+    for (const QString &typed : {QStringLiteral("4:"), QString(), QStringLiteral("99999999999:99999999999")}) {
         SCOPED_TRACE(typed.toStdString());
         ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
         type(page, typed);
@@ -150,9 +151,12 @@ TEST_F(LayoutPageTest, AMalformedOrOutOfRangeRatioIsExplainedAndThePreviousTextC
         EXPECT_TRUE(answer.texts(0).join('\n').contains(format));
         EXPECT_EQ(page.aspectRatioCombo()->currentText(), "16:9");
     }
-    {
+    // One number too large for an int gives the ratio 0 or an infinite one: out of range.
+    for (const QString &typed :
+         {QStringLiteral("31:1"), QStringLiteral("99999999999:5"), QStringLiteral("5:99999999999")}) {
+        SCOPED_TRACE(typed.toStdString());
         ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
-        type(page, "31:1");
+        type(page, typed);
         EXPECT_TRUE(answer.allAnswered());
         const QString shown = answer.texts(0).join('\n');
         EXPECT_TRUE(shown.contains(QString::fromUtf8("输入参数超出范围:8/135~30/1！"))) << shown.toStdString();

@@ -903,7 +903,8 @@ Programming::IGraphicsItem *WindowItemManager::changeOsdImage(QImage &picture, s
         int width = 0;
         record.setImage(osdTextToByteArray(item, &width));
     }
-    model->setOsdInfo(record);
+    // The model keeps the record the devices hold until the write completes: a failed
+    // write puts it back into the scene data.
     if (isSupportAnyPositionWindow())
         item->updateValidReginPoly();
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;

@@ -536,14 +536,13 @@ void LayoutPropertyWidget::slot_OnInputValue(QString)
     pauseAspect();
     const QString text = m_pAspectRatioCombo->currentText();
     const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts);
-    int w = 0, h = 0;
-    if (parts.size() == 2 && !parts.at(0).isEmpty() && !parts.at(1).isEmpty()) {
-        w = parts.at(0).toInt();
-        h = parts.at(1).toInt();
-    }
-    // A part that is not a number (or does not fit an int) is a format error, not a
-    // ratio to size the window by.
-    if (w <= 0 || h <= 0) {
+    const bool twoParts = parts.size() == 2 && !parts.at(0).isEmpty() && !parts.at(1).isEmpty();
+    bool wNumber = false, hNumber = false;
+    const int w = twoParts ? parts.at(0).toInt(&wNumber) : 0;
+    const int h = twoParts ? parts.at(1).toInt(&hNumber) : 0;
+    // A number too large for an int counts as 0, which the range check refuses (0 or an
+    // infinite ratio); only when neither part is a number is there no ratio at all.
+    if (!twoParts || (w == 0 && h == 0) || (!wNumber && !hNumber) || w < 0 || h < 0) {
         CustomMegBox::informationMessageBox(messageParent(), tr("Tip"),
                                             tr("输入格式错误，正确表达式例如 4:3！"), tr("OK"));
         restoreAspectText();

@@ -701,8 +701,12 @@ void PropertyFrame::reTranslateUI()
 {
     if (!m_pTitleLabel)
         return;
-    // Background, logo and OSD titles are not translated: they stay as they are.
-    if (m_iTitleType < 2 || m_iTitleType > 4)
+    // Background, logo and OSD titles are not translated: they stay as they are. A
+    // window's title is rebuilt from the word and its number alone.
+    if (m_iTitleType == 1 && m_pCurWindowItem)
+        m_pTitleLabel->setText(QCoreApplication::translate("WindowWidgetTranslate", "Layer") +
+                               QString::number(m_pCurWindowItem->getWindowIndex() + 1));
+    else if (m_iTitleType < 2 || m_iTitleType > 4)
         m_pTitleLabel->setText(titleText());
     if (m_pLayoutWidget)
         m_pLayoutWidget->setObjectName(tr("Layout"));
