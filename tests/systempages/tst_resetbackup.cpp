@@ -198,12 +198,15 @@ TEST(SystemBackup, ListsEachLinkPortOnceAndSendsTheChosenOne)
     dialog.reconnectButton()->click();
     EXPECT_EQ(reconnect.count(), 1);
 
-    // No device: the count 0 and nothing to send.
+    // No device: the count 0, and OK hands on an empty port.
     dialog.setAllDeviceInfo({});
     EXPECT_EQ(dialog.comboBox()->count(), 0);
     EXPECT_EQ(dialog.countLabel()->text(), QStringLiteral("0"));
+    EXPECT_TRUE(dialog.chosenLinkPort().isEmpty());
+    dialog.show();
     dialog.findChild<QPushButton *>("BxOkButton")->click();
-    EXPECT_EQ(sent.count(), 1);
+    ASSERT_EQ(sent.count(), 2);
+    EXPECT_TRUE(sent.at(1).at(0).toString().isEmpty());
 
     systemBackup restore(nullptr, QStringLiteral("Restore"), false);
     EXPECT_EQ(restore.findChild<QPushButton *>("BxOkButton")->text(), QStringLiteral("import"));

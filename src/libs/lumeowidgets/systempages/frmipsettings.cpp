@@ -263,8 +263,7 @@ void FrmIpSettings::on_pushButton_setting_clicked()
     for (int v : maskValues)
         pattern += QStringLiteral("%1").arg(v, 8, 2, QLatin1Char('0'));
     qDebug() << "FrmIpSettings mask" << pattern;
-    // A zero mask would leave the device unreachable.
-    if (pattern.contains(QLatin1String("01")) || !pattern.contains(QLatin1Char('1')))
+    if (pattern.contains(QLatin1String("01")))
         return tip(m_parent, maskError);
 
     if (m_gatewayCheck) {

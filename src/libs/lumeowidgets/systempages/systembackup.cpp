@@ -128,9 +128,8 @@ void systemBackup::on_pushButton_close_clicked()
 
 void systemBackup::on_pushButton_ok_clicked()
 {
-    // Without a link port there is nothing to back up or restore.
-    if (!m_linkPort.isEmpty())
-        emit signal_btn_ok_clicked(m_linkPort);
+    // An empty port (no device listed) goes out too: the page tells the operator.
+    emit signal_btn_ok_clicked(m_linkPort);
     close();
 }
 
