@@ -173,6 +173,27 @@ TEST_F(ScenesModel, CopySaveAndLoadPresets)
     EXPECT_EQ(scenes->getPVWDeviceScenesData(NORMAL, dev, 40), nullptr);
 }
 
+TEST_F(ScenesModel, SaveAsReachesTheSavedSceneByIndexing)
+{
+    // A device with presets but neither edit copy nor PGM scene yet.
+    DeviceBaseInfo other = device(0x6204, QStringLiteral("dev-B"));
+    ScenesDataModel::PresetMap presets;
+    presets.insert(1, DeviceScenesData());
+    scenes->addNormalPVWDeviceScenesData(other, presets);
+    ASSERT_EQ(scenes->getEditPresetDataPtr(NORMAL, other, PRESET_EDIT_PGM), nullptr);
+
+    scenes->saveasPresetData(other, QList<int>{7}, PRESET_EDIT_PGM); // no such preset: nothing reached
+    EXPECT_EQ(scenes->getEditPresetDataPtr(NORMAL, other, PRESET_EDIT_PGM), nullptr);
+    scenes->saveasPresetData(other, QList<int>{1}, PRESET_EDIT_PGM);
+    EXPECT_NE(scenes->getEditPresetDataPtr(NORMAL, other, PRESET_EDIT_PGM), nullptr);
+    EXPECT_EQ(scenes->getEditPresetDataPtr(NORMAL, other, PRESET_EDIT_PVW), nullptr);
+
+    // The one-preset form makes the edit copy first, also for a device without presets.
+    scenes->saveasPresetData(absent, 1);
+    EXPECT_NE(scenes->getEditPresetDataPtr(NORMAL, absent, PRESET_EDIT_PVW), nullptr);
+    EXPECT_EQ(scenes->getPVWDeviceScenesData(NORMAL, absent), nullptr);
+}
+
 TEST_F(ScenesModel, LoadSettlesAuxWindows)
 {
     DeviceControlDataModel::getInstance()->init(dev);
