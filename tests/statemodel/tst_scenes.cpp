@@ -81,12 +81,20 @@ TEST_F(ScenesModel, InitCreatesBothMapSetsAndLookupsNeverInsert)
     EXPECT_EQ(scenes->getEditPresetData(NORMAL, absent, PRESET_EDIT_PVW).getScenesNo(), 0);
     EXPECT_FALSE(scenes->getPresetIsHasData(NORMAL, {dev, absent}, 200));
     EXPECT_FALSE(scenes->getPresetInvalidStatus(SPLICE, dev, 200));
-    EXPECT_FALSE(scenes->isPgmHasOsdLogoBkgData(NORMAL, absent));
     EXPECT_EQ(scenes->getPVWDeviceScenesData(NORMAL, dev)->size(), 4);
     EXPECT_EQ(scenes->getNormalPVWScenes().size(), 1);
     ScenesDataModel::SceneMap pgm;
     scenes->getNormalPGMScenes(pgm);
     EXPECT_EQ(pgm.size(), 1);
+
+    // The PGM layer tests index the PGM map: an absent device is given a default scene.
+    EXPECT_FALSE(scenes->isPgmHasOsdLogoBkgData(NORMAL, absent));
+    EXPECT_NE(scenes->getPGMDeviceScenesData(NORMAL, absent), nullptr);
+    bool osd = true, logo = false, bkg = true;
+    scenes->isPgmHasOsdLogoBkgData2_0(SPLICE, absent, osd, logo, bkg);
+    EXPECT_TRUE(osd && !logo && bkg); // a default scene has no layers: the flags stay
+    EXPECT_NE(scenes->getPGMDeviceScenesData(SPLICE, absent), nullptr);
+    EXPECT_EQ(scenes->getEditPresetDataPtr(NORMAL, absent, PRESET_EDIT_PVW), nullptr);
 
     // A second init replaces the presets.
     scenes->getPVWDeviceScenesData(NORMAL, dev, 1)->setIsAvailable(true);
