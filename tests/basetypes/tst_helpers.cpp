@@ -46,6 +46,8 @@ TEST(Helpers, ArrayCopyBoundsAndGrowth)
     const Case cases[] = {
         {2, 0, 4, bytes({9}), false, bytes({9})},            // past the source's end
         {0, 0, 0, bytes({9}), true, bytes({9})},             // nothing to copy
+        {6, 0, -2, bytes({9}), true, bytes({9})},            // index + length within the source: nothing to copy
+        {0, -1, 0, bytes({9}), true, bytes({9})},            // nothing written, wherever the target index is
         {1, 0, 3, QByteArray(), true, bytes({2, 3, 4})},     // an empty target grows to length
         {0, 3, 2, bytes({9}), true, bytes({9, 0, 0, 1, 2})}, // the gap is zero-filled
         {3, 1, 2, bytes({7, 7, 7, 7}), true, bytes({7, 4, 5, 7})},

@@ -233,6 +233,17 @@ TEST_F(TimingConstraintTest, FrameRateSearchesGiveWholeHertz)
     }
 }
 
+TEST_F(TimingConstraintTest, FrameRateMaximumChoosesItsDirectionOnTheTruncatedRate)
+{
+    // At the estimate (108.2 Hz) the pixel rate is 165081172.8: truncated, it just fits
+    // this bandwidth, so the search goes up from 108.2 Hz and ends at 108 Hz, also with
+    // a single refinement level.
+    TimingConstraint::setTimes(1);
+    EXPECT_EQ(TimingConstraint::_CVT_GetFrameRateMaxValue(165081172, 1048, 1200), 10800);
+    EXPECT_LE(reducedPixelRate(1048, 1200, 108.0), 165081172);
+    EXPECT_GT(reducedPixelRate(1048, 1200, 109.0), 165081172);
+}
+
 TEST_F(TimingConstraintTest, InputsWithoutATimingGiveZero)
 {
     // A bandwidth of 0 (a capability file that leaves MaxBandwidth out) gives no

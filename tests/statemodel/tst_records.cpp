@@ -2,6 +2,7 @@
 // record, and the value records' own rules.
 #include "statemodelfixture.h"
 
+#include <inputpropertydata.h>
 #include <resultmodel.h>
 #include <systemconfigmodel.h>
 #include <systemstatusbarmsgmodel.h>
@@ -431,6 +432,29 @@ TEST(ValueRecords, TextFormsAndLimits)
     name.setRename(QString());
     EXPECT_FALSE(name.getImageByteArray().isEmpty());
     EXPECT_EQ(name.getImageWide() % 8, 0);
+}
+
+TEST(ValueRecords, InputLimitsAssignmentAndEqualityLeaveOutTheUnfilledValues)
+{
+    InputSourceXMLInfo source;
+    source.value9 = 1;
+    source.value7 = 9;
+    source.maxBandwidth = 165000000;
+    InputSourceXMLInfo target;
+    target = source;
+    EXPECT_EQ(target.value9, 25000000); // kept from the target
+    EXPECT_EQ(target.value7, 9);
+    EXPECT_EQ(target.maxBandwidth, 165000000);
+    EXPECT_EQ(InputSourceXMLInfo(source).value9, 1); // a copy takes every field
+
+    InputSourceXMLInfo a;
+    InputSourceXMLInfo b;
+    b.value9 = 7;
+    b.value7 = 5;
+    b.value8 = 6;
+    EXPECT_TRUE(a == b);
+    b.value6 = 3;
+    EXPECT_FALSE(a == b);
 }
 
 TEST(ValueRecords, FunctionVersionsOwnTheirDescriptions)

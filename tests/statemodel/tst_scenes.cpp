@@ -81,12 +81,20 @@ TEST_F(ScenesModel, InitCreatesBothMapSetsAndLookupsNeverInsert)
     EXPECT_EQ(scenes->getEditPresetData(NORMAL, absent, PRESET_EDIT_PVW).getScenesNo(), 0);
     EXPECT_FALSE(scenes->getPresetIsHasData(NORMAL, {dev, absent}, 200));
     EXPECT_FALSE(scenes->getPresetInvalidStatus(SPLICE, dev, 200));
-    EXPECT_FALSE(scenes->isPgmHasOsdLogoBkgData(NORMAL, absent));
     EXPECT_EQ(scenes->getPVWDeviceScenesData(NORMAL, dev)->size(), 4);
     EXPECT_EQ(scenes->getNormalPVWScenes().size(), 1);
     ScenesDataModel::SceneMap pgm;
     scenes->getNormalPGMScenes(pgm);
     EXPECT_EQ(pgm.size(), 1);
+
+    // The PGM layer tests index the PGM map: an absent device is given a default scene.
+    EXPECT_FALSE(scenes->isPgmHasOsdLogoBkgData(NORMAL, absent));
+    EXPECT_NE(scenes->getPGMDeviceScenesData(NORMAL, absent), nullptr);
+    bool osd = true, logo = false, bkg = true;
+    scenes->isPgmHasOsdLogoBkgData2_0(SPLICE, absent, osd, logo, bkg);
+    EXPECT_TRUE(osd && !logo && bkg); // a default scene has no layers: the flags stay
+    EXPECT_NE(scenes->getPGMDeviceScenesData(SPLICE, absent), nullptr);
+    EXPECT_EQ(scenes->getEditPresetDataPtr(NORMAL, absent, PRESET_EDIT_PVW), nullptr);
 
     // A second init replaces the presets.
     scenes->getPVWDeviceScenesData(NORMAL, dev, 1)->setIsAvailable(true);
@@ -171,6 +179,27 @@ TEST_F(ScenesModel, CopySaveAndLoadPresets)
     EXPECT_EQ(scenes->getPVWDeviceScenesData(NORMAL, dev, 3)->getWindowCount(), 1);
     EXPECT_EQ(scenes->getPVWDeviceScenesData(NORMAL, dev, 3)->getRenameScenes().getRename(), QStringLiteral("Intro"));
     EXPECT_EQ(scenes->getPVWDeviceScenesData(NORMAL, dev, 40), nullptr);
+}
+
+TEST_F(ScenesModel, SaveAsReachesTheSavedSceneByIndexing)
+{
+    // A device with presets but neither edit copy nor PGM scene yet.
+    DeviceBaseInfo other = device(0x6204, QStringLiteral("dev-B"));
+    ScenesDataModel::PresetMap presets;
+    presets.insert(1, DeviceScenesData());
+    scenes->addNormalPVWDeviceScenesData(other, presets);
+    ASSERT_EQ(scenes->getEditPresetDataPtr(NORMAL, other, PRESET_EDIT_PGM), nullptr);
+
+    scenes->saveasPresetData(other, QList<int>{7}, PRESET_EDIT_PGM); // no such preset: nothing reached
+    EXPECT_EQ(scenes->getEditPresetDataPtr(NORMAL, other, PRESET_EDIT_PGM), nullptr);
+    scenes->saveasPresetData(other, QList<int>{1}, PRESET_EDIT_PGM);
+    EXPECT_NE(scenes->getEditPresetDataPtr(NORMAL, other, PRESET_EDIT_PGM), nullptr);
+    EXPECT_EQ(scenes->getEditPresetDataPtr(NORMAL, other, PRESET_EDIT_PVW), nullptr);
+
+    // The one-preset form makes the edit copy first, also for a device without presets.
+    scenes->saveasPresetData(absent, 1);
+    EXPECT_NE(scenes->getEditPresetDataPtr(NORMAL, absent, PRESET_EDIT_PVW), nullptr);
+    EXPECT_EQ(scenes->getPVWDeviceScenesData(NORMAL, absent), nullptr);
 }
 
 TEST_F(ScenesModel, LoadSettlesAuxWindows)

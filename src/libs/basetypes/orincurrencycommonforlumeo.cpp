@@ -51,15 +51,15 @@ OrinCurrencyCommonForLumeo::OrinCurrencyCommonForLumeo() = default;
 bool OrinCurrencyCommonForLumeo::ArrayCopy(QByteArray sourceArray, int sourceIndex, QByteArray *targetArray,
                                            int targetIndex, int length)
 {
-    if (sourceIndex < 0 || targetIndex < 0 || !targetArray
-        || qint64(sourceArray.size()) < qint64(sourceIndex) + qint64(length < 0 ? 0 : length)) {
+    if (sourceIndex < 0 || !targetArray || qint64(sourceArray.size()) < qint64(sourceIndex) + qint64(length)) {
         qDebug() << "sourceArray 长度小于 sourceIndex与length之和";
         return false;
     }
     if (length < 1)
         return true;
+    // Nothing may be written before the target or past what an array can hold.
     const qint64 end = qint64(targetIndex) + length;
-    if (end > std::numeric_limits<int>::max() / 2) {
+    if (targetIndex < 0 || end > std::numeric_limits<int>::max() / 2) {
         qDebug() << "sourceArray 长度小于 sourceIndex与length之和";
         return false;
     }

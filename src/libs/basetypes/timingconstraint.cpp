@@ -137,7 +137,7 @@ int TimingConstraint::_CVT_GetFrameRateMaxValue(int bandwidth, int width, int he
     if (!CVT12::vert_refresh(width, height, float(e / 1000.0), 0, 1, 0, 0, &mode))
         return 0;
     qint64 g = qint64(e / 100) * 100;
-    const double atEstimate = double(g) / 1000.0 * double(qint64(mode.vTotal) * mode.hTotal);
+    const double atEstimate = std::trunc(double(g) / 1000.0 * double(qint64(mode.vTotal) * mode.hTotal));
     const int n = levels();
     if (atEstimate <= double(bandwidth)) {
         for (int i = 0; i < n; ++i) {

@@ -9,7 +9,7 @@ class IInputSource;
 
 // A snapshot of an input's capability limits. The fields the capability file does not
 // fill keep their defaults.
-struct STATEMODEL_EXPORT InputSourceXMLInfo
+struct InputSourceXMLInfoFields
 {
     QString resolutionRefreshRates;
     int maxBandwidth = 0;
@@ -63,6 +63,20 @@ struct STATEMODEL_EXPORT InputSourceXMLInfo
     // total-pixel limit, read by the input resolution page.
     QString strCustomRate;
     int totalPoints = 0;
+};
+
+struct STATEMODEL_EXPORT InputSourceXMLInfo : InputSourceXMLInfoFields
+{
+    InputSourceXMLInfo() = default;
+    InputSourceXMLInfo(const InputSourceXMLInfo &) = default;
+    // Copies every field but value9, which keeps the target's value.
+    InputSourceXMLInfo &operator=(const InputSourceXMLInfo &o)
+    {
+        const int keep = value9;
+        InputSourceXMLInfoFields::operator=(o);
+        value9 = keep;
+        return *this;
+    }
 
     // Compares every field but value9 and the last two of value5..value8.
     bool operator==(const InputSourceXMLInfo &o) const;

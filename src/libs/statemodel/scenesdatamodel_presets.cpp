@@ -249,11 +249,10 @@ void ScenesDataModel::saveasPresetData(DeviceBaseInfo device, QList<int> ids, Pr
     PresetMap *presets = lookupPresets(m_normalPvw, device);
     if (!presets)
         return;
-    DeviceScenesData source =
-        status == PRESET_EDIT_PGM ? m_normalPgm.value(device) : m_normalEdit.value(device);
+    SceneMap &sources = status == PRESET_EDIT_PGM ? m_normalPgm : m_normalEdit;
     for (int id : ids) {
         if (DeviceScenesData *target = lookupPreset(presets, id))
-            target->copyPresetData(source);
+            target->copyPresetData(sources[device]);
     }
 }
 
@@ -265,7 +264,7 @@ void ScenesDataModel::saveasPresetData(QList<DeviceBaseInfo> devices, QList<int>
 
 void ScenesDataModel::saveasPresetData(DeviceBaseInfo device, int n)
 {
-    DeviceScenesData source = m_normalEdit.value(device);
+    DeviceScenesData &source = m_normalEdit[device];
     if (DeviceScenesData *target = lookupPreset(lookupPresets(m_normalPvw, device), n))
         target->copyPresetData(source);
 }

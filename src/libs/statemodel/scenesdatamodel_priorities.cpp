@@ -189,15 +189,13 @@ int ScenesDataModel::getUsedBkgImageId(DeviceBaseInfo const &device, CommonType:
     return available && layers.first().osdSwitch() ? layers.first().imageNo() : -1;
 }
 
-// Queries: a device without a PGM scene has nothing on it, and asking adds none.
+// The PGM scene is reached by indexing: an absent device is given a default one, which
+// has nothing on it.
 bool ScenesDataModel::isPgmHasOsdLogoBkgData(CommonType::em_DEVICEMODEL mode, DeviceBaseInfo const &device)
 {
     SceneMap &map = mode == CommonType::DEVICEMODEL_NORMAL ? m_normalPgm : m_splicePgm;
-    auto it = map.find(device);
-    if (it == map.end())
-        return false;
     QList<OSD> records;
-    it.value().getOSDInfoList(records);
+    map[device].getOSDInfoList(records);
     return !records.isEmpty() && records.first().getIsAvailable();
 }
 
@@ -205,8 +203,7 @@ void ScenesDataModel::isPgmHasOsdLogoBkgData2_0(CommonType::em_DEVICEMODEL mode,
                                                 bool &osd, bool &logo, bool &bkg)
 {
     SceneMap &map = mode == CommonType::DEVICEMODEL_NORMAL ? m_normalPgm : m_splicePgm;
-    auto it = map.find(device);
-    const DeviceScenesData scene = it == map.end() ? DeviceScenesData() : it.value();
+    const DeviceScenesData &scene = map[device];
     const QList<ImageControlData> osdLayers = scene.getOsdControlDataList();
     const QList<ImageControlData> logoLayers = scene.getLogoControlDataList();
     const QList<ImageControlData> bkgLayers = scene.getBkgControlDataList();
