@@ -411,6 +411,25 @@ TEST_F(SceneTest, DeletingADeviceItemLeavesNoStepOrListNamingItsLayers)
     scene.setSceneStatus(1, true, false); // walks the window lists again
 }
 
+// The generic delete of a device item takes its outputs with it: no output stays listed
+// once Qt has freed the device item and its children.
+TEST_F(SceneTest, DeletingADeviceItemAlsoUnlistsItsOutputs)
+{
+    GraphicsScene scene;
+    scene.setCurMode(1);
+    const QList<DeviceBaseInfo> devices = registerDevices(1);
+    giveMosaic(devices.first(), {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)});
+    scene.refreshData();
+    auto *device = scene.getDeviceItemManager()->getCurrentDeviceItem().value(0);
+    ASSERT_NE(device, nullptr);
+    ASSERT_FALSE(scene.getDeviceItemManager()->getItemListByType(65538).empty());
+    scene.delGraphicsItem(65537, device);
+    EXPECT_TRUE(scene.getDeviceItemManager()->getItemListByType(65538).empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scene.refreshData(); // clears and rebuilds through the output list
+    EXPECT_EQ(scene.getDeviceItemManager()->getItemListByType(65538).size(), 2u);
+}
+
 class DeviceManagerTest : public SceneTest
 {};
 
