@@ -45,7 +45,7 @@ protected:
         StageDeskFixture::TearDown();
     }
     // A selected device; anyPosition and newOsd choose its capability.
-    DeviceBaseInfo selectDevice(bool anyPosition, bool newOsd)
+    DeviceBaseInfo selectDevice(bool anyPosition, bool newOsd, const char *minWidth = "64")
     {
         const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
         StateModelTest::resetModels({StateModelTest::Capability{
@@ -53,7 +53,7 @@ protected:
             {{QStringLiteral("windowProperty"), {{"AnyPositionWindow", flag(anyPosition)}}},
              {QStringLiteral("OSDProperty"),
               {{"SupportNewOSD", flag(newOsd)}, {"ImageMaxWidth", "400"}, {"ImageMaxHeight", "200"},
-               {"ImageMinWidth", "64"}, {"ImageMinHeight", "32"}}}}}});
+               {"ImageMinWidth", minWidth}, {"ImageMinHeight", "32"}}}}}});
         DeviceBaseInfo d = makeDevice(QStringLiteral("COM1"), kModel, 2.0);
         StateModel::DeviceBookModel::getInstance()->addDevice(d);
         StateModel::DeviceDataInfo group;
@@ -256,6 +256,49 @@ TEST_F(OsdItems, DraggingTheLeftEdgeOfATextLayerStopsAtTheGreatestWidthWithTheRi
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, far);
     EXPECT_DOUBLE_EQ(item->getwidth(), 400) << "the greatest OSD width";
     EXPECT_DOUBLE_EQ(item->pos().x() + item->getwidth(), 600) << "right edge held";
+}
+
+// A layer narrow enough to have both side edges under the pointer moves with the
+// drag: the right edge takes the left edge's step, within the OSD limits.
+TEST_F(OsdItems, ANarrowTextLayerGrabbedAtBothSideEdgesMovesWithTheDrag)
+{
+    struct Case {
+        double dx;
+        double x, width;
+    };
+    const Case cases[] = {{-5, 295, 20}, {3, 303, 20}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dx);
+        const DeviceBaseInfo device = selectDevice(true, true, "16");
+        GraphicsScene scene;
+        scene.setSceneRect(-500, -100, 1600, 600);
+        auto *deviceItem = scene.getDeviceItemManager()->addDeviceItem();
+        deviceItem->setModel(new DeviceModel(device));
+        scene.addItem(deviceItem);
+        deviceItem->setWidth(1920);
+        deviceItem->setHeight(1080);
+        ASSERT_TRUE(scene.isSupportAnyPosWindow());
+        OSDItem *item = addText(scene, device, QRectF(300, 100, 20, 80));
+        item->disableItem(true);
+        QGraphicsView view(&scene);
+        view.setSceneRect(-500, -100, 1600, 600);
+        view.resize(1700, 700);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        // The pointer comes from outside the layer, so it hovers in afresh.
+        QTest::mouseMove(view.viewport(), view.mapFromScene(QPointF(200, 0)));
+        const QPoint grab = view.mapFromScene(QPointF(310, 140));
+        QTest::mouseMove(view.viewport(), grab);
+        ASSERT_EQ(item->resizeEdges(), 1 | 4);
+        QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, grab);
+        const QPoint to = view.mapFromScene(QPointF(310 + c.dx, 140));
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, to);
+        EXPECT_DOUBLE_EQ(item->pos().x(), c.x);
+        EXPECT_DOUBLE_EQ(item->getwidth(), c.width);
+        StateModelTest::resetModels();
+    }
 }
 
 TEST_F(OsdItems, TheCutOutOfAnUncutPictureOpensOnItsFirstHundredPixelsAndTheShowAreaToggles)

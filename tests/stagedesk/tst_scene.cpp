@@ -4,6 +4,7 @@
 #include <deviceitem.h>
 #include <deviceitemmanager.h>
 #include <graphicsscene.h>
+#include <outputresolutionchanged.h>
 #include <outputmodel.h>
 #include <undocommands.h>
 #include <windowitem.h>
@@ -409,6 +410,50 @@ TEST_F(SceneTest, DeletingADeviceItemLeavesNoStepOrListNamingItsLayers)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     scene.undo(true);
     scene.setSceneStatus(1, true, false); // walks the window lists again
+}
+
+// The generic delete of a device item takes its outputs with it: no output stays listed
+// once Qt has freed the device item and its children.
+TEST_F(SceneTest, DeletingADeviceItemAlsoUnlistsItsOutputs)
+{
+    GraphicsScene scene;
+    scene.setCurMode(1);
+    const QList<DeviceBaseInfo> devices = registerDevices(1);
+    giveMosaic(devices.first(), {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)});
+    scene.refreshData();
+    auto *device = scene.getDeviceItemManager()->getCurrentDeviceItem().value(0);
+    ASSERT_NE(device, nullptr);
+    ASSERT_FALSE(scene.getDeviceItemManager()->getItemListByType(65538).empty());
+    scene.delGraphicsItem(65537, device);
+    EXPECT_TRUE(scene.getDeviceItemManager()->getItemListByType(65538).empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scene.refreshData(); // clears and rebuilds through the output list
+    EXPECT_EQ(scene.getDeviceItemManager()->getItemListByType(65538).size(), 2u);
+}
+
+// An output resolution change refreshes the devices of the current group only.
+TEST_F(SceneTest, AnOutputResolutionChangeRefreshesTheDevicesOfTheCurrentGroup)
+{
+    GraphicsScene scene;
+    scene.setCurMode(1);
+    const QList<DeviceBaseInfo> devices = registerDevices(2);
+    scene.refreshData();
+    StateModel::DeviceDataInfo group;
+    group.addDevice(devices.at(0));
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+    for (const DeviceBaseInfo &device : devices)
+        giveMosaic(device, {QRect(0, 0, 1280, 720)});
+    OutputResolutionChanged change;
+    scene.getDeviceItemManager()->changeOutputResolution(change);
+    const auto outputWidth = [&scene](const DeviceBaseInfo &device) {
+        auto *item = scene.getDeviceItemByDeviceBase(device);
+        for (QGraphicsItem *child : item ? item->childItems() : QList<QGraphicsItem *>())
+            if (child->type() == 65538)
+                return static_cast<Programming::IGraphicsItem *>(child)->getwidth();
+        return -1.0;
+    };
+    EXPECT_DOUBLE_EQ(outputWidth(devices.at(0)), 1280);
+    EXPECT_DOUBLE_EQ(outputWidth(devices.at(1)), 1920) << "not in the current group";
 }
 
 class DeviceManagerTest : public SceneTest

@@ -73,6 +73,9 @@ void DeviceItemManager::deleteDeviceItem(Programming::IGraphicsItem *item)
 {
     if (!item)
         return;
+    // Qt frees the outputs with their device item: they leave the output list first.
+    if (auto *device = dynamic_cast<Programming::IDeviceItem *>(item))
+        device->clearOutputItem();
     if (auto *canvas = dynamic_cast<GraphicsScene *>(getScene()))
         if (WindowItemManager *windows = canvas->getWindowItemManger())
             windows->forgetChildrenOf(item);

@@ -14,7 +14,7 @@ using StateModel::DeviceBaseInfo;
 
 void DeviceItemManager::changeOutputResolution(OutputResolutionChanged &change)
 {
-    for (DeviceBaseInfo device : getCurrentDevices())
+    for (DeviceBaseInfo device : getCurrentDeviceBaseList())
         changeOneDeviceOutputResolution(device, change);
 }
 

@@ -649,7 +649,8 @@ void OSDItem::resizeWidget(uchar edges, QPointF scenePos)
     const QPair<QRect, QRect> range = getOSDItemRange();
     const QRect a = range.first, b = range.second;
     double x = p.x(), y = p.y(), width = w, height = h;
-    double ex = dx, ey = dy;
+    // The steps the left and top edges take; 0 while an edge stays.
+    double ex = 0, ey = 0;
     if (edges & 1) {
         if (dx < 0) {
             ex = dx;
@@ -666,7 +667,8 @@ void OSDItem::resizeWidget(uchar edges, QPointF scenePos)
         }
     }
     if (edges & 4) {
-        const double step = (edges & 1) ? -ex : dx;
+        // When the left edge moves too, the right edge takes the same step.
+        const double step = (edges & 1) ? ex : dx;
         width = qMin<double>(b.width(), qMax<double>(a.width(), width + step));
     }
     if (edges & 2) {
@@ -685,7 +687,7 @@ void OSDItem::resizeWidget(uchar edges, QPointF scenePos)
         }
     }
     if (edges & 8) {
-        const double step = (edges & 2) ? -ey : dy;
+        const double step = (edges & 2) ? ey : dy;
         height = qMin<double>(b.height(), qMax<double>(a.height(), height + step));
     }
     setPos(x, y);
