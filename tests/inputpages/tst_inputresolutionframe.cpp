@@ -188,6 +188,37 @@ TEST(InputResolutionFrame, ARateAboveTheBandwidthIsRefusedAndTheLastOneComesBack
     EXPECT_EQ(p.model->getHzValue(), 5000);
 }
 
+// The Advance check holds the timing's pixel clock against the input's bandwidth in the same
+// unit: a 4K timing (594 MHz) is refused on a 165 MHz input, 1080p (148.5 MHz) is applied.
+TEST(InputResolutionFrame, AnAdvanceTimingAboveTheBandwidthIsRefused)
+{
+    const StateModel::DeviceBaseInfo dev = selectDevice();
+    Page p(dev);
+    p.page.radioButton_EDID->setChecked(true);
+    p.page.on_radioButton_EDID_clicked();
+    QSignalSpy sent(&p.page, &InputResolutionFrame::sendparam);
+    QSignalSpy refused(&p.page, &InputResolutionFrame::signal_showInputResultMsgBox);
+    struct Case { int w, h, hTotal, vTotal; bool applied; };
+    for (const Case c : {Case{3840, 2160, 4400, 2250, false}, Case{1920, 1080, 2200, 1125, true}}) {
+        SCOPED_TRACE(c.w);
+        sent.clear();
+        refused.clear();
+        p.model->setEDIDValue(EdidTiming::makeBaseBlock(EdidTiming::makeTiming(c.w, c.h, c.hTotal, c.vTotal, 6000)));
+        p.page.UpdataUIEDID();
+        ASSERT_EQ(p.model->getEDIDResourceStruct().m_frameRate, 60);
+        if (c.applied) {
+            p.page.on_pushButton_apply_clicked(true);
+        } else {
+            LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
+            p.page.on_pushButton_apply_clicked(true);
+            EXPECT_TRUE(answer.allAnswered());
+            EXPECT_TRUE(answer.texts(0).contains("This resolution is not supported for the device!"));
+        }
+        EXPECT_EQ(sent.count(), c.applied ? 1 : 0);
+        EXPECT_EQ(refused.count(), c.applied ? 0 : 1);
+    }
+}
+
 TEST(InputResolutionFrame, AnUntouched5994TemplateKeepsItsClockOnApply)
 {
     const StateModel::DeviceBaseInfo dev = selectDevice();

@@ -354,6 +354,63 @@ TEST(InputSetZW38, ApplyWritesTheInputOnceAndTheMosaicOnlyWhenItChanged)
     EXPECT_EQ(inputs.at(5).getEDIDData().getframerateCount(), 5000);
 }
 
+// An apply changes the entry's size, rate and link only: the EDID the device reported, its file
+// and totals and the input's flags stay, so the EDID section still shows the file afterwards.
+TEST(InputSetZW38, ApplyKeepsWhatTheDeviceReportedBesideTheAppliedTiming)
+{
+    const StateModel::DeviceBaseInfo dev = selectZW38();
+    QList<StateModel::InputPropertyData> inputs;
+    controlOf(dev)->getInputResolution(inputs);
+    StateModel::InputPropertyData hdmi = inputs.at(5);
+    StateModel::EDIDData edid = hdmi.getEDIDData();
+    const QByteArray bytes(256, char(0x5A));
+    edid.setEDIDData(bytes);
+    edid.setFilename(QStringLiteral("hdmi.dat"));
+    edid.setImportPath(QStringLiteral("/edid"));
+    edid.setEdidAviable(true);
+    edid.sethTotal(2200);
+    edid.setvTotal(1125);
+    hdmi.setEDIDData(edid);
+    StateModel::InputInfo info = hdmi.getInputInfo();
+    info.setIsExternalSource(true);
+    info.setIsSupportSWitchModel(1);
+    hdmi.setInputInfo(info);
+    inputs[5] = hdmi;
+    controlOf(dev)->setInputResolution(inputs);
+
+    InputSetZW38 page(nullptr);
+    page.setInputResoulutionData();
+    page.comboBox_Signal->setCurrentIndex(1);
+    ASSERT_EQ(page.comboBox_Signal->currentText(), "HDMI1");
+    EXPECT_EQ(page.lineEdit_EdidFilePath->text(), "hdmi.dat");
+    page.comboBox_PresetRate->setCurrentIndex(1);
+    ASSERT_EQ(page.comboBox_PresetRate->currentText(), "50");
+    QSignalSpy resolution(&page, &InputSetZW38::signal_ResolutionChanged);
+    page.on_pushButton_apply_clicked(true);
+    EXPECT_EQ(resolution.count(), 1);
+
+    controlOf(dev)->getInputResolution(inputs);
+    for (const StateModel::InputPropertyData &stored : {inputs.at(5), controlOf(dev)->getCurrenSourcePropety()}) {
+        const StateModel::EDIDData e = stored.getEDIDData();
+        EXPECT_EQ(e.getframerateCount(), 5000);
+        EXPECT_EQ(e.getActiveSize(), QSize(1920, 1080));
+        EXPECT_EQ(e.getEDIDData(), bytes);
+        EXPECT_EQ(e.getFilename(), "hdmi.dat");
+        EXPECT_EQ(e.getImportPath(), "/edid");
+        EXPECT_TRUE(e.getEdidAviable());
+        EXPECT_EQ(e.gethTotal(), 2200);
+        EXPECT_EQ(e.getvTotal(), 1125);
+        EXPECT_TRUE(stored.getInputInfo().getIsExternalSource());
+        EXPECT_NE(stored.getInputInfo().getIsSupportSWitchModel(), 0);
+        EXPECT_EQ(stored.getInputInfo().getName(), "HDMI1");
+    }
+
+    // Shown again for the same input, the EDID file is still there.
+    page.setInputResoulutionData();
+    EXPECT_EQ(page.comboBox_Signal->currentText(), "HDMI1");
+    EXPECT_EQ(page.lineEdit_EdidFilePath->text(), "hdmi.dat");
+}
+
 TEST(InputSetZW38, ACustomRateAboveTheBandwidthIsRefusedAndTheLastOneComesBack)
 {
     selectZW38();

@@ -996,13 +996,14 @@ bool InputResolutionFrame::UpDataEDIDValue()
     const int vHead = lineEdit_VHead->text().toInt();
     const int rateHz = m_model->getEDIDResourceStruct().m_frameRate;
     const int limit = m_model->getMaxBandWidth(m_model->stringToEnum(comboBox_Signal->currentText()).inputSourceType);
-    // The pixel clock in 64 bits: large totals would wrap a 32-bit product.
+    // The pixel clock in 64 bits: large totals would wrap a 32-bit product. The limit is a
+    // pixel clock in pixels per second too, so the two are compared as they stand.
     const qint64 clock = qint64(hTotal) * vTotal * rateHz;
     auto refuse = [this]() {
         emit signal_showInputResultMsgBox(tr("Tip"), tr("This resolution is not supported for the device!"), tr("OK"));
         return false;
     };
-    if (clock < 10000 || clock / 1000000 > limit)
+    if (clock < 10000 || clock > limit)
         return refuse();
     QByteArray edid = m_model->getEDIDValue();
     const EdidTiming::Timing shown = EdidTiming::decode(edid);

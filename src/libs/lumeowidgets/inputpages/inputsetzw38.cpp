@@ -860,6 +860,7 @@ void InputSetZW38::applyData()
             continue;
         QList<StateModel::InputPropertyData> inputs;
         control->getInputResolution(inputs);
+        StateModel::InputPropertyData current = p;
         for (StateModel::InputPropertyData &entry : inputs) {
             const StateModel::InputInfo e = entry.getInputInfo();
             if (e.getInputSourceNo() != info.getInputSourceNo() || e.getGroupNo() != info.getGroupNo()
@@ -868,14 +869,30 @@ void InputSetZW38::applyData()
             const StateModel::EDIDData ed = entry.getEDIDData();
             if (e.getISingleDuilnk() != info.getISingleDuilnk() || ed.getActiveSize() != edid.getActiveSize()
                 || ed.getframerateCount() != edid.getframerateCount()) {
-                entry = p;
+                // Only what the page sets changes: the entry keeps its EDID bytes, file and
+                // totals and the flags the device reported.
+                StateModel::InputInfo applied = e;
+                applied.setGroupName(info.getGroupName());
+                applied.setGroupNo(info.getGroupNo());
+                applied.setInputSourceNo(info.getInputSourceNo());
+                applied.setInputSourceType(info.getInputSourceType());
+                applied.setTimingState(info.getTimingState());
+                applied.setName(info.getName());
+                applied.setISingleDuilnk(info.getISingleDuilnk());
+                StateModel::EDIDData merged = ed;
+                merged.setActiveSize(edid.getActiveSize());
+                merged.setframerateCount(edid.getframerateCount());
+                entry.setInputInfo(applied);
+                entry.setEDIDData(merged);
+                entry.setOperType(p.getOperType());
+                current = entry;
                 changed = true;
             }
             break;
         }
         if (changed) {
             control->setInputResolution(inputs);
-            control->setCurrenSourcePropety(p);
+            control->setCurrenSourcePropety(current);
             if (i == devices.size() - 1)
                 emit signal_ResolutionChanged();
         }
