@@ -238,11 +238,13 @@ void MainWindow::slot_serverStatusChanged(int problem, QString detail)
 {
     if (problem == DeviceBook::NoProblem) {
         qInfo().noquote() << "status: the device-access server is in use";
+        // The selected device's link is shown again once the server is back.
+        m_serverProblem = false;
         return;
     }
     const QString text = serverProblemText(problem, detail);
     qInfo().noquote() << "status:" << text;
-    m_devConnected = false;
+    m_serverProblem = true;
     if (m_fancyWidget)
         m_fancyWidget->setStatusMsg(connectionText(true), QStringLiteral("   ") + text, QColor(Qt::red));
 }
@@ -303,7 +305,7 @@ QString MainWindow::connectionText(bool withConnection) const
 {
     if (!withConnection)
         return QString();
-    if (m_devConnected)
+    if (m_devConnected && !m_serverProblem)
         return QStringLiteral(" ") + m_linkPortDescName;
     return QStringLiteral(" ") + tr("Device is offline!");
 }

@@ -159,6 +159,8 @@ private:
     void stopForClose();
 
     bool m_devConnected = false;
+    // The device-access server is down: nothing is connected, whatever was selected.
+    bool m_serverProblem = false;
     QString m_portName;
     QString m_linkPortDescName;
     bool m_isActive = false;
