@@ -849,6 +849,72 @@ TEST_F(SettingsEndToEnd, TheOpenNetworkDialogShowsTheAddressTheDeviceReports)
     shoot(dialog, "network-after-report");
 }
 
+// The operator types the device's new network settings into the Network dialog as they
+// are written, dots included, and confirms with Return in the last octet.
+//   input                               before                              now
+//   "127.0.0.77" typed, dots included   the dot after an advance skips an   one octet per number
+//                                       octet: 127.0..77, the gateway
+//                                       check fails
+//   Return in an address editor         nothing: the dialog's key filter    the OK check runs; the device
+//                                       watches no editor                   holds address, mask, gateway
+TEST_F(SettingsEndToEnd, AnAddressTypedIntoTheNetworkDialogAndReturnLandInTheDevice)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Network")), Qt::LeftButton);
+    FrmIpSettings *dialog = system->ipSettings();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+
+    const auto typeInto = [](IpAddrEdit *edit, const QString &text) {
+        // A double click selects the first octet's number, which the typing replaces.
+        QTest::mouseDClick(edit->part(0), Qt::LeftButton);
+        for (const QChar c : text) {
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, c.toLatin1());
+        }
+    };
+    typeInto(dialog->ipEdit(), QStringLiteral("127.0.0.77"));
+    typeInto(dialog->subnetEdit(), QStringLiteral("255.255.255.0"));
+    const bool withGateway = !dialog->gatewayEdit()->isHidden();
+    if (withGateway)
+        typeInto(dialog->gatewayEdit(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(dialog->ipEdit()->text(), QStringLiteral("127.0.0.77"));
+    EXPECT_EQ(dialog->subnetEdit()->text(), QStringLiteral("255.255.255.0"));
+    shoot(dialog, "network-typed");
+
+    const std::size_t before = chain->requests().size();
+    {
+        // A refused entry would show its box; it is closed and counted.
+        LumeoTest::ModalAnswer refused(LumeoTest::ModalAction::click(QStringLiteral("OK")), 1500);
+        QWidget *last = withGateway ? dialog->gatewayEdit()->part(3) : dialog->subnetEdit()->part(3);
+        QTest::keyClick(last, Qt::Key_Return);
+        EXPECT_EQ(refused.answeredCount(), 0) << refused.texts(0).join(QLatin1Char(' ')).toStdString();
+    }
+    // The block holds address and mask an octet every other byte, the gateway packed.
+    const auto octets = [](const QByteArray &b, int first, int step) {
+        QStringList o;
+        for (int i = 0; i < 4; ++i)
+            o << QString::number(quint8(b.at(first + i * step)));
+        return o.join(QLatin1Char('.'));
+    };
+    ASSERT_TRUE(waitUntil([&] { return octets(memory(0x13000006, 20), 0, 2) == QStringLiteral("127.0.0.77"); }, 30000))
+        << memory(0x13000006, 20).toHex().constData();
+    const QByteArray block = memory(0x13000006, 20);
+    EXPECT_EQ(octets(block, 8, 2), QStringLiteral("255.255.255.0")) << block.toHex().constData();
+    if (withGateway)
+        EXPECT_EQ(octets(block, 16, 1), QStringLiteral("127.0.0.1")) << block.toHex().constData();
+    EXPECT_GT(writesSince(*chain, before), 0);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 namespace {
 // The WF7L described as taking its firmware through its own web service.
 class WebServiceUpgradeEndToEnd : public SettingsEndToEnd
