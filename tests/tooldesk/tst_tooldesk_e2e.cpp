@@ -2311,6 +2311,66 @@ TEST_F(DiagnosisEndToEnd, ADeviceWithNothingToReportSaysSoInABox)
     EXPECT_FALSE(system->diagnostics() && system->diagnostics()->isVisible());
 }
 
+// In Chinese, on the device's own table of a healthy device (its heading row, then
+// normal rows): the box says so, on opening and on diagnosing again; a fault is listed
+// under the translated heading.
+TEST_F(DiagnosisEndToEnd, InChineseTheHeadingRowAloneIsNoFindingAndAFaultIsListedUnderIt)
+{
+    const QString catalogues = QStringLiteral(LUMEO_CATALOGUE_DIR);
+    ASSERT_FALSE(LumeoResource::installLibraryTranslations(catalogues, QStringLiteral("zh_CN"), {}).isEmpty());
+    const auto unload = qScopeGuard([&] { LumeoResource::installLibraryTranslations(catalogues, QString(), {}); });
+    const RegisterSpace space{0, 0, 0, 0};
+    const devemu::Bytes healthy = chain->readMemory(space, 0x13800000, 2048);
+    ASSERT_EQ(std::string(reinterpret_cast<const char *>(healthy.data()), 28), "Test Item:Test Result:title;")
+        << "the emulator's own table, heading first";
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    system->updateControlsVisible();
+    QPushButton *diagnostic = system->button(QStringLiteral("Diagnostic"));
+    ASSERT_TRUE(diagnostic->isVisibleTo(system));
+    const QString normal = QString::fromUtf8("设备正常，无需诊断！");
+    {
+        ModalAnswer answer(ModalAction::click(QString::fromUtf8("确定")), 60000);
+        QTest::mouseClick(diagnostic, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered() || (system->diagnostics() && system->diagnostics()->isVisible()); },
+                              60000));
+        EXPECT_FALSE(system->diagnostics() && system->diagnostics()->isVisible())
+            << "a dialog holding only the heading: " << shownRows(system->diagnostics()).join(' ').toStdString();
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 60000));
+        EXPECT_TRUE(answer.texts(0).contains(normal)) << answer.texts(0).join(' ').toStdString();
+    }
+    if (system->diagnostics())
+        system->diagnostics()->close();
+
+    // The temperature rises: the dialog lists it under the heading, in Chinese.
+    setDiagnosis("Test Item:Test Result:title;Temperature:71C:warning;Fan:2400rpm:normal;Power:12.1V:normal;");
+    QTest::mouseClick(diagnostic, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return system->diagnostics() && system->diagnostics()->isVisible(); }, 60000));
+    DiagnosticsMainFrame *dialog = system->diagnostics();
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("诊断"));
+    ASSERT_TRUE(dialog->list()->isVisibleTo(dialog));
+    EXPECT_EQ(shownRows(dialog), QStringList({QString::fromUtf8("测试项|测试结果"), QStringLiteral("Temperature|71C")}));
+    QPushButton *again = dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(), QString::fromUtf8("重新诊断"));
+    shoot(dialog, "diagnosis-zh_CN");
+
+    // Cooled down again: diagnosing again from the dialog gives the box, no empty table.
+    chain->writeMemory(space, 0x13800000, healthy);
+    {
+        ModalAnswer answer(ModalAction::click(QString::fromUtf8("确定")), 60000);
+        QTest::mouseClick(again, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] {
+            return answer.allAnswered()
+                   || (system->diagnostics() && system->diagnostics() != dialog && system->diagnostics()->isVisible());
+        }, 60000));
+        EXPECT_FALSE(system->diagnostics() && system->diagnostics() != dialog && system->diagnostics()->isVisible())
+            << "a dialog holding only the heading";
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 60000));
+        EXPECT_TRUE(answer.texts(0).contains(normal)) << answer.texts(0).join(' ').toStdString();
+    }
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
+}
+
 namespace {
 // The operator's pick in the picture tool's file chooser.
 class PictureChooser : public PictureTool::ToolChooser
