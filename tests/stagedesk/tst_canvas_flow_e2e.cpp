@@ -30,6 +30,7 @@
 #include <iconfigure.h>
 #include <lumeoresource.h>
 #include <fancywidget.h>
+#include <modalanswer.h>
 #include <mainwindow.h>
 #include <deviceitem.h>
 #include <deviceitemmanager.h>
@@ -1470,18 +1471,23 @@ TEST_F(ToolFlow, APresetSaveTheDeviceRefusesIsToldAsFailed)
     ASSERT_NE(tile, nullptr);
     auto mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
     FancyWidget *bar = mainWindow->fancyWidget();
+    // Only the save's frames are refused: the window's polling keeps out of the way.
+    mainWindow->stopCheckHWDAtaChangedTimer();
     waitUntilQuiet();
-    BoxTexts boxes;
-    chain->injectFault(devemu::EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+    LumeoTest::ModalAnswer box(LumeoTest::ModalAction::click(QStringLiteral("OK")), kReplyMs);
+    const std::uint64_t next = chain->requestCount() + 1;
+    for (std::uint64_t frame = next; frame < next + 3; ++frame)
+        chain->injectFault(frame, devemu::Fault::nak());
     const auto [entries, told] = saveFromTileMenu(tile);
     ASSERT_TRUE(entries.contains(QStringLiteral("Save|"))) << entries.toStdString();
     ASSERT_TRUE(waitUntil([&] { return !OperationDialog::isOpen(); }, kReplyMs)) << "the device answers";
-    ASSERT_TRUE(waitUntil([&] { return !boxes.told.isEmpty(); }, kReplyMs));
+    ASSERT_TRUE(waitUntil([&] { return box.allAnswered(); }, kReplyMs));
+    waitUntilQuiet();
     chain->clearFaults();
     EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Save Preset Fail!"));
     EXPECT_EQ(bar->messageLabel()->styleSheet(), QStringLiteral("#pLabelMsg{color:#ff0000;}"));
-    EXPECT_TRUE(boxes.told.contains(QStringLiteral("The device did not take the change; its data are read again.")))
-        << boxes.told.join('|').toStdString();
+    EXPECT_TRUE(box.texts(0).contains(QStringLiteral("The device did not take the change; its data are read again.")))
+        << box.texts(0).join('|').toStdString();
     bool stored = true;
     chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
         stored = presets.scene(RegisterSpace{0, 0, 0, 0}, kTile, 0).has_value();
@@ -1489,7 +1495,6 @@ TEST_F(ToolFlow, APresetSaveTheDeviceRefusesIsToldAsFailed)
     EXPECT_FALSE(stored) << "the device stored nothing";
     shoot(QStringLiteral("preset-save-refused"));
     shoot(QStringLiteral("preset-save-refused-status"), bar->messageLabel()->parentWidget());
-    boxes.stop();
     dialog->hide();
 }
 
