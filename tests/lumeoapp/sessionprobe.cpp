@@ -21,6 +21,7 @@
 //   warnbar            a click on the text of the centre's "Device changed" bar, once it shows;
 //                      done once the bar has gone and no canvas shows its device lost
 //   shot NAME          the main window grabbed into LUMEO_PROBE_SHOTS/NAME.png
+//   status             prints "done status <connection text>|<message>" as the status bar shows them
 #include <ideviceitem.h>
 #include <runapp.h>
 
@@ -41,6 +42,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -520,6 +522,14 @@ private:
                 };
                 return true;
             };
+        } else if (step == QLatin1String("status")) {
+            QStringList texts;
+            QMainWindow *main = mainWindow();
+            QLabel *message = main ? main->findChild<QLabel *>(QStringLiteral("pLabelMsg")) : nullptr;
+            if (auto *bar = message ? qobject_cast<QStatusBar *>(message->parentWidget()) : nullptr)
+                for (QLabel *label : bar->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+                    texts << label->text().trimmed();
+            say(QStringLiteral("done status ") + texts.join(QLatin1Char('|')));
         } else if (step == QLatin1String("shot")) {
             const QString folder = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_SHOTS"));
             QDir().mkpath(folder);

@@ -974,46 +974,6 @@ QString serverLogOf(const Installation &inst)
     return text;
 }
 
-// Another program tree's server already talks to the device on the same serial port: the
-// server Lumeo starts is refused the port (the first holds it exclusively), says so in its
-// log, and the operator reads why the refresh failed in the status text.
-TEST_F(LumeoE2E, ASerialPortAnotherServerHoldsIsRefusedAndToldInTheStatusText)
-{
-    Installation inst(true);
-    Installation otherTree(true, 15300);
-    Emulator emulator(inst);
-    ASSERT_TRUE(emulator.ready());
-    const QString link = QStringLiteral("/serial/tty.SLABe2e0");
-    const QString pty = QFileInfo(inst.root() + link).canonicalFilePath();
-    ASSERT_FALSE(pty.isEmpty());
-    ASSERT_TRUE(QFile::link(pty, otherTree.root() + link));
-    QProcess foreign;
-    otherTree.startServer(foreign);
-    ASSERT_TRUE(LumeoTest::waitUntil([&] { return serverLogOf(otherTree).contains(QStringLiteral("received response data form device")); }, 60000))
-        << readFile(otherTree.root() + "/server.out").toStdString() << serverLogOf(otherTree).right(3000).toStdString();
-
-    QProcess lumeo;
-    inst.start(lumeo, {QStringLiteral("1")});
-    const QString told = QStringLiteral("status: Refresh Data fail! A serial port is held by another program");
-    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(told); }, kStartBoundMs))
-        << inst.log().right(3000).toStdString() << serverLogOf(inst).right(3000).toStdString();
-    EXPECT_TRUE(serverLogOf(inst).contains(QStringLiteral("is held by another program (lock:")))
-        << serverLogOf(inst).right(3000).toStdString();
-    EXPECT_FALSE(inst.log().contains(QStringLiteral("device list: 1 devices, 1 online")));
-    // The first server keeps the device.
-    EXPECT_FALSE(serverLogOf(otherTree).contains(QStringLiteral("is held by another program")));
-    LumeoTest::waitUntil([] { return false; }, 1500);
-    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-port-held.png"));
-    ASSERT_FALSE(shot.isNull());
-
-    lumeo.terminate();
-    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
-    foreign.terminate();
-    if (!foreign.waitForFinished(10000))
-        foreign.kill();
-    stopServer();
-}
-
 TEST_F(LumeoE2E, AKilledServerIsToldStartedAgainAndTheDeviceComesBack)
 {
     Installation inst(true);
@@ -1179,6 +1139,93 @@ class LumeoClose : public LumeoE2E, public ::testing::WithParamInterface<CloseCa
 };
 
 } // namespace
+
+// A model the English interface does not show (Country "0": Chinese only) is the only
+// device: the status text says where it is shown, also past its ten seconds.
+TEST_F(LumeoE2E, ADeviceShownOnlyInChineseIsToldInTheEnglishStatusTextWhileItHolds)
+{
+    Installation inst(true);
+    Emulator emulator(inst, false, QStringLiteral("W3570_V2.4_0x6212"));
+    ASSERT_TRUE(emulator.ready());
+    SessionProbe lumeo(inst);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("devices listed for other languages only")); },
+                                     kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=en"))) << inst.userSettings().toStdString();
+    const QString hint = QStringLiteral("A connected device is shown only in the Chinese interface (System > Language).");
+    QString status;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return (status = lumeo.step(QStringLiteral("status"))).contains(hint); }, 15000))
+        << status.toStdString();
+    LumeoTest::waitUntil([] { return false; }, 11000);
+    // Beside it, the link the device is connected through.
+    status = lumeo.step(QStringLiteral("status"));
+    EXPECT_TRUE(status.endsWith(QLatin1Char('|') + hint)) << status.toStdString();
+    const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR "/ADeviceShownOnlyInChinese");
+    QDir().mkpath(shots);
+    EXPECT_FALSE(screenshot(shots + QStringLiteral("/english-after-10s.png")).isNull());
+    ASSERT_EQ(::kill(pid_t(lumeo.process().processId()), SIGTERM), 0);
+    ASSERT_TRUE(lumeo.process().waitForFinished(kExitBoundMs));
+    stopServer();
+}
+
+// Another program tree's server already talks to the device on the same serial port: the
+// server Lumeo starts is refused the port (the first holds it exclusively), says so in its
+// log, and the operator reads why the refresh failed in the status text for as long as
+// the port is held; once the other server lets it go, the device comes.
+TEST_F(LumeoE2E, ASerialPortAnotherServerHoldsIsRefusedAndToldInTheStatusText)
+{
+    Installation inst(true);
+    Installation otherTree(true, 15300);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    const QString link = QStringLiteral("/serial/tty.SLABe2e0");
+    const QString pty = QFileInfo(inst.root() + link).canonicalFilePath();
+    ASSERT_FALSE(pty.isEmpty());
+    ASSERT_TRUE(QFile::link(pty, otherTree.root() + link));
+    QProcess foreign;
+    otherTree.startServer(foreign);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return serverLogOf(otherTree).contains(QStringLiteral("received response data form device")); }, 60000))
+        << readFile(otherTree.root() + "/server.out").toStdString() << serverLogOf(otherTree).right(3000).toStdString();
+
+    SessionProbe lumeo(inst);
+    const QString told = QStringLiteral("status: Refresh Data fail! A serial port is held by another program");
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(told); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString() << serverLogOf(inst).right(3000).toStdString();
+    EXPECT_TRUE(serverLogOf(inst).contains(QStringLiteral("is held by another program (lock:")))
+        << serverLogOf(inst).right(3000).toStdString();
+    EXPECT_FALSE(inst.log().contains(QStringLiteral("device list: 1 devices, 1 online")));
+    // The first server keeps the device.
+    EXPECT_FALSE(serverLogOf(otherTree).contains(QStringLiteral("is held by another program")));
+    // Past the status text's ten seconds the reason still stands, and no offline device
+    // of the start is listed as if it were the device behind the port.
+    const QString reason = QStringLiteral("Device is offline!|Refresh Data fail! A serial port is held by another program "
+                                          "(another device-access server?); its devices cannot be reached.");
+    EXPECT_EQ(lumeo.step(QStringLiteral("status")), QStringLiteral("done status ") + reason);
+    LumeoTest::waitUntil([] { return false; }, 11000);
+    EXPECT_EQ(lumeo.step(QStringLiteral("status")), QStringLiteral("done status ") + reason) << "the reason holds";
+    const QString log = inst.log();
+    const int lastList = log.lastIndexOf(QStringLiteral("device list: "));
+    EXPECT_EQ(log.mid(lastList, log.indexOf(QLatin1Char('\n'), lastList) - lastList), QStringLiteral("device list: 0 devices, 0 online"));
+    const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR "/ASerialPortAnotherServerHolds");
+    QDir().mkpath(shots);
+    const QImage shot = screenshot(shots + QStringLiteral("/port-held-after-10s.png"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_LE(coloursIn(shot, kFirstTreeRow), 2) << "a row is drawn in the tree";
+
+    // The other server lets the port go: the device comes, and the reason goes.
+    foreign.terminate();
+    ASSERT_TRUE(foreign.waitForFinished(10000));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().indexOf(QStringLiteral("device list: 1 devices, 1 online"), lastList) > 0; }, 60000))
+        << inst.log().mid(lastList).right(4000).toStdString();
+    const QString after = lumeo.step(QStringLiteral("status"));
+    EXPECT_FALSE(after.contains(QStringLiteral("held by another program"))) << after.toStdString();
+    EXPECT_FALSE(after.contains(QStringLiteral("Device is offline!"))) << after.toStdString();
+
+    ASSERT_EQ(::kill(pid_t(lumeo.process().processId()), SIGTERM), 0);
+    ASSERT_TRUE(lumeo.process().waitForFinished(kExitBoundMs));
+    stopServer();
+}
+
 
 // Whatever the operator has selected, running or open, every way of closing ends the
 // program with 0, the closing lines in the log and no crash dump.

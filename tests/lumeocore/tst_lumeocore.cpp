@@ -2,6 +2,8 @@
 // plug-ins, the status bar, the facade without and with a main window, themes, and the
 // close question.
 
+#include <devicebook.h>
+#include <devicebookmodel.h>
 #include <fancywidget.h>
 #include <iconfigure.h>
 #include <ilumeomode.h>
@@ -277,6 +279,29 @@ TEST_F(ShellTest, AStoredThemeThatIsGoneFallsBackToDarkAndTheFontSizeFollowsTheS
         EXPECT_EQ(parsed.presentationMode, c.presentationMode);
         EXPECT_EQ(parsed.overrideColor.isValid() ? parsed.overrideColor.name() : QString(), c.colour);
     }
+}
+
+// The device-access server stops and comes back while a device is selected.
+//   input                         before                             now
+//   the server stops              " Device is offline!" at the left  the same
+//   it is in use again, the       " Device is offline!" stays        the selected device's link
+//   refresh succeeds              beside "Refresh Data Successful!"  port beside the success
+TEST_F(ShellTest, AfterTheServersRecoveryTheSelectedDevicesLinkIsShownAgain)
+{
+    Internal::MainWindow window(nullptr, nullptr);
+    FancyWidget *fancy = window.fancyWidget();
+    window.slot_SetDevConnectInfo(true, "COM3", "L7");
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    emit book->signal_serverStatusChanged(DeviceBook::ServerStopped, QString());
+    EXPECT_EQ(fancy->connectLabel()->text(), " Device is offline!");
+    EXPECT_EQ(fancy->messageLabel()->text(), "   The device-access server has stopped; it is being started again.");
+    window.setStatusBarMsg(19, Qt::red, true);
+    EXPECT_EQ(fancy->connectLabel()->text(), " Device is offline!") << "still down";
+
+    emit book->signal_serverStatusChanged(DeviceBook::NoProblem, QString());
+    window.setStatusBarMsg(3, QColor(34, 134, 13), true);
+    EXPECT_EQ(fancy->connectLabel()->text(), " L7");
+    EXPECT_EQ(fancy->messageLabel()->text(), "   Refresh Data Successful!");
 }
 
 TEST_F(ShellTest, StatusTextsByIndexWithTheConnectionAndClearedAfterTheInterval)

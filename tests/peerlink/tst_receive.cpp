@@ -8,6 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 using namespace peerlinktest;
 using boost::asio::ip::udp;
 using namespace std::chrono_literals;
@@ -360,6 +367,116 @@ TEST_F(ReceiveTest, BothFormsReachingTheCardSocketAreHandled)
         EXPECT_NE(call, "reconnect dev-3 -1");
     peerA.sendTo(archive("key-A", "127.0.0.2", server_offLine), "127.0.0.3", port);
     EXPECT_TRUE(adapter.waitFor("removeServer key-A"));
+}
+
+// Threads of this process, from the kernel's own count.
+int threadCount()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Threads:", 0) == 0)
+            return std::stoi(line.substr(8));
+    return -1;
+}
+
+bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// Runs a hook inside the first look-up of the local devices, which a server_onLine
+// reaching the card socket makes on that card's receive thread.
+class HookedAdapter : public RecordingAdapter
+{
+public:
+    std::function<void()> hook;
+    std::atomic<bool> ran{false};
+    void getLocalDevMap_HLHTCallBack(DeviceDataMap &devices, const std::string &localIp) override
+    {
+        if (hook && !ran.exchange(true))
+            hook();
+        RecordingAdapter::getLocalDevMap_HLHTCallBack(devices, localIp);
+    }
+};
+
+// A card's sender released on its own receive thread, from inside the callback it is
+// running: by the card going away there, or by the test letting go of the notifier while
+// the callback holds the last reference to it.
+//   case                          before                          now
+//   card offline in the callback  the sender is destroyed with    its thread is let go and ends;
+//                                 its receive thread joinable:    the card comes back on the same
+//                                 terminate                       address
+//   notifier let go meanwhile     the same, from the notifier's   the notifier and its sender go,
+//                                 destructor                      every thread ends
+TEST(SenderReleasedInItsCallback, TheReceiveThreadEndsAndNothingIsLeftBehind)
+{
+    for (const bool dropNotifier : {false, true}) {
+        SCOPED_TRACE(dropNotifier ? "notifier let go meanwhile" : "card offline in the callback");
+        const int threadsBefore = threadCount();
+        const uint16_t port = freeUdpPort();
+        RemoteServerInfoManager registry;
+        HookedAdapter adapter;
+        const PeerLinkConfig config = loopbackConfig("key-B", "127.0.0.3", port, &registry);
+        auto stub = std::make_shared<PeerLink_Stub>(&adapter, config);
+        auto tool = std::make_shared<HLHTNotifierTool>(stub, std::make_shared<const PeerLinkConfig>(config));
+        const std::weak_ptr<HLHTNotifierTool> weakTool = tool;
+        UdpProbe peerA{"127.0.0.2", port};
+        ASSERT_TRUE(tool->dealLocalNetCardOnline(loopbackCard("127.0.0.3")));
+        ASSERT_EQ(threadCount(), threadsBefore + 2);
+
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool dropped = false;
+        std::thread::id hookThread;
+        adapter.hook = [&] {
+            hookThread = std::this_thread::get_id();
+            if (!dropNotifier) {
+                if (auto t = weakTool.lock())
+                    t->dealLocalNetCardOffline("127.0.0.3");
+                std::lock_guard<std::mutex> lock(mutex);
+                entered = true;
+                changed.notify_all();
+                return;
+            }
+            std::unique_lock<std::mutex> lock(mutex);
+            entered = true;
+            changed.notify_all();
+            changed.wait_for(lock, 5s, [&] { return dropped; });
+        };
+        peerA.sendTo(archive("key-A", "127.0.0.2", server_onLine), "127.0.0.3", port);
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ASSERT_TRUE(changed.wait_for(lock, 5s, [&] { return entered; }));
+        }
+        EXPECT_NE(hookThread, std::this_thread::get_id());
+        if (dropNotifier) {
+            tool.reset();
+            std::lock_guard<std::mutex> lock(mutex);
+            dropped = true;
+            changed.notify_all();
+        }
+        EXPECT_TRUE(waitUntil([&] { return threadCount() == threadsBefore; }, 5000ms))
+            << threadCount() << " threads, " << threadsBefore << " before";
+        if (dropNotifier) {
+            EXPECT_TRUE(weakTool.expired());
+        } else {
+            EXPECT_TRUE(tool->senderAddresses().empty());
+            EXPECT_TRUE(adapter.waitFor("removeCard 127.0.0.3"));
+            // The address is free again: a new sender binds it and announces itself.
+            ASSERT_TRUE(tool->dealLocalNetCardOnline(loopbackCard("127.0.0.3")));
+            EXPECT_EQ(tool->senderAddresses(), std::vector<std::string>{"127.0.0.3"});
+            tool->unInit();
+            EXPECT_TRUE(waitUntil([&] { return threadCount() == threadsBefore; }, 5000ms));
+        }
+    }
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include <iconfigure.h>
 #include <lumeoresource.h>
 #include <fancywidget.h>
+#include <modalanswer.h>
 #include <mainwindow.h>
 #include <deviceitem.h>
 #include <deviceitemmanager.h>
@@ -762,6 +763,31 @@ protected:
             return false;
         QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
         return true;
+    }
+    // A right-click on the tile, then the menu's Save, as the operator does; the menu's
+    // entries, and whether the saving message showed at once.
+    std::pair<QString, bool> saveFromTileMenu(PresetDataFrame *tile)
+    {
+        bool told = false;
+        QString entries;
+        QTimer::singleShot(200, tile, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions()) {
+                entries += action->text() + QLatin1Char('|');
+                if (action->text() == QStringLiteral("Save")) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    told = OperationDialog::isOpen();
+                    return;
+                }
+            }
+            menu->close();
+        });
+        const QPoint at = tile->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tile->mapToGlobal(at));
+        QApplication::sendEvent(tile, &rightClick);
+        return {entries, told};
     }
 };
 
@@ -1627,31 +1653,18 @@ TEST_F(ToolFlow, APresetSavedFromATileMenuIsLoadedBackOntoTheCanvasAndTheDevice)
     PresetDataFrame *tile = dialog->getPresetDataFrameById(kTile);
     ASSERT_NE(tile, nullptr);
     EXPECT_FALSE(tile->getPresetDataStatus());
+    // Its status bar, where the save's outcome is told.
+    auto mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+    FancyWidget *bar = mainWindow->fancyWidget();
 
     // Right-click on the tile, then the menu's Save.
-    bool told = false;
-    QString entries;
-    QTimer::singleShot(200, tile, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions()) {
-            entries += action->text() + QLatin1Char('|');
-            if (action->text() == QStringLiteral("Save")) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                told = OperationDialog::isOpen();
-                return;
-            }
-        }
-        menu->close();
-    });
-    const QPoint at = tile->rect().center();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tile->mapToGlobal(at));
-    QApplication::sendEvent(tile, &rightClick);
+    const auto [entries, told] = saveFromTileMenu(tile);
     ASSERT_TRUE(entries.contains(QStringLiteral("Save|"))) << entries.toStdString();
     EXPECT_TRUE(told || OperationDialog::isOpen()) << "the operator is told the preset is being saved";
     ASSERT_TRUE(waitUntil([&] { return !OperationDialog::isOpen(); }, kReplyMs)) << "the device answers";
     EXPECT_TRUE(tile->getPresetDataStatus()) << "the tile shows it holds a preset";
+    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Save Preset Successful!"));
+    EXPECT_EQ(bar->messageLabel()->styleSheet(), QStringLiteral("#pLabelMsg{color:#22860d;}"));
     EXPECT_EQ(arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kSaveAsPvw, 1)).at(0), kTile);
     bool stored = false;
     chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
@@ -1659,6 +1672,7 @@ TEST_F(ToolFlow, APresetSavedFromATileMenuIsLoadedBackOntoTheCanvasAndTheDevice)
     });
     EXPECT_TRUE(stored) << "the device stored its scene as the preset";
     shoot(QStringLiteral("preset-saved"));
+    shoot(QStringLiteral("preset-saved-status"), bar->messageLabel()->parentWidget());
     shoot(QStringLiteral("preset-dialog"), dialog);
 
     // The canvas changes: the window is dragged elsewhere, and the device follows.
@@ -1682,6 +1696,49 @@ TEST_F(ToolFlow, APresetSavedFromATileMenuIsLoadedBackOntoTheCanvasAndTheDevice)
         << "the canvas shows the saved window";
     EXPECT_EQ(storedRecord(), savedRecord);
     shoot(QStringLiteral("preset-loaded"));
+    dialog->hide();
+}
+
+// The device refuses the save: the status text says it failed, beside the box that tells
+// the device's data are read again, and the device holds no preset.
+TEST_F(ToolFlow, APresetSaveTheDeviceRefusesIsToldAsFailed)
+{
+    REQUIRE_X_SERVER();
+    constexpr int kTile = 5;
+    showWindow();
+    ASSERT_NE(dropInput(), nullptr);
+    ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew")));
+    presetDialog *dialog = centre->getPresetDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+    PresetDataFrame *tile = dialog->getPresetDataFrameById(kTile);
+    ASSERT_NE(tile, nullptr);
+    auto mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+    FancyWidget *bar = mainWindow->fancyWidget();
+    // Only the save's frames are refused: the window's polling keeps out of the way.
+    mainWindow->stopCheckHWDAtaChangedTimer();
+    waitUntilQuiet();
+    LumeoTest::ModalAnswer box(LumeoTest::ModalAction::click(QStringLiteral("OK")), kReplyMs);
+    const std::uint64_t next = chain->requestCount() + 1;
+    for (std::uint64_t frame = next; frame < next + 3; ++frame)
+        chain->injectFault(frame, devemu::Fault::nak());
+    const auto [entries, told] = saveFromTileMenu(tile);
+    ASSERT_TRUE(entries.contains(QStringLiteral("Save|"))) << entries.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !OperationDialog::isOpen(); }, kReplyMs)) << "the device answers";
+    ASSERT_TRUE(waitUntil([&] { return box.allAnswered(); }, kReplyMs));
+    waitUntilQuiet();
+    chain->clearFaults();
+    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Save Preset Fail!"));
+    EXPECT_EQ(bar->messageLabel()->styleSheet(), QStringLiteral("#pLabelMsg{color:#ff0000;}"));
+    EXPECT_TRUE(box.texts(0).contains(QStringLiteral("The device did not take the change; its data are read again.")))
+        << box.texts(0).join('|').toStdString();
+    bool stored = true;
+    chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+        stored = presets.scene(RegisterSpace{0, 0, 0, 0}, kTile, 0).has_value();
+    });
+    EXPECT_FALSE(stored) << "the device stored nothing";
+    shoot(QStringLiteral("preset-save-refused"));
+    shoot(QStringLiteral("preset-save-refused-status"), bar->messageLabel()->parentWidget());
     dialog->hide();
 }
 

@@ -220,12 +220,50 @@ TEST(FrmIpSettings, SettersResetAndModes)
     EXPECT_TRUE(wg41.ipEdit()->isEnabled());
     EXPECT_TRUE(wg41.gatewayEdit()->isHidden());
 
-    // Return on an editor confirms; Escape on the dialog does not close it.
+    // Escape on the dialog does not close it; Return in any octet of an address editor
+    // confirms (Enter on the keypad alike).
     QSignalSpy sent(&wg41, &FrmIpSettings::signal_setIPInfo);
-    wg41.installEventFilter(&wg41);
     QTest::keyClick(&wg41, Qt::Key_Escape);
     EXPECT_TRUE(wg41.isVisible());
-    QTest::keyClick(&wg41, Qt::Key_Return);
-    EXPECT_EQ(sent.count(), 1);
+    QTest::keyClick(wg41.ipEdit()->part(3), Qt::Key_Return);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent.at(0).at(0).toStringList(), QStringList({"10.0.0.2", "255.0.0.0", "10.0.0.1"}));
     EXPECT_TRUE(sent.at(0).at(1).toBool());
+    EXPECT_FALSE(wg41.isVisible());
+    wg41.show();
+    QTest::keyClick(wg41.subnetEdit()->part(0), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(sent.count(), 2);
+}
+
+// An address typed as it is written, dots included, into whichever octet has the focus.
+//   typed            before                                   now
+//   192.168.0.10     the dot after 192 skips an octet:        192.168.0.10
+//                    192..168.010 (0 and 10 run together)
+//   10.0.0.5         10.0.0.5 (no advance before a dot)       10.0.0.5
+//   255.255.255.0    255..255.255 (mask)                      255.255.255.0
+//   1.22.33.4        1.22.33.4 (33 advances, its dot skips)   1.22.33.4
+TEST(IpAddrEdit, AnAddressTypedAsWrittenFillsOneOctetPerNumber)
+{
+    IpAddrEdit edit;
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    QApplication::setActiveWindow(&edit);
+    for (const char *typed : {"192.168.0.10", "10.0.0.5", "255.255.255.0", "1.22.33.4"}) {
+        edit.settext(QString());
+        edit.part(0)->setFocus();
+        for (const QChar c : QString::fromLatin1(typed)) {
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << typed;
+            QTest::keyClick(focus, c.toLatin1());
+        }
+        EXPECT_EQ(edit.text(), QString::fromLatin1(typed));
+    }
+    // A dot typed on purpose after an advance still moves on once more.
+    edit.settext(QString());
+    edit.part(0)->setFocus();
+    QTest::keyClicks(edit.part(0), QStringLiteral("192"));
+    QTest::keyClick(QApplication::focusWidget(), '.');
+    EXPECT_EQ(QApplication::focusWidget(), edit.part(1));
+    QTest::keyClick(QApplication::focusWidget(), '.');
+    EXPECT_EQ(QApplication::focusWidget(), edit.part(2));
 }

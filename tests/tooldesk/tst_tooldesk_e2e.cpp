@@ -853,6 +853,72 @@ TEST_F(SettingsEndToEnd, TheOpenNetworkDialogShowsTheAddressTheDeviceReports)
     shoot(dialog, "network-after-report");
 }
 
+// The operator types the device's new network settings into the Network dialog as they
+// are written, dots included, and confirms with Return in the last octet.
+//   input                               before                              now
+//   "127.0.0.77" typed, dots included   the dot after an advance skips an   one octet per number
+//                                       octet: 127.0..77, the gateway
+//                                       check fails
+//   Return in an address editor         nothing: the dialog's key filter    the OK check runs; the device
+//                                       watches no editor                   holds address, mask, gateway
+TEST_F(SettingsEndToEnd, AnAddressTypedIntoTheNetworkDialogAndReturnLandInTheDevice)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Network")), Qt::LeftButton);
+    FrmIpSettings *dialog = system->ipSettings();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+
+    const auto typeInto = [](IpAddrEdit *edit, const QString &text) {
+        // A double click selects the first octet's number, which the typing replaces.
+        QTest::mouseDClick(edit->part(0), Qt::LeftButton);
+        for (const QChar c : text) {
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, c.toLatin1());
+        }
+    };
+    typeInto(dialog->ipEdit(), QStringLiteral("127.0.0.77"));
+    typeInto(dialog->subnetEdit(), QStringLiteral("255.255.255.0"));
+    const bool withGateway = !dialog->gatewayEdit()->isHidden();
+    if (withGateway)
+        typeInto(dialog->gatewayEdit(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(dialog->ipEdit()->text(), QStringLiteral("127.0.0.77"));
+    EXPECT_EQ(dialog->subnetEdit()->text(), QStringLiteral("255.255.255.0"));
+    shoot(dialog, "network-typed");
+
+    const std::size_t before = chain->requests().size();
+    {
+        // A refused entry would show its box; it is closed and counted.
+        LumeoTest::ModalAnswer refused(LumeoTest::ModalAction::click(QStringLiteral("OK")), 1500);
+        QWidget *last = withGateway ? dialog->gatewayEdit()->part(3) : dialog->subnetEdit()->part(3);
+        QTest::keyClick(last, Qt::Key_Return);
+        EXPECT_EQ(refused.answeredCount(), 0) << refused.texts(0).join(QLatin1Char(' ')).toStdString();
+    }
+    // The block holds address and mask an octet every other byte, the gateway packed.
+    const auto octets = [](const QByteArray &b, int first, int step) {
+        QStringList o;
+        for (int i = 0; i < 4; ++i)
+            o << QString::number(quint8(b.at(first + i * step)));
+        return o.join(QLatin1Char('.'));
+    };
+    ASSERT_TRUE(waitUntil([&] { return octets(memory(0x13000006, 20), 0, 2) == QStringLiteral("127.0.0.77"); }, 30000))
+        << memory(0x13000006, 20).toHex().constData();
+    const QByteArray block = memory(0x13000006, 20);
+    EXPECT_EQ(octets(block, 8, 2), QStringLiteral("255.255.255.0")) << block.toHex().constData();
+    if (withGateway)
+        EXPECT_EQ(octets(block, 16, 1), QStringLiteral("127.0.0.1")) << block.toHex().constData();
+    EXPECT_GT(writesSince(*chain, before), 0);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 namespace {
 // The WF7L described as taking its firmware through its own web service.
 class WebServiceUpgradeEndToEnd : public SettingsEndToEnd
@@ -2474,6 +2540,66 @@ TEST_F(DiagnosisEndToEnd, ADeviceWithNothingToReportSaysSoInABox)
     EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("The device is normal, nothing to diagnose!")))
         << answer.texts(0).join(' ').toStdString();
     EXPECT_FALSE(system->diagnostics() && system->diagnostics()->isVisible());
+}
+
+// In Chinese, on the device's own table of a healthy device (its heading row, then
+// normal rows): the box says so, on opening and on diagnosing again; a fault is listed
+// under the translated heading.
+TEST_F(DiagnosisEndToEnd, InChineseTheHeadingRowAloneIsNoFindingAndAFaultIsListedUnderIt)
+{
+    const QString catalogues = QStringLiteral(LUMEO_CATALOGUE_DIR);
+    ASSERT_FALSE(LumeoResource::installLibraryTranslations(catalogues, QStringLiteral("zh_CN"), {}).isEmpty());
+    const auto unload = qScopeGuard([&] { LumeoResource::installLibraryTranslations(catalogues, QString(), {}); });
+    const RegisterSpace space{0, 0, 0, 0};
+    const devemu::Bytes healthy = chain->readMemory(space, 0x13800000, 2048);
+    ASSERT_EQ(std::string(reinterpret_cast<const char *>(healthy.data()), 28), "Test Item:Test Result:title;")
+        << "the emulator's own table, heading first";
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    system->updateControlsVisible();
+    QPushButton *diagnostic = system->button(QStringLiteral("Diagnostic"));
+    ASSERT_TRUE(diagnostic->isVisibleTo(system));
+    const QString normal = QString::fromUtf8("设备正常，无需诊断！");
+    {
+        ModalAnswer answer(ModalAction::click(QString::fromUtf8("确定")), 60000);
+        QTest::mouseClick(diagnostic, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered() || (system->diagnostics() && system->diagnostics()->isVisible()); },
+                              60000));
+        EXPECT_FALSE(system->diagnostics() && system->diagnostics()->isVisible())
+            << "a dialog holding only the heading: " << shownRows(system->diagnostics()).join(' ').toStdString();
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 60000));
+        EXPECT_TRUE(answer.texts(0).contains(normal)) << answer.texts(0).join(' ').toStdString();
+    }
+    if (system->diagnostics())
+        system->diagnostics()->close();
+
+    // The temperature rises: the dialog lists it under the heading, in Chinese.
+    setDiagnosis("Test Item:Test Result:title;Temperature:71C:warning;Fan:2400rpm:normal;Power:12.1V:normal;");
+    QTest::mouseClick(diagnostic, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return system->diagnostics() && system->diagnostics()->isVisible(); }, 60000));
+    DiagnosticsMainFrame *dialog = system->diagnostics();
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("诊断"));
+    ASSERT_TRUE(dialog->list()->isVisibleTo(dialog));
+    EXPECT_EQ(shownRows(dialog), QStringList({QString::fromUtf8("测试项|测试结果"), QStringLiteral("Temperature|71C")}));
+    QPushButton *again = dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(), QString::fromUtf8("重新诊断"));
+    shoot(dialog, "diagnosis-zh_CN");
+
+    // Cooled down again: diagnosing again from the dialog gives the box, no empty table.
+    chain->writeMemory(space, 0x13800000, healthy);
+    {
+        ModalAnswer answer(ModalAction::click(QString::fromUtf8("确定")), 60000);
+        QTest::mouseClick(again, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] {
+            return answer.allAnswered()
+                   || (system->diagnostics() && system->diagnostics() != dialog && system->diagnostics()->isVisible());
+        }, 60000));
+        EXPECT_FALSE(system->diagnostics() && system->diagnostics() != dialog && system->diagnostics()->isVisible())
+            << "a dialog holding only the heading";
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 60000));
+        EXPECT_TRUE(answer.texts(0).contains(normal)) << answer.texts(0).join(' ').toStdString();
+    }
+    EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
 }
 
 namespace {

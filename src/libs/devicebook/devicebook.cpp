@@ -545,7 +545,13 @@ void DeviceBook::slot_completeConnectAllController(void *, EventArgs e)
     // depends on it) is left as it is.
     if (e.getCommResult() == 4) {
         qWarning() << "DeviceBook: the server could not search a serial port held by another program";
+        m_portHeldElsewhere = true;
         emit signals_serverStatusChanged(int(PortHeldElsewhere), QString());
+    } else if (m_portHeldElsewhere) {
+        // The port is free again: what was told before it was held holds again.
+        qInfo() << "DeviceBook: the serial ports are searched again";
+        m_portHeldElsewhere = false;
+        emit signals_serverStatusChanged(int(m_serverProblem), m_serverProblemDetail);
     }
     QList<STDevBaseInfo> all;
     GetAllSendDeviceList(all);

@@ -94,6 +94,9 @@ public:
 
     QThread *proxyThread() const { return m_proxyThread; }
     ServerProblem serverProblem(QString *detail = nullptr) const;
+    // The last device list came without a serial port another program holds: a device
+    // may be there, out of reach.
+    bool portHeldElsewhere() const { return m_portHeldElsewhere; }
 
 signals:
     void signals_notifyRegisterErrEvent(void *sender, NotifyRegisterErrorEventArgs e);
@@ -139,6 +142,7 @@ private:
     QList<int> m_wantedModelIds;
     QString m_serverPath;
     bool m_reconnectAllPending = false;
+    bool m_portHeldElsewhere = false;
     int m_ownLoginEvents = 0; // login events of our own registrations still to come
     QElapsedTimer m_reconnectAllClock;
     bool m_recovering = false;

@@ -35,6 +35,7 @@ LocalServerInfoSender::LocalServerInfoSender(std::weak_ptr<HLHTNotifierTool> not
 LocalServerInfoSender::~LocalServerInfoSender()
 {
     ZEL_LOG_INFO("~LocalServerInfoSender!-localIp:%s\n", m_localIp.c_str());
+    m_alive->store(false);
     if ((m_sendThread && m_sendThread->joinable()) || (m_recvThread && m_recvThread->joinable()))
         unInit();
 }
@@ -169,7 +170,11 @@ int LocalServerInfoSender::sendData(const std::string &data, const udp::endpoint
 
 void LocalServerInfoSender::recvDataThreadFunc()
 {
-    ZEL_LOG_INFO("LocalServerInfoSender::recvDataThreadFunc begin running... ,localIp:%s ", m_localIp.c_str());
+    // Copies: a callback may destroy this sender on this thread, and the loop must then
+    // leave without reading a member.
+    const std::shared_ptr<std::atomic<bool>> alive = m_alive;
+    const std::string localIp = m_localIp;
+    ZEL_LOG_INFO("LocalServerInfoSender::recvDataThreadFunc begin running... ,localIp:%s ", localIp.c_str());
     std::vector<char> buffer(kReceiveBufferSize);
     while (!m_recvStop) {
         try {
@@ -196,21 +201,43 @@ void LocalServerInfoSender::recvDataThreadFunc()
             ZEL_LOG_HEX(LOGLEVEL_DEBUG, data);
             ZEL_LOG_INFO("recv from revIP: %s, revPort :%d, nRecvLen =%d\n", remoteIp.c_str(),
                          static_cast<int>(from.port()), static_cast<int>(length));
-            if (auto notifier = m_notifier.lock()) {
-                if (m_recvStop)
-                    break;
-                notifier->recv_remoteServerData_CallBack(data, from, weak_from_this());
+            bool stopped = false;
+            {
+                // Held across the callback: the callback may stop this sender (the thread is
+                // then let go, not joined) or drop the last other reference to it.
+                const std::shared_ptr<LocalServerInfoSender> self = weak_from_this().lock();
+                if (self) {
+                    std::shared_ptr<HLHTNotifierTool> notifier = m_notifier.lock();
+                    if (notifier && !m_recvStop)
+                        notifier->recv_remoteServerData_CallBack(data, from, self);
+                    // Dropping the notifier may destroy it; self keeps this sender.
+                    notifier.reset();
+                }
+                // Without self the sender is being destroyed elsewhere and waits for this
+                // thread, so its members are still there.
+                stopped = m_recvStop;
+                // Dropping self may destroy this sender, here on its own receive thread.
             }
+            if (!alive->load()) {
+                ZEL_LOG_INFO("LocalServerInfoSender released by its own receive callback, localIp=%s", localIp.c_str());
+                return;
+            }
+            // A stopped sender holds this thread no longer (or is being destroyed while it
+            // waits for it): leave without reading another member.
+            if (stopped)
+                break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         } catch (const std::exception &e) {
             ZEL_LOG_ERROR("LocalServerInfoSender recv data has exception,errorMsg=[%s],localIp=[%s]", e.what(),
-                          m_localIp.c_str());
+                          localIp.c_str());
+            if (!alive->load())
+                return;
             if (m_recvStop)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-    ZEL_LOG_INFO("LocalServerInfoSender recvDataThreadFunc...exit!,localIp=%s", m_localIp.c_str());
+    ZEL_LOG_INFO("LocalServerInfoSender recvDataThreadFunc...exit!,localIp=%s", localIp.c_str());
 }
 
 void LocalServerInfoSender::unInit()
@@ -239,7 +266,13 @@ void LocalServerInfoSender::unInit()
         ZEL_LOG_DEBUG("LocalServerInfoSender %s runningStatus:%d, localIp:%s ", name, thread->joinable() ? 1 : 0,
                       m_localIp.c_str());
         try {
-            if (thread->joinable() && thread->get_id() != std::this_thread::get_id())
+            if (!thread->joinable())
+                return;
+            // From inside a receive callback: this thread cannot wait for itself. It sees
+            // the stop flag when the callback returns and ends on its own.
+            if (thread->get_id() == std::this_thread::get_id())
+                thread->detach();
+            else
                 thread->join();
         } catch (const std::exception &e) {
             ZEL_LOG_ERROR("wait %s stop error!,errMsg:%s, localIp:%s", name, e.what(), m_localIp.c_str());

@@ -47,7 +47,10 @@ public:
 
     bool init();
     // Lets the queue drain for up to a second, then stops both threads and closes the
-    // socket; never waits for traffic.
+    // socket; never waits for traffic. On the receive thread itself (from inside a
+    // receive callback) that thread is let go instead of joined: it ends by itself as
+    // soon as the callback returns, and touches nothing of the sender once the sender
+    // has been destroyed.
     void unInit();
 
     // To the card's broadcast address.
@@ -88,6 +91,10 @@ private:
     bool m_sendStop = false;
     // Set under the queue mutex too; atomic because the receive thread reads it unlocked.
     std::atomic<bool> m_recvStop{false};
+    // Cleared by the destructor. The receive thread keeps its own reference, so it can
+    // tell after a callback whether the callback (or the notifier it held) released
+    // this sender on that very thread.
+    std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
 
     std::shared_ptr<std::thread> m_sendThread;
     std::shared_ptr<std::thread> m_recvThread;

@@ -23,6 +23,11 @@ int DeviceBookLink::serverProblem(QString *detail) const
     return int(DeviceBook::getInstance()->serverProblem(detail));
 }
 
+bool DeviceBookLink::portHeldElsewhere() const
+{
+    return DeviceBook::getInstance()->portHeldElsewhere();
+}
+
 void DeviceBookLink::setProxyServerPath(const QString &path)
 {
     DeviceBook::getInstance()->setProxyServerPath(path);

@@ -25,6 +25,7 @@ public:
     void releaseProxyInstance() override;
     QList<STDevBaseInfo> getAllConnectedDevices() override;
     int serverProblem(QString *detail) const override;
+    bool portHeldElsewhere() const override;
 
 private:
     DeviceBookLink();

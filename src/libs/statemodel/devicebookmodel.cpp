@@ -357,6 +357,7 @@ void DeviceBookModel::slot_connectDeviceList(QList<STDevBaseInfo> deviceList, in
     qDebug() << "DeviceBookModel::slot_connectDeviceList QThread::currentThreadId() === "
              << QThread::currentThreadId();
     qDebug() << "DeviceBookModel::slot_connectDeviceList";
+    noteHiddenDevices(deviceList.size(), listedByServer);
     if (!d->m_bDeviceListRefresh && !getDeviceType()) {
         checkConnectDeviceStatus(deviceList);
         qDebug() << "DeviceBookModel::slot_connectDeviceList checkConnectDeviceStatus";
@@ -364,6 +365,27 @@ void DeviceBookModel::slot_connectDeviceList(QList<STDevBaseInfo> deviceList, in
     }
     // A device the server lists but the interface language hides still ends the
     // placeholders: the list is not empty, there is just nothing to show in their place.
+    // So does a serial port the server could not search because another program holds
+    // it: a device is there, out of reach, and the next list that reaches it rebuilds.
+    const bool portHeld = deviceList.isEmpty() && deviceManagerLink() && deviceManagerLink()->portHeldElsewhere();
+    if (portHeld && !d->m_DeviceDataMap.isEmpty()) {
+        qDebug() << "DeviceBookModel::slot_connectDeviceList a serial port is held by another program";
+        DeviceBookModelPrivate::m_nEmptyDeviceListCount = 0;
+        DeviceControlDataModel::getInstance()->clearDeviceControlData();
+        ScenesDataModel::getInstance()->clearAllPresetData();
+        d->m_DeviceDataMap.clear();
+        ScenesDataModel::getInstance()->clearSceneData();
+        d->m_bDeviceListRefresh = true;
+        emit signal_notifyFindNewDevices(QList<DeviceBaseInfo>());
+        emit ResultModel::getInstance()->signal_refreshAllDeviceCompleted(true);
+        return;
+    }
+    if (portHeld) {
+        // Nothing registered to end; the list that reaches the port again rebuilds.
+        d->m_bDeviceListRefresh = true;
+        emit signal_notifyFindNewDevices(QList<DeviceBaseInfo>());
+        return;
+    }
     if (deviceList.isEmpty() && listedByServer > 0 && getDeviceType()) {
         if (DeviceBookModelPrivate::m_nEmptyDeviceListCount >= 7) {
             // As any list after seven empty ones: only compared.

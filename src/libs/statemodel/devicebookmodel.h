@@ -159,6 +159,9 @@ public:
     void getCurrentLangType(QByteArray &language) const;
     QList<int> getFilterMoudleId() const;
     void changeLanguageModifyAttribute();
+    // The "Country" codes of the devices the server listed last that the interface
+    // language hides (0: Chinese only); empty when it hides none.
+    QList<int> hiddenDeviceCountries() const;
     // Why no device-access server can be used (DeviceBook::ServerProblem; 0 when one is).
     int serverProblem(QString *detail = nullptr) const;
 
@@ -183,6 +186,8 @@ private:
     DeviceBookModel();
     DeviceBaseInfo convert(STDevBaseInfo &entry, bool withOnline) const;
     void wireDeviceList();
+    // Records which models of the server's list the language filter left out.
+    void noteHiddenDevices(int shown, int listedByServer);
     // A new single group for dev (listed and mapped).
     DeviceDataInfo *newSingleGroup(const DeviceBaseInfo &dev, bool splice);
     // Takes dev out of its group; a group left empty is unlisted and destroyed.

@@ -221,6 +221,31 @@ QList<int> DeviceBookModel::getFilterMoudleId() const
     return ids;
 }
 
+void DeviceBookModel::noteHiddenDevices(int shown, int listedByServer)
+{
+    d->m_hiddenCountries.clear();
+    if (listedByServer <= shown || !deviceManagerLink())
+        return;
+    const QList<int> shownModels = getFilterMoudleId();
+    for (STDevBaseInfo &device : deviceManagerLink()->getAllConnectedDevices()) {
+        const int model = device.getDevModelID();
+        if (shownModels.contains(model))
+            continue;
+        for (auto it = d->m_deviceCapMap.cbegin(); it != d->m_deviceCapMap.cend(); ++it) {
+            if (it.key().modelId == model && it.value()) {
+                if (!d->m_hiddenCountries.contains(it.value()->getCountry()))
+                    d->m_hiddenCountries.append(it.value()->getCountry());
+                break;
+            }
+        }
+    }
+}
+
+QList<int> DeviceBookModel::hiddenDeviceCountries() const
+{
+    return d->m_hiddenCountries;
+}
+
 void DeviceBookModel::changeLanguageModifyAttribute()
 {
     if (!deviceManagerLink())

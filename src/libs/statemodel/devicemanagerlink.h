@@ -39,6 +39,9 @@ public:
         return 0;
     }
 
+    // The server's last list left out a serial port another program holds.
+    virtual bool portHeldElsewhere() const { return false; }
+
 signals:
     // `listedByServer`: how many devices the server listed before the model filter
     // (-1: not known, taken as the size of `devices`).

@@ -28,6 +28,10 @@ public:
     QLabel *m_labelConnect = nullptr;
     QTimer *m_clearTimer = nullptr;
     int m_clearInterval = 10000;
+    // What the bar says once a message has been cleared, while its cause holds.
+    QString m_standingConnect;
+    QString m_standingMessage;
+    QColor m_standingColour;
     FancyWidget *owner;
 };
 
@@ -95,7 +99,13 @@ FancyWidgetPrivate::FancyWidgetPrivate(FancyWidget *o) : owner(o)
 
     m_clearTimer = new QTimer;
     m_clearTimer->setInterval(m_clearInterval);
-    QObject::connect(m_clearTimer, &QTimer::timeout, owner, &FancyWidget::clearStatusText);
+    QObject::connect(m_clearTimer, &QTimer::timeout, owner, [this] {
+        owner->clearStatusText();
+        if (m_standingMessage.isEmpty())
+            return;
+        m_clearTimer->stop();
+        owner->showStatus(m_standingConnect, m_standingMessage, m_standingColour);
+    });
 }
 
 void FancyWidgetPrivate::clearLayoutAllWidget(QLayout *layout)
@@ -154,12 +164,32 @@ void FancyWidget::setStatusMsg(const QString &connectText, const QString &messag
 {
     if (d->m_clearTimer->isActive())
         d->m_clearTimer->stop();
+    showStatus(connectText, message, colour);
+    d->m_clearTimer->start(d->m_clearInterval);
+}
+
+void FancyWidget::showStatus(const QString &connectText, const QString &message, QColor colour)
+{
     d->m_labelMsg->setText(message);
     d->m_labelMsg->setStyleSheet(QStringLiteral("#pLabelMsg{color:") + colour.name() + QStringLiteral(";}"));
     d->m_labelConnect->setText(connectText);
     d->m_labelConnect->setProperty("isLumeo", true);
     d->m_labelConnect->setProperty("isBackUp", true);
-    d->m_clearTimer->start(d->m_clearInterval);
+}
+
+void FancyWidget::setStandingStatusMsg(const QString &connectText, const QString &message, QColor colour)
+{
+    const bool changed = message != d->m_standingMessage || connectText != d->m_standingConnect;
+    d->m_standingConnect = connectText;
+    d->m_standingMessage = message;
+    d->m_standingColour = colour;
+    // A message of the moment keeps its 10 s; the standing text follows it.
+    if (d->m_clearTimer->isActive())
+        return;
+    if (!message.isEmpty())
+        showStatus(connectText, message, colour);
+    else if (changed)
+        clearStatusText();
 }
 
 void FancyWidget::clearStatusText()

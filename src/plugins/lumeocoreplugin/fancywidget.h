@@ -32,6 +32,9 @@ public:
     void removeWidget(LumeoCore::ILumeoMode *mode);
     void setStatusMsg(const QString &connectText, const QString &message, QColor colour);
 
+    // The text the status bar falls back to when a message is cleared, for as long as
+    // its cause holds (a server problem, devices the language hides); empty: none.
+    void setStandingStatusMsg(const QString &connectText, const QString &message, QColor colour);
     // The interval after which both status labels are cleared; tests shorten it.
     void setClearInterval(int ms);
     QFrame *topFrame() const;
@@ -44,5 +47,8 @@ public slots:
     void clearStatusText();
 
 private:
+    friend class FancyWidgetPrivate;
+    void showStatus(const QString &connectText, const QString &message, QColor colour);
+
     FancyWidgetPrivate *d;
 };

@@ -236,15 +236,48 @@ QString MainWindow::serverProblemText(int problem, const QString &detail) const
 
 void MainWindow::slot_serverStatusChanged(int problem, QString detail)
 {
+    m_problem = problem;
+    m_problemDetail = detail;
     if (problem == DeviceBook::NoProblem) {
         qInfo().noquote() << "status: the device-access server is in use";
+        // The selected device's link is shown again once the server is back.
+        m_serverProblem = false;
+        updateStandingStatus();
         return;
     }
     const QString text = serverProblemText(problem, detail);
     qInfo().noquote() << "status:" << text;
-    m_devConnected = false;
+    m_serverProblem = true;
     if (m_fancyWidget)
         m_fancyWidget->setStatusMsg(connectionText(true), QStringLiteral("   ") + text, QColor(Qt::red));
+    updateStandingStatus();
+}
+
+void MainWindow::updateStandingStatus()
+{
+    if (!m_fancyWidget)
+        return;
+    QString text;
+    QColor colour(Qt::red);
+    if (m_serverProblem) {
+        text = serverProblemText(m_problem, m_problemDetail);
+    } else {
+        const QList<int> hidden = book()->hiddenDeviceCountries();
+        if (!hidden.isEmpty()) {
+            text = hidden.contains(0)
+                       ? tr("A connected device is shown only in the Chinese interface (System > Language).")
+                       : tr("A connected device is shown only in the interface of another language (System > Language).");
+            colour = QColor(Qt::yellow);
+        }
+    }
+    if (text != m_standingText)
+        qInfo().noquote() << "status, while it holds:" << text;
+    m_standingText = text;
+    if (text.isEmpty()) {
+        m_fancyWidget->setStandingStatusMsg(QString(), QString(), colour);
+        return;
+    }
+    m_fancyWidget->setStandingStatusMsg(connectionText(true), QStringLiteral("   ") + text, colour);
 }
 
 void MainWindow::restoreWindowState()
@@ -303,7 +336,7 @@ QString MainWindow::connectionText(bool withConnection) const
 {
     if (!withConnection)
         return QString();
-    if (m_devConnected)
+    if (m_devConnected && !m_serverProblem)
         return QStringLiteral(" ") + m_linkPortDescName;
     return QStringLiteral(" ") + tr("Device is offline!");
 }
@@ -488,6 +521,7 @@ void MainWindow::closeWithoutQuestion()
 
 void MainWindow::refreshDeviceList()
 {
+    updateStandingStatus();
     if (!m_deviceList)
         return;
     m_deviceList->clear();

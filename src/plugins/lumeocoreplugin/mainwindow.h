@@ -156,9 +156,17 @@ protected:
 private:
     QString connectionText(bool withConnection) const;
     QString serverProblemText(int problem, const QString &detail) const;
+    // What the status bar says once a message has gone: a server problem that holds, or
+    // that connected devices are shown only in another language.
+    void updateStandingStatus();
     void stopForClose();
 
     bool m_devConnected = false;
+    // The device-access server is down: nothing is connected, whatever was selected.
+    bool m_serverProblem = false;
+    int m_problem = 0;
+    QString m_problemDetail;
+    QString m_standingText;
     QString m_portName;
     QString m_linkPortDescName;
     bool m_isActive = false;

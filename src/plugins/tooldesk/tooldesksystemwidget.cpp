@@ -489,6 +489,18 @@ void TooldeskSystemWidget::slot_OnDiagnosticButtonClicked(int type)
         showDiagnosis(false);
 }
 
+// The device's table starts with its heading ("Test Item:Test Result:title"): the
+// dialog shows it above the items, but it says nothing about the device.
+static bool isHeadingRow(const QStringList &row)
+{
+    if (row.size() < 2)
+        return false;
+    for (int i = 0; i < row.size() - 1; ++i)
+        if (row.at(i) != QLatin1String("Test Item") && row.at(i) != QLatin1String("Test Result"))
+            return false;
+    return true;
+}
+
 void TooldeskSystemWidget::showDiagnosis(bool ok)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
@@ -502,7 +514,7 @@ void TooldeskSystemWidget::showDiagnosis(bool ok)
     QList<QStringList> rows = data ? data->getDiagnosticsInfo()->getDiagnosticsInfo() : QList<QStringList>();
     bool anything = false;
     for (const QStringList &row : qAsConst(rows))
-        anything = anything || (!row.isEmpty() && row.last() != QLatin1String("normal"));
+        anything = anything || (!row.isEmpty() && row.last() != QLatin1String("normal") && !isHeadingRow(row));
     if (m_pDiagnostics) {
         // Possibly still in its own button's click: gone once that returned.
         m_pDiagnostics->disconnect(this);

@@ -85,8 +85,12 @@ FrmIpSettings::FrmIpSettings(QWidget *parent, QString, bool hideMode, bool gatew
     m_gatewayEdit = new IpAddrEdit(this);
     m_gatewayEdit->setProperty("isLumeo", true);
     m_gatewayEdit->setProperty("isEditBackgroundFrm", true);
-    for (IpAddrEdit *edit : {m_ipEdit, m_subnetEdit, m_gatewayEdit})
+    for (IpAddrEdit *edit : {m_ipEdit, m_subnetEdit, m_gatewayEdit}) {
         edit->settext(QStringLiteral("000.000.000.000"));
+        // Return in any octet runs the OK check: the key never reaches the dialog itself.
+        for (int i = 0; i < 4; ++i)
+            edit->part(i)->installEventFilter(this);
+    }
 
     auto makeLabel = [this]() {
         auto *label = new QLabel(this);

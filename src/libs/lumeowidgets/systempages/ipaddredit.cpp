@@ -49,6 +49,12 @@ void IpPartLineEdit::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
 }
 
+void IpPartLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    m_enteredByAdvance = false;
+    QLineEdit::focusOutEvent(event);
+}
+
 void IpPartLineEdit::focusNext()
 {
     if (!m_nextTab)
@@ -59,7 +65,11 @@ void IpPartLineEdit::focusNext()
 
 void IpPartLineEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Period)
+    const bool afterAdvance = m_enteredByAdvance;
+    m_enteredByAdvance = false;
+    // "192.168.0.10" typed as written: the third digit already moved on, and the dot
+    // after it must not skip the next octet.
+    if (event->key() == Qt::Key_Period && !afterAdvance)
         focusNext();
     QLineEdit::keyPressEvent(event);
 }
@@ -72,8 +82,11 @@ void IpPartLineEdit::text_edited(const QString &text)
     int pos = 0;
     if (octet.validate(copy, pos) != QValidator::Acceptable)
         return;
-    if (text.size() == 3 || (text.size() == 2 && text.toInt() > 25))
+    if (text.size() == 3 || (text.size() == 2 && text.toInt() > 25)) {
         focusNext();
+        if (m_nextTab)
+            m_nextTab->m_enteredByAdvance = true;
+    }
 }
 
 IpAddrEdit::IpAddrEdit(QWidget *parent)

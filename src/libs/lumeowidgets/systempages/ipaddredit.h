@@ -22,6 +22,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
@@ -31,6 +32,9 @@ private:
     void focusNext();
 
     IpPartLineEdit *m_nextTab = nullptr;
+    // Entered by the typing advance and nothing typed since: the dot the operator types
+    // next is the separator the advance already stood for.
+    bool m_enteredByAdvance = false;
     QIntValidator *m_validator = nullptr;
 };
 

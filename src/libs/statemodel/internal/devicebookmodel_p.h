@@ -26,6 +26,8 @@ public:
     bool m_bDeviceListRefresh = false;
     // A full list arrived while a refresh was running: announced when it ends.
     bool m_bAnnouncementPending = false;
+    // The "Country" of each model the server listed last that the language hides.
+    QList<int> m_hiddenCountries;
     DeviceBookModel *q;
     DeviceManagerLink *m_link = nullptr;
     bool m_linkChosen = false;

@@ -249,6 +249,14 @@
         <translation>A serial port is held by another program (another device-access server?); its devices cannot be reached.</translation>
     </message>
     <message>
+        <source>A connected device is shown only in the Chinese interface (System &gt; Language).</source>
+        <translation>A connected device is shown only in the Chinese interface (System &gt; Language).</translation>
+    </message>
+    <message>
+        <source>A connected device is shown only in the interface of another language (System &gt; Language).</source>
+        <translation>A connected device is shown only in the interface of another language (System &gt; Language).</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -217,6 +217,14 @@
         <translation>串口已被另一个程序占用（另一个设备访问服务？），无法访问其上的设备。</translation>
     </message>
     <message>
+        <source>A connected device is shown only in the Chinese interface (System &gt; Language).</source>
+        <translation>已连接的设备只在中文界面中显示（系统 &gt; 语言）。</translation>
+    </message>
+    <message>
+        <source>A connected device is shown only in the interface of another language (System &gt; Language).</source>
+        <translation>已连接的设备只在其他语言的界面中显示（系统 &gt; 语言）。</translation>
+    </message>
+    <message>
         <source>Device is offline!</source>
         <translation>设备离线！</translation>
     </message>

@@ -519,6 +519,14 @@
         <translation>Saving preset...</translation>
     </message>
     <message>
+        <source>Save Preset Successful!</source>
+        <translation>Save Preset Successful!</translation>
+    </message>
+    <message>
+        <source>Save Preset Fail!</source>
+        <translation>Save Preset Fail!</translation>
+    </message>
+    <message>
         <source>coping Preset...</source>
         <translation>Copying preset...</translation>
     </message>

@@ -519,6 +519,14 @@
         <translation>正在保存预设...</translation>
     </message>
     <message>
+        <source>Save Preset Successful!</source>
+        <translation>保存预设成功！</translation>
+    </message>
+    <message>
+        <source>Save Preset Fail!</source>
+        <translation>保存预设失败！</translation>
+    </message>
+    <message>
         <source>coping Preset...</source>
         <translation>正在复制预设...</translation>
     </message>

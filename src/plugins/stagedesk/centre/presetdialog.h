@@ -54,6 +54,14 @@ public:
     void initDataOfpreset();
     void clearPresetList();
 
+    // Whether a save was written to the devices and its answer not yet taken; taking it
+    // clears it (the centre widget tells the operator how the save went).
+    bool takeSaveAwaited()
+    {
+        const bool awaited = m_saveAwaited;
+        m_saveAwaited = false;
+        return awaited;
+    }
     void setIsOnlySupportSave(bool onlySave);
     bool isOnlySupportSave() const { return m_isOnlySupportSave; }
     void updateControlsVisible();
@@ -265,6 +273,7 @@ private:
     bool m_isClearNormalPreset = false;
     QList<StateModel::DeviceBaseInfo> m_clearPresetDevices;
     bool m_isButtonSaveRefused = false;
+    bool m_saveAwaited = false;
     bool m_clearArmed = false;
     void clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices);
     int editStatusOf(const QList<StateModel::DeviceBaseInfo> &devices, bool lastDecides) const;

@@ -327,10 +327,14 @@ void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
     scenes->saveasPresetData(devices, ids, PresetEditStatusType(editStatusOf(devices, false)));
     StateModel::DeviceBaseInfo first = devices.first();
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
+    // A virtual first device is refused by the main controller: no answer comes.
+    const bool toDevices = !first.getIsVirtualDevice() && first.getIsOnlineState();
     if (!fromMenu) {
+        m_saveAwaited = toDevices;
         SendWriteMsgToController::sendWriteMsgToController(
             devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));
-    } else if (!first.getIsVirtualDevice() && first.getIsOnlineState()) {
+    } else if (toDevices) {
+        m_saveAwaited = true;
         OperationDialog::open(QCoreApplication::translate("PresetTextTranslate", "saving Preset..."));
         SendWriteMsgToController::sendWriteMsgToController(
             devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));

@@ -322,6 +322,16 @@ void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_Result
                 // dialog shares (the WG41 screen reset) ends with its own read only.
                 if (OperationDialog::isOpen())
                     OperationDialog::close();
+                // A failed save comes without its notification type: the dialog knows
+                // it waits for one.
+                presetDialog *dialog = getPresetDialog();
+                if ((entry.notifyType == 8 || !entry.success) && dialog && dialog->takeSaveAwaited()) {
+                    // The save's outcome, as a copy's is told.
+                    IConfigure::setStatusBarMsg(
+                        entry.success ? QCoreApplication::translate("PresetTextTranslate", "Save Preset Successful!")
+                                      : QCoreApplication::translate("PresetTextTranslate", "Save Preset Fail!"),
+                        entry.success ? QColor(34, 134, 13) : QColor(Qt::red));
+                }
                 if (!entry.success) {
                     IConfigure::stopProcessDialog();
                     hideProcessingDialog();
