@@ -32,6 +32,7 @@
 #include <switchingspeedframe.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -45,6 +46,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace TooldeskTest;
 using Tooldesk::TooldeskWidgetManager;
@@ -313,6 +315,44 @@ TEST_F(ToolStrip, ANewSelectionRefreshesThePagesAndAGroupSelectionUsesTheFlagOnc
     EXPECT_NEAR(page->switchTime(), 1.3, 1e-3);
     EXPECT_EQ(page->speedRadios().at(5)->text(), QStringLiteral("1.3s")) << "not one of the five fixed choices";
     EXPECT_TRUE(page->speedRadios().at(5)->isChecked());
+}
+
+// The line after "Output" stands with the effect and transition boxes: a device that can
+// switch its outputs but offers no effects in its work mode shows the layout box without it.
+TEST_F(ToolStrip, TheLineAfterOutputGoesWithTheEffectBoxes)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<std::pair<const char *, const char *>> send;
+        int workMode;
+        bool effects;
+    } cases[] = {
+        {"stitching effects", {{"IsCutInputEffect", "true"}, {"SupportInputEffectType", "0|1"}}, 0, true},
+        {"no stitching effects", {}, 0, false},
+        {"take effects", {{"IsSupportTakeEffect", "true"}, {"SupportTakeEffectType", "0|1"}}, 1, true},
+        {"manual take", {{"IsSupportTakeEffect", "true"}, {"IsSupportTakeControlManually", "true"}}, 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QPair<QString, QString>> send;
+        for (const auto &entry : c.send)
+            send.append({QString::fromLatin1(entry.first), QString::fromLatin1(entry.second)});
+        StateModelTest::resetModels({StateModelTest::Capability{
+            QStringLiteral("2.4"), 0x620C, QStringLiteral("WF900"), 2,
+            {{QStringLiteral("sendProperty"), send},
+             {QStringLiteral("outputProperty"), {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}}}}}});
+        StateModel::DeviceControlData data;
+        StateModel::GlobalInfo global;
+        global.setWorkMode(DeviceWorksModeType(c.workMode));
+        data.setGlobalInfo(global);
+        selectOnline(StateModelTest::device(0x620C, "COMA", 1, 2.4), data);
+        Tooldesk::TooldeskSetWidget *page = strip->setWidget();
+        EXPECT_FALSE(page->layoutBox()->isHidden());
+        EXPECT_EQ(!page->effectBox()->isHidden(), c.effects);
+        EXPECT_EQ(!page->speedBox()->isHidden(), c.effects);
+        EXPECT_EQ(!page->dividingLines().at(1)->isHidden(), c.effects);
+    }
 }
 
 // The Setting page's boxes make their pop-ups when the operator first opens one. The

@@ -137,6 +137,9 @@ public:
     SuspensionBoxComponent *effectBox() const { return m_pEffectBox; }
     SuspensionBoxComponent *speedBox() const { return m_pSpeedBox; }
     SuspensionBoxComponent *blackSpeedBox() const { return m_pBlackSpeedBox; }
+    // The row's dividing lines in row order: after "Input", after "Output", before and after
+    // "Play", after "PresetOut".
+    QList<QLabel *> dividingLines() const { return m_lines; }
     QList<RadioButtonEx *> speedRadios() const { return m_speedRadios; }
     QList<RadioButtonEx *> blackSpeedRadios() const { return m_blackSpeedRadios; }
     TooldeskInputWiget *inputWidget() const { return m_pInputWidget; }
