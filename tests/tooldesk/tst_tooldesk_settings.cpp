@@ -479,6 +479,26 @@ TEST_F(SettingsPage, InputQualityIsConfirmedByItsOwnResultAndHdcpGoesToEveryInpu
             EXPECT_TRUE(input.getInputInfo().getHDCPSwitch()) << "every effective input";
     }
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().fake.sentCount() >= 2; }));
+
+    // HDR and audio go to the matching input of every device, the second one too.
+    StateModel::InputInfo hdr = hdmiInput(2).getInputInfo();
+    hdr.setDynamicRange(INPUT_DYNAMICRANGE(2));
+    hdr.setMAXCLLValue(400);
+    page->slot_OnInputHDRChange(hdr);
+    StateModel::InputInfo audio = hdmiInput(2).getInputInfo();
+    audio.setInputAudio(INPUT_AUDIO_SET(1));
+    page->slot_OnInputAudioChange(audio);
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        QList<StateModel::InputPropertyData> inputs;
+        data(dev)->getInputResolution(inputs);
+        ASSERT_EQ(inputs.size(), 2);
+        EXPECT_EQ(int(inputs.at(1).getInputInfo().getDynamicRange()), 2) << dev.getCommPortName().toStdString();
+        EXPECT_EQ(inputs.at(1).getInputInfo().getMAXCLLValue(), 400) << dev.getCommPortName().toStdString();
+        EXPECT_EQ(int(inputs.at(1).getInputInfo().getInputAudio()), 1) << dev.getCommPortName().toStdString();
+        EXPECT_EQ(int(inputs.at(0).getInputInfo().getDynamicRange()), int(hdmiInput(1).getInputInfo().getDynamicRange()))
+            << "only the matching input";
+        EXPECT_EQ(int(inputs.at(0).getInputInfo().getInputAudio()), int(hdmiInput(1).getInputInfo().getInputAudio()));
+    }
 }
 
 TEST_F(SettingsPage, AnEdidFileIsImportedIntoEverySelectedDeviceAndAnUnreadableOneSendsNothing)

@@ -295,7 +295,7 @@ private:
     bool sendEdid(int dataType, int sub, const QString &progress, int notifyType, std::function<void(bool ok)> done);
     void applyInputResolution(bool dviPage);
     void changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
-                      const std::function<bool(StateModel::InputInfo &)> &change);
+                      const std::function<bool(StateModel::InputInfo &)> &change, bool firstMatchOnly = false);
     void applyOutputModel(int model);
     // The AUX button's dialog; with true, only refills the open frame of the older scheme.
     void showAuxDialog(bool refreshOpen);

@@ -575,7 +575,7 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
 }
 
 void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
-                                     const std::function<bool(StateModel::InputInfo &)> &change)
+                                     const std::function<bool(StateModel::InputInfo &)> &change, bool firstMatchOnly)
 {
     qDebug() << (QByteArray("TooldeskSetWidget::") + handler).constData();
     const QList<DeviceBaseInfo> devices = selectedDevices();
@@ -605,8 +605,10 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
                             scene->setAudio(audio);
                         }
                     }
-                    break;
                 }
+                // Each device's own first match, whatever the devices before it held.
+                if (firstMatchOnly)
+                    break;
             }
             data->setInputResolution(inputs);
         }
@@ -629,27 +631,31 @@ void TooldeskSetWidget::slot_OnInputHDCPChange(StateModel::InputInfo info)
 
 void TooldeskSetWidget::slot_OnInputHDRChange(StateModel::InputInfo info)
 {
-    bool done = false;
-    changeInputs("slot_OnInputHDRChange", info, [&](StateModel::InputInfo &input) {
-        if (done || !sameInput(input, info))
-            return false;
-        input.setInputColorArea(info.getInputColorArea());
-        input.setDynamicRange(info.getDynamicRange());
-        input.setMAXCLLSelect(info.getMAXCLLSelect());
-        input.setMAXCLLValue(info.getMAXCLLValue());
-        done = true;
-        return true;
-    });
+    changeInputs(
+        "slot_OnInputHDRChange", info,
+        [&](StateModel::InputInfo &input) {
+            if (!sameInput(input, info))
+                return false;
+            input.setInputColorArea(info.getInputColorArea());
+            input.setDynamicRange(info.getDynamicRange());
+            input.setMAXCLLSelect(info.getMAXCLLSelect());
+            input.setMAXCLLValue(info.getMAXCLLValue());
+            return true;
+        },
+        true);
 }
 
 void TooldeskSetWidget::slot_OnInputAudioChange(StateModel::InputInfo info)
 {
-    changeInputs("slot_OnInputAudioChange", info, [&](StateModel::InputInfo &input) {
-        if (!sameInput(input, info))
-            return false;
-        input.setInputAudio(info.getInputAudio());
-        return true;
-    });
+    changeInputs(
+        "slot_OnInputAudioChange", info,
+        [&](StateModel::InputInfo &input) {
+            if (!sameInput(input, info))
+                return false;
+            input.setInputAudio(info.getInputAudio());
+            return true;
+        },
+        true);
 }
 
 void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info)
