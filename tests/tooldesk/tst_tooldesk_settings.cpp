@@ -187,7 +187,8 @@ protected:
                   {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"},
                    {"supportAoi", model.first == W2370 ? "true" : "false"},
                    {"IsSupportOutputAudio", model.first == W2370 ? "true" : "false"},
-                   {"SupportTimingSettings", outputTiming && model.first == Kovra ? "true" : "false"}}},
+                   {"SupportTimingSettings", outputTiming && model.first == Kovra ? "true" : "false"},
+                   {"IsSupportPresetOutputRate", presetOutputRate && model.first == WF900 ? "true" : "false"}}},
                  {QStringLiteral("inputProperty"),
                   {{"IsSupportImageQuality", model.first == W2370 || (slowDeviceQuality && model.first == WF900) ? "true" : "false"},
                    {"IsSupportHotBack", model.first == W2370 ? "true" : "false"},
@@ -344,6 +345,7 @@ protected:
     QMap<QString, EquipmentInfo> equipment; // the connected ports, by name
     bool slowDeviceQuality = false; // WF900s adjust input quality too
     bool outputTiming = false;      // Kovras set each output's interface
+    bool presetOutputRate = false;  // WF900s set their output rate per preset
 };
 
 } // namespace
@@ -608,6 +610,41 @@ TEST_F(SettingsPage, ANewOutputResolutionAsksFirstThenWritesOutputsAndScreensOfE
     ASSERT_FALSE(stage->ofKind(5).isEmpty());
     EXPECT_EQ(stage->ofKind(5).last().subType, 1);
     EXPECT_EQ(stage->ofKind(5).last().toStage.outputResolutionValue, 0);
+}
+
+// A device that sets its output rate per preset: the video output mode turns the edited
+// scene's 3D off; without an edited scene nothing is changed, asked or written.
+TEST_F(SettingsPage, TheVideoOutputModeOfAPerPresetRateDeviceSwitchesTheEditedScenesThreeDOff)
+{
+    TearDown();
+    presetOutputRate = true;
+    SetUp();
+    startWithTwo();
+    StateModel::OutputMosaicInfo next;
+    data(a)->getOutputMosaicInfo(next);
+    next.setMode(OutputMode(1));
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+        page->slot_CompleteOutputSet(next);
+        EXPECT_EQ(answer.answeredCount(), 0) << "nothing asked without the edited scene";
+        EXPECT_FALSE(global(a).getIsVideoOutputMode());
+        EXPECT_EQ(world().fake.sentCount(), 0);
+    }
+
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(a, 1);
+    StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+        CommonType::DEVICEMODEL_NORMAL, a, PRESET_EDIT_PVW);
+    ASSERT_NE(scene, nullptr);
+    StateModel::t3DInfo on;
+    on.set3DSwitch(true);
+    scene->set3DInfo(on);
+    ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+    page->slot_CompleteOutputSet(next);
+    ASSERT_TRUE(answer.allAnswered());
+    ASSERT_TRUE(settled(10000));
+    EXPECT_FALSE(scene->get3DInfo().get3DSwitch());
+    EXPECT_TRUE(global(a).getIsVideoOutputMode());
+    EXPECT_FALSE(page->toolButton(QStringLiteral("3D"))->isEnabled());
 }
 
 TEST_F(SettingsPage, AWorkModeSwitchIsReportedOnlyAfterTheDeviceConfirmedIt)

@@ -1234,6 +1234,11 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
                                    plan.mosaic.getOutputResolution().getResHActive()));
             plan.mosaic.setOutputInfoList(rects);
         }
+        // A video output mode switches the edited scene's 3D off; without that scene nothing goes.
+        if (perPreset && int(plan.mosaic.getMode()) == 1 && !editScene(first)) {
+            qWarning() << "TooldeskSetWidget::slot_CompleteOutputSet no edit scene for the video output mode";
+            return;
+        }
         ask = ask || plan.kind == 0 || plan.kind == 2 || plan.kind == 3;
         m_nOutputChangeKind = plan.kind;
         plans.append(plan);
@@ -1266,6 +1271,13 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             global.setIsVideoOutputMode(int(plan.mosaic.getMode()) == 1);
             data->setGlobalInfo(global);
             setHostEnabled(QStringLiteral("3D"), int(plan.mosaic.getMode()) != 1);
+            if (int(plan.mosaic.getMode()) == 1) {
+                if (StateModel::DeviceScenesData *scene = editScene(first)) {
+                    StateModel::t3DInfo threeD = scene->get3DInfo();
+                    threeD.set3DSwitch(false);
+                    scene->set3DInfo(threeD);
+                }
+            }
         }
         data->setOutputMosaicInfo(plan.mosaic);
         data->setOutputMosaicInfoPGM(plan.mosaic);
