@@ -25,6 +25,9 @@
 #include <radiobuttonex.h>
 #include <resultmodel.h>
 #include <ctooldesksetbutton.h>
+#include <customtoolbutton.h>
+#include <drawframe.h>
+#include <outputmapping.h>
 #include <doublespinboxex.h>
 #include <popupwindow.h>
 #include <suspensionboxcomponent.h>
@@ -32,6 +35,7 @@
 #include <switchingspeedframe.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -45,6 +49,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace TooldeskTest;
 using Tooldesk::TooldeskWidgetManager;
@@ -313,6 +318,90 @@ TEST_F(ToolStrip, ANewSelectionRefreshesThePagesAndAGroupSelectionUsesTheFlagOnc
     EXPECT_NEAR(page->switchTime(), 1.3, 1e-3);
     EXPECT_EQ(page->speedRadios().at(5)->text(), QStringLiteral("1.3s")) << "not one of the five fixed choices";
     EXPECT_TRUE(page->speedRadios().at(5)->isChecked());
+}
+
+// The line after "Output" stands with the effect and transition boxes: a device that can
+// switch its outputs but offers no effects in its work mode shows the layout box without it.
+TEST_F(ToolStrip, TheLineAfterOutputGoesWithTheEffectBoxes)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<std::pair<const char *, const char *>> send;
+        int workMode;
+        bool effects;
+    } cases[] = {
+        {"stitching effects", {{"IsCutInputEffect", "true"}, {"SupportInputEffectType", "0|1"}}, 0, true},
+        {"no stitching effects", {}, 0, false},
+        {"take effects", {{"IsSupportTakeEffect", "true"}, {"SupportTakeEffectType", "0|1"}}, 1, true},
+        {"manual take", {{"IsSupportTakeEffect", "true"}, {"IsSupportTakeControlManually", "true"}}, 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QPair<QString, QString>> send;
+        for (const auto &entry : c.send)
+            send.append({QString::fromLatin1(entry.first), QString::fromLatin1(entry.second)});
+        StateModelTest::resetModels({StateModelTest::Capability{
+            QStringLiteral("2.4"), 0x620C, QStringLiteral("WF900"), 2,
+            {{QStringLiteral("sendProperty"), send},
+             {QStringLiteral("outputProperty"), {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}}}}}});
+        StateModel::DeviceControlData data;
+        StateModel::GlobalInfo global;
+        global.setWorkMode(DeviceWorksModeType(c.workMode));
+        data.setGlobalInfo(global);
+        selectOnline(StateModelTest::device(0x620C, "COMA", 1, 2.4), data);
+        Tooldesk::TooldeskSetWidget *page = strip->setWidget();
+        EXPECT_FALSE(page->layoutBox()->isHidden());
+        EXPECT_EQ(!page->effectBox()->isHidden(), c.effects);
+        EXPECT_EQ(!page->speedBox()->isHidden(), c.effects);
+        EXPECT_EQ(!page->dividingLines().at(1)->isHidden(), c.effects);
+    }
+}
+
+// The draw-frame and output-mapping dialogs show what the device holds: for a device whose
+// records are not there yet they do not open.
+TEST_F(ToolStrip, DrawFrameAndOutputMappingOpenOnlyWithTheDevicesRecords)
+{
+    StateModelTest::resetModels({StateModelTest::Capability{
+        QStringLiteral("2.4"), 0x620C, QStringLiteral("WF900"), 2,
+        {{QStringLiteral("outputProperty"), {{"SupportDrawFrame", "true"}, {"SupportOutMapping", "true"}}}}}});
+    strip->resize(1600, 148);
+    strip->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+    auto click = [this](const char *name) {
+        QPushButton *host = strip->setWidget()->toolButton(QString::fromLatin1(name));
+        ASSERT_NE(host, nullptr);
+        ASSERT_TRUE(host->isVisible()) << name;
+        CustomToolButton *face = host->findChild<CustomToolButton *>();
+        ASSERT_NE(face, nullptr);
+        QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+    };
+    Tooldesk::TooldeskSetWidget *page = strip->setWidget();
+
+    // Selected, but its records are not read yet.
+    StateModel::DeviceBaseInfo bare = StateModelTest::device(0x620C, "COMB", 1, 2.4);
+    bare.setIsOnlineState(true);
+    StateModel::DeviceBookModel::getInstance()->addDevice(bare);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(bare));
+    page->updateControlsVisible();
+    click("Drawframe");
+    EXPECT_TRUE(!page->drawFrame() || !page->drawFrame()->isVisible());
+    click("OutPutMap");
+    EXPECT_TRUE(!page->outputMapping() || !page->outputMapping()->isVisible());
+
+    StateModel::DeviceControlData data;
+    StateModel::GlobalInfo global;
+    global.setDrawFrameEnable(true);
+    data.setGlobalInfo(global);
+    selectOnline(StateModelTest::device(0x620C, "COMA", 1, 2.4), data);
+    click("Drawframe");
+    ASSERT_NE(page->drawFrame(), nullptr);
+    EXPECT_TRUE(page->drawFrame()->isVisible());
+    page->drawFrame()->hide();
+    click("OutPutMap");
+    ASSERT_NE(page->outputMapping(), nullptr);
+    EXPECT_TRUE(page->outputMapping()->isVisible());
+    page->outputMapping()->hide();
 }
 
 // The Setting page's boxes make their pop-ups when the operator first opens one. The

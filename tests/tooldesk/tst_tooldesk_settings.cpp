@@ -187,7 +187,8 @@ protected:
                   {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"},
                    {"supportAoi", model.first == W2370 ? "true" : "false"},
                    {"IsSupportOutputAudio", model.first == W2370 ? "true" : "false"},
-                   {"SupportTimingSettings", outputTiming && model.first == Kovra ? "true" : "false"}}},
+                   {"SupportTimingSettings", outputTiming && model.first == Kovra ? "true" : "false"},
+                   {"IsSupportPresetOutputRate", presetOutputRate && model.first == WF900 ? "true" : "false"}}},
                  {QStringLiteral("inputProperty"),
                   {{"IsSupportImageQuality", model.first == W2370 || (slowDeviceQuality && model.first == WF900) ? "true" : "false"},
                    {"IsSupportHotBack", model.first == W2370 ? "true" : "false"},
@@ -344,6 +345,7 @@ protected:
     QMap<QString, EquipmentInfo> equipment; // the connected ports, by name
     bool slowDeviceQuality = false; // WF900s adjust input quality too
     bool outputTiming = false;      // Kovras set each output's interface
+    bool presetOutputRate = false;  // WF900s set their output rate per preset
 };
 
 } // namespace
@@ -479,6 +481,26 @@ TEST_F(SettingsPage, InputQualityIsConfirmedByItsOwnResultAndHdcpGoesToEveryInpu
             EXPECT_TRUE(input.getInputInfo().getHDCPSwitch()) << "every effective input";
     }
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().fake.sentCount() >= 2; }));
+
+    // HDR and audio go to the matching input of every device, the second one too.
+    StateModel::InputInfo hdr = hdmiInput(2).getInputInfo();
+    hdr.setDynamicRange(INPUT_DYNAMICRANGE(2));
+    hdr.setMAXCLLValue(400);
+    page->slot_OnInputHDRChange(hdr);
+    StateModel::InputInfo audio = hdmiInput(2).getInputInfo();
+    audio.setInputAudio(INPUT_AUDIO_SET(1));
+    page->slot_OnInputAudioChange(audio);
+    for (const DeviceBaseInfo &dev : {a, b}) {
+        QList<StateModel::InputPropertyData> inputs;
+        data(dev)->getInputResolution(inputs);
+        ASSERT_EQ(inputs.size(), 2);
+        EXPECT_EQ(int(inputs.at(1).getInputInfo().getDynamicRange()), 2) << dev.getCommPortName().toStdString();
+        EXPECT_EQ(inputs.at(1).getInputInfo().getMAXCLLValue(), 400) << dev.getCommPortName().toStdString();
+        EXPECT_EQ(int(inputs.at(1).getInputInfo().getInputAudio()), 1) << dev.getCommPortName().toStdString();
+        EXPECT_EQ(int(inputs.at(0).getInputInfo().getDynamicRange()), int(hdmiInput(1).getInputInfo().getDynamicRange()))
+            << "only the matching input";
+        EXPECT_EQ(int(inputs.at(0).getInputInfo().getInputAudio()), int(hdmiInput(1).getInputInfo().getInputAudio()));
+    }
 }
 
 TEST_F(SettingsPage, AnEdidFileIsImportedIntoEverySelectedDeviceAndAnUnreadableOneSendsNothing)
@@ -588,6 +610,41 @@ TEST_F(SettingsPage, ANewOutputResolutionAsksFirstThenWritesOutputsAndScreensOfE
     ASSERT_FALSE(stage->ofKind(5).isEmpty());
     EXPECT_EQ(stage->ofKind(5).last().subType, 1);
     EXPECT_EQ(stage->ofKind(5).last().toStage.outputResolutionValue, 0);
+}
+
+// A device that sets its output rate per preset: the video output mode turns the edited
+// scene's 3D off; without an edited scene nothing is changed, asked or written.
+TEST_F(SettingsPage, TheVideoOutputModeOfAPerPresetRateDeviceSwitchesTheEditedScenesThreeDOff)
+{
+    TearDown();
+    presetOutputRate = true;
+    SetUp();
+    startWithTwo();
+    StateModel::OutputMosaicInfo next;
+    data(a)->getOutputMosaicInfo(next);
+    next.setMode(OutputMode(1));
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+        page->slot_CompleteOutputSet(next);
+        EXPECT_EQ(answer.answeredCount(), 0) << "nothing asked without the edited scene";
+        EXPECT_FALSE(global(a).getIsVideoOutputMode());
+        EXPECT_EQ(world().fake.sentCount(), 0);
+    }
+
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(a, 1);
+    StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+        CommonType::DEVICEMODEL_NORMAL, a, PRESET_EDIT_PVW);
+    ASSERT_NE(scene, nullptr);
+    StateModel::t3DInfo on;
+    on.set3DSwitch(true);
+    scene->set3DInfo(on);
+    ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+    page->slot_CompleteOutputSet(next);
+    ASSERT_TRUE(answer.allAnswered());
+    ASSERT_TRUE(settled(10000));
+    EXPECT_FALSE(scene->get3DInfo().get3DSwitch());
+    EXPECT_TRUE(global(a).getIsVideoOutputMode());
+    EXPECT_FALSE(page->toolButton(QStringLiteral("3D"))->isEnabled());
 }
 
 TEST_F(SettingsPage, AWorkModeSwitchIsReportedOnlyAfterTheDeviceConfirmedIt)

@@ -405,10 +405,14 @@ void TooldeskSetWidget::updateAllUI(DeviceWorksModeType workMode, int speed, int
     m_dBlackTime = global.getBlackTime();
     updateBlackSpeed(int(m_dBlackTime * 100));
 
+    // The line after "Output" goes with the effect and transition boxes once the work mode is known.
+    auto setEffectControlsVisible = [&](bool visible) {
+        m_pEffectBox->setVisible(visible);
+        m_pSpeedBox->setVisible(visible);
+        m_lines.at(1)->setVisible(visible);
+    };
     auto showEffects = [&](bool supported, const QString &title) {
-        m_pEffectBox->setVisible(supported);
-        m_pSpeedBox->setVisible(supported);
-        m_lines.at(1)->setVisible(supported || m_pLayoutBox->isVisibleTo(this));
+        setEffectControlsVisible(supported);
         if (!supported)
             return;
         initEffectControls(m_pEffectBox);
@@ -441,12 +445,10 @@ void TooldeskSetWidget::updateAllUI(DeviceWorksModeType workMode, int speed, int
     if (isSpecileDeviceForWordMode() && data)
         m_EmWorkMode = int(global.getIPvwPgmEditStatus()) == 1 ? 0 : 1;
     if (book->isDeviceBY5(first)) {
-        m_pEffectBox->hide();
-        m_pSpeedBox->hide();
+        setEffectControlsVisible(false);
     } else if (m_EmWorkMode == 1) {
         const bool manual = book->isSupportTakeControlManually(first) || book->isSupportTakeControlSuspend(first);
-        m_pEffectBox->setVisible(!manual);
-        m_pSpeedBox->setVisible(!manual);
+        setEffectControlsVisible(!manual);
         if (!manual) {
             initEffectControls(m_pEffectBox);
             updateEffect(effect);

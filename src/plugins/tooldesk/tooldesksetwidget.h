@@ -137,6 +137,9 @@ public:
     SuspensionBoxComponent *effectBox() const { return m_pEffectBox; }
     SuspensionBoxComponent *speedBox() const { return m_pSpeedBox; }
     SuspensionBoxComponent *blackSpeedBox() const { return m_pBlackSpeedBox; }
+    // The row's dividing lines in row order: after "Input", after "Output", before and after
+    // "Play", after "PresetOut".
+    QList<QLabel *> dividingLines() const { return m_lines; }
     QList<RadioButtonEx *> speedRadios() const { return m_speedRadios; }
     QList<RadioButtonEx *> blackSpeedRadios() const { return m_blackSpeedRadios; }
     TooldeskInputWiget *inputWidget() const { return m_pInputWidget; }
@@ -292,7 +295,7 @@ private:
     bool sendEdid(int dataType, int sub, const QString &progress, int notifyType, std::function<void(bool ok)> done);
     void applyInputResolution(bool dviPage);
     void changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
-                      const std::function<bool(StateModel::InputInfo &)> &change);
+                      const std::function<bool(StateModel::InputInfo &)> &change, bool firstMatchOnly = false);
     void applyOutputModel(int model);
     // The AUX button's dialog; with true, only refills the open frame of the older scheme.
     void showAuxDialog(bool refreshOpen);

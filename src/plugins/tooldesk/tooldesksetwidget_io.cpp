@@ -575,7 +575,7 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
 }
 
 void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
-                                     const std::function<bool(StateModel::InputInfo &)> &change)
+                                     const std::function<bool(StateModel::InputInfo &)> &change, bool firstMatchOnly)
 {
     qDebug() << (QByteArray("TooldeskSetWidget::") + handler).constData();
     const QList<DeviceBaseInfo> devices = selectedDevices();
@@ -605,8 +605,10 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
                             scene->setAudio(audio);
                         }
                     }
-                    break;
                 }
+                // Each device's own first match, whatever the devices before it held.
+                if (firstMatchOnly)
+                    break;
             }
             data->setInputResolution(inputs);
         }
@@ -629,27 +631,31 @@ void TooldeskSetWidget::slot_OnInputHDCPChange(StateModel::InputInfo info)
 
 void TooldeskSetWidget::slot_OnInputHDRChange(StateModel::InputInfo info)
 {
-    bool done = false;
-    changeInputs("slot_OnInputHDRChange", info, [&](StateModel::InputInfo &input) {
-        if (done || !sameInput(input, info))
-            return false;
-        input.setInputColorArea(info.getInputColorArea());
-        input.setDynamicRange(info.getDynamicRange());
-        input.setMAXCLLSelect(info.getMAXCLLSelect());
-        input.setMAXCLLValue(info.getMAXCLLValue());
-        done = true;
-        return true;
-    });
+    changeInputs(
+        "slot_OnInputHDRChange", info,
+        [&](StateModel::InputInfo &input) {
+            if (!sameInput(input, info))
+                return false;
+            input.setInputColorArea(info.getInputColorArea());
+            input.setDynamicRange(info.getDynamicRange());
+            input.setMAXCLLSelect(info.getMAXCLLSelect());
+            input.setMAXCLLValue(info.getMAXCLLValue());
+            return true;
+        },
+        true);
 }
 
 void TooldeskSetWidget::slot_OnInputAudioChange(StateModel::InputInfo info)
 {
-    changeInputs("slot_OnInputAudioChange", info, [&](StateModel::InputInfo &input) {
-        if (!sameInput(input, info))
-            return false;
-        input.setInputAudio(info.getInputAudio());
-        return true;
-    });
+    changeInputs(
+        "slot_OnInputAudioChange", info,
+        [&](StateModel::InputInfo &input) {
+            if (!sameInput(input, info))
+                return false;
+            input.setInputAudio(info.getInputAudio());
+            return true;
+        },
+        true);
 }
 
 void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info)
@@ -1228,6 +1234,11 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
                                    plan.mosaic.getOutputResolution().getResHActive()));
             plan.mosaic.setOutputInfoList(rects);
         }
+        // A video output mode switches the edited scene's 3D off; without that scene nothing goes.
+        if (perPreset && int(plan.mosaic.getMode()) == 1 && !editScene(first)) {
+            qWarning() << "TooldeskSetWidget::slot_CompleteOutputSet no edit scene for the video output mode";
+            return;
+        }
         ask = ask || plan.kind == 0 || plan.kind == 2 || plan.kind == 3;
         m_nOutputChangeKind = plan.kind;
         plans.append(plan);
@@ -1260,6 +1271,13 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             global.setIsVideoOutputMode(int(plan.mosaic.getMode()) == 1);
             data->setGlobalInfo(global);
             setHostEnabled(QStringLiteral("3D"), int(plan.mosaic.getMode()) != 1);
+            if (int(plan.mosaic.getMode()) == 1) {
+                if (StateModel::DeviceScenesData *scene = editScene(first)) {
+                    StateModel::t3DInfo threeD = scene->get3DInfo();
+                    threeD.set3DSwitch(false);
+                    scene->set3DInfo(threeD);
+                }
+            }
         }
         data->setOutputMosaicInfo(plan.mosaic);
         data->setOutputMosaicInfoPGM(plan.mosaic);

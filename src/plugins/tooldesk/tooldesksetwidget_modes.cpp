@@ -840,11 +840,14 @@ void TooldeskSetWidget::slot_OnBtnDrawframe(bool)
         return;
     delete m_pDrawFrame;
     m_pDrawFrame = new DrawFrame(TooldeskWidgetManager::getMainWindow(), tr("Drawframe"));
-    StateModel::GlobalInfo global;
-    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
-        data->getGlobalInfo(global);
-    m_pDrawFrame->setFirstValue(global.getDrawFrameEnable(), global.getDrawFrameValue());
     connect(m_pDrawFrame, &DrawFrame::signal_drawFrameSend, this, &TooldeskSetWidget::slot_CompleteDrawFrameSet);
+    // Without the device's records there is nothing true to show.
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (!data)
+        return;
+    StateModel::GlobalInfo global;
+    data->getGlobalInfo(global);
+    m_pDrawFrame->setFirstValue(global.getDrawFrameEnable(), global.getDrawFrameValue());
     m_pDrawFrame->show();
 }
 
@@ -865,12 +868,13 @@ void TooldeskSetWidget::slot_OnBtnOutPutMapping(bool)
     delete m_pOutputMapping;
     const DeviceBaseInfo first = devices.first();
     const OutMappingType type = DeviceBookModel::getInstance()->isDeviceWG5(first) ? OUT_MAPPING_THREE : OUT_MAPPING_TWO;
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (!data)
+        return;
     StateModel::GlobalInfo global;
     StateModel::OutputMosaicInfo mosaic;
-    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first)) {
-        data->getGlobalInfo(global);
-        data->getOutputMosaicInfo(mosaic);
-    }
+    data->getGlobalInfo(global);
+    data->getOutputMosaicInfo(mosaic);
     m_pOutputMapping = new OutputMapping(TooldeskWidgetManager::getMainWindow(), tr("OutPutMap"), type,
                                          qMax(1, mosaic.getRow() * mosaic.getColumn()));
     m_pOutputMapping->setReadBackData(global.getOutputMapSwitch(), global.getOutMapData());
