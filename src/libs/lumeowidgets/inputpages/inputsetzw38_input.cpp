@@ -288,24 +288,28 @@ void InputSetZW38::setEInputSourceListFrame()
 
 bool InputSetZW38::chooseInput(const StateModel::InputInfo &input)
 {
-    // The page sets the DVI inputs through the mosaic they form, so a DVI input picked
-    // elsewhere is shown as that mosaic.
     const int type = int(input.getInputSourceType());
-    const bool dvi = type == kDVI || type == kDDVI;
-    for (int k = 0; k < comboBox_Signal->count(); ++k) {
-        const InputResourceStruct r = stringToEnum(comboBox_Signal->itemText(k));
-        const bool same = dvi ? int(r.inputSourceType) == kMosaic
-                              : int(r.inputSourceType) == type && r.m_sourceNo == input.getInputSourceNo()
-                                    && r.m_groupNo == input.getGroupNo();
-        if (!same)
-            continue;
-        if (comboBox_Signal->currentIndex() != k)
-            comboBox_Signal->setCurrentIndex(k); // connected, its change signal runs the choice
-        if (m_signalIndex != k)
-            on_comboBox_Signal_CurrentChange(k);
-        return true;
-    }
-    return false;
+    auto find = [&](auto matches) {
+        for (int k = 0; k < comboBox_Signal->count(); ++k)
+            if (matches(stringToEnum(comboBox_Signal->itemText(k))))
+                return k;
+        return -1;
+    };
+    int k = find([&](const InputResourceStruct &r) {
+        return int(r.inputSourceType) == type && r.m_sourceNo == input.getInputSourceNo()
+            && r.m_groupNo == input.getGroupNo();
+    });
+    // Where the page lists the DVI inputs only through the mosaic they form, a DVI input
+    // picked elsewhere is shown as that mosaic.
+    if (k < 0 && (type == kDVI || type == kDDVI))
+        k = find([](const InputResourceStruct &r) { return int(r.inputSourceType) == kMosaic; });
+    if (k < 0)
+        return false;
+    if (comboBox_Signal->currentIndex() != k)
+        comboBox_Signal->setCurrentIndex(k); // connected, its change signal runs the choice
+    if (m_signalIndex != k)
+        on_comboBox_Signal_CurrentChange(k);
+    return true;
 }
 
 InputResourceStruct InputSetZW38::stringToEnum(QString name) const
