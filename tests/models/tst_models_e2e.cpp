@@ -480,6 +480,10 @@ void ModelsEndToEnd::checkInputDialog(const ModelProfile &m, const CapabilityFil
             ASSERT_NE(frame, nullptr);
             signalList = frame->comboBox_Signal;
             resolutionList = frame->comboBox_Resolution;
+            // A DVI input picked in the signal tree opens the page on the DVI mosaic; the
+            // operator goes to the first listed input with Home in the Source list.
+            frame->comboBox_Signal->setFocus();
+            QTest::keyClick(frame->comboBox_Signal, Qt::Key_Home);
         } else {
             InputResolutionFrame *frame = dialog->inputResolutionPage();
             ASSERT_NE(frame, nullptr);
