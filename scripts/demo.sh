@@ -114,7 +114,13 @@ lumeo_pid() {
     if grep -qE "device list: [0-9]+ devices, [1-9][0-9]* online" "$lumeo_log" 2>/dev/null; then
       echo "demo: Lumeo shows the device"
       if [ "$headless" = 1 ]; then
-        sleep 2   # let the list paint
+        # The window shows the device once its first data read has ended (the window is
+        # busy until then); wait for that, at most 60 s, then let it paint.
+        for _ in $(seq 300); do
+          grep -qE "status: Refresh Data" "$lumeo_log" 2>/dev/null && break
+          sleep 0.2
+        done
+        sleep 2
         display=""
         pid="$(lumeo_pid)"
         [ -n "$pid" ] && display="$(tr '\0' '\n' < "/proc/$pid/environ" | sed -n 's/^DISPLAY=//p')"
