@@ -274,6 +274,29 @@ protected:
         widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
+    // The device stores a grabbed frame when told to save a capture; the operator opens
+    // the background tool, which offers Capture.
+    void openCaptureTool(PictureTool::OSDExportTool *&tool)
+    {
+        std::shared_ptr<devemu::FileStore> store;
+        chain->withPort<devemu::FileStore>([&](devemu::FileStore &s) {
+            store = std::shared_ptr<devemu::FileStore>(std::shared_ptr<void>(), &s); // the device owns it
+        });
+        ASSERT_TRUE(store);
+        chain->addPort(std::make_shared<devemu::CapturePort>(store));
+        QList<DeviceBaseInfo> list{device};
+        SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+        ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+        ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->isSupportBkgCapture(device));
+        Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+        osd->initControls();
+        osd->updateControlsVisible();
+        QTest::mouseClick(osd->addButton(PictureTool::BKG), Qt::LeftButton);
+        tool = osd->dialog(PictureTool::BKG);
+        ASSERT_NE(tool, nullptr);
+        ASSERT_TRUE(tool->captureButton()->isVisibleTo(tool));
+    }
+
     serverbundle::ServerBundle bundle;
     std::unique_ptr<EmulatedDevice> chain;
     QString key;
@@ -2964,24 +2987,11 @@ TEST_F(SettingsEndToEnd, ASelfDefinedSizeBeyondTheOutputIsCorrectedAndNotWritten
 
 TEST_F(SettingsEndToEnd, AnInputPickedInTheBackgroundCaptureListIsCapturedIntoTheDevice)
 {
-    // The device stores a grabbed frame when told to save a capture.
-    std::shared_ptr<devemu::FileStore> store;
-    chain->withPort<devemu::FileStore>([&](devemu::FileStore &s) {
-        store = std::shared_ptr<devemu::FileStore>(std::shared_ptr<void>(), &s); // the device owns it
-    });
-    ASSERT_TRUE(store);
-    chain->addPort(std::make_shared<devemu::CapturePort>(store));
-    QList<DeviceBaseInfo> list{device};
-    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
-    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
-    ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->isSupportBkgCapture(device));
+    PictureTool::OSDExportTool *tool = nullptr;
+    openCaptureTool(tool);
+    if (HasFatalFailure())
+        return;
     Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
-    osd->initControls();
-    osd->updateControlsVisible();
-    QTest::mouseClick(osd->addButton(PictureTool::BKG), Qt::LeftButton);
-    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::BKG);
-    ASSERT_NE(tool, nullptr);
-    ASSERT_TRUE(tool->captureButton()->isVisibleTo(tool));
     // Two captures in a row.
     //   input            before                                          now
     //   first capture    stored by the device; its header never reached  stored; the header is in the
@@ -3038,23 +3048,11 @@ TEST_F(SettingsEndToEnd, AnInputPickedInTheBackgroundCaptureListIsCapturedIntoTh
 // holding a capture nobody continued, and every later capture was refused at once.
 TEST_F(SettingsEndToEnd, ACaptureRetriedAfterThePageGaveUpOnASlowDeviceIsStoredAndListed)
 {
-    std::shared_ptr<devemu::FileStore> store;
-    chain->withPort<devemu::FileStore>([&](devemu::FileStore &s) {
-        store = std::shared_ptr<devemu::FileStore>(std::shared_ptr<void>(), &s); // the device owns it
-    });
-    ASSERT_TRUE(store);
-    chain->addPort(std::make_shared<devemu::CapturePort>(store));
-    QList<DeviceBaseInfo> list{device};
-    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
-    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
-    ASSERT_TRUE(StateModel::DeviceBookModel::getInstance()->isSupportBkgCapture(device));
+    PictureTool::OSDExportTool *tool = nullptr;
+    openCaptureTool(tool);
+    if (HasFatalFailure())
+        return;
     Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
-    osd->initControls();
-    osd->updateControlsVisible();
-    QTest::mouseClick(osd->addButton(PictureTool::BKG), Qt::LeftButton);
-    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::BKG);
-    ASSERT_NE(tool, nullptr);
-    ASSERT_TRUE(tool->captureButton()->isVisibleTo(tool));
     StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
     ASSERT_NE(control, nullptr);
 
