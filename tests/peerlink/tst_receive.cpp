@@ -396,14 +396,29 @@ bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds time
 class HookedAdapter : public RecordingAdapter
 {
 public:
-    std::function<void()> hook;
-    std::atomic<bool> ran{false};
+    // Set under the lock: the datagram that makes the receive thread call the hook orders
+    // the two threads through the kernel, which a thread sanitizer does not see.
+    void setHook(std::function<void()> h)
+    {
+        std::lock_guard<std::mutex> lock(m_hookMutex);
+        m_hook = std::move(h);
+    }
     void getLocalDevMap_HLHTCallBack(DeviceDataMap &devices, const std::string &localIp) override
     {
-        if (hook && !ran.exchange(true))
-            hook();
+        std::function<void()> h;
+        {
+            std::lock_guard<std::mutex> lock(m_hookMutex);
+            h = m_hook;
+        }
+        if (h && !m_ran.exchange(true))
+            h();
         RecordingAdapter::getLocalDevMap_HLHTCallBack(devices, localIp);
     }
+
+private:
+    std::mutex m_hookMutex;
+    std::function<void()> m_hook;
+    std::atomic<bool> m_ran{false};
 };
 
 // A card's sender released on its own receive thread, from inside the callback it is
@@ -417,6 +432,9 @@ public:
 //                                 destructor                      every thread ends
 TEST(SenderReleasedInItsCallback, TheReceiveThreadEndsAndNothingIsLeftBehind)
 {
+    // A sanitizer starts its own helper thread with the process's first thread: one
+    // started and ended here keeps that thread out of the counts below.
+    std::thread([] {}).join();
     for (const bool dropNotifier : {false, true}) {
         SCOPED_TRACE(dropNotifier ? "notifier let go meanwhile" : "card offline in the callback");
         const int threadsBefore = threadCount();
@@ -436,7 +454,7 @@ TEST(SenderReleasedInItsCallback, TheReceiveThreadEndsAndNothingIsLeftBehind)
         bool entered = false;
         bool dropped = false;
         std::thread::id hookThread;
-        adapter.hook = [&] {
+        adapter.setHook([&] {
             hookThread = std::this_thread::get_id();
             if (!dropNotifier) {
                 if (auto t = weakTool.lock())
@@ -450,7 +468,7 @@ TEST(SenderReleasedInItsCallback, TheReceiveThreadEndsAndNothingIsLeftBehind)
             entered = true;
             changed.notify_all();
             changed.wait_for(lock, 5s, [&] { return dropped; });
-        };
+        });
         peerA.sendTo(archive("key-A", "127.0.0.2", server_onLine), "127.0.0.3", port);
         {
             std::unique_lock<std::mutex> lock(mutex);
