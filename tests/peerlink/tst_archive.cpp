@@ -93,6 +93,37 @@ TEST(ArchiveRead, HeaderLibraryVersionsOutsideTheReadableRangeAreRefused)
     }
 }
 
+TEST(ArchiveRead, ClassVersionsNewerThanTheFormsAreRefusedOlderOnesRead)
+{
+    const std::string tail = " 0 0 0 0 4 0 206 5 dev-1 -1\n";
+    struct Case
+    {
+        const char *name;
+        std::string from;
+        std::string to;
+        int result;
+    };
+    const Case cases[] = {
+        {"device data 207", " 15 0 206 0 206 206", " 15 0 207 0 206 206", 151},
+        {"server record 207", " 15 0 206 0 206 206", " 15 0 206 0 207 206", 151},
+        {"card 207", "1 206 0 206 9", "1 206 0 207 9", 151},
+        {"reconnect details 207", "4 0 206 5 dev-1", "4 0 207 5 dev-1", 151},
+        {"address list 1", "V4.2.0.6 0 0 1 0", "V4.2.0.6 0 1 1 0", 151},
+        {"device map 1", tail, " 0 1 0 0 4 0 206 5 dev-1 -1\n", 151},
+        {"device data 205", " 15 0 206 0 206 206", " 15 0 205 0 206 206", 0},
+        {"server record 0", " 15 0 206 0 206 206", " 15 0 206 0 0 206", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = kReconnectRequest;
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        ZelDeviceData record;
+        EXPECT_EQ(UdpProtoAnalyze().unserialize_DeviceListData(text, record), c.result);
+    }
+}
+
 TEST(ArchiveRead, GarbageAndEveryTruncationAreRefused)
 {
     const char *garbage[] = {"", "hello", "22 serialization::archiv 15 0 206", "22 serialization::archive x",

@@ -36,6 +36,26 @@ enum ClassId {
     ClassCount
 };
 
+// The newest class version this reader knows: the records are at 206, the standard
+// containers at Boost's own 0. A newer one may carry members read here as something
+// else, so it is refused as Boost's own reader refuses it.
+constexpr uint32_t kRecordVersion = 206;
+constexpr uint32_t kContainerVersion = 0;
+
+uint32_t newestVersion(ClassId id)
+{
+    switch (id) {
+    case ClassStringVector:
+    case ClassCardVector:
+    case ClassDeviceMap:
+    case ClassDevicePair:
+    case ClassCascadeVector:
+        return kContainerVersion;
+    default:
+        return kRecordVersion;
+    }
+}
+
 class Reader
 {
 public:
@@ -155,7 +175,9 @@ private:
         m_seen[id] = true;
         if (unsignedNumber(1) != 0)
             throw Fault("tracked objects are not read");
-        unsignedNumber(std::numeric_limits<uint32_t>::max());
+        const uint64_t version = unsignedNumber(std::numeric_limits<uint32_t>::max());
+        if (version > newestVersion(id))
+            throw Fault("unsupported class version " + std::to_string(version));
     }
 
     // A collection's element count; every element takes at least one byte of text.
