@@ -3,6 +3,8 @@
 #include "endpointtestsupport.h"
 
 #include "deferredwakeups.h"
+#include "logcapture.h"
+#include "zelspdlog.h"
 #include "requestmessages.h"
 
 #include <gtest/gtest.h>
@@ -445,8 +447,10 @@ static bool callWithoutRecord(std::uint16_t port, const std::string& method)
 
 TEST_F(RequestIntake, CallsThatMustNotReachTheCoreAreRefused)
 {
-    // A ping is answered and hands nothing on.
+    // A ping is answered, prints its line and hands nothing on.
+    testing::internal::CaptureStdout();
     desktop->server().ping();
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("ping\n"), std::string::npos);
 
     // A call whose record did not arrive.
     EXPECT_FALSE(callWithoutRecord(endpoint.port(), "send_ProtoData_Request"));
@@ -682,4 +686,57 @@ TEST_F(RequestIntake, AStrayFieldTypeByteEndsOnlyThatConnection)
     data.m_onePort_RequstInfo = portInfo(0);
     data.m_hxcrd = sampleFrame();
     EXPECT_TRUE(desktop->server().send_ProtoData_Request(data));
+}
+
+// A data request whose header holds a field of the type byte 0xDD: its record cannot
+// be read, so the processor writes one line of its table, ends that connection, and
+// nothing but the lost connection's unregister reaches the core.
+TEST(UnreadableCall, EndsItsConnectionWithOneErrorLineAndReachesNoCore)
+{
+    logcapture::TempHome home;
+    const std::string ini =
+        home.writeFile("z.ini", "[LogCFG]\nLogName=t\nLogPath=l\nIsPrintScreen=false\nLogLevel=ERR\n");
+    ASSERT_TRUE(ZelSpdLog::getLoger()->initAppLogConfig(ini, "endpoint", "endpoint.log", "c"));
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+
+    auto protocol = VY::Service::createClientProtocol(Loopback, endpoint.port());
+    protocol->getTransport()->open();
+    protocol->writeMessageBegin("send_ProtoData_Request", apache::thrift::protocol::T_CALL, 1);
+    protocol->writeStructBegin("args");
+    protocol->writeFieldBegin("pack", apache::thrift::protocol::T_STRUCT, 1);
+    protocol->writeStructBegin("ST_ProtolData_Request");
+    protocol->writeFieldBegin("m_requstHeader", apache::thrift::protocol::T_STRUCT, 1);
+    protocol->writeStructBegin("ST_Package_Request_Header");
+    protocol->writeFieldBegin("m_label", static_cast<apache::thrift::protocol::TType>(0xDD), 1);
+    protocol->writeI32(5);
+    protocol->writeFieldStop();
+    protocol->writeStructEnd();
+    protocol->writeFieldEnd();
+    protocol->writeFieldStop();
+    protocol->writeStructEnd();
+    protocol->writeFieldEnd();
+    protocol->writeFieldStop();
+    protocol->writeStructEnd();
+    protocol->writeMessageEnd();
+    protocol->getTransport()->writeEnd();
+    protocol->getTransport()->flush();
+    std::string name;
+    apache::thrift::protocol::TMessageType type;
+    std::int32_t seqid = 0;
+    EXPECT_THROW(protocol->readMessageBegin(name, type, seqid), apache::thrift::transport::TTransportException)
+        << "the connection was closed without an answer";
+    protocol->getTransport()->close();
+
+    ASSERT_TRUE(endpoint.core->waitForType(INTER_ST::MSG_UNRegister_Request));
+    for (const auto& message : endpoint.core->messages()) {
+        EXPECT_EQ(message->msgtype_, INTER_ST::MSG_UNRegister_Request);
+        EXPECT_EQ(message->msgSourceType_, INTER_ST::MsgSource_ConnectionLost);
+    }
+    int processorLines = 0;
+    for (const auto& line : logcapture::logLines()) {
+        if (line.find("TProtocolException ") != std::string::npos)
+            ++processorLines;
+    }
+    EXPECT_EQ(processorLines, 1);
 }

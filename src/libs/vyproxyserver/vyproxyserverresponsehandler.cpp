@@ -17,6 +17,7 @@
 
 #include <thrift/transport/TTransportException.h>
 
+#include <map>
 #include <mutex>
 
 namespace Rpc = VY::Proxy::Comm::Interface;
@@ -71,6 +72,38 @@ void printHxcrdInfo(const INTER_ST::ThirdGenerationCommResponse_Data& data)
                   data.validDataLength, data.data.size());
 }
 
+// What a sender logs, before the error's text, when its call fails other than over the RPC.
+const char* failureTextOf(const std::string& tag)
+{
+    static const std::map<std::string, const char*> texts = {
+        {"send_Login_Response", " send_Login_Response failed , error message : "},
+        {"send_send_Logout_Response", " send logout response failed , error message : "},
+        {"send_HandShake_Response", " send handshake response failed , error message : "},
+        {"send_send_ServerConnectStatus_Response", "send_serverConnectStatus_Response failed , error message : "},
+        {"send_Reconnect_AllDevicesBegin_Response",
+         " send_Reconnect_AllDevicesBegin_Response failed , error message : "},
+        {"send_Reconnect_AllDevicesComplete_Response", " send all reconnect complete response failed , error message : "},
+        {"send_Reconnect_SingleDeviceBegin_Response",
+         "send_Reconnect_SingleDeviceBegin_Response failed , error message : "},
+        {"send_Reconnect_SingleDeviceComplete_Response",
+         " send single reconnect complete response failed , error message : "},
+        {"send_AutoReportAllDevices_Response", " send auto report to client response failed , error message : "},
+        {"send_ProtoDataDoing_Response", " send protodata doing response failed , error message : "},
+        {"send_ProtoData_Response", "send_ProtoData_Response failed , error message : "},
+        {"send_ProtoDataFileDoing_Response", " send protodata file doing response failed , error message : "},
+        {"send_ProtoDataFile_Response", " send protodata file response failed , error message : "},
+        {"send_SpecialProtoDataStarOrEnd_Response",
+         " send send_SpecialProtoDataStarOrEnd_Response failed , error message : "},
+        {"send_ModifyDeviceIp_Response", " send_ModifyDeviceIp_Response failed , error message : "},
+        {"send_DeviceAutoReport_Response", " send auto report to client response failed , error message : "},
+        {"send_CombinationPackage_Response", " send PackageCombination response failed , error message : "},
+        {"send_MakeDeviceExclusive_Response", "send_MakeDeviceExclusive_Response failed , error message : "},
+        {"send_EnableLocalServerHLHT_Response", "send_EnableLocalServerHLHT_Response failed , error message : "},
+    };
+    auto text = texts.find(tag);
+    return text == texts.end() ? nullptr : text->second;
+}
+
 } // namespace
 
 struct VYProxyServerResponseHandler::Private
@@ -90,6 +123,7 @@ struct VYProxyServerResponseHandler::Private
     void sendTo(const std::string& key, std::uint64_t label, CallbackJob job)
     {
         job.label = static_cast<unsigned long long>(label);
+        job.failureText = failureTextOf(job.tag);
         auto done = job.done;
         if (!state->enqueue(key, std::move(job)) && done)
             done();
@@ -290,6 +324,7 @@ void VYProxyServerResponseHandler::Private::broadcastDeviceReport(
         job.tag = "send_DeviceAutoReport_Response";
         job.call = [record](Client& client) { client.send_DeviceAutoReport_Response(*record); };
         job.label = static_cast<unsigned long long>(message->proxyLabelNo);
+        job.failureText = failureTextOf(job.tag);
         entry.second->enqueue(std::move(job));
     }
     ZEL_LOG_DEBUG("send DeviceAutoReport response to client proxy end....");
@@ -531,9 +566,8 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
             return wrongKind();
         auto record = std::make_shared<Rpc::ST_CombinationPackage_Response>();
         makeCombinationPackageResponse(msg, *record);
-        Rpc::ST_Package_Response_Header shown;
-        shown.m_label = static_cast<std::int32_t>(static_cast<std::uint32_t>(msg->proxyLabelNo));
-        logStart(LOGLEVEL_DEBUG, "send PackageCombination response", msg->packagekey_, shown);
+        // The record's own header stays empty; its elements carry the labels.
+        logStart(LOGLEVEL_DEBUG, "send PackageCombination response", msg->packagekey_, record->m_rspHeader);
         sendTo(msg->packagekey_, msg->proxyLabelNo,
                {"send_CombinationPackage_Response",
                 [record](Client& c) { c.send_CombinationPackage_Response(*record); },

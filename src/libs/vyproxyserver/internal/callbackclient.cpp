@@ -187,7 +187,10 @@ void CallbackClient::run()
                 ZEL_LOG_ERROR("%s TException error: %s ", job.tag.c_str(), error.what());
                 failed = true;
             } catch (const std::exception& error) {
-                ZEL_LOG_ERROR(" %s failed , error message : %s .", job.tag.c_str(), error.what());
+                if (job.failureText)
+                    ZEL_LOG_ERROR("%s%s .", job.failureText, error.what());
+                else
+                    ZEL_LOG_ERROR(" %s failed , error message : %s .", job.tag.c_str(), error.what());
                 failed = true;
                 ended = true;
             }

@@ -94,7 +94,8 @@ void VYProxyServerRequestHandler::remember(const std::string& clientKey)
     m_packageKey = clientKey;
 }
 
-bool VYProxyServerRequestHandler::admit(const char* method, bool recordArrived, const std::string& clientKey)
+bool VYProxyServerRequestHandler::admit(const char* method, bool recordArrived, const std::string& clientKey,
+                                        bool rememberKey)
 {
     // A legitimate client always writes the record and its header; an absent one
     // would otherwise run as a request with label 0 and an empty key.
@@ -106,7 +107,8 @@ bool VYProxyServerRequestHandler::admit(const char* method, bool recordArrived, 
         ZEL_LOG_WARN(" %s refused: client key %s is bound to another connection.", method, clientKey.c_str());
         return false;
     }
-    remember(clientKey);
+    if (rememberKey)
+        remember(clientKey);
     return true;
 }
 
@@ -315,7 +317,8 @@ bool VYProxyServerRequestHandler::send_EnabledLocalServerHLHT_Request(const Rpc:
 
 bool VYProxyServerRequestHandler::send_ExitZelServer_Request(const Rpc::ST_ExitZelServer& pack)
 {
-    if (!admit(__func__, pack.__isset.m_clientKey, pack.m_clientKey))
+    // The exit request carries no header: its key is not the package key.
+    if (!admit(__func__, pack.__isset.m_clientKey, pack.m_clientKey, false))
         return false;
     std::string peer;
     const bool loopback = m_state->peerOfCurrentThread(peer) && isLoopbackAddress(peer);

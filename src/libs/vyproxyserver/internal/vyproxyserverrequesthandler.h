@@ -58,7 +58,7 @@ public:
     std::string getPackageKey() const;
 
 private:
-    bool admit(const char* method, bool recordArrived, const std::string& clientKey);
+    bool admit(const char* method, bool recordArrived, const std::string& clientKey, bool rememberKey = true);
     void remember(const std::string& clientKey);
 
     std::shared_ptr<VY::Proxy::Server::EndpointState> m_state;
