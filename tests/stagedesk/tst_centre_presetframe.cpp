@@ -161,3 +161,189 @@ TEST_F(PresetPanel, ItsStatusAndClearingOperationsActOnItsOwnTiles)
 }
 
 } // namespace
+
+#include <mainwindow.h>
+#include <modalanswer.h>
+
+#include <QTest>
+
+namespace {
+
+using namespace CentreTest;
+
+// The operator picks a tile, presses load and answers Yes: every member loads it, the
+// devices are told, and the load is asked again and done again for the loaded preset.
+TEST_F(PresetPanel, TheLoadButtonAnsweredYesLoadsEveryMemberEachTime)
+{
+    const auto a = addDevice("COM1");
+    const auto b = addDevice("COM2");
+    fillPreset(a, 2);
+    fillPreset(b, 2);
+    select({a, b});
+    start();
+    auto window = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+    PresetFrame panel;
+    panel.resize(700, 200);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    StateModel::DeviceBaseInfo device = a;
+    panel.initPresetFrame(1, device);
+    ASSERT_TRUE(panel.tiles().at(2)->getPresetDataStatus());
+    QTest::mouseClick(panel.tiles().at(2), Qt::LeftButton);
+    ASSERT_EQ(panel.getSelectedPresetId(), 2);
+    QSignalSpy loaded(&panel, &PresetFrame::signal_loadPresetChanged);
+    for (int round = 1; round <= 2; ++round) {
+        sink.calls.clear();
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
+        QTest::mouseClick(panel.loadButton(), Qt::LeftButton);
+        ASSERT_TRUE(answer.allAnswered()) << "round " << round;
+        EXPECT_TRUE(answer.texts(0).join(' ').contains(QStringLiteral("Whether to load preset ")
+                                                       + panel.getPresetName(2) + QStringLiteral("?")))
+            << answer.texts(0).join(' ').toStdString();
+        EXPECT_EQ(writes(), QStringList{"10/9"}) << "round " << round;
+        EXPECT_EQ(loaded.count(), round);
+        for (const auto &member : {a, b})
+            EXPECT_EQ(StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member)
+                          ->getILoadingScenesNo(),
+                      2)
+                << member.getCommPortName().toStdString() << " round " << round;
+        EXPECT_TRUE(panel.tiles().at(2)->isLoading());
+    }
+}
+
+// Placement: a tile area narrower than one tile puts every tile into a row of its own,
+// the first one included; a width change below one tile plus 10 leaves the tiles alone.
+TEST_F(PresetPanel, ANarrowAreaGivesEachTileItsRowAndSmallWidthChangesMoveNothing)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    StateModel::DeviceBaseInfo device = d;
+    auto position = [](PresetFrame &panel, int i) {
+        int row = 0, column = 0, rs = 0, cs = 0;
+        panel.tileGrid()->getItemPosition(panel.tileGrid()->indexOf(panel.tiles().at(i)), &row, &column, &rs, &cs);
+        return QPoint(column, row);
+    };
+    {
+        PresetFrame panel;
+        panel.tileArea()->resize(20, 50);
+        panel.initPresetFrame(1, device);
+        for (int i = 0; i < panel.tiles().size(); ++i)
+            EXPECT_EQ(position(panel, i), QPoint(0, i + 1)) << i;
+    }
+
+    PresetFrame panel;
+    panel.resize(700, 200);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.initPresetFrame(1, device);
+    const int threshold = panel.getOnePresetDataMinWidth();
+    ASSERT_EQ(threshold, panel.tiles().first()->minimumWidth() + 10);
+    // Put the last tile out of its place: only a re-placing brings it back.
+    PresetDataFrame *last = panel.tiles().last();
+    panel.tileGrid()->removeWidget(last);
+    panel.tileGrid()->addWidget(last, 40, 0);
+    panel.resize(panel.width() + threshold - 1, panel.height());
+    EXPECT_EQ(position(panel, panel.tiles().size() - 1), QPoint(0, 40)) << "a smaller change re-places nothing";
+    panel.resize(panel.width() - threshold, panel.height());
+    // A change of the threshold re-places them all, row by row.
+    int perRow = 0;
+    while (perRow < panel.tiles().size() && position(panel, perRow).y() == 0)
+        ++perRow;
+    ASSERT_GT(perRow, 0);
+    for (int i = 0; i < panel.tiles().size(); ++i)
+        EXPECT_EQ(position(panel, i), QPoint(i % perRow, i / perRow)) << i;
+}
+
+// Only a panel built from one device copies on a tile's request; one built from a
+// device list ignores it.
+TEST_F(PresetPanel, OnlyThePanelOfOneDeviceCopiesOnATilesRequest)
+{
+    const auto d = addDevice("COM1");
+    fillPreset(d, 1);
+    select({d});
+    start();
+    struct Case
+    {
+        const char *what;
+        bool fromList;
+        QStringList written;
+    };
+    const Case cases[] = {{"one device", false, {"7/9"}}, {"a device list", true, {}}};
+    for (const Case &c : cases) {
+        StateModel::ScenesDataModel::getInstance()->setCopyPresetId(qMakePair(-1, -1));
+        PresetFrame panel;
+        StateModel::DeviceBaseInfo device = d;
+        if (c.fromList)
+            panel.initPresetFrame(1, QList<StateModel::DeviceBaseInfo>{d});
+        else
+            panel.initPresetFrame(1, device);
+        ASSERT_EQ(panel.tiles().size(), 16) << c.what;
+        sink.calls.clear();
+        emit panel.tiles().at(4)->signal_copyPresetData(1, 4);
+        EXPECT_EQ(writes(), c.written) << c.what;
+        EXPECT_EQ(StateModel::ScenesDataModel::getInstance()->getCopyPresetId(),
+                  c.fromList ? qMakePair(-1, -1) : qMakePair(1, 4))
+            << c.what;
+    }
+}
+
+// Devices that cannot load presets: the panel marks their current scene without a
+// loading mark, else selects the first tile with notice; a click switches the devices.
+class PresetPanelWithoutLoad : public CentreFixture
+{
+protected:
+    QList<QPair<QString, QList<QPair<QString, QString>>>> capabilityElements() const override
+    {
+        auto elements = CentreFixture::capabilityElements();
+        for (auto &element : elements) {
+            if (element.first != QLatin1String("presetProperty"))
+                continue;
+            for (auto &attribute : element.second)
+                if (attribute.first == QLatin1String("SupportLoadPreset"))
+                    attribute.second = QStringLiteral("false");
+        }
+        return elements;
+    }
+};
+
+TEST_F(PresetPanelWithoutLoad, TheCurrentSceneIsSelectedQuietlyOrTheFirstTileWithNotice)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    StateModel::DeviceBaseInfo device = d;
+    ASSERT_FALSE(StateModel::DeviceBookModel::getInstance()->isSupportLoadPreset(device));
+    struct Case
+    {
+        int currentScene;
+        int selected;
+        QList<int> switched; // signal_changePreset
+    };
+    const Case cases[] = {{3, 3, {}}, {99, 0, {0}}};
+    for (const Case &c : cases) {
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->setCurrentScenesNo(c.currentScene);
+        PresetFrame panel;
+        QList<int> switched;
+        QObject::connect(&panel, &PresetFrame::signal_changePreset, [&](int id) { switched << id; });
+        panel.initPresetFrame(1, device);
+        EXPECT_EQ(panel.getSelectedPresetIdList(), QList<int>{c.selected}) << c.currentScene;
+        EXPECT_EQ(switched, c.switched) << c.currentScene;
+        for (PresetDataFrame *tile : panel.tiles())
+            EXPECT_FALSE(tile->isLoading()) << c.currentScene;
+        EXPECT_TRUE(panel.loadButton()->isHidden());
+    }
+
+    PresetFrame panel;
+    panel.resize(700, 200);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.initPresetFrame(1, device);
+    QSignalSpy switched(&panel, &PresetFrame::signal_changePreset);
+    QTest::mouseClick(panel.tiles().at(5), Qt::LeftButton);
+    ASSERT_EQ(switched.count(), 1);
+    EXPECT_EQ(switched.at(0).at(0).toInt(), 5);
+    EXPECT_EQ(panel.getSelectedPresetIdList(), QList<int>{5});
+}
+
+} // namespace

@@ -94,3 +94,135 @@ TEST(SpareComponents, TheSceneButtonClicksOnEveryLeftReleaseAfterAPress)
 }
 
 } // namespace
+
+#include <QTest>
+
+namespace {
+
+// The operator ticks and unticks boxes with the mouse: the tip follows the ticked boxes
+// of presets with data; OK reports once and closes; a later current preset waits for
+// the next list before its box is disabled.
+TEST(CopySceneFrame, TheTipFollowsTheTickedPresetsWithDataAndOkClosesTheFrame)
+{
+    SaveAsPresetData frame;
+    frame.setCurrentInfo({0, QStringLiteral("Preset1"), false});
+    frame.setSceneList({{0, QStringLiteral("Preset1"), false},
+                        {1, QStringLiteral("Preset2"), true},
+                        {2, QStringLiteral("Preset3"), true},
+                        {3, QStringLiteral("Preset4"), false}});
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QLabel *tip = frame.form()->label_SceneListTip;
+    auto tick = [&](int i) {
+        QCheckBox *box = frame.boxes().at(i);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+    };
+    struct Step
+    {
+        int box;
+        bool tipShown;
+    };
+    const Step steps[] = {{3, false}, {1, true}, {2, true}, {1, true}, {2, false}, {3, false}};
+    for (const Step &s : steps) {
+        const bool was = frame.boxes().at(s.box)->isChecked();
+        tick(s.box);
+        ASSERT_NE(frame.boxes().at(s.box)->isChecked(), was) << "box " << s.box;
+        EXPECT_EQ(tip->isVisible(), s.tipShown) << "after box " << s.box;
+    }
+    tick(0);
+    EXPECT_FALSE(frame.boxes().at(0)->isChecked()) << "the current preset cannot be ticked";
+
+    frame.setCurrentInfo({2, QStringLiteral("Preset3"), true});
+    EXPECT_EQ(frame.form()->label_SceneName->text(), QStringLiteral("Preset3"));
+    EXPECT_FALSE(frame.boxes().at(0)->isEnabled());
+    EXPECT_TRUE(frame.boxes().at(2)->isEnabled()) << "until the next list";
+    frame.setSceneList({{0, QStringLiteral("Preset1"), false}, {2, QStringLiteral("Preset3"), true}});
+    EXPECT_TRUE(frame.boxes().at(0)->isEnabled());
+    EXPECT_FALSE(frame.boxes().at(1)->isEnabled());
+
+    QSignalSpy picked(&frame, &SaveAsPresetData::signal_applyDataToScene);
+    tick(0);
+    QTest::mouseClick(frame.okButton(), Qt::LeftButton);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.at(0).at(0).value<QList<qint32>>(), QList<qint32>{0});
+    EXPECT_FALSE(frame.isVisible());
+}
+
+// The scene button through its whole event table, and what each look paints.
+TEST(SpareComponents, TheSceneButtonFollowsHoverAndPressAndPaintsItsLook)
+{
+    QGraphicsScene scene;
+    auto *button = new GraphicsButtonItem;
+    scene.addItem(button);
+    button->setWidth(20);
+    button->setHeight(20);
+    QSignalSpy clicked(button, &GraphicsButtonItem::clicked);
+    auto mouse = [&](QEvent::Type type) {
+        QGraphicsSceneMouseEvent e(type);
+        e.setButton(Qt::LeftButton);
+        scene.sendEvent(button, &e);
+    };
+    auto hover = [&](QEvent::Type type) {
+        QGraphicsSceneHoverEvent e(type);
+        scene.sendEvent(button, &e);
+    };
+    struct Step
+    {
+        const char *what;
+        std::function<void()> event;
+        GraphicsButtonItem::State state;
+        int clicks;
+    };
+    const Step steps[] = {
+        {"hover enter", [&] { hover(QEvent::GraphicsSceneHoverEnter); }, GraphicsButtonItem::Hover, 0},
+        {"press", [&] { mouse(QEvent::GraphicsSceneMousePress); }, GraphicsButtonItem::Pressed, 0},
+        {"leave while pressed", [&] { hover(QEvent::GraphicsSceneHoverLeave); }, GraphicsButtonItem::Pressed, 0},
+        {"release away", [&] { mouse(QEvent::GraphicsSceneMouseRelease); }, GraphicsButtonItem::Normal, 1},
+        {"release without press", [&] { mouse(QEvent::GraphicsSceneMouseRelease); }, GraphicsButtonItem::Normal, 1},
+        {"press outside hover", [&] { mouse(QEvent::GraphicsSceneMousePress); }, GraphicsButtonItem::Pressed, 1},
+        {"enter while pressed", [&] { hover(QEvent::GraphicsSceneHoverEnter); }, GraphicsButtonItem::Pressed, 1},
+        {"release over it", [&] { mouse(QEvent::GraphicsSceneMouseRelease); }, GraphicsButtonItem::Hover, 2},
+        {"leave", [&] { hover(QEvent::GraphicsSceneHoverLeave); }, GraphicsButtonItem::Normal, 2},
+    };
+    for (const Step &s : steps) {
+        s.event();
+        EXPECT_EQ(button->state(), s.state) << s.what;
+        EXPECT_EQ(clicked.count(), s.clicks) << s.what;
+    }
+
+    // Without a picture, hover and pressed show their fill, normal shows nothing; a
+    // button of no size paints nothing in any look.
+    auto centre = [&](GraphicsButtonItem::State state) {
+        button->setPixmap(state);
+        QImage image(20, 20, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        button->paint(&painter, &option, nullptr);
+        painter.end();
+        return QColor(image.pixel(10, 10));
+    };
+    EXPECT_EQ(centre(GraphicsButtonItem::Hover), QColor(80, 80, 80));
+    EXPECT_EQ(centre(GraphicsButtonItem::Pressed), QColor(55, 55, 55));
+    EXPECT_EQ(centre(GraphicsButtonItem::Normal), QColor(Qt::white));
+    button->setWidth(0);
+    button->setHeight(0);
+    EXPECT_EQ(centre(GraphicsButtonItem::Pressed), QColor(Qt::white));
+}
+
+TEST(SpareComponents, RectanglesWhollyOutsideTheFramePaintNothing)
+{
+    IWidget widget;
+    widget.resize(40, 40);
+    QColor colour(Qt::red);
+    QVector<QRectF> rects{QRectF(50, 50, 10, 10), QRectF(-30, 0, 20, 40)};
+    widget.updateUiColor(colour, rects, 0);
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    widget.render(&image);
+    for (const QPoint &p : {QPoint(0, 0), QPoint(20, 20), QPoint(39, 39)})
+        EXPECT_NE(QColor(image.pixel(p)), QColor(Qt::red)) << p.x() << "," << p.y();
+    EXPECT_NE(QColor(image.pixel(20, 20)), QColor(Qt::gray)) << "a list that is not empty is no grey frame";
+}
+
+} // namespace

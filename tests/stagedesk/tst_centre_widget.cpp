@@ -535,3 +535,74 @@ TEST_F(CentreWidget, AOneControlOverSelectionLocksEditingAndResetsSpeedAndPgmOnc
 }
 
 } // namespace
+
+namespace {
+
+using namespace CentreTest;
+
+class CentreToolBar : public CentreFixture
+{
+};
+
+// In device mode 1 no enabling path gives clear or fly back back, the clicks included.
+TEST_F(CentreToolBar, EveryEnablingPathKeepsClearAndFlyBackOffInDeviceModeOne)
+{
+    const auto d = addDevice("COM1", 0);
+    StateModel::GlobalInfo g = global(d);
+    g.setDeviceModel(DeviceMode(1));
+    setGlobal(d, g);
+    select({d});
+    start();
+    CenterToolWidget *bar = centre->toolWidget();
+    ASSERT_EQ(bar->getDeviceMode(), 1);
+    struct Case
+    {
+        const char *what;
+        std::function<void()> enable;
+    };
+    const Case cases[] = {
+        {"the freeze and black enable rule", [&] { bar->FreezeBlackButtonEnableStatus(true); }},
+        {"the tool buttons switched on", [&] { bar->setToolButtonEnable(true); }},
+        {"a click on black screen", [&] { QTest::mouseClick(bar->blackButton(), Qt::LeftButton); }},
+        {"a second click on black screen", [&] { QTest::mouseClick(bar->blackButton(), Qt::LeftButton); }},
+    };
+    for (const Case &c : cases) {
+        for (QPushButton *b : {bar->lockButton(), bar->clearButton(), bar->flybackButton()})
+            b->setEnabled(false);
+        c.enable();
+        EXPECT_TRUE(bar->lockButton()->isEnabled()) << c.what;
+        EXPECT_FALSE(bar->clearButton()->isEnabled()) << c.what;
+        EXPECT_FALSE(bar->flybackButton()->isEnabled()) << c.what;
+    }
+}
+
+// In take mode freeze and black screen change their looks and say so, and leave the
+// editing buttons as they are.
+TEST_F(CentreToolBar, InTakeModeFreezeAndBlackLeaveTheEditingButtonsAlone)
+{
+    const auto d = addDevice("COM1", 1);
+    select({d});
+    start();
+    CenterToolWidget *bar = centre->toolWidget();
+    bar->setDeviceTreeActiveStatus(1);
+    ASSERT_TRUE(bar->lockButton()->isEnabled());
+    QSignalSpy freeze(bar, &CenterToolWidget::signal_setPgmStatus);
+    QSignalSpy black(bar, &CenterToolWidget::signal_setPgmBlankScreen);
+    QTest::mouseClick(bar->freezeButton(), Qt::LeftButton);
+    EXPECT_TRUE(bar->isFrozen());
+    EXPECT_FALSE(bar->freezeButton()->property("isFreezeMac").toBool());
+    ASSERT_EQ(freeze.count(), 1);
+    EXPECT_TRUE(freeze.at(0).at(0).toBool());
+    EXPECT_TRUE(bar->lockButton()->isEnabled()) << "frozen, and still editable in take mode";
+    EXPECT_TRUE(bar->clearButton()->isEnabled());
+    EXPECT_TRUE(bar->firstZoomButton()->isEnabled());
+    bar->lockButton()->setEnabled(false);
+    QTest::mouseClick(bar->blackButton(), Qt::LeftButton);
+    EXPECT_TRUE(bar->isBlack());
+    EXPECT_FALSE(bar->isFrozen());
+    EXPECT_FALSE(bar->blackButton()->property("isBlackMac").toBool());
+    EXPECT_EQ(black.count(), 1);
+    EXPECT_FALSE(bar->lockButton()->isEnabled()) << "black screen enables nothing in take mode";
+}
+
+} // namespace

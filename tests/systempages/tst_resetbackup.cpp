@@ -212,3 +212,66 @@ TEST(SystemBackup, ListsEachLinkPortOnceAndSendsTheChosenOne)
     EXPECT_EQ(restore.findChild<QPushButton *>("BxOkButton")->text(), QStringLiteral("import"));
     EXPECT_EQ(restore.windowTitle(), QStringLiteral("Restore"));
 }
+
+// The identity the dialog judges is the registry's, not the selection's copy; a device
+// it does not know is judged by the copy.
+TEST(DiagnosticsMainFrame, ANewDiagnosisIsAskedOnlyForADeviceTheRegistryHoldsRealAndOnline)
+{
+    struct Case
+    {
+        const char *what;
+        bool selectedVirtual;
+        bool selectedOnline;
+        int registeredOnline; // -1: not registered
+        bool asked;
+    };
+    const Case cases[] = {
+        {"a real online device, not registered", false, true, -1, true},
+        {"a stale offline copy of an online device", false, false, 1, true},
+        {"a stale online copy of an offline device", false, true, 0, false},
+        {"a virtual device", true, true, -1, false},
+    };
+    for (const Case &c : cases) {
+        DeviceBookModel::getInstance()->clearDevice();
+        DeviceBaseInfo device;
+        device.setCommPortName(QStringLiteral("diagnosed"));
+        device.setIsVirtualDevice(c.selectedVirtual);
+        if (c.registeredOnline >= 0) {
+            device.setIsOnlineState(c.registeredOnline == 1);
+            DeviceBookModel::getInstance()->addDevice(device);
+        }
+        device.setIsOnlineState(c.selectedOnline);
+        DeviceDataInfo selection;
+        selection.addDevice(device);
+        DeviceBookModel::getInstance()->setCurSelDevice(selection);
+
+        DiagnosticsMainFrame dialog(nullptr, QStringLiteral("Diagnostic"));
+        QSignalSpy again(&dialog, &DiagnosticsMainFrame::signal_OnDiagnosticButtonClicked);
+        ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")), c.asked ? 300 : ModalAnswer::kDefaultTimeoutMs);
+        QTest::mouseClick(dialog.findChild<QPushButton *>("BxOkButton"), Qt::LeftButton);
+        if (c.asked) {
+            ASSERT_EQ(again.count(), 1) << c.what;
+            EXPECT_EQ(again.at(0).at(0).toInt(), 0) << c.what;
+            EXPECT_EQ(answer.answeredCount(), 0) << c.what;
+        } else {
+            EXPECT_EQ(again.count(), 0) << c.what;
+            EXPECT_TRUE(answer.allAnswered()) << c.what;
+            EXPECT_TRUE(shown(answer).contains("No device, and can not diagnostic!")) << c.what;
+        }
+    }
+    DeviceBookModel::getInstance()->clearDevice();
+    selectDevice(false);
+}
+
+// A row of only a status is an empty row; the rows after it keep alternating.
+TEST(DiagnosticsMainFrame, ARowOfOnlyAStatusIsAnEmptyRow)
+{
+    DiagnosticsMainFrame dialog(nullptr, QStringLiteral("Diagnostic"));
+    QList<QStringList> rows = {{"error"}, {"Fan", "normal"}, {"Fan", "stopped", "error"}};
+    dialog.setDiagnosticsList(rows);
+    const QList<QWidget *> items = dialog.list()->items();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_TRUE(static_cast<DiagnosticsListItem *>(items[0])->cells().isEmpty());
+    EXPECT_TRUE(items[1]->styleSheet().contains("rgb(60,60,70)"));
+    EXPECT_EQ(static_cast<DiagnosticsListItem *>(items[1])->cells().size(), 2);
+}
