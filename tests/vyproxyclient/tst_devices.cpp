@@ -613,3 +613,168 @@ TEST_F(RelayFixture, APortErrorOfACompleteListReachesTheEvent)
         EXPECT_EQ(completeAll.lastCommResult, row.expected);
     }
 }
+
+// Every sending operation that fails on the local server's connection drops every
+// connection with it (events 11 and 4, no devices, not connected), after completing its
+// packages as failed sends; a new start brings the client back.
+TEST_F(RelayFixture, EveryCallThatFailsOnTheLocalServerDropsEveryConnection)
+{
+    const auto devices = std::vector<rec::ST_OneDeviceInfoPort_Data>{FakeZelServer::port("A", {"a"}, {"127.0.0.1"})};
+    loadDevices(server, devices);
+    std::atomic<int> drops{0};
+    QObject::connect(proxy.get(), &IZelServerBaseProxy::ServerConnectEvent, proxy.get(),
+                     [&](void *, EventArgs e) { drops += e.getKind() == 4 ? 1 : 0; }, Qt::DirectConnection);
+    using Packages = std::vector<PackageBase *>;
+    struct Case
+    {
+        const char *method;
+        std::function<bool(Packages &)> run; // the packages it handed over, completed as failed sends
+    };
+    const Case cases[] = {
+        {"send_ProtoDataFile_Request",
+         [&](Packages &sent) {
+             auto *file = adopt(new PackageRequestReadFile());
+             file->setDeviceKey(QStringLiteral("A"));
+             file->setFileNameWithPath(QStringLiteral("/tmp/firmware.bin"));
+             file->setReplyDataLength(16);
+             sent.push_back(file);
+             return proxy->SendRequestReadFile(file);
+         }},
+        {"send_SpecialProtoDataStarOrEnd_Request",
+         [&](Packages &sent) {
+             auto *special = adopt(new SpecialPackageRequest(42, 3000, QStringLiteral("A")));
+             special->setEnabledSpecialPackForAllPort(true);
+             sent.push_back(special);
+             int out = -1;
+             return proxy->SendStartRequestSpecialPacke(special, &out);
+         }},
+        {"send_ModifyDeviceIp_Request",
+         [&](Packages &sent) {
+             auto *ip = adopt(new PackageRequestWriteIP());
+             ip->setDeviceKey(QStringLiteral("A"));
+             ip->setData(QByteArray(4, '\x01'));
+             ip->setPackageDataLength(4);
+             ip->setIPAddress(QStringLiteral("127.0.0.50"));
+             sent.push_back(ip);
+             return proxy->SendRequestWriteIP(ip);
+         }},
+        {"send_CombinationPackage_Request",
+         [&](Packages &sent) {
+             PackageRequestReadData model;
+             model.setDeviceKey(QStringLiteral("A"));
+             model.setReplyDataLength(1);
+             PackageRequestCombination combination(2000, QStringLiteral("A"));
+             if (!combination.unCombinationPackageRequest(QStringLiteral("ReadData^") + model.makePackageRequest()
+                                                          + QLatin1Char('|')))
+                 return true;
+             for (PackageBase *p : combination.packageList())
+                 sent.push_back(adopt(p));
+             return proxy->SendCombinationRequest(combination);
+         }},
+        {"send_CancelOnePortMsgRequst_Request", [&](Packages &) { return proxy->CancelServerSend(QStringLiteral("A")); }},
+        {"send_CancelAllPortMsg_Request", [&](Packages &) { return proxy->CancelServerAllSend(); }},
+        {"send_Reconnect_AllDevices_Request", [&](Packages &) { return proxy->ConnectController(); }},
+        {"send_Reconnect_SingleDevice_Request", [&](Packages &) { return proxy->ConnectController(QStringLiteral("A")); }},
+        {"send_MakeDeviceExclusive_Request",
+         [&](Packages &) {
+             bool exclusive = true;
+             return proxy->makeDeviceExclusive(QStringLiteral("A"), 3000, exclusive);
+         }},
+        {"send_ModifyComBaudRate_Request", [&](Packages &) { return proxy->changebaudRate(QStringLiteral("A"), 9600); }},
+        {"send_EnabledLocalServerHLHT_Request", [&](Packages &) { return proxy->enable_LocalServerHLHT(3000, true); }},
+        {"send_Logout_Request", [&](Packages &) { return proxy->UnRegister(); }},
+        {"send_ExitZelServer_Request", [&](Packages &) { return proxy->exitZelServer(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.method);
+        server.setFault(c.method, FakeZelServer::Fault::ApplicationException);
+        const int dropsBefore = drops;
+        const int listsBefore = completeAll.count;
+        const int calls = server.callCount(c.method);
+        Packages sent;
+        EXPECT_FALSE(c.run(sent));
+        EXPECT_EQ(server.callCount(c.method), calls + 1);
+        EXPECT_EQ(proxy->getErrorCode(), 4002);
+        EXPECT_FALSE(proxy->isConnectedServer());
+        EXPECT_EQ(drops - dropsBefore, 1);
+        EXPECT_EQ(completeAll.count - listsBefore, 1);
+        EXPECT_EQ(proxy->getEquipmentCount(), 0);
+        for (PackageBase *p : sent) {
+            ASSERT_TRUE(recorder.waitFor(p));
+            EXPECT_EQ(recorder.last(p).comm, 7);
+            EXPECT_EQ(recorder.last(p).pack, 9);
+        }
+
+        server.closeCallBack();
+        ASSERT_TRUE(proxy->startServer(bundle->path()));
+        QString version;
+        ASSERT_TRUE(proxy->Register(QString(), &version, QString()));
+        loadDevices(server, devices);
+        QCoreApplication::processEvents();
+        for (PackageBase *p : sent)
+            EXPECT_EQ(recorder.completions(p), 1);
+    }
+}
+
+// A failed call to a remote server drops that connection and its login only: the local
+// server, the devices and the connected state stay, and the next request for the remote
+// device connects and logs in again.
+TEST_F(RemoteFixture, AFailedCallToARemoteServerDropsOnlyThatConnection)
+{
+    loadDevices(server, {FakeZelServer::port("A", {"a"}, {"127.0.0.1"}), FakeZelServer::port("R", {"r"}, {"127.0.0.2"})});
+    remote.setDataResponder(answerWith("rr"));
+    std::atomic<int> drops{0};
+    QObject::connect(proxy.get(), &IZelServerBaseProxy::ServerConnectEvent, proxy.get(),
+                     [&](void *, EventArgs e) { drops += e.getKind() == 4 ? 1 : 0; }, Qt::DirectConnection);
+    struct Case
+    {
+        const char *method;
+        std::function<bool()> run;
+        bool reachesLocal; // the operation calls the local server too, which answers
+    };
+    const Case cases[] = {
+        {"send_ProtoData_Request",
+         [&] { return proxy->SendRequestReadData(newRead(QStringLiteral("R"), 2)); }, false},
+        {"send_CancelOnePortMsgRequst_Request", [&] { return proxy->CancelServerSend(QStringLiteral("R")); }, false},
+        {"send_MakeDeviceExclusive_Request",
+         [&] {
+             bool exclusive = true;
+             return proxy->makeDeviceExclusive(QStringLiteral("R"), 3000, exclusive);
+         },
+         false},
+        {"send_CancelAllPortMsg_Request", [&] { return proxy->CancelServerAllSend(); }, true},
+        {"send_Logout_Request", [&] { return proxy->UnRegister(); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.method);
+        PackageRequestReadData *before = newRead(QStringLiteral("R"), 2); // logs in there when needed
+        ASSERT_TRUE(proxy->SendRequestReadData(before));
+        ASSERT_TRUE(recorder.waitFor(before));
+        ASSERT_TRUE(proxy->isCurrentConnServerRegister(remote.connectionKey()));
+        const int logins = remote.callCount("send_Login_Request");
+        const int localConnections = server.connectionsAccepted();
+        const int localCalls = server.callCount(c.method);
+        const int dropsBefore = drops;
+
+        remote.setFault(c.method, FakeZelServer::Fault::Reset);
+        EXPECT_FALSE(c.run());
+        EXPECT_EQ(proxy->getErrorCode(), 4002);
+        EXPECT_FALSE(proxy->isCurrentConnServerRegister(remote.connectionKey()));
+        EXPECT_TRUE(proxy->isConnectedServer());
+        EXPECT_EQ(drops, dropsBefore);
+        EXPECT_EQ(proxy->getEquipmentCount(), 2);
+        EXPECT_EQ(server.callCount(c.method), localCalls + (c.reachesLocal ? 1 : 0));
+
+        PackageRequestReadData *local = newRead(QStringLiteral("A"), 2);
+        server.setDataResponder(answerWith("aa"));
+        ASSERT_TRUE(proxy->SendRequestReadData(local));
+        ASSERT_TRUE(recorder.waitFor(local));
+        EXPECT_EQ(recorder.last(local).data, QByteArray("aa"));
+        EXPECT_EQ(server.connectionsAccepted(), localConnections) << "the local connection stayed";
+        PackageRequestReadData *after = newRead(QStringLiteral("R"), 2);
+        ASSERT_TRUE(proxy->SendRequestReadData(after));
+        ASSERT_TRUE(recorder.waitFor(after));
+        EXPECT_EQ(recorder.last(after).data, QByteArray("rr"));
+        EXPECT_EQ(remote.callCount("send_Login_Request"), logins + 1);
+    }
+}

@@ -325,6 +325,9 @@ TEST_F(RelayFixture, FileRequestStaysPendingThroughProgressAndCompletesOnTheFina
 TEST_F(RelayFixture, CallOutcomesDecideResultPendingStateAndTheConnection)
 {
     loadDevices(server, localDevices());
+    std::atomic<int> drops{0};
+    QObject::connect(proxy.get(), &IZelServerBaseProxy::ServerConnectEvent, proxy.get(),
+                     [&](void *, EventArgs e) { drops += e.getKind() == 4 ? 1 : 0; }, Qt::DirectConnection);
     struct Case
     {
         const char *name;
@@ -335,17 +338,19 @@ TEST_F(RelayFixture, CallOutcomesDecideResultPendingStateAndTheConnection)
         int code;
         bool pendingAfterCall;
         bool reopened;
+        bool dropped; // every connection, the devices and the connected state gone
         int comm, pack; // the completion
     };
     const Case cases[] = {
-        {"normal", FakeZelServer::Fault::None, 0, true, true, 4000, true, false, 1, 0},
-        {"late reply", FakeZelServer::Fault::Delay, 400, true, true, 4000, true, false, 1, 0},
-        {"refused by the server", FakeZelServer::Fault::Refuse, 0, false, false, 4000, false, false, 7, 9},
-        {"receive time-out", FakeZelServer::Fault::Silent, 1600, false, true, 4000, true, true, 7, 253},
-        {"end of file", FakeZelServer::Fault::Close, 0, false, false, 4002, false, true, 7, 9},
-        {"reset", FakeZelServer::Fault::Reset, 0, false, false, 4002, false, true, 7, 9},
-        {"garbage", FakeZelServer::Fault::Garbage, 0, false, false, 4002, false, true, 7, 9},
-        {"application exception", FakeZelServer::Fault::ApplicationException, 0, false, false, 4002, false, true, 7, 9},
+        {"normal", FakeZelServer::Fault::None, 0, true, true, 4000, true, false, false, 1, 0},
+        {"late reply", FakeZelServer::Fault::Delay, 400, true, true, 4000, true, false, false, 1, 0},
+        {"refused by the server", FakeZelServer::Fault::Refuse, 0, false, false, 4000, false, false, false, 7, 9},
+        {"receive time-out", FakeZelServer::Fault::Silent, 1600, false, true, 4000, true, true, false, 7, 253},
+        {"end of file", FakeZelServer::Fault::Close, 0, false, false, 4002, false, true, true, 7, 9},
+        {"reset", FakeZelServer::Fault::Reset, 0, false, false, 4002, false, true, true, 7, 9},
+        {"garbage", FakeZelServer::Fault::Garbage, 0, false, false, 4002, false, true, true, 7, 9},
+        {"application exception", FakeZelServer::Fault::ApplicationException, 0, false, false, 4002, false, true, true,
+         7, 9},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -353,6 +358,8 @@ TEST_F(RelayFixture, CallOutcomesDecideResultPendingStateAndTheConnection)
         server.setFault("send_ProtoData_Request", c.fault, c.delayMs);
         PackageRequestReadData *read = newRead(QStringLiteral("dev1"), 2);
         const int connectionsBefore = server.connectionsAccepted();
+        const int dropsBefore = drops;
+        const int listsBefore = completeAll.count;
 
         EXPECT_EQ(proxy->SendRequestReadData(read), c.result);
         EXPECT_EQ(proxy->getErrorCode(), c.code);
@@ -367,6 +374,32 @@ TEST_F(RelayFixture, CallOutcomesDecideResultPendingStateAndTheConnection)
         if (!c.result) {
             EXPECT_EQ(recorder.last(read).ack, 255u);
             EXPECT_EQ(recorder.last(read).thread, QCoreApplication::instance()->thread());
+        }
+
+        EXPECT_EQ(proxy->isConnectedServer(), !c.dropped);
+        EXPECT_EQ(drops - dropsBefore, c.dropped ? 1 : 0);
+        EXPECT_EQ(completeAll.count - listsBefore, c.dropped ? 1 : 0);
+        if (c.dropped) {
+            // The local server's connection took everything with it: the devices (told
+            // with event 11), the login, and every request until the server is started again.
+            EXPECT_EQ(completeAll.lastKind, 11);
+            EXPECT_EQ(proxy->getEquipmentCount(), 0);
+            EXPECT_FALSE(proxy->isCurrentConnServerRegister(proxy->localConnectionKey()));
+            const int sends = server.callCount("send_ProtoData_Request");
+            PackageRequestReadData *refused = newRead(QStringLiteral("dev1"), 2);
+            EXPECT_FALSE(proxy->SendRequestReadData(refused));
+            EXPECT_EQ(proxy->getErrorCode(), 4001);
+            ASSERT_TRUE(recorder.waitFor(refused));
+            EXPECT_EQ(recorder.last(refused).pack, 9);
+            EXPECT_EQ(server.callCount("send_ProtoData_Request"), sends) << "refused without a call";
+
+            // The way back: a new start, a login and a device search (a real server
+            // calls back over a new connection at every login).
+            server.closeCallBack();
+            ASSERT_TRUE(proxy->startServer(bundle->path()));
+            QString version;
+            ASSERT_TRUE(proxy->Register(QString(), &version, QString()));
+            loadDevices(server, localDevices());
         }
 
         // The next call works, on the same connection or a fresh one.

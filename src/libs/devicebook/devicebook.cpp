@@ -174,6 +174,7 @@ void DeviceBook::recoverServer()
     if (!proxy)
         return;
     m_recovering = true;
+    m_lastRecovery.start();
     qInfo() << "DeviceBook: starting the device-access server again";
     bool up = bringServerUp(proxy);
     if (up) {
@@ -582,13 +583,18 @@ void DeviceBook::slot_NotifyRegisterEvent(void *, NotifyRegisterEventArgs)
 
 void DeviceBook::slot_ServerConnectEvent(void *, EventArgs e)
 {
-    // 10: our server's process is gone; 4: every server connection was dropped (the
-    // heartbeat found the local server dead). Either way the server is started again.
+    // 10: our server's process is gone; 4: every server connection was dropped (a call
+    // to the local server failed, or the heartbeat found it dead). Either way the server
+    // is started again, at most once per pace period.
     if ((e.getKind() == 10 || e.getKind() == 4) && m_recoveryEnabled && !m_closing && !m_recovering
         && !m_recoveryScheduled && m_serverProblem == NoProblem) {
         setServerProblem(ServerStopped, QString());
         m_recoveryScheduled = true;
-        QTimer::singleShot(0, this, &DeviceBook::recoverServer);
+        const qint64 since = m_lastRecovery.isValid() ? m_lastRecovery.elapsed() : RecoveryPaceMs;
+        const int wait = since < RecoveryPaceMs ? int(RecoveryPaceMs - since) : 0;
+        if (wait > 0)
+            qInfo() << "DeviceBook: the server connection was dropped again; next start in" << wait << "ms";
+        QTimer::singleShot(wait, this, &DeviceBook::recoverServer);
     }
     QList<STDevBaseInfo> all;
     GetAllSendDeviceList(all);

@@ -38,6 +38,9 @@ public:
     // A server that could not be had again is tried once more after the relay client's
     // process-check period.
     static constexpr int RecoveryRetryMs = 10000;
+    // A drop soon after a recovery began (a server that keeps failing calls) waits for
+    // the rest of this period before the next one: no drop and recovery storm.
+    static constexpr int RecoveryPaceMs = RecoveryRetryMs;
 
     // Why no server can be used: the step of the start that failed, or the server gone.
     enum ServerProblem {
@@ -148,6 +151,7 @@ private:
     bool m_recovering = false;
     bool m_recoveryEnabled = false; // after a start that reached the server, until it is stopped on purpose
     bool m_recoveryScheduled = false;
+    QElapsedTimer m_lastRecovery; // when the last recovery began
     bool m_closing = false;
     bool m_watching = false;
     ServerProblem m_serverProblem = NoProblem;

@@ -2,7 +2,9 @@
 // combinations, device exclusivity, baud rate, the interconnection switch, the server
 // exit and the device searches. Every one follows the same call pattern: checks,
 // connection, record, pending list, one call under the connection's lock, and the
-// outcome judged by CallOutcome.
+// outcome judged by CallOutcome. A failed call drops the connection it went over; for
+// the local server that drops every connection, and the client stays disconnected until
+// the server is started again (the device manager does that on ServerConnectEvent 4).
 #include "zelservermessageproxy.h"
 
 #include "internal/proxyrecords.h"
@@ -112,6 +114,7 @@ bool ZelServerMessageProxy::sendPackage(PackageBase *package, SendKind kind)
     setError(4002);
     if (m_proxyClientHandler->removePackage(package))
         postSendError(package);
+    disconnectFromServer(key, true);
     return false;
 }
 
@@ -169,21 +172,29 @@ bool ZelServerMessageProxy::CancelServerAllSend()
     rec::ST_CancelAllPortMsg_Request request;
     client::makeCancelAllPortMsg_Request(clientKey(), request);
     qInfo() << " [ZelServerMessageProxy] CancelServerAllSend ";
-    const auto connections = ServerConnectionManager::instance()->getServerConnectionMap();
+    auto *manager = ServerConnectionManager::instance();
+    const auto connections = manager->getServerConnectionMap();
     bool allDelivered = !connections.empty();
+    if (connections.empty()) {
+        setError(4002);
+        disconnectFromServer(localConnectionKey(), true);
+    }
     for (const auto &entry : connections) {
-        if (!entry.second)
+        // A failure before it may have dropped this one too (the local one drops all).
+        if (!entry.second || manager->getServerConnectionByKey(entry.first) != entry.second)
             continue;
         qInfo() << " [ZelServerMessageProxy] cancel quest for port : " << entry.first.c_str();
         const CallResult result = entry.second->call([&](rec::ProxyForServerClient &c) {
             c.send_CancelAllPortMsg_Request(request);
         });
         logCallResult(" [ZelServerMessageProxy] CancelServerAllSend", result, entry.first);
-        if (result.outcome == CallOutcome::Failed)
+        if (result.outcome == CallOutcome::Failed) {
+            // Only the server that failed goes: the others still serve their devices.
             allDelivered = false;
+            setError(4002);
+            disconnectFromServer(entry.first, true);
+        }
     }
-    if (!allDelivered)
-        setError(4002);
     // The packages were given up: they end here, whatever the servers still send.
     if (m_proxyClientHandler)
         m_proxyClientHandler->removeAllSendPackage();
@@ -206,8 +217,10 @@ bool ZelServerMessageProxy::CancelServerSend(const QString &deviceKey)
         });
         logCallResult(" [ZelServerMessageProxy] CancelServerSend", result, key);
         delivered = result.outcome != CallOutcome::Failed;
-        if (!delivered)
+        if (!delivered) {
             setError(4002);
+            disconnectFromServer(key, true);
+        }
     }
     if (m_proxyClientHandler)
         m_proxyClientHandler->removeDevicePackages(utf8(deviceKey));
@@ -273,6 +286,7 @@ bool ZelServerMessageProxy::sendSpecial(SpecialPackageRequest *package, int *res
     setError(4002);
     if (m_proxyClientHandler->removePackage(package))
         postSendError(package);
+    disconnectFromServer(key, true);
     return false;
 }
 
@@ -321,6 +335,7 @@ bool ZelServerMessageProxy::SendRequestWriteIP(PackageRequestWriteIP *package)
     setError(4002);
     if (m_proxyClientHandler->removePackage(package))
         postSendError(package);
+    disconnectFromServer(key, true);
     return false;
 }
 
@@ -380,6 +395,7 @@ bool ZelServerMessageProxy::SendCombinationRequest(PackageRequestCombination com
         if (m_proxyClientHandler->removePackage(package))
             postSendError(package);
     }
+    disconnectFromServer(key, true);
     setError(4002);
     return false;
 }
@@ -406,6 +422,7 @@ bool ZelServerMessageProxy::ConnectController()
     if (call.outcome != CallOutcome::Failed)
         return true;
     setError(4002);
+    disconnectFromServer(key, true);
     return false;
 }
 
@@ -431,6 +448,7 @@ bool ZelServerMessageProxy::ConnectController(const QString &deviceKey)
     if (call.outcome != CallOutcome::Failed)
         return true;
     setError(4002);
+    disconnectFromServer(key, true);
     return false;
 }
 
@@ -458,6 +476,7 @@ bool ZelServerMessageProxy::makeDeviceExclusive(const QString &deviceKey, const 
     if (call.outcome != CallOutcome::Failed)
         return true;
     setError(4002);
+    disconnectFromServer(key, true);
     return false;
 }
 
@@ -488,6 +507,7 @@ bool ZelServerMessageProxy::changebaudRate(const QString &deviceKey, const unsig
     if (call.outcome != CallOutcome::Failed)
         return true;
     setError(4002);
+    disconnectFromServer(key, true);
     return false;
 }
 
@@ -514,6 +534,7 @@ bool ZelServerMessageProxy::enable_LocalServerHLHT(const int &timeout, bool enab
     if (call.outcome != CallOutcome::Failed)
         return true;
     setError(4002);
+    disconnectFromServer(key, true);
     return false;
 }
 
@@ -539,6 +560,7 @@ bool ZelServerMessageProxy::exitZelServer()
     if (!delivered) {
         setError(4002);
         qInfo() << " [ZelServerMessageProxy] send exitZelServer failed . disconnected !!!" << key.c_str();
+        disconnectFromServer(key, true);
     }
     holdCaller(300, true);
     return delivered;

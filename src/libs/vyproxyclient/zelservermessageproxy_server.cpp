@@ -444,18 +444,22 @@ bool ZelServerMessageProxy::UnRegister()
 {
     rec::ST_UnRegister_Request request;
     client::makeUnregisterRequest(clientKey(), request);
-    for (const auto &entry : ServerConnectionManager::instance()->getServerConnectionMap()) {
-        if (!entry.second)
+    auto *manager = ServerConnectionManager::instance();
+    bool allDelivered = true;
+    for (const auto &entry : manager->getServerConnectionMap()) {
+        // A failure before it may have dropped this one too (the local one drops all).
+        if (!entry.second || manager->getServerConnectionByKey(entry.first) != entry.second)
             continue;
         const CallResult call = entry.second->call([&](rec::ProxyForServerClient &c) { c.send_Logout_Request(request); });
         logCallResult(" [ZelServerMessageProxy] UnRegister", call, entry.first);
         if (call.outcome == CallOutcome::Failed) {
+            // Only the server that failed goes; the others are still told.
+            allDelivered = false;
             setError(4002);
-            disconnectFromServer(localConnectionKey(), true);
-            return false;
+            disconnectFromServer(entry.first, true);
         }
     }
-    return true;
+    return allDelivered;
 }
 
 // ---------------------------------------------------------------- server connections

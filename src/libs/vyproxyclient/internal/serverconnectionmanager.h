@@ -30,9 +30,10 @@ struct CallResult
 
 // One RPC connection to one server: its client stack and the lock that serialises every
 // call and every close on it. A call that did not end normally leaves the connection
-// closed, and the next call opens a fresh stack first, so a late or garbled answer can
-// never be read as the answer of a later call. Shared by the connection table and
-// every thread that holds it; all members are safe from any thread.
+// closed, so a late or garbled answer can never be read as the answer of a later call:
+// after a time-out the next call opens a fresh stack first; after a failure the sender
+// drops the connection from the table. Shared by the connection table and every thread
+// that holds it; all members are safe from any thread.
 class ServerConnection
 {
 public:

@@ -1,0 +1,145 @@
+// The desktop's device manager and the program's relay client against the real server,
+// when a call to the server fails: the client drops its connections, and the device
+// manager brings the server up again, logs in and lists the devices, at a bounded pace,
+// and not while the program closes.
+#include "backend.h"
+
+#include "devicebook.h"
+#include "instancelinuxserver.h"
+#include "vyproxytools.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+using devemu::EmulatedDevice;
+using devemu::RegisterSpace;
+using VYPROXY_LINUX_CLIENT::InstanceLinuxServer;
+
+namespace {
+
+constexpr quint32 kRegister = 0x13000100;
+constexpr int kDiscoveryMs = 30000;
+constexpr int kReplyMs = 15000;
+// What calls being read may hold together on this server: a register write of twice
+// that is over its limits, and the server closes the connection it came on.
+constexpr int kCallBudget = 1024 * 1024;
+
+class RelayRecovery : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        E2E_REQUIRE_ISOLATION();
+        ASSERT_TRUE(bundle.isValid());
+        device = startSerialDevice(bundle, 0);
+        ASSERT_TRUE(device) << "no pseudo-terminal";
+        key = deviceKey(identity(0));
+        bundle.writeIni({{"ClientCommunicationCFG/MaxPendingCallBytes", QString::number(kCallBudget)}});
+        server = startServer(bundle);
+        ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
+    }
+
+    void TearDown() override
+    {
+        DeviceBook::getInstance()->disconnetServer();
+        DeviceBook::deleteInstance();
+        packages.reset();
+        bundle.stopAll();
+        EXPECT_EQ(sanitizerReports(bundle), QStringList());
+        if (HasFailure())
+            printLogTail(bundle);
+    }
+
+    bool listed() const { return relay && relay->isConnectedServer() && relay->equipmentTable().contains(key); }
+
+    // A register write the server refuses by closing the connection: the send fails.
+    void failOneCall()
+    {
+        auto *tooLarge = static_cast<PackageRequestWriteData *>(
+            writePackage(*packages, key, kRegister, pattern(2 * kCallBudget, 7), 10000));
+        EXPECT_FALSE(relay->SendRequestWriteData(tooLarge));
+        EXPECT_EQ(relay->getErrorCode(), 4002);
+        // Dropped at once, before any event of the device manager ran.
+        EXPECT_FALSE(relay->isConnectedServer());
+        EXPECT_TRUE(relay->equipmentTable().isEmpty());
+        ASSERT_TRUE(packages->waitFor(tooLarge, kReplyMs));
+        const Completion failed = packages->last(tooLarge);
+        EXPECT_EQ(failed.comm, int(OrinEnum::CommResults::forcedCancel)) << failed;
+        EXPECT_EQ(failed.pack, 9) << failed;
+    }
+
+    serverbundle::ServerBundle bundle;
+    std::unique_ptr<EmulatedDevice> device;
+    QString key;
+    QProcess *server = nullptr;
+    ZelServerMessageProxy *relay = nullptr;
+    std::unique_ptr<Packages> packages = std::make_unique<Packages>();
+};
+
+} // namespace
+
+TEST_F(RelayRecovery, AfterAFailedCallTheDeviceManagerBringsTheClientBackAtABoundedPaceAndNotWhileClosing)
+{
+    relay = static_cast<ZelServerMessageProxy *>(InstanceLinuxServer::getInstance());
+    relay->setServerPort(bundle.listenPort());
+    relay->setCallbackListenAddress("127.0.0.1");
+    relay->setLoginWaitTimeout(10000);
+    DeviceBook *book = DeviceBook::getInstance();
+    book->setProxyServerPath(serverApp(bundle));
+    book->setNeedTogetModeIdList({0x2001});
+    QSignalSpy status(book, &DeviceBook::signals_serverStatusChanged);
+    ASSERT_TRUE(book->initProcess());
+    ASSERT_TRUE(waitUntil([&] { return listed(); }, kDiscoveryMs));
+    const qint64 serverPid = server->processId();
+
+    failOneCall();
+    if (HasFatalFailure())
+        return;
+    // Back by itself: the same server found running, a login, the device listed again.
+    ASSERT_TRUE(waitUntil([&] { return listed() && book->getAllConnectedDevices().size() == 1; }, kDiscoveryMs));
+    QElapsedTimer sinceRecovery;
+    sinceRecovery.start();
+    ASSERT_GE(status.size(), 2);
+    EXPECT_EQ(status.at(status.size() - 2).at(0).toInt(), int(DeviceBook::ServerStopped));
+    EXPECT_EQ(status.last().at(0).toInt(), int(DeviceBook::NoProblem));
+    EXPECT_EQ(server->processId(), serverPid) << "the running server was used, not started again";
+
+    // The next requests go through: a write the device holds, and its read-back.
+    const QByteArray stored = pattern(256, 3);
+    auto *write = writePackage(*packages, key, kRegister, stored);
+    ASSERT_TRUE(relay->SendRequestWriteData(static_cast<PackageRequestWriteData *>(write)));
+    ASSERT_TRUE(packages->waitFor(write, kReplyMs));
+    EXPECT_TRUE(isOk(packages->last(write))) << packages->last(write);
+    EXPECT_EQ(device->readMemory(RegisterSpace{}, kRegister, stored.size()), bytesOf(stored));
+    auto *read = readPackage(*packages, key, kRegister, stored.size());
+    ASSERT_TRUE(relay->SendRequestReadData(static_cast<PackageRequestReadData *>(read)));
+    ASSERT_TRUE(packages->waitFor(read, kReplyMs));
+    EXPECT_TRUE(isOk(packages->last(read))) << packages->last(read);
+    EXPECT_EQ(packages->last(read).data, stored);
+
+    // A second failure soon after: no storm of drops and starts. The next start waits
+    // for the rest of the pace period, and then the client is back again.
+    failOneCall();
+    if (HasFatalFailure())
+        return;
+    EXPECT_FALSE(waitUntil([&] { return relay->isConnectedServer(); }, 2000)) << "started again at once";
+    ASSERT_LT(sinceRecovery.elapsed(), DeviceBook::RecoveryPaceMs) << "too slow a machine to see the pace";
+    ASSERT_TRUE(waitUntil([&] { return listed(); }, DeviceBook::RecoveryPaceMs + kDiscoveryMs));
+    EXPECT_GE(sinceRecovery.elapsed(), DeviceBook::RecoveryPaceMs - 1000);
+
+    // A drop while the program closes starts nothing: the client stays down and the
+    // server, stopped by the close, stays stopped.
+    QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
+    failOneCall();
+    if (HasFatalFailure())
+        return;
+    EXPECT_FALSE(waitUntil([&] { return relay->isConnectedServer(); }, DeviceBook::RecoveryPaceMs + 1000));
+    book->closeServer();
+    ASSERT_TRUE(serverbundle::ServerBundle::waitForExit(server));
+    EXPECT_FALSE(waitUntil([&] { return relay->isConnectedServer(); }, 1000));
+    unsigned long long pid = 0;
+    EXPECT_FALSE(VyProxyTools::checkOwnServerRunning(serverApp(bundle), pid)) << pid;
+}
