@@ -7,6 +7,7 @@
 #include <modalanswer.h>
 #include <operationdialog.h>
 #include <presetdataframe.h>
+#include <shellcontrol.h>
 #include <qtwait.h>
 #include <stagedeskmsg.h>
 #include <stitchingwindow.h>
@@ -381,6 +382,71 @@ TEST_F(CentrePresets, TheResultWalkStopsAtAnEndStep)
     centre->startSendOsdProcess(true, 42);
     centre->slot_ResultModel_Changed(true, {result(42, 1, true, -1, d), result(10, 1, true, 8, d)});
     EXPECT_FALSE(centre->processingDialog()->isVisible());
+}
+
+// Model-id reads of the shell's wait for restarted devices; each is answered at once.
+class AnsweringControl : public LumeoCore::ShellControl
+{
+public:
+    bool read(const DeviceCommandMap &devices) override
+    {
+        ++reads;
+        const StateModel::DeviceBaseInfo device = devices.firstKey();
+        QTimer::singleShot(10, [device] {
+            StateModel::ST_ResultData r;
+            r.dataType = 63; // the model id
+            r.operationType = 0;
+            r.success = true;
+            r.device = device;
+            emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(true, {r});
+        });
+        return true;
+    }
+    int reads = 0;
+};
+
+class SceneSwitchAnswers : public CentrePresets
+{
+protected:
+    QList<QPair<QString, QList<QPair<QString, QString>>>> capabilityElements() const override
+    {
+        auto elements = CentrePresets::capabilityElements();
+        elements.append({QStringLiteral("SystemProperty"),
+                         {{QStringLiteral("PresetSwitchInitialWaitTime"), QStringLiteral("0")},
+                          {QStringLiteral("PresetSwitchTimeOut"), QStringLiteral("3000")}}});
+        return elements;
+    }
+    void SetUp() override
+    {
+        CentrePresets::SetUp();
+        LumeoCore::ShellControl::setInstance(&control);
+    }
+    void TearDown() override
+    {
+        LumeoCore::ShellControl::setInstance(nullptr);
+        CentrePresets::TearDown();
+    }
+    AnsweringControl control;
+};
+
+// A tile loaded on a group: each device answers its scene switch, and both answers may come
+// in one batch. Each is waited for (before: the walk ended after the first).
+TEST_F(SceneSwitchAnswers, EachSceneSwitchAnswerOfABatchIsWaitedFor)
+{
+    const auto a = addDevice("COM1");
+    const auto b = addDevice("COM2");
+    fillPreset(a, 5);
+    fillPreset(b, 5);
+    select({a, b});
+    start();
+    sink.calls.clear();
+    clickTile(tile(5));
+    ASSERT_EQ(writes(), QStringList{"10/9"});
+    EXPECT_EQ(sink.calls.first().devices.keys(), (QList<StateModel::DeviceBaseInfo>{a, b}));
+    const int readsBefore = control.reads;
+    emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(
+        true, {result(10, 1, true, 0, a), result(10, 1, true, 0, b)});
+    EXPECT_EQ(control.reads - readsBefore, 2) << "one model-id wait per answer";
 }
 
 TEST_F(CentrePresets, TheTransferDialogShowsTruncatedPercentAndCancelHidesIt)
