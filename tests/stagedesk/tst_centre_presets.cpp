@@ -18,6 +18,9 @@
 #include <QCheckBox>
 #include <QToolButton>
 #include <checkboxex.h>
+#include <ctooldesksetbutton.h>
+#include <customtoolbutton.h>
+#include <popupwindow.h>
 #include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -880,3 +883,187 @@ INSTANTIATE_TEST_SUITE_P(, PresetsFollowTheLanguage, ::testing::Bool(),
                          });
 
 } // namespace
+
+namespace {
+
+// A device in splice mode whose capability offers preset effects, import and export.
+class PresetSelector : public CentrePresets
+{
+protected:
+    QList<QPair<QString, QList<QPair<QString, QString>>>> capabilityElements() const override
+    {
+        auto elements = CentrePresets::capabilityElements();
+        for (auto &element : elements) {
+            if (element.first == QLatin1String("presetProperty"))
+                element.second << qMakePair(QStringLiteral("IsSupportSplicePresetEffect"), QStringLiteral("true"))
+                               << qMakePair(QStringLiteral("SupportSplicePresetEffectType"), QStringLiteral("0|1|30"))
+                               << qMakePair(QStringLiteral("IsSupportPresetImport"), QStringLiteral("true"))
+                               << qMakePair(QStringLiteral("IsSupportPresetExport"), QStringLiteral("true"));
+        }
+        return elements;
+    }
+    void openDialog()
+    {
+        ToolToStageDeskMsg msg;
+        msg.subType = 16;
+        plugin->mode()->notifyMessage(&msg);
+        QCoreApplication::processEvents();
+    }
+    static PopUpWindow *shownList()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *list = qobject_cast<PopUpWindow *>(w); list && list->isVisible())
+                return list;
+        return nullptr;
+    }
+    void typeSpeed(const QString &text)
+    {
+        DoubleSpinBoxEx *field = dialog()->speedField();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    static CustomToolButton *functionButton(QPushButton *container)
+    {
+        return container->findChild<CustomToolButton *>();
+    }
+};
+
+TEST_F(PresetSelector, TheListedEffectsAreOfferedAndTheChoiceAndSpeedAreStoredThenWritten)
+{
+    const auto d = addDevice("COM1", 0);
+    StateModel::GlobalInfo g = global(d);
+    g.setPresetEffect(1);
+    g.setPresetSwitchTime(1.25);
+    g.setChannelEffect(0);
+    g.setChannelSwitchTime(1.0);
+    setGlobal(d, g);
+    select({d});
+    start();
+    openDialog();
+    ASSERT_TRUE(dialog()->isVisible());
+    QList<int> offered;
+    for (CToolDeskSetButton *button : dialog()->effectTemplates())
+        offered << button->getControlNo();
+    EXPECT_EQ(offered, (QList<int>{0, 1, 30}));
+    EXPECT_NEAR(dialog()->speedField()->value(), 1.3, 1e-9) << "the stored time with the field's one decimal";
+    ASSERT_TRUE(dialog()->effectButton()->isVisible());
+
+    sink.calls.clear();
+    QTest::mouseClick(dialog()->effectButton(), Qt::LeftButton);
+    PopUpWindow *list = shownList();
+    ASSERT_NE(list, nullptr);
+    const QPoint corner = dialog()->effectButton()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(list->x(), qMax(0, corner.x() + dialog()->effectButton()->width() / 2 - list->width() / 2));
+    EXPECT_EQ(list->y(), corner.y() + dialog()->effectButton()->height());
+    QList<int> ticked;
+    CToolDeskSetButton *shade = nullptr;
+    for (CToolDeskSetButton *button : list->findChildren<CToolDeskSetButton *>()) {
+        if (button->isChecked())
+            ticked << button->getControlNo();
+        if (button->getControlNo() == 30)
+            shade = button;
+    }
+    EXPECT_EQ(ticked, QList<int>{1});
+    ASSERT_NE(shade, nullptr);
+    QTest::mouseClick(shade, Qt::LeftButton);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(writes(), QStringList{"10/39"});
+    EXPECT_EQ(global(d).getPresetEffect(), 30);
+    EXPECT_EQ(global(d).getChannelEffect(), 0) << "the switch effect is the centre's";
+    EXPECT_EQ(dialog()->effectButton()->toolTip(), QStringLiteral("windowShade"));
+
+    // The speed: below half a second is raised to it; the steps stay between 0.5 and 2.
+    // Every finished edit writes, and so does every step; a step clicked while the
+    // operator is still in the field finishes that edit first (the dialog takes the focus).
+    QToolButton *decrement = nullptr;
+    QToolButton *increment = nullptr;
+    for (QToolButton *button : dialog()->findChildren<QToolButton *>()) {
+        if (button->property("SliderLineEditLineSubtract").toBool())
+            decrement = button;
+        if (button->property("SliderLineEditLinePlus").toBool())
+            increment = button;
+    }
+    ASSERT_NE(decrement, nullptr);
+    ASSERT_NE(increment, nullptr);
+    const struct
+    {
+        const char *typed;
+        QToolButton *step;
+        double shown;
+        int writes;
+    } speeds[] = {
+        {"0.3", nullptr, 0.5, 1},   {nullptr, decrement, 0.5, 2}, {nullptr, decrement, 0.5, 1},
+        {"1.5", nullptr, 1.5, 1},   {nullptr, increment, 1.6, 2}, {"2", nullptr, 2.0, 1},
+        {nullptr, increment, 2.0, 2}, {nullptr, increment, 2.0, 1},
+    };
+    for (const auto &speed : speeds) {
+        SCOPED_TRACE(speed.typed ? speed.typed : speed.step == decrement ? "decrement" : "increment");
+        sink.calls.clear();
+        if (speed.typed)
+            typeSpeed(QString::fromLatin1(speed.typed));
+        else
+            QTest::mouseClick(speed.step, Qt::LeftButton);
+        EXPECT_NEAR(dialog()->speedField()->value(), speed.shown, 1e-9);
+        EXPECT_EQ(writes(), QStringList(QVector<QString>(speed.writes, QStringLiteral("10/40")).toList()));
+        EXPECT_NEAR(global(d).getPresetSwitchTime(), speed.shown, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(global(d).getChannelSwitchTime(), 1.0) << "the switch time is the centre's";
+    dialog()->hide();
+}
+
+// The scene import asks first; no key closes the dialog, its Cancel does; with two
+// devices selected import and export stay shown but cannot be used.
+TEST_F(PresetSelector, ImportAsksFirstNoKeyClosesTheDialogAndTwoDevicesDisableImportAndExport)
+{
+    const auto a = addDevice("COM1", 0);
+    const auto b = addDevice("COM2", 0);
+    select({a});
+    start();
+    openDialog();
+    ASSERT_TRUE(dialog()->isVisible());
+    for (QPushButton *container : {dialog()->sceneInContainer(), dialog()->sceneOutContainer()}) {
+        EXPECT_TRUE(container->isVisible());
+        EXPECT_TRUE(container->isEnabled());
+    }
+    const auto imports = [this] {
+        int n = 0;
+        for (const auto &h : qAsConst(heard))
+            n += h.first == QLatin1String("tool") && h.second.kind == 9 && h.second.subType == 2;
+        return n;
+    };
+    for (const char *answerText : {"Cancel", "OK"}) {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QString::fromLatin1(answerText)));
+        QTest::mouseClick(functionButton(dialog()->sceneInContainer()), Qt::LeftButton);
+        ASSERT_TRUE(answer.allAnswered()) << answerText;
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("All scenes will be covered. Do you want to continue?")))
+            << answer.texts(0).join('|').toStdString();
+    }
+    EXPECT_EQ(imports(), 1) << "only the confirmed import reaches the tool desk";
+
+    for (int key : {Qt::Key_Escape, Qt::Key_Return})
+        QTest::keyClick(dialog(), Qt::Key(key));
+    EXPECT_TRUE(dialog()->isVisible());
+    QPushButton *cancel = nullptr;
+    for (QPushButton *button : dialog()->findChildren<QPushButton *>())
+        if (button->property("isNormalButton").toBool())
+            cancel = button;
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(dialog()->isVisible());
+
+    select({a, b});
+    NavigationTreeStatusChanged navigation;
+    navigation.subType = 0;
+    plugin->mode()->notifyMessage(&navigation);
+    openDialog();
+    for (QPushButton *container : {dialog()->sceneInContainer(), dialog()->sceneOutContainer()}) {
+        EXPECT_TRUE(container->isVisible());
+        EXPECT_FALSE(container->isEnabled());
+    }
+    dialog()->hide();
+}
+
+} // namespace
+
