@@ -77,6 +77,41 @@ TEST_F(CentrePresets, OneTilePerPresetOfTheDeviceAndTheLoadedOneSelectedAndMarke
     EXPECT_EQ(dialog()->getAllPresetIdList().size(), 16);
 }
 
+// The older builder adds its tiles to those there are, made as the main builder makes
+// them; with no loaded preset recorded it adds none.
+TEST_F(CentrePresets, TheOlderBuilderAddsTilesMadeLikeTheMainOnes)
+{
+    const auto d = addDevice("COM1");
+    StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
+    data->setILoadingScenesNo(3);
+    fillPreset(d, 2);
+    select({d});
+    start();
+    ASSERT_EQ(dialog()->presetFrames().size(), 16);
+    dialog()->initDataOfpreset();
+    const QList<PresetDataFrame *> tiles = dialog()->presetFrames();
+    ASSERT_EQ(tiles.size(), 32);
+    for (int i : {3, 19}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(tiles.at(i)->isSelected());
+        EXPECT_TRUE(tiles.at(i)->isLoading());
+    }
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        PresetDataFrame *main = tiles.at(i);
+        PresetDataFrame *older = tiles.at(16 + i);
+        EXPECT_EQ(older->getPresetId(), main->getPresetId());
+        EXPECT_EQ(older->getPresetDataStatus(), main->getPresetDataStatus());
+        EXPECT_EQ(older->isLoading(), main->isLoading());
+        EXPECT_TRUE(older->getSupportCopyPreset());
+        EXPECT_EQ(older->renameButton()->isHidden(), main->renameButton()->isHidden());
+    }
+    EXPECT_TRUE(tiles.at(18)->getPresetDataStatus());
+    data->setILoadingScenesNo(255);
+    dialog()->initDataOfpreset();
+    EXPECT_EQ(dialog()->presetFrames().size(), 32);
+}
+
 TEST_F(CentrePresets, OneControlOverTilesAre32WithoutScenesAndNoneForUnequalPresetCounts)
 {
     start();
