@@ -12,6 +12,8 @@
 #include <stagedeskmsg.h>
 #include <stitchingwindow.h>
 #include <lumeoresource.h>
+#include <mainwindow.h>
+#include <graphicsscene.h>
 #include <navigationmsg.h>
 
 #include <QApplication>
@@ -22,7 +24,9 @@
 #include <customtoolbutton.h>
 #include <popupwindow.h>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -1097,6 +1101,191 @@ TEST_F(PresetSelector, ImportAsksFirstNoKeyClosesTheDialogAndTwoDevicesDisableIm
         EXPECT_TRUE(container->isVisible());
         EXPECT_FALSE(container->isEnabled());
     }
+    dialog()->hide();
+}
+
+// Clearing and copying as the operator does it, with the main window's questions.
+class PresetClearCopy : public CentrePresets
+{
+protected:
+    QList<QPair<QString, QList<QPair<QString, QString>>>> capabilityElements() const override
+    {
+        auto elements = CentrePresets::capabilityElements();
+        elements.append({QStringLiteral("windowProperty"),
+                         {{"WindowCount", "8"}, {"WindowMinWidth", "64"}, {"WindowMinHeight", "64"},
+                          {"WindowMaxWidth", "8192"}, {"WindowMaxHeight", "8192"}, {"WindowLeftX", "-4000"},
+                          {"WindowRightX", "4000"}, {"WindowUpY", "-4000"}, {"WindowDownY", "4000"},
+                          {"AnyPositionWindow", "true"}}});
+        return elements;
+    }
+    // A right click on the tile; picks the entry (empty: closes the menu). The entries shown.
+    QStringList menuPick(PresetDataFrame *t, const QString &pick)
+    {
+        QStringList entries;
+        QTimer::singleShot(100, t, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction *chosen = nullptr;
+            for (QAction *action : menu->actions()) {
+                entries << action->text();
+                if (action->text() == pick)
+                    chosen = action;
+            }
+            if (chosen)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+            else
+                menu->close();
+        });
+        const QPoint at = t->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, t->mapToGlobal(at));
+        QApplication::sendEvent(t, &rightClick);
+        return entries;
+    }
+    void openDialog()
+    {
+        ToolToStageDeskMsg msg;
+        msg.subType = 16;
+        plugin->mode()->notifyMessage(&msg);
+        QCoreApplication::processEvents();
+    }
+    StateModel::DeviceBaseInfo addWithPresets(const QString &port, double version, int presets)
+    {
+        StateModel::DeviceBaseInfo d = centreDevice(port, kModel, version);
+        StateModel::DeviceBookModel::getInstance()->addDevice(d);
+        StateModel::DeviceControlData data;
+        StateModel::GlobalInfo g;
+        g.setDevWorkMode(1);
+        CommonType::em_DEVICEMODEL single = CommonType::em_DEVICEMODEL(1);
+        g.setEmSplitMode(single);
+        g.setPgmpvwStatus(3);
+        data.setGlobalInfo(g);
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, data);
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, presets);
+        return d;
+    }
+    // The main window asks the questions; made after the fixture's own shell object.
+    void SetUp() override
+    {
+        CentrePresets::SetUp();
+        window = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        CentrePresets::TearDown();
+    }
+    std::unique_ptr<LumeoCore::Internal::MainWindow> window;
+};
+
+// Clear from the dialog's Clear button (older devices) or the tile menu (later ones); in a
+// dialog of one tile either is a clear of all presets.
+TEST_F(PresetClearCopy, AClearOfOnePresetOrOfTheOnlyOneAsksAndGoesThePathOfTheDevicesProtocol)
+{
+    const struct
+    {
+        const char *name;
+        double version;
+        int presets;
+        const char *question;
+        QStringList writes;
+        int oneSignals;
+        int allSignals;
+    } cases[] = {
+        // The centre clears the older device's preset on show (7, 0) for the dialog.
+        {"older device, Clear button", 1.1, 16, "Whether to clear preset Preset1?", {"7/0"}, 1, 0},
+        {"later device, tile menu", 2.0, 16, "Whether to clear preset Preset1?", {"10/8"}, 0, 0},
+        {"older device, one tile", 1.1, 1, "Whether to clear all preset?", {"7/0"}, 0, 1},
+        {"later device, one tile", 2.0, 1, "Whether to clear all preset?", {"10/8"}, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StateModel::DeviceBookModel::getInstance()->clearDevice();
+        StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+        const auto d = addWithPresets(QStringLiteral("COM1"), c.version, c.presets);
+        fillPreset(d, 0);
+        // Loaded: the tile is selected without a switch to it.
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->setILoadingScenesNo(0);
+        select({d});
+        start();
+        openDialog();
+        ASSERT_TRUE(tile(0)->getPresetDataStatus());
+        QSignalSpy one(dialog(), &presetDialog::signal_clearPresetData);
+        QSignalSpy all(dialog(), &presetDialog::signal_clearAllPresetData);
+        sink.calls.clear();
+        {
+            LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
+            if (c.version < 2.0) {
+                ASSERT_TRUE(dialog()->clearContainer()->isVisible());
+                QTest::mouseClick(dialog()->clearContainer()->findChild<CustomToolButton *>(), Qt::LeftButton);
+            } else {
+                menuPick(tile(0), QStringLiteral("Clear"));
+            }
+            ASSERT_TRUE(answer.allAnswered());
+            EXPECT_TRUE(answer.texts(0).contains(QString::fromLatin1(c.question)))
+                << answer.texts(0).join('|').toStdString();
+        }
+        EXPECT_EQ(writes(), c.writes);
+        EXPECT_EQ(one.count(), c.oneSignals);
+        if (c.oneSignals)
+            EXPECT_EQ(one.first().first().toInt(), 0);
+        EXPECT_EQ(all.count(), c.allSignals);
+        EXPECT_FALSE(tile(0)->getPresetDataStatus()) << "the tile is marked empty";
+        dialog()->hide();
+        plugin->aboutToShutdown();
+        plugin.reset();
+    }
+}
+
+// Copy and Paste from the tile menu: a copy needs an item on the edit canvas, asks before
+// it overwrites a preset, and uses the copied id once; a virtual device copies in the model only.
+TEST_F(PresetClearCopy, CopyAndPasteCopyOnceAndAskBeforeOverwriting)
+{
+    const auto d = addDevice("COM1");
+    fillPreset(d, 1);
+    fillPreset(d, 5);
+    select({d});
+    start();
+    openDialog();
+    sink.calls.clear();
+    EXPECT_TRUE(menuPick(tile(1), QStringLiteral("Copy")).contains(QStringLiteral("Copy")));
+    ASSERT_EQ(dialog()->getCopyPresetId(), 1);
+    menuPick(tile(3), QStringLiteral("Paste"));
+    EXPECT_EQ(writeCount(), 0) << "nothing on the edit canvas";
+    EXPECT_FALSE(tile(3)->getPresetDataStatus());
+
+    // The edit canvas reports an item on it.
+    emit centre->pvwContainer()->signal_presetDataIsEmpty(true);
+    sink.calls.clear();
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("No")));
+        menuPick(tile(5), QStringLiteral("Paste"));
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Whether to save preset Preset6?")))
+            << answer.texts(0).join('|').toStdString();
+    }
+    EXPECT_EQ(writeCount(), 0);
+    EXPECT_EQ(dialog()->getCopyPresetId(), 1) << "a declined copy keeps the copied id";
+
+    menuPick(tile(3), QStringLiteral("Paste")); // an empty target: no question
+    EXPECT_EQ(writes(), QStringList{"7/9"});
+    EXPECT_EQ(StateModel::ScenesDataModel::getInstance()->getCopyPresetId(), qMakePair(1, 3));
+    EXPECT_TRUE(tile(3)->getPresetDataStatus());
+    EXPECT_TRUE(OperationDialog::isOpen()) << "coping Preset...";
+    OperationDialog::close();
+    EXPECT_EQ(menuPick(tile(4), QString()), QStringList{"Save"}) << "the copied id is used up";
+
+    // On a virtual device: the model and the tile, nothing written, no message.
+    StateModel::DeviceBaseInfo virtualDevice = d;
+    virtualDevice.setIsVirtualDevice(true);
+    StateModel::DeviceBookModel::getInstance()->addDevice(virtualDevice);
+    sink.calls.clear();
+    menuPick(tile(1), QStringLiteral("Copy"));
+    menuPick(tile(7), QStringLiteral("Paste"));
+    EXPECT_TRUE(tile(7)->getPresetDataStatus());
+    EXPECT_EQ(StateModel::ScenesDataModel::getInstance()->getCopyPresetId(), qMakePair(1, 7));
+    EXPECT_FALSE(OperationDialog::isOpen());
+    EXPECT_EQ(writeCount(), 0);
     dialog()->hide();
 }
 
