@@ -7,18 +7,26 @@
 #include <modalanswer.h>
 #include <operationdialog.h>
 #include <presetdataframe.h>
+#include <shellcontrol.h>
 #include <qtwait.h>
 #include <stagedeskmsg.h>
 #include <stitchingwindow.h>
 #include <lumeoresource.h>
+#include <mainwindow.h>
+#include <graphicsscene.h>
 #include <navigationmsg.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QToolButton>
 #include <checkboxex.h>
+#include <ctooldesksetbutton.h>
+#include <customtoolbutton.h>
+#include <popupwindow.h>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -71,6 +79,41 @@ TEST_F(CentrePresets, OneTilePerPresetOfTheDeviceAndTheLoadedOneSelectedAndMarke
     EXPECT_EQ(tile(0)->getPresetName(), QStringLiteral("Preset1"));
     EXPECT_EQ(dialog()->height(), 670);
     EXPECT_EQ(dialog()->getAllPresetIdList().size(), 16);
+}
+
+// The older builder adds its tiles to those there are, made as the main builder makes
+// them; with no loaded preset recorded it adds none.
+TEST_F(CentrePresets, TheOlderBuilderAddsTilesMadeLikeTheMainOnes)
+{
+    const auto d = addDevice("COM1");
+    StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
+    data->setILoadingScenesNo(3);
+    fillPreset(d, 2);
+    select({d});
+    start();
+    ASSERT_EQ(dialog()->presetFrames().size(), 16);
+    dialog()->initDataOfpreset();
+    const QList<PresetDataFrame *> tiles = dialog()->presetFrames();
+    ASSERT_EQ(tiles.size(), 32);
+    for (int i : {3, 19}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(tiles.at(i)->isSelected());
+        EXPECT_TRUE(tiles.at(i)->isLoading());
+    }
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        PresetDataFrame *main = tiles.at(i);
+        PresetDataFrame *older = tiles.at(16 + i);
+        EXPECT_EQ(older->getPresetId(), main->getPresetId());
+        EXPECT_EQ(older->getPresetDataStatus(), main->getPresetDataStatus());
+        EXPECT_EQ(older->isLoading(), main->isLoading());
+        EXPECT_TRUE(older->getSupportCopyPreset());
+        EXPECT_EQ(older->renameButton()->isHidden(), main->renameButton()->isHidden());
+    }
+    EXPECT_TRUE(tiles.at(18)->getPresetDataStatus());
+    data->setILoadingScenesNo(255);
+    dialog()->initDataOfpreset();
+    EXPECT_EQ(dialog()->presetFrames().size(), 32);
 }
 
 TEST_F(CentrePresets, OneControlOverTilesAre32WithoutScenesAndNoneForUnequalPresetCounts)
@@ -381,6 +424,71 @@ TEST_F(CentrePresets, TheResultWalkStopsAtAnEndStep)
     centre->startSendOsdProcess(true, 42);
     centre->slot_ResultModel_Changed(true, {result(42, 1, true, -1, d), result(10, 1, true, 8, d)});
     EXPECT_FALSE(centre->processingDialog()->isVisible());
+}
+
+// Model-id reads of the shell's wait for restarted devices; each is answered at once.
+class AnsweringControl : public LumeoCore::ShellControl
+{
+public:
+    bool read(const DeviceCommandMap &devices) override
+    {
+        ++reads;
+        const StateModel::DeviceBaseInfo device = devices.firstKey();
+        QTimer::singleShot(10, [device] {
+            StateModel::ST_ResultData r;
+            r.dataType = 63; // the model id
+            r.operationType = 0;
+            r.success = true;
+            r.device = device;
+            emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(true, {r});
+        });
+        return true;
+    }
+    int reads = 0;
+};
+
+class SceneSwitchAnswers : public CentrePresets
+{
+protected:
+    QList<QPair<QString, QList<QPair<QString, QString>>>> capabilityElements() const override
+    {
+        auto elements = CentrePresets::capabilityElements();
+        elements.append({QStringLiteral("SystemProperty"),
+                         {{QStringLiteral("PresetSwitchInitialWaitTime"), QStringLiteral("0")},
+                          {QStringLiteral("PresetSwitchTimeOut"), QStringLiteral("3000")}}});
+        return elements;
+    }
+    void SetUp() override
+    {
+        CentrePresets::SetUp();
+        LumeoCore::ShellControl::setInstance(&control);
+    }
+    void TearDown() override
+    {
+        LumeoCore::ShellControl::setInstance(nullptr);
+        CentrePresets::TearDown();
+    }
+    AnsweringControl control;
+};
+
+// A tile loaded on a group: each device answers its scene switch, and both answers may come
+// in one batch. Each is waited for (before: the walk ended after the first).
+TEST_F(SceneSwitchAnswers, EachSceneSwitchAnswerOfABatchIsWaitedFor)
+{
+    const auto a = addDevice("COM1");
+    const auto b = addDevice("COM2");
+    fillPreset(a, 5);
+    fillPreset(b, 5);
+    select({a, b});
+    start();
+    sink.calls.clear();
+    clickTile(tile(5));
+    ASSERT_EQ(writes(), QStringList{"10/9"});
+    EXPECT_EQ(sink.calls.first().devices.keys(), (QList<StateModel::DeviceBaseInfo>{a, b}));
+    const int readsBefore = control.reads;
+    emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(
+        true, {result(10, 1, true, 0, a), result(10, 1, true, 0, b)});
+    EXPECT_EQ(control.reads - readsBefore, 2) << "one model-id wait per answer";
 }
 
 TEST_F(CentrePresets, TheTransferDialogShowsTruncatedPercentAndCancelHidesIt)
@@ -814,3 +922,372 @@ INSTANTIATE_TEST_SUITE_P(, PresetsFollowTheLanguage, ::testing::Bool(),
                          });
 
 } // namespace
+
+namespace {
+
+// A device in splice mode whose capability offers preset effects, import and export.
+class PresetSelector : public CentrePresets
+{
+protected:
+    QList<QPair<QString, QList<QPair<QString, QString>>>> capabilityElements() const override
+    {
+        auto elements = CentrePresets::capabilityElements();
+        for (auto &element : elements) {
+            if (element.first == QLatin1String("presetProperty"))
+                element.second << qMakePair(QStringLiteral("IsSupportSplicePresetEffect"), QStringLiteral("true"))
+                               << qMakePair(QStringLiteral("SupportSplicePresetEffectType"), QStringLiteral("0|1|30"))
+                               << qMakePair(QStringLiteral("IsSupportPresetImport"), QStringLiteral("true"))
+                               << qMakePair(QStringLiteral("IsSupportPresetExport"), QStringLiteral("true"));
+        }
+        return elements;
+    }
+    void openDialog()
+    {
+        ToolToStageDeskMsg msg;
+        msg.subType = 16;
+        plugin->mode()->notifyMessage(&msg);
+        QCoreApplication::processEvents();
+    }
+    static PopUpWindow *shownList()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *list = qobject_cast<PopUpWindow *>(w); list && list->isVisible())
+                return list;
+        return nullptr;
+    }
+    void typeSpeed(const QString &text)
+    {
+        DoubleSpinBoxEx *field = dialog()->speedField();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    static CustomToolButton *functionButton(QPushButton *container)
+    {
+        return container->findChild<CustomToolButton *>();
+    }
+};
+
+TEST_F(PresetSelector, TheListedEffectsAreOfferedAndTheChoiceAndSpeedAreStoredThenWritten)
+{
+    const auto d = addDevice("COM1", 0);
+    StateModel::GlobalInfo g = global(d);
+    g.setPresetEffect(1);
+    g.setPresetSwitchTime(1.25);
+    g.setChannelEffect(0);
+    g.setChannelSwitchTime(1.0);
+    setGlobal(d, g);
+    select({d});
+    start();
+    openDialog();
+    ASSERT_TRUE(dialog()->isVisible());
+    QList<int> offered;
+    for (CToolDeskSetButton *button : dialog()->effectTemplates())
+        offered << button->getControlNo();
+    EXPECT_EQ(offered, (QList<int>{0, 1, 30}));
+    EXPECT_NEAR(dialog()->speedField()->value(), 1.3, 1e-9) << "the stored time with the field's one decimal";
+    ASSERT_TRUE(dialog()->effectButton()->isVisible());
+
+    sink.calls.clear();
+    QTest::mouseClick(dialog()->effectButton(), Qt::LeftButton);
+    PopUpWindow *list = shownList();
+    ASSERT_NE(list, nullptr);
+    const QPoint corner = dialog()->effectButton()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(list->x(), qMax(0, corner.x() + dialog()->effectButton()->width() / 2 - list->width() / 2));
+    EXPECT_EQ(list->y(), corner.y() + dialog()->effectButton()->height());
+    QList<int> ticked;
+    CToolDeskSetButton *shade = nullptr;
+    for (CToolDeskSetButton *button : list->findChildren<CToolDeskSetButton *>()) {
+        if (button->isChecked())
+            ticked << button->getControlNo();
+        if (button->getControlNo() == 30)
+            shade = button;
+    }
+    EXPECT_EQ(ticked, QList<int>{1});
+    ASSERT_NE(shade, nullptr);
+    QTest::mouseClick(shade, Qt::LeftButton);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(writes(), QStringList{"10/39"});
+    EXPECT_EQ(global(d).getPresetEffect(), 30);
+    EXPECT_EQ(global(d).getChannelEffect(), 0) << "the switch effect is the centre's";
+    EXPECT_EQ(dialog()->effectButton()->toolTip(), QStringLiteral("windowShade"));
+
+    // The speed: below half a second is raised to it; the steps stay between 0.5 and 2.
+    // Every finished edit writes, and so does every step; a step clicked while the
+    // operator is still in the field finishes that edit first (the dialog takes the focus).
+    QToolButton *decrement = nullptr;
+    QToolButton *increment = nullptr;
+    for (QToolButton *button : dialog()->findChildren<QToolButton *>()) {
+        if (button->property("SliderLineEditLineSubtract").toBool())
+            decrement = button;
+        if (button->property("SliderLineEditLinePlus").toBool())
+            increment = button;
+    }
+    ASSERT_NE(decrement, nullptr);
+    ASSERT_NE(increment, nullptr);
+    const struct
+    {
+        const char *typed;
+        QToolButton *step;
+        double shown;
+        int writes;
+    } speeds[] = {
+        {"0.3", nullptr, 0.5, 1},   {nullptr, decrement, 0.5, 2}, {nullptr, decrement, 0.5, 1},
+        {"1.5", nullptr, 1.5, 1},   {nullptr, increment, 1.6, 2}, {"2", nullptr, 2.0, 1},
+        {nullptr, increment, 2.0, 2}, {nullptr, increment, 2.0, 1},
+    };
+    for (const auto &speed : speeds) {
+        SCOPED_TRACE(speed.typed ? speed.typed : speed.step == decrement ? "decrement" : "increment");
+        sink.calls.clear();
+        if (speed.typed)
+            typeSpeed(QString::fromLatin1(speed.typed));
+        else
+            QTest::mouseClick(speed.step, Qt::LeftButton);
+        EXPECT_NEAR(dialog()->speedField()->value(), speed.shown, 1e-9);
+        EXPECT_EQ(writes(), QStringList(QVector<QString>(speed.writes, QStringLiteral("10/40")).toList()));
+        EXPECT_NEAR(global(d).getPresetSwitchTime(), speed.shown, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(global(d).getChannelSwitchTime(), 1.0) << "the switch time is the centre's";
+    dialog()->hide();
+}
+
+// The scene import asks first; no key closes the dialog, its Cancel does; with two
+// devices selected import and export stay shown but cannot be used.
+TEST_F(PresetSelector, ImportAsksFirstNoKeyClosesTheDialogAndTwoDevicesDisableImportAndExport)
+{
+    const auto a = addDevice("COM1", 0);
+    const auto b = addDevice("COM2", 0);
+    select({a});
+    start();
+    openDialog();
+    ASSERT_TRUE(dialog()->isVisible());
+    for (QPushButton *container : {dialog()->sceneInContainer(), dialog()->sceneOutContainer()}) {
+        EXPECT_TRUE(container->isVisible());
+        EXPECT_TRUE(container->isEnabled());
+    }
+    const auto imports = [this] {
+        int n = 0;
+        for (const auto &h : qAsConst(heard))
+            n += h.first == QLatin1String("tool") && h.second.kind == 9 && h.second.subType == 2;
+        return n;
+    };
+    for (const char *answerText : {"Cancel", "OK"}) {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QString::fromLatin1(answerText)));
+        QTest::mouseClick(functionButton(dialog()->sceneInContainer()), Qt::LeftButton);
+        ASSERT_TRUE(answer.allAnswered()) << answerText;
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("All scenes will be covered. Do you want to continue?")))
+            << answer.texts(0).join('|').toStdString();
+    }
+    EXPECT_EQ(imports(), 1) << "only the confirmed import reaches the tool desk";
+
+    for (int key : {Qt::Key_Escape, Qt::Key_Return})
+        QTest::keyClick(dialog(), Qt::Key(key));
+    EXPECT_TRUE(dialog()->isVisible());
+    QPushButton *cancel = nullptr;
+    for (QPushButton *button : dialog()->findChildren<QPushButton *>())
+        if (button->property("isNormalButton").toBool())
+            cancel = button;
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(dialog()->isVisible());
+
+    select({a, b});
+    NavigationTreeStatusChanged navigation;
+    navigation.subType = 0;
+    plugin->mode()->notifyMessage(&navigation);
+    openDialog();
+    for (QPushButton *container : {dialog()->sceneInContainer(), dialog()->sceneOutContainer()}) {
+        EXPECT_TRUE(container->isVisible());
+        EXPECT_FALSE(container->isEnabled());
+    }
+    dialog()->hide();
+}
+
+// Clearing and copying as the operator does it, with the main window's questions.
+class PresetClearCopy : public CentrePresets
+{
+protected:
+    QList<QPair<QString, QList<QPair<QString, QString>>>> capabilityElements() const override
+    {
+        auto elements = CentrePresets::capabilityElements();
+        elements.append({QStringLiteral("windowProperty"),
+                         {{"WindowCount", "8"}, {"WindowMinWidth", "64"}, {"WindowMinHeight", "64"},
+                          {"WindowMaxWidth", "8192"}, {"WindowMaxHeight", "8192"}, {"WindowLeftX", "-4000"},
+                          {"WindowRightX", "4000"}, {"WindowUpY", "-4000"}, {"WindowDownY", "4000"},
+                          {"AnyPositionWindow", "true"}}});
+        return elements;
+    }
+    // A right click on the tile; picks the entry (empty: closes the menu). The entries shown.
+    QStringList menuPick(PresetDataFrame *t, const QString &pick)
+    {
+        QStringList entries;
+        QTimer::singleShot(100, t, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction *chosen = nullptr;
+            for (QAction *action : menu->actions()) {
+                entries << action->text();
+                if (action->text() == pick)
+                    chosen = action;
+            }
+            if (chosen)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+            else
+                menu->close();
+        });
+        const QPoint at = t->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, t->mapToGlobal(at));
+        QApplication::sendEvent(t, &rightClick);
+        return entries;
+    }
+    void openDialog()
+    {
+        ToolToStageDeskMsg msg;
+        msg.subType = 16;
+        plugin->mode()->notifyMessage(&msg);
+        QCoreApplication::processEvents();
+    }
+    StateModel::DeviceBaseInfo addWithPresets(const QString &port, double version, int presets)
+    {
+        StateModel::DeviceBaseInfo d = centreDevice(port, kModel, version);
+        StateModel::DeviceBookModel::getInstance()->addDevice(d);
+        StateModel::DeviceControlData data;
+        StateModel::GlobalInfo g;
+        g.setDevWorkMode(1);
+        CommonType::em_DEVICEMODEL single = CommonType::em_DEVICEMODEL(1);
+        g.setEmSplitMode(single);
+        g.setPgmpvwStatus(3);
+        data.setGlobalInfo(g);
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, data);
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, presets);
+        return d;
+    }
+    // The main window asks the questions; made after the fixture's own shell object.
+    void SetUp() override
+    {
+        CentrePresets::SetUp();
+        window = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        CentrePresets::TearDown();
+    }
+    std::unique_ptr<LumeoCore::Internal::MainWindow> window;
+};
+
+// Clear from the dialog's Clear button (older devices) or the tile menu (later ones); in a
+// dialog of one tile either is a clear of all presets.
+TEST_F(PresetClearCopy, AClearOfOnePresetOrOfTheOnlyOneAsksAndGoesThePathOfTheDevicesProtocol)
+{
+    const struct
+    {
+        const char *name;
+        double version;
+        int presets;
+        const char *question;
+        QStringList writes;
+        int oneSignals;
+        int allSignals;
+    } cases[] = {
+        // The centre clears the older device's preset on show (7, 0) for the dialog.
+        {"older device, Clear button", 1.1, 16, "Whether to clear preset Preset1?", {"7/0"}, 1, 0},
+        {"later device, tile menu", 2.0, 16, "Whether to clear preset Preset1?", {"10/8"}, 0, 0},
+        {"older device, one tile", 1.1, 1, "Whether to clear all preset?", {"7/0"}, 0, 1},
+        {"later device, one tile", 2.0, 1, "Whether to clear all preset?", {"10/8"}, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StateModel::DeviceBookModel::getInstance()->clearDevice();
+        StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+        const auto d = addWithPresets(QStringLiteral("COM1"), c.version, c.presets);
+        fillPreset(d, 0);
+        // Loaded: the tile is selected without a switch to it.
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->setILoadingScenesNo(0);
+        select({d});
+        start();
+        openDialog();
+        ASSERT_TRUE(tile(0)->getPresetDataStatus());
+        QSignalSpy one(dialog(), &presetDialog::signal_clearPresetData);
+        QSignalSpy all(dialog(), &presetDialog::signal_clearAllPresetData);
+        sink.calls.clear();
+        {
+            LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
+            if (c.version < 2.0) {
+                ASSERT_TRUE(dialog()->clearContainer()->isVisible());
+                QTest::mouseClick(dialog()->clearContainer()->findChild<CustomToolButton *>(), Qt::LeftButton);
+            } else {
+                menuPick(tile(0), QStringLiteral("Clear"));
+            }
+            ASSERT_TRUE(answer.allAnswered());
+            EXPECT_TRUE(answer.texts(0).contains(QString::fromLatin1(c.question)))
+                << answer.texts(0).join('|').toStdString();
+        }
+        EXPECT_EQ(writes(), c.writes);
+        EXPECT_EQ(one.count(), c.oneSignals);
+        if (c.oneSignals)
+            EXPECT_EQ(one.first().first().toInt(), 0);
+        EXPECT_EQ(all.count(), c.allSignals);
+        EXPECT_FALSE(tile(0)->getPresetDataStatus()) << "the tile is marked empty";
+        dialog()->hide();
+        plugin->aboutToShutdown();
+        plugin.reset();
+    }
+}
+
+// Copy and Paste from the tile menu: a copy needs an item on the edit canvas, asks before
+// it overwrites a preset, and uses the copied id once; a virtual device copies in the model only.
+TEST_F(PresetClearCopy, CopyAndPasteCopyOnceAndAskBeforeOverwriting)
+{
+    const auto d = addDevice("COM1");
+    fillPreset(d, 1);
+    fillPreset(d, 5);
+    select({d});
+    start();
+    openDialog();
+    sink.calls.clear();
+    EXPECT_TRUE(menuPick(tile(1), QStringLiteral("Copy")).contains(QStringLiteral("Copy")));
+    ASSERT_EQ(dialog()->getCopyPresetId(), 1);
+    menuPick(tile(3), QStringLiteral("Paste"));
+    EXPECT_EQ(writeCount(), 0) << "nothing on the edit canvas";
+    EXPECT_FALSE(tile(3)->getPresetDataStatus());
+
+    // The edit canvas reports an item on it.
+    emit centre->pvwContainer()->signal_presetDataIsEmpty(true);
+    sink.calls.clear();
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("No")));
+        menuPick(tile(5), QStringLiteral("Paste"));
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Whether to save preset Preset6?")))
+            << answer.texts(0).join('|').toStdString();
+    }
+    EXPECT_EQ(writeCount(), 0);
+    EXPECT_EQ(dialog()->getCopyPresetId(), 1) << "a declined copy keeps the copied id";
+
+    menuPick(tile(3), QStringLiteral("Paste")); // an empty target: no question
+    EXPECT_EQ(writes(), QStringList{"7/9"});
+    EXPECT_EQ(StateModel::ScenesDataModel::getInstance()->getCopyPresetId(), qMakePair(1, 3));
+    EXPECT_TRUE(tile(3)->getPresetDataStatus());
+    EXPECT_TRUE(OperationDialog::isOpen()) << "coping Preset...";
+    OperationDialog::close();
+    EXPECT_EQ(menuPick(tile(4), QString()), QStringList{"Save"}) << "the copied id is used up";
+
+    // On a virtual device: the model and the tile, nothing written, no message.
+    StateModel::DeviceBaseInfo virtualDevice = d;
+    virtualDevice.setIsVirtualDevice(true);
+    StateModel::DeviceBookModel::getInstance()->addDevice(virtualDevice);
+    sink.calls.clear();
+    menuPick(tile(1), QStringLiteral("Copy"));
+    menuPick(tile(7), QStringLiteral("Paste"));
+    EXPECT_TRUE(tile(7)->getPresetDataStatus());
+    EXPECT_EQ(StateModel::ScenesDataModel::getInstance()->getCopyPresetId(), qMakePair(1, 7));
+    EXPECT_FALSE(OperationDialog::isOpen());
+    EXPECT_EQ(writeCount(), 0);
+    dialog()->hide();
+}
+
+} // namespace
+

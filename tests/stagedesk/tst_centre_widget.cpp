@@ -10,6 +10,7 @@
 #include <qtwait.h>
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -429,6 +430,27 @@ TEST_F(CentreWidget, TheTakeEffectsOfTheCapabilityAreOfferedAndAChoiceIsStoredTh
     ASSERT_NE(openEffects(), nullptr);
     ASSERT_EQ(centre->effectPopupButtons().size(), 3);
     EXPECT_TRUE(centre->effectPopupButtons().at(2)->isChecked());
+}
+
+// Both effect buttons carry an empty menu in delayed mode, and the list opens centred
+// under the button.
+TEST_F(CentreWidget, TheEffectListOpensCentredUnderItsButton)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    for (QToolButton *button : {centre->effectButton(), centre->getPresetDialog()->effectButton()}) {
+        ASSERT_NE(button->menu(), nullptr);
+        EXPECT_TRUE(button->menu()->actions().isEmpty());
+        EXPECT_EQ(button->popupMode(), QToolButton::DelayedPopup);
+    }
+    centre->window()->resize(1200, 700);
+    QFrame *list = openEffects();
+    ASSERT_NE(list, nullptr);
+    const QPoint corner = centre->effectButton()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(list->x(), qMax(0, corner.x() + centre->effectButton()->width() / 2 - list->width() / 2));
+    EXPECT_EQ(list->y(), corner.y() + centre->effectButton()->height());
+    QTest::keyClick(list, Qt::Key_Escape);
 }
 
 // Effects as the operator sees them after each selection: the selected device's own

@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -393,13 +394,21 @@ void presetDialog::initDataOfpreset()
     }
     const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
     const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(selection));
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    const bool copyOk = book->isSupportCopyPreset(device);
+    const bool nameOk = book->isSupportSenceName(device);
+    const bool loadOk = book->isSupportLoadPreset(device);
     bool selected = false;
     for (auto it = presets->begin(); it != presets->end(); ++it) {
         auto *tile = new PresetDataFrame(this, m_presetContainer);
+        tile->setRemaButtonVisable(nameOk);
         tile->setPresetId(it.key());
         tile->setPresetName(it.value().getRenameScenes().getRename());
         tile->setPresetDataStatus(scenes->getPresetIsHasData(mode, selection, it.key()));
+        tile->setSupportCopyPreset(copyOk);
         if (it.key() == loaded) {
+            if (loadOk)
+                tile->setLoading(true);
             tile->setSelected(true, true);
             selected = true;
         }
@@ -838,6 +847,7 @@ void presetDialog::initSenceEfectsUI()
     m_effectButton->setIconSize(QSize(35, 35));
     m_effectButton->setProperty("programToolbutton", true);
     m_effectButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_effectButton->setMenu(new QMenu(m_effectButton));
     m_effectButton->setPopupMode(QToolButton::DelayedPopup);
     connect(m_effectButton, &QToolButton::clicked, this, &presetDialog::slot_buttonEffect_clicked);
     m_speedField = new DoubleSpinBoxEx(this);

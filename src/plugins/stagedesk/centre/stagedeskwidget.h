@@ -189,7 +189,9 @@ public:
     void updateOSDStatus(OSDChanged osd);
     static bool isNormalAddOSDMode();
     // Presets: after a written scene switch, the wait for the device to answer again.
-    void afterSceneSwitch(StateModel::DeviceBaseInfo first);
+    // False when the rest of the result batch is to be left alone (a first-generation
+    // device, which has nothing to wait for).
+    bool afterSceneSwitch(StateModel::DeviceBaseInfo first);
 
 signals:
     void signal_refreshPresetStatus(bool bHasData);

@@ -346,8 +346,10 @@ void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_Result
                     selection = CentreSelection::devices();
                     if (selection.isEmpty())
                         return;
-                    afterSceneSwitch(selection.first());
-                    return;
+                    // Each device of a group answers its own switch: the batch goes on.
+                    if (!afterSceneSwitch(selection.first()))
+                        return;
+                    continue;
                 case 2:
                     continue;
                 case 8:
@@ -677,23 +679,27 @@ void StageDeskWidget::startSendDataProcess(bool)
     IConfigure::showProcessDialog(QCoreApplication::translate("StageDeskTranslate", "preset change, hold on..."), false);
 }
 
-void StageDeskWidget::afterSceneSwitch(StateModel::DeviceBaseInfo first)
+bool StageDeskWidget::afterSceneSwitch(StateModel::DeviceBaseInfo first)
 {
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
-    if (!book->isProtocolBefore2_0(first) || book->isDeviceWG41(first)) {
-        book->getDeviceBaseInfo(first);
-        if (first.getIsOnlineState()) {
-            // The device reloads its scene: wait until it answers its model id again.
-            IConfigure::changeCheckDeviceThreadStat(false);
-            if (IConfigure *configure = IConfigure::instance())
-                configure->startReadModleId(IConfigure::WAIT_PRESET_SWITCH);
-            IConfigure::stopProcessDialog();
-            hideProcessingDialog();
-            IConfigure::changeCheckDeviceThreadStat(true);
-            return;
-        }
+    if (book->isProtocolBefore2_0(first) && !book->isDeviceWG41(first)) {
+        IConfigure::stopProcessDialog();
+        hideProcessingDialog();
+        return false;
     }
-    // Nothing to wait for: the dialogs the switch opened close with its answer.
+    book->getDeviceBaseInfo(first);
+    if (!first.getIsOnlineState()) {
+        // Nothing to wait for: the dialogs the switch opened close with its answer.
+        IConfigure::stopProcessDialog();
+        hideProcessingDialog();
+        return true;
+    }
+    // The device reloads its scene: wait until it answers its model id again.
+    IConfigure::changeCheckDeviceThreadStat(false);
+    if (IConfigure *configure = IConfigure::instance())
+        configure->startReadModleId(IConfigure::WAIT_PRESET_SWITCH);
     IConfigure::stopProcessDialog();
     hideProcessingDialog();
+    IConfigure::changeCheckDeviceThreadStat(true);
+    return true;
 }

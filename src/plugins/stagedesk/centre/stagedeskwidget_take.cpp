@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,6 +92,7 @@ void StageDeskWidget::initTakeWiget()
     m_effectButton->setIconSize(QSize(35, 35));
     m_effectButton->setProperty("programToolbutton", true);
     m_effectButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_effectButton->setMenu(new QMenu(m_effectButton));
     m_effectButton->setPopupMode(QToolButton::DelayedPopup);
     connect(m_effectButton, &QToolButton::clicked, this, &StageDeskWidget::slot_buttonEffect_clicked);
 
