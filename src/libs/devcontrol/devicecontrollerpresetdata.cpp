@@ -348,6 +348,9 @@ bool DeviceControllerPresetData::analyticalDataPresetData(TampInfo *token, State
     target.setOsdControlDataList({});
     const QList<FUNC_DESC_INFO_T> table = m_funcDescList;
     for (FUNC_DESC_INFO_T entry : table) {
+        // A stop number ends the body wherever its own range points.
+        if (entry.functionId == 8 || entry.functionId == 9 || entry.functionId == 10 || entry.functionId >= 20)
+            return false;
         bool inside = false;
         blockOf(token->osdData, entry, &inside);
         if (!inside) {
@@ -360,10 +363,7 @@ bool DeviceControllerPresetData::analyticalDataPresetData(TampInfo *token, State
         case 18: analyticalAudioData(token, target, entry); break;
         case 19: analytical3DData(token, target, entry); break;
         case 12: break;
-        case 8: case 9: case 10: return false;
         default:
-            if (entry.functionId >= 20)
-                return false;
             if (!decodeCodecBlock(token, target, entry))
                 qDebug() << "[lumeo]::DeviceControllerPresetData: block" << entry.functionId << "not decoded";
             break;

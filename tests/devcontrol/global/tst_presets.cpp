@@ -123,17 +123,21 @@ TEST_P(Presets, BodyTablesDecodeUpToTheirStop)
         QList<QPair<int, QByteArray>> blocks;
         bool named;
         bool threeD;
+        bool secondOutside = false; // entry 1's block starts far outside the body
     };
     QByteArray threeD = QByteArray::fromHex("2832180100020001581b00"); // delay 0x001B58 = 7000
     const QList<Case> cases = {
         {"0, 9, 19: the name only", {{0, nameBlock("N")}, {9, "zz"}, {19, threeD}}, true, false},
         {"0, 12, 19: 12 is passed over", {{0, nameBlock("N")}, {12, "zz"}, {19, threeD}}, true, true},
+        {"0, 9 outside the body, 19: still stops", {{0, nameBlock("N")}, {9, "zz"}, {19, threeD}}, true, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         DeviceBaseInfo d = dev;
         StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 4);
-        const QByteArray body = presetBody(c.blocks);
+        QByteArray body = presetBody(c.blocks);
+        if (c.secondOutside)
+            body[2 + 9 + 4] = char(0x7F);
         store.install(images, ImageKey{"COM1", 2, 0, 0}, {{1, 0, presetHeader(body.size()), body}});
         Reports reports;
         read(reports);
