@@ -250,6 +250,75 @@ TEST_F(AppliersTest, OsdCropMoveKeepsItsSize)
     EXPECT_EQ(notices(), (QList<QPair<int, int>>{{46, 0}}));
 }
 
+TEST_F(AppliersTest, OsdRecordsApplyInRecordOrderAndCountAsChangesEvenWithTheStoredValues)
+{
+    struct Case
+    {
+        const char *what;
+        int kind;
+        std::vector<Pushed> items;
+        bool on;
+        int imageNo;
+    };
+    const std::vector<Case> cases = {
+        {"the stored values again, on a logo layer", 3, {Pushed(64).u8(0, 1).u8(1, 4).u8(63, 3)}, true, 7},
+        {"two records for layer 3, in record order",
+         0,
+         {Pushed(64).u8(0, 0).u8(3, 9).u8(63, 3), Pushed(64).u8(0, 1).u8(63, 3)},
+         true,
+         9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<StateModel::ImageControlData> layers;
+        for (int number : {1, 2, 3}) {
+            StateModel::ImageControlData layer;
+            layer.setOsdNo(number);
+            if (number == 3) {
+                layer.setOsdSwitch(true);
+                layer.setOsdPriority(4);
+                layer.setImageNo(7);
+            }
+            layers.append(layer);
+        }
+        StateModel::DeviceScenesData *scene = sceneOf(device);
+        scene->setOsdControlDataList(layers);
+        scene->setLogoControlDataList(layers);
+        scene->setIsAvailable(false);
+        spy.clear();
+        std::vector<uint8_t> items;
+        for (const Pushed &p : c.items)
+            items.insert(items.end(), p.bytes.begin(), p.bytes.end());
+        ReplyParse::osds_control_data_t block{};
+        block.uctype = uint8_t(c.kind);
+        block.uccount = uint8_t(c.items.size());
+        block.pitem_list = items.data();
+        ApplyOsdData applier;
+        EXPECT_TRUE(applier.applyData(&block));
+        const QList<StateModel::ImageControlData> stored =
+            c.kind == 3 ? scene->getLogoControlDataList() : scene->getOsdControlDataList();
+        ASSERT_EQ(stored.size(), 3);
+        EXPECT_EQ(stored.at(2).osdSwitch(), c.on);
+        EXPECT_EQ(stored.at(2).osdPriority(), 4);
+        EXPECT_EQ(stored.at(2).imageNo(), c.imageNo);
+        EXPECT_FALSE(stored.at(0).osdSwitch());
+        EXPECT_TRUE(scene->getIsAvailable());
+        EXPECT_EQ(notices(), (QList<QPair<int, int>>{{46, c.kind}}));
+    }
+
+    // A clone push without records leaves the clone list and announces nothing.
+    StateModel::WindowCloneInfo clone;
+    clone.setOrgWindowId(2);
+    sceneOf(device)->setWindowCloneInfoList({clone});
+    spy.clear();
+    ReplyParse::windowclones_data_t none{};
+    ApplyWindowCloneData cloneApplier;
+    EXPECT_TRUE(cloneApplier.applyData(&none));
+    ASSERT_EQ(sceneOf(device)->getWindowCloneInfoList().size(), 1);
+    EXPECT_EQ(sceneOf(device)->getWindowCloneInfoList().first().orgWindowId(), 2);
+    EXPECT_TRUE(notices().isEmpty());
+}
+
 TEST_F(AppliersTest, OsdRecordsLogTheirWalkTextRecordsDoNot)
 {
     QList<StateModel::ImageControlData> layers;
