@@ -457,6 +457,34 @@ TEST(ValueRecords, InputLimitsAssignmentAndEqualityLeaveOutTheUnfilledValues)
     EXPECT_FALSE(a == b);
 }
 
+// The project file holds an input's encoded name as hexadecimal text.
+TEST(ValueRecords, InputNameBytesTravelAsHexTextAndCompareByteForByte)
+{
+    InputSourceNameData name;
+    name.setUnicode(QByteArray::fromHex("4e003100"));
+    EXPECT_EQ(name.property("unicode").toString(), QStringLiteral("4e003100"));
+
+    InputSourceNameData read;
+    read.setProperty("unicode", QStringLiteral("4E 00-31:00"));
+    QByteArray bytes;
+    read.getUnicode(bytes);
+    EXPECT_EQ(bytes, QByteArray::fromHex("4e003100")) << "characters that are not hexadecimal digits are skipped";
+    EXPECT_TRUE(read == name);
+
+    InputSourceNameData other(name);
+    other.setUnicode(QByteArray::fromHex("4e003101"));
+    EXPECT_FALSE(other == name);
+
+    StateModel::ImageQualityAdjustment quality;
+    quality.setBright(77);
+    InputSourceImageQuality input(EInputSourceType(1), 2, 3, quality);
+    QObject childless;
+    input.deserialize(&childless);
+    StateModel::ImageQualityAdjustment kept;
+    input.getImageQuality(kept);
+    EXPECT_TRUE(kept == quality);
+}
+
 TEST(ValueRecords, FunctionVersionsOwnTheirDescriptions)
 {
     DeviceFunctionProtocolVersiondata set;

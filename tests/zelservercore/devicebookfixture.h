@@ -12,6 +12,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,8 @@ public:
 
     int nextDistributeResult = 0;
     std::vector<std::string> clients;
+    // Clients connected from another server: not local-connect clients.
+    std::set<std::string> remoteClients;
     bool allowSend = true;
     INTER_ST::DeviceDataMap deviceList;
 
@@ -96,7 +99,7 @@ public:
     void getDeviceDataMap(INTER_ST::DeviceDataMap &map, bool withRemote) override;
     bool getOneDeviceData(const std::string &deviceKey, INTER_ST::DevicePortData &record, bool withRemote) override;
     std::vector<std::string> getNoSpecialModeClients() override { return clients; }
-    bool isLocalConnectClient(const std::string &) override { return true; }
+    bool isLocalConnectClient(const std::string &client) override { return !remoteClients.count(client); }
 
 private:
     std::mutex m_mutex;

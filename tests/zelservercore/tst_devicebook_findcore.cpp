@@ -154,6 +154,60 @@ INTER_ST::DevicePortData portData(const std::string &key, INTER_ST::emLinkType t
     return data;
 }
 
+// Any search end answers every waiting record, in arrival order, with the registry as it
+// is then: a single device whose search has found no cascade entry yet fails, one with an
+// entry carries it. A later end finds nothing left to answer.
+TEST_F(FindCore, WaitingRecordsAreAnsweredInArrivalOrderWithTheRegistryAsItIs)
+{
+    INTER_ST::DevicePortData bare = portData("K0", INTER_ST::LinkType_LAN);
+    bare.cascadeDatas.clear();
+    m_services->deviceList = {{"K0", bare}, {"K1", portData("K1", INTER_ST::LinkType_LAN)}};
+    auto waiting = [](const char *client, int type, const char *deviceKey) {
+        FindDeviceRequestData record;
+        record.clientKey = client;
+        record.m_enumConnectType = type;
+        record.deviceKey = deviceKey;
+        return record;
+    };
+    m_services->appendPendingFindRequest(waiting("client-a", 0, "K0"));
+    m_services->appendPendingFindRequest(waiting("client-b", 1, ""));
+    m_services->appendPendingFindRequest(waiting("client-c", 0, "K1"));
+    m_services->appendPendingFindRequest(waiting("client-d", 2, ""));
+
+    FindDeviceRequestData otherEnd;
+    otherEnd.clientKey = "client-z";
+    otherEnd.m_enumConnectType = 0;
+    DeviceListResponder::instance()->distribute_ReconnectDevice_Rsp(otherEnd);
+    const auto answers = m_services->answers();
+    ASSERT_EQ(answers.size(), 3u) << "an unknown connect type is not answered";
+
+    const auto first = std::dynamic_pointer_cast<INTER_ST::Single_ReconnectDeviceComplete_Response>(answers[0].first);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->packagekey_, "client-a");
+    EXPECT_EQ(first->deviceKey, "K0");
+    EXPECT_EQ(first->errorCode.packageResult, 245);
+    EXPECT_EQ(first->errorCode.commResult, 1);
+    EXPECT_EQ(first->errorCode.ackResult, 255);
+    EXPECT_TRUE(first->portData.cascadeDatas.empty());
+
+    const auto all = std::dynamic_pointer_cast<INTER_ST::ReconnectAllEquipmentComplete_Response>(answers[1].first);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->packagekey_, "client-b");
+    EXPECT_EQ(all->deviceList.size(), 2u);
+    EXPECT_EQ(all->proxyLabelNo, 0u);
+
+    const auto third = std::dynamic_pointer_cast<INTER_ST::Single_ReconnectDeviceComplete_Response>(answers[2].first);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->packagekey_, "client-c");
+    EXPECT_EQ(third->errorCode.packageResult, 0);
+    EXPECT_EQ(third->errorCode.ackResult, 0);
+    ASSERT_EQ(third->portData.cascadeDatas.size(), 1u);
+    EXPECT_EQ(third->portData.deviceKey, "K1");
+
+    DeviceListResponder::instance()->distribute_ReconnectDevice_Rsp(otherEnd);
+    EXPECT_EQ(m_services->answers().size(), 3u);
+}
+
 TEST_F(FindCore, DeviceListIsPushedOnlyWhenItChanged)
 {
     DeviceListResponder *responder = DeviceListResponder::instance();
@@ -161,7 +215,9 @@ TEST_F(FindCore, DeviceListIsPushedOnlyWhenItChanged)
     autoEnd.m_enumConnectType = 0;
     // The responder outlives the test; start it from an empty pushed list, with nobody to push to.
     responder->distribute_ReconnectDevice_Rsp(autoEnd);
-    m_services->clients = {"client-1", "client-2"};
+    // A client of another server is not pushed to and takes no label.
+    m_services->clients = {"client-1", "remote-1", "client-2"};
+    m_services->remoteClients = {"remote-1"};
     auto pushes = [&] {
         std::vector<std::shared_ptr<INTER_ST::AutoPushChangeDeviceList_Response>> found;
         for (const auto &answer : m_services->answers())

@@ -662,7 +662,7 @@ void DeviceControllerGlobalInfo::slot_saveCurrentSences(void *, PackageBase *e)
         return;
     }
     if (!e->isPackageSuccess()) {
-        failDevice(token, e);
+        failDevice(token, nullptr);
         HXProtocolParser::DeletcPackage(e);
         return;
     }

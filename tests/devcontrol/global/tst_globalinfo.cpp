@@ -7,6 +7,7 @@
 #include <devicecontrollerglobalinfo.h>
 #include <devicecontrollerglobalinfo_wg41.h>
 
+#include <logcapture.h>
 #include <qtwait.h>
 
 using namespace DevControlTest;
@@ -169,7 +170,9 @@ TEST_P(GlobalInfoWrites, VersionAndControlDataChangeTheBytesWhereTheyMatter)
         {"test pattern without control data", 2.0, false, 0, 15, 0x13000004, bytes({0x03, 0x00}), -1},
         {"PGM/PVW without control data", 2.0, false, 0, 29, 0x13000004, bytes({51}), -1},
         {"splice without a group: off and zero name", 2.0, false, 0, 36, 0x13000053, QByteArray(65, '\0'), -1},
+        {"save as on 1.x: only the first listed preset", 1.1, true, 0, 11, 0x13510103, bytes({2}), -1},
     };
+    StateModel::ScenesDataModel::getInstance()->setSaveAsPresetIdList({2, 4, 9});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         clearControlData();
@@ -287,6 +290,26 @@ TEST_P(GlobalInfoWrites, FailedWriteFailsTheBatchButEveryDeviceAnswers)
     for (const auto &r : reports.results(0))
         failures += r.success ? 0 : 1;
     EXPECT_EQ(failures, 1);
+    expectNoLeakedTokens();
+}
+
+TEST_P(GlobalInfoWrites, AFailedFirstSaveStepFailsItsDeviceOnceWithoutItsPackageAndSendsNoSecondStep)
+{
+    const DeviceBaseInfo dev = makeDevice("COM1", 3, kModel, 2.0);
+    images.setFault(ImageKey{"COM1", 3, 0, 0}, 0x13109000, RegisterImageResponder::Fault::AckError);
+    DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
+    Reports reports;
+    logcapture::QtMessageCapture log;
+    controller.setDevDataList({dev});
+    controller.writeDeviceInfo(6);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
+    EXPECT_FALSE(reports.success(0));
+    ASSERT_EQ(reports.results(0).size(), 1);
+    EXPECT_EQ(reports.results(0).at(0).notifyType, -1);
+    EXPECT_EQ(reports.results(0).at(0).operationType, CommonType::SYSMDL_OPERATE_WRITE);
+    EXPECT_TRUE(images.writesTo(0x13109001).isEmpty());
+    // Without the package the base has no result codes to log for it.
+    EXPECT_FALSE(log.messages().join('\n').contains(QStringLiteral("printErrorLog")));
     expectNoLeakedTokens();
 }
 
