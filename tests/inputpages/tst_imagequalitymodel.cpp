@@ -1,5 +1,8 @@
 #include "imagequalitymodel.h"
+#include "statemodelfixture.h"
 #include "widgettestsupport.h"
+
+#include <devicebookmodel.h>
 
 #include <gtest/gtest.h>
 
@@ -115,4 +118,27 @@ TEST(ImageQualityModel, SelectionSyncAndPublishing)
     model.sendModelData();
     EXPECT_TRUE(model.getModel().isEmpty());
     EXPECT_TRUE(published.isEmpty());
+}
+
+// An output page asks the output capabilities, except for hue, which only inputs describe.
+TEST(ImageQualityModel, CapabilitiesFollowThePageKindButHueAlwaysComesFromTheInputs)
+{
+    StateModelTest::resetModels({StateModelTest::Capability{
+        QStringLiteral("2.0"), 0x7201, QStringLiteral("W"), 2,
+        {{QStringLiteral("inputProperty"),
+          {{QStringLiteral("NotSupportHue"), QStringLiteral("true")},
+           {QStringLiteral("IsSupportGamma"), QStringLiteral("true")},
+           {QStringLiteral("IsSupportBrightRGB"), QStringLiteral("false")}}},
+         {QStringLiteral("outputProperty"), {{QStringLiteral("IsSupportBrightRGB"), QStringLiteral("true")}}}}}});
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(
+        StateModel::DeviceDataInfo(StateModelTest::device(0x7201, "p")));
+    ImageQualityModel model;
+    EXPECT_TRUE(model.getIsNotSupportHue());
+    EXPECT_TRUE(model.getIsSupportGamma());
+    EXPECT_FALSE(model.getIsSupportBrightRGB());
+    model.setIsInputResSetting(false);
+    EXPECT_TRUE(model.getIsNotSupportHue());
+    EXPECT_FALSE(model.getIsSupportGamma());
+    EXPECT_TRUE(model.getIsSupportBrightRGB());
+    StateModelTest::resetModels();
 }

@@ -173,3 +173,78 @@ TEST(auxDialog, DraggingTheRectangleUpdatesTheEditorAndTheRecordAndFitsTheWholeO
     EXPECT_EQ(dialog.auxItem(1)->getItermRect().left(), 500);
     EXPECT_EQ(dialog.records().at(0).getWindowStartX(), 300);
 }
+
+// Ctrl + wheel steps the ratio by 2 up to one step beyond each limit; a refused step is
+// still taken by the view (the canvas does not scroll).
+TEST(CustomView, CtrlWheelZoomsByStepsAndTakesTheEventAlsoAtTheLimits)
+{
+    CustomScene scene;
+    CustomView view(&scene);
+    view.resize(400, 300);
+    view.show();
+    const auto wheel = [&view](int delta) {
+        QWheelEvent e(QPointF(200, 150), view.viewport()->mapToGlobal(QPoint(200, 150)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        e.setAccepted(false);
+        QApplication::sendEvent(view.viewport(), &e);
+        return e.isAccepted();
+    };
+    QList<double> ratios;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(wheel(120));
+        ratios << view.getViewScaleRatio();
+    }
+    EXPECT_EQ(ratios, (QList<double>{3, 5, 7}));
+    for (int i = 0; i < 60; ++i)
+        wheel(120);
+    EXPECT_DOUBLE_EQ(view.getViewScaleRatio(), 101);
+    EXPECT_TRUE(wheel(120)) << "a refused step is still taken";
+    EXPECT_DOUBLE_EQ(view.getViewScaleRatio(), 101);
+
+    CustomView down(&scene);
+    down.resize(400, 300);
+    down.show();
+    QWheelEvent once(QPointF(10, 10), down.viewport()->mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(down.viewport(), &once);
+    EXPECT_DOUBLE_EQ(down.getViewScaleRatio(), -1);
+    for (int i = 0; i < 100; ++i) {
+        QWheelEvent e(QPointF(10, 10), down.viewport()->mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(down.viewport(), &e);
+        EXPECT_TRUE(e.isAccepted());
+    }
+    EXPECT_DOUBLE_EQ(down.getViewScaleRatio(), -151);
+}
+
+// A right press goes through the AUX window and the output area alike: nothing takes the
+// mouse and the release reports nothing. A window narrow enough for both side edges moves
+// whole when dragged at them.
+TEST(AuxCustomItem, ARightPressIsIgnoredAndANarrowWindowDraggedAtBothEdgesShifts)
+{
+    Canvas c;
+    QSignalSpy released(c.aux, &AuxCustomItem::signal_auxchangeRect);
+    QWidget *vp = c.view.viewport();
+    const QPoint at = c.view.mapFromScene(c.aux->mapToScene(QPointF(400, 300)));
+    QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(vp, &press);
+    EXPECT_EQ(c.scene.mouseGrabberItem(), nullptr);
+    EXPECT_FALSE(c.aux->isSelected());
+    EXPECT_FALSE(c.output->isSelected());
+    QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(vp, &release);
+    EXPECT_EQ(released.count(), 0);
+
+    c.aux->setItermRect(QRect(500, 100, 15, 400));
+    c.aux->changeCursor(QPoint(7, 200));
+    ASSERT_EQ(c.aux->handleBits(), AuxCustomItem::Left | AuxCustomItem::Right);
+    drag(&c.view, c.aux->mapToScene(QPointF(7, 200)), QPointF(100, 0));
+    ASSERT_EQ(released.count(), 1);
+    const QRect moved = released.last().at(0).toRect();
+    EXPECT_EQ(moved.width(), 15);
+    EXPECT_NEAR(moved.left(), 600, 4);
+    EXPECT_EQ(moved.top(), 100);
+    EXPECT_EQ(moved.height(), 400);
+}

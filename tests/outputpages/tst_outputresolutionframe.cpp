@@ -389,3 +389,97 @@ TEST(OutputResolutionFrame, ARateOnlyDeviceWithPresetRatesEndsInThePresetLayout)
     EXPECT_FALSE(p.page.comboBox_presentHz->isHidden());
     EXPECT_TRUE(p.page.comboBox_customHz->isHidden());
 }
+
+// The preview fits the mosaic into the 381 x 180 area and centres it in the frame, whose
+// height the capability rules chose (200 with the select-screen area, 260 without).
+TEST(OutputResolutionFrame, TheCanvasFitsTheMosaicIntoItsAreaAndIsCentredInTheFrame)
+{
+    struct Case
+    {
+        bool validArea;
+        QSize mosaic;
+        double scale;
+        QRect canvas;
+    };
+    for (const Case &c : {Case{true, {3840, 1080}, 0.09921875, {0, 46, 381, 107}},
+                          Case{true, {1920, 1080}, 1.0 / 6, {30, 10, 320, 180}},
+                          Case{false, {1920, 2160}, 1.0 / 12, {110, 40, 160, 180}}}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.mosaic.width()).arg(c.mosaic.height()).toStdString());
+        selectDevice({false, false, c.validArea, 0});
+        Page p;
+        p.page.slot_OutputCustomCanvasWH(c.mosaic.width(), c.mosaic.height());
+        EXPECT_DOUBLE_EQ(p.page.canvas()->getScale(), c.scale);
+        EXPECT_EQ(p.page.canvas()->geometry(), c.canvas);
+    }
+}
+
+TEST(OutputResolutionFrame, ScreensAndTheModeListFollowTheModelAndSurviveALanguageChange)
+{
+    selectDevice();
+    Page p;
+    // A 2 x 2 mosaic lists its screens by number.
+    StateModel::OutputMosaicInfo grid = mosaic();
+    grid.setRow(2);
+    grid.setColumn(2);
+    QList<StateModel::OutputInfo> rects;
+    for (int i = 0; i < 4; ++i) {
+        StateModel::OutputInfo o;
+        o.setLocation(QPoint(i % 2 * 1920, i / 2 * 1080));
+        o.setSize(QSize(1920, 1080));
+        rects << o;
+    }
+    grid.setOutputInfoList(rects);
+    p.page.clearAllData();
+    p.model->setOutupRelustionValue(grid);
+    QStringList items;
+    for (int i = 0; i < p.page.comboBox_outPort->count(); ++i)
+        items << p.page.comboBox_outPort->itemText(i);
+    EXPECT_EQ(items, (QStringList{"1", "2", "3", "4"}));
+
+    // The second mode item sets output mode 1; a language change keeps both items and the choice.
+    p.page.comboBox_model->setCurrentIndex(1);
+    EXPECT_EQ(int(p.model->getMode()), 1);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&p.page, &change);
+    EXPECT_EQ(p.page.comboBox_model->count(), 2);
+    EXPECT_EQ(p.page.comboBox_model->currentIndex(), 1);
+    EXPECT_EQ(p.page.comboBox_model->itemText(1), QStringLiteral("Video Output"));
+    p.page.comboBox_model->setCurrentIndex(0);
+    EXPECT_EQ(int(p.model->getMode()), 0);
+
+    // Clicking the link already chosen runs the whole switch again.
+    SignalLog log;
+    log.watch(p.model, &OutputResolutionModel::signal_setDefaultResolution, "default");
+    ASSERT_TRUE(p.page.radioButton_single_modle->isChecked());
+    p.page.radioButton_single_modle->click();
+    p.page.radioButton_single_modle->click();
+    EXPECT_EQ(log.take(), (QStringList{"default(1920,1080,6000)", "default(1920,1080,6000)"}));
+}
+
+// A preset record takes the index as its preset number; -1 marks it custom; a custom record
+// keeps its number. Every screen then takes the record's size.
+TEST(OutputResolutionFrame, SetScreenNumbersPresetRecordsAndSizesEveryScreen)
+{
+    selectDevice();
+    Page p;
+    struct Case
+    {
+        bool custom;
+        int index;
+        bool customAfter;
+        int presetNoAfter;
+    };
+    for (const Case &c : {Case{false, 3, false, 3}, Case{false, -1, true, 7}, Case{true, 3, true, 7}}) {
+        SCOPED_TRACE(QStringLiteral("custom %1, index %2").arg(c.custom).arg(c.index).toStdString());
+        OutputScreenInfo record(1280, 720, c.custom);
+        record.setPresetNo(7);
+        p.page.setScreen(&record, c.index);
+        EXPECT_EQ(record.IsCustomSet(), c.customAfter);
+        EXPECT_EQ(record.getPresetNo(), c.presetNoAfter);
+        ASSERT_FALSE(p.model->getScreenInfoList().isEmpty());
+        for (const ScreenInfo *s : p.model->getScreenInfoList())
+            EXPECT_EQ(QSizeF(s->width, s->height), QSizeF(1280, 720));
+        EXPECT_EQ(p.page.defalut_width->getSpinBoxValue(), 1280);
+        EXPECT_EQ(p.page.default_height->getSpinBoxValue(), 720);
+    }
+}

@@ -1,4 +1,5 @@
 #include "outputresolutionmodel.h"
+#include "statemodelfixture.h"
 #include "widgettestsupport.h"
 
 #include <gtest/gtest.h>
@@ -255,4 +256,31 @@ TEST(OutputResolutionModel, DualLinkMaximaOnlyGrow)
     model.setResRateComboxValue({"800"}, {"600"}, {});
     EXPECT_EQ(model.getDualMaxW(), 3840);
     EXPECT_EQ(model.getDualMaxH(), 2160);
+}
+
+TEST(OutputResolutionModel, BlankingFollowsTheResolutionOnlyOnThe4KDurn)
+{
+    struct Case
+    {
+        int model;
+        QSize size;
+        int hBank, vBank;
+    };
+    for (const Case &c : {Case{0x7109, {1920, 1080}, 280, 45}, Case{0x7109, {3840, 2160}, 304, 90},
+                          Case{0x7109, {4096, 2400}, 608, 45}, Case{0x7109, {4097, 1080}, 608, 45},
+                          Case{0x7102, {1920, 1080}, 11, 22}, Case{0x7102, {4096, 2400}, 11, 22}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(c.model).arg(c.size.width()).arg(c.size.height()).toStdString());
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(
+            StateModel::DeviceDataInfo(StateModelTest::device(c.model, "p")));
+        OutputResolutionModel model;
+        int hBank = 11, vBank = 22;
+        model.ModifyHBankVBank(c.size.width(), c.size.height(), hBank, vBank);
+        EXPECT_EQ(hBank, c.hBank);
+        EXPECT_EQ(vBank, c.vBank);
+    }
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+    OutputResolutionModel model;
+    int hBank = 11, vBank = 22;
+    model.ModifyHBankVBank(1920, 1080, hBank, vBank);
+    EXPECT_EQ(QPoint(hBank, vBank), QPoint(11, 22)) << "no device: nothing changes";
 }

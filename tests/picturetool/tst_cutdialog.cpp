@@ -205,3 +205,20 @@ TEST(PictureToolCutDialog, QuietBoxSettingsLeaveTheCutAloneAndKeepTheBoxLive)
     commit(w, 200);
     EXPECT_EQ(dialog.cutRect().width(), 200);
 }
+
+// A picture loaded again after Auto-Zoom starts in Cut mode, and Auto-Zoom can be chosen again.
+TEST(PictureToolCutDialog, APictureLoadedAfterAutoZoomStartsInCutModeAndCanZoomAgain)
+{
+    PictureCutDLL dialog(nullptr, "OSDImage");
+    dialog.setCutApplyImage(QSize(1920, 1080), picture(300, 200), QSize(1920, 1080), true);
+    dialog.show();
+    QTest::mouseClick(dialog.radioZoom(), Qt::LeftButton);
+    ASSERT_TRUE(dialog.isZoomMode());
+    dialog.setCutApplyImage(QSize(1920, 1080), picture(800, 600), QSize(1920, 1080), true);
+    EXPECT_TRUE(dialog.radioCut()->isChecked());
+    EXPECT_FALSE(dialog.isZoomMode());
+    QTest::mouseClick(dialog.radioZoom(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isZoomMode());
+    EXPECT_TRUE(dialog.keepRatioFrame()->isVisible());
+    EXPECT_FALSE(dialog.boxX()->isVisible());
+}

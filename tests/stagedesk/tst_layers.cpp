@@ -20,6 +20,8 @@
 #include <osd.h>
 #include <resultmodel.h>
 #include <scenesdatamodel.h>
+#include <exporttextimage.h>
+#include <textpicturefactory.h>
 
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -401,6 +403,51 @@ TEST_F(LayerTest, ASecondGenerationTextMessageMakesTheCaptionTimerOnceAndOtherMe
     reread.msgType = OSDChanged::RereadLogos;
     manager()->addOsdInfo(reread);
     EXPECT_TRUE(manager()->findChildren<QTimer *>().isEmpty());
+}
+
+// On a first-generation group, closing any layer family closes the OSD layers (the
+// family plays no part) and tells the centre the OSD was closed.
+TEST_F(LayerTest, AFirstGenerationCloseAllClosesTheOsdLayersWhateverTheFamily)
+{
+    DeviceBaseInfo d = selectDevice(QStringLiteral("1.0"), 1.0);
+    StateModel::OSD record;
+    record.setOSDNo(0);
+    record.setIsAvailable(true);
+    sceneOf(d)->setOSDInfoList({record});
+    auto *osd = new OSDItem;
+    osd->setModel(new OSDModel(d, record));
+    place(osd, QRect(0, 0, 100, 100));
+    auto *logo = new OSDItem;
+    canvas.addItem(logo);
+    manager()->addItem(WindowItemManager::kLogoKind, logo);
+    QSignalSpy closed(manager(), &WindowItemManager::signal_closeOsd);
+
+    manager()->slot_closeAllOsdItem(3);
+    EXPECT_TRUE(manager()->getItemListByType(WindowItemManager::kOsdKind).empty());
+    EXPECT_EQ(manager()->getItemListByType(WindowItemManager::kLogoKind).size(), 1u);
+    EXPECT_EQ(closed.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The first generation's text message opens the text-picture editor centred over the centre
+// widget: left x + (width - 600) / 2, top y + (height - 100) / 2, 600 x 350.
+TEST_F(LayerTest, AFirstGenerationTextMessageOpensTheEditorOverTheCentreWidget)
+{
+    selectDevice(QStringLiteral("1.0"), 1.0);
+    QWidget centre;
+    centre.setGeometry(0, 0, 1000, 700);
+    canvas.setStageDeskrWidgetSource([&centre] { return &centre; });
+    OSDChanged text;
+    text.msgType = OSDChanged::Text;
+    manager()->addOsdInfo(text);
+    const QList<TextPictureFactory *> editors = centre.findChildren<TextPictureFactory *>();
+    ASSERT_EQ(editors.size(), 1);
+    EXPECT_EQ(editors.first()->geometry(), QRect(200, 300, 600, 350));
+    ASSERT_NE(editors.first()->window(), nullptr);
+    EXPECT_EQ(editors.first()->window()->geometry().topLeft(), QPoint(200, 300));
+    EXPECT_TRUE(manager()->getItemListByType(WindowItemManager::kOsdKind).empty()) << "the layer comes with its picture";
+    delete editors.first();
+    canvas.setStageDeskrWidgetSource(nullptr);
 }
 
 TEST(CaptionPictures, TurningAPictureMovesItsColumnsLeft)

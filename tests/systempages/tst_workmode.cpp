@@ -1,3 +1,4 @@
+#include "../statemodel/statemodelfixture.h"
 #include "workmodesetting.h"
 
 #include <devicebookmodel.h>
@@ -89,4 +90,33 @@ TEST(WorkModeSetting, HighlightFollowsTheModeAndIgnoresOthers)
     EXPECT_EQ(dialog.firstButton()->property("isSpliceMode").toString(), QStringLiteral("normal"));
     EXPECT_EQ(dialog.secondButton()->property("isTakeMode").toString(), QStringLiteral("select"));
     EXPECT_TRUE(dialog.firstButton()->property("isLumeo").toBool());
+}
+
+// PGM-split editing names the first mode before cut mode does; a video-control model names
+// both modes its own way whatever else it supports.
+TEST(WorkModeSetting, PgmEditOutranksCutModeAndVideoControlOutranksBoth)
+{
+    struct Case {
+        int model;
+        bool pgmEdit, cut;
+        const char *first, *second;
+    } cases[] = {
+        {0x7201, true, true, "Mode PGM-Edit", "Mode Take"},
+        {0x7201, false, true, "Mode Cut", "Mode Take"},
+        {0x620C, true, true, "Video Control", "ByPass"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.model).arg(c.pgmEdit).arg(c.cut).toStdString());
+        const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+        StateModelTest::resetModels({StateModelTest::Capability{
+            QStringLiteral("2.0"), c.model, QStringLiteral("W"), 2,
+            {{QStringLiteral("presetProperty"), {{QStringLiteral("IsSupportSplittingPgmEdit"), flag(c.pgmEdit)}}},
+             {QStringLiteral("SystemProperty"), {{QStringLiteral("supportSplittingCutMode"), flag(c.cut)}}}}}});
+        DeviceBookModel::getInstance()->setCurSelDevice(DeviceDataInfo(StateModelTest::device(c.model, "p")));
+        WorkModeSetting dialog(nullptr, QString());
+        EXPECT_EQ(dialog.firstButton()->text(), QString::fromLatin1(c.first));
+        EXPECT_EQ(dialog.secondButton()->text(), QString::fromLatin1(c.second));
+    }
+    StateModelTest::resetModels();
+    selectModel(0);
 }
