@@ -2,6 +2,7 @@
 // sends, in which order, and that every one of them ends with exactly one outcome whichever
 // of its packages fails or is refused. Every wait is bounded by the watchdog.
 #include "cardfixture.h"
+#include "logcapture.h"
 #include "scanneraccessor.h"
 #include "sendcardaccessor.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 using namespace CardFixture;
 
@@ -642,6 +644,54 @@ TEST(ScannerRuns, DelayedSaveSignalFollowsEvenAFailedSave)
     ASSERT_EQ(results.list.size(), 1u);
     EXPECT_TRUE(results.list[0]->isScanBoardSave);
     EXPECT_EQ(results.list[0]->resultType(), ResultCommError);
+}
+
+// The colour-temperature and save completions say which package came back and how.
+TEST(ScannerRuns, ColourTemperatureAndSaveCompletionsLogTheirTagAndOutcome)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(ScannerAccessor &)> run;
+        bool fails;
+        QStringList present;
+        QStringList absent;
+    };
+    const ScanBoardMsg msg;
+    const auto one = card(QStringLiteral("k"), 0, 0, 0);
+    const Case cases[] = {
+        {"RGB colour temperature", [&](ScannerAccessor &a) { a.sendColorTempValue(msg); }, false,
+         {QStringLiteral("enter strTag: \"writeColorTempRGBData\"")}, {}},
+        {"red colour temperature", [&](ScannerAccessor &a) { a.sendColorTempRedData(one, msg); }, false,
+         {QStringLiteral("enter strTag: \"writeColorTempRedData\""), QStringLiteral("strTag == m_writeColorTempRedData"),
+          QStringLiteral("m_WriteFlag = true")},
+         {QStringLiteral("invoke NotifyCompletedEvent")}},
+        {"red colour temperature failed", [&](ScannerAccessor &a) { a.sendColorTempRedData(one, msg); }, true,
+         {QStringLiteral("strTag == m_writeColorTempRedData"), QStringLiteral("invoke NotifyCompletedEvent")},
+         {QStringLiteral("m_WriteFlag = true")}},
+        {"save", [](ScannerAccessor &a) { a.SaveScanBoardParameter(); }, false,
+         {QStringLiteral("strTag: \"SaveScanBoardParameters\"")}, {QStringLiteral("package error")}},
+        {"save failed", [](ScannerAccessor &a) { a.SaveScanBoardParameter(); }, true,
+         {QStringLiteral("strTag: \"SaveScanBoardParameters\""),
+          QStringLiteral("package error, ackCode: 4 , commResult: 1 , packResult: 0")},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeZelServerProxy fake;
+        if (c.fails)
+            fake.setDefaultReply(Reply::failure(OrinEnum::CommResults::ok, OrinEnum::PackageResults::ok, 4));
+        ScannerAccessor accessor(&fake);
+        Results results(&accessor);
+        accessor.setWriteDeviceList({one});
+        logcapture::QtMessageCapture log;
+        c.run(accessor);
+        const auto logged = [&](const QString &line) { return log.messages().contains(line); };
+        for (const QString &line : c.present)
+            EXPECT_TRUE(waitUntil([&] { return logged(line); })) << line.toStdString();
+        for (const QString &line : c.absent)
+            EXPECT_FALSE(logged(line)) << line.toStdString();
+    }
 }
 
 // --- No sequence hangs ---------------------------------------------------------------------------

@@ -122,6 +122,25 @@ TEST_F(RelayFixture, ADeviceSearchFillsTheEquipmentTableOneEntryPerPort)
     EXPECT_EQ(proxy->getEquipmentCount(), 4);
 }
 
+TEST_F(RelayFixture, AnAddressNamesTheSmallestDeviceKeyListingItAndAnUnlistedOneChangesNothing)
+{
+    // "AA" arrives without network cards and so stands for 127.0.0.1.
+    loadDevices(server, {FakeZelServer::port("B", {"b"}, {"10.0.0.5", "127.0.0.1"}),
+                         FakeZelServer::port("A", {"a"}, {"10.0.0.5"}), FakeZelServer::port("AA", {"aa"}, {}),
+                         FakeZelServer::port("C", {"c"}, {"10.0.0.9"})});
+    const struct
+    {
+        const char *ip;
+        const char *key;
+    } rows[] = {{"10.0.0.5", "A"}, {"127.0.0.1", "AA"}, {"10.0.0.9", "C"}, {"10.0.0.7", "before"}, {"10.0.0", "before"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.ip);
+        std::string key = "before";
+        proxy->getReleaseConnectionKeyByIP(row.ip, key);
+        EXPECT_EQ(key, row.key);
+    }
+}
+
 TEST_F(RemoteFixture, EachServersListReplacesOnlyThatServersEntries)
 {
     loadDevices(server, {FakeZelServer::port("A", {"a"}, {"127.0.0.1"}), FakeZelServer::port("R", {"r"}, {"127.0.0.2"})});

@@ -641,9 +641,12 @@ void ScannerAccessor::CompletedWriteGammaTableInfos(void *, PackageBase *e)
 
 void ScannerAccessor::CompletedSaveScanBoardParameter(void *, PackageBase *e)
 {
-    if (e && !e->isPackageSuccess()) {
-        qDebug() << "strTag:" << e->getTag() << "package error, ackCode:" << e->getAckCode()
-                 << ", commResult:" << int(e->getCommResult()) << ", packResult:" << int(e->getPackResult());
+    if (!e)
+        return;
+    qDebug() << "strTag:" << e->getTag();
+    if (!e->isPackageSuccess()) {
+        qDebug() << "package error, ackCode:" << e->getAckCode() << ", commResult:" << int(e->getCommResult())
+                 << ", packResult:" << int(e->getPackResult());
     }
     judgeWrite(e, m_SaveScanBoardParameters, flagSave);
 }
@@ -694,6 +697,14 @@ void ScannerAccessor::completeWriteCabinetBaseInfoFlag(void *, PackageBase *e)
 
 void ScannerAccessor::completedWriteColorTempRedInfos(void *, PackageBase *e)
 {
+    if (!e)
+        return;
+    const QString tag = e->getTag();
+    qDebug() << "enter" << "strTag:" << tag;
+    if (tag == m_writeColorTempRedData || tag == m_writeColorTempRedData + PartnerSuffix) {
+        qDebug() << "strTag == m_writeColorTempRedData";
+        qDebug() << (e->isPackageSuccess() ? "m_WriteFlag = true" : "invoke NotifyCompletedEvent");
+    }
     judgeWrite(e, m_writeColorTempRedData, flagTempRed);
 }
 
@@ -714,6 +725,7 @@ void ScannerAccessor::completedWriteColorTempBlueInfos(void *, PackageBase *e)
 
 void ScannerAccessor::completedWriteColorTempRGBInfos(void *, PackageBase *e)
 {
+    qDebug() << "enter" << "strTag:" << (e ? e->getTag() : QString());
     judgeWrite(e, m_writeColorTempRGBData, flagTempRgb);
 }
 
