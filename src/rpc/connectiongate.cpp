@@ -335,8 +335,8 @@ bool GatedConnection::chargeCall(std::uint64_t bytes)
         m_callBytes = total;
         startsHolding = m_budgetBytes == 0 && draw > 0;
         m_budgetBytes += draw;
-        if (m_released) {
-            // Closed meanwhile: closing() returned what it knew of; this goes back too.
+        if (m_released || m_expired) {
+            // Closed or being closed meanwhile: what it held went back; this goes too.
             gate->returnCallBytes(m_budgetBytes);
             m_budgetBytes = 0;
             return true;
@@ -380,6 +380,13 @@ bool GatedConnection::stallIfDue(std::chrono::steady_clock::time_point now)
     if (now < lastRead + std::chrono::milliseconds(m_callStallTimeoutMs))
         return false;
     m_expired = true;
+    // The share goes back before the peer can see the close: a call it or another peer
+    // sends once the close is seen must find the budget free.
+    std::shared_ptr<ConnectionGate> gate;
+    std::uint64_t bytes = 0;
+    returnBudgetLocked(gate, bytes);
+    if (gate && bytes > 0)
+        gate->returnCallBytes(bytes);
     ::shutdown(m_fd, SHUT_RDWR);
     return true;
 }

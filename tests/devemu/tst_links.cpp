@@ -340,10 +340,20 @@ TEST(DevemuSeveral, DevicesOnDifferentAddressesKeepTheirOwnState)
     DeviceConfig second = testConfig();
     second.bindAddress = "127.0.0.2";
     second.identity.modelId = 0x3002;
-    EmulatedDevice a(first);
-    EmulatedDevice b(second);
-    ASSERT_TRUE(a.startTcp(0));
-    ASSERT_TRUE(b.startTcp(a.tcpPort())) << b.lastError(); // same port, other address
+    // Same port, other address. The port is known free on 127.0.0.1 only: another test
+    // may hold it on 127.0.0.2, so a port taken there is tried again with another one.
+    std::unique_ptr<EmulatedDevice> deviceA, deviceB;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        deviceA = std::make_unique<EmulatedDevice>(first);
+        deviceB = std::make_unique<EmulatedDevice>(second);
+        ASSERT_TRUE(deviceA->startTcp(0)) << deviceA->lastError();
+        if (deviceB->startTcp(deviceA->tcpPort()))
+            break;
+        deviceB.reset();
+    }
+    ASSERT_TRUE(deviceB) << "no port free on both addresses";
+    EmulatedDevice &a = *deviceA;
+    EmulatedDevice &b = *deviceB;
     const Bytes probe = hex("55 AA 00 13 FE 00 00 00 00 00 00 00 02 00 00 00 02 00 6A 56");
     TcpClient ca("127.0.0.1", a.tcpPort());
     TcpClient cb("127.0.0.2", b.tcpPort());
