@@ -534,6 +534,38 @@ TEST_F(SerialBackEnd, TwoClientsAtOnceEachGetOnlyTheirOwnReplies)
     EXPECT_EQ(second.doneLines().size(), kRounds);
 }
 
+// A search belongs to the port, not to the client that asked for it: that client
+// logging out while the search reads a device's identity leaves the search running to
+// its end. The device stays listed, and a later search of the port is answered.
+TEST_F(SerialBackEnd, ASearchGoesOnWhenTheClientThatAskedForItLogsOut)
+{
+    connectClient();
+    ClientProcess second(bundle.listenPort());
+    ASSERT_TRUE(second.connect(serverApp(bundle)));
+
+    // The identity read of the next search (register 0) is answered after 1.5 s.
+    const std::uint64_t before = devices[0]->requestCount();
+    devices[0]->injectFaultAtAddress(0x0, Fault::delay(1500));
+    ASSERT_TRUE((*client)->ConnectController());
+    // The sort write, then the identity read the device holds.
+    ASSERT_TRUE(devices[0]->waitForRequests(before + 2, 5000));
+    ASSERT_TRUE((*client)->UnRegister());
+
+    // The search goes on to the next cascade index once the held answer came.
+    EXPECT_TRUE(devices[0]->waitForRequests(before + 3, 10000)) << "the search ended with its client";
+    QStringList seen = second.devices();
+    seen.sort();
+    EXPECT_EQ(seen.join(QLatin1Char(' ')).toStdString(), keys.join(QLatin1Char(' ')).toStdString());
+    second.read(QStringLiteral("after"), keys[0], kRegister, 16);
+    const Completion got = second.waitDone(QStringLiteral("after"));
+    EXPECT_TRUE(isOk(got)) << got;
+
+    // The port searches again for the next client that asks.
+    client = std::make_unique<Client>(bundle.listenPort());
+    ASSERT_TRUE(client->connect(serverApp(bundle))) << "no answer to a search";
+    EXPECT_TRUE(client->hasDevice(keys[0]));
+}
+
 TEST_F(SerialBackEnd, KilledServerIsStartedAgainAndTheClientGetsItsDevicesBack)
 {
     connectClient();

@@ -2003,7 +2003,9 @@ TEST_F(BookChainEndToEnd, TheBackupDialogListsAgainWhatAReconnectFound)
     // under the port's description as the server gives it.
     QSignalSpy answered(DeviceBook::getInstance(), &DeviceBook::signals_completeChangeDevice);
     QTest::mouseClick(dialog->reconnectButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !answered.isEmpty(); }, kDiscoveryMs));
+    ASSERT_TRUE(waitUntil([&] { return !answered.isEmpty(); }, kDiscoveryMs))
+        << "no answer to the reconnect; the server logged:\n"
+        << bundle.logLines().join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(waitUntil([&] { return dialog->countLabel()->text() == QStringLiteral("3"); }, 5000))
         << dialog->countLabel()->text().toStdString();
     ASSERT_EQ(dialog->comboBox()->count(), 1) << "one link port, listed once";
@@ -2032,7 +2034,9 @@ TEST_F(BookChainEndToEnd, TheUpgradeDialogReadsTheVersionsAgainAfterAReconnectAn
             reconnect = b;
     ASSERT_NE(reconnect, nullptr);
     QTest::mouseClick(reconnect, Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !answered.isEmpty(); }, kDiscoveryMs));
+    ASSERT_TRUE(waitUntil([&] { return !answered.isEmpty(); }, kDiscoveryMs))
+        << "no answer to the reconnect; the server logged:\n"
+        << bundle.logLines().join(QLatin1Char('\n')).toStdString();
     ASSERT_GT(Tooldesk::ResultWaiter::liveCount(), 0) << "the versions are read again";
     EXPECT_EQ(dialog->versionModel()->rowCount(), 0);
     EXPECT_FALSE(dialog->browseButton()->isEnabled());

@@ -22,6 +22,26 @@ const char *nameOf(const char *const *names, int value)
 }
 
 std::mutex g_msgIdMutex;
+
+// The identity queries of a device search carry the key of the client that asked for
+// the search, but belong to the port's search: other clients wait for its end, and a
+// query dropped or cancelled with the client would leave the search running for good
+// or end it as if the port had no device.
+bool isSearchRequest(const MSG_Client &record)
+{
+    if (!record.m_request)
+        return false;
+    switch (record.m_request->msgSourceType_) {
+    case INTER_ST::MsgSource_PacketSort:
+    case INTER_ST::MsgSource_CascadeQuery:
+    case INTER_ST::MsgSource_DeviceNameQuery:
+    case INTER_ST::MsgSource_ConnectionCheck:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 uint64_t MsgSendThread::getMsgid()
@@ -299,7 +319,7 @@ void MsgSendThread::clearCurClientAllMsg(const std::string &clientKey)
         for (auto it = m_lstMSGEachPort.begin(); it != m_lstMSGEachPort.end();) {
             const auto record = *it;
             debugOutSendMsgList(*record);
-            if (record->m_clientKey != clientKey) {
+            if (record->m_clientKey != clientKey || isSearchRequest(*record)) {
                 ++it;
                 continue;
             }
