@@ -547,32 +547,55 @@ bool pickFromPictureMenu(PictureTool::OSDItem *item, const QString &entry)
     if (!item || !item->scene() || item->scene()->views().isEmpty())
         return false;
     QGraphicsView *view = item->scene()->views().first();
-    const QPoint at = view->mapFromScene(item->sceneBoundingRect().center());
-    bool picked = false;
-    QTimer poll;
-    poll.setInterval(10);
-    int ticks = 0;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu) {
-            if (++ticks > 2000)
-                poll.stop();
-            return;
-        }
-        poll.stop();
-        for (QAction *action : menu->actions())
-            if (action->text() == entry) {
-                picked = true;
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    // A dialog just opened may not be laid out or active yet on a busy machine: the
+    // press goes where the item is once the view shows it, in the active window.
+    QPoint at;
+    if (!waitUntil(
+            [&] {
+                at = view->mapFromScene(item->sceneBoundingRect().center());
+                return view->isVisible() && view->viewport()->rect().contains(at) && view->items(at).contains(item);
+            },
+            5000)) {
+        ADD_FAILURE() << "the item is not shown under its place in the view";
+        return false;
+    }
+    QTest::qWaitForWindowActive(view->window(), 5000);
+    // A focus change the window system reports late still closes a menu just opened
+    // (the popup goes when the application seems to lose its window): then the
+    // operator's right click is repeated.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        bool picked = false;
+        bool opened = false;
+        QTimer poll;
+        poll.setInterval(1);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
                 return;
+            poll.stop();
+            opened = true;
+            QStringList entries;
+            for (QAction *action : menu->actions()) {
+                if (action->text() == entry) {
+                    picked = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    return;
+                }
+                entries << action->text();
             }
-        menu->close();
-    });
-    poll.start();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(view->viewport(), &event);
-    poll.stop();
-    return picked;
+            ADD_FAILURE() << "the menu offers " << entries.join(QLatin1Char('|')).toStdString();
+            menu->close();
+        });
+        poll.start();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+        poll.stop();
+        if (opened)
+            return picked;
+        QTest::qWait(100);
+    }
+    ADD_FAILURE() << "the picture's menu did not stay open";
+    return false;
 }
 
 // The export folder the operator picks.
