@@ -17,7 +17,6 @@
 
 #include <thrift/transport/TTransportException.h>
 
-#include <map>
 #include <mutex>
 
 namespace Rpc = VY::Proxy::Comm::Interface;
@@ -72,38 +71,6 @@ void printHxcrdInfo(const INTER_ST::ThirdGenerationCommResponse_Data& data)
                   data.validDataLength, data.data.size());
 }
 
-// What a sender logs, before the error's text, when its call fails other than over the RPC.
-const char* failureTextOf(const std::string& tag)
-{
-    static const std::map<std::string, const char*> texts = {
-        {"send_Login_Response", " send_Login_Response failed , error message : "},
-        {"send_send_Logout_Response", " send logout response failed , error message : "},
-        {"send_HandShake_Response", " send handshake response failed , error message : "},
-        {"send_send_ServerConnectStatus_Response", "send_serverConnectStatus_Response failed , error message : "},
-        {"send_Reconnect_AllDevicesBegin_Response",
-         " send_Reconnect_AllDevicesBegin_Response failed , error message : "},
-        {"send_Reconnect_AllDevicesComplete_Response", " send all reconnect complete response failed , error message : "},
-        {"send_Reconnect_SingleDeviceBegin_Response",
-         "send_Reconnect_SingleDeviceBegin_Response failed , error message : "},
-        {"send_Reconnect_SingleDeviceComplete_Response",
-         " send single reconnect complete response failed , error message : "},
-        {"send_AutoReportAllDevices_Response", " send auto report to client response failed , error message : "},
-        {"send_ProtoDataDoing_Response", " send protodata doing response failed , error message : "},
-        {"send_ProtoData_Response", "send_ProtoData_Response failed , error message : "},
-        {"send_ProtoDataFileDoing_Response", " send protodata file doing response failed , error message : "},
-        {"send_ProtoDataFile_Response", " send protodata file response failed , error message : "},
-        {"send_SpecialProtoDataStarOrEnd_Response",
-         " send send_SpecialProtoDataStarOrEnd_Response failed , error message : "},
-        {"send_ModifyDeviceIp_Response", " send_ModifyDeviceIp_Response failed , error message : "},
-        {"send_DeviceAutoReport_Response", " send auto report to client response failed , error message : "},
-        {"send_CombinationPackage_Response", " send PackageCombination response failed , error message : "},
-        {"send_MakeDeviceExclusive_Response", "send_MakeDeviceExclusive_Response failed , error message : "},
-        {"send_EnableLocalServerHLHT_Response", "send_EnableLocalServerHLHT_Response failed , error message : "},
-    };
-    auto text = texts.find(tag);
-    return text == texts.end() ? nullptr : text->second;
-}
-
 } // namespace
 
 struct VYProxyServerResponseHandler::Private
@@ -123,7 +90,6 @@ struct VYProxyServerResponseHandler::Private
     void sendTo(const std::string& key, std::uint64_t label, CallbackJob job)
     {
         job.label = static_cast<unsigned long long>(label);
-        job.failureText = failureTextOf(job.tag);
         auto done = job.done;
         if (!state->enqueue(key, std::move(job)) && done)
             done();
@@ -324,7 +290,6 @@ void VYProxyServerResponseHandler::Private::broadcastDeviceReport(
         job.tag = "send_DeviceAutoReport_Response";
         job.call = [record](Client& client) { client.send_DeviceAutoReport_Response(*record); };
         job.label = static_cast<unsigned long long>(message->proxyLabelNo);
-        job.failureText = failureTextOf(job.tag);
         entry.second->enqueue(std::move(job));
     }
     ZEL_LOG_DEBUG("send DeviceAutoReport response to client proxy end....");

@@ -11,6 +11,8 @@
 #include <thrift/transport/TSocket.h>
 #include <thrift/transport/TTransportException.h>
 
+#include <map>
+
 #include <sys/socket.h>
 
 namespace VY::Proxy::Server {
@@ -33,6 +35,39 @@ std::shared_ptr<TSocket> socketOf(const std::shared_ptr<TProtocol>& protocol)
     if (!buffered)
         return {};
     return std::dynamic_pointer_cast<TSocket>(buffered->getUnderlyingTransport());
+}
+
+// What a sender logs, before the error's text, when its call fails other than over the
+// RPC (then the closing lines are not written).
+const char* failureTextOf(const std::string& tag)
+{
+    static const std::map<std::string, const char*> texts = {
+        {"send_Login_Response", " send_Login_Response failed , error message : "},
+        {"send_send_Logout_Response", " send logout response failed , error message : "},
+        {"send_HandShake_Response", " send handshake response failed , error message : "},
+        {"send_send_ServerConnectStatus_Response", "send_serverConnectStatus_Response failed , error message : "},
+        {"send_Reconnect_AllDevicesBegin_Response",
+         " send_Reconnect_AllDevicesBegin_Response failed , error message : "},
+        {"send_Reconnect_AllDevicesComplete_Response", " send all reconnect complete response failed , error message : "},
+        {"send_Reconnect_SingleDeviceBegin_Response",
+         "send_Reconnect_SingleDeviceBegin_Response failed , error message : "},
+        {"send_Reconnect_SingleDeviceComplete_Response",
+         " send single reconnect complete response failed , error message : "},
+        {"send_AutoReportAllDevices_Response", " send auto report to client response failed , error message : "},
+        {"send_ProtoDataDoing_Response", " send protodata doing response failed , error message : "},
+        {"send_ProtoData_Response", "send_ProtoData_Response failed , error message : "},
+        {"send_ProtoDataFileDoing_Response", " send protodata file doing response failed , error message : "},
+        {"send_ProtoDataFile_Response", " send protodata file response failed , error message : "},
+        {"send_SpecialProtoDataStarOrEnd_Response",
+         " send send_SpecialProtoDataStarOrEnd_Response failed , error message : "},
+        {"send_ModifyDeviceIp_Response", " send_ModifyDeviceIp_Response failed , error message : "},
+        {"send_DeviceAutoReport_Response", " send auto report to client response failed , error message : "},
+        {"send_CombinationPackage_Response", " send PackageCombination response failed , error message : "},
+        {"send_MakeDeviceExclusive_Response", "send_MakeDeviceExclusive_Response failed , error message : "},
+        {"send_EnableLocalServerHLHT_Response", "send_EnableLocalServerHLHT_Response failed , error message : "},
+    };
+    auto text = texts.find(tag);
+    return text == texts.end() ? nullptr : text->second;
 }
 
 } // namespace
@@ -187,8 +222,8 @@ void CallbackClient::run()
                 ZEL_LOG_ERROR("%s TException error: %s ", job.tag.c_str(), error.what());
                 failed = true;
             } catch (const std::exception& error) {
-                if (job.failureText)
-                    ZEL_LOG_ERROR("%s%s .", job.failureText, error.what());
+                if (const char* text = failureTextOf(job.tag))
+                    ZEL_LOG_ERROR("%s%s .", text, error.what());
                 else
                     ZEL_LOG_ERROR(" %s failed , error message : %s .", job.tag.c_str(), error.what());
                 failed = true;

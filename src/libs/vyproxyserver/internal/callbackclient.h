@@ -28,9 +28,6 @@ struct CallbackJob
     std::function<void()> done;
     // After this call (successful or not) the client is retired: the logout reply.
     bool retireAfter = false;
-    // Logged before the failure's text when the call fails other than over the RPC
-    // (then the closing lines are not written).
-    const char* failureText = nullptr;
     // The proxy label of the reply, for the log line of a dropped call.
     unsigned long long label = 0;
 };
