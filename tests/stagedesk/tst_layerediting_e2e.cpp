@@ -249,12 +249,20 @@ TEST_F(LayerEditingEndToEnd, OnAVirtualDeviceTheCanvasChangesAndNothingIsSent)
     StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
     GraphicsScene scene;
     scene.setCurMode(1);
-    const size_t before = chain->requests().size();
+    // Writes only: the server's own polls of the device (reads, and the search's sort
+    // write) may come at any time.
+    auto writes = [&] {
+        std::size_t n = 0;
+        for (const devemu::ReceivedRequest &r : chain->requests())
+            n += !r.registerData.empty() && r.head.address != 0x01000000;
+        return n;
+    };
+    const std::size_t before = writes();
     WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 3840, 2160));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(scene.getWindowItemManger()->getItemListByType(65539).size(), 1u);
     // The main controller refuses a virtual device at once, before anything is queued.
     QCoreApplication::processEvents();
-    EXPECT_EQ(chain->requests().size(), before);
+    EXPECT_EQ(writes(), before);
     EXPECT_EQ(reports.count(), 0);
 }
