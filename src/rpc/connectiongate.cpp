@@ -169,8 +169,10 @@ public:
     // handler runs now), and no stall time-out can end it while it is handled.
     uint32_t readMessageEnd()
     {
-        if (m_connection)
+        if (m_connection) {
+            m_connection->callRead();
             m_connection->callEnded();
+        }
         return TBinaryProtocol::readMessageEnd();
     }
     uint32_t readString(std::string& str) { return readCharged(str); }
@@ -203,8 +205,24 @@ private:
             throw TProtocolException(TProtocolException::NEGATIVE_SIZE);
         if (string_limit_ > 0 && size > string_limit_)
             throw TProtocolException(TProtocolException::SIZE_LIMIT);
-        charge(static_cast<std::uint64_t>(size));
-        return read + readStringBody(str, size);
+        if (static_cast<std::uint32_t>(size) <= ConnectionLimits::StringChunkBytes) {
+            charge(static_cast<std::uint64_t>(size));
+            return read + readStringBody(str, size);
+        }
+        // The whole length is reserved but not touched: memory is used, and charged, as
+        // the bytes arrive.
+        str.clear();
+        str.reserve(static_cast<std::size_t>(size));
+        std::uint32_t left = static_cast<std::uint32_t>(size);
+        while (left > 0) {
+            const std::uint32_t part = std::min(left, ConnectionLimits::StringChunkBytes);
+            charge(part);
+            const std::size_t at = str.size();
+            str.resize(at + part);
+            trans_->readAll(reinterpret_cast<uint8_t*>(&str[at]), part);
+            left -= part;
+        }
+        return read + static_cast<uint32_t>(size);
     }
 
     void charge(std::uint64_t bytes)
@@ -229,12 +247,14 @@ public:
 } // namespace
 
 GatedConnection::GatedConnection(std::weak_ptr<ConnectionGate> gate, int fd, std::string peerAddress,
-                                 std::string peer, std::uint32_t loginTimeoutMs, std::uint32_t callStallTimeoutMs)
+                                 std::string peer, std::uint32_t loginTimeoutMs, std::uint32_t callStallTimeoutMs,
+                                 std::uint64_t minReceiveRate)
     : m_gate(std::move(gate)),
       m_peerAddress(std::move(peerAddress)),
       m_peer(std::move(peer)),
       m_loginTimeoutMs(loginTimeoutMs),
       m_callStallTimeoutMs(callStallTimeoutMs),
+      m_minReceiveRate(minReceiveRate > 0 ? minReceiveRate : ConnectionLimits::DefaultMinCallReceiveRate),
       m_lastRead(std::chrono::steady_clock::now().time_since_epoch().count()),
       m_fd(fd),
       m_deadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(loginTimeoutMs))
@@ -264,6 +284,7 @@ void GatedConnection::setLoggedIn(bool loggedIn)
         if (was && !loggedIn) {
             m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_loginTimeoutMs);
             m_preLoginBytes = 0;
+            m_sentCall = false;
             loggedOut = true;
         }
         // A closed connection counts nowhere any more.
@@ -325,6 +346,12 @@ bool GatedConnection::chargeCall(std::uint64_t bytes)
         const std::uint64_t over = total > ConnectionLimits::FreeCallBytes ? total - ConnectionLimits::FreeCallBytes : 0;
         draw = over - m_budgetBytes;
     }
+    // Before login a call has only its own allowance: what logged-in clients share is
+    // never theirs to hold.
+    if (draw > 0 && !m_loggedIn) {
+        gate->preLoginCallRefused(m_peer, total);
+        return false;
+    }
     if (draw > 0 && !gate->reserveCallBytes(draw)) {
         gate->callRefused(m_peer, total);
         return false;
@@ -335,6 +362,9 @@ bool GatedConnection::chargeCall(std::uint64_t bytes)
         m_callBytes = total;
         startsHolding = m_budgetBytes == 0 && draw > 0;
         m_budgetBytes += draw;
+        if (startsHolding)
+            m_holdingSince = std::chrono::steady_clock::now();
+        m_mostHeld = std::max(m_mostHeld, m_budgetBytes);
         if (m_released || m_expired) {
             // Closed or being closed meanwhile: what it held went back; this goes too.
             gate->returnCallBytes(m_budgetBytes);
@@ -355,6 +385,7 @@ void GatedConnection::returnBudgetLocked(std::shared_ptr<ConnectionGate>& gate, 
     bytes = m_budgetBytes;
     m_budgetBytes = 0;
     m_callBytes = 0;
+    m_mostHeld = 0;
     if (bytes > 0 && !gate)
         gate = m_gate.lock();
 }
@@ -371,13 +402,22 @@ void GatedConnection::callEnded()
         gate->returnCallBytes(bytes);
 }
 
+void GatedConnection::callRead()
+{
+    if (!m_loggedIn)
+        m_sentCall = true;
+}
+
+std::uint64_t GatedConnection::budgetHeld() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_closed || m_expired ? 0 : m_budgetBytes;
+}
+
 bool GatedConnection::stallIfDue(std::chrono::steady_clock::time_point now)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_closed || m_expired || m_budgetBytes == 0)
-        return false;
-    const std::chrono::steady_clock::time_point lastRead{std::chrono::steady_clock::duration(m_lastRead.load())};
-    if (now < lastRead + std::chrono::milliseconds(m_callStallTimeoutMs))
+    if (now < stallDeadlineLocked())
         return false;
     m_expired = true;
     // The share goes back before the peer can see the close: a call it or another peer
@@ -394,10 +434,19 @@ bool GatedConnection::stallIfDue(std::chrono::steady_clock::time_point now)
 std::chrono::steady_clock::time_point GatedConnection::stallDeadline() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    return stallDeadlineLocked();
+}
+
+std::chrono::steady_clock::time_point GatedConnection::stallDeadlineLocked() const
+{
     if (m_closed || m_expired || m_budgetBytes == 0)
         return std::chrono::steady_clock::time_point::max();
+    const auto stall = std::chrono::milliseconds(m_callStallTimeoutMs);
     const std::chrono::steady_clock::time_point lastRead{std::chrono::steady_clock::duration(m_lastRead.load())};
-    return lastRead + std::chrono::milliseconds(m_callStallTimeoutMs);
+    // A byte now and then restarts the stall time-out, never this one: what the call
+    // held at most must have arrived at the minimum rate.
+    const auto slowest = m_holdingSince + stall + std::chrono::milliseconds(m_mostHeld * 1000 / m_minReceiveRate);
+    return std::min(lastRead + stall, slowest);
 }
 
 void GatedConnection::closing()
@@ -437,6 +486,23 @@ bool GatedConnection::expireIfDue(std::chrono::steady_clock::time_point now)
     return true;
 }
 
+bool GatedConnection::evictLocked()
+{
+    std::shared_ptr<ConnectionGate> gate;
+    std::uint64_t bytes = 0;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closed || m_expired || m_released || m_loggedIn)
+        return false;
+    m_expired = true;
+    m_released = true;
+    m_countedPreLogin = false;
+    returnBudgetLocked(gate, bytes);
+    if (gate && bytes > 0)
+        gate->returnCallBytes(bytes);
+    ::shutdown(m_fd, SHUT_RDWR);
+    return true;
+}
+
 bool GatedConnection::closed() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -467,6 +533,17 @@ std::shared_ptr<ConnectionGate> ConnectionGate::create(ConnectionLimits limits, 
         limits.maxPendingCallBytes = ConnectionLimits::DefaultMaxPendingCallBytes;
     if (limits.callStallTimeoutMs < 1)
         limits.callStallTimeoutMs = ConnectionLimits::DefaultCallStallTimeoutMs;
+    if (limits.maxPreLogin < 1)
+        limits.maxPreLogin = ConnectionLimits::DefaultMaxPreLogin;
+    // Connections not logged in never fill every slot.
+    if (limits.maxPreLogin >= limits.maxConnections)
+        limits.maxPreLogin = std::max<std::int64_t>(1, limits.maxConnections - 1);
+    if (limits.minCallReceiveRate < 1)
+        limits.minCallReceiveRate = ConnectionLimits::DefaultMinCallReceiveRate;
+    if (limits.maxQueuedBytesPerConnection < 1)
+        limits.maxQueuedBytesPerConnection = ConnectionLimits::DefaultMaxQueuedBytesPerConnection;
+    if (limits.maxQueuedBytes < 1)
+        limits.maxQueuedBytes = ConnectionLimits::DefaultMaxQueuedBytes;
     std::shared_ptr<ConnectionGate> gate(new ConnectionGate(limits, std::move(logger)));
     gate->m_thread = std::thread(&ConnectionGate::watch, gate.get());
     return gate;
@@ -507,31 +584,54 @@ std::shared_ptr<GatedConnection> ConnectionGate::admit(int fd, const std::string
                                                        std::uint16_t peerPort)
 {
     const std::string peer = peerAddress + ":" + std::to_string(peerPort);
-    std::int64_t open = m_open.load();
-    do {
-        if (open >= m_limits.maxConnections) {
-            refused(m_capRefusals, "connection from " + peer + " refused: " + std::to_string(open) +
-                                       " connections are open, the most this server serves");
-            return nullptr;
-        }
-    } while (!m_open.compare_exchange_weak(open, open + 1));
-    std::int64_t waiting = 0;
+    std::shared_ptr<GatedConnection> connection;
+    RefusalLine* refusal = nullptr;
+    std::string refusalText;
     {
         std::lock_guard<std::mutex> lock(m_peerMutex);
-        std::int64_t& count = m_preLoginByPeer[peerAddress];
-        waiting = count;
-        if (count < m_limits.maxPreLoginPerPeer)
-            ++count;
+        m_admitted.remove_if([](const std::weak_ptr<GatedConnection>& weak) {
+            auto admitted = weak.lock();
+            return !admitted || admitted->closed();
+        });
+        // Each bound that is reached makes room by closing the oldest connection that has
+        // not logged in (of that peer for its own bound): whatever a peer does with its
+        // addresses, a new client always gets in while any slot is held by one not logged in.
+        if (m_open >= m_limits.maxConnections && !evictLocked(evictionCandidateLocked(std::string()), peer)) {
+            refusal = &m_capRefusals;
+            refusalText = "connection from " + peer + " refused: " + std::to_string(m_open.load()) +
+                          " connections are open, the most this server serves, and none of them waits for a login";
+        }
+        auto waiting = [&] {
+            auto entry = m_preLoginByPeer.find(peerAddress);
+            return entry == m_preLoginByPeer.end() ? std::int64_t(0) : entry->second;
+        };
+        if (!refusal && waiting() >= m_limits.maxPreLoginPerPeer
+            && !evictLocked(evictionCandidateLocked(peerAddress), peer)) {
+            refusal = &m_peerRefusals;
+            refusalText = "connection from " + peer + " refused: " + peerAddress + " has " +
+                          std::to_string(waiting()) +
+                          " connections that have not logged in, the most one address may have";
+        }
+        if (!refusal && m_preLoginTotal >= m_limits.maxPreLogin
+            && !evictLocked(evictionCandidateLocked(std::string()), peer)) {
+            refusal = &m_peerRefusals;
+            refusalText = "connection from " + peer + " refused: " + std::to_string(m_preLoginTotal) +
+                          " connections have not logged in, the most all addresses together may have";
+        }
+        if (!refusal) {
+            ++m_preLoginByPeer[peerAddress];
+            ++m_preLoginTotal;
+            ++m_open;
+            connection = std::make_shared<GatedConnection>(weak_from_this(), fd, peerAddress, peer,
+                                                           m_limits.loginTimeoutMs, m_limits.callStallTimeoutMs,
+                                                           m_limits.minCallReceiveRate);
+            m_admitted.push_back(connection);
+        }
     }
-    if (waiting >= m_limits.maxPreLoginPerPeer) {
-        --m_open;
-        refused(m_peerRefusals, "connection from " + peer + " refused: " + peerAddress + " has " +
-                                    std::to_string(waiting) +
-                                    " connections that have not logged in, the most one address may have");
+    if (refusal) {
+        refused(*refusal, std::move(refusalText));
         return nullptr;
     }
-    auto connection = std::make_shared<GatedConnection>(weak_from_this(), fd, peerAddress, peer,
-                                                        m_limits.loginTimeoutMs, m_limits.callStallTimeoutMs);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_watched.push_back(connection);
@@ -539,6 +639,44 @@ std::shared_ptr<GatedConnection> ConnectionGate::admit(int fd, const std::string
     }
     m_changed.notify_all();
     return connection;
+}
+
+std::shared_ptr<GatedConnection> ConnectionGate::evictionCandidateLocked(const std::string& peerAddress)
+{
+    std::shared_ptr<GatedConnection> silent;
+    std::shared_ptr<GatedConnection> sent;
+    for (auto it = m_admitted.begin(); it != m_admitted.end();) {
+        auto connection = it->lock();
+        if (!connection || connection->closed()) {
+            it = m_admitted.erase(it);
+            continue;
+        }
+        ++it;
+        if ((!peerAddress.empty() && connection->peerAddress() != peerAddress) || !connection->awaitingLogin())
+            continue;
+        // One that sent a whole call may be logging in right now: it goes last.
+        if (!connection->sentCall()) {
+            silent = std::move(connection);
+            break;
+        }
+        if (!sent)
+            sent = std::move(connection);
+    }
+    return silent ? silent : sent;
+}
+
+bool ConnectionGate::evictLocked(const std::shared_ptr<GatedConnection>& victim, const std::string& forPeer)
+{
+    if (!victim || !victim->evictLocked())
+        return false;
+    auto entry = m_preLoginByPeer.find(victim->peerAddress());
+    if (entry != m_preLoginByPeer.end() && --entry->second <= 0)
+        m_preLoginByPeer.erase(entry);
+    --m_preLoginTotal;
+    --m_open;
+    refused(m_evictions, "a connection from " + victim->peer() + " that had not logged in is closed to make room for " +
+                             forPeer);
+    return true;
 }
 
 void ConnectionGate::released()
@@ -550,6 +688,7 @@ void ConnectionGate::preLoginBegan(const std::string& peerAddress)
 {
     std::lock_guard<std::mutex> lock(m_peerMutex);
     ++m_preLoginByPeer[peerAddress];
+    ++m_preLoginTotal;
 }
 
 void ConnectionGate::preLoginEnded(const std::string& peerAddress)
@@ -558,6 +697,7 @@ void ConnectionGate::preLoginEnded(const std::string& peerAddress)
     auto entry = m_preLoginByPeer.find(peerAddress);
     if (entry == m_preLoginByPeer.end())
         return;
+    --m_preLoginTotal;
     if (--entry->second <= 0)
         m_preLoginByPeer.erase(entry);
 }
@@ -582,7 +722,87 @@ void ConnectionGate::callRefused(const std::string& peer, std::uint64_t declared
     refused(m_callRefusals, "a call from " + peer + " declaring " + std::to_string(declared) +
                                 " bytes is refused and its connection closed: the calls being read hold " +
                                 std::to_string(m_pendingCallBytes.load()) + " of the " +
-                                std::to_string(m_limits.maxPendingCallBytes) + " bytes they may hold together");
+                                std::to_string(m_limits.maxPendingCallBytes) + " bytes they may hold together" +
+                                largestHolder());
+}
+
+std::string ConnectionGate::largestHolder()
+{
+    std::vector<std::weak_ptr<GatedConnection>> watched;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        watched.assign(m_watched.begin(), m_watched.end());
+    }
+    std::string peer;
+    std::uint64_t most = 0;
+    for (const auto& weak : watched) {
+        auto connection = weak.lock();
+        if (!connection)
+            continue;
+        const std::uint64_t held = connection->budgetHeld();
+        if (held > most) {
+            most = held;
+            peer = connection->peer();
+        }
+    }
+    if (most == 0)
+        return std::string();
+    return ", the most (" + std::to_string(most) + " bytes) by the call from " + peer;
+}
+
+void ConnectionGate::preLoginCallRefused(const std::string& peer, std::uint64_t declared)
+{
+    refused(m_preLoginCallRefusals, "a call from " + peer + " declaring " + std::to_string(declared) +
+                                        " bytes before logging in is refused and its connection closed: before "
+                                        "login a call may declare " +
+                                        std::to_string(ConnectionLimits::FreeCallBytes) + " bytes");
+}
+
+std::shared_ptr<void> ConnectionGate::reserveQueued(const GatedConnection& connection, std::uint64_t bytes)
+{
+    struct Share
+    {
+        Share(std::shared_ptr<ByteCount> own, std::shared_ptr<ByteCount> total, std::uint64_t bytes)
+            : own(std::move(own)), total(std::move(total)), bytes(bytes)
+        {
+        }
+        Share(const Share&) = delete;
+        Share& operator=(const Share&) = delete;
+        std::shared_ptr<ByteCount> own;
+        std::shared_ptr<ByteCount> total;
+        std::uint64_t bytes;
+        ~Share()
+        {
+            own->bytes -= bytes;
+            total->bytes -= bytes;
+        }
+    };
+    auto take = [bytes](ByteCount& count, std::uint64_t most, std::uint64_t& held) {
+        held = count.bytes.load();
+        do {
+            if (bytes > most || held > most - bytes)
+                return false;
+        } while (!count.bytes.compare_exchange_weak(held, held + bytes));
+        return true;
+    };
+    std::uint64_t held = 0;
+    const auto& own = connection.queued();
+    if (!take(*own, m_limits.maxQueuedBytesPerConnection, held)) {
+        refused(m_queueRefusals, "a request of " + std::to_string(bytes) + " bytes from " + connection.peer() +
+                                     " is refused: its connection has " + std::to_string(held) +
+                                     " bytes waiting for the devices, the most one may have is " +
+                                     std::to_string(m_limits.maxQueuedBytesPerConnection));
+        return nullptr;
+    }
+    if (!take(*m_queuedTotal, m_limits.maxQueuedBytes, held)) {
+        own->bytes -= bytes;
+        refused(m_queueRefusals, "a request of " + std::to_string(bytes) + " bytes from " + connection.peer() +
+                                     " is refused: " + std::to_string(held) +
+                                     " bytes are waiting for the devices, the most all connections may have is " +
+                                     std::to_string(m_limits.maxQueuedBytes));
+        return nullptr;
+    }
+    return std::make_shared<Share>(own, m_queuedTotal, bytes);
 }
 
 void ConnectionGate::overflowRefused(const std::string& peer)
@@ -601,24 +821,27 @@ void ConnectionGate::refused(RefusalLine& line, std::string text)
         ++line.unreported;
         line.last = std::move(text);
         if (now - line.lastLine >= std::chrono::seconds(1)) {
-            written = line.last + " (" + std::to_string(line.unreported) + " refused since the last such line).";
+            written = line.last + " (" + std::to_string(line.unreported) + " " + line.what +
+                      " since the last such line).";
             line.unreported = 0;
             line.lastLine = now;
         }
     }
     if (!written.empty())
-        log(LogLevel::Warn, written);
+        log(line.level, written);
     else
         wake(); // the count is written when its second is over
 }
 
 std::chrono::steady_clock::time_point ConnectionGate::flushRefusals(std::chrono::steady_clock::time_point now)
 {
-    std::vector<std::string> written;
+    std::vector<std::pair<LogLevel, std::string>> written;
     auto next = std::chrono::steady_clock::time_point::max();
     {
         std::lock_guard<std::mutex> lock(m_refusalMutex);
-        for (RefusalLine* line : {&m_capRefusals, &m_peerRefusals, &m_callRefusals, &m_overflowRefusals}) {
+        for (RefusalLine* line : {&m_capRefusals, &m_peerRefusals, &m_callRefusals, &m_overflowRefusals,
+                                  &m_preLoginCallRefusals, &m_evictions, &m_queueRefusals, &m_stallCloses,
+                                  &m_loginTimeOuts}) {
             if (line->unreported == 0)
                 continue;
             const auto due = line->lastLine + std::chrono::seconds(1);
@@ -626,14 +849,14 @@ std::chrono::steady_clock::time_point ConnectionGate::flushRefusals(std::chrono:
                 next = std::min(next, due);
                 continue;
             }
-            written.push_back(line->last + " (" + std::to_string(line->unreported) +
-                              " refused since the last such line).");
+            written.emplace_back(line->level, line->last + " (" + std::to_string(line->unreported) + " " +
+                                                  line->what + " since the last such line).");
             line->unreported = 0;
             line->lastLine = now;
         }
     }
-    for (const auto& text : written)
-        log(LogLevel::Warn, text);
+    for (const auto& line : written)
+        log(line.first, line.second);
     return next;
 }
 
@@ -670,14 +893,17 @@ void ConnectionGate::watch()
             if (!connection || connection->closed())
                 continue;
             if (connection->expireIfDue(now)) {
-                log(LogLevel::Info, "a connection that did not log in within " +
-                                        std::to_string(m_limits.loginTimeoutMs) + " ms is closed.");
+                refused(m_loginTimeOuts, "a connection from " + connection->peer() + " that did not log in within " +
+                                             std::to_string(m_limits.loginTimeoutMs) + " ms is closed");
                 continue;
             }
+            const std::uint64_t held = connection->budgetHeld();
             if (connection->stallIfDue(now)) {
-                log(LogLevel::Info, "a call that received nothing for " +
-                                        std::to_string(m_limits.callStallTimeoutMs) +
-                                        " ms while holding part of the call budget is closed.");
+                refused(m_stallCloses, "a call from " + connection->peer() + " holding " + std::to_string(held) +
+                                           " bytes of the call budget is closed: it received nothing for " +
+                                           std::to_string(m_limits.callStallTimeoutMs) +
+                                           " ms, or arrived slower than " +
+                                           std::to_string(m_limits.minCallReceiveRate) + " bytes a second");
                 continue;
             }
             if (connection->awaitingLogin() && connection->deadline() < next)

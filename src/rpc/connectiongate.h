@@ -45,18 +45,33 @@ struct ConnectionLimits
     static constexpr std::int64_t DefaultMaxConnections = 64;
     static constexpr std::uint32_t DefaultLoginTimeoutMs = 10000;
     static constexpr std::int64_t DefaultMaxPreLoginPerPeer = 8;
+    // From all peers together; always held below maxConnections.
+    static constexpr std::int64_t DefaultMaxPreLogin = 16;
     // One call of the largest frame fits; all connections together cannot hold more.
     static constexpr std::uint64_t DefaultMaxPendingCallBytes = 64 * 1024 * 1024;
     // A call holding part of that budget that receives nothing for this long is closed.
     static constexpr std::uint32_t DefaultCallStallTimeoutMs = 20000;
+    // Beyond the stall time-out, a call holding budget must arrive at this rate on
+    // average, from when it began to hold: one that trickles is closed all the same.
+    static constexpr std::uint64_t DefaultMinCallReceiveRate = 1024 * 1024;
+    // What the requests of one connection, and of all together, may hold while they
+    // wait for the devices.
+    static constexpr std::uint64_t DefaultMaxQueuedBytesPerConnection = 128 * 1024 * 1024;
+    static constexpr std::uint64_t DefaultMaxQueuedBytes = 256 * 1024 * 1024;
+    // Charged per queued request beside its data.
+    static constexpr std::uint64_t QueuedRequestBytes = 1024;
     // A login's texts (keys, names, addresses) are well under this.
     static constexpr std::int32_t PreLoginStringBytes = 4096;
     static constexpr std::int32_t PreLoginContainerSize = 64;
     // Everything a connection may send before it has logged in.
     static constexpr std::uint64_t PreLoginReadBytes = 64 * 1024;
     // What each call may declare without drawing on the shared budget: the calls a
-    // client makes every moment never wait for the budget, whoever holds it.
+    // client makes every moment never wait for the budget, whoever holds it. A call
+    // before login gets nothing beyond it.
     static constexpr std::uint64_t FreeCallBytes = 256 * 1024;
+    // Longer strings are charged as their bytes arrive, this much at a time: a call that
+    // declares much and sends little holds little.
+    static constexpr std::uint32_t StringChunkBytes = 64 * 1024;
     // Charged per container element, beside the element's own strings: a struct
     // element is at most this big in memory (checked where the records are known),
     // any other element costs at most a set node.
@@ -70,6 +85,16 @@ struct ConnectionLimits
     std::int64_t maxPreLoginPerPeer = DefaultMaxPreLoginPerPeer;
     std::uint64_t maxPendingCallBytes = DefaultMaxPendingCallBytes;
     std::uint32_t callStallTimeoutMs = DefaultCallStallTimeoutMs;
+    std::int64_t maxPreLogin = DefaultMaxPreLogin;
+    std::uint64_t minCallReceiveRate = DefaultMinCallReceiveRate;
+    std::uint64_t maxQueuedBytesPerConnection = DefaultMaxQueuedBytesPerConnection;
+    std::uint64_t maxQueuedBytes = DefaultMaxQueuedBytes;
+};
+
+// Bytes counted by several holders at once (a connection's queued requests, all of them).
+struct ByteCount
+{
+    std::atomic<std::uint64_t> bytes{0};
 };
 
 class ConnectionGate;
@@ -85,7 +110,7 @@ class GatedConnection
 {
 public:
     GatedConnection(std::weak_ptr<ConnectionGate> gate, int fd, std::string peerAddress, std::string peer,
-                    std::uint32_t loginTimeoutMs, std::uint32_t callStallTimeoutMs);
+                    std::uint32_t loginTimeoutMs, std::uint32_t callStallTimeoutMs, std::uint64_t minReceiveRate);
     ~GatedConnection();
 
     GatedConnection(const GatedConnection&) = delete;
@@ -112,8 +137,19 @@ public:
     // The call is read whole, or can never be (its connection ends): its charge is
     // returned. Again before each call, at no cost.
     void callEnded();
+    // A whole call was read before login.
+    void callRead();
+    // Bytes of requests waiting for the devices that this connection holds a share of
+    // (see ConnectionGate::reserveQueued).
+    const std::shared_ptr<ByteCount>& queued() const { return m_queued; }
+    const std::string& peer() const { return m_peer; }
+    const std::string& peerAddress() const { return m_peerAddress; }
+    std::shared_ptr<ConnectionGate> gate() const { return m_gate.lock(); }
+    // What the call being read holds of the budget.
+    std::uint64_t budgetHeld() const;
     // Ends a connection whose call holds budget and received nothing for the stall
-    // time-out. False when it holds none, is closed, or is not yet due.
+    // time-out, or arrives below the minimum rate. False when it holds none, is closed,
+    // or is not yet due.
     bool stallIfDue(std::chrono::steady_clock::time_point now);
     // When stallIfDue would end it; max() while it holds no budget.
     std::chrono::steady_clock::time_point stallDeadline() const;
@@ -126,16 +162,26 @@ public:
     // Still waiting for a login: not logged in, not closed, not ended by its time-out.
     bool awaitingLogin() const;
     std::chrono::steady_clock::time_point deadline() const;
+    // Closed by the gate to make room for a new connection: only while it has not logged
+    // in. Its counts are the caller's (the gate's) to take back. False when it logged in,
+    // is closed or ended already.
+    bool evictLocked();
+    // Whether a whole call arrived since it last began to wait for a login.
+    bool sentCall() const { return m_sentCall; }
 
 private:
     void returnBudgetLocked(std::shared_ptr<ConnectionGate>& gate, std::uint64_t& bytes);
+    std::chrono::steady_clock::time_point stallDeadlineLocked() const;
 
     std::weak_ptr<ConnectionGate> m_gate;
     const std::string m_peerAddress;
     const std::string m_peer;
     const std::uint32_t m_loginTimeoutMs;
     const std::uint32_t m_callStallTimeoutMs;
+    const std::uint64_t m_minReceiveRate;
+    const std::shared_ptr<ByteCount> m_queued = std::make_shared<ByteCount>();
     std::atomic<bool> m_loggedIn{false};
+    std::atomic<bool> m_sentCall{false};
     std::atomic<std::uint64_t> m_preLoginBytes{0};
     std::atomic<std::chrono::steady_clock::rep> m_lastRead;
 
@@ -150,6 +196,9 @@ private:
     // The call being read: what it declared, and the part of that drawn from the budget.
     std::uint64_t m_callBytes = 0;
     std::uint64_t m_budgetBytes = 0;
+    // Since when the call holds budget, and the most it held.
+    std::chrono::steady_clock::time_point m_holdingSince{};
+    std::uint64_t m_mostHeld = 0;
 };
 
 // Admission, login time-outs and the budget of calls being read, of one endpoint's
@@ -184,6 +233,13 @@ public:
     std::int64_t openConnections() const { return m_open; }
     // Bytes the calls being read hold of the budget.
     std::uint64_t pendingCallBytes() const { return m_pendingCallBytes; }
+    // Bytes of requests waiting for the devices.
+    std::uint64_t queuedBytes() const { return m_queuedTotal->bytes; }
+
+    // A share of the bytes waiting for the devices, for a request of `bytes` of
+    // `connection`: given back when the last copy of the returned holder goes. Null,
+    // with the refusal logged, when the connection's or the total bound would be passed.
+    std::shared_ptr<void> reserveQueued(const GatedConnection& connection, std::uint64_t bytes);
 
     // Used by the listener socket and the connections.
     std::shared_ptr<GatedConnection> admit(int fd, const std::string& peerAddress, std::uint16_t peerPort);
@@ -194,6 +250,7 @@ public:
     void returnCallBytes(std::uint64_t bytes);
     void callRefused(const std::string& peer, std::uint64_t declared);
     void overflowRefused(const std::string& peer);
+    void preLoginCallRefused(const std::string& peer, std::uint64_t declared);
     void wake();
     void log(LogLevel level, const std::string& text) const;
 
@@ -202,6 +259,9 @@ private:
     // count since the last.
     struct RefusalLine
     {
+        explicit RefusalLine(const char* what = "refused", LogLevel level = LogLevel::Warn) : what(what), level(level) {}
+        const char* what;
+        LogLevel level;
         std::uint64_t unreported = 0;
         std::string last;
         std::chrono::steady_clock::time_point lastLine{};
@@ -212,20 +272,37 @@ private:
     void refused(RefusalLine& line, std::string text);
     // Writes the counts due; returns when the next one is due (max() for none).
     std::chrono::steady_clock::time_point flushRefusals(std::chrono::steady_clock::time_point now);
+    // The oldest connection not logged in, of `peerAddress` or of any peer when empty,
+    // that can be closed; those that sent no whole call go first (m_peerMutex held).
+    std::shared_ptr<GatedConnection> evictionCandidateLocked(const std::string& peerAddress);
+    // Closes `victim` for a new connection and takes back its counts (m_peerMutex held).
+    bool evictLocked(const std::shared_ptr<GatedConnection>& victim, const std::string& forPeer);
+    // Text naming the connection whose call holds the most of the budget.
+    std::string largestHolder();
 
     const ConnectionLimits m_limits;
     const Logger m_logger;
     std::atomic<std::int64_t> m_open{0};
     std::atomic<std::uint64_t> m_pendingCallBytes{0};
 
+    const std::shared_ptr<ByteCount> m_queuedTotal = std::make_shared<ByteCount>();
+
+    // Admission: the pre-login counts and the admitted connections, oldest first.
     std::mutex m_peerMutex;
     std::map<std::string, std::int64_t> m_preLoginByPeer;
+    std::int64_t m_preLoginTotal = 0;
+    std::list<std::weak_ptr<GatedConnection>> m_admitted;
 
     std::mutex m_refusalMutex;
     RefusalLine m_capRefusals;
     RefusalLine m_peerRefusals;
     RefusalLine m_callRefusals;
     RefusalLine m_overflowRefusals;
+    RefusalLine m_preLoginCallRefusals;
+    RefusalLine m_evictions{"closed"};
+    RefusalLine m_queueRefusals;
+    RefusalLine m_stallCloses{"closed", LogLevel::Info};
+    RefusalLine m_loginTimeOuts{"closed", LogLevel::Info};
 
     std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -4,8 +4,12 @@
 #include <thrift/protocol/TProtocolException.h>
 #include <thrift/transport/TTransportException.h>
 
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <iostream>
+#include <map>
+#include <mutex>
 #include <string>
 
 namespace VY::Proxy::Comm::Interface {
@@ -15,29 +19,86 @@ using apache::thrift::TException;
 using apache::thrift::protocol::TProtocolException;
 using apache::thrift::transport::TTransportException;
 
+namespace {
+
+// An exception's text may carry what a peer sent (a method name): no control character
+// of it reaches the output.
+std::string escaped(const std::string& text)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out.push_back(c);
+        } else {
+            out.append("\\x").push_back(digits[byte >> 4]);
+            out.push_back(digits[byte & 0x0f]);
+        }
+    }
+    return out;
+}
+
+// Every failed connection writes its line: a peer that connects and fails in a loop
+// gets one line a second for each kind, with the count of those left out.
+void writeLimited(const std::string& kind, const std::string& line)
+{
+    struct Kind
+    {
+        std::chrono::steady_clock::time_point lastLine{};
+        std::uint64_t left = 0;
+    };
+    // Never destroyed: connection threads may still fail while the process exits.
+    static auto* const mutex = new std::mutex;
+    static auto* const kinds = new std::map<std::string, Kind>;
+    const auto now = std::chrono::steady_clock::now();
+    std::string written;
+    {
+        std::lock_guard<std::mutex> lock(*mutex);
+        Kind& k = (*kinds)[kind];
+        if (k.lastLine != std::chrono::steady_clock::time_point{} && now - k.lastLine < std::chrono::seconds(1)) {
+            ++k.left;
+            return;
+        }
+        written = line;
+        if (k.left > 0)
+            written += " (" + std::to_string(k.left) + " more such lines left out in the second before)";
+        k.left = 0;
+        k.lastLine = now;
+    }
+    // One write per line: connections fail on several threads at once.
+    std::cout << written + '\n' << std::flush;
+}
+
+} // namespace
+
 bool MultiplexedProcessor::process(std::shared_ptr<apache::thrift::protocol::TProtocol> in,
                                    std::shared_ptr<apache::thrift::protocol::TProtocol> out,
                                    void* connectionContext)
 {
-    std::string line;
+    std::string kind;
+    std::string what;
     try {
         return TMultiplexedProcessor::process(in, out, connectionContext);
     } catch (const TTransportException& e) {
-        line = "TTransportException" + std::to_string(e.getType()) + e.what();
+        kind = "TTransportException" + std::to_string(e.getType());
+        what = e.what();
     } catch (const TProtocolException& e) {
-        line = "TProtocolException" + std::to_string(e.getType()) + e.what();
+        kind = "TProtocolException" + std::to_string(e.getType());
+        what = e.what();
     } catch (const TApplicationException& e) {
-        line = "TApplicationException" + std::to_string(e.getType()) + e.what();
+        kind = "TApplicationException" + std::to_string(e.getType());
+        what = e.what();
     } catch (const TException& e) {
-        line = std::string("TException") + e.what();
+        kind = "TException";
+        what = e.what();
     } catch (const std::exception& e) {
-        line = std::string("std::Exception") + e.what();
+        kind = "std::Exception";
+        what = e.what();
     } catch (...) {
-        line = "MultiplexedProcessor unkown exception";
+        kind = "MultiplexedProcessor unkown exception";
     }
-    // One write per line: connections fail on several threads at once.
-    line += '\n';
-    std::cout << line << std::flush;
+    writeLimited(kind, kind + escaped(what));
     return false;
 }
 

@@ -3,6 +3,7 @@
 // poll cadence. Addresses outside loopback are only ever checked as URLs.
 
 #include <httpclientproxy.h>
+#include <logcapture.h>
 #include <qtwait.h>
 #include <scriptedhttpserver.h>
 
@@ -124,7 +125,11 @@ TEST_F(HttpClientTest, RestoreAndCustomContentForms)
     QSignalSpy restored(client, &HttpClientProxy::sig_replyUploadRestoreFinished);
     QSignalSpy custom(client, &HttpClientProxy::sig_replyUploadCustomFinished);
     EXPECT_EQ(client->uploadDeviceRestoretoDevice(file("backup.bin", "BK")), 0);
-    EXPECT_EQ(client->uploadCustomContent(QString(), "MyName"), 0);
+    {
+        logcapture::QtMessageCapture messages;
+        EXPECT_EQ(client->uploadCustomContent(QString(), "MyName"), 0);
+        EXPECT_TRUE(messages.messages().contains(QStringLiteral(" open error!"))) << "the empty path is logged";
+    }
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return restored.count() == 1 && custom.count() == 1; }));
     EXPECT_EQ(restored.at(0).at(0).toInt(), 0);
     EXPECT_TRUE(custom.at(0).at(0).toBool());

@@ -429,9 +429,9 @@ TEST(FunctionFileEntries, DecodedIntoTheCapabilitySet)
     auto *g = static_cast<StateModel::DeviceFunctionGlobalInfo *>(set.getFuntionProtocolVersionData(0x100));
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->functionVersion(), 3);
-    EXPECT_EQ(g->getInputEffectType(), qint64(0x80000000000000FFULL));
-    EXPECT_EQ(g->getInputEffectRemark(), 9);
-    EXPECT_EQ(g->getTakeEffectRemark(), 0) << "fields past a 12-byte value are 0";
+    EXPECT_EQ(g->InputEffectType(), qint64(0x80000000000000FFULL));
+    EXPECT_EQ(g->InputEffectRemark(), 9);
+    EXPECT_EQ(g->TakeEffectRemark(), 0) << "fields past a 12-byte value are 0";
     auto *w = static_cast<StateModel::DeviceFunctionWindow *>(set.getFuntionProtocolVersionData(0x300));
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isSupportDLLayerMode());

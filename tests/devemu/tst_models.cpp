@@ -363,3 +363,58 @@ TEST(DevemuModelProfiles, ModelsAreFoundByNameVersionOrFileAndOthersRefusedByNam
         EXPECT_NE(error.find("WF7L"), std::string::npos) << "names the models it has: " << error;
     }
 }
+
+// A new output resolution leaves no window in place on a model that places its windows
+// on the output: its current scenes, window table and stored presets are cleared. The
+// same resolution again, or a model whose windows lie anywhere, keeps them.
+TEST(DevemuModelProfiles, ANewOutputResolutionClearsTheScenesWhereTheModelPlacesWindowsOnTheOutput)
+{
+    struct Case
+    {
+        const char *model;
+        bool clears;
+    };
+    for (const Case &c : {Case{"YH3_V2.0", true}, Case{"BY5_V2.0", false}}) {
+        SCOPED_TRACE(c.model);
+        const auto m = findModelProfile(kDevices, c.model);
+        ASSERT_TRUE(m.has_value());
+        ASSERT_GT(m->pvwWindows, 0);
+        DeviceConfig config;
+        config.model = std::make_shared<const ModelProfile>(*m);
+        EmulatedDevice device(config);
+        ASSERT_TRUE(device.startTcp(0));
+        devemutest::TcpClient client("127.0.0.1", device.tcpPort());
+        ASSERT_TRUE(client.connected());
+        std::uint8_t label = 1;
+        auto writeSize = [&](int width, int height) {
+            Bytes r = at(device, PresetStore::kOutputResolution, 9);
+            r[3] = std::uint8_t(width), r[4] = std::uint8_t(width >> 8);
+            r[5] = std::uint8_t(height), r[6] = std::uint8_t(height >> 8);
+            EXPECT_TRUE(client.send(frame::writeRequest(label++, 0, PresetStore::kOutputResolution, r)));
+            EXPECT_EQ(client.receive(20).size(), 20u);
+        };
+        // (PVW windows, PGM windows, stored presets, window table count)
+        auto held = [&] {
+            int pvw = -1, pgm = -1, presets = 0;
+            device.withPort<PresetStore>([&](PresetStore &store) {
+                if (auto w = store.sceneWindows(RegisterSpace{}, 1, 2))
+                    pvw = (*w)[0];
+                if (auto w = store.sceneWindows(RegisterSpace{}, 1, 3))
+                    pgm = (*w)[0];
+                for (std::uint8_t p = 1; p <= 16; ++p)
+                    presets += store.scene(RegisterSpace{}, p, 0).has_value();
+            });
+            return std::make_tuple(pvw, pgm, presets, int(at(device, PresetStore::kPvwWindowTable, 1)[0]));
+        };
+        device.writeMemory(RegisterSpace{}, PresetStore::kPvwWindowTable, Bytes{std::uint8_t(m->pvwWindows)});
+        const auto before = held();
+        writeSize(m->facts.outputWidth, m->facts.outputHeight);
+        EXPECT_EQ(held(), before) << "the same resolution again";
+        writeSize(1920, 1200);
+        EXPECT_EQ(le(at(device, PresetStore::kOutputResolution, 7), 3, 2), 1920);
+        if (c.clears)
+            EXPECT_EQ(held(), std::make_tuple(0, m->pgmWindows > 0 ? 0 : -1, 0, 0));
+        else
+            EXPECT_EQ(held(), before);
+    }
+}

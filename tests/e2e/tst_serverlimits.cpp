@@ -2,6 +2,7 @@
 // and reconnect-all requests asked in a burst: raw sockets on 127.0.0.1 against the
 // server of a bundle with its own configuration and emulated serial devices.
 #include "backend.h"
+#include "processtools.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -64,7 +65,7 @@ qint64 residentBytes(qint64 pid)
 class Wire
 {
 public:
-    enum Type : char { Bool = 2, I16 = 6, I32 = 8, String = 11, Struct = 12, Set = 14 };
+    enum Type : char { Bool = 2, Byte = 3, I16 = 6, I32 = 8, String = 11, Struct = 12, Set = 14, List = 15 };
 
     Wire &i8(char v) { m_bytes.append(v); return *this; }
     Wire &i16(qint16 v) { return i8(char(v >> 8)).i8(char(v)); }
@@ -82,13 +83,52 @@ private:
 
 // The start of a call of `method` up to its record's first field after the request
 // header with `key`.
-Wire callStart(const QByteArray &method, const QByteArray &key)
+Wire callStart(const QByteArray &method, const QByteArray &key, qint32 timeoutMs = 10000)
 {
     Wire w;
     w.call(method).field(Wire::Struct, 1);
     w.field(Wire::Struct, 1).field(Wire::I32, 1).i32(7).field(Wire::String, 2).str(key);
-    w.field(Wire::I32, 3).i32(10000).stop();
+    w.field(Wire::I32, 3).i32(timeoutMs).stop();
     return w;
+}
+
+// A write call of `length` data bytes to `deviceKey` (its frame saying `declaredLength`)
+// up to its data (which the caller sends), and what follows the data.
+QByteArray writeCallHead(const QByteArray &key, const QByteArray &deviceKey, qint32 length, qint32 timeoutMs,
+                         qint32 declaredLength)
+{
+    Wire w = callStart("send_ProtoData_Request", key, timeoutMs);
+    w.field(Wire::Struct, 2).field(Wire::String, 1).str(deviceKey).field(Wire::String, 2).str("3rd-proto");
+    w.field(Wire::Byte, 3).i8(1).stop();
+    w.field(Wire::Struct, 3);
+    for (qint16 id = 1; id <= 4; ++id)
+        w.field(Wire::Byte, id).i8(0);
+    w.field(Wire::String, 5).str(QByteArray(2, '\0')).field(Wire::Byte, 6).i8(1).field(Wire::Byte, 7).i8(0);
+    w.field(Wire::String, 8).str(QByteArray::fromHex("00010013")).field(Wire::I32, 9).i32(declaredLength);
+    w.field(Wire::String, 10).i32(length);
+    return w.bytes();
+}
+QByteArray writeCallTail()
+{
+    Wire w;
+    w.stop().field(Wire::Bool, 4).i8(1).stop().stop();
+    return w.bytes();
+}
+
+// The result of the boolean reply at the start of `bytes`: 1 or 0, -1 while incomplete.
+int boolReply(const QByteArray &bytes)
+{
+    auto i32At = [&](int at) {
+        return qint32(quint32(quint8(bytes[at])) << 24 | quint32(quint8(bytes[at + 1])) << 16
+                      | quint32(quint8(bytes[at + 2])) << 8 | quint8(bytes[at + 3]));
+    };
+    if (bytes.size() < 8)
+        return -1;
+    const int nameEnd = 8 + i32At(4);
+    // seqid, then field 0 (bool): type, id, value.
+    if (bytes.size() < nameEnd + 4 + 4)
+        return -1;
+    return bytes[nameEnd + 4] == Wire::Bool ? int(bytes[nameEnd + 7]) : -1;
 }
 
 // The start of a login call up to its user name: the request header and its key.
@@ -110,11 +150,11 @@ QByteArray login(const QByteArray &password, quint16 callbackPort, const QByteAr
     return w.bytes();
 }
 
-// A logged-in call that declares a 60 MiB field and sends only its first KiB.
-QByteArray declaringCall(const QByteArray &key)
+// A logged-in call that declares a 60 MiB field and sends only its first `sent` bytes.
+QByteArray declaringCall(const QByteArray &key, int sent = 900)
 {
     Wire w = callStart("send_HandShake_Request", key);
-    w.field(Wire::String, 2).i32(60 * 1024 * 1024).raw(QByteArray(900, 'x'));
+    w.field(Wire::String, 2).i32(60 * 1024 * 1024).raw(QByteArray(sent, 'x'));
     return w.bytes();
 }
 
@@ -430,14 +470,15 @@ int refusalsReported(serverbundle::ServerBundle &bundle, QProcess *server, const
 {
     int count = 0;
     int found = 0;
-    const QByteArray marker(" refused since the last such line)");
+    const QByteArray marker(" since the last such line)");
     for (const QByteArray &line : bundle.output(server).split('\n')) {
         if (!line.contains(text))
             continue;
         ++found;
         const int end = line.indexOf(marker);
         const int open = end < 0 ? -1 : line.lastIndexOf('(', end);
-        count += open < 0 ? 1 : line.mid(open + 1, end - open - 1).toInt();
+        // "(<count> refused|closed since the last such line)"
+        count += open < 0 ? 1 : line.mid(open + 1, end - open - 1).split(' ').value(0).toInt();
     }
     if (lines)
         *lines = found;
@@ -456,6 +497,11 @@ protected:
     void TearDown() override
     {
         client.reset();
+        // A package handed to the client is its until its completion: a write still being
+        // sent when the client goes is completed from the client's closing thread, so it
+        // is freed only after that.
+        if (!unwaited.empty())
+            EXPECT_TRUE(packages->waitForAll(unwaited, 30000));
         packages.reset();
         bundle.stopAll();
         EXPECT_EQ(sanitizerReports(bundle), QStringList());
@@ -501,6 +547,28 @@ protected:
         return packages->last(package);
     }
 
+    // A 16 MiB write to the second device, as the desktop sends one: the server takes
+    // the call (it is not refused and the connection stays logged in), and a read of the
+    // first device on the same connection is still answered. The write itself may take
+    // the serial link a while; its completion is not waited for.
+    void honestLargeWriteIsTaken(const char *during)
+    {
+        SCOPED_TRACE(during);
+        QElapsedTimer clock;
+        clock.start();
+        PackageBase *package = writePackage(*packages, keys[1], kRegister, pattern(16 * 1024 * 1024, 3), 120000);
+        EXPECT_TRUE((*client)->SendRequestWriteData(static_cast<PackageRequestWriteData *>(package)));
+        unwaited.push_back(package);
+        const qint64 sendMs = clock.elapsed();
+        // Refused, it completes at once as a failed send; taken, it is still being
+        // written or has been written whole.
+        if (packages->waitFor(package, 300))
+            EXPECT_TRUE(isOk(packages->last(package))) << packages->last(package);
+        const Completion got = readOnce(pattern(64, 9));
+        EXPECT_TRUE(isOk(got)) << got;
+        std::cout << "honest 16 MiB write during " << during << ": taken in " << sendMs << " ms" << std::endl;
+    }
+
     Completion readOnce(const QByteArray &expected)
     {
         devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(expected));
@@ -516,6 +584,7 @@ protected:
     QProcess *server = nullptr;
     std::unique_ptr<Client> client;
     std::unique_ptr<Packages> packages = std::make_unique<Packages>();
+    std::vector<PackageBase *> unwaited;
 };
 
 } // namespace
@@ -525,7 +594,8 @@ TEST_F(ServerLimits, ConnectionsThatDoNotLogInCostLittleAndAreClosedByTheLoginTi
     // All from 127.0.0.1 here: that address may hold them all.
     startWith(1, {{"ClientCommunicationCFG/LoginTimeOut", QString::number(kLoginTimeoutMs)},
                   {"ClientCommunicationCFG/MaxClientConnections", "40"},
-                  {"ClientCommunicationCFG/MaxPreLoginConnectionsPerPeer", "40"}});
+                  {"ClientCommunicationCFG/MaxPreLoginConnectionsPerPeer", "40"},
+                  {"ClientCommunicationCFG/MaxPreLoginConnections", "39"}});
     if (HasFatalFailure())
         return;
     const qint64 pid = server->processId();
@@ -593,38 +663,40 @@ TEST_F(ServerLimits, ConnectionsThatDoNotLogInCostLittleAndAreClosedByTheLoginTi
     EXPECT_TRUE(isOk(big)) << big;
     EXPECT_EQ(big.data, large);
 
-    EXPECT_TRUE(waitUntil([&] { return consoleLines(bundle, server, "did not log in within") >= 5; }, 20000));
+    EXPECT_TRUE(waitUntil([&] { return refusalsReported(bundle, server, "did not log in within") >= 5; }, 20000));
     EXPECT_EQ(consoleLines(bundle, server, "connections are open, the most this server serves"), 0);
 }
 
-TEST_F(ServerLimits, PastTheCapNewConnectionsAreRefusedAndLoggedUntilOneLeaves)
+TEST_F(ServerLimits, PastTheCapOfLoggedInConnectionsNewOnesAreRefusedAndLoggedUntilOneLeaves)
 {
     constexpr int kCap = 6;
     startWith(1, {{"ClientCommunicationCFG/LoginTimeOut", "120000"},
                   {"ClientCommunicationCFG/MaxClientConnections", QString::number(kCap)}});
     if (HasFatalFailure())
         return;
+    // Every slot logged in: nothing can be made room for.
+    CallbackAnswerer answerer;
     std::vector<std::unique_ptr<RawConnection>> open;
-    for (int i = 0; i < kCap + 4; ++i) {
+    for (int i = 0; i < kCap; ++i) {
         open.push_back(std::make_unique<RawConnection>(bundle.listenPort()));
         ASSERT_TRUE(open.back()->isOpen());
+        ASSERT_TRUE(open.back()->send(login("", answerer.port(), "capped-" + QByteArray::number(i))));
+        ASSERT_TRUE(waitUntil([&] { return answerer.logins() >= i + 1; }, 30000)) << i;
     }
-    // The ones past the cap are closed at once (which ones is the system's choice); the
-    // others stay.
+    std::vector<std::unique_ptr<RawConnection>> past;
+    for (int i = 0; i < 4; ++i) {
+        past.push_back(std::make_unique<RawConnection>(bundle.listenPort()));
+        ASSERT_TRUE(past.back()->isOpen());
+    }
     EXPECT_TRUE(waitUntil(
         [&] { return refusalsReported(bundle, server, "connections are open, the most this server serves") >= 4; },
         30000));
     int refused = 0;
-    for (auto it = open.begin(); it != open.end();) {
-        if ((*it)->waitClosed(2000, true)) {
-            ++refused;
-            it = open.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (auto &connection : past)
+        refused += connection->waitClosed(2000, true) ? 1 : 0;
     EXPECT_EQ(refused, 4);
-    EXPECT_EQ(int(open.size()), kCap);
+    for (auto &connection : open)
+        EXPECT_FALSE(connection->closedByPeer());
     // Each refusal counted once, in at most a line a second.
     EXPECT_TRUE(waitUntil(
         [&] { return refusalsReported(bundle, server, "connections are open, the most this server serves") == 4; },
@@ -677,7 +749,8 @@ TEST_F(ServerLimits, CallsStillBeingReadShareOneBudgetWhateverTheLogin)
     // The shipped empty login; room for every hostile connection beside the client.
     startWith(1, {{"ClientCommunicationCFG/LoginTimeOut", QString::number(kLoginTimeoutMs)},
                   {"ClientCommunicationCFG/MaxClientConnections", "100"},
-                  {"ClientCommunicationCFG/MaxPreLoginConnectionsPerPeer", "100"}});
+                  {"ClientCommunicationCFG/MaxPreLoginConnectionsPerPeer", "100"},
+                  {"ClientCommunicationCFG/MaxPreLoginConnections", "99"}});
     if (HasFatalFailure())
         return;
     const qint64 pid = server->processId();
@@ -689,9 +762,15 @@ TEST_F(ServerLimits, CallsStillBeingReadShareOneBudgetWhateverTheLogin)
     const qint64 idle = residentBytes(pid);
     ASSERT_GT(idle, 0);
     std::cout << "server resident memory idle, client logged in: " << idle / 1024 << " KiB" << std::endl;
+    QElapsedTimer took;
+    took.start();
     CallbackAnswerer answerer;
     ASSERT_NE(answerer.port(), 0);
 
+    // What a call declares costs nothing until it arrives: each sends 8 MiB of the 60 it
+    // declares, so the budget holds the first few and refuses the rest.
+    constexpr int kSent = 8 * 1024 * 1024;
+    const int holders = int(64 * 1024 * 1024 / (kSent - 256 * 1024));
     for (const int count : {16, 64}) {
         // `count` connections log in with the empty login, then each declares 60 MiB in a
         // call it never finishes.
@@ -707,7 +786,7 @@ TEST_F(ServerLimits, CallsStillBeingReadShareOneBudgetWhateverTheLogin)
             << answerer.logins() - before << " of " << count << " logged in";
         for (int i = 0; i < count; ++i) {
             const QByteArray key = "hostile-" + QByteArray::number(count) + "-" + QByteArray::number(i);
-            ASSERT_TRUE(hostile[size_t(i)]->send(declaringCall(key)));
+            hostile[size_t(i)]->send(declaringCall(key, kSent));
         }
         qint64 peak = residentBytes(pid);
         int closed = 0;
@@ -717,11 +796,11 @@ TEST_F(ServerLimits, CallsStillBeingReadShareOneBudgetWhateverTheLogin)
                 closed = 0;
                 for (auto &connection : hostile)
                     closed += connection->closedByPeer() ? 1 : 0;
-                return closed >= count - 1;
+                return closed >= count - holders;
             },
             15000);
-        // The budget holds one such call; every other one is refused and closed.
-        EXPECT_GE(closed, count - 1);
+        // The budget holds a few such calls; every other one is refused and closed.
+        EXPECT_GE(closed, count - holders);
         // The call the budget admitted has its 60 MiB by now.
         for (int i = 0; i < 10; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -754,12 +833,19 @@ TEST_F(ServerLimits, CallsStillBeingReadShareOneBudgetWhateverTheLogin)
         EXPECT_TRUE(waitUntil([&] { return residentBytes(pid) < idle + 16 * 1024 * 1024; }, 10000));
 #endif
     }
-    // Refusals are counted, a line a second at most.
+    // Closes are counted, a line a second at most for each cause. On a slow run a holder
+    // may reach its stall time-out and hand its share to a call that was waiting: that
+    // call is then admitted where it would have been refused, and the holder's close is
+    // counted instead.
     waitUntil([] { return false; }, 1500);
-    int lines = 0;
-    const int refusals = refusalsReported(bundle, server, "is refused and its connection closed", &lines);
-    EXPECT_GE(refusals, 16 - 1 + 64 - 1);
-    EXPECT_LE(lines, 10);
+    int refusalLines = 0;
+    int stallLines = 0;
+    const int refusals = refusalsReported(bundle, server, "is refused and its connection closed", &refusalLines);
+    const int stalls = refusalsReported(bundle, server, "of the call budget is closed", &stallLines);
+    EXPECT_GE(refusals + stalls, 16 - holders + 64 - holders);
+    const int seconds = int(took.elapsed() / 1000) + 2;
+    EXPECT_LE(refusalLines, seconds);
+    EXPECT_LE(stallLines, seconds);
     EXPECT_TRUE(isOk(readOnce(pattern(64, 2))));
 }
 
@@ -846,13 +932,381 @@ TEST_F(ServerLimits, OnePeerThatNeverLogsInCannotLockOthersOut)
     const qint64 seconds = clock.elapsed() / 1000 + 1;
     EXPECT_EQ(succeeded, kTries);
 
-    // Refusals, of whatever kind, are written at most once a second each, with a count.
+    // Refusals and connections closed to make room, of whatever kind, are written at most
+    // once a second each, with a count.
     waitUntil([] { return false; }, 1500);
     int lines = 0;
-    const int refusals = refusalsReported(bundle, server, "refused: ", &lines);
+    int roomLines = 0;
+    const int refusals = refusalsReported(bundle, server, "refused: ", &lines)
+                         + refusalsReported(bundle, server, "to make room for", &roomLines);
+    lines += roomLines;
     std::cout << "real clients logged in " << succeeded << " of " << kTries << " in " << seconds
               << " s while a peer kept " << held << " connections open or waiting to be accepted (" << opened << " opened); " << refusals
               << " refusals in " << lines << " log lines" << std::endl;
-    EXPECT_LE(lines, 2 * (seconds + 2));
+    EXPECT_LE(lines, 3 * (seconds + 2));
     EXPECT_GT(refusals, 0);
+}
+
+namespace {
+
+// Sends a whole write call of `length` bytes of data in 1 MiB pieces; false once the
+// server has closed the connection.
+bool sendWriteCall(RawConnection &connection, const QByteArray &key, const QByteArray &deviceKey, qint32 length,
+                   qint32 timeoutMs)
+{
+    if (!connection.send(writeCallHead(key, deviceKey, length, timeoutMs, length)))
+        return false;
+    const QByteArray piece(1024 * 1024, 'w');
+    for (qint32 left = length; left > 0; left -= piece.size()) {
+        if (!connection.send(left >= piece.size() ? piece : piece.left(left)))
+            return false;
+    }
+    return connection.send(writeCallTail());
+}
+
+// A login call whose record holds, before its fields, `fields` unknown fields of a list
+// of 64 lists of 64 empty records each, and stops there.
+QByteArray loginFullOfSkippedRecords(int fields)
+{
+    Wire w = loginStart();
+    for (int f = 0; f < fields; ++f) {
+        w.field(Wire::List, qint16(100 + f)).i8(Wire::List).i32(64);
+        for (int i = 0; i < 64; ++i) {
+            w.i8(Wire::Struct).i32(64);
+            for (int j = 0; j < 64; ++j)
+                w.stop();
+        }
+    }
+    return w.bytes();
+}
+
+} // namespace
+
+// Who holds the call budget: a logged-in call that declares nearly the whole budget and
+// sends a byte a second holds only what arrived, and a login whose unknown fields are
+// lists of thousands of empty records gets nothing beyond its own allowance (it is
+// refused and closed): an honest 16 MiB write meanwhile is taken.
+TEST_F(ServerLimits, NeitherATricklingCallNorRecordsDeclaredBeforeLoginHoldTheBudgetFromAnHonestWrite)
+{
+    startWith(2, {{"ClientCommunicationCFG/LoginTimeOut", "30000"}});
+    if (HasFatalFailure())
+        return;
+    connectClient();
+    if (HasFatalFailure())
+        return;
+    CallbackAnswerer answerer;
+    ASSERT_NE(answerer.port(), 0);
+
+    // Logged in, a call declaring 64 MiB less the free 256 KiB, its first bytes sent.
+    RawConnection trickling(bundle.listenPort());
+    ASSERT_TRUE(trickling.send(login("", answerer.port(), "trickler")));
+    ASSERT_TRUE(waitUntil([&] { return answerer.logins() >= 1; }, 30000));
+    ASSERT_TRUE(trickling.waitAnswer(10000));
+    Wire declaring = callStart("send_HandShake_Request", "trickler");
+    declaring.field(Wire::String, 2).i32(64 * 1024 * 1024 - 256 * 1024).raw(QByteArray(100, 'x'));
+    ASSERT_TRUE(trickling.send(declaring.bytes()));
+    // A byte a second keeps the stall time-out from ending it.
+    std::atomic<bool> stop{false};
+    std::thread trickle([&] {
+        while (!stop) {
+            trickling.send("x");
+            for (int i = 0; i < 10 && !stop; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    honestLargeWriteIsTaken("a trickling call that declared 64 MiB - 256 KiB");
+    stop = true;
+    trickle.join();
+
+    // Before login: eight unknown fields of 64 x 64 empty records each, some 35 KB sent.
+    const QByteArray skipped = loginFullOfSkippedRecords(8);
+    ASSERT_LT(skipped.size(), 40000);
+    std::vector<std::unique_ptr<RawConnection>> skipping;
+    for (int i = 0; i < 4; ++i) {
+        skipping.push_back(std::make_unique<RawConnection>(bundle.listenPort()));
+        ASSERT_TRUE(skipping.back()->send(skipped));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    honestLargeWriteIsTaken("four logins of 8 x 64 x 64 skipped records");
+    for (auto &connection : skipping)
+        EXPECT_TRUE(connection->waitClosed(5000, true));
+    EXPECT_TRUE(waitUntil([&] { return refusalsReported(bundle, server, "before logging in is refused") >= 4; }, 5000));
+    EXPECT_EQ(consoleLines(bundle, server, "they may hold together"), 0) << "the shared budget refused nobody";
+}
+
+// Complete write calls are read whole, but what they carry waits for the device: one
+// connection may have only so much waiting, and is told so by the calls being refused.
+TEST_F(ServerLimits, WritesWaitingForADeviceAreBoundedAndThoseBeyondAreRefused)
+{
+    startWith(2, {});
+    if (HasFatalFailure())
+        return;
+    const qint64 pid = server->processId();
+    connectClient();
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(isOk(readOnce(pattern(64, 1))));
+    const qint64 idle = residentBytes(pid);
+    // The first device no longer answers: what is sent to it waits.
+    devices[0]->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::silence());
+    CallbackAnswerer answerer;
+    RawConnection writer(bundle.listenPort());
+    ASSERT_TRUE(writer.send(login("", answerer.port(), "writer")));
+    ASSERT_TRUE(waitUntil([&] { return answerer.logins() >= 1; }, 30000));
+    ASSERT_TRUE(writer.waitAnswer(10000));
+
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    // Enough to pass the bound; a sanitizer's copies of 60 MiB are slow.
+    constexpr int kCalls = 4;
+#else
+    constexpr int kCalls = 20;
+#endif
+    constexpr qint32 kLength = 60 * 1024 * 1024;
+    int taken = 0;
+    int refused = 0;
+    qint64 peak = residentBytes(pid);
+    for (int i = 0; i < kCalls; ++i) {
+        const int before = writer.received().size();
+        ASSERT_TRUE(sendWriteCall(writer, "writer", keys[0].toUtf8(), kLength, 120000)) << "call " << i;
+        int result = -1;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                writer.waitAnswer(50);
+                result = boolReply(writer.received().mid(before));
+                return result >= 0;
+            },
+            60000))
+            << "call " << i << " answered";
+        (result ? taken : refused) += 1;
+        peak = std::max(peak, residentBytes(pid));
+    }
+    std::cout << "server resident memory with " << kCalls << " complete 60 MiB writes to a silent device: idle "
+              << idle / 1024 << " KiB, peak " << peak / 1024 << " KiB; " << taken << " taken, " << refused
+              << " refused" << std::endl;
+    EXPECT_LE(taken, 3);
+    EXPECT_EQ(taken + refused, kCalls);
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(peak, idle + 400 * 1024 * 1024) << "idle " << idle << " peak " << peak;
+#endif
+    // The refusals are logged, a line a second at most, and the client is still served.
+    EXPECT_TRUE(waitUntil([&] { return refusalsReported(bundle, server, "bytes waiting for the devices") >= refused; },
+                          5000));
+    const QByteArray stored = pattern(256, 4);
+    devices[1]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
+    PackageBase *package = readPackage(*packages, keys[1], kRegister, stored.size());
+    ASSERT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(package)));
+    ASSERT_TRUE(packages->waitFor(package, 15000));
+    EXPECT_EQ(packages->last(package).data, stored);
+}
+
+// Connections that never log in, from one address or from many, never keep a real
+// client out: each new connection past a bound closes the oldest one not logged in.
+TEST_F(ServerLimits, HalfSentLoginsFromAnyAddressesLeaveRoomForARealClient)
+{
+    startWith(1, {{"ClientCommunicationCFG/LoginTimeOut", "60000"}});
+    if (HasFatalFailure())
+        return;
+    // Half-sent logins from 127.0.0.1 and eight more addresses, each reopened as soon as
+    // the server closes it.
+    std::atomic<bool> stop{false};
+    std::atomic<int> opened{0};
+    std::thread hostile([&] {
+        std::vector<std::unique_ptr<RawConnection>> open;
+        const char *addresses[] = {"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5",
+                                   "127.0.0.6", "127.0.0.7", "127.0.0.8", "127.0.0.9"};
+        while (!stop) {
+            open.erase(std::remove_if(open.begin(), open.end(),
+                                      [](const std::unique_ptr<RawConnection> &c) { return c->closedByPeer(); }),
+                       open.end());
+            for (const char *from : addresses) {
+                if (open.size() >= 9 * 8 || stop)
+                    break;
+                auto connection = std::make_unique<RawConnection>(bundle.listenPort(), from);
+                if (connection->isOpen() && connection->send(loginStart().bytes())) {
+                    ++opened;
+                    open.push_back(std::move(connection));
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return opened >= 9 * 8; }, 20000));
+
+    constexpr int kTries = 3;
+    int succeeded = 0;
+    QElapsedTimer clock;
+    qint64 slowestMs = 0;
+    for (int i = 0; i < kTries; ++i) {
+        clock.start();
+        ClientProcess other(bundle.listenPort());
+        if (!other.connect(serverApp(bundle)))
+            continue;
+        if (!waitUntil([&] { return other.devices().contains(keys[0]); }, kDiscoveryMs))
+            continue;
+        slowestMs = std::max(slowestMs, clock.elapsed());
+        const QByteArray stored = pattern(32, 20 + i);
+        devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
+        other.read(QStringLiteral("r"), keys[0], kRegister, stored.size());
+        const Completion got = other.waitDone(QStringLiteral("r"));
+        succeeded += isOk(got) && got.data == stored ? 1 : 0;
+    }
+    stop = true;
+    hostile.join();
+    std::cout << "real clients logged in and read " << succeeded << " of " << kTries
+              << " times while half-sent logins from 9 addresses were reopened (" << opened
+              << " opened); slowest login " << slowestMs << " ms" << std::endl;
+    EXPECT_EQ(succeeded, kTries);
+    EXPECT_GT(refusalsReported(bundle, server, "to make room for"), 0);
+}
+
+// A peer that repeats what the server logs (connect, a bad call, close; refused frames
+// when logged in; pings) gets a few lines a second, not one per repetition.
+TEST_F(ServerLimits, RepeatedCausesWriteAFewLinesASecondWithTheirCount)
+{
+    // The shipped level: debug lines are all written, as the operator then asked.
+    startWith(1, {{"LogCFG/LogLevel", "INFO"}});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(bundle.waitForLog(QStringLiteral("find is done"), kDiscoveryMs));
+    CallbackAnswerer answerer;
+    RawConnection loggedIn(bundle.listenPort());
+    ASSERT_TRUE(loggedIn.send(login("", answerer.port(), "repeater")));
+    ASSERT_TRUE(waitUntil([&] { return answerer.logins() >= 1; }, 30000));
+    ASSERT_TRUE(loggedIn.waitAnswer(10000));
+    const int linesBefore = int(bundle.output(server).count('\n'));
+
+    QElapsedTimer clock;
+    clock.start();
+    int connects = 0;
+    int refusedFrames = 0;
+    int pings = 0;
+    Wire ping;
+    ping.i32(qint32(0x80010001)).str("MonitorServer:ping").i32(1).stop();
+    // At least two seconds of it: a count is written with the first line of the next second.
+    while (clock.elapsed() < 3000 && (connects < 3000 || clock.elapsed() < 2000)) {
+        // A bad call on a fresh connection.
+        RawConnection bad(bundle.listenPort());
+        bad.send(QByteArray("\x80\x01\x00\x01\x00\x00\x00\x05hello", 13));
+        ++connects;
+        // Negative data lengths, logged in.
+        for (int i = 0; i < 10; ++i) {
+            loggedIn.send(writeCallHead("repeater", keys[0].toUtf8(), 0, 1000, -1) + writeCallTail());
+            ++refusedFrames;
+        }
+        loggedIn.send(ping.bytes());
+        ++pings;
+    }
+    const double seconds = clock.elapsed() / 1000.0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const QByteArray console = bundle.output(server);
+    const int lines = int(console.count('\n')) - linesBefore;
+    int pingLines = 0;
+    for (const QByteArray &line : console.split('\n'))
+        pingLines += line.startsWith("ping") ? 1 : 0;
+    std::cout << connects << " bad connections, " << refusedFrames << " refused frames and " << pings
+              << " pings in " << seconds << " s wrote " << lines << " log lines (" << lines / (seconds + 1.5)
+              << " a second), " << pingLines << " of them for pings" << std::endl;
+    EXPECT_LT(lines / (seconds + 1.5), 200.0);
+    EXPECT_LE(pingLines, int(seconds) + 3);
+    EXPECT_GE(pingLines, 1);
+    // The counts say how many were left out.
+    EXPECT_GT(consoleLines(bundle, server, "more such lines left out"), 0);
+}
+
+// What a peer sends is logged with its control characters escaped: a user name with a
+// line break cannot begin a line of its own.
+TEST_F(ServerLimits, ARefusedLoginCannotForgeALogLine)
+{
+    startWith(1, {});
+    if (HasFatalFailure())
+        return;
+    CallbackListener callback;
+    const QByteArray forged = "12-30 00:00:00.000 [1] [ERROR] forged by the peer";
+    Wire w = loginStart("forger");
+    w.field(Wire::String, 2).str("someone\n" + forged + "\r\n\x1b[2J").field(Wire::String, 3).str("");
+    w.field(Wire::String, 4).str("raw-connection-key");
+    w.field(Wire::Set, 5).i8(Wire::String).i32(1).str("127.0.0.1");
+    w.field(Wire::I16, 6).i16(qint16(callback.port()));
+    w.field(Wire::String, 7).str("raw").field(Wire::String, 8).str("1").field(Wire::String, 9).str("");
+    w.field(Wire::String, 10).str("Linux").stop().stop();
+    RawConnection forger(bundle.listenPort());
+    ASSERT_TRUE(forger.send(w.bytes()));
+    ASSERT_TRUE(waitUntil([&] { return consoleLines(bundle, server, "forged by the peer") > 0; }, 20000));
+    // Into the file as well.
+    waitUntil([&] { return bundle.logLines().join('\n').contains(QStringLiteral("forged by the peer")); }, 10000);
+    const QList<QByteArray> console = bundle.output(server).split('\n');
+    QStringList file = bundle.logLines();
+    int escaped = 0;
+    for (const QByteArray &line : console) {
+        EXPECT_FALSE(line.startsWith(forged)) << line.constData();
+        EXPECT_FALSE(line.contains('\x1b')) << line.constData();
+        escaped += line.contains("someone\\n12-30 00:00:00.000 [1] [ERROR] forged by the peer\\r\\n\\x1b[2J") ? 1 : 0;
+    }
+    for (const QString &line : file)
+        EXPECT_FALSE(line.startsWith(QString::fromUtf8(forged))) << line.toStdString();
+    EXPECT_GE(escaped, 1);
+    EXPECT_FALSE(callback.anyoneConnected());
+}
+
+// Stopping a server busy writing to its devices and starting the next one at once, as
+// the desktop does: the stop waits until the old process has really ended, so the new
+// one never finds the old one's single-instance lock and gives up.
+TEST_F(ServerLimits, AServerStoppedUnderLoadLeavesRoomForTheNextOneStartedAtOnce)
+{
+    startWith(2, {});
+    if (HasFatalFailure())
+        return;
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        connectClient();
+        if (HasFatalFailure())
+            return;
+        // Heavy write queues on both devices, and another client's 60 MiB writes, as many
+        // as the server takes: a large process takes a while to end.
+        for (int i = 0; i < 4; ++i) {
+            PackageBase *package =
+                writePackage(*packages, keys[size_t(i % 2)], kRegister, pattern(8 * 1024 * 1024, i), 120000);
+            EXPECT_TRUE((*client)->SendRequestWriteData(static_cast<PackageRequestWriteData *>(package)));
+        }
+        CallbackAnswerer answerer;
+        RawConnection writer(bundle.listenPort());
+        ASSERT_TRUE(writer.send(login("", answerer.port(), "loader")));
+        ASSERT_TRUE(waitUntil([&] { return answerer.logins() >= 1; }, 30000));
+        ASSERT_TRUE(writer.waitAnswer(10000));
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+        constexpr int kLargeWrites = 2;
+#else
+        constexpr int kLargeWrites = 10;
+#endif
+        for (int i = 0; i < kLargeWrites; ++i) {
+            const int before = writer.received().size();
+            ASSERT_TRUE(sendWriteCall(writer, "loader", keys[size_t(i % 2)].toUtf8(), 60 * 1024 * 1024, 120000));
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    writer.waitAnswer(50);
+                    return boolReply(writer.received().mid(before)) >= 0;
+                },
+                60000));
+        }
+        const qint64 pid = server->processId();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(LumeoProcess::terminateProcess(pid, 5000));
+        const qint64 stopMs = clock.elapsed();
+        client.reset();
+        packages = std::make_unique<Packages>();
+        QProcess *next = bundle.start();
+        ASSERT_TRUE(next);
+        // The new one keeps running and serves: it did not find the old one still there.
+        EXPECT_TRUE(waitUntil([&] { return next->state() == QProcess::NotRunning || bundle.output(next).contains("startServer ok!"); }, kDiscoveryMs));
+        EXPECT_EQ(next->state(), QProcess::Running) << bundle.output(next).right(2000).constData();
+        EXPECT_FALSE(bundle.output(next).contains("there is already a zelserver running"));
+        std::cout << "round " << round << ": stopped in " << stopMs << " ms, the next one runs: "
+                  << (next->state() == QProcess::Running) << std::endl;
+        server = next;
+        if (next->state() != QProcess::Running)
+            return;
+    }
 }

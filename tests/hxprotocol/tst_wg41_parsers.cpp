@@ -542,6 +542,34 @@ TEST(WG41ReplyLengthParsers, TakeAnyLengthOfAnAcceptedReply)
     }
 }
 
+// A reply shorter than its announced length is copied as far as it goes; the rest of the
+// output is 0, whatever the array held before.
+TEST(WG41ByteCopy, FillsWhatTheReplyLacksWithZero)
+{
+    struct Row
+    {
+        int announced;
+        int carried;
+        QByteArray before;
+    };
+    const Row rows[] = {
+        {16, 10, QByteArray()},
+        {16, 10, QByteArray(4, 'x')},
+        {8, 3, QByteArray(12, 'x')},
+        {6, 6, QByteArray(2, 'x')},
+        {5, 0, QByteArray(1, 'x')},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.announced << " announced, " << r.carried << " carried, "
+                                        << r.before.size() << " held before");
+        auto package = own(new PackageRequestReadData("COM1", 0xFE, 1, 0, 0, 0, 0x1302, 0x0000, 0, 3000, "t",
+                                                      QByteArray(r.carried, '\x07'), r.announced));
+        QByteArray out = r.before;
+        EXPECT_EQ(HXProtocolParserWG41::ParseBytes(package.get(), &out), r.announced);
+        EXPECT_EQ(out, QByteArray(r.carried, '\x07') + QByteArray(r.announced - r.carried, '\0'));
+    }
+}
+
 // The file-backed reads: success needs an accepted exchange and a file of exactly
 // the table's size at the package's path.
 TEST(WG41FileParsers, JudgeTheExchangeAndTheFile)

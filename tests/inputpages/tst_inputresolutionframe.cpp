@@ -115,7 +115,7 @@ TEST(InputResolutionFrame, TheChosenInputShowsItsPresetAndAppliesOnce)
     EXPECT_EQ(guard.answeredCount(), 0) << guard.texts(0).join('|').toStdString();
     EXPECT_EQ(itemsOf(p.page.comboBox_Signal), (QStringList{"DVI1", "DVI2"}));
     EXPECT_EQ(p.page.comboBox_Signal->currentText(), "DVI1");
-    EXPECT_EQ(itemsOf(p.page.comboBox_Resolution), (QStringList{"1280*720", "1920*1080", "1920*1080i"}));
+    EXPECT_EQ(itemsOf(p.page.comboBox_Resolution), (QStringList{"1280*720", "1920*1080i", "1920*1080"}));
     EXPECT_EQ(p.page.comboBox_Resolution->currentText(), "1920*1080"); // scan state 0: not the interlaced one
     EXPECT_EQ(p.page.comboBox_PresetRate->currentText(), "60");
     EXPECT_TRUE(p.page.radioButton_preset->isChecked());

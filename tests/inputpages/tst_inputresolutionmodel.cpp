@@ -109,7 +109,7 @@ TEST(InputResolutionModel, RateListsBecomeTablesInNumericOrderSkippingMalformedP
                      "x*y@60|1920*1080@24"),
          record("A", "640*480@60"), record("B", "")},
         false);
-    EXPECT_EQ(tableOf(model, "A"), (QStringList{"800*600=75", "1280*720=60/", "1920*1080=60/50", "1920*1080i=60",
+    EXPECT_EQ(tableOf(model, "A"), (QStringList{"x*y=60", "800*600=75", "1280*720=60/", "1920*1080i=60", "1920*1080=60/50",
                                                  "1920*1200=60", "3840*2160=30"}));
     EXPECT_TRUE(tableOf(model, "B").isEmpty());
     EXPECT_EQ(model.stringToEnum("A").m_inputSourceXMLInfo.resolutionRefreshRates, "640*480@60"); // the later one

@@ -1,6 +1,7 @@
 // Lumeo's start behind its runApp seam, driven like an operator, one step at a time: the
 // test writes a step into the file "do" of LUMEO_PROBE_DIR; the probe removes it, acts on
 // the real widgets and prints "done <step> ..." once the step has taken effect. Steps:
+//   Steps on the canvas wait while a take runs or a "please wait" shows, as an operator does.
 //   select             a click on the middle of the PVW canvas's first window
 //   state              prints "canvas pvw|pgm <n> <x>,<y>,<w>,<h> ..." (the windows shown) and
 //                      "devices pvw|pgm <status> ..." (each device's status on the canvas, 2 lost)
@@ -15,12 +16,18 @@
 //                      done once the canvas shows one window more
 //   move DX DY         the PVW canvas's first window dragged by DX, DY screen pixels
 //   panel-x V          V typed into the property panel's X field, then Enter
+//   choose TEXT        in the window the last "dialog" opened, the shown list box that offers an
+//                      entry starting with TEXT stepped to it with the arrow keys
+//   answer TEXT        once a box over the window shows, a click on its button TEXT; prints
+//                      "done answer <the box's texts>"
 //   click TEXT         a click on the shown, enabled button reading TEXT (dialogs first)
 //   click-tip TIP      a click on the shown, enabled button whose tool tip is TIP
 //   click-name NAME    a click on the shown, enabled button whose object name is NAME
 //   warnbar            a click on the text of the centre's "Device changed" bar, once it shows;
-//                      done once the bar has gone and no canvas shows its device lost
+//                      done once the bar has gone, no canvas shows its device lost and no
+//                      "please wait" shows
 //   shot NAME          the main window grabbed into LUMEO_PROBE_SHOTS/NAME.png
+//   panel              prints "done panel <width> <1 when its pages scroll sideways, else 0>"
 //   status             prints "done status <connection text>|<message>" as the status bar shows them
 #include <ideviceitem.h>
 #include <runapp.h>
@@ -34,6 +41,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QLabel>
@@ -41,6 +49,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QTest>
@@ -154,6 +164,15 @@ QAbstractButton *centreButton(const QString &text)
     return nullptr;
 }
 
+// The program's "please wait" window, while it shows.
+bool progressShown()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("Dialog_Processing"))
+            return true;
+    return false;
+}
+
 // A take or cut runs while its buttons are off.
 bool transitionRunning()
 {
@@ -264,6 +283,12 @@ private:
         static const QSet<QString> onTheCanvas{"select", "move", "drag-input", "panel-x", "click-name", "click-tip"};
         if (onTheCanvas.contains(words.value(0)) && transitionRunning() && ++m_settleWaits < 150)
             return;
+        // Nor does an operator reach past a "please wait" over the window (a modal window
+        // takes every mouse event): the step waits until the program is done with it.
+        if (onTheCanvas.contains(words.value(0)) && progressShown() && ++m_settleWaits < 900)
+            return;
+        if (m_settleWaits > 0)
+            say(QStringLiteral("%1 waited %2 ms for the window").arg(words.value(0)).arg(m_settleWaits * 100));
         m_settleWaits = 0;
         file.remove();
         act(words.value(0), words.mid(1));
@@ -364,7 +389,8 @@ private:
             const QString name = args.value(0);
             m_waiting = [this, before, name] {
                 for (QWidget *w : shownWindows()) {
-                    if (!before.contains(w)) {
+                    // A "please wait" that shows meanwhile is not the window the button opens.
+                    if (!before.contains(w) && !w->inherits("Dialog_Processing")) {
                         m_dialog = w;
                         QStringList texts;
                         for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
@@ -474,6 +500,56 @@ private:
             QTest::keyClicks(box, args.value(0));
             QTest::keyClick(box, Qt::Key_Return);
             say(QStringLiteral("done panel-x %1").arg(box->text()));
+        } else if (step == QLatin1String("answer")) {
+            const QString want = args.join(QLatin1Char(' '));
+            int polls = 0;
+            m_waiting = [want, polls]() mutable {
+                QWidget *modal = QApplication::activeModalWidget();
+                QAbstractButton *button = nullptr;
+                for (QAbstractButton *b : modal ? modal->findChildren<QAbstractButton *>() : QList<QAbstractButton *>())
+                    if (b->isVisible() && b->isEnabled() && b->text() == want)
+                        button = b;
+                if (!button && ++polls < 300)
+                    return false;
+                if (!button) {
+                    say(QStringLiteral("done answer no-box %1").arg(want));
+                    return true;
+                }
+                QStringList texts;
+                for (QLabel *label : modal->findChildren<QLabel *>())
+                    if (label->isVisible() && !label->text().isEmpty())
+                        texts << label->text();
+                QPointer<QAbstractButton> target(button);
+                QTimer::singleShot(0, button, [target] {
+                    if (target)
+                        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+                });
+                say(QStringLiteral("done answer %1").arg(texts.join(QLatin1Char('|'))));
+                return true;
+            };
+        } else if (step == QLatin1String("choose")) {
+            const QString want = args.join(QLatin1Char(' '));
+            QComboBox *box = nullptr;
+            int index = -1;
+            for (QComboBox *b : m_dialog ? m_dialog->findChildren<QComboBox *>() : QList<QComboBox *>()) {
+                if (!b->isVisible() || !b->isEnabled())
+                    continue;
+                for (int i = 0; i < b->count() && index < 0; ++i)
+                    if (b->itemText(i).startsWith(want))
+                        index = i;
+                if (index >= 0) {
+                    box = b;
+                    break;
+                }
+            }
+            if (!box) {
+                say(QStringLiteral("done choose no-entry %1").arg(want));
+                return;
+            }
+            box->setFocus();
+            for (int tries = box->count(); box->currentIndex() != index && tries > 0; --tries)
+                QTest::keyClick(box, box->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+            say(QStringLiteral("done choose %1").arg(box->currentText()));
         } else if (step == QLatin1String("click") || step == QLatin1String("click-tip")
                    || step == QLatin1String("click-name")) {
             const QString want = args.join(QLatin1Char(' '));
@@ -515,13 +591,21 @@ private:
                 });
                 int waits = 0;
                 m_then = [waits]() mutable {
-                    if ((warnBar() || !devicesShown()) && ++waits < 600)
+                    if ((warnBar() || !devicesShown() || progressShown()) && ++waits < 600)
                         return false;
                     say(waits < 600 ? QStringLiteral("done warnbar") : QStringLiteral("done warnbar no-reconnect"));
                     return true;
                 };
                 return true;
             };
+        } else if (step == QLatin1String("panel")) {
+            QWidget *panel = nullptr;
+            for (QWidget *w : QApplication::allWidgets())
+                if (w->objectName() == QLatin1String("Property") && w->inherits("PropertyFrame") && w->isVisible())
+                    panel = w;
+            auto *pages = panel ? panel->findChild<QScrollArea *>() : nullptr;
+            say(pages ? QStringLiteral("done panel %1 %2").arg(panel->width()).arg(pages->horizontalScrollBar()->isVisible() ? 1 : 0)
+                      : QStringLiteral("done panel none"));
         } else if (step == QLatin1String("status")) {
             QStringList texts;
             QMainWindow *main = mainWindow();
@@ -555,6 +639,8 @@ private:
             return;
         }
         const int before = windowsOn(view).size();
+        if (QWidget *modal = QApplication::activeModalWidget())
+            say(QStringLiteral("drag-input starts under a modal %1").arg(QString::fromLatin1(modal->metaObject()->className())));
         QWidget *target = view->viewport();
         const QPoint drop = target->rect().center();
         QPointer<QWidget> guard(row);
@@ -582,7 +668,9 @@ private:
             // machine that may take a while.
             if (++polls < 250)
                 return false;
-            say(QStringLiteral("done drag-input no-window"));
+            QWidget *modal = QApplication::activeModalWidget();
+            say(QStringLiteral("done drag-input no-window (modal: %1)")
+                    .arg(modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none")));
             return true;
         };
     }

@@ -641,6 +641,72 @@ private:
         return nullptr;
     }
 
+    // The program's progress box ("sync data,please wait...") shows over the window while
+    // the devices are read, as after a language switch; it blocks the window, and its
+    // coming or going closes an open list (Qt closes popups when a window shows or a
+    // modal one goes). As an operator does, the list is opened once the box has gone, and
+    // opened again when the box closed it before the choice.
+    static bool progressShown()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->inherits("Dialog_Processing"))
+                return true;
+        return false;
+    }
+
+    void openLanguageList(const QString &displayName, int attempt, bool atOnce)
+    {
+        QList<std::function<void()>> next;
+        next << [this] {
+            // Until the box has been gone for a second.
+            if (progressShown())
+                m_quiet = 0;
+            else
+                ++m_quiet;
+            if (m_quiet < 10 && ++m_quietWaits < 600) {
+                m_steps.prepend(m_stepAgain);
+                return;
+            }
+            m_quiet = m_quietWaits = 0;
+            QWidget *dialog = openWindowOf("LanguageSelect");
+            auto *combo = dialog ? dialog->findChild<QComboBox *>() : nullptr;
+            if (!combo) {
+                say(QStringLiteral("fault language no Language dialog"));
+                return;
+            }
+            m_sawProgress = false;
+            QTest::mouseClick(combo, Qt::LeftButton);
+            m_wait = 4;
+        };
+        m_stepAgain = next.first();
+        next << [this, displayName, attempt] {
+            QWidget *dialog = openWindowOf("LanguageSelect");
+            auto *combo = dialog ? dialog->findChild<QComboBox *>() : nullptr;
+            const int row = combo ? combo->findText(displayName) : -1;
+            if (row < 0) {
+                say(QStringLiteral("fault language \"%1\" not offered").arg(displayName));
+                return;
+            }
+            QAbstractItemView *view = combo->view();
+            if (!view->isVisible()) {
+                if (attempt >= 3 || !m_sawProgress) {
+                    say(QStringLiteral("fault language the list did not open"));
+                    return;
+                }
+                say(QStringLiteral("note language list closed by the progress box; opened again"));
+                openLanguageList(displayName, attempt + 1, true);
+                return;
+            }
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->visualRect(combo->model()->index(row, combo->modelColumn())).center());
+            m_wait = 4;
+        };
+        if (atOnce)
+            m_steps = next + m_steps;
+        else
+            m_steps += next;
+    }
+
     void chooseLanguage(const QString &displayName)
     {
         if (displayName.isEmpty()) {
@@ -659,29 +725,7 @@ private:
                     press(host);
             m_wait = 8;
         };
-        m_steps << [this] {
-            QWidget *dialog = openWindowOf("LanguageSelect");
-            auto *combo = dialog ? dialog->findChild<QComboBox *>() : nullptr;
-            if (!combo) {
-                say(QStringLiteral("fault language no Language dialog"));
-                return;
-            }
-            QTest::mouseClick(combo, Qt::LeftButton);
-            m_wait = 4;
-        };
-        m_steps << [this, displayName] {
-            QWidget *dialog = openWindowOf("LanguageSelect");
-            auto *combo = dialog ? dialog->findChild<QComboBox *>() : nullptr;
-            const int row = combo ? combo->findText(displayName) : -1;
-            if (row < 0) {
-                say(QStringLiteral("fault language \"%1\" not offered").arg(displayName));
-                return;
-            }
-            QAbstractItemView *view = combo->view();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              view->visualRect(combo->model()->index(row, combo->modelColumn())).center());
-            m_wait = 4;
-        };
+        openLanguageList(displayName, 0, false);
         m_steps << [this] {
             QWidget *dialog = openWindowOf("LanguageSelect");
             for (QPushButton *ok : dialog ? dialog->findChildren<QPushButton *>() : QList<QPushButton *>())
@@ -799,6 +843,7 @@ private:
 
     void tick()
     {
+        m_sawProgress = m_sawProgress || progressShown();
         if (m_wait > 0) {
             --m_wait;
             return;
@@ -835,6 +880,10 @@ private:
     QString m_shots;
     bool m_started = false;
     int m_wait = 0;
+    int m_quiet = 0;
+    int m_quietWaits = 0;
+    bool m_sawProgress = false;
+    std::function<void()> m_stepAgain;
     QList<std::function<void()>> m_steps;
     QList<QWidget *> m_before;
     QList<QWidget *> m_inner;

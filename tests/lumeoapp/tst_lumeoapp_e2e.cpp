@@ -1488,6 +1488,16 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_NE(shownWindows(pvw), moved) << "the panel's X changed nothing";
     shoot(QStringLiteral("03-panel-x"));
 
+    // The property panel collapsed with its arrow and expanded again is as wide as before,
+    // its pages whole, without a scroll bar.
+    const QString panelBefore = act(QStringLiteral("panel"));
+    EXPECT_TRUE(panelBefore.endsWith(QStringLiteral(" 0"))) << panelBefore.toStdString();
+    act(QStringLiteral("click-name PropertyCollapseButton"));
+    shoot(QStringLiteral("03-panel-collapsed"));
+    act(QStringLiteral("click-name PropertyExpandButton"));
+    EXPECT_EQ(act(QStringLiteral("panel")), panelBefore);
+    shoot(QStringLiteral("03-panel-expanded"));
+
     // Undo: a value typed into the property panel is written but is no undo step, so the
     // tool bar's undo takes back the move before it, the window's whole place included.
     act(QStringLiteral("click-name UndoButton"));
@@ -1585,6 +1595,12 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
         }, 15000)) << language.second.toStdString();
         shoot(QStringLiteral("10-language-") + language.second);
         note(QStringLiteral("language ") + language.second, QStringLiteral("stored"));
+        if (language.second == QLatin1String("zh_CN")) {
+            act(QStringLiteral("click-name PropertyCollapseButton"));
+            act(QStringLiteral("click-name PropertyExpandButton"));
+            EXPECT_EQ(act(QStringLiteral("panel")), panelBefore) << "in Chinese";
+            shoot(QStringLiteral("10-language-zh_CN-panel-expanded"));
+        }
     }
     agree(QStringLiteral("after the language switches"));
 
@@ -1634,6 +1650,28 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_EQ(shownWindows(pvw), leftPvw);
     EXPECT_EQ(shownWindows(pgm), leftPgm);
     shoot(QStringLiteral("14-second-run"));
+
+    // A new output resolution: the operator is told the scenes go; after Yes the device
+    // holds the resolution and no window, and neither canvas shows one.
+    ASSERT_FALSE(heldPvw.isEmpty());
+    act(QStringLiteral("dialog Output"));
+    EXPECT_EQ(act(QStringLiteral("choose 1920*1200")).section(QLatin1Char(' '), 2), QStringLiteral("1920*1200"));
+    shoot(QStringLiteral("15-output-1920x1200"));
+    act(QStringLiteral("click OK"));
+    // (The question's own "yes or no?" would read as a failed step to act().)
+    const QString asked = probe->step(QStringLiteral("answer Yes"), 30000);
+    note(QStringLiteral("answer Yes"), asked);
+    EXPECT_TRUE(asked.contains(QStringLiteral("Output changed will clear currnt preset data"))) << asked.toStdString();
+    auto heldSize = [&] {
+        const QByteArray r = emulator->peek(0x13040000, 7);
+        return r.size() < 7 ? QSize() : QSize(quint8(r[3]) | quint8(r[4]) << 8, quint8(r[5]) | quint8(r[6]) << 8);
+    };
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return heldSize() == QSize(1920, 1200); }, 30000)) << "the resolution is not written";
+    EXPECT_TRUE(agree(QStringLiteral("output changed")));
+    EXPECT_EQ(heldPvw, QStringList()) << "the device kept its PVW windows";
+    EXPECT_EQ(heldPgm, QStringList()) << "the device kept its PGM windows";
+    EXPECT_EQ(shownWindows(pvw), QStringList());
+    shoot(QStringLiteral("16-output-changed"));
     act(QStringLiteral("signal 15"));
     ASSERT_TRUE(probe->process().waitForFinished(kExitBoundMs));
     EXPECT_EQ(probe->process().exitStatus(), QProcess::NormalExit);

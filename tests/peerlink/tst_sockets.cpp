@@ -1,4 +1,5 @@
 #include "hlhtnotifiertool.h"
+#include "logcapture.h"
 #include "localserverinfosender.h"
 #include "peerlink_stub.h"
 #include "peerlinkconfig.h"
@@ -6,6 +7,7 @@
 #include "remoteserverinfomanager.h"
 #include "remoteserverinforecipient.h"
 #include "udpprotoanalyze.h"
+#include "zelspdlog.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,32 @@ TEST(Listener, BindFailureAndSendingAfterStop)
     EXPECT_LT(timed([&] { listener->unInit(); }), 1500ms);
     EXPECT_THROW(listener->sendData("late", udp::endpoint(boost::asio::ip::make_address_v4("127.0.0.2"), port)),
                  std::exception);
+}
+
+TEST(Sockets, AFailedShutdownIsLoggedApartFromTheCloseAndTheSocketStillCloses)
+{
+    logcapture::TempHome home;
+    const std::string ini =
+        home.writeFile("z.ini", "[LogCFG]\nLogName=t\nLogPath=l\nIsPrintScreen=false\nLogLevel=WARN\n");
+    ASSERT_TRUE(ZelSpdLog::getLoger()->initAppLogConfig(ini, "peerlink", "peerlink.log", "c"));
+    // Shutting down an unconnected UDP socket fails on Linux; the close that follows works.
+    const uint16_t port = freeUdpPort();
+    auto listener = std::make_shared<RemoteServerInfoRecipient>(std::weak_ptr<HLHTNotifierTool>(), port);
+    ASSERT_TRUE(listener->init());
+    listener->unInit();
+    auto sender = std::make_shared<LocalServerInfoSender>(std::weak_ptr<HLHTNotifierTool>(), loopbackCard("127.0.0.3"),
+                                                          port, [] { return std::vector<std::string>{"127.0.0.3"}; });
+    ASSERT_TRUE(sender->init());
+    sender->unInit();
+    int listenerErrors = 0;
+    int senderErrors = 0;
+    for (const auto &line : logcapture::logLines()) {
+        listenerErrors += line.find("m_pSendDevDataUdpSocket->close() error!,errMsg:") != std::string::npos;
+        senderErrors += line.find("m_pSendDevDataUdpSocket release error!,errMsg:") != std::string::npos;
+    }
+    EXPECT_EQ(listenerErrors, 1);
+    EXPECT_EQ(senderErrors, 1);
+    EXPECT_EQ(sender->sendData("x", udp::endpoint()), LocalServerInfoSender::kNoSocket);
 }
 
 class NotifierTest : public ::testing::Test

@@ -226,7 +226,7 @@ TEST_F(AddFixture, AHeaderOnlyHugePngFailsToLoad)
     LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("OK"));
     tool.slot_addPictureButton();
     EXPECT_TRUE(answer.allAnswered());
-    EXPECT_TRUE(answer.texts(0).contains("Image falied to load!"));
+    EXPECT_TRUE(answer.texts(0).contains("Image failed to load!")) << "the English catalogue's words";
     EXPECT_TRUE(tool.currentItems().isEmpty());
 }
 

@@ -74,7 +74,7 @@ TEST(PictureToolCapture, WithoutASignalOnlyNoSignalIsShownAndNothingIsAsked)
     tool.setInputSignalList({input("HDMI1", INPUT_HDMI, 0)});
     EXPECT_TRUE(tool.getInputSignalList().isEmpty());
     EXPECT_EQ(rows(tool), 1);
-    EXPECT_EQ(tool.captureSourceList()->getItemText(0), "NoSignal");
+    EXPECT_EQ(tool.captureSourceList()->getItemText(0), "No Signal");
     emit tool.captureSourceList()->signal_clickedItem(0);
     EXPECT_EQ(cut.count(), 0);
 }

@@ -275,8 +275,19 @@ TEST(PictureToolLooks, TheToolsStyleSheetPicturesAndEnglishTextsAreShipped)
     picture.fill(Qt::gray);
     item.setImage(picture, true);
     EXPECT_TRUE(item.sizeCaption().startsWith(QString::fromUtf8("图片大小"))) << item.sizeCaption().toStdString();
-    EXPECT_EQ(QCoreApplication::translate("PictureTool::PictureCutDLL", "Width:"), QString::fromUtf8("宽度:"));
-    EXPECT_EQ(QCoreApplication::translate("PictureTool::OSDExportTool", "The limit is %1, no more can be added."),
-              QString::fromUtf8("限制数量为%1，不能再添加。"));
     QCoreApplication::removeTranslator(&chinese);
+    // The Chinese source texts have their English words in the English catalogue.
+    const struct
+    {
+        const char *context;
+        const char *source;
+        const char *english;
+    } sources[] = {{"PictureTool::PictureCutDLL", "宽度:", "Width:"},
+                   {"PictureTool::PictureCutDLL", "起始位置X:", "Start-X:"},
+                   {"PictureTool::OSDExportTool", "限制数量为%1，不能再添加。", "The limit is %1, no more can be added."},
+                   {"PictureTool::OSDExportTool", "添加背景", "Add Background"},
+                   {"PictureTool::OSDExportTool", "扣色范围调整", "Keying Range"},
+                   {"PictureTool::OSDExportTool", "确定", "OK"}};
+    for (const auto &s : sources)
+        EXPECT_EQ(QCoreApplication::translate(s.context, s.source), QString::fromUtf8(s.english)) << s.source;
 }

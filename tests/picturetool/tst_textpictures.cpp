@@ -93,6 +93,19 @@ TEST_F(TextFixture, ATextPictureReadFromTheDeviceOpensTheEditorForTextEdit)
     EXPECT_NE(tool.textFactory(), nullptr);
 }
 
+TEST_F(TextFixture, AScreenSizeSetWhileTheEditorIsOpenReachesTheEditor)
+{
+    OSDExportTool tool(PictureTool::OSD, nullptr, false);
+    tool.setOSDtextScreenSize(QSize(3840, 2160));
+    tool.slot_textButten();
+    ASSERT_NE(tool.textFactory(), nullptr);
+    ASSERT_NE(tool.textFactory()->editor(), nullptr);
+    EXPECT_EQ(tool.textFactory()->editor()->getScreenSize(), QSize(3840, 2160));
+    tool.setOSDtextScreenSize(QSize(1280, 720));
+    EXPECT_EQ(tool.textFactory()->editor()->getScreenSize(), QSize(1280, 720));
+    EXPECT_EQ(tool.osdTextScreenSize(), QSize(1280, 720));
+}
+
 TEST(PictureToolText, WithoutADeviceNoEditorOpens)
 {
     StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -305,15 +306,25 @@ TEST(RpcLauncher, ARunnerWhoseServerEndedOnItsOwnStartsAfresh)
     runner.stop();
 }
 
-TEST(RpcLauncher, AConnectionThatEndsWritesOneWholeConsoleLine)
+TEST(RpcLauncher, ConnectionsThatEndWriteWholeConsoleLinesAtMostOnceASecondWithTheirCount)
 {
-    // A peer that left between calls: the next call's first read finds no data.
+    // A peer that left between calls: the next call's first read finds no data. Lines of
+    // earlier tests' connections are a second old first.
     auto processor = std::make_shared<VY::Proxy::Comm::Interface::MultiplexedProcessor>();
     auto input = VY::Service::createBinaryProtocol(std::make_shared<apache::thrift::transport::TMemoryBuffer>());
     auto output = VY::Service::createBinaryProtocol(std::make_shared<apache::thrift::transport::TMemoryBuffer>());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(processor->process(input, output, nullptr));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(processor->process(input, output, nullptr));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     EXPECT_FALSE(processor->process(input, output, nullptr));
     const std::string written = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(written, "TTransportException3No more data to read.\nTTransportException3No more data to read.\n");
+    // The first may carry the count of earlier tests' lines left out.
+    const std::string first = "TTransportException3No more data to read.";
+    const std::string second = first + " (2 more such lines left out in the second before)\n";
+    ASSERT_GT(written.size(), second.size());
+    EXPECT_EQ(written.compare(0, first.size(), first), 0) << written;
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 2) << written;
+    EXPECT_EQ(written.substr(written.size() - second.size()), second) << written;
 }

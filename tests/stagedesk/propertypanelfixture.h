@@ -28,6 +28,21 @@
 #include <functional>
 #include <memory>
 
+// The plug-in object as the panel meets it: it hands out the centre splitter.
+class PluginStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PluginStandIn(QSplitter *splitter)
+        : m_splitter(splitter)
+    {
+    }
+    Q_INVOKABLE QSplitter *getSplitter() const { return m_splitter; }
+
+private:
+    QSplitter *m_splitter;
+};
+
 namespace StageDeskTest {
 
 using Attributes = QList<QPair<QString, QString>>;
@@ -133,6 +148,8 @@ protected:
         splitter = std::make_unique<QSplitter>(Qt::Horizontal);
         view = new QGraphicsView(scene.get(), splitter.get());
         panel = std::unique_ptr<PropertyFrame>(new PropertyFrame(splitter.get()));
+        plugin = std::make_unique<PluginStandIn>(splitter.get());
+        panel->setParentWindow(plugin.get());
         splitter->addWidget(view);
         splitter->addWidget(panel.get());
         splitter->setChildrenCollapsible(false);
@@ -171,6 +188,7 @@ protected:
     QList<StateModel::DeviceBaseInfo> devices;
     std::unique_ptr<GraphicsScene> scene;
     std::unique_ptr<QSplitter> splitter;
+    std::unique_ptr<PluginStandIn> plugin;
     QGraphicsView *view = nullptr;
     std::unique_ptr<PropertyFrame> panel;
 };

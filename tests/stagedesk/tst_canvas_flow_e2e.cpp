@@ -1728,7 +1728,9 @@ TEST_F(ToolFlow, APresetSaveTheDeviceRefusesIsToldAsFailed)
     ASSERT_TRUE(waitUntil([&] { return box.allAnswered(); }, kReplyMs));
     waitUntilQuiet();
     chain->clearFaults();
-    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Save Preset Fail!"));
+    // The failure names the device that refused.
+    EXPECT_TRUE(bar->messageLabel()->text().startsWith(QStringLiteral("   Save Preset Fail! (")))
+        << bar->messageLabel()->text().toStdString();
     EXPECT_EQ(bar->messageLabel()->styleSheet(), QStringLiteral("#pLabelMsg{color:#ff0000;}"));
     EXPECT_TRUE(box.texts(0).contains(QStringLiteral("The device did not take the change; its data are read again.")))
         << box.texts(0).join('|').toStdString();
@@ -2392,4 +2394,46 @@ TEST_F(DemoModeSwitchFlow, AfterARestartInCutModeTakeCarriesEveryPreviewWindowAn
     ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 4; }, kReplyMs))
         << "PGM after the restart shows the taken windows, not " << pgmWindowCount();
     shoot(QStringLiteral("demo-modeswitch-restarted"));
+}
+
+// On the demo model a logo applied on the OSD page is selected on the preview canvas and
+// the property panel shows it; a background applied next lies under it unselected, so the
+// panel goes on showing the logo, the item still selected.
+TEST_F(DemoOsdFlow, ABackgroundAppliedAfterALogoLeavesThePanelOnTheSelectedLogo)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    Tooldesk::ToolDeskOSDWidget *osd = toolPlugin->widgetManager()->osdWidget();
+    osd->updateControlsVisible();
+    WindowItemManager *layers = pvw()->getWindowItemManger();
+    PropertyFrame *panel = centrePlugin->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    const struct
+    {
+        int tool;
+        int list;
+        QColor colour;
+    } steps[] = {{PictureTool::LOGO, 65543, QColor(200, 40, 40)}, {PictureTool::BKG, 65544, QColor(40, 40, 200)}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.list);
+        QPushButton *add = osd->addButton(step.tool);
+        ASSERT_TRUE(add && add->isVisibleTo(osd)) << "the demo model has this picture list";
+        QTest::mouseClick(add, Qt::LeftButton);
+        PictureTool::OSDExportTool *tool = osd->dialog(step.tool);
+        ASSERT_NE(tool, nullptr);
+        QImage picture(96, 64, QImage::Format_ARGB32);
+        picture.fill(step.colour);
+        tool->createPictureItem(picture);
+        QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return layers->getItemListByType(step.list).size() == 1; }, kReplyMs))
+            << "the canvas shows the layer";
+        waitUntilQuiet();
+        tool->hide();
+        const QList<QGraphicsItem *> selected = pvw()->selectedItems();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(dynamic_cast<Programming::IGraphicsItem *>(selected.first()), layers->getItemListByType(65543).front())
+            << "the logo is the selected item";
+        EXPECT_EQ(panel->titleName(), QStringLiteral("LOGO"));
+    }
+    shoot(QStringLiteral("background-after-logo"));
 }

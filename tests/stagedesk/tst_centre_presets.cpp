@@ -34,6 +34,7 @@
 
 #include "../lumeowidgets/widgettestsupport.h"
 
+#include <algorithm>
 #include <iterator>
 #include <tuple>
 
@@ -158,6 +159,80 @@ TEST_F(CentrePresets, AClickSelectsAndLoadsOnceAndAClickWhileTheGuardIsSetDoesNo
     StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
     EXPECT_EQ(data->getILoadingScenesNo(), 5);
     EXPECT_TRUE(tile(5)->isLoading());
+}
+
+// A load reaches every member of the group with the preset chosen, or none: a member
+// without a record would be sent the preset number of a default one.
+TEST_F(CentrePresets, ALoadGoesToTheWholeGroupOrToNoDevice)
+{
+    enum Condition { OneLink, TwoLinks, TwoLinksFirstEditsPgm, NoRecord, GoneBeforeTheClick };
+    const struct
+    {
+        const char *name;
+        Condition condition;
+    } rows[] = {{"two devices of one link", OneLink},
+                {"two devices on two links", TwoLinks},
+                {"two links, the first device editing its PGM scene", TwoLinksFirstEditsPgm},
+                {"a member whose record was never read", NoRecord},
+                {"a member gone between selection and click", GoneBeforeTheClick}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        const StateModel::DeviceBaseInfo a = addDevice("COM1", 1, row.condition == TwoLinksFirstEditsPgm ? 1 : 0);
+        StateModel::DeviceBaseInfo b;
+        if (row.condition == OneLink) {
+            b = centreDevice("COM1");
+            b.setConnectID(1);
+            StateModel::DeviceBookModel::getInstance()->addDevice(b);
+            StateModel::DeviceControlData data;
+            data.setGlobalInfo(global(a));
+            StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(b, data);
+            StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(b, 16);
+        } else if (row.condition == NoRecord) {
+            b = centreDevice("COM9");
+            StateModel::DeviceBookModel::getInstance()->addDevice(b);
+        } else {
+            b = addDevice("COM2");
+        }
+        fillPreset(a, 5);
+        if (row.condition != NoRecord)
+            fillPreset(b, 5);
+        select({a, b});
+        start();
+        if (row.condition == GoneBeforeTheClick)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(b);
+        sink.calls.clear();
+        ASSERT_NE(tile(5), nullptr);
+        clickTile(tile(5));
+        auto *controls = StateModel::DeviceControlDataModel::getInstance();
+        if (row.condition == OneLink || row.condition == TwoLinks || row.condition == TwoLinksFirstEditsPgm) {
+            ASSERT_EQ(writes(), QStringList{"10/9"});
+            QList<StateModel::DeviceBaseInfo> both{a, b};
+            std::sort(both.begin(), both.end());
+            EXPECT_EQ(sink.calls.last().devices.keys(), both);
+            EXPECT_EQ(controls->findDeviceControlData(a)->getILoadingScenesNo(), 5);
+            EXPECT_EQ(controls->findDeviceControlData(b)->getILoadingScenesNo(), 5);
+            // Each device's preset goes into the edit target that device is told to load.
+            auto holdsAWindow = [](const StateModel::DeviceBaseInfo &d, PresetEditStatusType target) {
+                StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                    CommonType::em_DEVICEMODEL(1), d, target);
+                QList<StateModel::StitchingWindow> windows;
+                if (scene)
+                    scene->getWindowsList(windows);
+                return !windows.isEmpty() && windows.first().getSwitch();
+            };
+            const bool firstPgm = row.condition == TwoLinksFirstEditsPgm;
+            EXPECT_EQ(holdsAWindow(a, PRESET_EDIT_PGM), firstPgm);
+            EXPECT_EQ(holdsAWindow(a, PRESET_EDIT_PVW), !firstPgm);
+            EXPECT_TRUE(holdsAWindow(b, PRESET_EDIT_PVW));
+            EXPECT_FALSE(holdsAWindow(b, PRESET_EDIT_PGM));
+        } else {
+            EXPECT_EQ(writeCount(), 0);
+            EXPECT_NE(controls->findDeviceControlData(a)->getILoadingScenesNo(), 5);
+            EXPECT_FALSE(tile(5)->isSelected());
+        }
+    }
 }
 
 TEST_F(CentrePresets, AnEmptyPresetIsNotLoadedAndTheOperatorIsTold)
@@ -897,7 +972,7 @@ TEST_P(PresetsFollowTheLanguage, ASwitchWhileTheProgramRunsRetranslatesTheDialog
     if (openedBefore) {
         open();
         EXPECT_EQ(presetDialogTexts(dialog()).join(QLatin1Char('|')).toStdString(),
-                  "presetNew|Save|Clear|Clear All|Play|OK|Cancel|Preset1|Preset2");
+                  "presetNew|Save|Clear|ClearAll|Play|OK|Cancel|Preset1|Preset2");
         dialog()->hide();
     }
     QTranslator chinese;
@@ -912,7 +987,7 @@ TEST_P(PresetsFollowTheLanguage, ASwitchWhileTheProgramRunsRetranslatesTheDialog
     QCoreApplication::processEvents();
     open();
     EXPECT_EQ(presetDialogTexts(dialog()).join(QLatin1Char('|')).toStdString(),
-              "presetNew|Save|Clear|Clear All|Play|OK|Cancel|Preset1|Preset2");
+              "presetNew|Save|Clear|ClearAll|Play|OK|Cancel|Preset1|Preset2");
     dialog()->hide();
 }
 
@@ -1176,6 +1251,68 @@ protected:
         CentrePresets::TearDown();
     }
     std::unique_ptr<LumeoCore::Internal::MainWindow> window;
+
+    // Two devices for a row of a table over several devices; the second on the first's
+    // link, on a link of its own, registered and never read, or read and gone once the
+    // dialog is open (the row deletes its record).
+    enum Condition { OneLink, TwoLinks, NoRecord, GoneBeforeTheClick, EmptyEditScenes };
+    static const char *nameOf(Condition c)
+    {
+        const char *names[] = {"two devices of one link", "two devices on two links",
+                               "a member whose record was never read", "a member gone before the click",
+                               "both edit scenes empty"};
+        return names[c];
+    }
+    StateModel::DeviceBaseInfo secondDevice(Condition c, const StateModel::DeviceBaseInfo &a, int editTarget = 0)
+    {
+        StateModel::DeviceBaseInfo b;
+        if (c == OneLink) {
+            b = centreDevice("COM1");
+            b.setConnectID(1);
+            StateModel::DeviceBookModel::getInstance()->addDevice(b);
+            StateModel::DeviceControlData data;
+            data.setGlobalInfo(global(a));
+            StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(b, data);
+            StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(b, 16);
+        } else if (c == NoRecord) {
+            b = centreDevice("COM9");
+            StateModel::DeviceBookModel::getInstance()->addDevice(b);
+        } else {
+            b = addDevice("COM2", 1, editTarget);
+        }
+        return b;
+    }
+    // The input type of the first window of a scene, 0 when it is closed: each device's
+    // scenes carry their own.
+    static int typeOf(const StateModel::DeviceScenesData *scene)
+    {
+        if (!scene)
+            return -1;
+        QList<StateModel::StitchingWindow> windows;
+        const_cast<StateModel::DeviceScenesData *>(scene)->getWindowsList(windows);
+        return windows.isEmpty() || !windows.first().getSwitch() ? 0 : int(windows.first().getInputSourceType());
+    }
+    static void putWindow(StateModel::DeviceScenesData *scene, int type)
+    {
+        ASSERT_NE(scene, nullptr);
+        StateModel::StitchingWindow window;
+        window.setSwitch(true);
+        window.setInputSourceType(EInputSourceType(type));
+        scene->setWindowsList({window});
+        scene->setIsAvailable(true);
+    }
+    static StateModel::DeviceScenesData *preset(const StateModel::DeviceBaseInfo &d, int n, bool spliced = false)
+    {
+        StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+        StateModel::ScenesDataModel::PresetMap *map =
+            spliced ? scenes->getItemSplicePVWDeviceScenesMap(d) : scenes->getItemNormalPVWDeviceScenesMap(d);
+        return map && map->contains(n) ? &(*map)[n] : nullptr;
+    }
+    static QList<StateModel::DeviceBaseInfo> sorted(QList<StateModel::DeviceBaseInfo> devices)
+    {
+        std::sort(devices.begin(), devices.end());
+        return devices;
+    }
 };
 
 // Clear from the dialog's Clear button (older devices) or the tile menu (later ones); in a
@@ -1287,6 +1424,198 @@ TEST_F(PresetClearCopy, CopyAndPasteCopyOnceAndAskBeforeOverwriting)
     EXPECT_FALSE(OperationDialog::isOpen());
     EXPECT_EQ(writeCount(), 0);
     dialog()->hide();
+}
+
+// A save from the tile menu stores each device's own edit target (its PVW edit copy or
+// its PGM scene, as each device is told) in that device's preset, or reaches no device:
+// a member without a record would be told to save a default one's.
+TEST_F(PresetClearCopy, ASaveStoresEachDevicesOwnSceneInItsPresetOrReachesNoDevice)
+{
+    const QString notRead = QStringLiteral("Software and hardware data are not synchronized, please sync data!");
+    for (Condition c : {OneLink, TwoLinks, NoRecord, GoneBeforeTheClick, EmptyEditScenes}) {
+        SCOPED_TRACE(nameOf(c));
+        TearDown();
+        SetUp();
+        // On two links the first device edits its PGM scene, the second its PVW copy.
+        const auto a = addDevice("COM1", 1, c == TwoLinks ? 1 : 0);
+        const auto b = secondDevice(c, a);
+        StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+        const CommonType::em_DEVICEMODEL single = CommonType::em_DEVICEMODEL(1);
+        if (c != EmptyEditScenes) {
+            putWindow(scenes->getEditPresetDataPtr(single, a, PRESET_EDIT_PVW), 1);
+            putWindow(scenes->getEditPresetDataPtr(single, a, PRESET_EDIT_PGM), 2);
+            if (c != NoRecord) {
+                putWindow(scenes->getEditPresetDataPtr(single, b, PRESET_EDIT_PVW), 3);
+                putWindow(scenes->getEditPresetDataPtr(single, b, PRESET_EDIT_PGM), 4);
+            }
+        }
+        select({a, b});
+        start();
+        openDialog();
+        if (c == GoneBeforeTheClick)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(b);
+        sink.calls.clear();
+        {
+            const bool told = c == NoRecord || c == GoneBeforeTheClick || c == EmptyEditScenes;
+            LumeoTest::ModalAnswer answer(
+                LumeoTest::ModalAction::click(c == EmptyEditScenes ? QStringLiteral("Yes") : QStringLiteral("OK")),
+                told ? LumeoTest::ModalAnswer::kDefaultTimeoutMs : 300);
+            menuPick(tile(6), QStringLiteral("Save"));
+            EXPECT_EQ(answer.allAnswered(), told);
+            if (told)
+                EXPECT_TRUE(answer.texts(0).contains(c == EmptyEditScenes ? QStringLiteral("preset is empty is not save")
+                                                                          : notRead))
+                    << answer.texts(0).join('|').toStdString();
+        }
+        if (c == OneLink || c == TwoLinks) {
+            ASSERT_EQ(writes(), QStringList{"10/11"});
+            EXPECT_EQ(sink.calls.last().devices.keys(), sorted({a, b}));
+            EXPECT_EQ(typeOf(preset(a, 6)), c == TwoLinks ? 2 : 1);
+            EXPECT_EQ(typeOf(preset(b, 6)), 3) << "the second device's own PVW copy";
+            EXPECT_TRUE(tile(6)->getPresetDataStatus());
+        } else {
+            EXPECT_EQ(writeCount(), 0);
+            EXPECT_EQ(typeOf(preset(a, 6)), 0) << "nothing saved in the model";
+            EXPECT_FALSE(tile(6)->getPresetDataStatus());
+        }
+        OperationDialog::close();
+        dialog()->hide();
+    }
+}
+
+// Copy and Paste copy each device's own preset within the preset map of its own split
+// mode, or reach no device when a member holds no record.
+TEST_F(PresetClearCopy, ACopyCopiesEachDevicesOwnPresetInItsOwnMapOrReachesNoDevice)
+{
+    const QString notRead = QStringLiteral("Software and hardware data are not synchronized, please sync data!");
+    for (Condition c : {OneLink, TwoLinks, NoRecord, GoneBeforeTheClick}) {
+        SCOPED_TRACE(nameOf(c));
+        TearDown();
+        SetUp();
+        const auto a = addDevice("COM1");
+        const auto b = secondDevice(c, a);
+        // On two links the second device is a member of a spliced group.
+        if (c == TwoLinks) {
+            StateModel::GlobalInfo g = global(b);
+            CommonType::em_DEVICEMODEL spliced = CommonType::DEVICEMODEL_SPLICE;
+            g.setEmSplitMode(spliced);
+            setGlobal(b, g);
+        }
+        putWindow(preset(a, 1), 1);
+        if (c != NoRecord)
+            putWindow(preset(b, 1, c == TwoLinks), 3);
+        select({a, b});
+        start();
+        openDialog();
+        if (c == GoneBeforeTheClick)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(b);
+        emit centre->pvwContainer()->signal_presetDataIsEmpty(true);
+        sink.calls.clear();
+        menuPick(tile(1), QStringLiteral("Copy"));
+        const bool refused = c == NoRecord || c == GoneBeforeTheClick;
+        {
+            LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("OK")),
+                                          refused ? LumeoTest::ModalAnswer::kDefaultTimeoutMs : 300);
+            menuPick(tile(3), QStringLiteral("Paste"));
+            EXPECT_EQ(answer.allAnswered(), refused);
+            if (refused)
+                EXPECT_TRUE(answer.texts(0).contains(notRead)) << answer.texts(0).join('|').toStdString();
+        }
+        if (!refused) {
+            ASSERT_EQ(writes(), QStringList{"7/9"});
+            EXPECT_EQ(sink.calls.last().devices.keys(), sorted({a, b}));
+            EXPECT_EQ(typeOf(preset(a, 3)), 1);
+            EXPECT_EQ(typeOf(preset(b, 3, c == TwoLinks)), 3) << "the second device's own preset, in its own map";
+            EXPECT_TRUE(tile(3)->getPresetDataStatus());
+        } else {
+            EXPECT_EQ(writeCount(), 0);
+            EXPECT_EQ(typeOf(preset(a, 3)), 0);
+            EXPECT_FALSE(tile(3)->getPresetDataStatus());
+            EXPECT_EQ(dialog()->getCopyPresetId(), 1) << "the copied id is kept for a later paste";
+        }
+        OperationDialog::close();
+        dialog()->hide();
+    }
+}
+
+// A clear tells each selected device to clear the preset by its number and clears each
+// device's own preset in the model; no record is read for it, so a member never read or
+// gone is cleared too and nothing default is written.
+TEST_F(PresetClearCopy, AClearReachesEverySelectedDeviceAndClearsEachOnesOwnPreset)
+{
+    for (Condition c : {OneLink, TwoLinks, NoRecord, GoneBeforeTheClick}) {
+        SCOPED_TRACE(nameOf(c));
+        TearDown();
+        SetUp();
+        const auto a = addDevice("COM1");
+        const auto b = secondDevice(c, a);
+        putWindow(preset(a, 3), 1);
+        putWindow(preset(a, 4), 1);
+        if (c != NoRecord) {
+            putWindow(preset(b, 3), 3);
+            putWindow(preset(b, 4), 3);
+        }
+        select({a, b});
+        start();
+        openDialog();
+        if (c == GoneBeforeTheClick)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(b);
+        sink.calls.clear();
+        {
+            LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
+            menuPick(tile(3), QStringLiteral("Clear"));
+            ASSERT_TRUE(answer.allAnswered());
+        }
+        ASSERT_EQ(writes(), QStringList{"10/8"});
+        EXPECT_EQ(sink.calls.last().devices.keys(), sorted({a, b}));
+        EXPECT_EQ(StateModel::ScenesDataModel::getInstance()->getClearPresetIdList(), QList<int>{3});
+        EXPECT_EQ(typeOf(preset(a, 3)), 0);
+        EXPECT_EQ(typeOf(preset(a, 4)), 1);
+        if (c != NoRecord) {
+            EXPECT_EQ(typeOf(preset(b, 3)), 0);
+            EXPECT_EQ(typeOf(preset(b, 4)), 3) << "the other presets stay";
+        }
+        EXPECT_FALSE(tile(3)->getPresetDataStatus());
+        dialog()->hide();
+    }
+}
+
+// The tool bar's copy of the current preset into a list of presets has no widget that
+// reaches it; called as a caller would, each device copies its own current preset in its
+// own map, and a member without a record stops it before any write.
+TEST_F(PresetClearCopy, TheToolBarsCopyToPresetsKeepsEachDevicesOwnMapOrWritesNothing)
+{
+    for (Condition c : {TwoLinks, NoRecord}) {
+        SCOPED_TRACE(nameOf(c));
+        TearDown();
+        SetUp();
+        const auto a = addDevice("COM1");
+        const auto b = secondDevice(c, a);
+        auto *controls = StateModel::DeviceControlDataModel::getInstance();
+        controls->findDeviceControlData(a)->setCurrentScenesNo(1);
+        putWindow(preset(a, 1), 1);
+        if (c == TwoLinks) {
+            StateModel::GlobalInfo g = global(b);
+            CommonType::em_DEVICEMODEL spliced = CommonType::DEVICEMODEL_SPLICE;
+            g.setEmSplitMode(spliced);
+            setGlobal(b, g);
+            controls->findDeviceControlData(b)->setCurrentScenesNo(1);
+            putWindow(preset(b, 1, true), 3);
+        }
+        select({a, b});
+        start();
+        sink.calls.clear();
+        centre->toolWidget()->slot_ApplyDataToScene({4});
+        if (c == TwoLinks) {
+            ASSERT_EQ(writes(), QStringList{"10/11"});
+            EXPECT_EQ(sink.calls.last().devices.keys(), sorted({a, b}));
+            EXPECT_EQ(typeOf(preset(a, 4)), 1);
+            EXPECT_EQ(typeOf(preset(b, 4, true)), 3);
+        } else {
+            EXPECT_EQ(writeCount(), 0);
+            EXPECT_EQ(typeOf(preset(a, 4)), 0);
+        }
+    }
 }
 
 } // namespace

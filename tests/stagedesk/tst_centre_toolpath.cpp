@@ -11,7 +11,9 @@
 
 #include <suspensionboxcomponent.h>
 
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -210,4 +212,32 @@ TEST_F(ToolAndCentre, ALogoFromTheStripLandsOnTheCanvasWithItsPicture)
     // Closing it takes it off the canvas, also while its picture has no record yet.
     pvwManager()->deleteOSDItem(logos.front(), false);
     EXPECT_TRUE(pvwManager()->getItemListByType(WindowItemManager::kLogoKind).empty());
+}
+
+// New Preset on the strip's Setting page opens the centre's preset dialog; Escape leaves it
+// open (the dialog takes no key), its Cancel button closes it.
+TEST_F(ToolAndCentre, TheNewPresetDialogStaysOpenOnEscapeAndClosesOnCancel)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    startBoth();
+    QPushButton *host = strip->setWidget()->toolButton(QStringLiteral("PresetNew"));
+    ASSERT_NE(host, nullptr);
+    QWidget *target = nullptr;
+    for (QWidget *child : host->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->inherits("CustomToolButton"))
+            target = child;
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    QWidget *dialog = centre->getPresetDialog();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible()) << "Escape closed it";
+    QPushButton *cancel = nullptr;
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->property("isNormalButton").toBool() && button->isVisible())
+            cancel = button;
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
 }

@@ -14,8 +14,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTranslator>
 #include <QToolButton>
+#include <QTranslator>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -366,6 +369,81 @@ TEST_F(CentreWidget, BlackScreenWithNothingSelectedDoesNothing)
     centre->slot_setPgmBlankScreenStatus(true);
     EXPECT_EQ(black.count(), 0);
     EXPECT_EQ(IConfigure::getPvwPgmValue(), 3);
+}
+
+// TAKE, CUT, freeze and black over the conditions a group meets: each write reaches the
+// selected devices that hold a record, and none is sent from a record a device lacks.
+TEST_F(CentreWidget, TakeCutFreezeAndBlackReachTheSelectedDevicesWithARecordOnly)
+{
+    enum Condition { OneLink, TwoLinks, NoRecord, GoneBeforeTheClick, NothingSelected };
+    struct Action
+    {
+        const char *name;
+        QString write;
+        bool refusesAMemberWithoutRecord; // TAKE and CUT take the group whole or not at all
+        std::function<void(StageDeskWidget *)> click;
+    };
+    const Action actions[] = {
+        {"TAKE", "10/23", true, [](StageDeskWidget *c) { c->takeButton()->click(); }},
+        {"CUT", "10/24", true, [](StageDeskWidget *c) { c->cutButton()->click(); }},
+        {"freeze", "10/29", false, [](StageDeskWidget *c) { c->toolWidget()->freezeButton()->click(); }},
+        {"black", "10/29", false, [](StageDeskWidget *c) { c->toolWidget()->blackButton()->click(); }},
+    };
+    const struct
+    {
+        const char *name;
+        Condition condition;
+    } rows[] = {{"two devices of one link", OneLink},
+                {"two devices on two links", TwoLinks},
+                {"a member whose record was never read", NoRecord},
+                {"a member gone between selection and click", GoneBeforeTheClick},
+                {"nothing selected", NothingSelected}};
+    for (const Action &action : actions) {
+        for (const auto &row : rows) {
+            SCOPED_TRACE(std::string(action.name) + ", " + row.name);
+            TearDown();
+            SetUp();
+            const StateModel::DeviceBaseInfo a = addDevice("COM1");
+            StateModel::DeviceBaseInfo b;
+            if (row.condition == OneLink) {
+                b = centreDevice("COM1");
+                b.setConnectID(1);
+                StateModel::DeviceBookModel::getInstance()->addDevice(b);
+                StateModel::DeviceControlData data;
+                StateModel::GlobalInfo g = global(a);
+                data.setGlobalInfo(g);
+                StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(b, data);
+                StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(b, 16);
+            } else if (row.condition == NoRecord) {
+                b = centreDevice("COM9");
+                StateModel::DeviceBookModel::getInstance()->addDevice(b);
+            } else {
+                b = addDevice("COM2");
+            }
+            select(row.condition == NothingSelected ? QList<StateModel::DeviceBaseInfo>{}
+                                                    : QList<StateModel::DeviceBaseInfo>{a, b});
+            start();
+            if (row.condition == GoneBeforeTheClick)
+                StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(b);
+            sink.calls.clear();
+            action.click(centre);
+
+            const bool whole = row.condition == OneLink || row.condition == TwoLinks;
+            const bool lacking = row.condition == NoRecord || row.condition == GoneBeforeTheClick;
+            QList<StateModel::DeviceBaseInfo> expected;
+            if (whole)
+                expected = {a, b};
+            else if (lacking && !action.refusesAMemberWithoutRecord)
+                expected = {a};
+            if (expected.isEmpty()) {
+                EXPECT_EQ(writeCount(), 0);
+                continue;
+            }
+            std::sort(expected.begin(), expected.end());
+            ASSERT_EQ(writes(), QStringList{action.write});
+            EXPECT_EQ(sink.calls.last().devices.keys(), expected);
+        }
+    }
 }
 
 TEST_F(CentreWidget, SwapStoresTheValueInTheFirstRecordAndWritesTheSwapOption)

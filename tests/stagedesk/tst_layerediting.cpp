@@ -938,6 +938,61 @@ TEST_F(LayerEditing, WholeCanvasOperations)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The main/PIP switch sizes the main window from the first device's first PGM output; a
+// screen read that stored no output, or an output of no size, still gives a real size on
+// every device of the group.
+TEST_F(LayerEditing, TheMainWindowOfTheMainAndPipSwitchAlwaysHasARealSize)
+{
+    struct Row
+    {
+        const char *name;
+        QList<QSize> outputs;
+        int devices;
+        QSize expected;
+    };
+    const Row rows[] = {
+        {"no PGM output", {}, 1, QSize(1920, 1080)},
+        {"no PGM output, two devices", {}, 2, QSize(1920, 1080)},
+        {"an output of no size", {QSize(0, 0)}, 1, QSize(1920, 1080)},
+        {"a 640 x 360 output, two devices", {QSize(640, 360)}, 2, QSize(1280, 720)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        capabilities({{kGeneric, {}}});
+        const StateModel::InputPropertyData input = plainInput();
+        QList<DeviceBaseInfo> devices;
+        for (int i = 0; i < row.devices; ++i)
+            devices.append(addDevice(QStringLiteral("COM%1").arg(i + 1), kGeneric, {input}));
+        StateModel::OutputMosaicInfo pgm;
+        QList<StateModel::OutputInfo> outputs;
+        for (const QSize &size : row.outputs)
+            outputs.append(StateModel::OutputInfo(QPoint(0, 0), size, StateModel::InputInfo()));
+        pgm.setOutputInfoList(outputs);
+        auto *controls = StateModel::DeviceControlDataModel::getInstance();
+        controls->findDeviceControlData(devices.first())->setOutputMosaicInfoPGM(pgm);
+        select(devices);
+        choose(input);
+        GraphicsScene scene;
+        for (int i = 0; i < devices.size(); ++i)
+            scene.getWindowItemManger()->deviceRects().insert(devices.at(i), QRectF(1920 * i, 0, 1920, 1080));
+        WindowItem *window = drop(scene, QPointF(1500, 100));
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->windowModel()->getDeviceBaseList(), devices) << "the window spans the group";
+        sink.calls.clear();
+        scene.openMainAndClosePIP(true, true);
+        EXPECT_EQ(writes(), QStringList{"(28, 4096)"});
+        for (const DeviceBaseInfo &device : devices) {
+            const StateModel::StitchingWindow main = storedWindow(scene, device, 0);
+            EXPECT_TRUE(main.getSwitch());
+            EXPECT_GT(main.getSize().width(), 0) << device.getCommPortName().toStdString();
+            EXPECT_GT(main.getSize().height(), 0) << device.getCommPortName().toStdString();
+            if (row.devices == 1)
+                EXPECT_EQ(main.getSize(), row.expected);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 QStringList entryTexts(QMenu *menu)
 {
     QStringList texts;

@@ -3,6 +3,8 @@
 #include "propertypanelfixture.h"
 
 #include <advancewidget.h>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <imagequalitywidget.h>
 #include <layoutpropertywidget.h>
 #include <osdmodel.h>
@@ -35,6 +37,8 @@
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QPointer>
 #include <QVariant>
@@ -311,43 +315,62 @@ TEST_F(PanelTest, ChoosingAShapeOnABorderedWindowAsksAndYesRemovesTheBorder)
     EXPECT_EQ(window->polygonType(), 1);
 }
 
-TEST_F(PanelTest, MovingTheCrosshairXChangesOnlyXOnEveryDevice)
+// A member without a record (never read, or gone between selection and edit) is not
+// written: its line block would be a default one.
+TEST_F(PanelTest, MovingTheCrosshairXChangesOnlyXOnEveryDeviceThatHoldsARecord)
 {
-    capability({{"imgCut", "true"}, {"IsAdvance", "true"}});
-    addDevice(QStringLiteral("COM1"), 0);
-    addDevice(QStringLiteral("COM2"), 0);
-    for (const auto &d : devices) {
-        auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
-        StateModel::MVRDataInfo mvr = control->getMvrDataInfo();
-        mvr.setLineXValue(10);
-        mvr.setLineYValue(20);
-        mvr.setLineColor(QColor(255, 0, 0));
-        mvr.setLineEnable(true);
-        control->setMvrDataInfo(mvr);
-    }
-    const QList<StateModel::DeviceBaseInfo> both = devices;
-    devices = {both.first()};
-    select();
-    build();
-    WindowItem *window = openWindow();
-    ASSERT_NE(window, nullptr);
-    devices = both;
-    select();
-    selectItems({window});
-    openPage(AdvancePage);
-    sink.calls.clear();
-    panel->advancePage()->cutXSpin()->setValue(120);
-    EXPECT_EQ(writes(), QStringList{"(48, 4)"});
-    ASSERT_FALSE(sink.calls.isEmpty());
-    EXPECT_EQ(sink.calls.last().devices.size(), 2);
-    for (const auto &d : devices) {
-        const StateModel::MVRDataInfo mvr =
-            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->getMvrDataInfo();
-        EXPECT_EQ(mvr.getLineXValue(), 120);
-        EXPECT_EQ(mvr.getLineYValue(), 20);
-        EXPECT_EQ(mvr.getLineColor(), QColor(255, 0, 0));
-        EXPECT_TRUE(mvr.getLineEnable());
-        EXPECT_EQ(mvr.mvrInterfaceCode(), 3 * 16 + 1) << "source type x 16 + source number";
+    const struct
+    {
+        const char *name;
+        bool secondLosesItsRecord;
+    } rows[] = {{"two devices", false}, {"the second device's record is gone", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        devices.clear();
+        capability({{"imgCut", "true"}, {"IsAdvance", "true"}});
+        addDevice(QStringLiteral("COM1"), 0);
+        addDevice(QStringLiteral("COM2"), 0);
+        for (const auto &d : devices) {
+            auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
+            StateModel::MVRDataInfo mvr = control->getMvrDataInfo();
+            mvr.setLineXValue(10);
+            mvr.setLineYValue(20);
+            mvr.setLineColor(QColor(255, 0, 0));
+            mvr.setLineEnable(true);
+            control->setMvrDataInfo(mvr);
+        }
+        const QList<StateModel::DeviceBaseInfo> both = devices;
+        devices = {both.first()};
+        select();
+        build();
+        WindowItem *window = openWindow();
+        ASSERT_NE(window, nullptr);
+        devices = both;
+        select();
+        selectItems({window});
+        openPage(AdvancePage);
+        if (row.secondLosesItsRecord)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(both.last());
+        sink.calls.clear();
+        panel->advancePage()->cutXSpin()->setValue(120);
+        EXPECT_EQ(writes(), QStringList{"(48, 4)"});
+        ASSERT_FALSE(sink.calls.isEmpty());
+        EXPECT_EQ(sink.calls.last().devices.keys(),
+                  row.secondLosesItsRecord ? QList<StateModel::DeviceBaseInfo>{both.first()} : both);
+        for (const auto &d : devices) {
+            const StateModel::DeviceControlData *control =
+                StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
+            if (!control)
+                continue;
+            const StateModel::MVRDataInfo mvr = control->getMvrDataInfo();
+            EXPECT_EQ(mvr.getLineXValue(), 120);
+            EXPECT_EQ(mvr.getLineYValue(), 20);
+            EXPECT_EQ(mvr.getLineColor(), QColor(255, 0, 0));
+            EXPECT_TRUE(mvr.getLineEnable());
+            EXPECT_EQ(mvr.mvrInterfaceCode(), 3 * 16 + 1) << "source type x 16 + source number";
+        }
     }
 }
 
@@ -400,6 +423,13 @@ TEST_F(PanelTest, CollapsingLeavesATwentyPixelStripWithTheExpandArrow)
 {
     WindowItem *window = prepareWindow({}, 0);
     selectItems({window});
+    // The width the plug-in gives the panel at start.
+    splitter->setSizes({splitter->width() - 310, 310});
+    QCoreApplication::processEvents();
+    auto *pages = panel->findChild<QScrollArea *>();
+    ASSERT_NE(pages, nullptr);
+    const bool cutBefore = pages->horizontalScrollBar()->isVisible();
+    const int widthBefore = splitter->sizes().at(1);
     QTest::mouseClick(panel->shrinkButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(panel->sideFrame()->isVisible());
@@ -412,7 +442,8 @@ TEST_F(PanelTest, CollapsingLeavesATwentyPixelStripWithTheExpandArrow)
     QCoreApplication::processEvents();
     EXPECT_TRUE(panel->contentFrame()->isVisible());
     EXPECT_FALSE(panel->sideFrame()->isVisible());
-    EXPECT_GE(splitter->sizes().at(1), 300);
+    EXPECT_EQ(splitter->sizes().at(1), widthBefore) << "back as wide as before";
+    EXPECT_EQ(pages->horizontalScrollBar()->isVisible(), cutBefore) << "the pages are cut as they were not";
     panel->closeSideWidget();
     EXPECT_TRUE(panel->hasSideBarContent());
 }
@@ -423,7 +454,10 @@ TEST_F(PanelTest, TheSplitterIsThePanelsParentAndAFinishedPanelStillFreesItsCont
 {
     capability({});
     build();
-    EXPECT_EQ(panel->getParentSplitter(), splitter.get());
+    EXPECT_EQ(panel->getParentSplitter(), splitter.get()) << "the plug-in's splitter";
+    panel->setParentWindow(nullptr);
+    EXPECT_EQ(panel->getParentSplitter(), nullptr) << "no plug-in, no splitter";
+    panel->setParentWindow(plugin.get());
     QPointer<QFrame> content = panel->contentFrame();
     panel->slot_OnFinished();
     EXPECT_EQ(content->parent(), nullptr);

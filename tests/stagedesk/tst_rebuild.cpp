@@ -155,7 +155,8 @@ TEST_F(RebuildTest, ASplicedWindowStoredOnTwoDevicesBecomesOneItemWithBothInputs
     EXPECT_EQ(model->getDeviceWindowNum(group[1]), 3);
     EXPECT_EQ(model->getInputPropertyData(group[1]).getInputInfo().getName(), QStringLiteral("HDMI 1"));
     EXPECT_EQ(items[0]->getItemId(), 0) << "the combined number is the lowest free one";
-    EXPECT_EQ(stored(group[0])->getWindowPresetNum(0), -1) << "numbers are noted in the rebuild's copy only";
+    EXPECT_EQ(stored(group[0])->getWindowPresetNum(0), 0) << "the stored map names the item, for the next rebuild";
+    EXPECT_EQ(stored(group[1])->getWindowPresetNum(3), 0);
     EXPECT_EQ(manager()->getWindowItemCount(group[0]), 1);
     EXPECT_EQ(manager()->getWindowItemCount(group[1]), 1);
     EXPECT_EQ(items[0]->pos(), QPointF(at.topLeft()));
@@ -373,7 +374,9 @@ TEST_F(WriteBackAtLimitTest, ADeviceAtItsLimitRefusesTheWholeMove)
     expectCountsMatchTheWindows();
 }
 
-TEST_F(WriteBackTest, ADeviceLeavingTakesItsItemsWithItAndFreesTheCountsTheyUsed)
+// The window across both devices goes with A, yet B still holds its piece of it: the canvas
+// shows that piece and counts it, so that B cannot be given a window beyond its limit.
+TEST_F(WriteBackTest, ADeviceLeavingTakesItsItemsWithItAndTheOthersKeepTheirPieces)
 {
     // The moved window now spans both devices.
     ASSERT_TRUE(moveTo(1920 - 200));
@@ -399,8 +402,9 @@ TEST_F(WriteBackTest, ADeviceLeavingTakesItsItemsWithItAndFreesTheCountsTheyUsed
 
     for (WindowItem *item : windowItems())
         EXPECT_FALSE(static_cast<WindowModel *>(item->getModel())->getDeviceBaseList().contains(group[0]));
-    EXPECT_EQ(windowItems().size(), 3) << "B's own windows stay";
-    EXPECT_EQ(manager()->getWindowItemCount(group[1]), onB - 1);
+    EXPECT_EQ(windowItems().size(), 4) << "B's own windows stay, and B's piece of the one across";
+    EXPECT_EQ(manager()->getWindowItemCount(group[1]), onB);
+    EXPECT_EQ(manager()->getWindowItemCount(group[1]), openOn(group[1]).size());
     EXPECT_TRUE(manager()->getItemListByType(WindowItemManager::kOsdKind).empty());
     EXPECT_EQ(manager()->getItemListByType(WindowItemManager::kLogoKind).size(), 1u);
     EXPECT_EQ(manager()->getCopyWindowItem(), nullptr);

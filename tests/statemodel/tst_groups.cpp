@@ -179,6 +179,18 @@ TEST_F(DeviceGroups, SelectionKeepsItsSelectedMemberAndSerializes)
     EXPECT_EQ(registry->getCurSelDevice()->getCurSelectDevice().getCommPortName(), QStringLiteral("dev-B"));
     EXPECT_EQ(registry->getCurrentDevicesType(), 0);
 
+    // A copy starts without a selected member; an assignment keeps the target's own.
+    selection.setCurSelectDevice(b);
+    const DeviceDataInfo copy(selection);
+    EXPECT_TRUE(copy.getCurSelectDevice().getCommPortName().isEmpty());
+    EXPECT_TRUE(copy == selection);
+    DeviceDataInfo target(c);
+    target.setCurSelectDevice(c);
+    target = selection;
+    EXPECT_EQ(target.getCurSelectDevice().getCommPortName(), QStringLiteral("dev-C"));
+    EXPECT_TRUE(target.getDeviceData().keys() == selection.getDeviceData().keys());
+    EXPECT_EQ(target.getCombinDevName(), QStringLiteral("Wall"));
+
     QObject root;
     auto *saved = new DeviceDataInfo(selection);
     saved->serialize(&root);

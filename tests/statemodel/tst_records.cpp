@@ -90,6 +90,42 @@ TEST(ResultBus, RelaysResultsAndProgress)
     EXPECT_EQ(bus->getResultData(1, out), 1);
 }
 
+// The outcome a batch gives the operator: success needs the controller's flag and every
+// device's entry; a failure names each failed device once, as "name-N".
+TEST(ResultBus, ABatchSucceedsOnlyWhenEveryDeviceDidAndNamesThoseThatFailed)
+{
+    DeviceBaseInfo first = device(0x620C, QStringLiteral("COMA"), 0);
+    first.setDeviceName(QStringLiteral("Hall"));
+    const DeviceBaseInfo second = device(0x620C, QStringLiteral("COMB"), 1);
+    const auto entry = [](const DeviceBaseInfo &dev, bool ok) {
+        st_ResultData r;
+        r.device = dev;
+        r.success = ok;
+        return r;
+    };
+    const struct
+    {
+        const char *what;
+        bool flag;
+        QList<st_ResultData> results;
+        bool ok;
+        QString text;
+    } rows[] = {
+        {"all took it", true, {entry(first, true), entry(second, true)}, true, "Done"},
+        {"the second refused", true, {entry(first, true), entry(second, false)}, false, "Done (COMB-2)"},
+        {"one device, two failed entries", true, {entry(second, false), entry(second, false)}, false, "Done (COMB-2)"},
+        {"both refused", true, {entry(first, false), entry(second, false)}, false, "Done (Hall-1, COMB-2)"},
+        {"the controller's flag down", false, {entry(first, true), entry(second, true)}, false, "Done"},
+        {"nothing reported", true, {}, true, "Done"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const BatchVerdict verdict = BatchVerdict::of(row.flag, row.results);
+        EXPECT_EQ(verdict.ok, row.ok);
+        EXPECT_EQ(verdict.describe(QStringLiteral("Done")), row.text);
+    }
+}
+
 TEST(Hubs, OneInstanceEachAndRelays)
 {
     EXPECT_EQ(SystemStatusBarMsgModel::instance(), SystemStatusBarMsgModel::instance());
@@ -404,6 +440,16 @@ TEST(ValueRecords, TextFormsAndLimits)
     window.setWindowPriority(3);
     window.setWindowPriority(-1);
     EXPECT_EQ(window.getWindowPriority(), 3);
+    window.setProperty("WindowPriority", -2); // as a project file gives it
+    EXPECT_EQ(window.getWindowPriority(), -2);
+
+    const SignalSourceBackupInfo first(1, 2, 3, 4), second(5, 6, 7, 8);
+    const InputSourceBackupInfo backups(true, 2, {first, second});
+    EXPECT_EQ(backups.getDataType(), 15);
+    EXPECT_TRUE(backups.getIsOpenBackup());
+    EXPECT_EQ(backups.getBackupGroupCount(), 2);
+    EXPECT_TRUE(backups == InputSourceBackupInfo(true, 2, {first, second}));
+    EXPECT_FALSE(backups == InputSourceBackupInfo(true, 2, {second, first})) << "pairs compare position by position";
     window.setSize(QSize(1920, 1080));
     window.setShadowScaleValue(50);
     EXPECT_EQ(window.getShadowWidth(), 960);
@@ -506,6 +552,10 @@ TEST(ValueRecords, FunctionVersionsOwnTheirDescriptions)
     EXPECT_TRUE(less("1920*1080", "1920*1200"));
     EXPECT_FALSE(less("1920*1080", "1920*1080"));
     EXPECT_FALSE(less("1920", "1280*720"));
+    // A part that is no number reads 0: an interlaced size comes first within its width.
+    EXPECT_TRUE(less("1920*1080i", "1920*1080"));
+    EXPECT_TRUE(less("1280*720", "1920*1080i"));
+    EXPECT_TRUE(less("1920*1080i", "1920*540i") != less("1920*540i", "1920*1080i")) << "both keep a place";
     DeviceFunctionInputSource input;
     DeviceFunctionInputSource::ResolutionTable table;
     table["1920*1080"] = QStringList{"60"};

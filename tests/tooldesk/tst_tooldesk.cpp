@@ -32,6 +32,7 @@
 #include <popupwindow.h>
 #include <suspensionboxcomponent.h>
 #include <suspensiondropwidget.h>
+#include <sliderex.h>
 #include <switchingspeedframe.h>
 
 #include <QFile>
@@ -435,7 +436,8 @@ TEST_F(ToolStrip, TheSettingBoxesOpenWithTheChoicesOfTheDeviceSelectedBeforeThen
     strip->resize(1600, 148);
     strip->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
-    select(0x620E, "COMB", 3, 12, 1.3, 1.7);
+    // The fade-to-black time as a device read gives it: 70 hundredths in single precision.
+    select(0x620E, "COMB", 3, 12, 1.3, double(70.0f / 100.0f));
 
     Tooldesk::TooldeskSetWidget *page = strip->setWidget();
     const QList<SuspensionBoxComponent *> boxes{page->layoutBox(), page->effectBox(), page->speedBox(),
@@ -472,8 +474,9 @@ TEST_F(ToolStrip, TheSettingBoxesOpenWithTheChoicesOfTheDeviceSelectedBeforeThen
     {
         SuspensionBoxComponent *box;
         double seconds;
+        int ms;
         double minimum;
-    } durations[] = {{page->speedBox(), 1.3, 0.5}, {page->blackSpeedBox(), 1.7, 0.0}};
+    } durations[] = {{page->speedBox(), 1.3, 1300, 0.5}, {page->blackSpeedBox(), 0.7, 700, 0.0}};
     for (const auto &d : durations) {
         PopUpWindow *popUp = open(d.box);
         ASSERT_NE(popUp, nullptr);
@@ -481,6 +484,8 @@ TEST_F(ToolStrip, TheSettingBoxesOpenWithTheChoicesOfTheDeviceSelectedBeforeThen
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(frame->isVisible());
         EXPECT_DOUBLE_EQ(frame->spinBox()->value(), d.seconds);
+        EXPECT_EQ(frame->speedValue(), d.ms);
+        EXPECT_EQ(frame->slider()->value(), d.ms);
         EXPECT_EQ(frame->spinBox()->decimals(), 1) << "tenths, as a protocol-2.4 device takes them";
         EXPECT_DOUBLE_EQ(frame->spinBox()->minimum(), d.minimum);
         QTest::keyClick(popUp, Qt::Key_Escape);
@@ -707,12 +712,20 @@ TEST(BoundedWait, EndsAtItsBoundAndRefusesToNest)
 
 TEST(ResultWaiter, AResultReportedInsideTheSendIsNotMissedAndARefusedSendLeavesNothing)
 {
-    auto report = [](int dataType, bool success) {
-        StateModel::st_ResultData r;
-        r.dataType = dataType;
-        r.success = success;
-        r.operationType = 1;
-        StateModel::ResultModel::getInstance()->on_notifyResult(success, {r});
+    const StateModel::DeviceBaseInfo first = StateModelTest::device(0x620C, "COMA", 1, 2.4);
+    const StateModel::DeviceBaseInfo second = StateModelTest::device(0x620C, "COMB", 2, 2.4);
+    // One batch: the controller's flag and each device's entry.
+    auto report = [&](int dataType, bool flag, bool firstOk, bool secondOk) {
+        QList<StateModel::st_ResultData> batch;
+        for (const auto &entry : {qMakePair(first, firstOk), qMakePair(second, secondOk)}) {
+            StateModel::st_ResultData r;
+            r.dataType = dataType;
+            r.success = entry.second;
+            r.operationType = 1;
+            r.device = entry.first;
+            batch << r;
+        }
+        StateModel::ResultModel::getInstance()->on_notifyResult(flag, batch);
     };
     StateModel::ResultModel::getInstance()->setIsNotifyResult(true);
     QObject owner;
@@ -724,30 +737,37 @@ TEST(ResultWaiter, AResultReportedInsideTheSendIsNotMissedAndARefusedSendLeavesN
         bool sent;
         int calls;
         bool ok;
+        QString failed;
     } rows[] = {
         // A controller with nothing to send answers before write returns.
-        {"answered inside", [&] { report(50, true); return true; }, true, 1, true},
-        {"failure inside", [&] { report(50, false); return true; }, true, 1, false},
-        {"another type inside, then the bound", [&] { report(20, true); return true; }, true, 1, false},
-        {"refused, though a result went by", [&] { report(50, true); return false; }, false, 0, false},
+        {"answered inside", [&] { report(50, true, true, true); return true; }, true, 1, true, ""},
+        {"failure inside", [&] { report(50, false, false, false); return true; }, true, 1, false, "COMA-2, COMB-3"},
+        // Not the first device's answer alone: the whole batch decides.
+        {"the second device refused", [&] { report(50, true, true, false); return true; }, true, 1, false, "COMB-3"},
+        {"the controller's flag down", [&] { report(50, false, true, true); return true; }, true, 1, false, ""},
+        {"another type inside, then the bound", [&] { report(20, true, true, true); return true; }, true, 1, false, ""},
+        {"refused, though a result went by", [&] { report(50, true, true, true); return false; }, false, 0, false, ""},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         int calls = 0;
         bool ok = false, accepted = false;
+        QString failed;
         const bool sent = Tooldesk::ResultWaiter::around(
             &owner, row.send, match,
-            [&](bool success, bool) {
+            [&](const Tooldesk::WaitOutcome &outcome) {
                 ++calls;
-                ok = success;
+                ok = outcome.ok;
+                failed = outcome.verdict.failedNames();
             },
             [&] { accepted = true; }, 50);
         EXPECT_EQ(sent, row.sent);
         EXPECT_EQ(accepted, row.sent) << "the progress only for an accepted send";
         ASSERT_TRUE(LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 2000));
-        report(50, true); // later results reach nobody
+        report(50, true, true, true); // later results reach nobody
         EXPECT_EQ(calls, row.calls);
         EXPECT_EQ(ok, row.ok);
+        EXPECT_EQ(failed, row.failed);
     }
 }
 

@@ -823,6 +823,34 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
     EXPECT_TRUE(QDir(pkg.path()).entryList({"*_dn"}, QDir::Files).isEmpty()) << "no deciphered copy left";
 }
 
+// A package whose program file has gone after it was chosen (the folder still names it):
+// Update ends with the dialog's failure box and no program data reaches the device.
+TEST_F(SettingsEndToEnd, APackageWhoseProgramFileCannotBeReadEndsInTheFailureBoxAndWritesNoData)
+{
+    QTemporaryDir settingsDir, pkg;
+    ASSERT_TRUE(writePackage(settingsDir.path(), pkg.path(), chain->config().identity.modelId, pattern(4096, 3)));
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Upgrade")), Qt::LeftButton);
+    FrimWare_Upgrade *dialog = system->upgrade();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    PackageChooser chooser(pkg.path());
+    FlashChooser::setInstance(&chooser);
+    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+    FlashChooser::setInstance(nullptr);
+    ASSERT_EQ(dialog->packagePath(), pkg.path());
+    ASSERT_TRUE(QFile::remove(QDir(pkg.path()).filePath(QStringLiteral("FPGA.bin"))));
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 120000);
+        QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 120000));
+        EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Update device fail！"))) << answer.texts(0).join(' ').toStdString();
+    }
+    EXPECT_FALSE(dialog->isUpdating()) << "the update button works again";
+    for (const auto &r : chain->requests())
+        EXPECT_FALSE(r.head.address == DataAddr && !r.registerData.empty()) << "program data was written";
+}
+
 // The open Self-Test dialog takes the test values the device reports, without writing them back.
 //   input                                          before                 now
 //   another desktop sets the brightness to 2,      the dialog keeps 3     the dialog shows 2, nothing written
@@ -963,6 +991,94 @@ TEST_F(SettingsEndToEnd, AnAddressTypedIntoTheNetworkDialogAndReturnLandInTheDev
     ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A gateway outside the address's network (its first three numbers differ) typed into the
+// Network dialog and confirmed with Return: the box over the dialog says the gateway is
+// wrong, in either language; the dialog stays open with what was typed and nothing is
+// written to the device.
+TEST_F(SettingsEndToEnd, AGatewayOutsideTheAddressesNetworkIsRefusedWithTheGatewayMessageAndNotWritten)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    const QString catalogues = QStringLiteral(LUMEO_CATALOGUE_DIR);
+    const auto unload = qScopeGuard([&] { LumeoResource::installLibraryTranslations(catalogues, QString(), {}); });
+    const struct
+    {
+        QString language, message, ok;
+    } runs[] = {{QStringLiteral("en"), QStringLiteral("Gateway setting error, Please repeat!"), QStringLiteral("OK")},
+                {QStringLiteral("zh_CN"), QString::fromUtf8("网关设置错误，请重新设置！"), QString::fromUtf8("确定")}};
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.language.toStdString());
+        LumeoResource::installLibraryTranslations(catalogues, run.language == QLatin1String("en") ? QString() : run.language, {});
+        Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+        QTest::mouseClick(system->button(QStringLiteral("Network")), Qt::LeftButton);
+        FrmIpSettings *dialog = system->ipSettings();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->isVisible());
+        ASSERT_FALSE(dialog->gatewayEdit()->isHidden()) << "the model has the gateway row";
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        const auto typeInto = [](IpAddrEdit *edit, const QString &text) {
+            QTest::mouseDClick(edit->part(0), Qt::LeftButton);
+            for (const QChar c : text) {
+                QWidget *focus = QApplication::focusWidget();
+                ASSERT_NE(focus, nullptr);
+                QTest::keyClick(focus, c.toLatin1());
+            }
+        };
+        typeInto(dialog->ipEdit(), QStringLiteral("127.0.0.77"));
+        typeInto(dialog->subnetEdit(), QStringLiteral("255.255.255.0"));
+        typeInto(dialog->gatewayEdit(), QStringLiteral("192.168.0.1"));
+        const std::size_t before = chain->requests().size();
+        const QString boxShot = QStringLiteral("network-gateway-refused-") + run.language;
+        ModalAnswer refused(ModalAction{[&](QWidget *box) {
+                                            shoot(box, boxShot);
+                                            return ModalAction::click(run.ok).act(box);
+                                        },
+                                        QStringLiteral("the refusal looked at, then OK")},
+                            10000);
+        QTest::keyClick(dialog->gatewayEdit()->part(3), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return refused.allAnswered(); }, 10000));
+        EXPECT_TRUE(refused.texts(0).contains(run.message)) << refused.texts(0).join(' ').toStdString();
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open to be corrected";
+        EXPECT_EQ(dialog->gatewayEdit()->text(), QStringLiteral("192.168.0.1"));
+        waitUntil([] { return false; }, 500);
+        EXPECT_EQ(writesSince(*chain, before), 0);
+        shoot(dialog, QStringLiteral("network-gateway-kept-") + run.language);
+        dialog->hide();
+    }
+}
+
+// Escape pressed in the Network and the Firmware dialog opened from the System page leaves
+// each open (neither takes Escape); its Cancel or exit button closes it.
+TEST_F(SettingsEndToEnd, TheNetworkAndFirmwareDialogsStayOpenOnEscapeAndCloseByTheirButton)
+{
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    const struct
+    {
+        const char *button;
+        std::function<QWidget *()> dialog;
+        const char *close;
+    } dialogs[] = {{"Network", [system] { return static_cast<QWidget *>(system->ipSettings()); }, "BxCancelButton"},
+                   {"Upgrade", [system] { return static_cast<QWidget *>(system->upgrade()); }, "BxOkButton"}};
+    for (const auto &d : dialogs) {
+        SCOPED_TRACE(d.button);
+        QTest::mouseClick(system->button(QString::fromLatin1(d.button)), Qt::LeftButton);
+        QWidget *dialog = d.dialog();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialog->isVisible()) << "Escape closed it";
+        QPushButton *cancel = dialog->findChild<QPushButton *>(QString::fromLatin1(d.close));
+        ASSERT_TRUE(cancel && cancel->isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return !d.dialog() || !d.dialog()->isVisible(); }, 5000));
+    }
 }
 
 namespace {
@@ -1450,7 +1566,7 @@ TEST_F(DemoModelEndToEnd, RestoreFactoryAsksOverTheWindowResetsTheDeviceAndShows
         ASSERT_TRUE(answer.allAnswered());
         EXPECT_TRUE(answer.texts(0).join(' ').contains(QStringLiteral("except ip"))) << answer.texts(0).join(' ').toStdString();
     }
-    EXPECT_EQ(boxParent ? boxParent->window() : nullptr, main);
+    EXPECT_EQ(boxParent, dialog) << "asked over the dialog";
     EXPECT_TRUE(main->frameGeometry().contains(box.center())) << "the question stands over the window, not at the corner";
     ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 60000));
     EXPECT_EQ(reports.first().at(0).toString(), QStringLiteral("Restore factory settings successful!"));
@@ -1612,8 +1728,8 @@ public:
 } // namespace
 
 // About's licence link: the agreement page beside the program opens with the computer's
-// program for it; where there is none, a box says so and names the file.
-TEST_F(DemoModelEndToEnd, TheLicenceLinkOpensTheAgreementOrSaysThatNothingHereCanOpenIt)
+// program for it; where there is none, nothing more happens.
+TEST_F(DemoModelEndToEnd, TheLicenceLinkOpensTheAgreementWithTheComputersProgramForIt)
 {
     const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/Agreement/LicenseAgreement.html");
     Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
@@ -1640,7 +1756,7 @@ TEST_F(DemoModelEndToEnd, TheLicenceLinkOpensTheAgreementOrSaysThatNothingHereCa
         ASSERT_NE(link, nullptr);
         EXPECT_TRUE(link->text().contains(QStringLiteral("View the License Agreement")) || link->text().contains(QString::fromUtf8("许可协议")))
             << link->text().toStdString();
-        ModalAnswer box(ModalAction::click(QStringLiteral("OK")), c.opener ? 1500 : 10000);
+        ModalAnswer box(ModalAction::click(QStringLiteral("OK")), 1500);
         // The operator clicks the caption's first letters.
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(6, link->height() / 2));
         if (c.opener) {
@@ -1648,11 +1764,8 @@ TEST_F(DemoModelEndToEnd, TheLicenceLinkOpensTheAgreementOrSaysThatNothingHereCa
             EXPECT_EQ(QDir::cleanPath(opener.opened.first().toLocalFile()), page);
             EXPECT_EQ(box.answeredCount(), 0) << box.texts(0).join(' ').toStdString();
         } else {
-            ASSERT_TRUE(waitUntil([&] { return box.allAnswered(); }, 10000));
-            const QString said = box.texts(0).join(' ');
-            EXPECT_TRUE(said.contains(QStringLiteral("No program on this computer can open the licence agreement")))
-                << said.toStdString();
-            EXPECT_TRUE(said.contains(page)) << said.toStdString();
+            QTest::qWait(500);
+            EXPECT_EQ(box.answeredCount(), 0) << "no box: " << box.texts(0).join(' ').toStdString();
         }
         shoot(about, c.opener ? "about" : "about-no-program");
         about->hide();

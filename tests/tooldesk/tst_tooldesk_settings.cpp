@@ -18,6 +18,14 @@
 
 #include <aoiwidget.h>
 #include <comboboxex.h>
+#include <comboboxitem.h>
+#include <osdexporttool.h>
+#include <toolchooser.h>
+#include <bxtoolbutton.h>
+#include <systempages/frmtestscreen.h>
+#include <systempages/restoresaveip.h>
+#include <spinboxex.h>
+#include <systempages/ipaddredit.h>
 #include <firmware_upgrade.h>
 #include <QStandardItemModel>
 #include <devicecontrolproxy.h>
@@ -194,6 +202,7 @@ protected:
                    {"IsSupportHotBack", model.first == W2370 ? "true" : "false"},
                    {"IsSupportAdlumeoced", model.first == W2370 ? "true" : "false"}}},
                  {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", "true"}}},
+                 {QStringLiteral("BkgProperty"), {{"SupportBkgCapture", bkgCapture ? "true" : "false"}}},
                  {QStringLiteral("TemplateProperty"),
                   {{"IsSupport", "true"}, {"SupportNewAUX", model.first == W2370 ? "true" : "false"}, {"Number", "2"}}},
                  {QStringLiteral("presetProperty"), {{"IsSupportAutoPlay", "true"}}},
@@ -228,17 +237,18 @@ protected:
     }
 
     DeviceBaseInfo addDevice(const QString &port, int connectId, bool isVirtual = false, int model = WF900,
-                             double protocol = 2.4)
+                             double protocol = 2.4, int chainLength = -1)
     {
         DeviceBaseInfo dev = StateModelTest::device(model, port, connectId, protocol);
         dev.setDeviceName(port);
         dev.setLinkPortDescName(port);
         dev.setIsOnlineState(!isVirtual);
         dev.setIsVirtualDevice(isVirtual);
-        // The device is the last of its port's chain, as the device manager numbers them.
-        dev.setPortCount(short(connectId + 1));
+        // By default the device is the last of its port's chain, as the device manager numbers them.
+        const int length = chainLength > 0 ? chainLength : connectId + 1;
+        dev.setPortCount(short(length));
         if (!isVirtual)
-            equipment.insert(port, connectedPort(port, model, connectId + 1));
+            equipment.insert(port, connectedPort(port, model, length));
         StateModel::DeviceBookModel::getInstance()->addDevice(dev);
         StateModel::DeviceControlData data;
         StateModel::OutputMosaicInfo mosaic;
@@ -346,6 +356,7 @@ protected:
     bool slowDeviceQuality = false; // WF900s adjust input quality too
     bool outputTiming = false;      // Kovras set each output's interface
     bool presetOutputRate = false;  // WF900s set their output rate per preset
+    bool bkgCapture = false;        // every model captures backgrounds
 };
 
 } // namespace
@@ -437,7 +448,8 @@ TEST_F(SettingsPage, AnInputResolutionTheDeviceRefusesOrIgnoresIsReadBackAndRepo
         ASSERT_TRUE(settled(8000));
         EXPECT_FALSE(progressShown());
         EXPECT_FALSE(world().images.writes().isEmpty());
-        EXPECT_TRUE(redTexts(reports).contains(QStringLiteral("Set input resolution fail!")));
+        EXPECT_TRUE(redTexts(reports).contains(QStringLiteral("Set input resolution fail! (COMA-2, COMB-3)")))
+            << redTexts(reports).join('|').toStdString();
         EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0) << "no completion left connected";
         world().images.clearFaults();
     }
@@ -656,7 +668,7 @@ TEST_F(SettingsPage, AWorkModeSwitchIsReportedOnlyAfterTheDeviceConfirmedIt)
     ASSERT_TRUE(settled());
     EXPECT_EQ(portsWritten(WorkModeReg), (QStringList{"COMA", "COMB"}));
     EXPECT_TRUE(status().isEmpty()) << "no success for a refused switch";
-    EXPECT_TRUE(redTexts(reports).contains(QStringLiteral("Swtich work mode fail!")));
+    EXPECT_TRUE(redTexts(reports).contains(QStringLiteral("Swtich work mode fail! (COMA-2, COMB-3)")));
     EXPECT_FALSE(progressShown());
 
     world().images.clearFaults();
@@ -1052,12 +1064,16 @@ TEST_F(SettingsPage, TestPatternFactoryResetKeepingTheAddressAndTheNetwork)
     ASSERT_TRUE(settled());
     EXPECT_FALSE(progressShown());
 
+    // One static address goes to the device the dialog shows; two devices holding it would
+    // make an address conflict.
     system->slot_setIPInfo({"192.168.0.10", "255.255.255.0", "192.168.0.1"}, false);
-    ASSERT_TRUE(LumeoTest::waitUntil([&] { return portsWritten(NetworkBlock).size() == 2; }));
-    StateModel::NetParamter net;
-    data(b)->getNetParamter(net);
-    EXPECT_EQ(net.getIP().toString(), QStringLiteral("192.168.0.10"));
     ASSERT_TRUE(settled());
+    EXPECT_EQ(portsWritten(NetworkBlock), QStringList{"COMA"});
+    StateModel::NetParamter net;
+    data(a)->getNetParamter(net);
+    EXPECT_EQ(net.getIP().toString(), QStringLiteral("192.168.0.10"));
+    data(b)->getNetParamter(net);
+    EXPECT_NE(net.getIP().toString(), QStringLiteral("192.168.0.10")) << "the other device keeps its own address";
     EXPECT_FALSE(progressShown());
 }
 
@@ -1089,7 +1105,8 @@ TEST_F(SettingsPage, PicturesAppliedAreWrittenToEveryDeviceAndAFailedCaptureSays
     ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")), 15000);
     osd->slot_InputSignalCutCmdSend();
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return answer.allAnswered(); }, 15000));
-    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Capture failed, please recapture!")));
+    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Capture failed, please recapture! (COMA-2, COMB-3)")))
+        << answer.texts(0).join('|').toStdString();
     EXPECT_FALSE(progressShown());
 }
 
@@ -1723,7 +1740,7 @@ TEST_F(SettingsPage, AnInputCombinationTheDevicesCannotTakeIsReportedInRedAndLea
     emit page->inputWidget()->signal_set_input_combine();
     EXPECT_TRUE(progressShown());
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return !redTexts(reports).isEmpty(); }, 8000));
-    EXPECT_EQ(redTexts(reports), QStringList{QStringLiteral("Set input combination fail!")});
+    EXPECT_EQ(redTexts(reports), QStringList{QStringLiteral("Set input combination fail! (COMA-2, COMB-3)")});
     ASSERT_TRUE(LumeoTest::waitUntil(
         [&] { return Tooldesk::ResultWaiter::liveCount() == 0 && !progressShown(); }, 8000))
         << "the read-back ends by its bound and closes the progress";
@@ -2074,4 +2091,841 @@ TEST_F(SettingsPage, TheThreePagesKeepEveryCaptionWholeInBothLanguages)
         QCoreApplication::removeTranslator(&pages);
     }
     qApp->setStyleSheet(QString());
+}
+
+// --- Several devices, a failed read and empty data ----------------------------------------
+//
+// Each action of the tool pages is run from its widgets under the same conditions, one row
+// each: two devices of a spliced group on one link, two devices on two links, the second
+// device's last read failed (its lists are empty), no device lists anything, and the second
+// device refusing every write. What the rows hold: nothing made up is written, each device's
+// data stays its own, success only when every device took it, and a failure names who failed.
+namespace {
+
+enum class Devices { OneLink, TwoLinks, SecondUnread, NoneListed, SecondRefuses };
+
+struct Condition
+{
+    Devices devices;
+    const char *name;
+};
+
+const Condition kConditions[] = {
+    {Devices::OneLink, "two devices of a spliced group on one link"},
+    {Devices::TwoLinks, "two devices on two links"},
+    {Devices::SecondUnread, "the second device's last read failed"},
+    {Devices::NoneListed, "no device lists anything"},
+    {Devices::SecondRefuses, "the second device refuses the write"},
+};
+
+class DeviceTable : public SettingsPage
+{
+protected:
+    // Fresh devices for the row, selected, the plug-in started.
+    void startIn(Devices devices, int model = WF900, double protocol = 2.4)
+    {
+        TearDown();
+        SetUp();
+        current = devices;
+        // On one link both are numbered in a chain of three, as the device manager lists them.
+        const bool oneLink = devices == Devices::OneLink;
+        a = addDevice(QStringLiteral("COMA"), 1, false, model, protocol, oneLink ? 3 : -1);
+        b = addDevice(oneLink ? QStringLiteral("COMA") : QStringLiteral("COMB"), 2, false, model, protocol,
+                      oneLink ? 3 : -1);
+        StateModel::DeviceDataInfo group;
+        group.addDevice(a);
+        group.addDevice(b);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+        start();
+        world().fake.clearSent();
+        world().images.clearRecords();
+    }
+    // Every write to the device's link (or, on a shared link, to the device) is refused
+    // from now on; reads still answer.
+    void refuseWrites(const DeviceBaseInfo &dev)
+    {
+        world().images.setFault(LumeoTest::ImageKey{dev.getCommPortName(), -1, 0, 0},
+                                RegisterImageResponder::AnyWrite, RegisterImageResponder::Fault::AckError);
+    }
+    void refuseIfAsked()
+    {
+        if (current == Devices::SecondRefuses)
+            refuseWrites(b);
+    }
+    // Whether a write went to the device itself or to the whole of its link.
+    static bool written(const DeviceBaseInfo &dev, quint32 address = 0)
+    {
+        for (const auto &w : world().images.writes())
+            if ((address == 0 || w.address == address) && w.key.commPort == dev.getCommPortName()
+                && (w.key.destination == dev.getConnectID() || w.key.destination == 255))
+                return true;
+        return false;
+    }
+    static QString label(const DeviceBaseInfo &dev)
+    {
+        return dev.getCommPortName() + QLatin1Char('-') + QString::number(dev.getConnectID() + 1);
+    }
+    QString lastReport(const QSignalSpy &reports) const
+    {
+        return reports.isEmpty() ? QString() : reports.last().at(0).toString();
+    }
+    bool lastIsRed(const QSignalSpy &reports) const
+    {
+        return !reports.isEmpty() && reports.last().at(1).value<QColor>() == QColor(255, 0, 0);
+    }
+    static void emptyInputs(StateModel::DeviceControlData *d)
+    {
+        d->setInputResolution({});
+        d->setCurrenSourcePropety(StateModel::InputPropertyData());
+    }
+    Devices current = Devices::TwoLinks;
+};
+
+// Input resolution: each device's list lands in its own preview scene; a device whose inputs
+// were not read is not written; a refusal by the second device is no success.
+TEST_F(DeviceTable, InputResolutionApply)
+{
+    for (const Condition &row : kConditions) {
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        // The second device lists other inputs than the first.
+        data(b)->setInputResolution({hdmiInput(1), hdmiInput(2), hdmiInput(3)});
+        for (const DeviceBaseInfo &dev : {a, b})
+            StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(const_cast<DeviceBaseInfo &>(dev), 1);
+        if (row.devices == Devices::SecondUnread)
+            emptyInputs(data(b));
+        if (row.devices == Devices::NoneListed) {
+            emptyInputs(data(a));
+            emptyInputs(data(b));
+        }
+        clickTool(page, QStringLiteral("Input"));
+        Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+        ASSERT_NE(dialog, nullptr);
+        refuseIfAsked();
+        QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        ModalAnswer unsupported(ModalAction::click(QStringLiteral("Yes")), 300);
+        QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+        ASSERT_TRUE(settled(8000));
+        LumeoTest::waitUntil([&] { return !reports.isEmpty(); }, 2000);
+
+        switch (row.devices) {
+        case Devices::OneLink:
+        case Devices::TwoLinks:
+            EXPECT_TRUE(written(a));
+            EXPECT_TRUE(written(b));
+            EXPECT_EQ(lastReport(reports), QStringLiteral("Set input resolution successful!"));
+            for (const DeviceBaseInfo &dev : {a, b}) {
+                StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                    CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW);
+                ASSERT_NE(scene, nullptr);
+                QList<StateModel::InputPropertyData> own;
+                data(dev)->getInputResolution(own);
+                EXPECT_EQ(scene->getInputResolution().size(), own.size()) << "each device's scene holds its own inputs";
+            }
+            break;
+        case Devices::SecondUnread:
+            EXPECT_TRUE(written(a));
+            EXPECT_FALSE(written(b)) << "no current input made up for a device whose inputs were not read";
+            EXPECT_TRUE(lastIsRed(reports));
+            EXPECT_TRUE(lastReport(reports).contains(label(b))) << lastReport(reports).toStdString();
+            EXPECT_FALSE(lastReport(reports).contains(label(a)));
+            break;
+        case Devices::NoneListed:
+            EXPECT_TRUE(world().images.writes().isEmpty());
+            EXPECT_TRUE(lastIsRed(reports));
+            break;
+        case Devices::SecondRefuses:
+            EXPECT_TRUE(written(a));
+            EXPECT_TRUE(lastIsRed(reports)) << "a refusal by the second device is no success";
+            EXPECT_TRUE(lastReport(reports).contains(label(b))) << lastReport(reports).toStdString();
+            EXPECT_FALSE(lastReport(reports).contains(label(a)));
+            break;
+        }
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return !progressShown(); }, 3000)) << "the read-back ends";
+        world().images.clearFaults();
+    }
+}
+
+
+// Output settings: each device gets its own plan: the second device already holding the new
+// rate does not keep the first from being written, and each device's cache takes its own.
+TEST_F(DeviceTable, OutputSettingsOk)
+{
+    for (const Condition &row : kConditions) {
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        const auto unread = [&] {
+            // A failed read leaves the default record: no size, no output.
+            if (row.devices != Devices::SecondUnread && row.devices != Devices::NoneListed)
+                return;
+            for (const DeviceBaseInfo &dev : row.devices == Devices::NoneListed ? QList<DeviceBaseInfo>{a, b}
+                                                                                : QList<DeviceBaseInfo>{b}) {
+                data(dev)->setOutputMosaicInfo(StateModel::OutputMosaicInfo());
+                data(dev)->setOutputMosaicInfoPGM(StateModel::OutputMosaicInfo());
+                world().images.setFault(LumeoTest::ImageKey{dev.getCommPortName(), -1, 0, 0},
+                                        RegisterImageResponder::AnyRead, RegisterImageResponder::Fault::AckError);
+            }
+        };
+        unread();
+        clickTool(page, QStringLiteral("Output"));
+        Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+        ASSERT_NE(dialog, nullptr);
+        // The dialog shows 60 Hz; the first device went to 50 Hz meanwhile, the second still
+        // has 60 (unless it refuses: then it went to 50 too).
+        const QList<DeviceBaseInfo> moved = row.devices == Devices::SecondRefuses ? QList<DeviceBaseInfo>{a, b}
+                                                                                : QList<DeviceBaseInfo>{a};
+        if (row.devices != Devices::NoneListed)
+            for (const DeviceBaseInfo &dev : moved) {
+                StateModel::OutputMosaicInfo m;
+                data(dev)->getOutputMosaicInfo(m);
+                StateModel::OutputPropertyData r = m.getOutputResolution();
+                r.setFramerate(5000);
+                m.setOutputResolution(r);
+                data(dev)->setOutputMosaicInfo(m);
+            }
+        refuseIfAsked();
+        QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        {
+            ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")), 500);
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        }
+        ASSERT_TRUE(settled(10000));
+        StateModel::OutputMosaicInfo stored;
+        switch (row.devices) {
+        case Devices::OneLink:
+        case Devices::TwoLinks:
+            EXPECT_TRUE(written(a)) << "the second device holding the rate must not decide for the first";
+            EXPECT_EQ(lastReport(reports), QStringLiteral("Set output successful!"));
+            data(a)->getOutputMosaicInfoPGM(stored);
+            EXPECT_EQ(stored.getOutputResolution().getFramerate(), 6000);
+            break;
+        case Devices::SecondUnread:
+        case Devices::NoneListed:
+            // The default record the failed read left is 1920 x 1080 at 60 Hz, which is what
+            // the dialog shows: the device with it counts as unchanged and is not written.
+            EXPECT_EQ(written(a), row.devices == Devices::SecondUnread);
+            EXPECT_FALSE(written(b));
+            data(b)->getOutputMosaicInfo(stored);
+            EXPECT_EQ(stored.getOutputResolution().getResWActive(), 1920);
+            EXPECT_EQ(lastIsRed(reports), row.devices == Devices::NoneListed) << lastReport(reports).toStdString();
+            break;
+        case Devices::SecondRefuses:
+            EXPECT_TRUE(written(a));
+            EXPECT_TRUE(lastIsRed(reports));
+            EXPECT_TRUE(lastReport(reports).contains(label(b))) << lastReport(reports).toStdString();
+            EXPECT_FALSE(lastReport(reports).contains(label(a)));
+            break;
+        }
+        EXPECT_FALSE(progressShown());
+        world().images.clearFaults();
+    }
+}
+
+// The per-output timing records of each device (two outputs on the first, three on the
+// second) as a read left them.
+void giveTimings(StateModel::DeviceControlData *d, int outputs)
+{
+    QList<StateModel::EveryTimingData> entries;
+    for (int output = 0; output < outputs; ++output) {
+        StateModel::EveryTimingData entry;
+        entry.setIOutputNo(output);
+        entry.setIBitDepth(8 + output);
+        entry.setIColorSample(1);
+        entries << entry;
+    }
+    StateModel::OutputTimingData timing = d->getOutputTimingData();
+    timing.setOutputTotalNumber(outputs);
+    timing.setTiningDataList(entries);
+    d->setOutputTimingData(timing);
+}
+
+class TimingTable : public DeviceTable
+{
+protected:
+    void SetUp() override
+    {
+        outputTiming = true;
+        DeviceTable::SetUp();
+    }
+    void startTimings(Devices devices)
+    {
+        startIn(devices, Kovra, 2.0);
+        giveTimings(data(a), devices == Devices::NoneListed ? 0 : 2);
+        giveTimings(data(b), devices == Devices::NoneListed || devices == Devices::SecondUnread ? 0 : 3);
+        // The dialog reads the first device's records again; that read fails, so the records
+        // of the row's last read stay.
+        world().images.setFault(LumeoTest::ImageKey{QStringLiteral("COMA"), -1, 0, 0}, 0x13040100u,
+                                RegisterImageResponder::Fault::AckError);
+    }
+};
+
+// Output timing: each device keeps its own outputs and takes the operator's eight values; a
+// device with no records read gets nothing made up.
+TEST_F(TimingTable, OutputTimingApply)
+{
+    for (const Condition &row : kConditions) {
+        SCOPED_TRACE(row.name);
+        startTimings(row.devices);
+        clickTool(page, QStringLiteral("Output"));
+        Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(settled());
+        world().images.clearRecords();
+        OutputResolutionFrame *resolution = dialog->resolutionPage();
+        ASSERT_NE(resolution, nullptr);
+        dialog->setCurrentPage(resolution);
+        QTest::mouseClick(resolution->radioButton_TimingSettings, Qt::LeftButton);
+        resolution->spinBox_HTotal->setValue(2200);
+        refuseIfAsked();
+        QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+        ASSERT_TRUE(settled());
+        const QList<StateModel::EveryTimingData> ownA = data(a)->getOutputTimingData().getTiningDataList();
+        const QList<StateModel::EveryTimingData> ownB = data(b)->getOutputTimingData().getTiningDataList();
+        switch (row.devices) {
+        case Devices::OneLink:
+        case Devices::TwoLinks:
+        case Devices::SecondRefuses:
+            EXPECT_TRUE(written(a));
+            EXPECT_TRUE(written(b));
+            ASSERT_EQ(ownA.size(), 2);
+            ASSERT_EQ(ownB.size(), 3) << "the second device keeps its own outputs";
+            EXPECT_EQ(ownB.at(2).getIBitDepth(), 10);
+            EXPECT_EQ(ownB.at(2).getITimingHtotal(), 2200);
+            if (row.devices == Devices::SecondRefuses) {
+                EXPECT_TRUE(lastIsRed(reports));
+                EXPECT_TRUE(lastReport(reports).contains(label(b))) << lastReport(reports).toStdString();
+            } else {
+                EXPECT_EQ(lastReport(reports), QStringLiteral("11"));
+            }
+            break;
+        case Devices::SecondUnread:
+            EXPECT_TRUE(written(a));
+            EXPECT_FALSE(written(b));
+            EXPECT_TRUE(ownB.isEmpty()) << "no default record stored for the device whose read failed";
+            EXPECT_TRUE(lastReport(reports).contains(label(b))) << lastReport(reports).toStdString();
+            break;
+        case Devices::NoneListed:
+            EXPECT_TRUE(world().images.writes().isEmpty());
+            EXPECT_TRUE(ownA.isEmpty());
+            EXPECT_TRUE(ownB.isEmpty());
+            EXPECT_TRUE(lastIsRed(reports));
+            break;
+        }
+        world().images.clearFaults();
+    }
+}
+
+// Output interface: the operator's output goes to each device that lists it; with no records
+// shown nothing is sent (an empty record would overwrite output 0 of the others).
+TEST_F(TimingTable, OutputInterfaceApply)
+{
+    for (const Condition &row : kConditions) {
+        SCOPED_TRACE(row.name);
+        startTimings(row.devices);
+        if (row.devices == Devices::SecondUnread) {
+            // Here the shown (first) device's read failed, the second's did not.
+            giveTimings(data(a), 0);
+            giveTimings(data(b), 3);
+        }
+        clickTool(page, QStringLiteral("Output"));
+        Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->interfacePage(), nullptr);
+        ASSERT_TRUE(settled());
+        world().images.clearRecords();
+        dialog->setCurrentPage(dialog->interfacePage());
+        const bool listed = dialog->interfacePage()->sourceSelector()->count() > 1;
+        if (listed)
+            dialog->interfacePage()->sourceSelector()->setCurrentIndex(1);
+        dialog->interfacePage()->colorSpaceSelector()->setCurrentIndex(2);
+        refuseIfAsked();
+        QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+        ASSERT_TRUE(settled());
+        const QList<StateModel::EveryTimingData> ownB = data(b)->getOutputTimingData().getTiningDataList();
+        switch (row.devices) {
+        case Devices::OneLink:
+        case Devices::TwoLinks:
+        case Devices::SecondRefuses:
+            ASSERT_TRUE(listed);
+            EXPECT_TRUE(written(a));
+            EXPECT_TRUE(written(b));
+            ASSERT_EQ(ownB.size(), 3);
+            EXPECT_EQ(ownB.at(0).getIColorSample(), 1) << "the other output is left";
+            EXPECT_EQ(ownB.at(1).getIColorSample(), 2);
+            EXPECT_EQ(ownB.at(2).getIBitDepth(), 10);
+            if (row.devices == Devices::SecondRefuses)
+                EXPECT_TRUE(lastReport(reports).contains(label(b))) << lastReport(reports).toStdString();
+            else
+                EXPECT_EQ(lastReport(reports), QStringLiteral("11"));
+            break;
+        case Devices::SecondUnread:
+        case Devices::NoneListed:
+            EXPECT_TRUE(world().images.writes().isEmpty()) << "no empty record sent";
+            if (row.devices == Devices::SecondUnread) {
+                ASSERT_EQ(ownB.size(), 3);
+                EXPECT_EQ(ownB.at(0).getIBitDepth(), 8) << "output 0 of the other device is left";
+                EXPECT_EQ(ownB.at(0).getIColorSample(), 1);
+            }
+            EXPECT_TRUE(lastIsRed(reports));
+            EXPECT_TRUE(lastReport(reports).contains(QStringLiteral("not read"))) << lastReport(reports).toStdString();
+            break;
+        }
+        world().images.clearFaults();
+    }
+}
+
+// Network: a static address typed into the dialog goes to the device the dialog shows only;
+// DHCP goes to every device, and a refusal names the device.
+TEST_F(DeviceTable, NetworkDialog)
+{
+    for (const Condition &row : kConditions) {
+        if (row.devices == Devices::NoneListed)
+            continue; // the dialog has no list: the unread row covers a record never read
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        if (row.devices == Devices::SecondUnread)
+            data(b)->setNetParamter(StateModel::NetParamter());
+        StateModel::NetParamter before;
+        data(b)->getNetParamter(before);
+        Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+        QTest::mouseClick(system->button(QStringLiteral("Network")), Qt::LeftButton);
+        FrmIpSettings *dialog = system->ipSettings();
+        ASSERT_NE(dialog, nullptr);
+        dialog->ipEdit()->settext(QStringLiteral("192.168.0.10"));
+        dialog->subnetEdit()->settext(QStringLiteral("255.255.255.0"));
+        dialog->gatewayEdit()->settext(QStringLiteral("192.168.0.1"));
+        {
+            ModalAnswer refused(ModalAction::click(QStringLiteral("OK")), 500);
+            QTest::keyClick(dialog->subnetEdit()->part(3), Qt::Key_Return);
+        }
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(written(a, NetworkBlock));
+        EXPECT_FALSE(written(b, NetworkBlock)) << "one static address on two devices is a conflict";
+        StateModel::NetParamter net;
+        data(b)->getNetParamter(net);
+        EXPECT_EQ(net.getIP().toString(), before.getIP().toString());
+
+        // DHCP suits every device.
+        world().images.clearRecords();
+        refuseIfAsked();
+        QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+        QTest::mouseClick(system->button(QStringLiteral("Network")), Qt::LeftButton);
+        dialog = system->ipSettings();
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(dialog->autoButton(), Qt::LeftButton);
+        QPushButton *ok = dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton"));
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(written(a));
+        EXPECT_TRUE(written(b));
+        if (row.devices == Devices::SecondRefuses) {
+            ASSERT_FALSE(reports.isEmpty());
+            EXPECT_TRUE(reports.last().at(0).toString().contains(label(b))) << reports.last().at(0).toString().toStdString();
+        }
+        world().images.clearFaults();
+    }
+}
+
+class CaptureTable : public DeviceTable
+{
+protected:
+    void SetUp() override
+    {
+        bkgCapture = true;
+        DeviceTable::SetUp();
+    }
+};
+
+// Background capture: each link's first device captures; its answer counts for every device
+// of the link; links capture side by side.
+TEST_F(CaptureTable, CaptureFromTheBackgroundTool)
+{
+    for (const Condition &row : kConditions) {
+        if (row.devices == Devices::NoneListed)
+            continue; // without inputs nothing is offered to capture
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        if (row.devices == Devices::SecondUnread)
+            emptyInputs(data(b));
+        // The tool offers capture with one device selected; the selection grows to both
+        // before the operator picks the input.
+        StateModel::DeviceDataInfo one;
+        one.addDevice(a);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(one);
+        Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+        osd->initControls();
+        osd->updateControlsVisible();
+        QTest::mouseClick(osd->addButton(PictureTool::BKG), Qt::LeftButton);
+        PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::BKG);
+        ASSERT_NE(tool, nullptr);
+        ASSERT_TRUE(tool->captureButton()->isVisibleTo(tool));
+        QTest::mouseClick(tool->captureButton(), Qt::LeftButton);
+        const QList<ComboboxItem *> rows = tool->captureSourceList()->findChildren<ComboboxItem *>();
+        ASSERT_FALSE(rows.isEmpty());
+        StateModel::DeviceDataInfo both;
+        both.addDevice(a);
+        both.addDevice(b);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(both);
+        refuseIfAsked();
+        ModalAnswer box(ModalAction::click(QStringLiteral("Yes")), 3000);
+        QTest::mouseClick(rows.first(), Qt::LeftButton);
+        ASSERT_TRUE(settled(8000));
+        EXPECT_TRUE(written(a));
+        if (row.devices == Devices::OneLink)
+            EXPECT_FALSE(written(b)) << "a link takes one capture, on its first device";
+        else
+            EXPECT_TRUE(written(b)) << "each link captures";
+        if (row.devices == Devices::SecondRefuses) {
+            ASSERT_EQ(box.answeredCount(), 1);
+            EXPECT_TRUE(box.texts(0).join(' ').contains(label(b))) << box.texts(0).join('|').toStdString();
+            EXPECT_FALSE(box.texts(0).join(' ').contains(label(a)));
+        } else {
+            EXPECT_EQ(box.answeredCount(), 0) << box.texts(0).join('|').toStdString();
+        }
+        tool->cancelButton()->click();
+        world().images.clearFaults();
+    }
+}
+
+
+// Factory reset: every selected device is reset; the result is shown only when both took it.
+TEST_F(DeviceTable, FactoryReset)
+{
+    for (const Condition &row : kConditions) {
+        if (row.devices == Devices::NoneListed)
+            continue; // the reset writes no list: the unread row covers a record never read
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        if (row.devices == Devices::SecondUnread)
+            data(b)->setGlobalInfo(StateModel::GlobalInfo());
+        Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+        QTest::mouseClick(system->button(QStringLiteral("Restore factory")), Qt::LeftButton);
+        RestoreSaveIp *dialog = system->restoreSaveIp();
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(dialog->allResetButton(), Qt::LeftButton);
+        refuseIfAsked();
+        QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+        QPushButton *ok = dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton"));
+        ASSERT_NE(ok, nullptr);
+        {
+            ModalAnswer sure(ModalAction::click(QStringLiteral("Yes")), 3000);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            ASSERT_TRUE(sure.allAnswered()) << "the operator is asked once more";
+        }
+        ASSERT_TRUE(settled(8000));
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !reports.isEmpty(); }, 8000));
+        EXPECT_TRUE(written(a, FactoryReset));
+        EXPECT_TRUE(written(b, FactoryReset));
+        const QString last = reports.last().at(0).toString();
+        if (row.devices == Devices::SecondRefuses) {
+            EXPECT_TRUE(last.startsWith(QStringLiteral("Restore factory settings fail!"))) << last.toStdString();
+            EXPECT_TRUE(last.contains(label(b)));
+            EXPECT_FALSE(last.contains(label(a)));
+        } else {
+            EXPECT_EQ(last, QStringLiteral("Restore factory settings successful!"));
+        }
+        EXPECT_FALSE(progressShown());
+        world().images.clearFaults();
+    }
+}
+
+// Test screen: the pattern picked goes to every selected device, each device keeping the rest
+// of its own record.
+TEST_F(DeviceTable, TestScreen)
+{
+    for (const Condition &row : kConditions) {
+        if (row.devices == Devices::NoneListed)
+            continue; // the pattern list is the program's, not a device's
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        StateModel::GlobalInfo own = global(b);
+        own.setTestSpeed(7);
+        data(b)->setGlobalInfo(own);
+        Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+        QTest::mouseClick(system->button(QStringLiteral("Self-Test")), Qt::LeftButton);
+        FrmTestScreen *dialog = system->testScreen();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_GT(dialog->comboBox()->count(), 2);
+        refuseIfAsked();
+        dialog->comboBox()->setCurrentIndex(2);
+        ASSERT_TRUE(LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }));
+        EXPECT_TRUE(written(a, TestPatternReg));
+        EXPECT_TRUE(written(b, TestPatternReg));
+        EXPECT_EQ(global(b).getTestSpeed(), 7) << "the second device keeps its own record";
+        world().images.clearFaults();
+    }
+}
+
+class FileChooser : public PictureTool::ToolChooser
+{
+public:
+    explicit FileChooser(QString path) : m_path(std::move(path)) {}
+    QString openFileName(QWidget *, const QString &, const QString &) override { return m_path; }
+
+private:
+    QString m_path;
+};
+
+// OSD picture upload from the OSD page: the result names a device that did not take it.
+TEST_F(DeviceTable, OsdPictureApply)
+{
+    QTemporaryDir dir;
+    QImage picture(96, 64, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 40, 120));
+    ASSERT_TRUE(picture.save(dir.filePath("osd.png")));
+    for (const Condition &row : kConditions) {
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        if (row.devices == Devices::SecondUnread || row.devices == Devices::NoneListed)
+            data(b)->setOsdImageList({});
+        if (row.devices == Devices::NoneListed)
+            data(a)->setOsdImageList({});
+        Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+        osd->initControls();
+        osd->updateControlsVisible();
+        QTest::mouseClick(osd->addButton(PictureTool::OSD), Qt::LeftButton);
+        PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::OSD);
+        ASSERT_NE(tool, nullptr);
+        FileChooser chooser(dir.filePath("osd.png"));
+        PictureTool::ToolChooser::setInstance(&chooser);
+        {
+            ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 1000);
+            QTest::mouseClick(tool->pictureButton(), Qt::LeftButton);
+            EXPECT_EQ(answer.answeredCount(), 0) << answer.texts(0).join('|').toStdString();
+        }
+        PictureTool::ToolChooser::setInstance(nullptr);
+        ASSERT_EQ(tool->currentItems().size(), 1);
+        refuseIfAsked();
+        QSignalSpy reports(osd, &Tooldesk::ToolDeskOSDWidget::signal_statusReported);
+        QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+        ASSERT_TRUE(settled(15000));
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !reports.isEmpty(); }, 5000));
+        EXPECT_TRUE(written(a));
+        EXPECT_TRUE(written(b));
+        const QString last = reports.last().at(0).toString();
+        if (row.devices == Devices::SecondRefuses) {
+            EXPECT_TRUE(last.startsWith(QStringLiteral("Send osd image data fail!"))) << last.toStdString();
+            EXPECT_TRUE(last.contains(label(b)));
+        } else {
+            EXPECT_EQ(last, QStringLiteral("Send osd image data successful!"));
+        }
+        world().images.clearFaults();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The links written at a register since the last clear, one entry per write.
+QStringList linksWritten(quint32 address)
+{
+    QStringList ports;
+    for (const auto &w : world().images.writesTo(address))
+        ports << w.key.commPort;
+    ports.sort();
+    return ports;
+}
+
+} // namespace
+
+// The input and output dialogs' changes with two devices: each device is written from
+// its own record, a device whose inputs were not read is not sent the input, and each
+// device's preview scene keeps what it was written.
+TEST_F(SettingsPage, InputAndOutputDialogChangesReachEachDeviceFromItsOwnRecord)
+{
+    enum Condition { OneLink, TwoLinks, SecondReadEmpty, SecondGone };
+    const struct
+    {
+        const char *name;
+        Condition condition;
+    } rows[] = {{"two devices of one link", OneLink},
+                {"two devices on two links", TwoLinks},
+                {"the second device's input read came back empty", SecondReadEmpty},
+                {"the second device gone after the dialog opened", SecondGone}};
+    constexpr quint32 InputQuality = 0x13050000;
+    constexpr quint32 InputHdcp = 0x13019001;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        a = addDevice(QStringLiteral("COMA"), 1, false, W2370);
+        b = addDevice(row.condition == OneLink ? QStringLiteral("COMA") : QStringLiteral("COMB"), 2, false, W2370);
+        // HDMI1's adjustment as a device read gives it: carrying its input's key.
+        StateModel::ImageQualityAdjustment keyed;
+        keyed.setInputSourceType(EInputSourceType(1));
+        keyed.setInputSourceNo(1);
+        for (const DeviceBaseInfo &dev : {a, b}) {
+            StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(const_cast<DeviceBaseInfo &>(dev), 1);
+            data(dev)->setInputColorList({StateModel::InputSourceImageQuality(EInputSourceType(1), 1, 0, keyed)});
+        }
+        if (row.condition == SecondReadEmpty) {
+            data(b)->setInputResolution({});
+            data(b)->setInputColorList({});
+        }
+        StateModel::DeviceDataInfo group;
+        group.addDevice(a);
+        group.addDevice(b);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+        start();
+        const bool bothWritten = row.condition == OneLink || row.condition == TwoLinks;
+        const QStringList expected = bothWritten ? QStringList{a.getCommPortName(), b.getCommPortName()}
+                                                 : QStringList{a.getCommPortName()};
+        auto sortedExpected = expected;
+        sortedExpected.sort();
+
+        clickTool(page, QStringLiteral("Input"));
+        Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->imageQualityPage(), nullptr);
+        ASSERT_NE(dialog->advancedPage(), nullptr);
+        if (row.condition == SecondGone)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(b);
+
+        // Quality: brightness 70 typed for HDMI1.
+        world().images.clearRecords();
+        stage->received.clear();
+        auto *bright = dialog->imageQualityPage()->brightEditor()->xRow()->spinBox();
+        bright->selectAll();
+        QTest::keyClicks(bright, "70");
+        QTest::keyClick(bright, Qt::Key_Return);
+        ASSERT_TRUE(settled());
+        QStringList quality = linksWritten(InputQuality);
+        quality.removeDuplicates();
+        auto unique = sortedExpected;
+        unique.removeDuplicates();
+        EXPECT_EQ(quality, unique) << "the first device is written whatever the second holds";
+        StateModel::ImageQualityAdjustment stored;
+        ASSERT_FALSE(data(a)->getInputColorList().isEmpty());
+        data(a)->getInputColorList().at(0).getImageQuality(stored);
+        EXPECT_EQ(stored.getBright(), 70);
+        if (bothWritten) {
+            data(b)->getInputColorList().at(0).getImageQuality(stored);
+            EXPECT_EQ(stored.getBright(), 70);
+            ASSERT_FALSE(status().isEmpty());
+            EXPECT_EQ(status().last().messageIndex, 9);
+        }
+
+        // HDCP on: only the devices that hold the input are sent it.
+        world().images.clearRecords();
+        dialog->advancedPage()->hdcpCheck()->click();
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return linksWritten(InputHdcp).size() >= expected.size(); }));
+        QTest::qWait(100);
+        QStringList hdcp = linksWritten(InputHdcp);
+        hdcp.removeDuplicates();
+        EXPECT_EQ(hdcp, unique);
+        if (row.condition == SecondReadEmpty) {
+            QList<StateModel::InputPropertyData> inputs;
+            data(b)->getInputResolution(inputs);
+            EXPECT_TRUE(inputs.isEmpty());
+        }
+        dialog->hide();
+
+        // Output audio: each written device's own preview scene keeps the source.
+        clickTool(page, QStringLiteral("Output"));
+        Tooldesk::TooldeskOutputWidget *output = page->outputWidget();
+        ASSERT_NE(output, nullptr);
+        ASSERT_NE(output->audioPage(), nullptr);
+        ComboBoxEx *source = output->audioPage()->sourceSelector();
+        ASSERT_GE(source->count(), 2);
+        const int picked = source->currentIndex() == 0 ? 1 : 0;
+        source->setCurrentIndex(picked);
+        auto audioOf = [](const DeviceBaseInfo &dev) {
+            StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW);
+            return scene ? scene->getAudio().getOutPutAudio() : -1;
+        };
+        EXPECT_EQ(audioOf(a), picked);
+        if (row.condition != SecondGone)
+            EXPECT_EQ(audioOf(b), picked) << "the second device's own scene";
+        else
+            EXPECT_NE(audioOf(b), picked) << "a device without a record is not written";
+        output->hide();
+    }
+}
+
+// 3D switched on in the open dialog with two devices: each device is checked against its
+// own output and family and keeps its own output rate; a refusal writes nothing anywhere.
+TEST_F(SettingsPage, ThreeDIsCheckedAgainstEachSelectedDevicesOwnOutput)
+{
+    enum Condition { OneLink, TwoLinks, SecondGone };
+    const struct
+    {
+        const char *what;
+        Condition condition;
+        int model;
+        QSize secondSize;
+        int firstRate, secondRate;
+        bool refused;
+        int secondRateAfter;
+    } rows[] = {
+        {"one link, both HD", OneLink, WF900, {1920, 1080}, 6000, 6000, false, 6000},
+        {"two links, both HD", TwoLinks, WF900, {1920, 1080}, 6000, 6000, false, 6000},
+        {"two links, the second device's output 4K", TwoLinks, WF900, {3840, 2160}, 6000, 6000, true, 6000},
+        {"two links, the second device at 50 Hz is set to 60 Hz", TwoLinks, W2370, {1920, 1080}, 6000, 5000, false,
+         6000},
+        {"the second device gone after the dialog opened", SecondGone, WF900, {3840, 2160}, 6000, 6000, false, -1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        a = addDevice(QStringLiteral("COMA"), 1, false, row.model);
+        b = addDevice(row.condition == OneLink ? QStringLiteral("COMA") : QStringLiteral("COMB"), 2, false, row.model);
+        for (const DeviceBaseInfo &dev : {a, b}) {
+            StateModel::OutputMosaicInfo m;
+            data(dev)->getOutputMosaicInfo(m);
+            StateModel::OutputPropertyData r = m.getOutputResolution();
+            const QSize size = dev == a ? QSize(1920, 1080) : row.secondSize;
+            r.setResWActive(size.width());
+            r.setResHActive(size.height());
+            r.setFramerate(dev == a ? row.firstRate : row.secondRate);
+            m.setOutputResolution(r);
+            data(dev)->setOutputMosaicInfo(m);
+        }
+        StateModel::DeviceDataInfo group;
+        group.addDevice(a);
+        group.addDevice(b);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+        start();
+        page->slot_OnBtn3D(false);
+        t3DSetting *dialog = page->threeDSetting();
+        ASSERT_NE(dialog, nullptr);
+        dialog->topBottomButton()->click();
+        ASSERT_TRUE(LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }));
+        if (row.condition == SecondGone)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(b);
+        world().fake.clearSent();
+        if (row.refused) {
+            ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
+            dialog->enableCheck()->click();
+            EXPECT_TRUE(answer.allAnswered());
+            EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Loading capacity exceeded.")));
+            EXPECT_FALSE(dialog->enableCheck()->isChecked());
+            QTest::qWait(50);
+            EXPECT_EQ(world().fake.sentCount(), 0);
+            EXPECT_FALSE(data(a)->get3DInfo().get3DSwitch());
+            EXPECT_FALSE(data(b)->get3DInfo().get3DSwitch());
+        } else {
+            dialog->enableCheck()->click();
+            const int expected = row.condition == SecondGone ? 1 : 2;
+            ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().fake.sentCount() >= expected; }));
+            QTest::qWait(50);
+            QSet<QString> links;
+            for (const auto &sent : world().fake.sentPackages())
+                links << sent.deviceKey;
+            EXPECT_EQ(links.size(), row.condition == TwoLinks ? 2 : 1);
+            EXPECT_TRUE(data(a)->get3DInfo().get3DSwitch());
+            if (row.condition != SecondGone) {
+                EXPECT_TRUE(data(b)->get3DInfo().get3DSwitch());
+                StateModel::OutputMosaicInfo m;
+                data(b)->getOutputMosaicInfo(m);
+                EXPECT_EQ(m.getOutputResolution().getFramerate(), row.secondRateAfter);
+            }
+        }
+        dialog->hide();
+    }
 }

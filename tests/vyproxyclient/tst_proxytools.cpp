@@ -14,6 +14,11 @@
 #include <QFile>
 #include <QProcess>
 
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace RelayTest;
 
 TEST(ProxyTools, VersionsAreComparedFieldByFieldAsTextAndOnlyOlderFourFieldOnesRefused)
@@ -175,6 +180,55 @@ TEST(ProcessLayer, FindsTheServerByItsExactExecutableNameOnly)
     EXPECT_TRUE(LumeoProcess::isAlive(otherPid));
     EXPECT_EQ(VyProxyTools::getProcessFullPath(static_cast<unsigned long long>(serverPid)), QString());
     LumeoProcess::terminateProcess(otherPid, 2000);
+}
+
+namespace {
+
+void *sleepThenEnd(void *)
+{
+    ::usleep(1500 * 1000);
+    ::_exit(0);
+}
+
+// The state letter of a process's main thread, 0 when it cannot be read.
+char mainThreadState(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    const int close = text.lastIndexOf(')');
+    return close < 0 || close + 2 >= text.size() ? 0 : text.at(close + 2);
+}
+
+} // namespace
+
+// A busy server stopped by a signal shows its main thread as a zombie while another
+// thread still ends and holds its files: it is not gone yet, or a new one started then
+// finds the old one's lock and gives up.
+TEST(ProcessLayer, AProcessWhoseMainThreadEndedIsAliveUntilItsLastThreadHasEnded)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        pthread_t thread;
+        if (::pthread_create(&thread, nullptr, sleepThenEnd, nullptr) != 0)
+            ::_exit(2);
+        // Only this thread ends, without unwinding through the test framework.
+        ::syscall(SYS_exit, 0);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (mainThreadState(child) != 'Z' && clock.elapsed() < 1000)
+        ::usleep(5000);
+    ASSERT_EQ(mainThreadState(child), 'Z');
+    const bool threadRunning = clock.elapsed() < 1200;
+    if (threadRunning)
+        EXPECT_TRUE(LumeoProcess::isAlive(child)) << "its other thread still runs";
+    EXPECT_TRUE(waitUntil([&] { return !LumeoProcess::isAlive(child); }, 10000));
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_FALSE(LumeoProcess::isAlive(child));
 }
 
 TEST(ServerHeartbeat, InitIsRefusedWhileItRunsAndAcceptedAgainAfterUnInit)

@@ -94,7 +94,7 @@ TEST_F(NoLoginFixture, LoginIsAcceptedRefusedOrUnansweredAndLogoutRemovesIt)
         bool waitsFully;
     };
     const Case cases[] = {
-        {FakeZelServer::LoginAnswer::Refuse, false, 4007, false},
+        {FakeZelServer::LoginAnswer::Refuse, false, 4007, true}, // a refusal does not end the wait
         {FakeZelServer::LoginAnswer::Silent, false, 4007, true},
         {FakeZelServer::LoginAnswer::Accept, true, 4007, false}, // the code stays until a server start
     };

@@ -541,7 +541,36 @@ TEST(ClientConnections, CallsBeingReadShareOneBudgetAndAStalledCallGivesItsShare
     EXPECT_NO_THROW(small.server().send_HandShake_Request(hello));
 }
 
-TEST(ClientConnections, OnePeerAddressHoldsOnlyItsShareOfConnectionsNotLoggedIn)
+// A byte now and then restarts the stall time-out, but a call holding budget must also
+// arrive at the minimum rate since it began to hold: one that trickles is closed.
+TEST(ClientConnections, ACallHoldingBudgetThatTricklesIsClosedBelowTheMinimumRate)
+{
+    using namespace std::chrono_literals;
+    constexpr std::uint32_t kStallMs = 700;
+    Endpoint endpoint;
+    endpoint.handler->setConnectionLimits(16, 10000, 0, 1024 * 1024, kStallMs);
+    // 100 KiB a second: the 44 KiB it holds are due within some 0.45 s beyond the stall.
+    endpoint.handler->setQueueAndAdmissionLimits(0, 100 * 1024, 0, 0);
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop trickling(Loopback, endpoint.port());
+    ASSERT_TRUE(trickling.login("T"));
+    Rpc::ST_HandShake_Request request;
+    request.m_requstHeader = header(1, "T");
+    request.m_handshake = std::string(400 * 1024, 'h');
+    const std::string call = callBytes("send_HandShake_Request", request);
+    trickling.sendRaw(call.substr(0, 300 * 1024 + 64));
+    const auto holding = Clock::now();
+    bool closed = false;
+    for (std::size_t at = 300 * 1024 + 64; !closed && Clock::now() - holding < 5s && at < call.size(); ++at) {
+        trickling.sendRaw(call.substr(at, 1));
+        closed = trickling.waitClosedByServer(std::chrono::milliseconds(kStallMs / 4));
+    }
+    EXPECT_TRUE(closed) << "a byte every " << kStallMs / 4 << " ms keeps the stall time-out away, not the rate";
+    EXPECT_GE(Clock::now() - holding, std::chrono::milliseconds(kStallMs));
+    EXPECT_LT(Clock::now() - holding, 4s);
+}
+
+TEST(ClientConnections, OnePeerAddressHoldsOnlyItsShareOfConnectionsNotLoggedInItsOldestMakingRoom)
 {
     logcapture::TempHome home;
     const std::string ini =
@@ -581,7 +610,7 @@ TEST(ClientConnections, OnePeerAddressHoldsOnlyItsShareOfConnectionsNotLoggedIn)
     int refusedCount = 0;
     for (int fd : fromTwo)
         refusedCount += closedSoon(fd) ? 1 : 0;
-    EXPECT_EQ(refusedCount, 2) << "3 of 5 from 127.0.0.2 wait for their login";
+    EXPECT_EQ(refusedCount, 2) << "3 of 5 from 127.0.0.2 wait for their login; the oldest two made room";
 
     // Other addresses are not held to 127.0.0.2's count, and one that logs in leaves it.
     TestDesktop desktop(Loopback, endpoint.port());
@@ -589,21 +618,23 @@ TEST(ClientConnections, OnePeerAddressHoldsOnlyItsShareOfConnectionsNotLoggedIn)
     const int fromThree = connectFrom("127.0.0.3");
     EXPECT_FALSE(closedSoon(fromThree));
 
-    // A burst of refusals: the first is written at once, the rest as a count within
-    // about a second.
+    // A burst: each new one closes the oldest of its address not logged in, so the last
+    // three stay. The first closing is written at once, the rest as a count within about
+    // a second.
     std::vector<int> burst;
     for (int i = 0; i < 20; ++i)
         burst.push_back(connectFrom("127.0.0.2"));
-    for (int fd : burst)
-        EXPECT_TRUE(closedSoon(fd));
+    for (std::size_t i = 0; i < burst.size(); ++i)
+        EXPECT_EQ(closedSoon(burst[i]), i + 3 < burst.size()) << i;
+    EXPECT_FALSE(closedSoon(fromThree));
     auto refusals = [](int* lines) {
         int count = 0;
         *lines = 0;
         for (const auto& line : logcapture::logLines()) {
-            if (line.find("the most one address may have") == std::string::npos)
+            if (line.find("that had not logged in is closed to make room") == std::string::npos)
                 continue;
             ++*lines;
-            const auto end = line.find(" refused since the last such line)");
+            const auto end = line.find(" closed since the last such line)");
             const auto open = line.rfind('(', end);
             if (end != std::string::npos && open != std::string::npos)
                 count += std::stoi(line.substr(open + 1, end - open - 1));

@@ -42,6 +42,7 @@ TEST(Tools, SplitToNumber)
         {" 1, 2", {}},
         {"2147483647,2147483648,99999999999", {2147483647}},
         {"10,,20,", {10, 20}},
+        {"00000000001,000000000002147483647,00000000002147483648", {1, 2147483647}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ZEL_TOOLS::split_to_number(c.text, ","), c.numbers) << c.text;

@@ -203,6 +203,31 @@ TEST(UsbLink, CommandBlockWrapper)
     EXPECT_EQ(cmd.substr(4, 4), linkprobe::hex("01 00 00 00"));
 }
 
+TEST(UsbLink, InterfaceSearchTakesTheFirstMatchingSettingAndItsEndpoints)
+{
+    auto setting = [](int number, uint8_t cls, uint8_t sub, uint8_t protocol, std::vector<uint8_t> endpoints) {
+        UsbAltSetting s;
+        s.interfaceNumber = number;
+        s.interfaceClass = cls;
+        s.interfaceSubClass = sub;
+        s.interfaceProtocol = protocol;
+        s.endpointAddresses = std::move(endpoints);
+        return s;
+    };
+    UsbConfigInfo config;
+    config.interfaces = {{setting(0, 3, 1, 1, {0x81})},
+                         {setting(1, 8, 6, 0x40, {0x82}), setting(1, 255, 6, 0x50, {0x83, 0x02, 0x84})},
+                         {setting(2, 8, 6, 0x50, {0x85, 0x03})}};
+    int alt = -1;
+    uint8_t in = 0, out = 0;
+    EXPECT_EQ(find_our_intf_num(UsbDeviceInfo(), alt, config, in, out), 1);
+    EXPECT_EQ(alt, 1);
+    EXPECT_EQ(in, 0x84) << "a later endpoint of a direction replaces an earlier one";
+    EXPECT_EQ(out, 0x02);
+    config.interfaces.resize(1);
+    EXPECT_EQ(find_our_intf_num(UsbDeviceInfo(), alt, config, in, out), -1);
+}
+
 TEST_F(UsbFixture, OpensOnlyTheDeviceOfItsPort)
 {
     backend->devices = {device(20, 2, 0x5721, 8), device(21, 2, 0x5720, 8), device(20, 2, 0x5720, 7),
@@ -233,7 +258,8 @@ TEST_F(UsbFixture, WritesAndReplies)
         std::size_t length;
         std::size_t transfers;
     };
-    for (const Case c : {Case{64, 3}, Case{128, 3}, Case{63, 2}, Case{65, 2}}) {
+    // An empty write sends the wrapper, its (empty) data and the zero-length packet.
+    for (const Case c : {Case{64, 3}, Case{128, 3}, Case{63, 2}, Case{65, 2}, Case{0, 3}}) {
         SCOPED_TRACE(c.length);
         {
             std::lock_guard<std::mutex> lock(bus->mutex);

@@ -161,6 +161,10 @@ TEST_F(ServerCfgFiles, FixtureTable)
              EXPECT_EQ(c.getLoginTimeOut(), 10000u);
              EXPECT_EQ(c.getMaxPreLoginConnectionsPerPeer(), 8u);
              EXPECT_EQ(c.getMaxPendingCallBytes(), 67108864u);
+             EXPECT_EQ(c.getMaxPreLoginConnections(), 16u);
+             EXPECT_EQ(c.getMinCallReceiveRate(), 1048576u);
+             EXPECT_EQ(c.getMaxQueuedBytesPerClient(), 134217728u);
+             EXPECT_EQ(c.getMaxQueuedBytes(), 268435456u);
              EXPECT_EQ(c.getSerialDeviceFolder(), "/dev");
              EXPECT_EQ(c.getSerialDeviceNamePattern(), "tty.SLAB*");
              EXPECT_EQ(c.interServerVersion(), 206);
@@ -176,6 +180,10 @@ TEST_F(ServerCfgFiles, FixtureTable)
           set("ClientCommunicationCFG", "LoginTimeOut", "750"),
           set("ClientCommunicationCFG", "MaxPreLoginConnectionsPerPeer", "2"),
           set("ClientCommunicationCFG", "MaxPendingCallBytes", "1048576"),
+          set("ClientCommunicationCFG", "MaxPreLoginConnections", "5"),
+          set("ClientCommunicationCFG", "MinCallReceiveRate", "2048"),
+          set("ClientCommunicationCFG", "MaxQueuedBytesPerClient", "4096"),
+          set("ClientCommunicationCFG", "MaxQueuedBytes", "8192"),
           set("DeviceCommunicationPort", "SerialDeviceFolder", "/tmp/ptys"),
           set("DeviceCommunicationPort", "SerialDeviceNamePattern", "ttyUSB*")},
          nullptr,
@@ -189,6 +197,10 @@ TEST_F(ServerCfgFiles, FixtureTable)
              EXPECT_EQ(c.getLoginTimeOut(), 750u);
              EXPECT_EQ(c.getMaxPreLoginConnectionsPerPeer(), 2u);
              EXPECT_EQ(c.getMaxPendingCallBytes(), 1048576u);
+             EXPECT_EQ(c.getMaxPreLoginConnections(), 5u);
+             EXPECT_EQ(c.getMinCallReceiveRate(), 2048u);
+             EXPECT_EQ(c.getMaxQueuedBytesPerClient(), 4096u);
+             EXPECT_EQ(c.getMaxQueuedBytes(), 8192u);
              EXPECT_EQ(c.getSerialDeviceFolder(), "/tmp/ptys");
              EXPECT_EQ(c.getSerialDeviceNamePattern(), "ttyUSB*");
          }},

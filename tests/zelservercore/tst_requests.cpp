@@ -905,3 +905,46 @@ TEST(InterconnectCallbacks, OtherServersDevicesAreBookedAndPushed)
     adapter->updateDeviceMap_HLHTCallBack({}, "10.0.0.100", "10.0.0.200");
     EXPECT_EQ(core.endpoint->answersOfType(MSG_AutoPushChangeDeviceList_Response).size(), pushes);
 }
+
+// The ordered insertions: a COMMON record goes before the first LOWEST one, LOWEST at the
+// end, HIGHT is not inserted; in special mode only the holder's records of priority
+// above LOWEST are taken, behind the leading run of the sequence.
+TEST(SendQueueInsertion, CommonBeforeLowestAndSpecialRecordsBehindTheirSequence)
+{
+    MsgSendThread thread("INSERTION_PORT");
+    auto record = [](uint64_t id, em_Msg_Priority priority, const std::string &client = "A", int special = -1) {
+        auto r = std::make_shared<MSG_Client>();
+        r->m_msgId = id;
+        r->m_priority = priority;
+        r->m_clientKey = client;
+        r->m_specialId = special;
+        return r;
+    };
+    using Ids = std::vector<uint64_t>;
+    EXPECT_EQ(thread.pushBack_CommonPackage(record(1, LOWEST)), 0);
+    EXPECT_EQ(thread.pushBack_CommonPackage(record(2, COMMON)), 0);
+    EXPECT_EQ(thread.pushBack_CommonPackage(record(3, LOWEST)), 0);
+    EXPECT_EQ(thread.pushBack_CommonPackage(record(4, COMMON)), 0);
+    EXPECT_EQ(thread.pushBack_CommonPackage(record(5, HIGHT)), 0);
+    EXPECT_EQ(thread.queuedMsgIds(), (Ids{2, 4, 1, 3}));
+
+    thread.setSpecialFlagStart("A", 7, 60000);
+    struct Case {
+        uint64_t id;
+        std::string client;
+        em_Msg_Priority priority;
+        int result;
+        Ids queue;
+    };
+    const Case cases[] = {
+        {10, "B", COMMON, 13, {2, 4, 1, 3}},
+        {11, "A", LOWEST, 13, {2, 4, 1, 3}},
+        {12, "A", COMMON, 0, {12, 2, 4, 1, 3}},
+        {13, "A", HIGHT, 0, {12, 13, 2, 4, 1, 3}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(thread.pushBack_SpecialPackage(record(c.id, c.priority, c.client)), c.result) << c.id;
+        EXPECT_EQ(thread.queuedMsgIds(), c.queue) << c.id;
+    }
+    thread.setSpecialFlagEnd();
+}

@@ -211,6 +211,8 @@ std::optional<ModelProfile> modelProfileFrom(const CapabilityFile &file, const s
     // Windows, presets and pictures within the limits the desktop reads: without the
     // group element the desktop's own defaults (6 windows, 16 presets), with it the key.
     const bool windowGroup = file.group("windowProperty") != nullptr;
+    m.outputChangeClearsScenes = !file.flag("windowProperty", "AnyPositionWindow").value_or(false)
+                                 && m.facts.modelId != 0x7109;
     m.windowCount = int(windowGroup ? file.number("windowProperty", "WindowCount").value_or(0) : 6);
     // The scene leaves room for one more, so an operator can always add a window.
     m.pvwWindows = std::min(2, std::max(0, m.windowCount - 1));

@@ -57,6 +57,9 @@ struct DEVEMU_EXPORT ModelProfile {
     int logoPictures = 0;
     int backgroundPictures = 0;
     bool inputEdids = false;  // every input keeps an EDID file the desktop can export
+    // A new output resolution leaves no window where it was: the device clears its scenes
+    // and presets (not a model whose windows may lie anywhere, nor a 4KDurn).
+    bool outputChangeClearsScenes = false;
     std::array<std::uint8_t, 4> firmware{{0, 0, 0, 0}}; // version bytes at 4 to 7 of the version block
     std::uint8_t boardType = 0;
     std::string diagnostics;  // "name:value:state;" rows

@@ -40,6 +40,10 @@ bool PresetStore::write(const RegisterSpace &space, std::uint32_t address, const
         keepCurrentScene(space, address, data);
         return false; // the table and the commands also land in memory
     }
+    if (address == kOutputResolution) {
+        outputWritten(space, data);
+        return false; // the resolution lands in memory
+    }
     if (address == kCopyRegister) {
         if (data.size() >= 4) {
             if (auto from = blob(space, Bytes{data[1], 0}))
@@ -145,6 +149,24 @@ void PresetStore::keepCurrentScene(const RegisterSpace &space, std::uint32_t add
     // The window block has the table's layout: count, spare bytes, records.
     if (kind == kPvwKind && m_memory && block && !block->empty())
         m_memory->write(space, kPvwWindowTable, *block);
+}
+
+void PresetStore::outputWritten(const RegisterSpace &space, const Bytes &data)
+{
+    constexpr std::size_t kSizeAt = 3, kSizeEnd = 7; // width and height
+    if (!m_outputChangeClears || !m_memory || data.size() < kSizeEnd)
+        return;
+    const Bytes before = m_memory->read(space, kOutputResolution, kSizeEnd);
+    if (std::equal(data.begin() + kSizeAt, data.begin() + kSizeEnd, before.begin() + kSizeAt))
+        return;
+    const RegisterSpace own{space.destination, 0, 0, 0};
+    setBlob(own, Bytes{kCurrentScene, kPvwKind}, sceneBlob("PVW", {}));
+    if (blob(own, Bytes{kCurrentScene, kPgmKind}))
+        setBlob(own, Bytes{kCurrentScene, kPgmKind}, sceneBlob("PGM", {}));
+    for (const auto &entry : blobs(own))
+        if (entry.first.size() == 2 && entry.first[1] == 0)
+            removeBlob(own, entry.first);
+    m_memory->write(own, kPvwWindowTable, Bytes(kTableHead, 0));
 }
 
 void PresetStore::take(const RegisterSpace &space, std::uint8_t command)

@@ -50,11 +50,19 @@ public:
     // The device memory a load writes the loaded windows into (the engine's own).
     void attachMemory(RegisterMemory *memory) { m_memory = memory; }
 
+    // A write of a new active size to the output resolution (0x13040000: type, number,
+    // rate number, width, height, rate) clears the current scenes, the window table and
+    // the stored presets, where the model does so.
+    static constexpr std::uint32_t kOutputResolution = 0x13040000;
+    void setOutputChangeClearsScenes(bool clears) { m_outputChangeClears = clears; }
+
 private:
     bool keepsScenes(std::uint32_t address) const;
     void keepCurrentScene(const RegisterSpace &space, std::uint32_t address, const Bytes &data);
     void take(const RegisterSpace &space, std::uint8_t command);
+    void outputWritten(const RegisterSpace &space, const Bytes &data);
     RegisterMemory *m_memory = nullptr;
+    bool m_outputChangeClears = false;
 };
 
 // The scenes of a 1.1 device, selected and read at one register, 0x13100020: a write

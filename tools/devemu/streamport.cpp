@@ -72,6 +72,13 @@ void StreamPort::setBlob(const RegisterSpace &space, const Bytes &selector, cons
     m_blobs[keyOf(space)][selector] = blob;
 }
 
+void StreamPort::removeBlob(const RegisterSpace &space, const Bytes &selector)
+{
+    const auto device = m_blobs.find(keyOf(space));
+    if (device != m_blobs.end())
+        device->second.erase(selector);
+}
+
 std::optional<Bytes> StreamPort::blob(const RegisterSpace &space, const Bytes &selector) const
 {
     const auto device = m_blobs.find(keyOf(space));

@@ -29,6 +29,7 @@ public:
     // The blobs of one device (space.destination = cascade index), by selector.
     void setBlob(const RegisterSpace &space, const Bytes &selector, const Bytes &blob);
     std::optional<Bytes> blob(const RegisterSpace &space, const Bytes &selector) const;
+    void removeBlob(const RegisterSpace &space, const Bytes &selector);
     std::map<Bytes, Bytes> blobs(const RegisterSpace &space) const;
     // Every blob of every device and space, for a copy that setBlob puts back.
     struct BlobCopy {

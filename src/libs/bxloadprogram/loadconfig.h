@@ -76,6 +76,9 @@ struct ST_DATAPROCESS
     int deviceIndex = 0;
 };
 
+// The name the progress signals give the record.
+using st_updataProcess = ST_DATAPROCESS;
+
 } // namespace TZDEFINE
 
 namespace NLoad {

@@ -599,6 +599,26 @@ void LoadProgramAccessor::startUpdateStep(bool bret, en_load_Error_type errType)
         finish(true, 0);
 }
 
+NLoad::IupdatCommand *LoadProgramAccessor::CreateCommand(QString cmdName, bool isCommonCmd)
+{
+    releaseCommand();
+    NLoad::IupdatCommand *command = NLoad::createStepCommand(cmdName, isCommonCmd);
+    if (!command)
+        return nullptr;
+    m_pCommand = command;
+    const quint64 serial = ++m_stepSerial;
+    // Queued: the next step starts after the ending step has returned, so a chain of
+    // steps never nests and the old command is deleted once it is off the stack.
+    connect(command, &NLoad::IupdatCommand::signal_updateEnd, this,
+            [this, serial](bool b, en_load_Error_type t) {
+                if (serial == m_stepSerial)
+                    startUpdateStep(b, t);
+            },
+            Qt::QueuedConnection);
+    connect(command, &NLoad::IupdatCommand::signal_updatePercent, this, &LoadProgramAccessor::signal_upDatePercent);
+    return command;
+}
+
 void LoadProgramAccessor::nextUpdateStep(const CommandConfig &cmd)
 {
     NLoad::COMMANDCONFIG step = m_cmdcfg;
@@ -616,24 +636,12 @@ void LoadProgramAccessor::nextUpdateStep(const CommandConfig &cmd)
     m_cmdcfg.fileCount = step.fileCount = m_dataPackage.m_files.size();
     m_cmdcfg.updataAllFileLength = step.updataAllFileLength = int(m_allFileLength);
 
-    releaseCommand();
-    NLoad::IupdatCommand *command = NLoad::createStepCommand(cmd.m_cmdName, cmd.m_isCommonCmd);
+    NLoad::IupdatCommand *command = CreateCommand(cmd.m_cmdName, cmd.m_isCommonCmd);
     if (!command) {
         // Unknown steps are skipped, on the next pass of the event loop.
         QMetaObject::invokeMethod(this, [this] { startUpdateStep(true, en_FileOpenFail); }, Qt::QueuedConnection);
         return;
     }
-    m_pCommand = command;
-    const quint64 serial = ++m_stepSerial;
-    // Queued: the next step starts after the ending step has returned, so a chain of
-    // steps never nests and the old command is deleted once it is off the stack.
-    connect(command, &NLoad::IupdatCommand::signal_updateEnd, this,
-            [this, serial](bool b, en_load_Error_type t) {
-                if (serial == m_stepSerial)
-                    startUpdateStep(b, t);
-            },
-            Qt::QueuedConnection);
-    connect(command, &NLoad::IupdatCommand::signal_updatePercent, this, &LoadProgramAccessor::signal_upDatePercent);
     command->SetPara(m_proxy, m_curDev, m_deviceType, m_curFile.m_isFileAddrNoIncrease, m_workFilePath, m_devIndex,
                      m_isBroadcast);
     command->setPackMacSize(m_sendPackMax);

@@ -92,6 +92,8 @@ private:
     Answer doEndCmd();
     void nextUpdateStep(const NLoad::CommandConfig &cmd);
     void releaseCommand();
+    // The step command for a name (null for an unknown one), in place of the previous one.
+    NLoad::IupdatCommand *CreateCommand(QString cmdName, bool isCommonCmd);
     void finish(bool result, int errType);
     TZDEFINE::load_DeviceBase broadcastOf(const TZDEFINE::load_DeviceBase &d) const;
     int specialPackIdOfRun() const;

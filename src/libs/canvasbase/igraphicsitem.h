@@ -73,7 +73,7 @@ public:
     void disableChangePriority(bool frozen) { m_zFrozen = frozen; }
 
     // The items of the scene with this item's type(), in descending stacking order.
-    QList<IGraphicsItem *> getCurrentItemList() const;
+    virtual QList<IGraphicsItem *> getCurrentItemList() const;
     void setPosInScene();
 
     quint8 getStepOfGrid() const { return m_gridStep; }

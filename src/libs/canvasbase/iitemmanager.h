@@ -83,4 +83,7 @@ public:
     {}
 };
 
+// The registry's list type.
+using ITEM_LIST_TYPE = IItemManager::ItemList;
+
 } // namespace Programming

@@ -2,6 +2,7 @@
 #include "internal/inputsourcecodes.h"
 
 #include <devicecontroldatamodel.h>
+#include <orincommontransform.h>
 #include <hxprotocolparser.h>
 
 using namespace StateModel;
@@ -56,50 +57,45 @@ DeviceController3Dset::DeviceController3Dset(IZelServerBaseProxy *proxy, double 
 
 QByteArray DeviceController3Dset::settingBytes(const t3DInfo &info, int step)
 {
-    QByteArray b(StepLength[step], '\0');
+    QByteArray b;
     switch (step) {
-    case 0: b[0] = char(info.get3DSwitch() ? 0xA8 : 0x28); break;
-    case 1: b[0] = char(info.getSourceType() == 2 ? 0x18 : info.getSourceType() == 1 ? 0x08 : 0x28); break;
-    case 2: b[0] = char(info.getEyeFirst() == t3DInfo::EYE_FIRST_DEFAULT ? 0x32 : 0x64); break;
-    case 3:
-        b[0] = char(info.getRightEyePosition() & 0xFF);
-        b[1] = char((info.getRightEyePosition() >> 8) & 0xFF);
-        b[2] = char(info.getRightEyePositionBottom() & 0xFF);
-        b[3] = char((info.getRightEyePositionBottom() >> 8) & 0xFF);
-        break;
-    case 4: b[0] = char(info.getThirdEmitter() ? 1 : 0); break;
-    case 5: {
-        const quint32 delay = quint32(info.getSignalDelayTime()) * DelayFactor;
-        for (int i = 0; i < 3; ++i)
-            b[i] = char((delay >> (8 * i)) & 0xFF);
-        break;
-    }
+    case 0: OrinCommonTransform::t3DEnableToBytes(info, &b); break;
+    case 1: OrinCommonTransform::t3DModelToBytes(info, &b); break;
+    case 2: OrinCommonTransform::t3DEyeFirstToBytes(info, &b); break;
+    case 3: OrinCommonTransform::t3DEyePositionToBytes(info, &b); break;
+    case 4: OrinCommonTransform::t3DThirdEnitterToBytes(info, &b); break;
+    case 5: OrinCommonTransform::t3DSignalTimeToBytes(info, &b); break;
     default: break;
     }
+    // Exactly the register's bytes: the first of the codec's output.
+    b = b.left(StepLength[step]);
+    if (b.size() < StepLength[step])
+        b.append(QByteArray(StepLength[step] - b.size(), '\0'));
     return b;
+}
+
+void DeviceController3Dset::decodeStep(t3DInfo *info, int step, const QByteArray &bytes)
+{
+    switch (step) {
+    case 0: OrinCommonTransform::bytesTot3DEnable(info, bytes); break;
+    case 1: OrinCommonTransform::bytesTot3DModel(info, bytes); break;
+    case 2: OrinCommonTransform::bytesTot3DEyeFirst(info, bytes); break;
+    case 3: OrinCommonTransform::bytesTot3DEyePosition(info, bytes); break;
+    case 4: OrinCommonTransform::bytesTot3DThirdEmitter(info, bytes); break;
+    case 5: OrinCommonTransform::bytesTot3DSignalTime(info, bytes); break;
+    default: break;
+    }
 }
 
 t3DInfo DeviceController3Dset::fromReplies(const QByteArray &replies, int steps)
 {
-    auto u8 = [&](int i) { return int(quint8(replies.at(i))); };
-    // A step counts only when its reply bytes are all there.
-    auto has = [&](int step, int lastByte) { return steps > step && replies.size() > lastByte; };
     t3DInfo info;
-    if (has(0, 0))
-        info.set3DSwitch(u8(0) != 0x28);
-    if (has(1, 1))
-        info.setSourceType(u8(1) == 0x18 ? t3DInfo::SOURCE_FRONT_BACK
-                                         : u8(1) == 0x08 ? t3DInfo::SOURCE_TOP_BOTTOM : t3DInfo::SOURCE_LEFT_RIGHT);
-    if (has(2, 2))
-        info.setEyeFirst(u8(2) == 0x32 ? t3DInfo::EYE_FIRST_DEFAULT : t3DInfo::EYE_FIRST_OTHER);
-    if (has(3, 6)) {
-        info.setRightEyePosition(u8(3) | (u8(4) << 8));
-        info.setRightEyePositionBottom(u8(5) | (u8(6) << 8));
+    for (int step = 0; step < Steps && step < steps; ++step) {
+        // A step counts only when its reply bytes are all there.
+        if (replies.size() < StepOffset[step] + StepLength[step])
+            break;
+        decodeStep(&info, step, replies.mid(StepOffset[step], StepLength[step]));
     }
-    if (has(4, 7))
-        info.setThirdEmitter(u8(7) != 0);
-    if (has(5, 10))
-        info.setSignalDelayTime(int((u8(8) | (u8(9) << 8) | (u8(10) << 16)) / DelayFactor));
     return info;
 }
 
@@ -117,12 +113,43 @@ void DeviceController3Dset::readStep(TampInfo *token, int step)
                     &DeviceController3Dset::slot_CompletedOperDataForHW, {DataType, Read});
 }
 
+void DeviceController3Dset::readFrom(const DeviceBaseInfo &device, int step)
+{
+    // The settings before `step` are taken as the device's record holds them, so that
+    // the record stored at the chain's end keeps them.
+    TampInfo *token = createToken(device);
+    if (DeviceControlData *control = controlOf(device)) {
+        const t3DInfo held = control->get3DInfo();
+        for (int earlier = 0; earlier < step; ++earlier)
+            token->osdData.append(settingBytes(held, earlier));
+    } else {
+        token->osdData = QByteArray(StepOffset[step], '\0');
+    }
+    readStep(token, step);
+}
+
+void DeviceController3Dset::read3DModelInfo(DeviceBaseInfo device) { readFrom(device, 1); }
+void DeviceController3Dset::read3DEyeFirst(DeviceBaseInfo device) { readFrom(device, 2); }
+void DeviceController3Dset::read3DEyePosition(DeviceBaseInfo device) { readFrom(device, 3); }
+void DeviceController3Dset::read3DThridEmiter(DeviceBaseInfo device) { readFrom(device, 4); }
+void DeviceController3Dset::read3DSignalTime(DeviceBaseInfo device) { readFrom(device, 5); }
+
+void DeviceController3Dset::write3DModelInfo() { writeStep(1); }
+void DeviceController3Dset::write3DEyeFirst() { writeStep(2); }
+void DeviceController3Dset::write3DEyePosition() { writeStep(3); }
+void DeviceController3Dset::write3DThirdEnitter() { writeStep(4); }
+void DeviceController3Dset::write3DSignalTime() { writeStep(5); }
+
 void DeviceController3Dset::writeDeviceInfo(int subCmd)
 {
-    const int step = subCmd - FirstSubCmd;
-    if (step >= 0 && step < Steps) {
-        writeStep(step);
-        return;
+    switch (subCmd - FirstSubCmd) {
+    case 0: writeStep(0); return;
+    case 1: write3DModelInfo(); return;
+    case 2: write3DEyeFirst(); return;
+    case 3: write3DEyePosition(); return;
+    case 4: write3DThirdEnitter(); return;
+    case 5: write3DSignalTime(); return;
+    default: break;
     }
     // Nothing to send for an unknown setting: each device still answers.
     for (const DeviceBaseInfo &device : devDataList()) {

@@ -67,7 +67,7 @@ void DeviceControllerDiagnostics::slot_ReadDataCompleted(void *, PackageBase *e)
             on_appendResult(Diagnostics.type, true, Diagnostics.operation, &token->m_devInfo, nullptr);
         } else {
             m_isSuccess = false;
-            on_appendResult(Diagnostics.type, false, Diagnostics.operation, &token->m_devInfo, e);
+            on_appendResult(Diagnostics.type, false, Diagnostics.operation, &token->m_devInfo, nullptr);
         }
     }
     releaseRequest(token, e);

@@ -339,223 +339,459 @@ void DeviceControllerGlobalInfo::slot_CompletedDiscreteSelect(void *, PackageBas
 
 bool DeviceControllerGlobalInfo::sendCommand(int subCmd, TampInfo *token, const Values &v, bool discrete)
 {
-    const DeviceBaseInfo &dev = token->m_devInfo;
-    const QString port = dev.getCommPortName();
-    const unsigned char id = static_cast<unsigned char>(dev.getConnectID());
-    const unsigned char grp = dest(token);
     const StateModel::GlobalInfo &g = v.global;
     const QString &tag = m_writeTag;
-    QByteArray data;
 
     switch (subCmd) {
     case G::GenLock:
-        if (book()->isSupportXR(dev)) {
-            data = le16(g.getSyncOffset());
-            data.append(char(g.getIsEnableGenLock() ? 1 : 0));
-            data.append(char(g.getSeletedSource()));
-            return writeOne(HXProtocolParser::Set_VideoControlGenLockXRData(port, grp, kTimeout, tag, data), token);
-        }
-        data.append(char(g.getIsEnableGenLock() ? 1 : 0));
-        data.append(char(g.getSeletedSource()));
-        return writeOne(HXProtocolParser::Set_VideoControlSyncData(port, grp, kTimeout, tag, data), token);
-    case G::TransitionEffect: {
-        const int mode = g.workMode();
-        VideoControlEffectToBytes(mode != 0 ? g.getTakeEffect() : g.getChannelEffect(), &data);
-        if (mode == 1)
-            return writeOne(HXProtocolParser::Set_VideoControlTakeEffectData(port, grp, kTimeout, tag, data), token);
-        return writeOne(HXProtocolParser::Set_VideoControlEffectData(port, grp, 0, 0, kTimeout, tag, false, data),
-                        token);
-    }
+        return setWriteGenLockInfo(token, tag, g.getIsEnableGenLock(), static_cast<unsigned char>(g.getSeletedSource()),
+                                   g.getSyncOffset());
+    case G::TransitionEffect:
+        return setEfective(token, tag, g.workMode() != 0 ? g.getTakeEffect() : g.getChannelEffect(), g.workMode());
     case G::WorkMode:
-        return writeOne(HXProtocolParser::Set_VideoControlWorkModeData(port, grp, kTimeout,
-                                                                       discrete ? m_writeTag : m_workModeTag,
-                                                                       byte1(g.workMode())),
-                        token);
+        return setWriteWorkMode(token, discrete ? m_writeTag : m_workModeTag, static_cast<unsigned char>(g.workMode()));
     case G::TakeByRecord:
+        return setWriteTakeCmd(token, tag, static_cast<unsigned char>(g.getTakeCmdType()));
     case G::Take:
-    case G::Cut: {
-        const int type = subCmd == G::TakeByRecord ? int(g.getTakeCmdType()) : (subCmd == G::Take ? 0 : 2);
-        return writeOne(HXProtocolParser::Set_VideoControlTakeCmd(port, grp, kTimeout, tag, byte1(type)), token);
-    }
+        return setWriteTakeCmd(token, tag, 0);
+    case G::Cut:
+        return setWriteTakeCmd(token, tag, 2);
     case G::SceneAutoSave:
-        return writeOne(HXProtocolParser::Set_SavaSencesData(port, id, 0, 0, kLongTimeout, tag, false, true), token);
+        return setSencesAutoSaveFactory(token, tag);
     case G::SaveScene:
-    {
-        PackageRequestWriteData *p =
-            HXProtocolParser::Set_SavaSencesData(port, id, 0, 0, kLongTimeout, tag, false, false);
-        if (!p)
-            m_isSuccess = false;
-        sendWriteRequest(p, token, &DeviceControllerGlobalInfo::slot_saveCurrentSences, kWriteKind);
-        return true;
-    }
+        return setSencesSaveFactory(token, tag);
     case G::NewScene:
-        return writeOne(HXProtocolParser::Set_CreateNewSencesData(port, id, 0, 0, kLongTimeout, tag, false), token);
-    case G::ClearScene: {
-        if (book()->isProtocolBefore2_0(dev))
-            return writeOne(HXProtocolParser::Set_ClearCurrentSencesData(port, id, 0, 0, kLongTimeout, tag, false),
-                            token);
-        StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
-        token->m_indexList = scenes->getClearPresetIdList();
-        token->m_index = 0;
-        token->m_subCmd = int(scenes->getESenceType());
-        token->auxFlag = true; // the clear chain
-        if (token->m_indexList.isEmpty())
-            return false;
-        return sendStep(token);
-    }
-    case G::LoadScene: {
-        const int preset = v.loadingScene;
-        qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfo:setLoadingNumSencesFactory presetId "
-                 << preset;
-        if (g.getIPvwPgmEditStatus() == PRESET_EDIT_PGM)
-            return writeOne(
-                HXProtocolParser::Set_LoadingPGMEditSencesData(port, grp, 0, 0, kLongTimeout, tag, false, preset),
-                token);
-        return writeOne(HXProtocolParser::Set_LoadingSencesData(port, grp, 0, 0, kLongTimeout, tag, false, preset),
-                        token);
-    }
-    case G::DeleteScene:
-        return writeOne(HXProtocolParser::Set_DeleteSencesData(port, id, 0, 0, kLongTimeout, tag, false,
-                                                               StateModel::ScenesDataModel::getInstance()
-                                                                   ->getDeleteScenesNo()),
-                        token);
-    case G::SaveSceneAs:
-        token->m_indexList = StateModel::ScenesDataModel::getInstance()->getSaveAsPresetIdList();
-        token->m_index = 0;
+        return setCreateNewSencesFactory(token, tag);
+    case G::ClearScene:
+        return setClearCurrentSencesFactory(token, tag);
+    case G::LoadScene:
         token->auxValue = int(g.getIPvwPgmEditStatus());
-        token->auxFlag = false; // the save-as chain
-        if (token->m_indexList.isEmpty())
-            return false;
-        return sendStep(token);
+        return setLoadingNumSencesFactory(token, tag, v.loadingScene);
+    case G::DeleteScene:
+        return setDeleteNumSencesFactory(token, tag);
+    case G::SaveSceneAs:
+        token->auxValue = int(g.getIPvwPgmEditStatus());
+        return setSaveAsNumSencesFactory(token, tag);
     case G::FactoryReset:
-        return writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(port, grp, 0, 0, kLongTimeout, tag, false),
-                        token);
+        return setReturnFactory(token, tag);
     case G::FactoryResetWithRecoverType:
-        return writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(port, grp, 0, 0, kLongTimeout, tag, false,
-                                                                      byte1(g.getRecoverType())),
-                        token);
+        return setReturnFactorySaveIP(token, tag, g.getRecoverType());
     case G::TestPattern:
-        videoControlTestPatternToBytes(g.getTestModel().kind, g.getTestModel().number, &data);
-        return writeOne(
-            HXProtocolParser::Set_VideoControlTestPatternData(port, grp, 0, 0, kLongTimeout, tag, false, data), token);
+        return setTestMySelf(token, tag, g.getTestModel().number, g.getTestModel().kind);
     case G::TestSpeed:
-        videoControlTestSpeedToBytes(g.getTestSpeed(), &data);
-        return writeOne(HXProtocolParser::Set_VideoControlTestSpeedData(port, grp, 0, 0, kTimeout, tag, false, data),
-                        token);
+        return setSelfTestSpeed(token, tag, g.getTestSpeed());
     case G::TestLight:
-        videoControlTestLightToBytes(g.getTestLight(), &data);
-        return writeOne(HXProtocolParser::Set_VideoControlTestLightData(port, grp, 0, 0, kTimeout, tag, false, data),
-                        token);
+        return setSelfTestLight(token, tag, g.getTestLight());
     case G::TestSpan:
-        videoControlTestSpanToBytes(g.getTestSpace(), &data);
-        return writeOne(HXProtocolParser::Set_VideoControlTestSpanData(port, grp, 0, 0, kTimeout, tag, false, data),
-                        token);
+        return setSelfTestSpan(token, tag, g.getTestSpace());
     case G::SwitchScene:
-        return writeOne(HXProtocolParser::Set_VideoControlSwitchScenesData(port, id, 0, 0, kLongTimeout,
-                                                                           m_sceneSwitchTag, false, v.currentScene),
-                        token);
+        return setSceneSwitching(token, m_sceneSwitchTag, v.currentScene);
     case G::EffectTime:
-        VideoControlSwitchTimeToBytes(hundredths(g.getChannelSwitchTime()), &data);
-        if (book()->isProtocolBefore2_0(dev) || g.workMode() != 0)
-            return writeOne(
-                HXProtocolParser::Set_VideoControlSwitchTimeData(port, grp, 0, 0, kTimeout, tag, false, data), token);
-        return writeOne(HXProtocolParser::Set_VideoControlSpcingTimeData(port, grp, 0, 0, kTimeout, tag, false, data),
-                        token);
+        if (book()->isProtocolBefore2_0(token->m_devInfo) || g.workMode() != 0)
+            return setEfectiveTime(token, tag, hundredths(g.getChannelSwitchTime()));
+        return setSplicingEfectiveTime(token, tag, hundredths(g.getChannelSwitchTime()));
     case G::SolidifyScene:
-        VideoControlSolidifyScenesToBytes(v.currentScene, &data);
-        return writeOne(
-            HXProtocolParser::Set_VideoControlSolidifyScenesData(port, id, 0, 0, kTimeout, tag, false, data), token);
+        return setSenceSolidify(token, tag, v.currentScene);
     case G::OsdSwitch:
-        VideoControlRealOSDOpenToBytesA(g.getIsOffOSD(), &data);
-        return writeOne(HXProtocolParser::Set_VideoControlSwitchOSDData(port, id, 0, 0, kTimeout, tag, false, data),
-                        token);
+        return setSwitchOSD(token, tag, g.getIsOffOSD());
     case G::TakeLevel:
-        VideoControlTakeLevelToBytes(g.getTakeLevel(), &data);
-        return writeOne(HXProtocolParser::Set_VideoControlTakeLevel(port, grp, 0, 0, kTimeout, tag, false, data),
-                        token);
+        return setTakeLevel(token, tag, g.getTakeLevel());
     case G::Swap:
-        return writeOne(HXProtocolParser::Set_VideoControlSwapCmd(port, grp, kTimeout, tag, byte1(g.getSwapCmdData())),
-                        token);
+        return setWriteSwapCmd(token, tag, static_cast<unsigned char>(g.getSwapCmdData()));
     case G::PgmPvwStatus:
-        qDebug() << "setPgmPvwStatus value ==== " << g.getPgmpvwStatus();
-        return writeOne(HXProtocolParser::Set_VideoControlPgmPvwData(port, grp, 0, 0, kTimeout, tag, false,
-                                                                     byte1(g.getPgmpvwStatus())),
-                        token);
+        return setPgmPvwStatus(token, tag, g.getPgmpvwStatus());
     case G::EditTarget:
         // Completes like every other write, so its device gets a result and its token is freed.
-        return writeOne(HXProtocolParser::Set_VideoControlPvwPgmEditStatus(port, id, 0, 0, kLongTimeout, tag, false,
-                                                                           int(g.getIPvwPgmEditStatus())),
-                        token);
+        return setPvwPgmEditStats(token, tag, int(g.getIPvwPgmEditStatus()));
     case G::Dhcp:
-        return writeOne(HXProtocolParser::Set_DHCPsetValuesData(port, id, 0, 0, kTimeout, tag, false,
-                                                                byte1(v.net.getIsDhcp() ? 0xA8 : 0x00)),
-                        token);
+        return setNetConfigDHCPset(token, tag, v.net.getIsDhcp() ? 1 : 0);
     case G::DrawFrame:
-        data.append(char(g.getDrawFrameEnable() ? 0xA8 : 0x00));
-        data.append(char(g.getDrawFrameValue() & 0xFF));
-        return writeOne(HXProtocolParser::Set_DrawFrameSetValuesData(port, id, 0, 0, kTimeout, tag, false, data),
-                        token);
+        return setDrawFrameSetting(token, tag, g.getDrawFrameValue(), g.getDrawFrameEnable());
     case G::SpliceStatusAndName:
-        qDebug() << "setDeviceSpliceStatus isSplice ==== " << (v.spliced ? "true" : "false");
-        qDebug() << "setDeviceSpliceStatus SpliceName ==== " << v.combineName;
-        videoControlDeviceSpliceToBytes(v.spliced ? 1 : 0, v.combineName, &data);
-        return writeOne(HXProtocolParser::Set_VideoControlDeviceSpliceStatusAndNameData(port, id, 0, 0, kTimeout, tag,
-                                                                                        false, data),
-                        token);
+        return setDeviceSpliceStatus(token, tag, v.spliced, v.combineName);
     case G::OutputLinkMode:
-        return writeOne(HXProtocolParser::Set_VideoControlOutputDulinkSignleLinkCmd(
-                            port, grp, kTimeout, m_outputModelTag, byte1(int(g.getEmOutputModel()))),
-                        token);
+        return setWriteOutputModelCmd(token, m_outputModelTag, static_cast<unsigned char>(int(g.getEmOutputModel())));
     case G::PresetEffect:
-        return writeOne(
-            HXProtocolParser::Set_VideoControlPresetEffectData(port, grp, kTimeout, tag, byte1(g.getPresetEffect())),
-            token);
+        return setPresetEfective(token, tag, g.getPresetEffect());
     case G::PresetEffectTime:
-        return writeOne(HXProtocolParser::Set_VideoControlSwitchPresetTimeData(
-                            port, grp, 0, 0, kTimeout, tag, false, le16(hundredths(g.getPresetSwitchTime()))),
-                        token);
+        return setPresetEfectiveTime(token, tag, hundredths(g.getPresetSwitchTime()));
     case G::FadeToBlackTime:
-        return writeOne(HXProtocolParser::Set_VideoControlBlackTimeData(port, grp, 0, 0, kTimeout, tag, false,
-                                                                        le16(hundredths(g.getBlackTime()))),
-                        token);
+        return setBlackTime(token, tag, hundredths(g.getBlackTime()));
     case G::AuxFollowScene:
-        VideoControlFollowSceneToBytes(g.getFollowScene(), &data);
-        return writeOne(
-            HXProtocolParser::Set_VideoControlAUXLockSwitchData(port, grp, 0, 0, kTimeout, tag, false, data), token);
+        return setFollowScene(token, tag, g.getFollowScene());
     case G::AuxFollowScreenBlack:
-        VideoControlFollowSceneToBytes(g.getFollowScreenBlack(), &data);
-        return writeOne(
-            HXProtocolParser::Set_VideoControlAUXFollowScreenBlackData(port, grp, 0, 0, kTimeout, tag, false, data),
-            token);
+        return setFollowScreenBlack(token, tag, g.getFollowScreenBlack());
     case G::OutputAudioSource:
-        return writeOne(HXProtocolParser::Set_VideoControlOutputAudioSelectData(port, grp, 0, 0, kTimeout, tag, false,
-                                                                                byte1(g.getOutPutAudioSelect())),
-                        token);
+        return setOutputAudioSelect(token, tag, g.getOutPutAudioSelect());
     case G::OutputAudioVolume:
-        return writeOne(HXProtocolParser::Set_VideoControlOutputAudioVolumeData(port, grp, 0, 0, kTimeout, tag, false,
-                                                                                byte1(g.getOutputAudioVolume())),
-                        token);
-    case G::DeviceMode: {
-        const int mode = int(g.getDeviceModel());
-        int byte = 0x00;
-        if (mode == 1)
-            byte = 0x10;
-        else if (mode == 2 && selectedGroupSupportsHeavyLoad())
-            byte = 0x04; // kept as given; the block read recognises bit 0x20
-        qDebug() << "----------aa" << byte;
-        return writeOne(
-            HXProtocolParser::Set_VideoControlDeviceModeData(port, grp, 0, 0, kTimeout, tag, false, byte1(byte)),
-            token);
-    }
+        return setOutputAudioVolume(token, tag, g.getOutputAudioVolume());
+    case G::DeviceMode:
+        return setDeviceMode(token, tag, g.getDeviceModel());
     case G::DeviceStatus:
-        return writeOne(HXProtocolParser::Set_VideoControlDeviceStatusData(port, grp, 0, 0, kTimeout,
-                                                                           m_deviceStatusWriteTag, false,
-                                                                           QByteArray(4, '\0')),
-                        token);
+        return setDeviceStatus(token, m_deviceStatusWriteTag);
     default:
         return false;
     }
 }
+
+// ---- device functions -----------------------------------------------------------
+
+#define GI_PORT token->m_devInfo.getCommPortName()
+#define GI_ID static_cast<unsigned char>(token->m_devInfo.getConnectID())
+
+bool DeviceControllerGlobalInfo::setWriteGenLockInfo(TampInfo *token, QString tag, bool enable, unsigned char source,
+                                                     int syncOffset)
+{
+    QByteArray data;
+    if (book()->isSupportXR(token->m_devInfo)) {
+        data = le16(syncOffset);
+        data.append(char(enable ? 1 : 0));
+        data.append(char(source));
+        return writeOne(HXProtocolParser::Set_VideoControlGenLockXRData(GI_PORT, dest(token), kTimeout, tag, data),
+                        token);
+    }
+    data.append(char(enable ? 1 : 0));
+    data.append(char(source));
+    return writeOne(HXProtocolParser::Set_VideoControlSyncData(GI_PORT, dest(token), kTimeout, tag, data), token);
+}
+
+bool DeviceControllerGlobalInfo::setEfective(TampInfo *token, QString tag, int effect, int workMode)
+{
+    QByteArray data;
+    VideoControlEffectToBytes(effect, &data);
+    if (workMode == 1)
+        return writeOne(HXProtocolParser::Set_VideoControlTakeEffectData(GI_PORT, dest(token), kTimeout, tag, data),
+                        token);
+    return writeOne(
+        HXProtocolParser::Set_VideoControlEffectData(GI_PORT, dest(token), 0, 0, kTimeout, tag, false, data), token);
+}
+
+bool DeviceControllerGlobalInfo::setWriteWorkMode(TampInfo *token, QString tag, unsigned char mode)
+{
+    return writeOne(HXProtocolParser::Set_VideoControlWorkModeData(GI_PORT, dest(token), kTimeout, tag, byte1(mode)),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setWriteTakeCmd(TampInfo *token, QString tag, unsigned char type)
+{
+    return writeOne(HXProtocolParser::Set_VideoControlTakeCmd(GI_PORT, dest(token), kTimeout, tag, byte1(type)),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setWriteSwapCmd(TampInfo *token, QString tag, unsigned char value)
+{
+    return writeOne(HXProtocolParser::Set_VideoControlSwapCmd(GI_PORT, dest(token), kTimeout, tag, byte1(value)),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setWriteOutputModelCmd(TampInfo *token, QString tag, unsigned char model)
+{
+    return writeOne(
+        HXProtocolParser::Set_VideoControlOutputDulinkSignleLinkCmd(GI_PORT, dest(token), kTimeout, tag, byte1(model)),
+        token);
+}
+
+bool DeviceControllerGlobalInfo::setSencesAutoSaveFactory(TampInfo *token, QString tag)
+{
+    return writeOne(HXProtocolParser::Set_SavaSencesData(GI_PORT, GI_ID, 0, 0, kLongTimeout, tag, false, true), token);
+}
+
+bool DeviceControllerGlobalInfo::setSencesSaveFactory(TampInfo *token, QString tag)
+{
+    PackageRequestWriteData *p = HXProtocolParser::Set_SavaSencesData(GI_PORT, GI_ID, 0, 0, kLongTimeout, tag, false,
+                                                                      false);
+    if (!p)
+        m_isSuccess = false;
+    sendWriteRequest(p, token, &DeviceControllerGlobalInfo::slot_saveCurrentSences, kWriteKind);
+    return true;
+}
+
+bool DeviceControllerGlobalInfo::setSencesCurrentSavaFactory(TampInfo *token, QString tag)
+{
+    return writeOne(HXProtocolParser::Set_SavaCurrentSencesData(GI_PORT, GI_ID, 0, 0, kLongTimeout, tag, false),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setCreateNewSencesFactory(TampInfo *token, QString tag)
+{
+    return writeOne(HXProtocolParser::Set_CreateNewSencesData(GI_PORT, GI_ID, 0, 0, kLongTimeout, tag, false), token);
+}
+
+bool DeviceControllerGlobalInfo::setClearCurrentSencesFactory(TampInfo *token, QString tag)
+{
+    if (book()->isProtocolBefore2_0(token->m_devInfo))
+        return writeOne(HXProtocolParser::Set_ClearCurrentSencesData(GI_PORT, GI_ID, 0, 0, kLongTimeout, tag, false),
+                        token);
+    return setClearSencesFactory2_0(token, m_clearPresetTag);
+}
+
+bool DeviceControllerGlobalInfo::setClearSencesFactory2_0(TampInfo *token, QString)
+{
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    token->m_indexList = scenes->getClearPresetIdList();
+    token->m_index = 0;
+    token->m_subCmd = int(scenes->getESenceType());
+    token->auxFlag = true; // the clear chain
+    if (token->m_indexList.isEmpty())
+        return false;
+    return sendStep(token);
+}
+
+bool DeviceControllerGlobalInfo::setLoadingNumSencesFactory(TampInfo *token, QString tag, int preset)
+{
+    qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfo:setLoadingNumSencesFactory presetId " << preset;
+    if (token->auxValue == PRESET_EDIT_PGM)
+        return writeOne(HXProtocolParser::Set_LoadingPGMEditSencesData(GI_PORT, dest(token), 0, 0, kLongTimeout, tag,
+                                                                       false, preset),
+                        token);
+    return writeOne(
+        HXProtocolParser::Set_LoadingSencesData(GI_PORT, dest(token), 0, 0, kLongTimeout, tag, false, preset), token);
+}
+
+bool DeviceControllerGlobalInfo::setDeleteNumSencesFactory(TampInfo *token, QString tag)
+{
+    return writeOne(HXProtocolParser::Set_DeleteSencesData(GI_PORT, GI_ID, 0, 0, kLongTimeout, tag, false,
+                                                           StateModel::ScenesDataModel::getInstance()
+                                                               ->getDeleteScenesNo()),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setSaveAsNumSencesFactory(TampInfo *token, QString)
+{
+    // The edit target is in auxValue.
+    token->m_indexList = StateModel::ScenesDataModel::getInstance()->getSaveAsPresetIdList();
+    token->m_index = 0;
+    token->auxFlag = false; // the save-as chain
+    if (token->m_indexList.isEmpty())
+        return false;
+    return sendStep(token);
+}
+
+bool DeviceControllerGlobalInfo::setReturnFactory(TampInfo *token, QString tag)
+{
+    return writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(GI_PORT, dest(token), 0, 0, kLongTimeout, tag, false),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setReturnFactorySaveIP(TampInfo *token, QString tag, int recoverType)
+{
+    return writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(GI_PORT, dest(token), 0, 0, kLongTimeout, tag, false,
+                                                                  byte1(recoverType)),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setTestMySelf(TampInfo *token, QString tag, int first, int second)
+{
+    QByteArray data;
+    videoControlTestPatternToBytes(second, first, &data);
+    return writeOne(HXProtocolParser::Set_VideoControlTestPatternData(GI_PORT, dest(token), 0, 0, kLongTimeout, tag,
+                                                                      false, data),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setSelfTestSpeed(TampInfo *token, QString tag, int value)
+{
+    QByteArray data;
+    videoControlTestSpeedToBytes(value, &data);
+    return writeOne(
+        HXProtocolParser::Set_VideoControlTestSpeedData(GI_PORT, dest(token), 0, 0, kTimeout, tag, false, data), token);
+}
+
+bool DeviceControllerGlobalInfo::setSelfTestSpan(TampInfo *token, QString tag, int value)
+{
+    QByteArray data;
+    videoControlTestSpanToBytes(value, &data);
+    return writeOne(
+        HXProtocolParser::Set_VideoControlTestSpanData(GI_PORT, dest(token), 0, 0, kTimeout, tag, false, data), token);
+}
+
+bool DeviceControllerGlobalInfo::setSelfTestLight(TampInfo *token, QString tag, int value)
+{
+    QByteArray data;
+    videoControlTestLightToBytes(value, &data);
+    return writeOne(
+        HXProtocolParser::Set_VideoControlTestLightData(GI_PORT, dest(token), 0, 0, kTimeout, tag, false, data), token);
+}
+
+bool DeviceControllerGlobalInfo::setSceneSwitching(TampInfo *token, QString tag, int scene)
+{
+    return writeOne(
+        HXProtocolParser::Set_VideoControlSwitchScenesData(GI_PORT, GI_ID, 0, 0, kLongTimeout, tag, false, scene),
+        token);
+}
+
+bool DeviceControllerGlobalInfo::setEfectiveTime(TampInfo *token, QString tag, int hundredthsOfSecond)
+{
+    QByteArray data;
+    VideoControlSwitchTimeToBytes(hundredthsOfSecond, &data);
+    return writeOne(
+        HXProtocolParser::Set_VideoControlSwitchTimeData(GI_PORT, dest(token), 0, 0, kTimeout, tag, false, data),
+        token);
+}
+
+bool DeviceControllerGlobalInfo::setSplicingEfectiveTime(TampInfo *token, QString tag, int hundredthsOfSecond)
+{
+    QByteArray data;
+    VideoControlSwitchTimeToBytes(hundredthsOfSecond, &data);
+    return writeOne(
+        HXProtocolParser::Set_VideoControlSpcingTimeData(GI_PORT, dest(token), 0, 0, kTimeout, tag, false, data),
+        token);
+}
+
+bool DeviceControllerGlobalInfo::setBlackTime(TampInfo *token, QString tag, int hundredthsOfSecond)
+{
+    return writeOne(HXProtocolParser::Set_VideoControlBlackTimeData(GI_PORT, dest(token), 0, 0, kTimeout, tag, false,
+                                                                    le16(hundredthsOfSecond)),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setSenceSolidify(TampInfo *token, QString tag, int scene)
+{
+    QByteArray data;
+    VideoControlSolidifyScenesToBytes(scene, &data);
+    return writeOne(
+        HXProtocolParser::Set_VideoControlSolidifyScenesData(GI_PORT, GI_ID, 0, 0, kTimeout, tag, false, data), token);
+}
+
+bool DeviceControllerGlobalInfo::setSwitchOSD(TampInfo *token, QString tag, int value)
+{
+    QByteArray data;
+    VideoControlRealOSDOpenToBytesA(value, &data);
+    return writeOne(HXProtocolParser::Set_VideoControlSwitchOSDData(GI_PORT, GI_ID, 0, 0, kTimeout, tag, false, data),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setSwitchLogo(TampInfo *token, QString tag, int value)
+{
+    return writeOne(
+        HXProtocolParser::Set_VideoControlSwitchLogoData(GI_PORT, GI_ID, 0, 0, kTimeout, tag, false, byte1(value)),
+        token);
+}
+
+bool DeviceControllerGlobalInfo::setSwitchBkg(TampInfo *token, QString tag, int value)
+{
+    return writeOne(
+        HXProtocolParser::Set_VideoControlSwitchBkgData(GI_PORT, GI_ID, 0, 0, kTimeout, tag, false, byte1(value)),
+        token);
+}
+
+bool DeviceControllerGlobalInfo::setTakeLevel(TampInfo *token, QString tag, int level)
+{
+    QByteArray data;
+    VideoControlTakeLevelToBytes(level, &data);
+    return writeOne(HXProtocolParser::Set_VideoControlTakeLevel(GI_PORT, dest(token), 0, 0, kTimeout, tag, false, data),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setNetConfigDHCPset(TampInfo *token, QString tag, int on)
+{
+    return writeOne(HXProtocolParser::Set_DHCPsetValuesData(GI_PORT, GI_ID, 0, 0, kTimeout, tag, false,
+                                                            byte1(on ? 0xA8 : 0x00)),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setPgmPvwStatus(TampInfo *token, QString tag, int value)
+{
+    qDebug() << "setPgmPvwStatus value ==== " << value;
+    return writeOne(
+        HXProtocolParser::Set_VideoControlPgmPvwData(GI_PORT, dest(token), 0, 0, kTimeout, tag, false, byte1(value)),
+        token);
+}
+
+bool DeviceControllerGlobalInfo::setPvwPgmEditStats(TampInfo *token, QString tag, int target)
+{
+    return writeOne(
+        HXProtocolParser::Set_VideoControlPvwPgmEditStatus(GI_PORT, GI_ID, 0, 0, kLongTimeout, tag, false, target),
+        token);
+}
+
+bool DeviceControllerGlobalInfo::setDrawFrameSetting(TampInfo *token, QString tag, int value, bool enable)
+{
+    QByteArray data;
+    data.append(char(enable ? 0xA8 : 0x00));
+    data.append(char(value & 0xFF));
+    return writeOne(HXProtocolParser::Set_DrawFrameSetValuesData(GI_PORT, GI_ID, 0, 0, kTimeout, tag, false, data),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setDeviceSpliceStatus(TampInfo *token, QString tag, bool spliced, QString name)
+{
+    qDebug() << "setDeviceSpliceStatus isSplice ==== " << (spliced ? "true" : "false");
+    qDebug() << "setDeviceSpliceStatus SpliceName ==== " << name;
+    QByteArray data;
+    videoControlDeviceSpliceToBytes(spliced ? 1 : 0, name, &data);
+    return writeOne(HXProtocolParser::Set_VideoControlDeviceSpliceStatusAndNameData(GI_PORT, GI_ID, 0, 0, kTimeout,
+                                                                                    tag, false, data),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setPresetEfective(TampInfo *token, QString tag, int effect)
+{
+    return writeOne(
+        HXProtocolParser::Set_VideoControlPresetEffectData(GI_PORT, dest(token), kTimeout, tag, byte1(effect)), token);
+}
+
+bool DeviceControllerGlobalInfo::setPresetEfectiveTime(TampInfo *token, QString tag, int hundredthsOfSecond)
+{
+    return writeOne(HXProtocolParser::Set_VideoControlSwitchPresetTimeData(GI_PORT, dest(token), 0, 0, kTimeout, tag,
+                                                                           false, le16(hundredthsOfSecond)),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setFollowScene(TampInfo *token, QString tag, QList<bool> flags)
+{
+    QByteArray data;
+    VideoControlFollowSceneToBytes(flags, &data);
+    return writeOne(
+        HXProtocolParser::Set_VideoControlAUXLockSwitchData(GI_PORT, dest(token), 0, 0, kTimeout, tag, false, data),
+        token);
+}
+
+bool DeviceControllerGlobalInfo::setFollowScreenBlack(TampInfo *token, QString tag, QList<bool> flags)
+{
+    QByteArray data;
+    VideoControlFollowSceneToBytes(flags, &data);
+    return writeOne(HXProtocolParser::Set_VideoControlAUXFollowScreenBlackData(GI_PORT, dest(token), 0, 0, kTimeout,
+                                                                               tag, false, data),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setOutputAudioSelect(TampInfo *token, QString tag, int source)
+{
+    return writeOne(HXProtocolParser::Set_VideoControlOutputAudioSelectData(GI_PORT, dest(token), 0, 0, kTimeout, tag,
+                                                                            false, byte1(source)),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setOutputAudioVolume(TampInfo *token, QString tag, int volume)
+{
+    return writeOne(HXProtocolParser::Set_VideoControlOutputAudioVolumeData(GI_PORT, dest(token), 0, 0, kTimeout, tag,
+                                                                            false, byte1(volume)),
+                    token);
+}
+
+bool DeviceControllerGlobalInfo::setDeviceMode(TampInfo *token, QString tag, DeviceMode mode)
+{
+    int byte = 0x00;
+    if (int(mode) == 1)
+        byte = 0x10;
+    else if (int(mode) == 2 && selectedGroupSupportsHeavyLoad())
+        byte = 0x04; // kept as given; the block read recognises bit 0x20
+    qDebug() << "----------aa" << byte;
+    return writeOne(
+        HXProtocolParser::Set_VideoControlDeviceModeData(GI_PORT, dest(token), 0, 0, kTimeout, tag, false, byte1(byte)),
+        token);
+}
+
+bool DeviceControllerGlobalInfo::setDeviceStatus(TampInfo *token, QString tag)
+{
+    return writeOne(HXProtocolParser::Set_VideoControlDeviceStatusData(GI_PORT, dest(token), 0, 0, kTimeout, tag, false,
+                                                                       QByteArray(4, '\0')),
+                    token);
+}
+
+#undef GI_PORT
+#undef GI_ID
 
 bool DeviceControllerGlobalInfo::sendStep(TampInfo *token)
 {
@@ -667,11 +903,7 @@ void DeviceControllerGlobalInfo::slot_saveCurrentSences(void *, PackageBase *e)
         return;
     }
     // The device's one result follows the second step.
-    const DeviceBaseInfo &dev = token->m_devInfo;
-    if (!writeOne(HXProtocolParser::Set_SavaCurrentSencesData(dev.getCommPortName(),
-                                                              static_cast<unsigned char>(dev.getConnectID()), 0, 0,
-                                                              kLongTimeout, m_writeTag, false),
-                  token))
+    if (!setSencesCurrentSavaFactory(token, m_writeTag))
         failDevice(token, nullptr);
     HXProtocolParser::DeletcPackage(e);
 }

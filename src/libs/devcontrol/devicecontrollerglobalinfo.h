@@ -86,6 +86,52 @@ protected:
     void sendDiscreteClear(const TampInfo *token);
     bool sendStatusRead(const StateModel::DeviceBaseInfo &device);
 
+    // One member per device function: builds its payload and request, attaches the
+    // token and sends; false when nothing went out.
+    bool setWriteGenLockInfo(TampInfo *token, QString tag, bool enable, unsigned char source, int syncOffset);
+    bool setEfective(TampInfo *token, QString tag, int effect, int workMode);
+    bool setWriteWorkMode(TampInfo *token, QString tag, unsigned char mode);
+    bool setWriteTakeCmd(TampInfo *token, QString tag, unsigned char type);
+    bool setWriteSwapCmd(TampInfo *token, QString tag, unsigned char value);
+    bool setWriteOutputModelCmd(TampInfo *token, QString tag, unsigned char model);
+    bool setSencesAutoSaveFactory(TampInfo *token, QString tag);
+    bool setSencesSaveFactory(TampInfo *token, QString tag);
+    bool setSencesCurrentSavaFactory(TampInfo *token, QString tag);
+    bool setCreateNewSencesFactory(TampInfo *token, QString tag);
+    bool setClearCurrentSencesFactory(TampInfo *token, QString tag);
+    bool setClearSencesFactory2_0(TampInfo *token, QString tag);
+    bool setLoadingNumSencesFactory(TampInfo *token, QString tag, int preset); // edit target in auxValue
+    bool setDeleteNumSencesFactory(TampInfo *token, QString tag);
+    bool setSaveAsNumSencesFactory(TampInfo *token, QString tag); // edit target in auxValue
+    bool setReturnFactory(TampInfo *token, QString tag);
+    bool setDeviceStatus(TampInfo *token, QString tag);
+    bool setTestMySelf(TampInfo *token, QString tag, int first, int second);
+    bool setDrawFrameSetting(TampInfo *token, QString tag, int value, bool enable);
+    bool setDeviceSpliceStatus(TampInfo *token, QString tag, bool spliced, QString name);
+    bool setFollowScene(TampInfo *token, QString tag, QList<bool> flags);
+    bool setFollowScreenBlack(TampInfo *token, QString tag, QList<bool> flags);
+    bool setDeviceMode(TampInfo *token, QString tag, DeviceMode mode);
+    bool setReturnFactorySaveIP(TampInfo *token, QString tag, int recoverType);
+    bool setSelfTestSpeed(TampInfo *token, QString tag, int value);
+    bool setSelfTestSpan(TampInfo *token, QString tag, int value);
+    bool setSelfTestLight(TampInfo *token, QString tag, int value);
+    bool setSceneSwitching(TampInfo *token, QString tag, int scene);
+    bool setEfectiveTime(TampInfo *token, QString tag, int hundredthsOfSecond);
+    bool setSplicingEfectiveTime(TampInfo *token, QString tag, int hundredthsOfSecond);
+    bool setBlackTime(TampInfo *token, QString tag, int hundredthsOfSecond);
+    bool setSenceSolidify(TampInfo *token, QString tag, int scene);
+    bool setSwitchOSD(TampInfo *token, QString tag, int value);
+    bool setSwitchLogo(TampInfo *token, QString tag, int value);
+    bool setSwitchBkg(TampInfo *token, QString tag, int value);
+    bool setTakeLevel(TampInfo *token, QString tag, int level);
+    bool setNetConfigDHCPset(TampInfo *token, QString tag, int on);
+    bool setPgmPvwStatus(TampInfo *token, QString tag, int value);
+    bool setPvwPgmEditStats(TampInfo *token, QString tag, int target);
+    bool setPresetEfective(TampInfo *token, QString tag, int effect);
+    bool setPresetEfectiveTime(TampInfo *token, QString tag, int hundredthsOfSecond);
+    bool setOutputAudioSelect(TampInfo *token, QString tag, int source);
+    bool setOutputAudioVolume(TampInfo *token, QString tag, int volume);
+
     // Per device function (the request pattern: build, attach, connect, send).
     bool writeOne(PackageRequestWriteData *p, TampInfo *token);
     unsigned char dest(const TampInfo *token) const;

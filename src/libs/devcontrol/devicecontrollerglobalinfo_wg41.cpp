@@ -154,77 +154,46 @@ bool DeviceControllerGlobalInfoWG41::sendCommand(int subCmd, TampInfo *token)
 {
     if (!isKnown(subCmd))
         return false;
-    const DeviceBaseInfo &dev = token->m_devInfo;
-    const QString port = dev.getCommPortName();
-    const unsigned char id = static_cast<unsigned char>(dev.getConnectID());
-    const Values v = valuesFor(dev);
+    const Values v = valuesFor(token->m_devInfo);
     const StateModel::GlobalInfo &g = v.global;
     const QString &tag = m_writeTag;
-    QByteArray data;
 
     switch (subCmd) {
     case G::GenLock:
-        data.append(char(g.getIsEnableGenLock() ? 1 : 0));
-        data.append(char(g.getSeletedSource()));
-        writeOne(HXProtocolParser::Set_VideoControlSyncData(port, id, kTimeout, tag, data), token);
+        setWriteGenLockInfo(token, tag, g.getIsEnableGenLock(), static_cast<unsigned char>(g.getSeletedSource()));
         return true;
     case G::TransitionEffect:
-        DeviceControllerGlobalInfo::VideoControlEffectToBytes(
-            g.workMode() != 0 ? g.getTakeEffect() : g.getChannelEffect(), &data);
-        writeOne(HXProtocolParser::Set_VideoControlEffectData(port, id, 0, 0, kTimeout, tag, false, data), token);
+        setEfective(token, tag, g.workMode() != 0 ? g.getTakeEffect() : g.getChannelEffect(), g.workMode());
         return true;
     case G::WorkMode:
-        writeOne(HXProtocolParser::Set_VideoControlWorkModeData(port, id, kTimeout, tag, byte1(g.workMode())), token);
+        setWriteWorkMode(token, tag, static_cast<unsigned char>(g.workMode()));
         return true;
     case G::TakeByRecord:
+        setWriteTakeCmd(token, tag, static_cast<unsigned char>(g.getTakeCmdType()));
+        return true;
     case G::Take:
-    case G::Cut: {
-        const int type = subCmd == G::TakeByRecord ? int(g.getTakeCmdType()) : (subCmd == G::Take ? 0 : 2);
-        writeOne(HXProtocolParser::Set_VideoControlTakeCmd(port, id, kTimeout, tag, byte1(type)), token);
+        setWriteTakeCmd(token, tag, 0);
         return true;
-    }
+    case G::Cut:
+        setWriteTakeCmd(token, tag, 2);
+        return true;
     case G::SceneAutoSave:
-        writeOne(HXProtocolParser::Set_SavaSencesData(port, id, 0, 0, kLongTimeout, tag, false, true), token);
+        setSencesAutoSaveFactory(token, tag);
         return true;
-    case G::SaveScene: {
-        PackageRequestWriteData *p = HXProtocolParser::Set_SavaSencesData(port, id, 0, 0, kLongTimeout, tag, false,
-                                                                          false);
-        if (!p)
-            m_isSuccess = false;
-        sendWriteRequest(p, token, &DeviceControllerGlobalInfoWG41::slot_saveCurrentSences, kWriteKind);
+    case G::SaveScene:
+        setSencesSaveFactory(token, tag);
         return true;
-    }
     case G::NewScene:
-        writeOne(HXProtocolParser::Set_CreateNewSencesData(port, id, 0, 0, kLongTimeout, tag, false), token);
+        setCreateNewSencesFactory(token, tag);
         return true;
     case G::ClearScene:
-        if (book()->isProtocol2_0(dev)) {
-            StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
-            token->m_indexList = scenes->getClearPresetIdList();
-            token->m_index = 0;
-            token->m_subCmd = int(scenes->getESenceType());
-            token->auxFlag = true;
-            return sendStep(token);
-        }
-        writeOne(HXProtocolParser::Set_ClearCurrentSencesData(port, id, 0, 0, kLongTimeout, tag, false), token);
-        return true;
+        setClearCurrentSencesFactory(token, tag);
+        return token->m_indexList.size() > 0 || !token->auxFlag;
     case G::LoadScene:
-        qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfoWG41:setLoadingNumSencesFactory presetId "
-                 << v.loadingScene;
-        if (g.getIPvwPgmEditStatus() == PRESET_EDIT_PGM)
-            writeOne(HXProtocolParser::Set_LoadingPGMEditSencesData(port, id, 0, 0, kLongTimeout, tag, false,
-                                                                   v.loadingScene),
-                     token);
-        else
-            writeOne(HXProtocolParser::Set_LoadingSencesData(port, id, 0, 0, kLongTimeout, tag, false,
-                                                            v.loadingScene),
-                     token);
+        setLoadingNumSencesFactory(token, tag);
         return true;
     case G::DeleteScene:
-        writeOne(HXProtocolParser::Set_DeleteSencesData(
-                     port, id, 0, 0, kLongTimeout, tag, false,
-                     StateModel::ScenesDataModel::getInstance()->getDeleteScenesNo()),
-                 token);
+        setDeleteNumSencesFactory(token, tag);
         return true;
     case G::SaveSceneAs:
         token->m_indexList = StateModel::ScenesDataModel::getInstance()->getSaveAsPresetIdList();
@@ -233,128 +202,411 @@ bool DeviceControllerGlobalInfoWG41::sendCommand(int subCmd, TampInfo *token)
         token->auxFlag = false;
         return sendStep(token);
     case G::FactoryReset:
-        writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(port, id, 0, 0, kLongTimeout, tag, false), token);
+        setReturnFactory(token, tag);
         return true;
     case G::FactoryResetWithRecoverType:
-    case G::FactoryResetKeepNetwork: {
-        const int keepNetwork = subCmd == G::FactoryResetKeepNetwork ? 0x01 : 0x00;
-        writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(port, id, 0, 0, kLongTimeout, tag, false,
-                                                               byte1(keepNetwork)),
-                 token);
+        setReturnFactorySaveIP(token, tag, false);
         return true;
-    }
+    case G::FactoryResetKeepNetwork:
+        setReturnFactorySaveIP(token, tag, true);
+        return true;
     case G::TestPattern:
-        videoControlTestPatternToBytes(g.getTestModel().number, &data);
-        writeOne(HXProtocolParser::Set_VideoControlTestPatternData(port, id, 0, 0, kLongTimeout, tag, false, data),
-                 token);
+        setTestMySelf(token, tag, g.getTestModel().number, g.getTestModel().kind);
         return true;
     case G::TestSpeed:
-        writeOne(HXProtocolParser::Set_VideoControlTestSpeedData(port, id, 0, 0, kTimeout, tag, false,
-                                                                 byte1(g.getTestSpeed())),
-                 token);
+        setSelfTestSpeed(token, tag, g.getTestSpeed());
         return true;
     case G::TestLight:
-        writeOne(HXProtocolParser::Set_VideoControlTestLightData(port, id, 0, 0, kTimeout, tag, false,
-                                                                 byte1(g.getTestLight())),
-                 token);
+        setSelfTestLight(token, tag, g.getTestLight());
         return true;
     case G::TestSpan:
-        writeOne(HXProtocolParser::Set_VideoControlTestSpanData(port, id, 0, 0, kTimeout, tag, false,
-                                                                byte1(g.getTestSpace())),
-                 token);
+        setSelfTestSpan(token, tag, g.getTestSpace());
         return true;
     case G::SwitchScene:
-        writeOne(HXProtocolParser::Set_VideoControlSwitchScenesData(port, id, 0, 0, kLongTimeout, m_sceneSwitchTag,
-                                                                    false, v.currentScene),
-                 token);
+        setSceneSwitching(token, m_sceneSwitchTag, v.currentScene);
         return true;
     case G::EffectTime:
-        writeOne(HXProtocolParser::Set_VideoControlSpcingTimeData(port, id, 0, 0, kTimeout, tag, false,
-                                                                  le16(hundredths(g.getChannelSwitchTime()))),
-                 token);
+        setSplicingEfectiveTime(token, tag, hundredths(g.getChannelSwitchTime()));
         return true;
     case G::SolidifyScene:
-        writeOne(HXProtocolParser::Set_VideoControlSolidifyScenesData(port, id, 0, 0, kTimeout, tag, false,
-                                                                      byte1(v.currentScene)),
-                 token);
+        setSenceSolidify(token, tag, v.currentScene);
         return true;
     case G::OsdSwitch:
-        writeOne(HXProtocolParser::Set_VideoControlSwitchOSDData(port, id, 0, 0, kTimeout, tag, false,
-                                                                 byte1(g.getIsOffOSD())),
-                 token);
+        setSwitchOSD(token, tag, g.getIsOffOSD());
         return true;
     case G::TakeLevel:
-        DeviceControllerGlobalInfo::VideoControlTakeLevelToBytes(g.getTakeLevel(), &data);
-        writeOne(HXProtocolParser::Set_VideoControlTakeLevel(port, id, 0, 0, kTimeout, tag, false, data), token);
+        setTakeLevel(token, tag, g.getTakeLevel());
         return true;
     case G::Swap:
-        writeOne(HXProtocolParser::Set_VideoControlSwapCmd(port, id, kTimeout, tag, byte1(g.getSwapCmdData())),
-                 token);
+        setWriteSwapCmd(token, tag, static_cast<unsigned char>(g.getSwapCmdData()));
         return true;
     case G::PgmPvwStatus:
-        qDebug() << "setPgmPvwStatus value ==== " << g.getPgmpvwStatus();
-        writeOne(HXProtocolParser::Set_VideoControlPgmPvwData(port, id, 0, 0, kTimeout, tag, false,
-                                                              byte1(g.getPgmpvwStatus())),
-                 token);
+        setPgmPvwStatus(token, tag, g.getPgmpvwStatus());
         return true;
     case G::EditTarget:
-        writeOne(HXProtocolParser::Set_VideoControlPvwPgmEditStatus(port, id, 0, 0, kLongTimeout, tag, false,
-                                                                    int(g.getIPvwPgmEditStatus())),
-                 token);
+        setPvwPgmEditStats(token, tag, int(g.getIPvwPgmEditStatus()));
         return true;
     case G::Dhcp:
-        writeOne(HXProtocolParser::Set_DHCPsetValuesData(port, id, 0, 0, kTimeout, tag, false,
-                                                         byte1(v.net.getIsDhcp() ? 0xA8 : 0x00)),
-                 token);
+        setNetConfigDHCPset(token, tag, v.net.getIsDhcp() ? 1 : 0);
         return true;
     case G::DrawFrame:
-        data.append(char(g.getDrawFrameEnable() ? 0x01 : 0x00));
-        data.append(char(g.getDrawFrameValue() & 0xFF));
-        writeOne(HXProtocolParser::Set_DrawFrameSetValuesData(port, id, 0, 0, kTimeout, tag, false, data), token);
+        setDrawFrameSetting(token, tag, g.getDrawFrameValue(), g.getDrawFrameEnable());
         return true;
     case G::SpliceStatusAndName:
-        DeviceControllerGlobalInfo::videoControlDeviceSpliceToBytes(v.spliced ? 1 : 0, v.combineName, &data);
-        writeOne(HXProtocolParser::Set_VideoControlDeviceSpliceStatusAndNameData(port, id, 0, 0, kTimeout, tag,
-                                                                                 false, data),
-                 token);
+        setDeviceSpliceStatus(token, tag, v.spliced, v.combineName);
         return true;
     case G::OutputMapping:
-        if (!outputMappingToBytes(g.getOutputMapSwitch(), g.getOutMapData(), &data))
-            return false;
-        writeOne(HXProtocolParser::Set_OutputMapSetValuesData(port, id, 0, 0, kTimeout, tag, false, data), token);
-        return true;
+        return setOutputMappingSetting(token, tag, g.getOutputMapSwitch(), g.getOutMapData());
     default:
         return false;
     }
+}
+
+// --- Device functions ---------------------------------------------------------------------
+
+namespace {
+
+QString portOf(const TampInfo *token)
+{
+    return token->m_devInfo.getCommPortName();
+}
+
+unsigned char idOf(const TampInfo *token)
+{
+    return static_cast<unsigned char>(token->m_devInfo.getConnectID());
+}
+
+} // namespace
+
+void DeviceControllerGlobalInfoWG41::setWriteGenLockInfo(TampInfo *token, QString tag, bool enable,
+                                                         unsigned char source)
+{
+    QByteArray data;
+    data.append(char(enable ? 1 : 0));
+    data.append(char(source));
+    writeOne(HXProtocolParser::Set_VideoControlSyncData(portOf(token), idOf(token), kTimeout, tag, data), token);
+}
+
+void DeviceControllerGlobalInfoWG41::setEfective(TampInfo *token, QString tag, int effect, int)
+{
+    QByteArray data;
+    VideoControlEffectToBytes(effect, &data);
+    writeOne(HXProtocolParser::Set_VideoControlEffectData(portOf(token), idOf(token), 0, 0, kTimeout, tag, false,
+                                                          data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setWriteWorkMode(TampInfo *token, QString tag, unsigned char mode)
+{
+    writeOne(HXProtocolParser::Set_VideoControlWorkModeData(portOf(token), idOf(token), kTimeout, tag, byte1(mode)),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setWriteTakeCmd(TampInfo *token, QString tag, unsigned char type)
+{
+    writeOne(HXProtocolParser::Set_VideoControlTakeCmd(portOf(token), idOf(token), kTimeout, tag, byte1(type)), token);
+}
+
+void DeviceControllerGlobalInfoWG41::setWriteSwapCmd(TampInfo *token, QString tag, unsigned char value)
+{
+    writeOne(HXProtocolParser::Set_VideoControlSwapCmd(portOf(token), idOf(token), kTimeout, tag, byte1(value)),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setSencesAutoSaveFactory(TampInfo *token, QString tag)
+{
+    writeOne(HXProtocolParser::Set_SavaSencesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag, false, true),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setSencesSaveFactory(TampInfo *token, QString tag)
+{
+    PackageRequestWriteData *p =
+        HXProtocolParser::Set_SavaSencesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag, false, false);
+    if (!p)
+        m_isSuccess = false;
+    sendWriteRequest(p, token, &DeviceControllerGlobalInfoWG41::slot_saveCurrentSences, kWriteKind);
+}
+
+void DeviceControllerGlobalInfoWG41::setSencesCurrentSavaFactory(TampInfo *token, QString tag)
+{
+    writeOne(HXProtocolParser::Set_SavaCurrentSencesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag, false),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setCreateNewSencesFactory(TampInfo *token, QString tag)
+{
+    writeOne(HXProtocolParser::Set_CreateNewSencesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag, false),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setClearCurrentSencesFactory(TampInfo *token, QString tag)
+{
+    if (book()->isProtocol2_0(token->m_devInfo)) {
+        StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+        token->m_indexList = scenes->getClearPresetIdList();
+        token->m_index = 0;
+        token->m_subCmd = int(scenes->getESenceType());
+        token->auxFlag = true;
+        sendStep(token);
+        return;
+    }
+    token->auxFlag = false;
+    writeOne(HXProtocolParser::Set_ClearCurrentSencesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag, false),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setClearSencesFactory2_0(TampInfo *token, QString tag)
+{
+    const int preset = token->m_indexList.value(token->m_index);
+    qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfoWG41:setClearSencesFactory2_0 " << preset;
+    QByteArray data;
+    data.append(char(token->m_subCmd & 0xFF));
+    data.append(char(preset & 0xFF));
+    writeOne(HXProtocolParser::Set_ClearSencesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag, false, data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setLoadingNumSencesFactory(TampInfo *token, QString tag)
+{
+    const Values v = valuesFor(token->m_devInfo);
+    qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfoWG41:setLoadingNumSencesFactory presetId "
+             << v.loadingScene;
+    if (v.global.getIPvwPgmEditStatus() == PRESET_EDIT_PGM)
+        writeOne(HXProtocolParser::Set_LoadingPGMEditSencesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag,
+                                                               false, v.loadingScene),
+                 token);
+    else
+        writeOne(HXProtocolParser::Set_LoadingSencesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag, false,
+                                                        v.loadingScene),
+                 token);
+}
+
+void DeviceControllerGlobalInfoWG41::setDeleteNumSencesFactory(TampInfo *token, QString tag)
+{
+    writeOne(HXProtocolParser::Set_DeleteSencesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag, false,
+                                                    StateModel::ScenesDataModel::getInstance()->getDeleteScenesNo()),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setSaveAsNumSencesFactory(TampInfo *token, QString tag)
+{
+    const int preset = token->m_indexList.value(token->m_index);
+    qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfoWG41:setSaveAsNumSencesFactory presetId "
+             << preset;
+    if (token->auxValue == PRESET_EDIT_PGM)
+        writeOne(HXProtocolParser::Set_SavePGMEditAsOtherSencesData(portOf(token), idOf(token), 0, 0, kLongTimeout,
+                                                                    tag, false, preset),
+                 token);
+    else
+        writeOne(HXProtocolParser::Set_SaveAsOtherSencesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag,
+                                                             false, preset),
+                 token);
+}
+
+void DeviceControllerGlobalInfoWG41::setReturnFactory(TampInfo *token, QString tag)
+{
+    writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag, false),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setReturnFactorySaveIP(TampInfo *token, QString tag, bool keep)
+{
+    writeOne(HXProtocolParser::Set_ReturnFactoryValuesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag, false,
+                                                           byte1(keep ? 0x01 : 0x00)),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setTestMySelf(TampInfo *token, QString tag, int pattern, int)
+{
+    QByteArray data;
+    videoControlTestPatternToBytes(pattern, &data);
+    writeOne(HXProtocolParser::Set_VideoControlTestPatternData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag,
+                                                               false, data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setSelfTestSpeed(TampInfo *token, QString tag, int value)
+{
+    QByteArray data;
+    videoControlTestSpeedToBytes(value, &data);
+    writeOne(HXProtocolParser::Set_VideoControlTestSpeedData(portOf(token), idOf(token), 0, 0, kTimeout, tag, false,
+                                                             data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setSelfTestSpan(TampInfo *token, QString tag, int value)
+{
+    QByteArray data;
+    videoControlTestSpanToBytes(value, &data);
+    writeOne(HXProtocolParser::Set_VideoControlTestSpanData(portOf(token), idOf(token), 0, 0, kTimeout, tag, false,
+                                                            data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setSelfTestLight(TampInfo *token, QString tag, int value)
+{
+    QByteArray data;
+    videoControlTestLightToBytes(value, &data);
+    writeOne(HXProtocolParser::Set_VideoControlTestLightData(portOf(token), idOf(token), 0, 0, kTimeout, tag, false,
+                                                             data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setSceneSwitching(TampInfo *token, QString tag, int scene)
+{
+    writeOne(HXProtocolParser::Set_VideoControlSwitchScenesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag,
+                                                                false, scene),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setEfectiveTime(TampInfo *token, QString tag, int hundredths)
+{
+    QByteArray data;
+    VideoControlSwitchTimeToBytes(hundredths, &data);
+    writeOne(HXProtocolParser::Set_VideoControlSwitchTimeData(portOf(token), idOf(token), 0, 0, kTimeout, tag, false,
+                                                              data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setSplicingEfectiveTime(TampInfo *token, QString tag, int hundredths)
+{
+    QByteArray data;
+    VideoControlSwitchTimeToBytes(hundredths, &data);
+    writeOne(HXProtocolParser::Set_VideoControlSpcingTimeData(portOf(token), idOf(token), 0, 0, kTimeout, tag, false,
+                                                              data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setSenceSolidify(TampInfo *token, QString tag, int scene)
+{
+    QByteArray data;
+    VideoControlSolidifyScenesToBytes(scene, &data);
+    writeOne(HXProtocolParser::Set_VideoControlSolidifyScenesData(portOf(token), idOf(token), 0, 0, kTimeout, tag,
+                                                                  false, data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setSwitchOSD(TampInfo *token, QString tag, int value)
+{
+    QByteArray data;
+    VideoControlRealOSDOpenToBytesA(value, &data);
+    writeOne(HXProtocolParser::Set_VideoControlSwitchOSDData(portOf(token), idOf(token), 0, 0, kTimeout, tag, false,
+                                                             data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setSwitchLogo(TampInfo *token, QString tag, int value)
+{
+    QByteArray data;
+    VideoControlRealOSDOpenToBytesA(value, &data);
+    writeOne(HXProtocolParser::Set_VideoControlSwitchLogoData(portOf(token), idOf(token), 0, 0, kTimeout, tag, false,
+                                                              data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setSwitchBkg(TampInfo *token, QString tag, int value)
+{
+    QByteArray data;
+    VideoControlRealOSDOpenToBytesA(value, &data);
+    writeOne(HXProtocolParser::Set_VideoControlSwitchBkgData(portOf(token), idOf(token), 0, 0, kTimeout, tag, false,
+                                                             data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setTakeLevel(TampInfo *token, QString tag, int level)
+{
+    QByteArray data;
+    VideoControlTakeLevelToBytes(level, &data);
+    writeOne(HXProtocolParser::Set_VideoControlTakeLevel(portOf(token), idOf(token), 0, 0, kTimeout, tag, false, data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setNetConfigDHCPset(TampInfo *token, QString tag, int on)
+{
+    writeOne(HXProtocolParser::Set_DHCPsetValuesData(portOf(token), idOf(token), 0, 0, kTimeout, tag, false,
+                                                     byte1(on ? 0xA8 : 0x00)),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setPgmPvwStatus(TampInfo *token, QString tag, int value)
+{
+    qDebug() << "setPgmPvwStatus value ==== " << value;
+    writeOne(HXProtocolParser::Set_VideoControlPgmPvwData(portOf(token), idOf(token), 0, 0, kTimeout, tag, false,
+                                                          byte1(value)),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setPvwPgmEditStats(TampInfo *token, QString tag, int target)
+{
+    writeOne(HXProtocolParser::Set_VideoControlPvwPgmEditStatus(portOf(token), idOf(token), 0, 0, kLongTimeout, tag,
+                                                                false, target),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setDrawFrameSetting(TampInfo *token, QString tag, int value, bool enable)
+{
+    QByteArray data;
+    data.append(char(enable ? 0x01 : 0x00));
+    data.append(char(value & 0xFF));
+    writeOne(HXProtocolParser::Set_DrawFrameSetValuesData(portOf(token), idOf(token), 0, 0, kTimeout, tag, false,
+                                                          data),
+             token);
+}
+
+void DeviceControllerGlobalInfoWG41::setDeviceSpliceStatus(TampInfo *token, QString tag, bool spliced, QString name)
+{
+    qDebug() << "setDeviceSpliceStatus isSplice ==== " << (spliced ? "true" : "false");
+    qDebug() << "setDeviceSpliceStatus SpliceName ==== " << name;
+    QByteArray data;
+    videoControlDeviceSpliceToBytes(spliced ? 1 : 0, name, &data);
+    writeOne(HXProtocolParser::Set_VideoControlDeviceSpliceStatusAndNameData(portOf(token), idOf(token), 0, 0,
+                                                                             kTimeout, tag, false, data),
+             token);
+}
+
+bool DeviceControllerGlobalInfoWG41::setOutputMappingSetting(TampInfo *token, QString tag, bool enable,
+                                                             QList<int> map)
+{
+    QByteArray data;
+    if (!outputMappingToBytes(enable, map, &data))
+        return false;
+    writeOne(HXProtocolParser::Set_OutputMapSetValuesData(portOf(token), idOf(token), 0, 0, kTimeout, tag, false,
+                                                          data),
+             token);
+    return true;
+}
+
+void DeviceControllerGlobalInfoWG41::videoControlDeviceSpliceToBytes(int spliced, QString name, QByteArray *out)
+{
+    DeviceControllerGlobalInfo::videoControlDeviceSpliceToBytes(spliced, name, out);
+}
+
+void DeviceControllerGlobalInfoWG41::videoControlTestSpeedToBytes(int v, QByteArray *out) { *out = byte1(v); }
+void DeviceControllerGlobalInfoWG41::videoControlTestSpanToBytes(int v, QByteArray *out) { *out = byte1(v); }
+void DeviceControllerGlobalInfoWG41::videoControlTestLightToBytes(int v, QByteArray *out) { *out = byte1(v); }
+void DeviceControllerGlobalInfoWG41::VideoControlSolidifyScenesToBytes(int v, QByteArray *out) { *out = byte1(v); }
+void DeviceControllerGlobalInfoWG41::VideoControlRealOSDOpenToBytesA(int v, QByteArray *out) { *out = byte1(v); }
+void DeviceControllerGlobalInfoWG41::VideoControlSwitchTimeToBytes(int v, QByteArray *out) { *out = le16(v); }
+
+void DeviceControllerGlobalInfoWG41::VideoControlEffectToBytes(int v, QByteArray *out)
+{
+    DeviceControllerGlobalInfo::VideoControlEffectToBytes(v, out);
+}
+
+void DeviceControllerGlobalInfoWG41::VideoControlTakeLevelToBytes(int level, QByteArray *out)
+{
+    DeviceControllerGlobalInfo::VideoControlTakeLevelToBytes(level, out);
 }
 
 bool DeviceControllerGlobalInfoWG41::sendStep(TampInfo *token)
 {
     if (token->m_index < 0 || token->m_index >= token->m_indexList.size())
         return false;
-    const DeviceBaseInfo &dev = token->m_devInfo;
-    const QString port = dev.getCommPortName();
-    const unsigned char id = static_cast<unsigned char>(dev.getConnectID());
-    const int preset = token->m_indexList.at(token->m_index);
-    if (token->auxFlag) {
-        qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfoWG41:setClearSencesFactory2_0 " << preset;
-        QByteArray data;
-        data.append(char(token->m_subCmd & 0xFF));
-        data.append(char(preset & 0xFF));
-        writeOne(HXProtocolParser::Set_ClearSencesData(port, id, 0, 0, kLongTimeout, m_clearPresetTag, false, data),
-                 token);
-        return true;
-    }
-    qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfoWG41:setSaveAsNumSencesFactory presetId "
-             << preset;
-    if (token->auxValue == PRESET_EDIT_PGM)
-        writeOne(HXProtocolParser::Set_SavePGMEditAsOtherSencesData(port, id, 0, 0, kLongTimeout, m_savePresetTag,
-                                                                    false, preset),
-                 token);
+    if (token->auxFlag)
+        setClearSencesFactory2_0(token, m_clearPresetTag);
     else
-        writeOne(HXProtocolParser::Set_SaveAsOtherSencesData(port, id, 0, 0, kLongTimeout, m_savePresetTag, false,
-                                                             preset),
-                 token);
+        setSaveAsNumSencesFactory(token, m_savePresetTag);
     return true;
 }
 
@@ -409,11 +661,7 @@ void DeviceControllerGlobalInfoWG41::slot_saveCurrentSences(void *, PackageBase 
         releaseRequest(token, e);
         return;
     }
-    const DeviceBaseInfo &dev = token->m_devInfo;
-    writeOne(HXProtocolParser::Set_SavaCurrentSencesData(dev.getCommPortName(),
-                                                         static_cast<unsigned char>(dev.getConnectID()), 0, 0,
-                                                         kLongTimeout, m_writeTag, false),
-             token);
+    setSencesCurrentSavaFactory(token, m_writeTag);
     HXProtocolParser::DeletcPackage(e);
 }
 

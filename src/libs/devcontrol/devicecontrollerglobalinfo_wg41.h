@@ -38,6 +38,56 @@ public:
     // The output-mapping payload; false for lists of other than two or three entries.
     static bool outputMappingToBytes(bool enable, const QList<int> &map, QByteArray *out);
 
+    // One member per device function: builds its payload and request for the token's
+    // device (its own connect ID), attaches the token and sends.
+    void setWriteGenLockInfo(TampInfo *token, QString tag, bool enable, unsigned char source);
+    void setEfective(TampInfo *token, QString tag, int effect, int);
+    void setWriteWorkMode(TampInfo *token, QString tag, unsigned char mode);
+    void setWriteTakeCmd(TampInfo *token, QString tag, unsigned char type);
+    void setWriteSwapCmd(TampInfo *token, QString tag, unsigned char value);
+    void setSencesAutoSaveFactory(TampInfo *token, QString tag);
+    void setSencesSaveFactory(TampInfo *token, QString tag);
+    void setSencesCurrentSavaFactory(TampInfo *token, QString tag);
+    void setCreateNewSencesFactory(TampInfo *token, QString tag);
+    // The single clear request, or for protocol 2.0 exactly the clear-list chain.
+    void setClearCurrentSencesFactory(TampInfo *token, QString tag);
+    void setClearSencesFactory2_0(TampInfo *token, QString tag);
+    void setLoadingNumSencesFactory(TampInfo *token, QString tag);
+    void setDeleteNumSencesFactory(TampInfo *token, QString tag);
+    void setSaveAsNumSencesFactory(TampInfo *token, QString tag);
+    void setReturnFactory(TampInfo *token, QString tag);
+    void setReturnFactorySaveIP(TampInfo *token, QString tag, bool keep);
+    void setTestMySelf(TampInfo *token, QString tag, int pattern, int);
+    void setSelfTestSpeed(TampInfo *token, QString tag, int value);
+    void setSelfTestSpan(TampInfo *token, QString tag, int value);
+    void setSelfTestLight(TampInfo *token, QString tag, int value);
+    void setSceneSwitching(TampInfo *token, QString tag, int scene);
+    void setEfectiveTime(TampInfo *token, QString tag, int hundredths);
+    void setSplicingEfectiveTime(TampInfo *token, QString tag, int hundredths);
+    void setSenceSolidify(TampInfo *token, QString tag, int scene);
+    void setSwitchOSD(TampInfo *token, QString tag, int value);
+    void setSwitchLogo(TampInfo *token, QString tag, int value);
+    void setSwitchBkg(TampInfo *token, QString tag, int value);
+    void setTakeLevel(TampInfo *token, QString tag, int level);
+    void setNetConfigDHCPset(TampInfo *token, QString tag, int on);
+    void setPgmPvwStatus(TampInfo *token, QString tag, int value);
+    void setPvwPgmEditStats(TampInfo *token, QString tag, int target);
+    void setDrawFrameSetting(TampInfo *token, QString tag, int value, bool enable);
+    void setDeviceSpliceStatus(TampInfo *token, QString tag, bool spliced, QString name);
+    // False (nothing sent) for a list of other than two or three entries.
+    bool setOutputMappingSetting(TampInfo *token, QString tag, bool enable, QList<int> map);
+
+    // Payload encoders of the general register map.
+    static void videoControlDeviceSpliceToBytes(int spliced, QString name, QByteArray *out);
+    static void videoControlTestSpeedToBytes(int v, QByteArray *out);
+    static void videoControlTestSpanToBytes(int v, QByteArray *out);
+    static void videoControlTestLightToBytes(int v, QByteArray *out);
+    static void VideoControlEffectToBytes(int v, QByteArray *out);
+    static void VideoControlSwitchTimeToBytes(int v, QByteArray *out);
+    static void VideoControlSolidifyScenesToBytes(int v, QByteArray *out);
+    static void VideoControlRealOSDOpenToBytesA(int v, QByteArray *out);
+    static void VideoControlTakeLevelToBytes(int level, QByteArray *out);
+
 public slots:
     void slot_CompletedReaddata(void *sender, PackageBase *e);
     void slot_CompletedWritedata(void *sender, PackageBase *e);

@@ -66,8 +66,9 @@ public:
     int m_constMaxEachpackageLength = DeviceControllerImageFileOPer::WriteChunkLength;
     int readChunkLength = DeviceControllerImageFileOPer::ReadChunkLength;
     CommonType::em_SYSMDL_DATA_TYPE dataType;
-    // The token of the capture under way; it clears itself on every path that ends it.
-    QPointer<TampInfo> capture;
+    // The token of the capture under way on each link; it clears itself on every path
+    // that ends it.
+    QMap<QString, QPointer<TampInfo>> captures;
 
     explicit DeviceControllerImageFileOPerPrivate(CommonType::em_SYSMDL_DATA_TYPE type) : dataType(type) {}
 };
@@ -86,7 +87,7 @@ DeviceControllerImageFileOPer::DeviceControllerImageFileOPer(CommonType::em_SYSM
 
 DeviceControllerImageFileOPer::~DeviceControllerImageFileOPer()
 {
-    delete m_captureToken;
+    qDeleteAll(m_captureTokens);
 }
 
 bool DeviceControllerImageFileOPer::isImageFileListEmpty(DeviceBaseInfo device)
@@ -221,7 +222,21 @@ void DeviceControllerImageFileOPer::writeDeviceInfo(int subCmd)
     m_isStopRequested = false;
     const QList<DeviceBaseInfo> devices = devDataList();
     QList<DeviceBaseInfo> single = devices;
-    const bool capture = subCmd == Sub::Capture || subCmd == Sub::CapturedHeader;
+    if (subCmd == Sub::Capture) {
+        // A link takes one capture: its first device captures, and its answer is every
+        // device's of that link. Links capture side by side.
+        const QMap<QString, QList<DeviceBaseInfo>> links = devValidList(devices);
+        for (const QList<DeviceBaseInfo> &link : links)
+            if (link.size() >= 2)
+                m_isSpliceWrite = true;
+        for (const QList<DeviceBaseInfo> &link : links) {
+            TampInfo *token = createToken(link.first());
+            token->m_subCmd = subCmd;
+            writeTakeSignalCapture(token);
+        }
+        return;
+    }
+    const bool capture = subCmd == Sub::CapturedHeader;
     if (devices.size() >= 2 && !capture) {
         // Devices that share a port get one broadcast transfer once their group list
         // is in place; the group's position rides in the command the base hands back.
@@ -242,10 +257,6 @@ void DeviceControllerImageFileOPer::writeDeviceInfo(int subCmd)
     for (const DeviceBaseInfo &device : single) {
         TampInfo *token = createToken(device);
         token->m_subCmd = subCmd;
-        if (subCmd == Sub::Capture) {
-            writeTakeSignalCapture(token);
-            continue;
-        }
         runFileStoreChain(token, [this](TampInfo *t) {
             if (t->m_subCmd == Sub::CapturedHeader) {
                 t->m_index = StateModel::ScenesDataModel::getInstance()->getSendFileCurrentIndex();
@@ -397,6 +408,8 @@ void DeviceControllerImageFileOPer::writeImageData(TampInfo *token)
         endChain(token, false, CommonType::SYSMDL_OPERATE_WRITE);
         return;
     }
+    qDebug() << "[lumeo]::[devcontroller]::writeImageData temp->count" << token->count << "temp->sendLength"
+             << token->sendLength << "m_constMaxEachpackageLength" << d->m_constMaxEachpackageLength;
     const int length = qMin(d->m_constMaxEachpackageLength, token->count - token->sendLength);
     const QByteArray chunk = token->osdData.mid(token->sendLength, length);
     token->sendLength += length;
@@ -461,10 +474,16 @@ void DeviceControllerImageFileOPer::slot_CompletedWritedata(void *, PackageBase 
             startWriteImageData(token);
     } else if (tag == d->dataTag) {
         progress(token, false);
-        if (token->sendLength < token->count)
+        qDebug() << "[lumeo]::[devcontroller]::slot_CompletedWritedata packinfo->count" << token->count
+                 << "packinfo->sendLength" << token->sendLength;
+        if (token->sendLength < token->count) {
             writeImageData(token);
-        else
+        } else {
+            if (token->osdNo + 1 < token->imageChangedList.size())
+                qDebug() << "[lumeo]::[devcontroller]::DeviceControllerImageFileOPer:slot_CompletedWritedata send next "
+                         << token->osdNo + 1;
             nextUploadPicture(token);
+        }
     } else if (tag == d->readFileIndexTag) {
         readImageControlData(token);
     } else if (tag == d->captureTag) {
@@ -578,7 +597,10 @@ void DeviceControllerImageFileOPer::nextReadPicture(TampInfo *token)
 {
     delete token->m_fileData;
     token->m_fileData = nullptr;
-    if (++token->osdNo >= token->imageChangedList.size()) {
+    ++token->osdNo;
+    qDebug() << "packinfo->osdNo ======" << token->osdNo << "packinfo->imageChangedList.size() ======"
+             << token->imageChangedList.size();
+    if (token->osdNo >= token->imageChangedList.size()) {
         endChain(token, true, CommonType::SYSMDL_OPERATE_READ);
         return;
     }
@@ -628,13 +650,14 @@ void DeviceControllerImageFileOPer::slot_CompletedReaddata(void *, PackageBase *
     else if (tag == d->saveCaptureTag) {
         // Saved: the device goes quiet while it stores the frame; the GUI says when it
         // answers again.
-        m_captureToken = token;
+        const QString port = token->m_devInfo.getCommPortName();
+        delete m_captureTokens.take(port);
+        m_captureTokens.insert(port, token);
         connect(ResultModel::getInstance(), &ResultModel::signal_CaptureWaitOver, this,
                 &DeviceControllerImageFileOPer::slot_CaptureWaitOver, Qt::UniqueConnection);
         on_appendResult(d->dataType, true, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo, nullptr,
                         NotifyCaptureSaved);
-        qDebug() << "void DeviceControllerImageFileOPer::slot_CompletedReaddata(void *sender, PackageBase *e) start "
-                    "read";
+        qDebug() << "void DeviceControllerImageFileOPer::slot_CompletedReaddata(void *sender, PackageBase *e) start read";
     } else if (tag == d->statusTag)
         onStatusList(token, e);
     else
@@ -700,8 +723,16 @@ void DeviceControllerImageFileOPer::onHeader(TampInfo *token, PackageBase *e)
         return;
     }
     if (token->m_subCmd == Sub::ReadBytes) {
+        qDebug() << "pImageFileData->imageFileLength() ======  " << record->imageFileLength()
+                 << "pImageFileData->bIsAvailable() ======  " << (record->bIsAvailable() ? "true" : "false");
         if (record->imageFileLength() > 0 && record->bIsAvailable()) {
             const ImageFileData held = getImageFileDataByIndex(token->m_devInfo, token->m_index);
+            qDebug() << "imagefile.bIsAvailable() ======  " << held.bIsAvailable() << "imagefile.checkCode() ====== "
+                     << held.checkCode() << "pImageFileData->checkCode() ======" << record->checkCode()
+                     << "imagefile.imageFileLength() ======" << held.imageFileLength()
+                     << "pImageFileData->imageFileLength() ======" << record->imageFileLength()
+                     << "imagefile.imageByteData().isEmpty() ======"
+                     << (held.imageByteData().isEmpty() ? "true" : "false");
             if (held.bIsAvailable() && held.checkCode() == record->checkCode()
                 && held.imageFileLength() == record->imageFileLength() && !held.imageByteData().isEmpty()) {
                 token->m_doneBytes += quint64(record->imageFileLength());
@@ -775,6 +806,7 @@ void DeviceControllerImageFileOPer::onText(TampInfo *token, PackageBase *e)
         token->m_dataSendLen = 0;
         token->count = record->imageFileLength();
         token->osdData.clear();
+        qDebug() << "[lumeo]::DeviceControllerImageFileOPer:slot_CompletedReaddata imageid " << token->m_index;
         if (record->bIsAvailable())
             addImageFileData(token->m_devInfo, *record);
     }
@@ -791,22 +823,24 @@ void DeviceControllerImageFileOPer::captureFailed(TampInfo *token, PackageBase *
 
 void DeviceControllerImageFileOPer::writeTakeSignalCapture(TampInfo *token)
 {
-    if (m_captureToken) {
-        // A capture that waits for the go-ahead is replaced: the page that asked for it
-        // may have given up, and the device holds only the newest frame anyway.
-        disconnect(ResultModel::getInstance(), &ResultModel::signal_CaptureWaitOver, this,
-                   &DeviceControllerImageFileOPer::slot_CaptureWaitOver);
-        delete m_captureToken;
-        m_captureToken = nullptr;
+    const QString port = token->m_devInfo.getCommPortName();
+    if (TampInfo *waiting = m_captureTokens.take(port)) {
+        // A capture of this link that waits for the go-ahead is replaced: the page that
+        // asked for it may have given up, and the device holds only the newest frame anyway.
+        delete waiting;
+        if (m_captureTokens.isEmpty())
+            disconnect(ResultModel::getInstance(), &ResultModel::signal_CaptureWaitOver, this,
+                       &DeviceControllerImageFileOPer::slot_CaptureWaitOver);
     }
-    // A capture of an earlier operation whose reply is still on its way is replaced as
-    // well: that reply is dropped as stale. Within one operation the device takes one.
-    if (d->capture && d->capture->m_generation == token->m_generation) {
-        qDebug() << "DeviceControllerImageFileOPer: a capture is already under way";
+    // A capture of an earlier operation on this link whose reply is still on its way is
+    // replaced as well: that reply is dropped as stale. Within one operation a link takes one.
+    const QPointer<TampInfo> running = d->captures.value(port);
+    if (running && running->m_generation == token->m_generation) {
+        qDebug() << "DeviceControllerImageFileOPer: a capture is already under way on" << port;
         endChain(token, false, CommonType::SYSMDL_OPERATE_WRITE);
         return;
     }
-    d->capture = token;
+    d->captures.insert(port, token);
     const StateModel::InputInfo input = DeviceControlDataModel::getInstance()->getCaptureSelectSiganl();
     QByteArray payload(4, '\0');
     payload[0] = char(input.getName() == QLatin1String("PGM_Capture") ? 2 : 0);
@@ -838,20 +872,25 @@ void DeviceControllerImageFileOPer::slot_CaptureWaitOver()
 {
     disconnect(ResultModel::getInstance(), &ResultModel::signal_CaptureWaitOver, this,
                &DeviceControllerImageFileOPer::slot_CaptureWaitOver);
-    TampInfo *token = m_captureToken;
-    if (!token) {
+    const QList<TampInfo *> tokens = m_captureTokens.values();
+    m_captureTokens.clear();
+    if (tokens.isEmpty()) {
         emit ResultModel::getInstance()->signal_NoConnectFinish(false);
         return;
     }
-    m_captureToken = nullptr;
     // The save's answer reported the capture's batch, and a batch reports once: the rest
-    // of the capture is a batch of the captured device alone, so the page that waits for
-    // the picture's header learns of it. A batch still under way keeps its own devices.
-    if (isBatchReported())
-        setDevDataList({token->m_devInfo});
-    // The saved frame is selected and its header read through the shared file store:
-    // in the device's lane, after any transfer that holds it.
-    runFileStoreChain(token, [this](TampInfo *t) { writeReadFileIndexInfoCapture(t); });
+    // of the capture is a batch of the capturing devices alone, so the page that waits for
+    // the pictures' headers learns of it. A batch still under way keeps its own devices.
+    if (isBatchReported()) {
+        QList<DeviceBaseInfo> capturing;
+        for (TampInfo *token : tokens)
+            capturing.append(token->m_devInfo);
+        setDevDataList(capturing);
+    }
+    // Each saved frame is selected and its header read through the shared file store:
+    // in its device's lane, after any transfer that holds it.
+    for (TampInfo *token : tokens)
+        runFileStoreChain(token, [this](TampInfo *t) { writeReadFileIndexInfoCapture(t); });
 }
 
 void DeviceControllerImageFileOPer::writeReadFileIndexInfoCapture(TampInfo *token)

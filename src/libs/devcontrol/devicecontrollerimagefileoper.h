@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -108,5 +109,6 @@ private:
     void captureFailed(TampInfo *token, PackageBase *e);
     bool headerFits(const StateModel::DeviceBaseInfo &device, const StateModel::ImageFileData &record);
     std::unique_ptr<DeviceControllerImageFileOPerPrivate> d;
-    TampInfo *m_captureToken = nullptr;
+    // The saved captures waiting for the go-ahead, one per link.
+    QMap<QString, TampInfo *> m_captureTokens;
 };

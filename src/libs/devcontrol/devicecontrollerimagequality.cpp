@@ -77,9 +77,11 @@ void DeviceControllerImagequality::readDeviceInfo(int)
             continue;
         }
         token->count = n;
-        sendReadRequest(HXProtocolParser::Read_VideoControlImageQualityAdjustmentData(
-                            device.getCommPortName(), quint8(device.getConnectID()), 0, 0, Timeout, m_readTag, n),
-                        token, &DeviceControllerImagequality::slot_CompletedOperDataForHW, {DataType, Read});
+        // A refused package still completes and fails its own device.
+        if (!sendReadRequest(HXProtocolParser::Read_VideoControlImageQualityAdjustmentData(
+                                 device.getCommPortName(), quint8(device.getConnectID()), 0, 0, Timeout, m_readTag, n),
+                             token, &DeviceControllerImagequality::slot_CompletedOperDataForHW, {DataType, Read}))
+            qDebug() << "DeviceControllerImagequality::readDeviceInfo m_serverProxy->SendRequestReadData false";
     }
 }
 

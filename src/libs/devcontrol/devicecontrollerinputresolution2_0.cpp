@@ -279,10 +279,16 @@ void DeviceControllerInputResolution2_0::onCombineBase(TampInfo *token, PackageB
 {
     QByteArray bytes;
     int length = 0;
-    if (!package->isPackageSuccess()
-        || !HXProtocolParser::Parse_VideoControlInputSourceCombineBaseData(
-            static_cast<PackageRequestReadData *>(package), &bytes, &length)) {
+    if (!package->isPackageSuccess()) {
         finishReadPart(token, false, package);
+        releaseRequest(token, package);
+        return;
+    }
+    if (!HXProtocolParser::Parse_VideoControlInputSourceCombineBaseData(static_cast<PackageRequestReadData *>(package),
+                                                                        &bytes, &length)) {
+        // A base record that does not parse ends the combination read and says nothing
+        // about the inputs.
+        finishReadPart(token, true, nullptr);
         releaseRequest(token, package);
         return;
     }

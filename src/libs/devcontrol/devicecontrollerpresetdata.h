@@ -49,6 +49,19 @@ public:
 
     // The block decoders, one per function number.
     void analyticalPresetNameData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void analyticalWindowData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void analyticalCropData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void analyticalColorData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void analyticalOsdData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void analyticalTextData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void analyticalLogoData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void analyticalBkgData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void analyticalInputColor(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void analyticalAuxData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void analyticalWindowExtData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void analyticalWindowCloneData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void analyticalInputReselutionData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void analyticalInputCombineData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
     void analyticalAudioData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
     void analytical3DData(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
 
@@ -64,6 +77,7 @@ private:
     void nextScene(TampInfo *token);
     // The blocks whose records go through the payload codecs; false when not decoded.
     bool decodeCodecBlock(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
+    void layerBlock(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);
 
     QString m_stateTag = QStringLiteral("Read_VideoControlPresetStateData");
     QString m_indexTag = QStringLiteral("Set_VideoControlPresetIndex");

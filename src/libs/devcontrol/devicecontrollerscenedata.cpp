@@ -4,6 +4,7 @@
 #include "orincommontransform.h"
 
 #include <devicebookmodel.h>
+#include <QDebug>
 #include <osd.h>
 #include <scenesdatamodel.h>
 #include <stitchingwindow.h>
@@ -248,6 +249,8 @@ void DeviceControllerSceneData::slot_CompletedOperEvent(void *, PackageBase *e)
         scene->setIsAvailable(true);
     }
     if (!scene || !decodePreset(token, bytes, scene)) {
+        qWarning() << "preset" << token->m_index << "of" << token->m_devInfo.getCommPortName()
+                   << int(token->m_devInfo.getConnectID()) << "did not decode";
         m_isSuccess = false;
         token->auxFlag = true; // this device's data is not whole
     }
@@ -261,9 +264,9 @@ void DeviceControllerSceneData::slot_CompletedOperEvent(void *, PackageBase *e)
         readTakeSceneInfo(token);
         return;
     }
-    if (!token->auxFlag)
-        chainSucceeded(token);
-    report(token, nullptr, true, read);
+    // What decoded is kept; a preset that did not fails the device, so that the failure names it.
+    chainSucceeded(token);
+    report(token, nullptr, !token->auxFlag, read);
 }
 
 bool DeviceControllerSceneData::analyticalData(QByteArray reply, StateModel::DeviceBaseInfo, 

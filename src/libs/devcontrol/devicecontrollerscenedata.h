@@ -51,7 +51,8 @@ protected:
     // The scene a preset of the chain decodes into.
     virtual StateModel::DeviceScenesData *presetTarget(TampInfo *token, int preset);
     virtual bool decodePreset(TampInfo *token, const QByteArray &reply, StateModel::DeviceScenesData *scene);
-    // The read chain ended well: what was decoded is the device's now.
+    // The read chain came through: what decoded is the device's now (a preset that did
+    // not decode is left out and fails the device).
     virtual void chainSucceeded(TampInfo *) {}
     // The chain ended, well or not (after chainSucceeded when it did).
     virtual void chainEnded(TampInfo *) {}

@@ -50,7 +50,7 @@ DeviceControllerSceneData_WG41::Pending &DeviceControllerSceneData_WG41::pending
 
 StateModel::DeviceScenesData *DeviceControllerSceneData_WG41::presetTarget(TampInfo *token, int preset)
 {
-    // Decoded aside; the device's scenes change only when the whole chain succeeded.
+    // Decoded aside; the device's scenes change only when the chain came through.
     return &pendingOf(token).presets[preset];
 }
 
@@ -62,6 +62,8 @@ bool DeviceControllerSceneData_WG41::decodePreset(TampInfo *token, const QByteAr
     int unused = 0;
     const bool ok = analyticalData(reply, token->m_devInfo, scene, unused);
     m_decoding = nullptr;
+    if (!ok)
+        pendingOf(token).presets.remove(token->m_index); // half a preset is not stored
     return ok;
 }
 

@@ -8,7 +8,7 @@
 // The presets of the WG41 family (protocol 1.0): another block layout with an
 // output-mosaic section and no image qualities, no take read, and every report carries
 // the sub-command of the last read. A read replaces the device's scenes only once its
-// whole chain succeeded.
+// chain came through; a preset that does not decode is left out and fails the device.
 class DEVCONTROL_EXPORT DeviceControllerSceneData_WG41 : public DeviceControllerSceneData
 {
     Q_OBJECT

@@ -135,7 +135,7 @@ void DeviceControllerUDiskParas::slot_CompletedWriteDiskdata(void *, PackageBase
     if (!ok)
         m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_UDISK_PARAS, ok, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo,
-                    ok ? nullptr : e, NotifyNone);
+                    nullptr, NotifyNone);
     releaseRequest(token, e);
 }
 

@@ -68,9 +68,12 @@ void DeviceFrmInputSourceCrop::slot_CompletedReaddata(void *, PackageBase *packa
     }
     int count = 0;
     auto *read = static_cast<PackageRequestReadData *>(package);
-    if (!package->isPackageSuccess() || !cropCount(read->data(), &count)) {
+    const bool delivered = package->isPackageSuccess();
+    if (!delivered || !cropCount(read->data(), &count)) {
         m_isSuccess = false;
-        on_appendResult(DataType, false, Read, &token->m_devInfo, package, NotifyNone);
+        // An incomplete reply of the WG41 family goes without its package.
+        on_appendResult(DataType, false, Read, &token->m_devInfo,
+                        delivered && !m_failureCarriesPackage ? nullptr : package, NotifyNone);
         releaseRequest(token, package);
         return;
     }
@@ -95,12 +98,13 @@ void DeviceFrmInputSourceCrop::slot_CompletedReadFrmInputSourceData(void *, Pack
         return;
     if (package->getTag() == m_readRecordsTag) {
         QByteArray bytes;
-        if (!package->isPackageSuccess()
+        const bool delivered = package->isPackageSuccess();
+        if (!delivered
             || !HXProtocolParser::Parse_VideoControlFrmInputSourceCropData(
                 static_cast<PackageRequestReadData *>(package), token->count, &bytes)) {
             m_isSuccess = false;
-            on_appendResult(DataType, false, Read, &token->m_devInfo, m_failureCarriesPackage ? package : nullptr,
-                            NotifyNone);
+            on_appendResult(DataType, false, Read, &token->m_devInfo,
+                            delivered && !m_failureCarriesPackage ? nullptr : package, NotifyNone);
         } else {
             if (DeviceScenesData *scene = sceneOf(token->m_devInfo))
                 scene->setInputSourceCrop(DevControlInternal::decodeCropRecords(bytes, token->count));

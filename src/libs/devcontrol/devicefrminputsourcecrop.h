@@ -33,7 +33,7 @@ private slots:
     void slot_CompletedWritedata(void *sender, PackageBase *package);
 
 protected:
-    // Whether a failed read of the records reports the reply with the failure.
+    // Whether an incomplete reply is reported with its package (a failed one always is).
     bool m_failureCarriesPackage = true;
 
 private:

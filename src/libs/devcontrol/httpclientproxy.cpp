@@ -122,8 +122,10 @@ QHttpMultiPart *HttpClientProxy::formFor(const QByteArray &firstDisposition, con
 {
     auto file = std::make_unique<QFile>(filePath);
     const bool withFile = !(fileOptional && filePath.isEmpty());
+    if (!withFile)
+        qDebug().noquote() << filePath + QStringLiteral(" open error!"); // an empty path opens nothing; the form goes without it
     if (withFile && !file->open(QIODevice::ReadOnly)) {
-        qDebug() << filePath + QStringLiteral(" open error!");
+        qDebug().noquote() << filePath + QStringLiteral(" open error!");
         return nullptr;
     }
     auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);

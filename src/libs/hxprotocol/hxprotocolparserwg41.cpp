@@ -292,9 +292,11 @@ int HXProtocolParserWG41::ParseBytes(PackageRequestReadData *package, QByteArray
         out->resize(qMax(0, length));
     if (length <= 0)
         return length;
+    // A reply shorter than announced leaves the rest 0, never what the array held before.
     const QByteArray bytes = package->data();
-    for (int i = 0; i < length && i < bytes.size(); ++i)
-        (*out)[i] = bytes.at(i);
+    const int available = qMin(length, bytes.size());
+    for (int i = 0; i < length; ++i)
+        (*out)[i] = i < available ? bytes.at(i) : '\0';
     return length;
 }
 

@@ -32,6 +32,13 @@ unsigned wordAt(const QByteArray &bytes, int at)
 
 const char *yesNo(bool value) { return value ? "true" : "false"; }
 
+template <typename Device>
+void logWalkState(const char *lead, const Device &d)
+{
+    qDebug() << lead << yesNo(d.isReadAll) << ", PortName" << d.portName << ", scanAdde" << d.scanAdde
+             << ", portAddr" << d.portAddr << ", sendAddr" << d.sendAddr << ", sendAddrCur" << d.sendAddrCur;
+}
+
 } // namespace
 
 ScannerAccessor::ScannerAccessor() : ScannerAccessor(nullptr) {}
@@ -145,6 +152,7 @@ bool ScannerAccessor::GetReadNextAddr(DeviceBase *device)
              << ", portAddr:" << device->portAddr << ", scanAdde:" << device->scanAdde
              << ", sendAddr:" << device->sendAddr << ", sendAddrCur:" << device->sendAddrCur
              << ", currentThreadID:" << QThread::currentThreadId();
+    qDebug() << "enter, m_DeviceMsg.PortCount:" << m_DeviceMsg.PortCount << ", device->portAddr:" << device->portAddr;
     if (int(device->portAddr) < int(m_DeviceMsg.PortCount) - 1) {
         ++device->portAddr;
         device->scanAdde = 0;
@@ -212,20 +220,28 @@ void ScannerAccessor::CompletedReadScannerInfos(void *, PackageBase *e)
     auto *read = dynamic_cast<PackageRequestReadData *>(e);
     if (read && e->isPackageSuccess()) {
         const QString tag = e->getTag();
-        if (tag == m_readScannerBase)
+        if (tag == m_readScannerBase) {
+            qDebug() << "e->getTag() == m_readScannerBase";
             readScannerBaseProcess(read);
-        else if (tag == m_ScannerBoardModelId)
+        } else if (tag == m_ScannerBoardModelId) {
+            qDebug() << "e->getTag() == m_ScannerBoardModelId";
             readScannerBoardModelIDProcess(read);
-        else if (tag == m_ScannerBoardAngle)
+        } else if (tag == m_ScannerBoardAngle) {
+            qDebug() << "e->getTag() == m_ScannerBoardAngle";
             readScannerBoardAngleProcess(read);
-        else if (tag == m_ScannerBoardCorrection)
+        } else if (tag == m_ScannerBoardCorrection) {
+            qDebug() << "e->getTag() == m_ScannerBoardCorrection";
             readScannerBoardCorrectionProcess(read);
-        else if (tag == m_ScannerBoardColourGamut)
+        } else if (tag == m_ScannerBoardColourGamut) {
+            qDebug() << "e->getTag() == m_ScannerBoardColourGamut";
             readScannerBoardColourGamutProcess(read);
-        else if (tag == m_ReadCabinetBaseInfo)
+        } else if (tag == m_ReadCabinetBaseInfo) {
+            qDebug() << "e->getTag() == m_ReadCabinetBaseInfo";
             readCabinetBaseInfoProcess(read);
+        }
     } else {
         qDebug() << "Error: CompletedReadScannerInfos package failed:" << packageResultStr(e);
+        logWalkState("isReadAll:", m_readDevice);
         nextPortStep();
     }
     PackageBase::clear(e);
@@ -233,8 +249,6 @@ void ScannerAccessor::CompletedReadScannerInfos(void *, PackageBase *e)
 
 void ScannerAccessor::nextPortStep()
 {
-    qDebug() << "isReadAll:" << yesNo(m_readDevice.isReadAll) << ", PortName" << m_readDevice.portName
-             << ", scanAdde" << m_readDevice.scanAdde << ", portAddr" << m_readDevice.portAddr;
     if (m_readDevice.isReadAll && GetReadNextAddr(&m_readDevice)) {
         qDebug() << "ReadOneScanner(m_readDevice)";
         ReadOneScanner(m_readDevice);
@@ -248,6 +262,7 @@ void ScannerAccessor::nextCardStep(ScanBoardMsg &msg)
 {
     // The next card's read goes out before this card is announced. The last index of a
     // port ends the port instead of wrapping round to card 0.
+    logWalkState("m_readDevice.isReadAll:", m_readDevice);
     if (m_readDevice.isReadAll) {
         if (m_readDevice.scanAdde == 0xFFFF) {
             nextPortStep();
@@ -280,6 +295,7 @@ void ScannerAccessor::readScannerBaseProcess(PackageRequestReadData *e)
 {
     QByteArray block;
     if (!HXProtocolParser::parseScannerBase(e, &block)) {
+        logWalkState("m_readDevice.isReadAll:", m_readDevice);
         nextPortStep();
         return;
     }
@@ -337,6 +353,7 @@ void ScannerAccessor::readScannerBaseProcess(PackageRequestReadData *e)
 void ScannerAccessor::readScannerBoardModelIDProcess(PackageRequestReadData *e)
 {
     if (!HXProtocolParser::IsPackageIntegrated(e, ModelIdLength)) {
+        logWalkState("m_readDevice.isReadAll:", m_readDevice);
         nextPortStep();
         return;
     }
@@ -356,6 +373,7 @@ void ScannerAccessor::readScannerBoardModelIDProcess(PackageRequestReadData *e)
 void ScannerAccessor::readScannerBoardAngleProcess(PackageRequestReadData *e)
 {
     if (!HXProtocolParser::IsPackageIntegrated(e, 1)) {
+        logWalkState("m_readDevice.isReadAll:", m_readDevice);
         nextPortStep();
         return;
     }
@@ -370,6 +388,7 @@ void ScannerAccessor::readScannerBoardAngleProcess(PackageRequestReadData *e)
 void ScannerAccessor::readScannerBoardCorrectionProcess(PackageRequestReadData *e)
 {
     if (!HXProtocolParser::IsPackageIntegrated(e, 1)) {
+        logWalkState("m_readDevice.isReadAll:", m_readDevice);
         nextPortStep();
         return;
     }
@@ -384,6 +403,7 @@ void ScannerAccessor::readScannerBoardCorrectionProcess(PackageRequestReadData *
 void ScannerAccessor::readScannerBoardColourGamutProcess(PackageRequestReadData *e)
 {
     if (!HXProtocolParser::IsPackageIntegrated(e, 1)) {
+        logWalkState("m_readDevice.isReadAll:", m_readDevice);
         nextPortStep();
         return;
     }
@@ -401,6 +421,7 @@ void ScannerAccessor::readScannerBoardColourGamutProcess(PackageRequestReadData 
 void ScannerAccessor::readCabinetBaseInfoProcess(PackageRequestReadData *e)
 {
     if (!HXProtocolParser::IsPackageIntegrated(e, CabinetInfoLength)) {
+        logWalkState("m_readDevice.isReadAll:", m_readDevice);
         nextPortStep();
         return;
     }

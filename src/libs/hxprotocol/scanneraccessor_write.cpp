@@ -77,7 +77,6 @@ SCANNER_SEND(SendGlobalBrightness, isSendGlobalBrightness)
 SCANNER_SEND(SendRBrightness, isSendRedBrightness)
 SCANNER_SEND(SendGBrightness, isSendGreenBrightness)
 SCANNER_SEND(SendBBrightness, isSendBlueBrightness)
-SCANNER_SEND(SendALLBrightness, isSendAllBrightness)
 SCANNER_SEND(SendGammaValue, isSendGamma)
 SCANNER_SEND(SendGainValue, isSendGain)
 SCANNER_SEND(sendColorTempValue, isSendcolortemperatrue)
@@ -85,6 +84,14 @@ SCANNER_SEND(SendSelfTestCmd, isSendSelfTest)
 SCANNER_SEND(SendMappingCmd, isSendMapping)
 SCANNER_SEND(SendenableBitCmd, isSend18Bit)
 SCANNER_SEND(SendBitGlassmereCmd, isSendGlassmere)
+
+void ScannerAccessor::SendALLBrightness(ScanBoardMsg msg)
+{
+    qDebug() << "enter";
+    msg.SetDefaultSendValue();
+    msg.isSendAllBrightness = true;
+    SendData(msg);
+}
 
 void ScannerAccessor::SaveScanBoardParameter()
 {
@@ -119,7 +126,7 @@ void ScannerAccessor::SendData(const ScanBoardMsg &msg)
             break;
         SendOneData(card, result, msg);
     }
-    qDebug() << "wait, m_WriteFlag:" << m_WriteFlag << ", outstanding:" << m_runPending.size();
+    qDebug() << "wait, m_WriteFlag:" << m_WriteFlag;
 
     // Every package completes (the proxy completes a refused or lost one itself), so the
     // bound only guards against a proxy that breaks that promise.
@@ -175,7 +182,9 @@ void ScannerAccessor::SendOneData(DeviceBase card, ResultDataOfDevice *result, S
         result->isGamma = true;
         SendGamma(card, msg);
         SendGammaTable(card, msg);
-        qDebug() << "send Gamma:" << m_scanBoardMsg.gammaValue << ", GammTable Lenght:" << bytes.size();
+        // The table itself is not dumped: only its first bytes.
+        qDebug() << "send Gamma:" << m_scanBoardMsg.gammaValue << ", GammaTable:" << bytes.left(16).toHex()
+                 << ", GammTable Lenght:" << bytes.size();
     } else if (msg.isSendGain) {
         result->isGain = true;
         SendGaim(card, msg);
@@ -620,7 +629,12 @@ void ScannerAccessor::CompletedWriteBBrightInfos(void *, PackageBase *e)
 
 void ScannerAccessor::CompletedWriteRGBBrightInfos(void *, PackageBase *e)
 {
-    qDebug() << "enter" << "strTag:" << (e ? e->getTag() : QString());
+    if (!e)
+        return;
+    const QString tag = e->getTag();
+    qDebug() << "enter" << "strTag:" << tag;
+    if (tag == m_writeRGBBrightness)
+        qDebug() << "strTag == m_writeRGBBrightness";
     judgeWrite(e, m_writeRGBBrightness, flagRgb, true, true);
 }
 

@@ -447,9 +447,13 @@ void SendCardAccessor::ReadSendBaseInfo()
 {
     qDebug() << "enter, portName:" << m_writeDevice.portName << ", sendAddr:" << m_writeDevice.sendAddr
              << ", m_Read_ControllerBaseInfo:" << m_Read_ControllerBaseInfo;
+    PackageRequestReadData *package = HXProtocolParser::Read_ControllerBaseInfo(SEND_KEY, ReadTimeout,
+                                                                                m_Read_ControllerBaseInfo);
+    if (package)
+        qDebug() << "ReadSendBaseInfo PackData:" << package->data().size() << ", data:" << package->data().toHex();
     qDebug() << "temProxy is " << (m_serverProxy ? "not null" : "null");
-    const bool sent = send(HXProtocolParser::Read_ControllerBaseInfo(SEND_KEY, ReadTimeout, m_Read_ControllerBaseInfo),
-                           &SendCardAccessor::CompletedReadDeviceInfos);
+    qDebug() << "temMsgProxy is " << (m_serverProxy ? "not null" : "null");
+    const bool sent = send(package, &SendCardAccessor::CompletedReadDeviceInfos);
     qDebug() << "result:" << (sent ? "true" : "false");
 }
 

@@ -63,9 +63,12 @@ OUTPUT_READ(readDevScreenFlag, Read_screenFlag, QStringLiteral("readScreenFlag")
 
 void SendCardAccessor::readOptStatus(const QString &deviceKey, unsigned char destination)
 {
-    if (!send(HXProtocolParser::Read_optStatus(deviceKey, destination, 0, 0, ReadTimeout,
-                                               QStringLiteral("readOptStatus")),
-              &SendCardAccessor::slot_readOptStatus))
+    PackageRequestReadData *package =
+        HXProtocolParser::Read_optStatus(deviceKey, destination, 0, 0, ReadTimeout, QStringLiteral("readOptStatus"));
+    if (package)
+        qDebug() << "read OPT status PackData:" << package->data().size() << ", data:" << package->data().toHex();
+    qDebug() << "temProxy is " << (m_serverProxy ? "not null" : "null");
+    if (!send(package, &SendCardAccessor::slot_readOptStatus))
         qDebug() << "send readOptStatus failed";
 }
 

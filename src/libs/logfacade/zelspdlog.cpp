@@ -14,12 +14,15 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <map>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -60,6 +63,87 @@ bool readBoolText(const QString &text)
 
 } // namespace
 
+std::string ZelSpdLog::escapeControls(const char *text, std::size_t length)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != 0x7f) {
+            out.push_back(static_cast<char>(c));
+            continue;
+        }
+        out.push_back('\\');
+        switch (c) {
+        case '\n': out.push_back('n'); break;
+        case '\r': out.push_back('r'); break;
+        case '\t': out.push_back('t'); break;
+        default:
+            out.push_back('x');
+            out.push_back(digits[c >> 4]);
+            out.push_back(digits[c & 0x0f]);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// Lines of one call site: at most kLinesPerSecond in a second; the rest are counted and
+// the count goes with the site's next line written. So a peer that makes one line repeat
+// cannot wash the kept logs away.
+class SiteLimiter
+{
+public:
+    static constexpr int kLinesPerSecond = 10;
+
+    // False when the line is to be left out; `left` is the count to report with it.
+    bool admit(const char *function, int line, std::uint64_t &left)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Site &site = m_sites[{function, line}];
+        if (now - site.windowStart >= std::chrono::seconds(1)) {
+            site.windowStart = now;
+            site.written = 0;
+        }
+        if (site.written >= kLinesPerSecond) {
+            ++site.left;
+            return false;
+        }
+        ++site.written;
+        left = site.left;
+        site.left = 0;
+        return true;
+    }
+
+    // A new set-up of the log starts with no lines counted.
+    void reset()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sites.clear();
+    }
+
+private:
+    struct Site
+    {
+        std::chrono::steady_clock::time_point windowStart{};
+        int written = 0;
+        std::uint64_t left = 0;
+    };
+    std::mutex m_mutex;
+    std::map<std::pair<const char *, int>, Site> m_sites;
+};
+
+SiteLimiter &siteLimiter()
+{
+    static SiteLimiter *limiter = new SiteLimiter; // outlives every thread that logs
+    return *limiter;
+}
+
+} // namespace
+
 namespace spdlog {
 
 // The per-user log file: <generic data folder>/<company>/<program>/log/<file>.
@@ -80,10 +164,11 @@ static QString getLogDirForQt(const QString &programName, const QString &logFile
 
 static void qtMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    const QByteArray text = message.toLocal8Bit();
+    const QByteArray raw = message.toLocal8Bit();
+    const std::string text = ZelSpdLog::escapeControls(raw.constData(), static_cast<std::size_t>(raw.size()));
     auto logger = TZ::SpdlogApplication::instance()->logger();
     if (!logger) {
-        std::fprintf(stderr, "%s\n", text.constData());
+        std::fprintf(stderr, "%s\n", text.c_str());
         return;
     }
     level::level_enum level = level::trace;
@@ -104,7 +189,7 @@ static void qtMessageHandler(QtMsgType type, const QMessageLogContext &, const Q
         level = level::critical;
         break;
     }
-    logger->log(level, "{}", std::string(text.constData(), static_cast<std::size_t>(text.size())));
+    logger->log(level, "{}", text);
     if (type == QtFatalMsg)
         logger->flush();
 }
@@ -338,6 +423,7 @@ void ZelSpdLog::initSpdlogApp()
         std::cout << "Log init failed: unknow" << std::endl;
     }
     base->setupLogger();
+    siteLimiter().reset();
     qInstallMessageHandler(spdlog::qtMessageHandler);
     d->ready.store(true, std::memory_order_release);
     if (g_instance.load(std::memory_order_acquire) == this)
@@ -417,6 +503,10 @@ void ZelSpdLog::writeEntry(em_LOG_LEVEL level, const char *function, int line, c
     auto logger = TZ::SpdlogApplication::instance()->logger();
     if (!logger)
         return;
+    // At debug level the operator asked for every line.
+    std::uint64_t left = 0;
+    if (level > LOGLEVEL_DEBUG && !siteLimiter().admit(function, line, left))
+        return;
     std::string name = function ? function : "";
     const std::size_t paren = name.find('(');
     if (paren != std::string::npos) {
@@ -430,7 +520,11 @@ void ZelSpdLog::writeEntry(em_LOG_LEVEL level, const char *function, int line, c
     std::string entry;
     entry.reserve(length + name.size() + 24);
     entry.append("[").append(lineText).append("]  [").append(name).append("]   [");
-    entry.append(message, length).append("]");
+    // Texts from outside (names, keys, paths) are in many entries: none may break a line
+    // or forge one.
+    entry.append(escapeControls(message, length)).append("]");
+    if (left > 0)
+        entry.append(" (").append(std::to_string(left)).append(" more such lines left out in the second before)");
     logger->log(toSpdlogLevel(level), "{}", entry);
 }
 

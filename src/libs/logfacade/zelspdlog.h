@@ -69,6 +69,9 @@ public:
     QString getCfgLogFullPath(const QString &logPath) const;
     void initSpdlogApp();
 
+    // `text` with its control characters written as \n, \r, \t or \xNN.
+    static std::string escapeControls(const char *text, std::size_t length);
+
     // The settings as they stand (logFolder holds the log path).
     LOG_CONFIG_INFO logConfigInfo() const;
 

@@ -552,6 +552,9 @@ void HLHTNotifierTool::recv_remoteServerData_CallBack(const std::string &data,
                       remoteIp.c_str());
         return;
     }
+    if (remote.serverKey == m_serverKey)
+        ZEL_LOG_WARN("is not a localserver request ,localhost:[%s], remote requesthost:[%s] ", m_serverKey.c_str(),
+                     remote.serverKey.c_str());
     // This server's own key, and a key another address holds, end here.
     if (!registerRemoteServer(remote, remoteIp))
         return;

@@ -178,7 +178,12 @@ void LocalServerInfoSender::recvDataThreadFunc()
     std::vector<char> buffer(kReceiveBufferSize);
     while (!m_recvStop) {
         try {
-            if (!m_socket || !m_socket->is_open()) {
+            if (!m_socket) {
+                ZEL_LOG_ERROR("m_pSendDevDataUdpSocket is nullptr, localIp:%s \n", getUDPSocketInfoLog().c_str());
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                continue;
+            }
+            if (!m_socket->is_open()) {
                 ZEL_LOG_ERROR("m_pSendDevDataUdpSocket is not open ,localIp:%s\n", getUDPSocketInfoLog().c_str());
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 continue;
@@ -281,13 +286,17 @@ void LocalServerInfoSender::unInit()
     join(m_sendThread, "m_pSendThread");
     join(m_recvThread, "m_pRecvThread");
     if (m_socket) {
-        boost::system::error_code error;
+        boost::system::error_code shutdownError;
         ZEL_LOG_INFO("closesocket-shutdown,localIp:%s", m_localIp.c_str());
-        m_socket->shutdown(udp::socket::shutdown_both, error);
+        m_socket->shutdown(udp::socket::shutdown_both, shutdownError);
+        if (shutdownError)
+            ZEL_LOG_ERROR("m_pSendDevDataUdpSocket release error!,errMsg:%s, localIp:%s",
+                          shutdownError.message().c_str(), m_localIp.c_str());
+        boost::system::error_code closeError;
         ZEL_LOG_INFO("udpsocket-close,localIp:%s", m_localIp.c_str());
-        m_socket->close(error);
-        if (error)
-            ZEL_LOG_ERROR("m_pSendDevDataUdpSocket release error!,errMsg:%s, localIp:%s", error.message().c_str(),
+        m_socket->close(closeError);
+        if (closeError)
+            ZEL_LOG_ERROR("m_pSendDevDataUdpSocket release error!,errMsg:%s, localIp:%s", closeError.message().c_str(),
                           m_localIp.c_str());
         ZEL_LOG_INFO("closesocket-udpsocket,localIp:%s", m_localIp.c_str());
         ZEL_LOG_INFO("m_pSendDevDataUdpSocket release OK!,localIp:%s", m_localIp.c_str());

@@ -113,13 +113,16 @@ void RemoteServerInfoRecipient::unInit()
         }
     }
     if (m_socket && m_socket->is_open()) {
-        boost::system::error_code error;
+        boost::system::error_code shutdownError;
         ZEL_LOG_INFO("closesocket-shutdown");
-        m_socket->shutdown(udp::socket::shutdown_both, error);
+        m_socket->shutdown(udp::socket::shutdown_both, shutdownError);
+        if (shutdownError)
+            ZEL_LOG_ERROR("m_pSendDevDataUdpSocket->close() error!,errMsg:%s", shutdownError.message().c_str());
+        boost::system::error_code closeError;
         ZEL_LOG_INFO("udpsocket-close");
-        m_socket->close(error);
-        if (error)
-            ZEL_LOG_ERROR("m_pSendDevDataUdpSocket->close() error!,errMsg:%s", error.message().c_str());
+        m_socket->close(closeError);
+        if (closeError)
+            ZEL_LOG_ERROR("m_pSendDevDataUdpSocket->close() error!,errMsg:%s", closeError.message().c_str());
         ZEL_LOG_INFO("closesocket-udpsocket");
         ZEL_LOG_INFO("m_pSendDevDataUdpSocket release OK!");
     }

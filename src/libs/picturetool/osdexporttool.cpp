@@ -71,7 +71,7 @@ OSDExportTool::OSDExportTool(OSD_TYPE type, QWidget *parent, bool isSupportImgEd
     setDialogResizable(true);
     setDialogtMovable(true);
     if (QToolButton *close = m_titleBar->titleButton(4)) {
-        close->setToolTip(tr("Close"));
+        close->setToolTip(tr("关闭"));
         m_titleBar->setTitleButtonIcon(4, QIcon(":/window/res/window/btn_close_hover@2x.png"));
     }
     m_titleBar->setProperty("isLumeo", true);
@@ -170,7 +170,7 @@ void OSDExportTool::setBaseUI()
     m_toolBarLayout = new QHBoxLayout(toolBar);
     m_toolBarLayout->setContentsMargins(24, 0, 5, 0);
     m_toolBarLayout->setSpacing(12);
-    m_btnCreate = makeToolButton(tr("Create"), ":/osdimage/res/osdimage/btn_toolbar_new.png");
+    m_btnCreate = makeToolButton(tr("创建"), ":/osdimage/res/osdimage/btn_toolbar_new.png");
     connect(m_btnCreate, &QToolButton::clicked, this, &OSDExportTool::slot_createButten);
     m_btnCreate->hide();
     m_btnImport = makeToolButton(tr("Import"), ":/osdimage/res/osdimage/btn_toolbar_leadingin.png");
@@ -185,7 +185,7 @@ void OSDExportTool::setBaseUI()
     hiddenLine->hide();
     m_btnPicture = makeToolButton(tr("Picture"), ":/osdimage/res/osdimage/btn_toolbar_image.png");
     connect(m_btnPicture, &QToolButton::clicked, this, &OSDExportTool::slot_addPictureButton);
-    m_btnText = makeToolButton(tr("Text"), ":/osdimage/res/osdimage/btn_toolbar_text.png");
+    m_btnText = makeToolButton(tr("文字"), ":/osdimage/res/osdimage/btn_toolbar_text.png");
     connect(m_btnText, &QToolButton::clicked, this, &OSDExportTool::slot_textButten);
 
     m_captureSeparator = new QLabel(toolBar);
@@ -203,7 +203,7 @@ void OSDExportTool::setBaseUI()
     m_viewSwitch->setProperty("isTabWidgetComboBoxMac", true);
     m_viewSwitch->setListViewWidth(156);
     m_viewSwitch->setFixedSize(75, 35);
-    m_captureLabel = new QLabel(tr("Capture"), m_btnCapture);
+    m_captureLabel = new QLabel(tr("抓图"), m_btnCapture);
     m_captureLabel->setFixedHeight(14);
     m_captureLabel->setContentsMargins(0, 0, 0, 0);
     m_captureLabel->setAlignment(Qt::AlignCenter);
@@ -287,24 +287,24 @@ void OSDExportTool::setExportToolType(OSD_TYPE type)
     switch (type) {
     case OSD:
         hideCapture();
-        FramelessDialog::setWindowTitle(tr("Add OSD"));
+        FramelessDialog::setWindowTitle(tr("添加OSD"));
         break;
     case TEXT:
         m_btnPicture->hide();
         hideCapture();
         m_btnText->show();
-        FramelessDialog::setWindowTitle(tr("Add Text"));
+        FramelessDialog::setWindowTitle(tr("添加Text"));
         break;
     case LOGO:
         m_btnText->hide();
         hideCapture();
-        FramelessDialog::setWindowTitle(tr("Add LOGO"));
+        FramelessDialog::setWindowTitle(tr("添加LOGO"));
         break;
     case BKG:
         if (m_colorProbe)
             m_colorProbe->hide();
         m_btnText->hide();
-        FramelessDialog::setWindowTitle(tr("Add Background"));
+        FramelessDialog::setWindowTitle(tr("添加背景"));
         initSignalMapDataLib();
         break;
     }
@@ -354,7 +354,7 @@ QGraphicsView *OSDExportTool::pageView(int pos) const
 int OSDExportTool::getValidTabIndex() const
 {
     for (int n = 0; n < kNumberCount; ++n)
-        if (!m_imageIndexSet.test(size_t(n)))
+        if (!m_imageIndexSet.test(size_t(n)) && !m_numbersHeldElsewhere.contains(n))
             return n;
     return -1;
 }
@@ -422,8 +422,7 @@ void OSDExportTool::on_notifyAddTable(int index)
     const int limit = getListLimitCount();
     const int n = getValidTabIndex();
     if (m_tabWidget->count() >= limit || n < 0) {
-        CustomMegBox::informationMessageBox(this, tr("Tip"), tr("The limit is %1, no more can be added.").arg(limit),
-                                            tr("OK"));
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("限制数量为%1，不能再添加。").arg(limit), tr("确定"));
         return;
     }
     m_tabWidget->setIndex(n);
@@ -517,7 +516,7 @@ void OSDExportTool::clearAllData()
 
 void OSDExportTool::slot_createButten()
 {
-    if (CustomMegBox::questionMessageBox(this, tr("Tip"), tr("Clear all current OSD data?"), tr("Yes"), tr("No")))
+    if (CustomMegBox::questionMessageBox(this, tr("提示"), tr("是否要清空当前所有OSD数据?"), tr("是"), tr("否")))
         clearAllData();
 }
 
@@ -571,7 +570,13 @@ void OSDExportTool::slot_getsendExportData()
                 osdTexts << PictureConversion::toImageFileData(*osd->getvideoControlOSD(), osd->getsourceData(), OSD);
         }
     }
-    PictureConversion::applyToSelectedDevices(list, m_toolType, osdTexts);
+    if (PictureConversion::applyToSelectedDevices(list, m_toolType, osdTexts, m_shownList) < 0) {
+        CustomMegBox::waringMessageBox(this, tr("Tip"),
+                                       tr("The selected devices hold different pictures that this change "
+                                          "would overwrite; nothing was applied."),
+                                       tr("OK"));
+        return;
+    }
     emit signal_deleteCurrentImage(m_toolType, m_usedImageChanged);
     m_usedImageChanged = 0;
     FramelessDialog::m_defaultBackgroundColor = FramelessDialog::m_defaultNormalBackgroungColor;

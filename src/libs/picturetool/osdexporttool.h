@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 
 #include <bitset>
@@ -63,7 +64,7 @@ public:
     void setImageToBytesType(int type) { m_imageToBytesType = type; }
     int getImageToBytesType() const { return m_imageToBytesType; }
     void setIsSupportOsdARGBimageText(bool on) { m_isSupportOsdARGBimageText = on; }
-    void setOSDtextScreenSize(QSize size) { m_osdTextScreenSize = size; }
+    void setOSDtextScreenSize(QSize size);
     QSize osdTextScreenSize() const { return m_osdTextScreenSize; }
     void setSupportBkgCapture(bool on);
     void setBKGisSupportPGMcapture(bool on) { m_isBkgSupportPgmCapture = on; }
@@ -230,6 +231,10 @@ private:
     QGraphicsScene *newScene();
 
     std::bitset<kNumberCount> m_imageIndexSet;
+    // What the dialog showed when it opened, and the numbers other selected devices hold
+    // beside it: Apply changes each device's own list by what the operator did to this.
+    QList<StateModel::ImageFileData> m_shownList;
+    QSet<int> m_numbersHeldElsewhere;
     QHBoxLayout *m_mainLayout = nullptr;
     QVBoxLayout *m_contentLayout = nullptr;
     QHBoxLayout *m_toolBarLayout = nullptr;

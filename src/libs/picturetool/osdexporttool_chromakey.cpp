@@ -58,7 +58,7 @@ void OSDExportTool::initPropety()
     layout->setSpacing(6);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    m_propertyTitle = new QLabel(tr("Property"), f);
+    m_propertyTitle = new QLabel(tr("属性"), f);
     m_propertyTitle->setFixedHeight(25);
     m_propertyTitle->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_propertyTitle->setProperty("isLumeo", true);
@@ -69,7 +69,7 @@ void OSDExportTool::initPropety()
     auto *colourRow = new QHBoxLayout;
     colourRow->setSpacing(0);
     colourRow->setContentsMargins(8, 10, 8, 10);
-    m_currentColorCaption = new QLabel(tr("Current Color"), f);
+    m_currentColorCaption = new QLabel(tr("当前色"), f);
     // At least 50 wide: "Current Color" needs more, taken from the colour text's room.
     m_currentColorCaption->setMinimumSize(50, 22);
     m_currentColorCaption->setMaximumHeight(22);
@@ -96,7 +96,7 @@ void OSDExportTool::initPropety()
     auto *rangeTitle = new QHBoxLayout;
     rangeTitle->setSpacing(6);
     rangeTitle->setContentsMargins(8, 0, 8, 0);
-    rangeTitle->addWidget(centred(f, tr("Keying Range"), 170, 22));
+    rangeTitle->addWidget(centred(f, tr("扣色范围调整"), 170, 22));
     rangeTitle->addStretch();
     rangeBlock->addLayout(rangeTitle);
     auto *columns = new QHBoxLayout;
@@ -146,7 +146,7 @@ void OSDExportTool::initPropety()
     auto *fillRow = new QHBoxLayout;
     fillRow->setSpacing(6);
     fillRow->setContentsMargins(8, 10, 8, 10);
-    m_fillColorCaption = new QLabel(tr("Fill Color"), f);
+    m_fillColorCaption = new QLabel(tr("填充色"), f);
     m_fillColorCaption->setFixedSize(50, 22);
     auto *swatch = new LabelEx(f);
     swatch->setFixedSize(40, 22);
@@ -167,11 +167,11 @@ void OSDExportTool::initPropety()
     keyRow->setSpacing(6);
     keyRow->setContentsMargins(8, 10, 8, 10);
     m_keyEnableCheck = new CheckBoxEx(f);
-    m_keyEnableCheck->setText(tr("Enable Keying"));
+    m_keyEnableCheck->setText(tr("扣色启用"));
     m_keyEnableCheck->setFixedSize(75, 22);
     m_keyEnableCheck->setFontColor(QColor(220, 220, 220));
-    auto *reset = new PushButtonEx(f, PushButtonEx::Btn_NoActivated);
-    reset->setText(tr("Reset"));
+    auto *reset = new PushButtonEx(f, PushButtonEx::Btn_Activated);
+    reset->setText(tr("重置"));
     reset->setFixedSize(60, 28);
     reset->setProperty("isLumeo", true);
     reset->setProperty("isReset", true);
@@ -298,7 +298,7 @@ void OSDExportTool::slot_Resetbutton()
         }
     }
     CustomMegBox::informationMessageBox(
-        this, tr("Tip"), "OSD" + QString::number(m_tabWidget->currentIndex() + 1) + tr(" has been reset successfully."),
+        this, tr("提示"), "OSD" + QString::number(m_tabWidget->currentIndex() + 1) + tr(" 已经复位成功。"),
         tr("OK"));
 }
 

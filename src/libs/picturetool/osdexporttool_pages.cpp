@@ -5,6 +5,7 @@
 #include "devicecontroldata.h"
 #include "devicecontroldatamodel.h"
 #include "inputpropertydata.h"
+#include "pictureconversion.h"
 #include "publicbase.h"
 #include "scenesdatamodel.h"
 #include "scrollbarex.h"
@@ -191,8 +192,11 @@ void OSDExportTool::initImageListUI()
 {
     m_usedImageId = -1;
     QList<StateModel::ImageFileData> list;
-    if (!deviceList(list))
+    if (!deviceList(list)) {
+        m_shownList.clear();
+        m_numbersHeldElsewhere = PictureConversion::numbersHeldBeside(m_toolType, {});
         return;
+    }
     if (!list.isEmpty()) {
         if (m_toolTypeName == "OSD")
             m_usedImageId = getOsdUsedImageId();
@@ -208,6 +212,8 @@ void OSDExportTool::initImageListUI()
             if (view->scene())
                 view->scene()->clear();
     clearAllData();
+    m_shownList = list;
+    m_numbersHeldElsewhere = PictureConversion::numbersHeldBeside(m_toolType, list);
     createTabUIByImageFileData(list);
 }
 

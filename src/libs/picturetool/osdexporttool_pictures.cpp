@@ -115,8 +115,15 @@ void OSDExportTool::slot_addPictureButton()
         return;
     QImage image;
     QFile file(path);
+    bool outOfMemory = false;
     if (file.open(QIODevice::ReadOnly))
-        image = decodePicture(file.readAll());
+        image = decodePicture(file.readAll(), &outOfMemory);
+    if (outOfMemory) {
+        Bx::Widgets::FramelessMessageBox::warning(this, tr("Warning"),
+                                                  tr("No enough memory to load the image ,try restart."),
+                                                  QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
     if (image.isNull()) {
         CustomMegBox::informationMessageBox(this, tr("Tip"), tr("Image falied to load!"), tr("OK"));
         return;

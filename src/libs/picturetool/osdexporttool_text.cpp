@@ -120,4 +120,11 @@ TextPictureFactory *OSDExportTool::textFactory() const
     return m_textFactory.data();
 }
 
+void OSDExportTool::setOSDtextScreenSize(QSize size)
+{
+    m_osdTextScreenSize = size;
+    if (m_textFactory)
+        m_textFactory->setOSDtextScreenSize(size);
+}
+
 } // namespace PictureTool

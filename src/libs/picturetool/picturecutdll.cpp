@@ -90,10 +90,15 @@ PictureCutDLL::PictureCutDLL(QWidget *parent, QString title)
     changeSize->setFixedHeight(80);
     changeSize->setFrameShape(QFrame::StyledPanel);
     changeSize->setFrameShadow(QFrame::Raised);
-    auto *boxes = new QGridLayout(changeSize);
+    auto *outer = new QGridLayout(changeSize);
+    outer->setObjectName("gridLayout_5");
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *boxes = new QGridLayout;
     boxes->setObjectName("gridLayout_4");
     boxes->setSpacing(12);
     boxes->setContentsMargins(16, -1, -1, -1);
+    outer->addLayout(boxes, 0, 0);
+    outer->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
     vertical->addWidget(changeSize);
 
     m_labelStartX = new QLabel(changeSize);
@@ -106,8 +111,8 @@ PictureCutDLL::PictureCutDLL(QWidget *parent, QString title)
         l->setProperty("isLumeo", true);
         l->setProperty("isArial", true);
     }
-    m_labelStartX->setText(tr("Start-X:"));
-    m_labelWidth->setText(tr("Width:"));
+    m_labelStartX->setText(tr("起始位置X:"));
+    m_labelWidth->setText(tr("宽度:"));
 
     auto *line = new QLabel(this);
     line->setObjectName("label_3");
@@ -119,6 +124,16 @@ PictureCutDLL::PictureCutDLL(QWidget *parent, QString title)
     auto *frame4 = new QFrame(this);
     frame4->setObjectName("frame_4");
     frame4->setFixedHeight(48);
+    frame4->setFrameShape(QFrame::StyledPanel);
+    frame4->setFrameShadow(QFrame::Raised);
+    auto *grid3 = new QGridLayout(frame4);
+    grid3->setObjectName("gridLayout_3");
+    auto *row2 = new QHBoxLayout;
+    row2->setObjectName("horizontalLayout_2");
+    row2->setSpacing(20);
+    row2->setContentsMargins(-1, 0, 12, 14);
+    row2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    grid3->addLayout(row2, 0, 0);
     frame4->hide();
     vertical->addWidget(frame4);
 
@@ -443,8 +458,8 @@ void PictureCutDLL::updateLanguage()
     m_radioCut->setText(tr("Cut"));
     m_radioZoom->setText(tr("Auto Zoom"));
     QWidget::setWindowTitle(tr("Frame"));
-    m_labelStartX->setText(tr("Start-X:"));
-    m_labelWidth->setText(tr("Width:"));
+    m_labelStartX->setText(tr("起始位置X:"));
+    m_labelWidth->setText(tr("宽度:"));
 }
 
 bool PictureCutDLL::checkImageXValue(int x)

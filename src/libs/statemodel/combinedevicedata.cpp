@@ -17,9 +17,9 @@ DeviceDataInfo::DeviceDataInfo(const DeviceBaseInfo &device)
     m_members.insert(device, device);
 }
 
+// A copy starts with no selected member; an assignment leaves the target's own.
 DeviceDataInfo::DeviceDataInfo(const DeviceDataInfo &other)
     : StateModelInterface(1)
-    , m_selected(other.m_selected)
     , m_members(other.m_members)
     , m_combineName(other.m_combineName)
     , m_splice(other.m_splice)
@@ -28,10 +28,7 @@ DeviceDataInfo::DeviceDataInfo(const DeviceDataInfo &other)
 
 DeviceDataInfo &DeviceDataInfo::operator=(const DeviceDataInfo &other)
 {
-    if (this != &other) {
-        assignKeepingSelection(other);
-        m_selected = other.m_selected;
-    }
+    assignKeepingSelection(other);
     return *this;
 }
 

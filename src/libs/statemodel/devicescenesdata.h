@@ -76,6 +76,8 @@ public:
     void addWindowPresetNum(int key, int value) { d.windowNumbers.insert(key, value); }
     int getWindowPresetNum(int key) const { return d.windowNumbers.value(key, -1); }
     void removeWindowPresetNum(int n);
+    // Forgets the combined number of this device's window deviceWindow.
+    void removeWindowPresetNumOf(int deviceWindow) { d.windowNumbers.remove(deviceWindow); }
     void clearWindowNumList() { d.windowNumbers.clear(); }
 
     QList<WindowCloneInfo> getWindowCloneInfoList() const { return d.clones; }

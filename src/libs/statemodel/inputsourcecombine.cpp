@@ -5,23 +5,16 @@
 
 namespace {
 
-// "width*height", with a trailing "i" for an interlaced timing; both numbers must
-// read as integers, or the text is no resolution.
-bool splitResolution(const QByteArray &text, int &width, int &height, bool *interlaced = nullptr)
+// "width*height": both parts as decimal integers, a part that is no number reading 0 (so
+// an interlaced "1920*1080i" is 1920 by 0 and comes first within its width).
+bool splitResolution(const QByteArray &text, int &width, int &height)
 {
-    QByteArray body = text;
-    const bool isInterlaced = body.endsWith('i');
-    if (isInterlaced)
-        body.chop(1);
-    const QList<QByteArray> parts = body.split('*');
+    const QList<QByteArray> parts = text.split('*');
     if (parts.size() != 2)
         return false;
-    bool okW = false, okH = false;
-    width = QString::fromLatin1(parts.at(0)).trimmed().toInt(&okW);
-    height = QString::fromLatin1(parts.at(1)).trimmed().toInt(&okH);
-    if (interlaced)
-        *interlaced = isInterlaced;
-    return okW && okH;
+    width = parts.at(0).toInt();
+    height = parts.at(1).toInt();
+    return true;
 }
 
 } // namespace
@@ -29,14 +22,15 @@ bool splitResolution(const QByteArray &text, int &width, int &height, bool *inte
 bool CmpByKeyInt::operator()(const QByteArray &a, const QByteArray &b) const
 {
     int aw = 0, ah = 0, bw = 0, bh = 0;
-    bool ai = false, bi = false;
-    if (!splitResolution(a, aw, ah, &ai) || !splitResolution(b, bw, bh, &bi))
+    if (!splitResolution(a, aw, ah) || !splitResolution(b, bw, bh))
         return false;
     if (aw != bw)
         return aw < bw;
     if (ah != bh)
         return ah < bh;
-    return !ai && bi; // progressive first at equal size
+    // Equal as numbers ("1920*1080i" and "1920*540i" both read 1920 by 0): the texts
+    // decide, so that one table never loses the other's rates.
+    return a < b;
 }
 
 bool CmpByKeyInt::isWellFormed(const QByteArray &text)

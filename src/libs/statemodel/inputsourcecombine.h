@@ -168,7 +168,7 @@ private:
 
 #define STATEMODEL_FUNCTION_FIELD(type, name) \
 public: \
-    type get##name() const { return m_##name; } \
+    type name() const { return m_##name; } \
     void set##name(type v) { m_##name = v; } \
 \
 private: \

@@ -125,6 +125,13 @@ class STATEMODEL_EXPORT InputSourceBackupInfo : public StateModelInterface
 
 public:
     STATEMODEL_RECORD(InputSourceBackupInfo, 15)
+    InputSourceBackupInfo(bool open, int groupCount, QList<SignalSourceBackupInfo> pairs)
+        : StateModelInterface(15)
+    {
+        d.open = open;
+        d.groupCount = groupCount;
+        d.pairs = pairs;
+    }
 
     bool getIsOpenBackup() const { return d.open; }
     int setIsOpenBackup(bool value) { d.open = value; return 0; }

@@ -7,6 +7,33 @@ namespace {
 ResultModel *const g_resultModel = ResultModel::getInstance();
 } // namespace
 
+BatchVerdict BatchVerdict::of(bool success, const QList<st_ResultData> &results)
+{
+    BatchVerdict verdict;
+    for (const st_ResultData &r : results) {
+        if (!r.success && !verdict.failed.contains(r.device))
+            verdict.failed.append(r.device);
+    }
+    verdict.ok = success && verdict.failed.isEmpty();
+    return verdict;
+}
+
+QString BatchVerdict::failedNames() const
+{
+    QStringList names;
+    for (const DeviceBaseInfo &device : failed) {
+        const QString name = device.getDeviceName().isEmpty() ? device.getCommPortName() : device.getDeviceName();
+        names << name + QLatin1Char('-') + QString::number(int(device.getConnectID()) + 1);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString BatchVerdict::describe(const QString &text) const
+{
+    const QString names = failedNames();
+    return names.isEmpty() ? text : text + QStringLiteral(" (") + names + QLatin1Char(')');
+}
+
 ResultModel *ResultModel::getInstance()
 {
     static ResultModel *instance = new ResultModel;

@@ -19,6 +19,22 @@ struct STATEMODEL_EXPORT st_ResultData
 };
 using ST_ResultData = st_ResultData;
 
+// How one reported batch ended for everyone in it: a success only when the controller's
+// own flag holds and every device's entry succeeded; the devices whose entries failed,
+// each once, in report order.
+struct STATEMODEL_EXPORT BatchVerdict
+{
+    bool ok = false;
+    QList<DeviceBaseInfo> failed;
+
+    static BatchVerdict of(bool success, const QList<st_ResultData> &results);
+    // The names of the failed devices as the operator knows them ("name-N", N counting
+    // the device's place on its link from 1), comma separated; empty when none is known.
+    QString failedNames() const;
+    // `text`, followed by the failed devices' names when any is known.
+    QString describe(const QString &text) const;
+};
+
 // One progress report of a long operation.
 struct STATEMODEL_EXPORT st_ProcessData
 {

@@ -144,7 +144,12 @@ public:
             d.priority = v;
         return 0;
     }
-    void setWindowPriorityProperty(int v) { setWindowPriority(v); }
+    // The project file's value as it is: the setter's guard is for the editors.
+    void setWindowPriorityProperty(int v)
+    {
+        if (d.priority != v)
+            d.priority = v;
+    }
     EInputSourceType getInputSourceType() const { return EInputSourceType(d.inputType); }
     int setInputSourceType(EInputSourceType v) { d.inputType = v; return 0; }
     QPoint getLocation() const { return d.location; }

@@ -106,7 +106,8 @@ bool ZelServerMessageProxy::sendPackage(PackageBase *package, SendKind kind)
         accepted = isFile ? c.send_ProtoDataFile_Request(file) : c.send_ProtoData_Request(data);
     });
     const std::string prefix = std::string(" [ZelServerMessageProxy] ") + name;
-    logCallResult(prefix.c_str(), result, key);
+    logCallResult(prefix.c_str(), result, key,
+                  kind == SendKind::ReadData ? " [ZelServerMessageProxy] SendRequestReadData error:" : nullptr);
     if (refusedByServer(result, accepted, prefix.c_str(), package))
         return false;
     if (result.outcome != CallOutcome::Failed)

@@ -318,20 +318,13 @@ bool ZelServerMessageProxy::getRegisterResult(const std::string &connectionKey)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_loginWaitMs.load());
     qInfo() << " [ZelServerMessageProxy]  waiting for the login response of" << connectionKey.c_str();
     do {
+        qInfo() << " [ZelServerMessageProxy]  sleep_for start .";
         QThread::msleep(10);
-        {
-            std::lock_guard<std::mutex> lock(m_registeredMutex);
-            const auto it = m_registeredServers.find(connectionKey);
-            if (it != m_registeredServers.end()) {
-                if (it->second) {
-                    qInfo() << " [ZelServerMessageProxy]  isCurrentConnServerRegister OK .";
-                    return true;
-                }
-                // A refusal is an answer: waiting on cannot change it.
-                qCritical() << " [ZelServerMessageProxy] login refused by " << connectionKey.c_str();
-                setError(4007);
-                return false;
-            }
+        qInfo() << " [ZelServerMessageProxy]  sleep_for end .";
+        // Only an acceptance ends the wait; a refusal runs it out to the limit.
+        if (isCurrentConnServerRegister(connectionKey)) {
+            qInfo() << " [ZelServerMessageProxy]  isCurrentConnServerRegister OK .";
+            return true;
         }
     } while (std::chrono::steady_clock::now() < deadline);
     setError(4007);
@@ -365,7 +358,9 @@ bool ZelServerMessageProxy::sendRegisterRequest(const std::string &connectionKey
         m_registeredServers.erase(connectionKey);
         m_outstandingLogins[connectionKey] = request.m_requstHeader.m_label;
     }
+    qDebug() << "waitForFinished begin ...";
     const CallResult call = connection->call([&](rec::ProxyForServerClient &c) { c.send_Login_Request(request); });
+    qDebug() << "waitForFinished end ...";
     logCallResult(" [ZelServerMessageProxy] sendLoginRequest", call, connectionKey);
     if (call.outcome == CallOutcome::Failed) {
         setError(4002);

@@ -15,6 +15,7 @@
 #include "responsemessages.h"
 #include "zellog.h"
 
+#include <thrift/TOutput.h>
 #include <thrift/transport/TTransportException.h>
 
 #include <mutex>
@@ -35,12 +36,13 @@ std::shared_ptr<Message> as(const std::shared_ptr<INTER_ST::InterProtocolBase>& 
     return std::dynamic_pointer_cast<Message>(message);
 }
 
-void logStart(em_LOG_LEVEL level, const char* what, const std::string& key, const Rpc::ST_Package_Response_Header& h)
+void logStart(em_LOG_LEVEL level, const char* what, const std::string& key, const Rpc::ST_Package_Response_Header& h,
+              const char* labelName = "ProxyLabelNo")
 {
     ZEL_LOG(level,
-            "%s to client proxy start.... packageKey[%s], ProxyLabelNo[%d], ackResults[%d],  packageResult[%d], "
+            "%s to client proxy start.... packageKey[%s], %s[%d], ackResults[%d],  packageResult[%d], "
             "commResult[%d] ",
-            what, key.c_str(), h.m_label, h.m_ackResult, h.m_packageResult, h.m_commResult);
+            what, key.c_str(), labelName, h.m_label, h.m_ackResult, h.m_packageResult, h.m_commResult);
 }
 
 template <typename Message>
@@ -69,6 +71,13 @@ void printHxcrdInfo(const INTER_ST::ThirdGenerationCommResponse_Data& data)
                   data.portAddress, static_cast<unsigned>(INTER_ST::boardAddressValue(data.boardAddress)),
                   static_cast<unsigned>(INTER_ST::registerAddressValue(data.registerUnitAddress)), data.code,
                   data.validDataLength, data.data.size());
+}
+
+// The RPC library's own lines (a peer that fails a call, a socket error) go to the
+// server's log, limited and escaped like every other line, not to the unrotated stderr.
+void logRpcLibraryOutput(const char* text)
+{
+    ZEL_LOG_WARN(" %s", text);
 }
 
 } // namespace
@@ -154,6 +163,8 @@ bool VYProxyServerResponseHandler::initServerProxy(std::shared_ptr<VY::IDispatch
         return false;
     }
     d->stopListening();
+    if (ZelSpdLog::isLevelOn(LOGLEVEL_WARN))
+        apache::thrift::GlobalOutput.setOutputFunction(&logRpcLibraryOutput);
     auto requestHandler = std::make_shared<VYProxyServerRequestHandler>(d->state);
     requestHandler->setDispatcher(std::move(dispatcher));
     auto eventHandler = std::make_shared<VYProxyServerEventHandler>(requestHandler, d->state);
@@ -233,6 +244,18 @@ void VYProxyServerResponseHandler::setConnectionLimits(std::int64_t maxConnectio
     d->limits.maxPreLoginPerPeer = maxPreLoginPerPeer;
     d->limits.maxPendingCallBytes = maxPendingCallBytes;
     d->limits.callStallTimeoutMs = callStallTimeoutMs;
+}
+
+void VYProxyServerResponseHandler::setQueueAndAdmissionLimits(std::int64_t maxPreLogin,
+                                                              std::uint64_t minCallReceiveRate,
+                                                              std::uint64_t maxQueuedBytesPerClient,
+                                                              std::uint64_t maxQueuedBytes)
+{
+    std::lock_guard<std::mutex> lock(d->lifeMutex);
+    d->limits.maxPreLogin = maxPreLogin;
+    d->limits.minCallReceiveRate = minCallReceiveRate;
+    d->limits.maxQueuedBytesPerConnection = maxQueuedBytesPerClient;
+    d->limits.maxQueuedBytes = maxQueuedBytes;
 }
 
 void VYProxyServerResponseHandler::removeClient(const std::string& key)
@@ -319,7 +342,7 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
             return wrongKind();
         auto record = std::make_shared<Rpc::ST_UnRegister_Response>();
         makeUnregisterResponse(msg, *record);
-        logStart(LOGLEVEL_INFO, "send Logout response", msg->packagekey_, record->m_rspHeader);
+        logStart(LOGLEVEL_INFO, "send Logout response", msg->packagekey_, record->m_rspHeader, "proxyLabelNo");
         // The client is removed once the reply has been sent, also when sending failed.
         sendTo(msg->packagekey_, msg->proxyLabelNo, {"send_send_Logout_Response",
                                   [record](Client& c) { c.send_Logout_Response(*record); },

@@ -73,6 +73,14 @@ public:
     void setConnectionLimits(std::int64_t maxConnections, std::uint32_t loginTimeoutMs,
                              std::int64_t maxPreLoginPerPeer = 0, std::uint64_t maxPendingCallBytes = 0,
                              std::uint32_t callStallTimeoutMs = 0);
+    // Taken by the next initServerProxy as well: the most connections not logged in from
+    // all peers (held below the connection cap; a new connection past a bound closes the
+    // oldest one not logged in), the average rate in bytes a second a call holding part
+    // of the budget must arrive at, and the most bytes of requests waiting for the
+    // devices of one connection and of all together (a request past them is refused).
+    // Zero keeps a value's default.
+    void setQueueAndAdmissionLimits(std::int64_t maxPreLogin, std::uint64_t minCallReceiveRate,
+                                    std::uint64_t maxQueuedBytesPerClient, std::uint64_t maxQueuedBytes);
 
     bool createClient(const std::string& clientIp, std::size_t port, const std::string& clientKey);
     void removeClient(const std::string& key);

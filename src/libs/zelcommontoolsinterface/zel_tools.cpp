@@ -73,13 +73,16 @@ std::vector<std::string> splitPieces(std::string text, const std::string &delimi
 // Decimal digits only, within a signed 32-bit number.
 bool parseOctet(const std::string &text, int &value)
 {
-    if (text.empty() || text.size() > 10)
+    // Any number of digits, leading zeros included; a value beyond a signed 32-bit
+    // number does not fit and is refused.
+    if (text.empty())
         return false;
     long long number = 0;
     for (char c : text) {
         if (c < '0' || c > '9')
             return false;
-        number = number * 10 + (c - '0');
+        if (number <= INT_MAX)
+            number = number * 10 + (c - '0');
     }
     if (number > INT_MAX)
         return false;

@@ -100,3 +100,15 @@ std::string DeviceBase::portName() const
     const std::size_t at = m_strLinkPortDesc.rfind('@');
     return at == std::string::npos ? m_strLinkPortDesc : m_strLinkPortDesc.substr(0, at);
 }
+
+void DeviceBase::updateCascade(const INTER_ST::CascadeData &cascade)
+{
+    std::lock_guard<std::mutex> lock(m_cascadeMutex);
+    const auto same = std::find_if(m_cascadeList.begin(), m_cascadeList.end(), [&](const INTER_ST::CascadeData &entry) {
+        return entry.linkPortDesc == cascade.linkPortDesc && entry.cascadeDeviceKey == cascade.cascadeDeviceKey;
+    });
+    if (same == m_cascadeList.end())
+        m_cascadeList.push_back(cascade);
+    else
+        *same = cascade;
+}

@@ -61,6 +61,9 @@ public:
     virtual uint64_t read(std::string &target, uint64_t offset, uint64_t length) = 0;
     // Sends length bytes of data from offset on; 0 when every byte went out.
     virtual int write(const std::string &data, uint64_t offset, uint64_t length) = 0;
+    // Stores one device found behind this link: the entry of the same port and device
+    // key is overwritten, any other record appended.
+    void updateCascade(const INTER_ST::CascadeData &cascade);
 
     std::string m_strText1;
     std::atomic<uint64_t> m_nRecvDataLen{0};

@@ -271,8 +271,12 @@ int LanTcpClient::sendData(const char *data, uint64_t length)
                     continue;
             }
         }
-        ZEL_LOG_ERROR("sendData failed, socket = %d, send'snRet = %zd,errCode=%d,ip:%s,port:%u", fd, n, error,
-                      m_strDevIpAddr.c_str(), m_nPort);
+        if (n < 0)
+            ZEL_LOG_ERROR("connectLanDevice failed!,reConnectLanDevice also failed,m_socket=%d,ip:%s,port:%u", fd,
+                          m_strDevIpAddr.c_str(), m_nPort);
+        else
+            ZEL_LOG_ERROR("sendData failed, socket = %d, send'snRet = %zd,errCode=%d,ip:%s,port:%u", fd, n, error,
+                          m_strDevIpAddr.c_str(), m_nPort);
         return 54;
     }
     return 0;

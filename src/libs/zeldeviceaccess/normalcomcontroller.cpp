@@ -192,6 +192,10 @@ void NormalComController::initAsioIOServer()
         try {
             d->m_ios.run();
             break;
+        } catch (const boost::system::system_error &e) {
+            m_bIsOpen = false;
+            ZEL_LOG_ERROR("initAsioIOServer errCode:%d,errMsg:%s ", e.code().value(), e.what());
+            break;
         } catch (const std::exception &e) {
             ZEL_LOG_ERROR("initAsioIOServer,error msg:%s", e.what());
             m_bIsOpen = false;
@@ -237,15 +241,24 @@ void NormalComController::stopIo()
     ++d->generation;
     boost::system::error_code ec;
     d->work.reset();
-    d->m_ios.stop();
+    try {
+        d->m_ios.stop();
+    } catch (const std::exception &e) {
+        ZEL_LOG_ERROR("linkPortDesc:%s - m_ios.stop has exception ,errMsg:%s\n", m_strLinkPortDesc.c_str(), e.what());
+    }
     if (d->ioThread) {
         ZEL_LOG_DEBUG("NormalComController thread runningStatus:%d,-linkPortDesc:%s ", d->ioThread->joinable() ? 1 : 0,
                       m_strLinkPortDesc.c_str());
-        if (d->ioThread->joinable()) {
-            if (d->ioThread->get_id() == std::this_thread::get_id())
-                d->ioThread->detach();
-            else
-                d->ioThread->join();
+        try {
+            if (d->ioThread->joinable()) {
+                if (d->ioThread->get_id() == std::this_thread::get_id())
+                    d->ioThread->detach();
+                else
+                    d->ioThread->join();
+            }
+        } catch (const std::exception &e) {
+            ZEL_LOG_ERROR("linkPortDesc:%s - wait thread exit has exception ,errMsg:%s\n", m_strLinkPortDesc.c_str(),
+                          e.what());
         }
         d->ioThread.reset();
     }
@@ -265,9 +278,13 @@ void NormalComController::stopIo()
                           ec.message().c_str());
     }
     // Drops the cancelled completions, which belong to the old generation.
-    d->m_ios.restart();
-    d->m_ios.poll();
-    d->m_ios.restart();
+    try {
+        d->m_ios.restart();
+        d->m_ios.poll();
+        d->m_ios.restart();
+    } catch (const std::exception &e) {
+        ZEL_LOG_ERROR("linkPortDesc:%s - m_ios.reset has exception ,errMsg:%s\n", m_strLinkPortDesc.c_str(), e.what());
+    }
     d->readArmed = false;
 }
 

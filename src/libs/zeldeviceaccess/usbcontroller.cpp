@@ -6,6 +6,28 @@
 #include <chrono>
 #include <exception>
 
+int find_our_intf_num(const UsbDeviceInfo &, int &altSetting, const UsbConfigInfo &config, uint8_t &inEndpoint,
+                      uint8_t &outEndpoint)
+{
+    for (const auto &interface : config.interfaces) {
+        for (std::size_t alt = 0; alt < interface.size(); ++alt) {
+            const UsbAltSetting &setting = interface[alt];
+            if ((setting.interfaceClass == 8 || setting.interfaceClass == 255) && setting.interfaceSubClass == 6
+                && setting.interfaceProtocol == 0x50) {
+                altSetting = int(alt);
+                for (const uint8_t endpoint : setting.endpointAddresses) {
+                    if (endpoint & 0x80)
+                        inEndpoint = endpoint;
+                    else
+                        outEndpoint = endpoint;
+                }
+                return setting.interfaceNumber;
+            }
+        }
+    }
+    return -1;
+}
+
 USBController::USBController(const std::string &linkPortDesc, std::shared_ptr<IUsbBackend> backend)
     : DeviceBase(linkPortDesc)
     , m_backend(backend ? std::move(backend) : IUsbBackend::libusb())
@@ -139,24 +161,12 @@ void USBController::findFixedDevice(std::vector<UsbDeviceInfo> &devices)
             ZEL_LOG_ERROR("libusb_get_config_descriptor has error! flag=%d", configResult);
             continue;
         }
-        int interfaceNumber = -1;
-        for (const auto &interface : config.interfaces) {
-            for (const auto &setting : interface) {
-                if ((setting.interfaceClass == 8 || setting.interfaceClass == 255) && setting.interfaceSubClass == 6
-                    && setting.interfaceProtocol == 0x50) {
-                    interfaceNumber = setting.interfaceNumber;
-                    for (const uint8_t endpoint : setting.endpointAddresses) {
-                        if (endpoint & 0x80)
-                            m_nIn_EndPoint = endpoint;
-                        else
-                            m_nOut_EndPoint = endpoint;
-                    }
-                    break;
-                }
-            }
-            if (interfaceNumber >= 0)
-                break;
-        }
+        int altSetting = 0;
+        uint8_t in = m_nIn_EndPoint;
+        uint8_t out = m_nOut_EndPoint;
+        const int interfaceNumber = find_our_intf_num(device, altSetting, config, in, out);
+        m_nIn_EndPoint = in;
+        m_nOut_EndPoint = out;
         if (interfaceNumber < 0) {
             ZEL_LOG_ERROR("find_our_intf_num error iface=%d", -1);
             continue;
@@ -314,7 +324,9 @@ int USBController::write(const std::string &data, uint64_t offset, uint64_t leng
         ZEL_LOG_ERROR("USB Write error, usb is not open!");
         return 202;
     }
-    if (offset > data.size() || length > data.size() - offset || length == 0)
+    // A range outside the data is refused; an empty write still goes out (the wrapper
+    // and a zero-length packet), as the device expects.
+    if (offset > data.size() || length > data.size() - offset)
         return 206;
     if (m_bPreOperationError.exchange(false)) {
         ZEL_LOG_WARN("preOperation Has Error,linkPortDesc:%s", m_strLinkPortDesc.c_str());

@@ -15,6 +15,14 @@
 // Owned by the core through a shared pointer. Writes come from the core's sender
 // thread, open/close from its control thread; close() joins the read thread and must
 // not be called from it.
+// The interface search of the USB link: the first alternate setting of class 8 (mass
+// storage) or 255 (vendor specific), subclass 6, protocol 0x50, in interface order. Its
+// endpoints fill inEndpoint (address bit 7 set) and outEndpoint (a later one of a
+// direction replaces an earlier one). Returns the interface number, or -1.
+ZELDEVICEACCESS_EXPORT int find_our_intf_num(const UsbDeviceInfo &device, int &altSetting,
+                                             const UsbConfigInfo &config, uint8_t &inEndpoint,
+                                             uint8_t &outEndpoint);
+
 class ZELDEVICEACCESS_EXPORT USBController : public DeviceBase
 {
 public:

@@ -40,6 +40,10 @@ constexpr uint64_t kDefaultMaxClientConnections = 64;
 constexpr uint64_t kDefaultLoginTimeOut = 10000;
 constexpr uint64_t kDefaultMaxPreLoginConnectionsPerPeer = 8;
 constexpr uint64_t kDefaultMaxPendingCallBytes = 67108864;
+constexpr uint64_t kDefaultMaxPreLoginConnections = 16;
+constexpr uint64_t kDefaultMinCallReceiveRate = 1048576;
+constexpr uint64_t kDefaultMaxQueuedBytesPerClient = 134217728;
+constexpr uint64_t kDefaultMaxQueuedBytes = 268435456;
 
 std::string trimmed(const std::string &text)
 {
@@ -378,6 +382,10 @@ bool ServerCfg::loadCfg(const char *path)
             m_nMaxPreLoginConnectionsPerPeer =
                 s.number("MaxPreLoginConnectionsPerPeer", kDefaultMaxPreLoginConnectionsPerPeer);
             m_nMaxPendingCallBytes = s.number("MaxPendingCallBytes", kDefaultMaxPendingCallBytes);
+            m_nMaxPreLoginConnections = s.number("MaxPreLoginConnections", kDefaultMaxPreLoginConnections);
+            m_nMinCallReceiveRate = s.number("MinCallReceiveRate", kDefaultMinCallReceiveRate);
+            m_nMaxQueuedBytesPerClient = s.number("MaxQueuedBytesPerClient", kDefaultMaxQueuedBytesPerClient);
+            m_nMaxQueuedBytes = s.number("MaxQueuedBytes", kDefaultMaxQueuedBytes);
         }
         {
             SectionReader s(tree, headers, "LocalDeviceHeartBeatCFG", m_negativeKeys);

@@ -61,6 +61,15 @@ public:
     // The most bytes the calls still being read may declare together, beyond a small
     // allowance each call has.
     uint64_t getMaxPendingCallBytes() const { return m_nMaxPendingCallBytes; }
+    // The most connections not yet logged in, from all peers together; held below
+    // getMaxClientConnections().
+    uint64_t getMaxPreLoginConnections() const { return m_nMaxPreLoginConnections; }
+    // Bytes a second a call holding part of the call budget must arrive at, on average.
+    uint64_t getMinCallReceiveRate() const { return m_nMinCallReceiveRate; }
+    // The most bytes of requests one client connection, and all together, may have
+    // waiting for the devices.
+    uint64_t getMaxQueuedBytesPerClient() const { return m_nMaxQueuedBytesPerClient; }
+    uint64_t getMaxQueuedBytes() const { return m_nMaxQueuedBytes; }
 
     bool isCheckDeviceConnection() const { return m_bIsConnectCheckAliveOn; }
     uint64_t getDevConnectCheckCount() const { return m_nTryCheckConnectCount; }
@@ -135,6 +144,10 @@ private:
     uint64_t m_nLoginTimeOut = 10000;
     uint64_t m_nMaxPreLoginConnectionsPerPeer = 8;
     uint64_t m_nMaxPendingCallBytes = 67108864;
+    uint64_t m_nMaxPreLoginConnections = 16;
+    uint64_t m_nMinCallReceiveRate = 1048576;
+    uint64_t m_nMaxQueuedBytesPerClient = 134217728;
+    uint64_t m_nMaxQueuedBytes = 268435456;
 
     bool m_bIsConnectCheckAliveOn = true;
     uint64_t m_nTryCheckConnectCount = 3;

@@ -113,7 +113,7 @@ int CTimerQueue::takeId()
     // The free list runs through the table; its end points at the capacity, which the
     // growth turns into the first new id.
     if (m_curSize + 2 >= m_capacity || m_nextFree >= m_capacity)
-        growHeap();
+        GrowHeap();
     const int id = m_nextFree;
     m_nextFree = -m_idTable[id];
     return id;
@@ -147,12 +147,12 @@ int CTimerQueue::ScheduleAt(const CTimeValue &expiry, uint32_t intervalMs, int t
 void CTimerQueue::insert(CTimerNode *node)
 {
     if (m_curSize + 2 >= m_capacity)
-        growHeap();
-    reHeapUp(node, m_curSize);
+        GrowHeap();
+    ReHeapUp(node, m_curSize);
     ++m_curSize;
 }
 
-void CTimerQueue::reHeapUp(CTimerNode *node, int position)
+void CTimerQueue::ReHeapUp(CTimerNode *node, int position)
 {
     while (position > 0) {
         const int parent = (position - 1) / 2;
@@ -166,7 +166,7 @@ void CTimerQueue::reHeapUp(CTimerNode *node, int position)
     m_idTable[node->m_id] = position;
 }
 
-void CTimerQueue::reHeapDown(CTimerNode *node, int position)
+void CTimerQueue::ReHeapDown(CTimerNode *node, int position)
 {
     int child = 2 * position + 1;
     while (child < m_curSize) {
@@ -192,16 +192,16 @@ CTimerNode *CTimerQueue::removeAt(int position)
         m_heap[m_curSize] = nullptr;
         const int parent = (position - 1) / 2;
         if (position == 0 || !m_heap[parent]->m_expiry.isLaterThan(last->m_expiry))
-            reHeapDown(last, position);
+            ReHeapDown(last, position);
         else
-            reHeapUp(last, position);
+            ReHeapUp(last, position);
     } else {
         m_heap[position] = nullptr;
     }
     return removed;
 }
 
-void CTimerQueue::growHeap()
+void CTimerQueue::GrowHeap()
 {
     const int oldCapacity = m_capacity;
     const int newCapacity = oldCapacity + 64;

@@ -125,9 +125,9 @@ private:
     void freeId(int id);
     void insert(CTimerNode *node);
     CTimerNode *removeAt(int position);
-    void reHeapUp(CTimerNode *node, int position);
-    void reHeapDown(CTimerNode *node, int position);
-    void growHeap();
+    void ReHeapUp(CTimerNode *node, int position);
+    void ReHeapDown(CTimerNode *node, int position);
+    void GrowHeap();
 
     static constexpr int kInFlight = -0x7fffffff;
 

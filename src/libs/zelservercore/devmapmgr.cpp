@@ -142,14 +142,7 @@ bool DevMapMgr::updateDeviceCascadeInfo(const std::string &port, INTER_ST::Casca
         }
     }
     DeviceFactroy::instance()->updateCascadeAdditionalInfo(it->second, cascade);
-    std::lock_guard<std::mutex> cascadeLock(device.m_cascadeMutex);
-    const auto same = std::find_if(device.m_cascadeList.begin(), device.m_cascadeList.end(), [&](const auto &entry) {
-        return entry.linkPortDesc == cascade.linkPortDesc && entry.cascadeDeviceKey == cascade.cascadeDeviceKey;
-    });
-    if (same == device.m_cascadeList.end())
-        device.m_cascadeList.push_back(cascade);
-    else
-        *same = cascade;
+    device.updateCascade(cascade);
     return true;
 }
 

@@ -193,6 +193,82 @@ int MsgSendThread::addSendList(INTER_ST::MSGType type, INTER_ST::InterProtoBaseP
     return kQueued;
 }
 
+int MsgSendThread::pushBack_CommonPackage(const std::shared_ptr<MSG_Client> &record)
+{
+    if (!record)
+        return kNoMessageOrDevice;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto from = m_lstMSGEachPort.begin();
+    if (m_busy && from != m_lstMSGEachPort.end())
+        ++from;
+    switch (record->m_priority) {
+    case LOWEST:
+        m_lstMSGEachPort.push_back(record);
+        break;
+    case COMMON: {
+        auto at = from;
+        for (; at != m_lstMSGEachPort.end(); ++at) {
+            if (at != m_lstMSGEachPort.begin() && (*at)->m_status == BUSY)
+                ZEL_LOG_ERROR("MsgSendList priority is BUSY, has error!");
+            if ((*at)->m_priority > LOWEST)
+                ZEL_LOG_ERROR("MsgSendList has error msg priority :%d !", static_cast<int>((*at)->m_priority));
+            if ((*at)->m_priority == LOWEST)
+                break;
+        }
+        m_lstMSGEachPort.insert(at, record);
+        break;
+    }
+    default:
+        ZEL_LOG_ERROR("insert error msg m_emPriority :%d !", static_cast<int>(record->m_priority));
+        return 0;
+    }
+    debugOutSendMsgList(*record);
+    return 0;
+}
+
+int MsgSendThread::pushBack_SpecialPackage(const std::shared_ptr<MSG_Client> &record)
+{
+    if (!record)
+        return kNoMessageOrDevice;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (record->m_clientKey != m_strSpecialModeClient) {
+        ZEL_LOG_WARN("the port:%s is processing clientkey:%s 's special package, other connection:(%s) requests will "
+                     "be ignored !",
+                     m_strLinkPortDesc.c_str(), m_strSpecialModeClient.c_str(), record->m_clientKey.c_str());
+        return 13;
+    }
+    if (record->m_priority == LOWEST) {
+        ZEL_LOG_WARN("the port:%s is processing clientkey:%s 's special package, the connection:(%s)'s low msg "
+                     "requests will be ignored !",
+                     m_strLinkPortDesc.c_str(), m_strSpecialModeClient.c_str(), record->m_clientKey.c_str());
+        return 13;
+    }
+    record->m_specialId = m_specialPackageId;
+    if (m_lstMSGEachPort.empty() || (m_busy && m_lstMSGEachPort.size() == 1)) {
+        m_lstMSGEachPort.push_back(record);
+    } else {
+        auto at = m_lstMSGEachPort.begin();
+        if (m_busy) {
+            ZEL_LOG_DEBUG("m_lstMSGEachPort.size() > 1");
+            ++at;
+        }
+        while (at != m_lstMSGEachPort.end() && (*at)->m_specialId == m_specialPackageId)
+            ++at;
+        m_lstMSGEachPort.insert(at, record);
+    }
+    debugOutSendMsgList(*record);
+    return 0;
+}
+
+std::vector<uint64_t> MsgSendThread::queuedMsgIds()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<uint64_t> ids;
+    for (const auto &record : m_lstMSGEachPort)
+        ids.push_back(record->m_msgId);
+    return ids;
+}
+
 void MsgSendThread::wakeWorker()
 {
     // On an RPC connection thread the client's answer goes out first: the worker's

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 #include <thread>
 
 class DeviceTransferController;
@@ -53,6 +54,12 @@ public:
     void notifyMSGResponseAchieved(const MSG_Client &record, bool success);
     void clearCurClientAllMsg(const std::string &clientKey);
 
+    // Insert a record by its priority, or behind the special sequence in progress. The
+    // request path does not use them (the queue is served in arrival order). 0 when
+    // handled, 13 when a special sequence refuses the record.
+    int pushBack_CommonPackage(const std::shared_ptr<MSG_Client> &record);
+    int pushBack_SpecialPackage(const std::shared_ptr<MSG_Client> &record);
+
     int setSpecialPackageFlag(INTER_ST::InterProtoBasePtr message);
     void setSpecialFlagStart(const std::string &clientKey, int specialId, int64_t endTimeoutMs);
     void setSpecialFlagEnd();
@@ -64,6 +71,8 @@ public:
     bool isSpecialMode();
     std::string specialModeClient();
     std::size_t queueSize();
+    // Queue serial numbers in queue order (tests).
+    std::vector<uint64_t> queuedMsgIds();
     // Reply timers of the port's transfer controller not yet fired or cancelled (tests).
     int pendingReplyTimers();
     const std::string &linkPortDesc() const { return m_strLinkPortDesc; }

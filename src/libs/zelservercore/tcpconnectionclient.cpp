@@ -420,7 +420,8 @@ void TCPConnectionClient::responseToClient(const std::string &linkPortDesc, std:
         return;
     const auto source = answer->msgSourceType_;
     if (source == MsgSource_PacketSort || source == MsgSource_CascadeQuery || source == MsgSource_ConnectionCheck) {
-        DeviceFindCore::instance()->insertDeviceInfoRspList(linkPortDesc, std::move(answer));
+        DeviceFindCore::instance()->insertDeviceInfoRspList(
+            std::make_shared<ST_MSGToClient>(ST_MSGToClient{0, linkPortDesc, std::move(answer)}));
         return;
     }
     ZEL_LOG_DEBUG("responseToClient1 push clientkey:%s,msg port = %s,type = %d,proxyLabelNo = %d",

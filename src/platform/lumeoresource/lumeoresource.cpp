@@ -9,6 +9,11 @@
 #include <memory>
 #include <vector>
 
+bool initLumeoResource()
+{
+    return QDir(QStringLiteral(":/Resource")).exists();
+}
+
 namespace LumeoResource {
 
 QString readStyleResource(const QString &path)

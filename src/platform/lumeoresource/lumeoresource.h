@@ -7,8 +7,11 @@
 
 class QApplication;
 
-// The compiled-in resources register themselves when this library loads; these calls
-// give the style sheets their text form.
+// The compiled-in resources register themselves when this library loads: calling this
+// makes sure the library is loaded. Returns whether the resources are present.
+LUMEORESOURCE_EXPORT bool initLumeoResource();
+
+// These calls give the style sheets their text form.
 namespace LumeoResource {
 
 // Folder in the resources that holds the application style-sheet fragments.

@@ -99,7 +99,28 @@ bool isAlive(qint64 pid)
     if (pid <= 0)
         return false;
     const char state = processState(pid);
-    return state != 0 && state != 'Z' && state != 'X';
+    if (state == 0 || state == 'X')
+        return false;
+    if (state != 'Z')
+        return true;
+    // A main thread that has ended shows as a zombie while other threads still run and
+    // hold the process's files (its single-instance lock, its port): it is gone only
+    // when no thread is left.
+    const QStringList tasks =
+        QDir(procPath(pid, "task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile stat(procPath(pid, "task/") + task + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.read(4096);
+        const int close = text.lastIndexOf(')');
+        if (close < 0 || close + 2 >= text.size())
+            continue;
+        const char taskState = text.at(close + 2);
+        if (taskState != 'Z' && taskState != 'X')
+            return true;
+    }
+    return false;
 }
 
 QVector<qint64> findProcessesByName(const QString &name)

@@ -1,5 +1,4 @@
 #include "lumeocoreplugin.h"
-
 #include "iconfigure.h"
 #include "mainwindow.h"
 #include "themeentry.h"
@@ -81,6 +80,7 @@ void installTranslations(Bx::ExtensionSystem::IPlugin *core)
 bool LumeoCorePlugin::initialize(const QStringList &arguments, QString *errorString)
 {
     qDebug() << "CorePlugin::initialize";
+    initLumeoResource();
     if (Core::ThemeEntry::availableThemes().isEmpty()) {
         if (errorString)
             *errorString = tr("No themes found in installation.");

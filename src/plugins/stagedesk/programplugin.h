@@ -55,7 +55,7 @@ public:
     void extensionsInitialized() override;
     ShutdownFlag aboutToShutdown() override;
 
-    QSplitter *getSplitter() const;
+    Q_INVOKABLE QSplitter *getSplitter() const;
     QWidget *getMainWindow() const;
     StageDeskWidget *stageDeskWidget() const;
     PropertyFrame *propertyPanel() const;

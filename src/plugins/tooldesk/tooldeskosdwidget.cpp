@@ -338,13 +338,14 @@ void ToolDeskOSDWidget::writeImages(int kind)
     ResultWaiter::around(
         this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
         ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_WRITE),
-        [this, kind, changes, devices](bool ok, bool) {
+        [this, kind, changes, devices](const WaitOutcome &r) {
+            const bool ok = r.ok;
             if (m_pSendProgress)
                 m_pSendProgress->hide();
             const bool cancelled = m_sendCancelled;
             m_sendCancelled = false;
             if (!cancelled) {
-                finishSend(kind, ok, changes);
+                finishSend(kind, r, changes);
                 return;
             }
             // The stop flag outlives the transfer it stopped; the next one must run.
@@ -367,11 +368,12 @@ void ToolDeskOSDWidget::writeImages(int kind)
         });
 }
 
-void ToolDeskOSDWidget::finishSend(int kind, bool ok, const QList<StateModel::__image_changed_info> &changes)
+void ToolDeskOSDWidget::finishSend(int kind, const WaitOutcome &outcome, const QList<StateModel::__image_changed_info> &changes)
 {
-    const QString text = kind == BKG    ? (ok ? tr("Send bkg image data successful!") : tr("Send bkg image data fail!"))
-                         : kind == LOGO ? (ok ? tr("Send logo image data successful!") : tr("Send logo image data fail!"))
-                                        : (ok ? tr("Send osd image data successful!") : tr("Send osd image data fail!"));
+    const bool ok = outcome.ok;
+    const QString text = kind == BKG    ? (ok ? tr("Send bkg image data successful!") : outcome.describe(tr("Send bkg image data fail!")))
+                         : kind == LOGO ? (ok ? tr("Send logo image data successful!") : outcome.describe(tr("Send logo image data fail!")))
+                                        : (ok ? tr("Send osd image data successful!") : outcome.describe(tr("Send osd image data fail!")));
     const QColor colour = ok ? TooldeskSetWidget::successColour() : TooldeskSetWidget::failureColour();
     IConfigure::setStatusBarMsg(text, colour);
     emit signal_statusReported(text, colour);
@@ -469,7 +471,7 @@ void ToolDeskOSDWidget::withdrawImages(int kind, const QList<StateModel::__image
     };
     const bool sent = ResultWaiter::around(
         this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
-        ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_WRITE), [refresh](bool, bool) { refresh(); });
+        ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_WRITE), [refresh](const WaitOutcome &) { refresh(); });
     if (!sent)
         refresh();
 }
@@ -503,7 +505,7 @@ void ToolDeskOSDWidget::slot_readBackImageData(int kind, int number)
         this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
         ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_READ),
         // The list itself is refreshed by slot_OnCompleteSendOSDToHw on the same result.
-        [](bool, bool) { IConfigure::stopProcessDialog(); },
+        [](const WaitOutcome &) { IConfigure::stopProcessDialog(); },
         [&] { IConfigure::showProcessDialog(text, false); });
 }
 
@@ -556,12 +558,12 @@ void ToolDeskOSDWidget::slot_InputSignalCutCmdSend()
     ResultWaiter::around(
         this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
         ResultWaiter::byDataType(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE, CommonType::SYSMDL_OPERATE_WRITE),
-        [this](bool ok, bool) {
+        [this](const WaitOutcome &r) {
             if (m_pCaptureProgress)
                 m_pCaptureProgress->hide();
-            if (!ok) {
+            if (!r.ok) {
                 CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tip"),
-                                                    tr("Capture failed, please recapture!"), tr("Yes"));
+                                                    r.describe(tr("Capture failed, please recapture!")), tr("Yes"));
                 return;
             }
             // The device stores the frame before it answers again; only then may the
@@ -575,7 +577,7 @@ void ToolDeskOSDWidget::slot_InputSignalCutCmdSend()
                     return true;
                 },
                 ResultWaiter::byDataType(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE, CommonType::SYSMDL_OPERATE_READ),
-                [this](bool, bool) { slot_UpdataUIInputSignalCutData(true, {}); });
+                [this](const WaitOutcome &) { slot_UpdataUIInputSignalCutData(true, {}); });
             if (!sent)
                 slot_UpdataUIInputSignalCutData(true, {});
         },

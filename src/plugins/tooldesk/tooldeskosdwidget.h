@@ -2,6 +2,7 @@
 
 #include "tooldesk_global.h"
 #include "tooldesktablepageinterface.h"
+#include "tooldeskwait.h"
 
 #include <resultmodel.h>
 #include <devicecontroldata.h>
@@ -77,7 +78,7 @@ signals:
 private:
     // Says how a transfer went; a picture it added or changed goes on the canvas as the
     // layer of its kind.
-    void finishSend(int kind, bool ok, const QList<StateModel::__image_changed_info> &changes);
+    void finishSend(int kind, const WaitOutcome &outcome, const QList<StateModel::__image_changed_info> &changes);
     OSDExportTool *openDialog(int kind, bool reuse);
     void writeImages(int kind);
     void cancelSendImages();

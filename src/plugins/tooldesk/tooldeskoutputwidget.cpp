@@ -160,9 +160,15 @@ bool TooldeskOutputWidget::applyCurrentPage()
     if (m_pResolution && currentPage() == m_pResolution && !m_pResolution->sendingInfoData()
         && m_pResolution->radioButton_customize->isChecked())
         return false;
-    // The interface page keeps its edits until applied; it signals nothing itself.
-    if (m_pInterface && currentPage() == m_pInterface)
-        emit signal_sendTimingOutPut(m_pInterface->getCurrentSelectTimingData());
+    // The interface page keeps its edits until applied; it signals nothing itself. Without
+    // the device's records (their read failed) there is nothing to send: an empty record
+    // would overwrite output 0 of every device.
+    if (m_pInterface && currentPage() == m_pInterface) {
+        if (m_pInterface->hasValidSelection())
+            emit signal_sendTimingOutPut(m_pInterface->getCurrentSelectTimingData());
+        else
+            emit signal_interfaceNotRead();
+    }
     return true;
 }
 

@@ -68,6 +68,8 @@ signals:
     void signal_SendApplyTimingSettings(StateModel::OutputTimingData timing);
     void signal_SendOnImageQualityChange(StateModel::ImageQualityAdjustment adjustment);
     void signal_sendTimingOutPut(StateModel::EveryTimingData timing);
+    // The interface page was applied with no output record to send.
+    void signal_interfaceNotRead();
 
 private:
     OutputResolutionModel *m_pResolutionModel = nullptr;

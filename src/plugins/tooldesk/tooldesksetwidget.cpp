@@ -20,6 +20,7 @@
 #include <suspensionboxcomponent.h>
 #include <switchingspeedframe.h>
 
+#include <cmath>
 #include <QButtonGroup>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -40,6 +41,19 @@ const TooldeskSetWidget::Layout TooldeskSetWidget::Layouts[8] = {
 };
 
 namespace {
+// Times come back from the device through single precision (0.7 s as 0.699999988, 1.2e-6
+// of a hundredth short): the epsilon, far below a step, keeps them from losing one on the
+// way to hundredths or milliseconds.
+int hundredthsOf(double seconds)
+{
+    return int(std::trunc(seconds * 100.0 + 1e-4));
+}
+
+int millisecondsOf(double seconds)
+{
+    return int(std::trunc(seconds * 1000.0 + 1e-3));
+}
+
 const char EffectNames[] =
     "CutIn,FadeInFadeOut,UpperLeftFlyIn,LeftFlyIn,DownLeftFlyIn,BottomFlyIn,DownRightFlyIn,RightFlyIn,"
     "UpperRightFlyIn,TopFlyIn,LeftRightExtension,UpDownExtension,ZoomIn,UpperLeftCutIn,LeftCutIn,DownLeftCutIn,"
@@ -298,7 +312,7 @@ SwitchingSpeedFrame *TooldeskSetWidget::makeSpeedFrame(bool black)
     connect(frame, &SwitchingSpeedFrame::signal_WidgetShow, this, [this, black](bool shown) {
         SwitchingSpeedFrame *f = black ? m_pBlackSpeedFrame : m_pSpeedFrame;
         if (shown && f)
-            f->setSpeedValue(int((black ? m_dBlackTime : m_dSwitchTime) * 1000));
+            f->setSpeedValue(millisecondsOf(black ? m_dBlackTime : m_dSwitchTime));
     });
     // The steps the device's choices asked for while the frame was not there.
     if (black && m_bBlackSpeedSteps) {
@@ -307,7 +321,7 @@ SwitchingSpeedFrame *TooldeskSetWidget::makeSpeedFrame(bool black)
     } else if (!black && m_nSpeedPageStep != 0) {
         frame->setPageStep(m_nSpeedPageStep);
     }
-    frame->setSpeedValue(int((black ? m_dBlackTime : m_dSwitchTime) * 1000));
+    frame->setSpeedValue(millisecondsOf(black ? m_dBlackTime : m_dSwitchTime));
     return frame;
 }
 
@@ -403,7 +417,7 @@ void TooldeskSetWidget::updateAllUI(DeviceWorksModeType workMode, int speed, int
         data->getGlobalInfo(global);
     m_nOutputModel = int(global.getEmOutputModel());
     m_dBlackTime = global.getBlackTime();
-    updateBlackSpeed(int(m_dBlackTime * 100));
+    updateBlackSpeed(hundredthsOf(m_dBlackTime));
 
     // The line after "Output" goes with the effect and transition boxes once the work mode is known.
     auto setEffectControlsVisible = [&](bool visible) {
@@ -906,7 +920,7 @@ void TooldeskSetWidget::updateSpeed(int hundredths)
     }
     m_dSwitchTime = x;
     if (m_pSpeedFrame)
-        m_pSpeedFrame->setSpeedValue(int(x * 1000));
+        m_pSpeedFrame->setSpeedValue(millisecondsOf(x));
 }
 
 void TooldeskSetWidget::updateBlackSpeed(int hundredths)
@@ -926,7 +940,7 @@ void TooldeskSetWidget::updateBlackSpeed(int hundredths)
     }
     m_dBlackTime = x;
     if (m_pBlackSpeedFrame)
-        m_pBlackSpeedFrame->setSpeedValue(int(x * 1000));
+        m_pBlackSpeedFrame->setSpeedValue(millisecondsOf(x));
 }
 
 void TooldeskSetWidget::slot_OnRedioClick()
@@ -942,7 +956,7 @@ void TooldeskSetWidget::slot_OnRedioClick()
     const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::EffectTime,
                                         [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
     if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
-        updateSpeed(int(m_dSwitchTime * 100 + 1e-6));
+        updateSpeed(hundredthsOf(m_dSwitchTime));
 }
 
 void TooldeskSetWidget::slot_OnSpeedChanged(int ms)
@@ -952,7 +966,7 @@ void TooldeskSetWidget::slot_OnSpeedChanged(int ms)
     const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::EffectTime,
                                         [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
-    updateSpeed(int(m_dSwitchTime * 100));
+    updateSpeed(hundredthsOf(m_dSwitchTime));
 }
 
 void TooldeskSetWidget::slot_OnBlackRedioClick()
@@ -968,7 +982,7 @@ void TooldeskSetWidget::slot_OnBlackRedioClick()
     const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::FadeToBlackTime,
                                         [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
     if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
-        updateBlackSpeed(int(m_dBlackTime * 100 + 1e-6));
+        updateBlackSpeed(hundredthsOf(m_dBlackTime));
 }
 
 void TooldeskSetWidget::slot_OnBlackSpeedChanged(int ms)
@@ -978,8 +992,10 @@ void TooldeskSetWidget::slot_OnBlackSpeedChanged(int ms)
     const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::FadeToBlackTime,
                                         [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
-    updateBlackSpeed(int(m_dBlackTime * 100));
+    updateBlackSpeed(hundredthsOf(m_dBlackTime));
 }
+
+void TooldeskSetWidget::slot_OnBtnNetSettingClick(bool) {}
 
 // --- one-control-over and the centre panel's flags -------------------------
 

@@ -26,6 +26,7 @@
 
 #include "tooldeskinputwiget.h"
 #include "tooldeskoutputwidget.h"
+#include "tooldeskwait.h"
 
 #include <QMap>
 #include <QRect>
@@ -36,6 +37,7 @@
 
 namespace StateModel {
 class DeviceControlData;
+class DeviceScenesData;
 }
 
 class CToolDeskSetButton;
@@ -154,6 +156,9 @@ public:
     HDRsetting *hdrSetting() const { return m_pHdrSetting; }
     t3DSetting *threeDSetting() const { return m_p3DSetting; }
 
+    // The header and block checks of a 256-byte EDID buffer read from a file.
+    bool ResT_verify_EDID(unsigned char *p);
+
     // Test seam: the folder the preset export and import use (empty: ask the operator).
     static void setPresetFolderForTests(const QString &folder);
     static void setExportFolderForTests(const QString &folder);
@@ -180,6 +185,8 @@ public slots:
     void slot_OnSpeedChanged(int ms);
     void slot_OnBlackRedioClick();
     void slot_OnBlackSpeedChanged(int ms);
+    // Not connected: the network settings have no button on this page.
+    void slot_OnBtnNetSettingClick(bool);
 
     // Inputs.
     void slot_OnBtnInputResolutionClick(bool);
@@ -207,6 +214,8 @@ public slots:
     void slot_CompleteOutputSet(StateModel::OutputMosaicInfo next);
     void slot_OnApplySendTimingSettings(StateModel::OutputTimingData timing);
     void slot_sendTimingOutPut(StateModel::EveryTimingData entry);
+    // The interface page was applied without a record of the device's outputs.
+    void slot_outputInterfaceNotRead();
     void solt_SetOutputImgQuality(StateModel::ImageQualityAdjustment adjustment);
     void slot_CompleteAOIDataSet(bool enable, QRect rect);
     void slot_sendOutputAudioSelect(int value);
@@ -243,6 +252,11 @@ public slots:
     void slot_OnBtnPresetNew(bool);
 
 private:
+    // Tells the one device which scene copy (PVW or PGM) is being edited; its result is not awaited.
+    void sendPresetEditStatusToHW(StateModel::DeviceBaseInfo &device);
+    // The scene data a device's presets are edited in.
+    StateModel::DeviceScenesData *getCurrentPresetData(CommonType::em_DEVICEMODEL model,
+                                                       StateModel::DeviceBaseInfo &device);
     // Input and output dialog pages
     void initOutputResData(TooldeskOutputWidget *dialog);
     void initAOIData(TooldeskOutputWidget *dialog);
@@ -276,14 +290,16 @@ private:
                             const std::function<void(StateModel::GlobalInfo &)> &change);
     // Changes each selected device's output resolution record (in its preview mosaic).
     CommandMap changeOutputResolution(int type, const std::function<void(StateModel::OutputPropertyData &)> &change);
-    void writeOutputTiming(const CommandMap &map);
+    // Writes the timing of `map`'s devices; `unread` are the selected devices left out
+    // because their records were never read, named in the failure.
+    void writeOutputTiming(const CommandMap &map, const QList<StateModel::DeviceBaseInfo> &unread = {});
+    using WaitDone = std::function<void(const WaitOutcome &outcome)>;
     // Writes, and when accepted shows the progress and waits for `dataType`; `done` gets the
-    // outcome (false also on time-out), after the progress has been closed.
+    // outcome (not ok also on time-out), after the progress has been closed.
     bool writeAndWait(const CommandMap &map, const QString &progressText, int dataType, int operationType,
-                      int notifyType, std::function<void(bool ok)> done, bool read = false);
-    bool writeAndWaitFor(const CommandMap &map, const QString &progressText,
-                         std::function<bool(bool, const QList<StateModel::st_ResultData> &, bool &)> match,
-                         std::function<void(bool ok)> done, bool read = false);
+                      int notifyType, WaitDone done, bool read = false);
+    bool writeAndWaitFor(const CommandMap &map, const QString &progressText, ResultWaiter::Match match,
+                         WaitDone done, bool read = false);
     void reportStatus(int index, bool success);
     void reportFailure(const QString &text);
     void reportSuccess(const QString &text);
@@ -292,7 +308,7 @@ private:
     bool inputQualityLists(QList<QString> &names, QList<StateModel::ImageQualityAdjustment> &adjustments) const;
     bool edidStart(const char *handler, StateModel::DeviceBaseInfo &first);
     // False when nothing went out; `done` then never runs.
-    bool sendEdid(int dataType, int sub, const QString &progress, int notifyType, std::function<void(bool ok)> done);
+    bool sendEdid(int dataType, int sub, const QString &progress, int notifyType, WaitDone done);
     void applyInputResolution(bool dviPage);
     void changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
                       const std::function<bool(StateModel::InputInfo &)> &change, bool firstMatchOnly = false);
@@ -307,7 +323,7 @@ private:
         int notifyType;
     };
     // Writes the steps one after the other, each after the previous one's good result.
-    void runChain(QList<ChainStep> steps, const QString &progress, std::function<void(bool ok)> done);
+    void runChain(QList<ChainStep> steps, const QString &progress, WaitDone done);
     void applyDeviceMode(int mode);
     void updateUIWhenSwitchMode(int mode);
     void showSwitchProgress(bool shown);

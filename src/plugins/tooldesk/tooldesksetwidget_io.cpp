@@ -98,27 +98,28 @@ void TooldeskSetWidget::reportSuccess(const QString &text)
 }
 
 bool TooldeskSetWidget::writeAndWait(const CommandMap &map, const QString &progressText, int dataType,
-                                     int operationType, int notifyType, std::function<void(bool ok)> done, bool read)
+                                     int operationType, int notifyType, WaitDone done, bool read)
 {
     return writeAndWaitFor(map, progressText, ResultWaiter::byDataType(dataType, operationType, notifyType),
                            std::move(done), read);
 }
 
 bool TooldeskSetWidget::writeAndWaitFor(const CommandMap &map, const QString &progressText, ResultWaiter::Match match,
-                                        std::function<void(bool ok)> done, bool read)
+                                        WaitDone done, bool read)
 {
     SYSTEM_CONTROL::MainController *main = SYSTEM_CONTROL::MainController::getInstance();
     if (map.isEmpty())
         return false;
     return ResultWaiter::around(
         this, [&] { return read ? main->read(map) : main->write(map); }, std::move(match),
-        [done, progressText](bool ok, bool timedOut) {
-            if (timedOut)
+        [done, progressText, devices = map.keys()](const WaitOutcome &outcome) {
+            if (outcome.timedOut)
                 qWarning() << "TooldeskSetWidget: no answer for" << progressText;
             if (!progressText.isEmpty())
                 IConfigure::stopProcessDialog();
+            // No batch came: none of the devices is known to have taken it.
             if (done)
-                done(ok);
+                done(outcome.timedOut ? outcome.leaving(devices) : outcome);
         },
         [&] {
             // Nothing is awaited from an offline device: no dialog to leave up.
@@ -405,9 +406,9 @@ void TooldeskSetWidget::syncInputSourceResolutionData()
                                      CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All, false);
     writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
                  CommonType::SYSMDL_OPERATE_READ, -1,
-                 [this](bool ok) {
-                     if (!ok)
-                         reportFailure(tr("Read input resolution fail!"));
+                 [this](const WaitOutcome &r) {
+                     if (!r.ok)
+                         reportFailure(r.describe(tr("Read input resolution fail!")));
                      if (m_pInputWidget)
                          emit m_pInputWidget->signal_edidFileAviable(true);
                      // The centre panel draws the current source as single or dual link.
@@ -443,13 +444,33 @@ void TooldeskSetWidget::applyInputResolution(bool dviPage)
         reportFailure(tr("The device is offline, can not run this operation!"));
         return;
     }
-    const CommandMap map = keyForAll(devices, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All);
+    // A device whose inputs were not read (its list is empty) is not written: it would get
+    // whatever its cache held as the current input.
+    StateModel::BatchVerdict left;
+    CommandMap map;
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            continue;
+        QList<StateModel::InputPropertyData> inputs;
+        data->getInputResolution(inputs);
+        if (inputs.isEmpty()) {
+            left.failed.append(device);
+            continue;
+        }
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All});
+    }
+    if (map.isEmpty()) {
+        reportFailure(left.describe(tr("Set input resolution fail!")));
+        return;
+    }
     const bool sent = writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
-                 CommonType::SYSMDL_OPERATE_WRITE, -1, [this, dviPage, first](bool ok) {
-                     if (ok)
+                 CommonType::SYSMDL_OPERATE_WRITE, -1, [this, dviPage, first, left](const WaitOutcome &answer) {
+                     const WaitOutcome r = answer.leaving(left.failed);
+                     if (r.ok)
                          reportSuccess(tr("Set input resolution successful!"));
                      else
-                         reportFailure(tr("Set input resolution fail!"));
+                         reportFailure(r.describe(tr("Set input resolution fail!")));
                      // The DVI page always reads back; the resolution page only on devices that
                      // need time to settle. The read waits while the device applies the change.
                      if (!dviPage && !isInputReadBackFamily(first))
@@ -476,15 +497,15 @@ void TooldeskSetWidget::slot_input_setzw38()
     const QString progress = tr("Set the input data,Please waite...");
     writeAndWait(
         map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_WRITE, -1,
-        [this, map, progress](bool ok) {
-            if (!ok)
-                reportFailure(tr("Set input combination fail!"));
+        [this, map, progress](const WaitOutcome &r) {
+            if (!r.ok)
+                reportFailure(r.describe(tr("Set input combination fail!")));
             // Read the combination back once the devices applied it, whatever the write said.
             IConfigure::showProcessDialog(progress, false);
             QTimer::singleShot(TooldeskWaits::combinationWaitMs, this, [this, map, progress] {
                 IConfigure::stopProcessDialog();
                 writeAndWait(map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_READ, -1,
-                             [this](bool) {
+                             [this](const WaitOutcome &) {
                                  if (m_pInputWidget)
                                      m_pInputWidget->updateInputResolutionModelData();
                              },
@@ -541,12 +562,14 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
     if (devices.isEmpty())
         return;
     CommandMap map;
+    bool keyed = false;
     for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data)
             continue;
         QList<StateModel::InputSourceImageQuality> colours = data->getInputColorList();
         StateModel::InputSourceImageQuality changed;
+        bool matched = false;
         for (StateModel::InputSourceImageQuality &record : colours) {
             if (!sameKey(record, adjustment))
                 continue;
@@ -561,17 +584,31 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
                 record.setImageQuality(incoming);
             }
             changed = record;
+            matched = true;
             break;
         }
         data->setInputColorList(colours);
         // Each device keeps the list in its own preview scene.
         if (StateModel::DeviceScenesData *scene = editScene(device))
             scene->setInputQuality(colours);
-        DeviceControlDataModel::getInstance()->setInputColorChangedFlag(changed);
+        // The flag names the input each device writes from its own list; a device whose
+        // list lacks the input (its read failed) must not make it a default one, which
+        // would fail or misdirect the others' writes. That device fails on its own.
+        if (matched && !keyed) {
+            DeviceControlDataModel::getInstance()->setInputColorChangedFlag(changed);
+            keyed = true;
+        }
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, CommandKeys::All});
     }
+    // No device holds the input: the flag still names it, never an earlier change's input.
+    if (!keyed) {
+        StateModel::InputSourceImageQuality named(EInputSourceType(adjustment.inputType()),
+                                                  adjustment.getInputSourceNo(), adjustment.getSignalGroupNo(),
+                                                  adjustment);
+        DeviceControlDataModel::getInstance()->setInputColorChangedFlag(named);
+    }
     writeAndWait(map, QString(), CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, CommonType::SYSMDL_OPERATE_WRITE, -1,
-                 [this](bool ok) { reportStatus(ok ? 9 : 22, ok); });
+                 [this](const WaitOutcome &r) { reportStatus(r.ok ? 9 : 22, r.ok); });
 }
 
 void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
@@ -687,7 +724,7 @@ bool TooldeskSetWidget::edidStart(const char *handler, DeviceBaseInfo &first)
 }
 
 bool TooldeskSetWidget::sendEdid(int dataType, int sub, const QString &progress, int notifyType,
-                                 std::function<void(bool ok)> done)
+                                 WaitDone done)
 {
     const CommandMap map = keyForAll(selectedDevices(), dataType, sub, false);
     return writeAndWait(map, progress, dataType, CommonType::SYSMDL_OPERATE_WRITE, notifyType, std::move(done));
@@ -721,14 +758,14 @@ void TooldeskSetWidget::slot_edidResetBtnClicked()
     DeviceBaseInfo first;
     if (!edidStart("slot_edidResetBtnClicked", first))
         return;
-    auto failed = [] {
+    auto failed = [](const WaitOutcome &r) {
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                       tr("input edid file reset failed"), tr("OK"));
+                                       r.describe(tr("input edid file reset failed")), tr("OK"));
     };
     const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ResetEdid, tr("reset the inputEdid data,Please waite..."),
-                               22, [this, failed](bool ok) {
-                                   if (!ok) {
-                                       failed();
+                               22, [this, failed](const WaitOutcome &r) {
+                                   if (!r.ok) {
+                                       failed(r);
                                        return;
                                    }
                                    storeEdidAvailable(selectedDevices(), false);
@@ -737,7 +774,12 @@ void TooldeskSetWidget::slot_edidResetBtnClicked()
                                                                        tr("Reset edid file success"), tr("OK"));
                                });
     if (!sent)
-        failed();
+        failed(WaitOutcome());
+}
+
+bool TooldeskSetWidget::ResT_verify_EDID(unsigned char *p)
+{
+    return p && EdidTextFile::verify(p);
 }
 
 void TooldeskSetWidget::slot_edidImportBtnClicked()
@@ -755,9 +797,9 @@ void TooldeskSetWidget::slot_edidImportBtnClicked()
                                        tr("input edid file import failed"), tr("OK"));
         return;
     }
-    const QByteArray buffer = EdidTextFile::parse(file.read(64 * 1024));
+    QByteArray buffer = EdidTextFile::parse(file.read(64 * 1024));
     file.close();
-    if (!EdidTextFile::verify(reinterpret_cast<const unsigned char *>(buffer.constData()))) {
+    if (!ResT_verify_EDID(reinterpret_cast<unsigned char *>(buffer.data()))) {
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"), tr("Parse failed"),
                                        tr("OK"));
         return;
@@ -774,14 +816,14 @@ void TooldeskSetWidget::slot_edidImportBtnClicked()
         current.setEDIDData(record);
         data->setCurrenSourcePropety(current);
     }
-    auto failed = [] {
+    auto failed = [](const WaitOutcome &r) {
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                       tr("input edid file import failed"), tr("OK"));
+                                       r.describe(tr("input edid file import failed")), tr("OK"));
     };
     const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ImportEdid, tr("import the inputEdid data,Please waite..."),
-                               21, [this, failed](bool ok) {
-                                   if (!ok) {
-                                       failed();
+                               21, [this, failed](const WaitOutcome &r) {
+                                   if (!r.ok) {
+                                       failed(r);
                                        return;
                                    }
                                    storeEdidAvailable(selectedDevices(), true);
@@ -790,7 +832,7 @@ void TooldeskSetWidget::slot_edidImportBtnClicked()
                                                                        tr("Import edid file success"), tr("OK"));
                                });
     if (!sent)
-        failed();
+        failed(WaitOutcome());
 }
 
 namespace {
@@ -839,14 +881,15 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
                                      CommandKeys::InputResolution::ExportEdid, false);
     const bool sent = writeAndWaitFor(map, tr("export the inputEdid data,Please waite..."),
              ResultWaiter::byDataTypeOrFailedRead(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommonType::SYSMDL_OPERATE_WRITE, 20),
-             [this, first, failed](bool ok) {
+             [this, first, failed](const WaitOutcome &outcome) {
+                 const bool ok = outcome.ok;
                  IConfigure::changeCheckDeviceThreadStat(true);
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
                  StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
                  const StateModel::EDIDData record = d ? d->getCurrenSourcePropety().getEDIDData() : StateModel::EDIDData();
                  const QString name = record.getFilename();
                  if (!ok) {
-                     failed(tr("The device did not send the input's EDID."));
+                     failed(outcome.describe(tr("The device did not send the input's EDID.")));
                      return;
                  }
                  if (!EdidTextFile::isPlainFileName(name)) {
@@ -888,7 +931,8 @@ void TooldeskSetWidget::slot_outputEdidExport()
     mosaic.setOutputResolution(resolution);
     data->setOutputMosaicInfo(mosaic);
     const bool sent = sendEdid(CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::Output::ExportEdid, tr("export the outputEdid data,Please waite..."), 19,
-             [first](bool ok) {
+             [first](const WaitOutcome &outcome) {
+                 const bool ok = outcome.ok;
                  QWidget *window = TooldeskWidgetManager::getMainWindow();
                  StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
                  StateModel::OutputMosaicInfo m;
@@ -898,7 +942,8 @@ void TooldeskSetWidget::slot_outputEdidExport()
                  const QString name = r.getEdidFileName().isEmpty() ? QStringLiteral("EDID_HDMIOUT.dat") : r.getEdidFileName();
                  if (!ok || !EdidTextFile::isPlainFileName(name)
                      || !EdidTextFile::write(r.getExportEdidPath() + QDir::separator() + name, r.getEdidData())) {
-                     CustomMegBox::waringMessageBox(window, tr("Tips"), tr("output edid file export failed"), tr("OK"));
+                     CustomMegBox::waringMessageBox(window, tr("Tips"), outcome.describe(tr("output edid file export failed")),
+                                                    tr("OK"));
                      return;
                  }
                  CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
@@ -1045,6 +1090,8 @@ void TooldeskSetWidget::initOutputInterface(TooldeskOutputWidget *dialog)
     };
     fill(dialog);
     connect(dialog, &TooldeskOutputWidget::signal_sendTimingOutPut, this, &TooldeskSetWidget::slot_sendTimingOutPut);
+    connect(dialog, &TooldeskOutputWidget::signal_interfaceNotRead, this, &TooldeskSetWidget::slot_outputInterfaceNotRead,
+            Qt::UniqueConnection);
     // No sync reads the outputs' timing block, so without this read the page would list
     // no output at all; the page is filled again once the device's block has arrived.
     if (!isOnlineDevice(first))
@@ -1053,8 +1100,8 @@ void TooldeskSetWidget::initOutputInterface(TooldeskOutputWidget *dialog)
     map.insert(first, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT_TIMING, 0});
     QPointer<TooldeskOutputWidget> shown(dialog);
     writeAndWait(map, QString(), CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommonType::SYSMDL_OPERATE_READ, -1,
-                 [shown, fill](bool ok) {
-                     if (ok && shown)
+                 [shown, fill](const WaitOutcome &r) {
+                     if (r.ok && shown)
                          fill(shown);
                  },
                  true);
@@ -1103,23 +1150,23 @@ void TooldeskSetWidget::applyOutputModel(int model)
     const CommandMap outputs = keyForAll(devices, CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::All);
     const CommandMap screens = keyForAll(devices, CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure);
     writeAndWait(map, tr("Setting the output,Please waite..."), CommonType::SYSMDL_DATA_GLOBAL_INFO,
-                 CommonType::SYSMDL_OPERATE_WRITE, 2, [this, model, outputs, screens](bool ok) {
-                     if (!ok) {
-                         reportFailure(tr("Set output model fail!"));
+                 CommonType::SYSMDL_OPERATE_WRITE, 2, [this, model, outputs, screens](const WaitOutcome &r) {
+                     if (!r.ok) {
+                         reportFailure(r.describe(tr("Set output model fail!")));
                          return;
                      }
                      // Every device gets its whole output and then its screens.
                      writeAndWait(outputs, tr("Setting the output,Please waite..."), CommonType::SYSMDL_DATA_OUTPUT,
-                                  CommonType::SYSMDL_OPERATE_WRITE, -1, [this, model, screens](bool outOk) {
-                                      if (!outOk) {
-                                          reportFailure(tr("Set output fail!"));
+                                  CommonType::SYSMDL_OPERATE_WRITE, -1, [this, model, screens](const WaitOutcome &out) {
+                                      if (!out.ok) {
+                                          reportFailure(out.describe(tr("Set output fail!")));
                                           return;
                                       }
                                       writeAndWait(screens, tr("Setting the output,Please waite..."),
                                                    CommonType::SYSMDL_DATA_SCREEN, CommonType::SYSMDL_OPERATE_WRITE, -1,
-                                                   [this, model](bool screenOk) {
-                                                       if (!screenOk) {
-                                                           reportFailure(tr("Set screen fail!"));
+                                                   [this, model](const WaitOutcome &screen) {
+                                                       if (!screen.ok) {
+                                                           reportFailure(screen.describe(tr("Set screen fail!")));
                                                            return;
                                                        }
                                                        slot_OnOutputModel(model);
@@ -1164,28 +1211,32 @@ int TooldeskSetWidget::outputChangeKind(const StateModel::OutputMosaicInfo &curr
     return kind;
 }
 
-void TooldeskSetWidget::runChain(QList<ChainStep> steps, const QString &progress, std::function<void(bool ok)> done)
+void TooldeskSetWidget::runChain(QList<ChainStep> steps, const QString &progress, WaitDone done)
 {
     while (!steps.isEmpty() && steps.first().map.isEmpty())
         steps.removeFirst();
     if (steps.isEmpty()) {
         IConfigure::stopProcessDialog();
-        if (done)
-            done(true);
+        if (done) {
+            WaitOutcome all;
+            all.ok = true;
+            all.verdict.ok = true;
+            done(all);
+        }
         return;
     }
     const ChainStep step = steps.takeFirst();
     const bool sent = writeAndWait(step.map, progress, step.dataType, CommonType::SYSMDL_OPERATE_WRITE, step.notifyType,
-                                   [this, steps, progress, done](bool ok) {
-                                       if (!ok) {
+                                   [this, steps, progress, done](const WaitOutcome &r) {
+                                       if (!r.ok) {
                                            if (done)
-                                               done(false);
+                                               done(r);
                                            return;
                                        }
                                        runChain(steps, progress, done);
                                    });
     if (!sent && done)
-        done(false);
+        done(WaitOutcome());
 }
 
 void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next)
@@ -1240,7 +1291,10 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             return;
         }
         ask = ask || plan.kind == 0 || plan.kind == 2 || plan.kind == 3;
-        m_nOutputChangeKind = plan.kind;
+        // Any device with a change is written: one that already holds the setting must not
+        // decide for the others.
+        if (m_nOutputChangeKind == -1)
+            m_nOutputChangeKind = plan.kind;
         plans.append(plan);
     }
     if (m_nOutputChangeKind == -1) {
@@ -1272,7 +1326,8 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             data->setGlobalInfo(global);
             setHostEnabled(QStringLiteral("3D"), int(plan.mosaic.getMode()) != 1);
             if (int(plan.mosaic.getMode()) == 1) {
-                if (StateModel::DeviceScenesData *scene = editScene(first)) {
+                // Each device's own edited scene.
+                if (StateModel::DeviceScenesData *scene = editScene(plan.device)) {
                     StateModel::t3DInfo threeD = scene->get3DInfo();
                     threeD.set3DSwitch(false);
                     scene->set3DInfo(threeD);
@@ -1300,9 +1355,9 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
     runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2},
               {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1},
               {screens, CommonType::SYSMDL_DATA_SCREEN, -1}},
-             progress, [this, durn, settleWG41, first, progress](bool ok) {
-                 if (!ok) {
-                     reportFailure(tr("Set output fail!"));
+             progress, [this, durn, settleWG41, first, progress](const WaitOutcome &r) {
+                 if (!r.ok) {
+                     reportFailure(r.describe(tr("Set output fail!")));
                      return;
                  }
                  reportSuccess(tr("Set output successful!"));
@@ -1342,47 +1397,95 @@ void TooldeskSetWidget::slot_OnApplySendTimingSettings(StateModel::OutputTimingD
                                             tr("The device is offline, can not run this operation!"), tr("OK"));
         return;
     }
+    // The dialog's records are the first device's: every device keeps its own outputs and
+    // takes only the eight timing values the operator set.
+    const QList<StateModel::EveryTimingData> shown = timing.getTiningDataList();
+    if (shown.isEmpty())
+        return;
+    const StateModel::EveryTimingData &values = shown.first();
     CommandMap map;
+    QList<DeviceBaseInfo> unread;
     for (const DeviceBaseInfo &device : devices) {
-        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device))
-            data->setOutputTimingData(timing);
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        StateModel::OutputTimingData own = data ? data->getOutputTimingData() : StateModel::OutputTimingData();
+        QList<StateModel::EveryTimingData> list = own.getTiningDataList();
+        if (list.isEmpty()) {
+            // Its outputs were never read: no record is made up for it, nothing is written.
+            unread.append(device);
+            continue;
+        }
+        for (StateModel::EveryTimingData &t : list) {
+            t.setITimingHtotal(values.getITimingHtotal());
+            t.setIVTotal(values.getIVTotal());
+            t.setIHFrontPorch(values.getIHFrontPorch());
+            t.setIVFrontPorch(values.getIVFrontPorch());
+            t.setITimingHActive(values.getITimingHActive());
+            t.setIVActive(values.getIVActive());
+            t.setIHSync(values.getIHSync());
+            t.setIVSync(values.getIVSync());
+        }
+        own.setTiningDataList(list);
+        data->setOutputTimingData(own);
         map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommandKeys::OutputTiming::Timing));
     }
-    writeOutputTiming(map);
+    writeOutputTiming(map, unread);
 }
 
 void TooldeskSetWidget::slot_sendTimingOutPut(StateModel::EveryTimingData entry)
 {
+    // Only a device that lists the output gets it; the others are named, never written:
+    // their own record of another output would be overwritten.
     CommandMap map;
+    QList<DeviceBaseInfo> unread;
     for (const DeviceBaseInfo &device : selectedDevices()) {
-        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
-            StateModel::OutputTimingData timing = data->getOutputTimingData();
-            QList<StateModel::EveryTimingData> list = timing.getTiningDataList();
-            for (StateModel::EveryTimingData &e : list) {
-                if (e.getiOutputNo() == entry.getiOutputNo()) {
-                    e = entry;
-                    DeviceControlDataModel::getInstance()->setOutputInterfaceSelectNo(entry.getiOutputNo());
-                    break;
-                }
-            }
-            timing.setTiningDataList(list);
-            data->setOutputTimingData(timing);
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data) {
+            unread.append(device);
+            continue;
         }
+        StateModel::OutputTimingData timing = data->getOutputTimingData();
+        QList<StateModel::EveryTimingData> list = timing.getTiningDataList();
+        bool listed = false;
+        for (StateModel::EveryTimingData &e : list) {
+            if (e.getiOutputNo() == entry.getiOutputNo()) {
+                e = entry;
+                listed = true;
+                break;
+            }
+        }
+        if (!listed) {
+            unread.append(device);
+            continue;
+        }
+        DeviceControlDataModel::getInstance()->setOutputInterfaceSelectNo(entry.getiOutputNo());
+        timing.setTiningDataList(list);
+        data->setOutputTimingData(timing);
         map.insert(device,
                    CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommandKeys::OutputTiming::Polarity));
     }
-    writeOutputTiming(map);
+    writeOutputTiming(map, unread);
 }
 
-void TooldeskSetWidget::writeOutputTiming(const CommandMap &map)
+void TooldeskSetWidget::slot_outputInterfaceNotRead()
 {
+    reportFailure(tr("The outputs' interface settings were not read from the device: nothing was sent."));
+}
+
+void TooldeskSetWidget::writeOutputTiming(const CommandMap &map, const QList<DeviceBaseInfo> &unread)
+{
+    const QString failure = tr("Set output timing fail!");
+    if (map.isEmpty()) {
+        reportFailure(WaitOutcome().leaving(unread).describe(failure));
+        return;
+    }
     // The status follows the devices' answer, not the click.
     writeAndWait(map, QString(), CommonType::SYSMDL_DATA_OUTPUT_TIMING, CommonType::SYSMDL_OPERATE_WRITE, -1,
-                 [this](bool ok) {
-                     if (ok)
+                 [this, unread, failure](const WaitOutcome &answer) {
+                     const WaitOutcome r = answer.leaving(unread);
+                     if (r.ok)
                          reportStatus(11, true);
                      else
-                         reportFailure(tr("Set output timing fail!"));
+                         reportFailure(r.describe(failure));
                  });
 }
 
@@ -1407,10 +1510,13 @@ void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)
         return;
     const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioSource,
                                         [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
-    if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
-        StateModel::audioInfo audio = scene->getAudio();
-        audio.setOutputAudio(value);
-        scene->setAudio(audio);
+    // Each written device's own preview scene keeps the choice.
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (StateModel::DeviceScenesData *scene = editScene(it.key())) {
+            StateModel::audioInfo audio = scene->getAudio();
+            audio.setOutputAudio(value);
+            scene->setAudio(audio);
+        }
     }
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
@@ -1422,10 +1528,13 @@ void TooldeskSetWidget::slot_sendOutputAudioVolume(int value)
         return;
     const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioVolume,
                                         [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
-    if (StateModel::DeviceScenesData *scene = editScene(devices.first())) {
-        StateModel::audioInfo audio = scene->getAudio();
-        audio.setOutputAudioVolume(value);
-        scene->setAudio(audio);
+    // Each written device's own preview scene keeps the choice.
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (StateModel::DeviceScenesData *scene = editScene(it.key())) {
+            StateModel::audioInfo audio = scene->getAudio();
+            audio.setOutputAudioVolume(value);
+            scene->setAudio(audio);
+        }
     }
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }

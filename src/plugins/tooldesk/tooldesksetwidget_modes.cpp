@@ -110,6 +110,22 @@ void TooldeskSetWidget::showSwitchProgress(bool shown)
     }
 }
 
+void TooldeskSetWidget::sendPresetEditStatusToHW(DeviceBaseInfo &device)
+{
+    CommandMap edit;
+    edit.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::EditTarget));
+    SYSTEM_CONTROL::MainController::getInstance()->write(edit);
+}
+
+StateModel::DeviceScenesData *TooldeskSetWidget::getCurrentPresetData(CommonType::em_DEVICEMODEL model,
+                                                                      DeviceBaseInfo &device)
+{
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    if (StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(device))
+        return scenes->getPVWDevicePresetData(model, device);
+    return scenes->getEditPresetDataPtr(model, device, PRESET_EDIT_PVW);
+}
+
 void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
 {
     QList<DeviceBaseInfo> devices = selectedDevices();
@@ -132,7 +148,7 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
         return;
     }
     m_nRequestedWorkMode = mode;
-    qDebug() << "TooldeskSetWidget::slot_CompleteWorkModeSet m_EmWorkMode After:" << m_EmWorkMode;
+    qDebug() << "{Lumeo::[TooldeskSetWidget::slot_CompleteWorkModeSet]}      m_EmWorkMode After:" << m_EmWorkMode;
     if (mode == 1) {
         for (const DeviceBaseInfo &device : devices) {
             if (!book->isDeviceWF7L(device) && !book->isDeviceWF8L(device) && !book->isDeviceZW2L(device))
@@ -185,9 +201,8 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
             firstData->setGlobalInfo(global);
         }
         if (splitting) {
-            CommandMap edit;
-            edit.insert(first, CommandKeys::globalInfo(CommandKeys::GlobalInfo::EditTarget));
-            SYSTEM_CONTROL::MainController::getInstance()->write(edit);
+            DeviceBaseInfo target = first;
+            sendPresetEditStatusToHW(target);
             m_EmWorkMode = m_nRequestedWorkMode;
             m_manager->sendWorkModeSetting(1);
         } else {
@@ -208,13 +223,13 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
         written = ResultWaiter::around(
             this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
                 ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE, 10),
-                [this, first](bool ok, bool timedOut) {
+                [this, first](const WaitOutcome &r) {
                     m_bWaitWorkMode = false;
                     showSwitchProgress(false);
-                    if (timedOut)
+                    if (r.timedOut)
                         showNotSynchronizedBox(false);
-                    if (!ok) {
-                        reportFailure(tr("Swtich work mode fail!"));
+                    if (!r.ok) {
+                        reportFailure(r.describe(tr("Swtich work mode fail!")));
                         return;
                     }
                     qDebug() << "TooldeskSetWidget::slot_CompleteChangeModel switch work mode success";
@@ -815,9 +830,9 @@ void TooldeskSetWidget::slot_OnReadHWCurrentTime()
     map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PRESET_TIME_TABLE, CommandKeys::All});
     // The box and the table follow the device's answer, not the old cache.
     writeAndWait(map, QString(), CommonType::SYSMDL_DATA_PRESET_TIME_TABLE, CommonType::SYSMDL_OPERATE_READ, -1,
-                 [this, device](bool ok) {
+                 [this, device](const WaitOutcome &r) {
                      StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-                     if (!ok || !data) {
+                     if (!r.ok || !data) {
                          reportFailure(tr("Read Time fail!"));
                          return;
                      }
@@ -989,23 +1004,9 @@ void TooldeskSetWidget::slot_Complete3DsettingSet(StateModel::t3DInfo info, int 
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const DeviceBaseInfo first = devices.first();
-    StateModel::DeviceControlData *firstData = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
-    if (!firstData)
+    if (!DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
         return;
-    StateModel::OutputMosaicInfo mosaic;
-    firstData->getOutputMosaicInfo(mosaic);
-    const StateModel::OutputPropertyData resolution = mosaic.getOutputResolution();
-    const qint64 w = resolution.getResWActive();
-    const qint64 h = resolution.getResHActive();
     const bool frontBack = info.getSourceType() == StateModel::t3DInfo::SOURCE_FRONT_BACK;
-    const int f = frontBack ? resolution.getFramerate() : 2 * resolution.getFramerate();
-    auto setRate = [&](int rate) {
-        StateModel::OutputPropertyData r = mosaic.getOutputResolution();
-        r.setFramerate(rate);
-        mosaic.setOutputResolution(r);
-        firstData->setOutputMosaicInfo(mosaic);
-    };
     auto refuse = [&] {
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"), tr("Loading capacity exceeded."),
                                        tr("OK"));
@@ -1016,25 +1017,48 @@ void TooldeskSetWidget::slot_Complete3DsettingSet(StateModel::t3DInfo info, int 
         }
         emit signal_3DRefused();
     };
+    // Each device is checked against its own output and family: a second device with a
+    // larger output than the first would be switched to 3D beyond its loading capacity.
+    // The rates to lower are decided for all before any is stored, so a refusal stores nothing.
     bool skipOpen = false;
+    QList<StateModel::DeviceControlData *> toSixty;
     if (info.get3DSwitch()) {
-        const bool firstGroup = isDeviceModeFamily(first);
-        const qint64 capacity = firstGroup ? 403073280LL : 650073600LL;
-        const double limit = double(capacity / ((w + 32) * (h + 20))) * 100.0;
-        const bool exceeds = double(f) > limit;
-        if (exceeds && (firstGroup || type == 13)) {
-            refuse();
-            return;
+        for (const DeviceBaseInfo &device : devices) {
+            StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+            if (!data)
+                continue;
+            StateModel::OutputMosaicInfo mosaic;
+            data->getOutputMosaicInfo(mosaic);
+            const StateModel::OutputPropertyData resolution = mosaic.getOutputResolution();
+            const qint64 w = resolution.getResWActive();
+            const qint64 h = resolution.getResHActive();
+            const int f = frontBack ? resolution.getFramerate() : 2 * resolution.getFramerate();
+            const bool group = isDeviceModeFamily(device);
+            const qint64 capacity = group ? 403073280LL : 650073600LL;
+            const double limit = double(capacity / ((w + 32) * (h + 20))) * 100.0;
+            const bool exceeds = double(f) > limit;
+            if (exceeds && (group || type == 13)) {
+                refuse();
+                return;
+            }
+            if (exceeds && type == 14) {
+                if (!frontBack)
+                    toSixty << data;
+                skipOpen = true;
+            } else if (exceeds) {
+                skipOpen = true;
+            } else if (!group && f >= 6001 && !frontBack) {
+                toSixty << data;
+            }
         }
-        if (exceeds && type == 14) {
-            if (!frontBack)
-                setRate(6000);
-            skipOpen = true;
-        } else if (exceeds) {
-            skipOpen = true;
-        } else if (!firstGroup && f >= 6001 && !frontBack) {
-            setRate(6000);
-        }
+    }
+    for (StateModel::DeviceControlData *data : qAsConst(toSixty)) {
+        StateModel::OutputMosaicInfo mosaic;
+        data->getOutputMosaicInfo(mosaic);
+        StateModel::OutputPropertyData r = mosaic.getOutputResolution();
+        r.setFramerate(6000);
+        mosaic.setOutputResolution(r);
+        data->setOutputMosaicInfo(mosaic);
     }
     if (!skipOpen && type == 13 && info.get3DSwitch() && m_manager)
         m_manager->sendOpen3D(true);

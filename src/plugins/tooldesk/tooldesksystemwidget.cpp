@@ -172,6 +172,11 @@ void TooldeskSystemWidget::reconnectAllDevices()
 {
     if (m_manager)
         m_manager->sendReconnect();
+    // The scene data is gone until the devices have been read again: the main window's
+    // sync keeps its "please wait" over the canvases meanwhile, so that no edit lands on
+    // the emptied data and no drag is cut off by the tree the read rebuilds.
+    if (m_manager && !DeviceBookModel::getInstance()->getDeviceType() && m_manager->syncDeviceData())
+        return;
     QList<DeviceBaseInfo> devices = DeviceBookModel::getInstance()->getAllDeviceBaseList();
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
 }
@@ -221,10 +226,34 @@ void TooldeskSystemWidget::slot_OnBtnSelfTest(bool)
         mode = global.getTestModel().kind;
         pattern = global.getTestModel().number;
     }
+    // The sliders show the first device's values without writing them: each device is sent
+    // its own stored values (those off the dialog's defaults), never the first device's.
     if (!book->isProtocol1_1(first) && !book->isProtocol1_0(first)) {
-        m_pTestScreen->setDefaultLight(light, true);
-        m_pTestScreen->setDefaultSpan(span, true);
-        m_pTestScreen->setDefaultSpeed(speed, true);
+        m_pTestScreen->setDefaultLight(light, false);
+        m_pTestScreen->setDefaultSpan(span, false);
+        m_pTestScreen->setDefaultSpeed(speed, false);
+        const struct
+        {
+            CommandKeys::GlobalInfo::Sub sub;
+            int (StateModel::GlobalInfo::*value)() const;
+            int shownByDefault;
+        } stored[] = {{CommandKeys::GlobalInfo::TestLight, &StateModel::GlobalInfo::getTestLight, 3},
+                      {CommandKeys::GlobalInfo::TestSpan, &StateModel::GlobalInfo::getTestSpace, 5},
+                      {CommandKeys::GlobalInfo::TestSpeed, &StateModel::GlobalInfo::getTestSpeed, 3}};
+        for (const auto &field : stored) {
+            QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
+            for (const DeviceBaseInfo &device : devices) {
+                StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+                if (!data)
+                    continue;
+                StateModel::GlobalInfo global;
+                data->getGlobalInfo(global);
+                if ((global.*field.value)() != field.shownByDefault)
+                    map.insert(device, CommandKeys::globalInfo(field.sub));
+            }
+            if (!map.isEmpty())
+                SYSTEM_CONTROL::MainController::getInstance()->write(map);
+        }
     }
     m_pTestScreen->setDefaultPattern(mode, pattern, true);
     QMetaObject::invokeMethod(m_pTestScreen, "on_comboBox_testInfo_currentIndexChanged", Qt::DirectConnection,
@@ -360,8 +389,13 @@ void TooldeskSystemWidget::slot_OnBtnNetwork(bool)
 
 void TooldeskSystemWidget::slot_setIPInfo(QStringList info, bool dhcp)
 {
+    // One static address on several devices is an address conflict: it goes to the device
+    // the dialog shows (the first); handing the addresses out by DHCP suits them all.
+    QList<DeviceBaseInfo> targets = selectedDevices();
+    if (!dhcp && targets.size() > 1)
+        targets = targets.mid(0, 1);
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
-    for (const DeviceBaseInfo &device : selectedDevices()) {
+    for (const DeviceBaseInfo &device : qAsConst(targets)) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data)
             continue;
@@ -381,7 +415,11 @@ void TooldeskSystemWidget::slot_setIPInfo(QStringList info, bool dhcp)
         this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
         ResultWaiter::byDataType(dhcp ? CommonType::SYSMDL_DATA_GLOBAL_INFO : CommonType::SYSMDL_DATA_NETWORK,
                                  CommonType::SYSMDL_OPERATE_WRITE),
-        [](bool, bool) { IConfigure::stopProcessDialog(); },
+        [this](const WaitOutcome &r) {
+            IConfigure::stopProcessDialog();
+            if (!r.ok)
+                reportStatus(r.describe(tr("Set network fail!")), false);
+        },
         [] { IConfigure::showProcessDialog(tr("Setting the network,Please waite..."), false); });
 }
 
@@ -435,10 +473,10 @@ void TooldeskSystemWidget::restoreFactory(CommandKeys::GlobalInfo::Sub sub, cons
     const bool sent = ResultWaiter::around(
         this, [&] { return writeGlobal(sub, change); },
         ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE),
-        [this, devices](bool ok, bool) {
+        [this, devices](const WaitOutcome &r) {
             IConfigure::stopProcessDialog();
-            if (!ok) {
-                reportStatus(tr("Restore factory settings fail!"), false);
+            if (!r.ok) {
+                reportStatus(r.describe(tr("Restore factory settings fail!")), false);
                 return;
             }
             // The devices now hold their factory data: read it, so every page shows it. The
@@ -480,9 +518,9 @@ void TooldeskSystemWidget::slot_OnDiagnosticButtonClicked(int type)
     const bool sent = ResultWaiter::around(
         this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
         ResultWaiter::byDataType(CommonType::SYSMDL_DATA_DIAGNOSTICS),
-        [this](bool ok, bool) {
+        [this](const WaitOutcome &r) {
             IConfigure::stopProcessDialog();
-            showDiagnosis(ok);
+            showDiagnosis(r.ok);
         },
         [] { IConfigure::showProcessDialog(tr("Diagnosing,Please waite..."), false); });
     if (!sent)

@@ -93,7 +93,7 @@ void TooldeskSystemWidget::readUpgradeStep(const QString &port, QList<qint32> st
     const DeviceBaseInfo first = devices.first();
     // A failed step leaves its fields empty; the next still runs. It starts at once, so
     // that a waiter stays pending until the table is filled.
-    const auto next = [this, port, steps, first](bool, bool) {
+    const auto next = [this, port, steps, first](const WaitOutcome &) {
         if (steps.isEmpty())
             fillUpgradeTable(first);
         else
@@ -103,7 +103,7 @@ void TooldeskSystemWidget::readUpgradeStep(const QString &port, QList<qint32> st
             this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
             ResultWaiter::byDataType(CommonType::SYSMDL_DATA_DEVICE_VERSION, CommonType::SYSMDL_OPERATE_READ, step),
             next))
-        next(false, false);
+        next(WaitOutcome());
 }
 
 void TooldeskSystemWidget::fillUpgradeTable(const DeviceBaseInfo &first)

@@ -77,14 +77,18 @@ void ResultWaiter::arm(int timeoutMs)
         // callers outside an event loop a deferred deletion that never comes.
         m_finished = true;
         Done done = std::move(m_done);
-        const bool ok = m_earlyOk;
+        const WaitOutcome outcome = m_earlyOutcome;
         delete this;
         if (done)
-            done(ok, false);
+            done(outcome);
         return;
     }
     m_timer.setSingleShot(true);
-    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { finish(false, true); });
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+        WaitOutcome outcome;
+        outcome.timedOut = true;
+        finish(outcome);
+    });
     m_timer.start(timeoutMs);
 }
 
@@ -115,7 +119,7 @@ bool ResultWaiter::around(QObject *owner, const std::function<bool()> &send, Mat
 
 ResultWaiter::Match ResultWaiter::byDataType(int dataType, int operationType, int notifyType)
 {
-    return [=](bool, const QList<StateModel::st_ResultData> &results, bool &ok) {
+    return [=](bool, const QList<StateModel::st_ResultData> &results) {
         for (const StateModel::st_ResultData &r : results) {
             if (r.dataType != dataType)
                 continue;
@@ -124,7 +128,6 @@ ResultWaiter::Match ResultWaiter::byDataType(int dataType, int operationType, in
             // A failure may come without the notification of the awaited success.
             if (notifyType != -1 && r.notifyType != notifyType && r.success)
                 continue;
-            ok = r.success;
             return true;
         }
         return false;
@@ -134,15 +137,13 @@ ResultWaiter::Match ResultWaiter::byDataType(int dataType, int operationType, in
 ResultWaiter::Match ResultWaiter::byDataTypeOrFailedRead(int dataType, int operationType, int notifyType)
 {
     const Match awaited = byDataType(dataType, operationType, notifyType);
-    return [=](bool success, const QList<StateModel::st_ResultData> &results, bool &ok) {
-        if (awaited(success, results, ok))
+    return [=](bool success, const QList<StateModel::st_ResultData> &results) {
+        if (awaited(success, results))
             return true;
         for (const StateModel::st_ResultData &r : results) {
             if (r.dataType == dataType && r.operationType == CommonType::SYSMDL_OPERATE_READ && !r.success
-                && r.notifyType == notifyType) {
-                ok = false;
+                && r.notifyType == notifyType)
                 return true;
-            }
         }
         return false;
     };
@@ -152,19 +153,21 @@ void ResultWaiter::onResult(bool success, QList<StateModel::st_ResultData> resul
 {
     if (m_finished)
         return;
-    bool ok = false;
-    if (!m_match(success, results, ok))
+    if (!m_match(success, results))
         return;
+    WaitOutcome outcome;
+    outcome.verdict = StateModel::BatchVerdict::of(success, results);
+    outcome.ok = outcome.verdict.ok;
     if (m_armed) {
-        finish(ok, false);
+        finish(outcome);
     } else if (!m_early) {
         // Reported inside the send: kept until the send returned.
         m_early = true;
-        m_earlyOk = ok;
+        m_earlyOutcome = outcome;
     }
 }
 
-void ResultWaiter::finish(bool ok, bool timedOut)
+void ResultWaiter::finish(const WaitOutcome &outcome)
 {
     if (m_finished)
         return;
@@ -174,7 +177,7 @@ void ResultWaiter::finish(bool ok, bool timedOut)
     Done done = std::move(m_done);
     deleteLater();
     if (done)
-        done(ok, timedOut);
+        done(outcome);
 }
 
 } // namespace Tooldesk

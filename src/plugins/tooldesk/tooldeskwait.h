@@ -30,16 +30,39 @@ struct TOOLDESK_EXPORT TooldeskWaits
 TOOLDESK_EXPORT bool boundedWait(const std::function<bool()> &done, int timeoutMs);
 TOOLDESK_EXPORT bool isWaiting();
 
+// How a pending setting ended: `ok` only when the awaited batch came, the controller's
+// flag held and every device in it succeeded; `verdict` names the devices that failed.
+struct TOOLDESK_EXPORT WaitOutcome
+{
+    bool ok = false;
+    bool timedOut = false;
+    StateModel::BatchVerdict verdict;
+
+    // `text`, naming the failed devices when they are known.
+    QString describe(const QString &text) const { return verdict.describe(text); }
+    // The outcome with `left` (selected devices the action could not be sent to) failed too.
+    WaitOutcome leaving(const QList<StateModel::DeviceBaseInfo> &left) const
+    {
+        WaitOutcome all = *this;
+        for (const StateModel::DeviceBaseInfo &device : left)
+            if (!all.verdict.failed.contains(device))
+                all.verdict.failed.append(device);
+        all.ok = ok && left.isEmpty();
+        all.verdict.ok = all.ok;
+        return all;
+    }
+};
+
 // One pending setting: the connection from the result bus to the setting's completion,
-// bounded by a time-out. `match` looks at one report and answers whether it is the awaited
-// one (and, through `ok`, whether it succeeded); the first match or the time-out calls
-// `done` once and removes the connection and the waiter.
+// bounded by a time-out. `match` looks at one reported batch and answers whether it is the
+// awaited one; the whole batch then decides (StateModel::BatchVerdict). The first match or
+// the time-out calls `done` once and removes the connection and the waiter.
 class TOOLDESK_EXPORT ResultWaiter : public QObject
 {
     Q_OBJECT
 public:
-    using Match = std::function<bool(bool success, const QList<StateModel::st_ResultData> &results, bool &ok)>;
-    using Done = std::function<void(bool ok, bool timedOut)>;
+    using Match = std::function<bool(bool success, const QList<StateModel::st_ResultData> &results)>;
+    using Done = std::function<void(const WaitOutcome &outcome)>;
 
     static ResultWaiter *start(QObject *owner, Match match, Done done, int timeoutMs = TooldeskWaits::resultTimeoutMs);
     // Listens before `send` runs, because a controller with nothing to send reports inside
@@ -53,16 +76,17 @@ public:
     // Waiters still connected to the result bus, in the process.
     static int liveCount();
 
-    // The first result of `dataType` (and `operationType` when not -1) decides.
+    // The first batch with a result of `dataType` (and `operationType` when not -1, and
+    // `notifyType` when not -1 unless the result failed) is the awaited one.
     static Match byDataType(int dataType, int operationType = -1, int notifyType = -1);
-    // As byDataType, and a failed read of that data type and notification also ends the
-    // wait as a failure: a read chain that fails early reports a read, not the write.
+    // As byDataType, and a batch with a failed read of that data type and notification
+    // also ends the wait: a read chain that fails early reports a read, not the write.
     static Match byDataTypeOrFailedRead(int dataType, int operationType, int notifyType);
 
 private:
     ResultWaiter(QObject *owner, Match match, Done done);
     void onResult(bool success, QList<StateModel::st_ResultData> results);
-    void finish(bool ok, bool timedOut);
+    void finish(const WaitOutcome &outcome);
 
     void connectBus();
     void arm(int timeoutMs);
@@ -71,7 +95,7 @@ private:
     Done m_done;
     bool m_armed = false;
     bool m_early = false;
-    bool m_earlyOk = false;
+    WaitOutcome m_earlyOutcome;
     QTimer m_timer;
     QMetaObject::Connection m_connection;
     bool m_finished = false;

@@ -240,10 +240,12 @@ void TooldeskWidgetManager::handleMessage(PluginMsgBase *msg)
     }
 }
 
-void TooldeskWidgetManager::syncDeviceData()
+bool TooldeskWidgetManager::syncDeviceData()
 {
-    if (LumeoCore::Internal::MainWindow *window = IConfigure::mainWindow())
+    LumeoCore::Internal::MainWindow *window = IConfigure::mainWindow();
+    if (window)
         window->syncDevData();
+    return window != nullptr;
 }
 
 void TooldeskWidgetManager::sendToStageDesk(ToolToStageDeskMsg &msg)

@@ -91,7 +91,9 @@ public:
     void updateAllData();
     void updateAllUI();
     // Synchronises the device data of the whole program (the main window's sync).
-    void syncDeviceData();
+    // Has the main window read every device again behind its "please wait"; false when
+    // there is no main window to do so.
+    bool syncDeviceData();
     bool oneControlOverFlag() const { return m_bOneControlOver; }
 
 signals:

@@ -154,6 +154,28 @@ TEST_P(Presets, BodyTablesDecodeUpToTheirStop)
     }
 }
 
+// A scene read again holds the layers its body names: a logo and a background the scene
+// had before are gone when the device's body has no such block (after a factory reset).
+TEST_P(Presets, AScenesLogoAndBackgroundAreOnlyThoseItsBodyHolds)
+{
+    auto layer = [](int type) {
+        StateModel::ImageControlData d;
+        d.setOsdType(type);
+        d.setOsdSwitch(true);
+        return d;
+    };
+    (*presets())[1].setLogoControlDataList({layer(3)});
+    (*presets())[1].setBkgControlDataList({layer(4)});
+    const QByteArray body = presetBody({{0, nameBlock("P")}});
+    store.install(images, ImageKey{"COM1", 2, 0, 0}, {{1, 0, presetHeader(body.size()), body}});
+    Reports reports;
+    read(reports);
+    EXPECT_TRUE(reports.success(0));
+    EXPECT_EQ((*presets())[1].getRenameScenes().getRename(), "P");
+    EXPECT_TRUE((*presets())[1].getLogoControlDataList().isEmpty());
+    EXPECT_TRUE((*presets())[1].getBkgControlDataList().isEmpty());
+}
+
 TEST_P(Presets, NameBlockStopsAtItsZeroAndKeepsItsBytes)
 {
     const QByteArray body = presetBody({{0, QByteArray::fromHex("054142430044")}});
@@ -278,9 +300,26 @@ TEST_P(Presets, RecordBlocksGoThroughTheirCodecsAndStayInsideTheirBlock)
     QByteArray auxRecord(48, '\0');
     OrinCommonTransform::auxInfo2ByteData(aux, auxRecord);
     QByteArray auxBlock(16, '\0');
-    auxBlock[1] = char(1);
+    auxBlock[1] = char(2);
     auxRecord.resize(48);
     auxBlock.append(auxRecord);
+    // The second AUX names an optical input by the code byte the device gives it (its
+    // type x 16 + number would not fit a byte).
+    StateModel::InputInfo optical;
+    optical.setInputSourceType(INPUT_OPT);
+    optical.setInputSourceNo(2);
+    optical.setGroupNo(3);
+    optical.setName(QStringLiteral("Fibre"));
+    StateModel::InputPropertyData opticalInput;
+    opticalInput.setInputInfo(optical);
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev)->setInputResolution({opticalInput});
+    StateModel::TeleprompterInfo opticalAux;
+    opticalAux.setICardNo(3);
+    opticalAux.setIInputSourceCode(0xE8 + 2);
+    QByteArray opticalRecord(48, '\0');
+    OrinCommonTransform::auxInfo2ByteData(opticalAux, opticalRecord);
+    opticalRecord.resize(48);
+    auxBlock.append(opticalRecord);
     QByteArray combine(16 + 4 * 16, '\0');
     combine[0] = char(7);
     combine[16 + 16 * 3 + 2] = char(0x34);
@@ -295,9 +334,10 @@ TEST_P(Presets, RecordBlocksGoThroughTheirCodecsAndStayInsideTheirBlock)
     StateModel::StitchingWindow second;
     ASSERT_TRUE(scene.getWindowDataInfo(second, 1));
     EXPECT_EQ(second.getLocation().x(), 200);
-    ASSERT_EQ(scene.getAuxInfoList().size(), 1);
+    ASSERT_EQ(scene.getAuxInfoList().size(), 2);
     EXPECT_EQ(scene.getAuxInfoList().at(0).getiInputSourceCode(), 240);
     EXPECT_EQ(scene.getAuxInfoList().at(0).getInputSourceName(), "PVW");
+    EXPECT_EQ(scene.getAuxInfoList().at(1).getInputSourceName(), "Fibre");
     EXPECT_EQ(scene.getInputCombine().iCombineRegionCount(), 4);
     ASSERT_EQ(scene.getInputCombine().listInputSourceRegion().size(), 4);
     EXPECT_EQ(scene.getInputCombine().listInputSourceRegion().at(3).startX(), 0x1234);

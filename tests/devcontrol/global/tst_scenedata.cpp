@@ -286,6 +286,61 @@ TEST_P(SceneData, Wg41ReadSwapsInOnSuccessOnlyWithEachDevicesOwnMosaic)
     expectNoLeakedTokens();
 }
 
+// One device's preset 5 does not decode (its crop section lies past the block): the
+// other presets of that device and the other device are stored, and that device, and
+// only it, is reported failed.
+TEST_P(SceneData, APresetThatDoesNotDecodeFailsItsDeviceAndKeepsWhatDecoded)
+{
+    struct Row
+    {
+        const char *name;
+        int model;
+        double protocol;
+        bool wg41;
+    };
+    const Row rows[] = {{"1.1", kModel, 1.1, false}, {"WG41", kWG41Model, 1.0, true}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const DeviceBaseInfo a = makeDevice("COM1", 1, row.model, row.protocol);
+        const DeviceBaseInfo b = makeDevice("COM2", 1, row.model, row.protocol);
+        init(a);
+        init(b);
+        setControlData(a, StateModel::GlobalInfo(), 0, 0);
+        setControlData(b, StateModel::GlobalInfo(), 0, 0);
+        QByteArray broken = row.wg41 ? wg41Block(1, 1, 7) : sceneBlock(1);
+        put32(broken, row.wg41 ? 33 : 36, 9999);
+        scenes.scenes["COM1"] = {{0, row.wg41 ? wg41Block(2, 1, 2) : sceneBlock(2)}, {5, broken}};
+        scenes.scenes["COM2"] = {{1, row.wg41 ? wg41Block(3, 2, 4) : sceneBlock(3)}};
+        scenes.install(images);
+
+        std::unique_ptr<DeviceControllerSceneData> controller;
+        if (row.wg41)
+            controller = std::make_unique<DeviceControllerSceneData_WG41>(DevControl::serverProxy(), 1.0);
+        else
+            controller = std::make_unique<DeviceControllerSceneData>(DevControl::serverProxy(), 1.0);
+        Reports reports;
+        controller->setDevDataList({a, b});
+        controller->readDeviceInfo(0);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
+        EXPECT_FALSE(reports.success(0));
+        QMap<QString, bool> byPort;
+        for (const auto &r : reports.results(0))
+            byPort[r.device.getCommPortName()] = r.success;
+        EXPECT_EQ(byPort, (QMap<QString, bool>{{"COM1", false}, {"COM2", true}})) << "the failure names its device";
+        EXPECT_EQ(xs(presetsOf(a)[0]), QList<int>({10, 20})) << "what decoded is kept";
+        EXPECT_EQ(xs(presetsOf(b)[1]), QList<int>({10, 20, 30}));
+        if (row.wg41) {
+            EXPECT_FALSE(presetsOf(a).value(5).getIsAvailable()) << "half a preset is not stored";
+            StateModel::OutputMosaicInfo mosaic;
+            controlData(a)->getOutputMosaicInfo(mosaic);
+            EXPECT_EQ(mosaic.getRow(), 2) << "the mosaic the chain read is kept";
+            EXPECT_EQ(static_cast<DeviceControllerSceneData_WG41 *>(controller.get())->pendingChainCount(), 0);
+        }
+        controller.reset();
+        expectNoLeakedTokens();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SceneData,
                          ::testing::Values(FakeZelServerProxy::CompletionMode::WorkerThread,
                                            FakeZelServerProxy::CompletionMode::PostedToCaller),

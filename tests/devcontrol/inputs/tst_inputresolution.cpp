@@ -135,6 +135,28 @@ TEST_P(InputResolutionTest, AFailedCombinationFailsTheDeviceButTheInputsStillArr
     expectNoLeak();
 }
 
+// A combination base record one byte short ends the combination read without a word:
+// the device's input read stands as its own chain made it.
+TEST_P(InputResolutionTest, AnIncompleteCombinationRecordRecordsNothingAndTheReadStands)
+{
+    DeviceControllerInputResolution2_0 controller(DevControl::serverProxy(), Version);
+    const DeviceBaseInfo device = makeDevice("COM1", 1, WF7L, Version);
+    addControlData(device);
+    describe(device, {resolutionRecord(0x10, 1, 1280, 720, Period60, 0)});
+    images.setFault(CombineBase, RegisterImageResponder::Fault::OneShort);
+    controller.setDevDataList({device});
+    controller.readDeviceInfo(0);
+    ASSERT_TRUE(reported());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(reports.count(), 1);
+    EXPECT_TRUE(reports.success(0));
+    ASSERT_EQ(reports.results(0).size(), 1);
+    EXPECT_TRUE(images.readsOf(CombineRegions).isEmpty());
+    EXPECT_EQ(inputsOf(device).size(), 1);
+    EXPECT_FALSE(controller.getIsRunning());
+    expectNoLeak();
+}
+
 TEST_P(InputResolutionTest, ModelSetsNameTheirInputs)
 {
     struct Row

@@ -1,5 +1,6 @@
 // Hot backup, input combination, HDR and 3D: the golden bytes of each layout, the
 // models after a read, and one result per device.
+#include <orincommontransform.h>
 #include "inputstestsupport.h"
 
 #include <devicecontroller3dset.h>
@@ -330,6 +331,41 @@ TEST_P(InputSettingsTest, ThreeDWritesEachSettingToItsRegister)
     controller.setDevDataList({a, b});
     controller.writeDeviceInfo(40);
     ASSERT_TRUE(reported(++batches)) << "an unknown setting still answers";
+    expectNoLeak();
+}
+
+// The writes take the shared 3D codecs' bytes, also for a value outside the choices; a
+// read from one setting on keeps what the record holds for the settings before it.
+TEST_P(InputSettingsTest, ThreeDSettingsGoThroughTheSharedCodecsAndAReadCanStartAtOneSetting)
+{
+    DeviceController3Dset controller(DevControl::serverProxy(), 2.4);
+    const DeviceBaseInfo device = makeDevice("COM1", 1, Model, PlainVersion);
+    StateModel::t3DInfo held;
+    held.set3DSwitch(true);
+    held.setSourceType(StateModel::t3DInfo::SourceType(7));
+    held.setRightEyePosition(100);
+    addControlData(device)->set3DInfo(held);
+    controller.setDevDataList({device});
+    controller.writeDeviceInfo(14);
+    ASSERT_TRUE(reported());
+    QByteArray codec;
+    OrinCommonTransform::t3DModelToBytes(held, &codec);
+    ASSERT_EQ(images.writesTo(0x02000042).size(), 1);
+    EXPECT_EQ(images.writesTo(0x02000042).at(0).data, codec.left(1));
+
+    const ImageKey key{"COM1", 1, 0, 0};
+    images.setBytes(key, 0x02000001, hex("01"));
+    images.setBytes(key, 0x02000002, hex("E8 03 00"));
+    controller.setDevDataList({device});
+    controller.read3DThridEmiter(device);
+    ASSERT_TRUE(reported(2));
+    EXPECT_TRUE(reports.success(1));
+    EXPECT_TRUE(images.readsOf(0x02000039).isEmpty()) << "the switch is not read again";
+    const auto info = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->get3DInfo();
+    EXPECT_TRUE(info.get3DSwitch());
+    EXPECT_EQ(info.getRightEyePosition(), 100);
+    EXPECT_TRUE(info.getThirdEmitter());
+    EXPECT_EQ(info.getSignalDelayTime(), 8);
     expectNoLeak();
 }
 

@@ -13,6 +13,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     unsigned short a = 0, b = 0, c = 0, d = 0;
     int value = 0, port = 0, card = 0;
     bool flag = false;
-    switch (decoder % 16) {
+    switch (decoder % 17) {
     case 0: HXProtocolParser::parseDVIInfo(&package, a, b, c, d); break;
     case 1: HXProtocolParser::parseScanBoardSize(&package, a, b); break;
     case 2: HXProtocolParser::parsereadsenderDviAllParas(&package, rect, a); break;
@@ -86,6 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     case 12: HXProtocolParser::parseComplexScreenFlag(&package, &flag); break;
     case 13: HXProtocolParser::parseThresholdValue381VEX(&package, &out, asked); break;
     case 14: HXProtocolParserWG41::parsesenderPortData(&package, &out, asked); break;
+    case 16: {
+        // What the reply lacks of its announced length must come out 0, not the array's old bytes.
+        out = QByteArray(int(rest.size() % 23), 'x');
+        const int n = HXProtocolParserWG41::ParseBytes(&package, &out);
+        for (int i = qMin(n, reply.size()); i < out.size(); ++i)
+            if (out.at(i) != '\0')
+                std::abort();
+        break;
+    }
     default: {
         ZeroFrameDelay delay{};
         HXProtocolParser::parseZeroFrameDelay(&package, delay);

@@ -28,11 +28,15 @@ void RegisterImageResponder::attachTo(FakeZelServerProxy &fake)
 }
 
 const RegisterImageResponder::FaultEntry *RegisterImageResponder::takeFault(const ImageKey &key, quint32 address,
-                                                                            FaultEntry *copy)
+                                                                            bool isRead, FaultEntry *copy)
 {
     for (int i = 0; i < m_faults.size(); ++i) {
         FaultEntry &entry = m_faults[i];
-        if (entry.address != address || (entry.key && !(*entry.key == key)))
+        const bool any = (entry.address == AnyWrite && !isRead) || (entry.address == AnyRead && isRead);
+        // A key with destination -1 stands for every image of its link.
+        const bool keyMatches = !entry.key || *entry.key == key
+                                || (entry.key->destination == -1 && entry.key->commPort == key.commPort);
+        if ((entry.address != address && !any) || !keyMatches)
             continue;
         *copy = entry;
         if (entry.remaining > 0 && --entry.remaining == 0)
@@ -53,7 +57,7 @@ FakeZelServerProxy::Reply RegisterImageResponder::respond(const PackageBase &pac
     const int length = read ? read->getReplyDataLength() : 0;
 
     FaultEntry faultCopy;
-    const FaultEntry *fault = takeFault(key, address, &faultCopy);
+    const FaultEntry *fault = takeFault(key, address, isRead, &faultCopy);
     const Fault kind = fault ? fault->fault : Fault::None;
 
     if (isRead) {

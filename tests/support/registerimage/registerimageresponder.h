@@ -82,7 +82,11 @@ public:
     QByteArray bytes(const ImageKey &key, quint32 address, int length) const;
     bool hasImage(const ImageKey &key) const;
 
-    // Faults; `key` null means every image. count < 0: until cleared.
+    // Faults; `key` null means every image. count < 0: until cleared. The address AnyWrite
+    // stands for every write (reads still answer), AnyRead for every read; a key with
+    // destination -1 for every image of its link.
+    static constexpr quint32 AnyWrite = 0xFFFFFFFFu;
+    static constexpr quint32 AnyRead = 0xFFFFFFFEu;
     void setFault(quint32 address, Fault fault, int count = -1, uint ack = 1);
     void setFault(const ImageKey &key, quint32 address, Fault fault, int count = -1, uint ack = 1);
     void clearFaults();
@@ -107,7 +111,7 @@ private:
     };
 
     // With m_mutex held.
-    const FaultEntry *takeFault(const ImageKey &key, quint32 address, FaultEntry *copy);
+    const FaultEntry *takeFault(const ImageKey &key, quint32 address, bool isRead, FaultEntry *copy);
     QByteArray readImage(const ImageKey &key, quint32 address, int length) const;
     void writeImage(const ImageKey &key, quint32 address, const QByteArray &data);
 

@@ -52,6 +52,8 @@ RequestEngine::RequestEngine(const DeviceConfig &config)
         scenes = scenes ? scenes : dynamic_cast<SceneStore *>(port.get());
         files = files ? files : dynamic_cast<FileStore *>(port.get());
     }
+    if (presets)
+        presets->setOutputChangeClearsScenes(model.outputChangeClearsScenes);
     for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i) {
         writeModelImage(m_memory, model, i);
         if (presets && scenes && files)

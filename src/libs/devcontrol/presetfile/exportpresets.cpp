@@ -174,22 +174,22 @@ QMap<int, QByteArray> ExportPresets::createFunctionMap(DeviceScenesData &scene)
     for (int id : DeviceBookModel::getInstance()->getSupportPresetFunctions(device)) {
         QByteArray block;
         switch (id) {
-        case 0: block = CreatSenceNameData(scene); break;
-        case 1: block = CreatWindowData(scene); break;
-        case 2: block = CreatWindowCropData(scene); break;
-        case 3: block = CreatWindowImgQualityData(scene); break;
-        case 4: block = CreatOSDBKGTEXTData(scene, 0); break;
-        case 5: block = CreatOSDBKGTEXTData(scene, 1); break;
-        case 6: block = CreatOSDBKGTEXTData(scene, 2); break;
-        case 7: block = CreatOSDBKGTEXTData(scene, 3); break;
-        case 11: block = CreatInputQualityData(scene); break;
-        case 13: block = CreatAuxData(scene); break;
-        case 14: block = CreatWindowExData(scene); break;
-        case 15: block = CreatWindowCloneData(scene); break;
-        case 16: block = CreateInputResolutionData(scene); break;
-        case 17: block = CreateInputCombineData(scene); break;
-        case 18: block = CreateAudioData(scene); break;
-        case 19: block = Create3DData(scene); break;
+        case PRESET_FUNC_NAME: block = CreatSenceNameData(scene); break;
+        case PRESET_FUNC_WINDOW: block = CreatWindowData(scene); break;
+        case PRESET_FUNC_CROP: block = CreatWindowCropData(scene); break;
+        case PRESET_FUNC_WINDOW_QUALITY: block = CreatWindowImgQualityData(scene); break;
+        case PRESET_FUNC_OSD: block = CreatOSDBKGTEXTData(scene, 0); break;
+        case PRESET_FUNC_TEXT: block = CreatOSDBKGTEXTData(scene, 1); break;
+        case PRESET_FUNC_LOGO: block = CreatOSDBKGTEXTData(scene, 2); break;
+        case PRESET_FUNC_BKG: block = CreatOSDBKGTEXTData(scene, 3); break;
+        case PRESET_FUNC_INPUT_QUALITY: block = CreatInputQualityData(scene); break;
+        case PRESET_FUNC_AUX: block = CreatAuxData(scene); break;
+        case PRESET_FUNC_WINDOW_EX: block = CreatWindowExData(scene); break;
+        case PRESET_FUNC_WINDOW_CLONE: block = CreatWindowCloneData(scene); break;
+        case PRESET_FUNC_INPUT_RESOLUTION: block = CreateInputResolutionData(scene); break;
+        case PRESET_FUNC_INPUT_COMBINE: block = CreateInputCombineData(scene); break;
+        case PRESET_FUNC_AUDIO: block = CreateAudioData(scene); break;
+        case PRESET_FUNC_3D: block = Create3DData(scene); break;
         default: continue; // 8, 9, 10, 12 and ids outside 0..19 have no block
         }
         blocks.insert(id, block);

@@ -323,17 +323,17 @@ bool ImportPresets::analyticalDataPresetData(const QByteArray &body, DeviceScene
     scene.setOsdControlDataList({});
     for (const FUNC_DESC_INFO_TI &entry : qAsConst(m_funcDescList)) {
         switch (entry.functionId) {
-        case 0: analyticalPresetNameData(body, scene, entry); break;
-        case 1: analyticalWindowData(body, scene, entry); break;
-        case 2: analyticalCropData(body, scene, entry); break;
-        case 3: analyticalColorData(body, scene, entry); break;
-        case 4: analyticalOsdData(body, scene, entry); break;
-        case 5: analyticalTextData(body, scene, entry); break;
-        case 6: analyticalLogoData(body, scene, entry); break;
-        case 7: analyticalBkgData(body, scene, entry); break;
-        case 13: analyticalAuxData(body, scene, entry); break;
-        case 14: analyticalWindowExtData(body, scene, entry); break;
-        case 15: analyticalWindowCloneData(body, scene, entry); break;
+        case PRESET_FUNC_NAME: analyticalPresetNameData(body, scene, entry); break;
+        case PRESET_FUNC_WINDOW: analyticalWindowData(body, scene, entry); break;
+        case PRESET_FUNC_CROP: analyticalCropData(body, scene, entry); break;
+        case PRESET_FUNC_WINDOW_QUALITY: analyticalColorData(body, scene, entry); break;
+        case PRESET_FUNC_OSD: analyticalOsdData(body, scene, entry); break;
+        case PRESET_FUNC_TEXT: analyticalTextData(body, scene, entry); break;
+        case PRESET_FUNC_LOGO: analyticalLogoData(body, scene, entry); break;
+        case PRESET_FUNC_BKG: analyticalBkgData(body, scene, entry); break;
+        case PRESET_FUNC_AUX: analyticalAuxData(body, scene, entry); break;
+        case PRESET_FUNC_WINDOW_EX: analyticalWindowExtData(body, scene, entry); break;
+        case PRESET_FUNC_WINDOW_CLONE: analyticalWindowCloneData(body, scene, entry); break;
         default:
             // Written by exporters but without a decoder here (11, 16-19), or unknown:
             // passed over by its map entry.

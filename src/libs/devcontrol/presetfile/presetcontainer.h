@@ -20,6 +20,26 @@ struct DEVCONTROL_EXPORT FUNC_DESC_INFO_TI
     qint32 blockLength = 0;
 };
 
+// Function ids of the function map.
+enum PresetFunctionId : int {
+    PRESET_FUNC_NAME = 0,
+    PRESET_FUNC_WINDOW = 1,
+    PRESET_FUNC_CROP = 2,
+    PRESET_FUNC_WINDOW_QUALITY = 3,
+    PRESET_FUNC_OSD = 4,
+    PRESET_FUNC_TEXT = 5,
+    PRESET_FUNC_LOGO = 6,
+    PRESET_FUNC_BKG = 7,
+    PRESET_FUNC_INPUT_QUALITY = 11,
+    PRESET_FUNC_AUX = 13,
+    PRESET_FUNC_WINDOW_EX = 14,
+    PRESET_FUNC_WINDOW_CLONE = 15,
+    PRESET_FUNC_INPUT_RESOLUTION = 16,
+    PRESET_FUNC_INPUT_COMBINE = 17,
+    PRESET_FUNC_AUDIO = 18,
+    PRESET_FUNC_3D = 19,
+};
+
 namespace PresetContainer {
 
 constexpr int HeaderSize = 256;

@@ -53,12 +53,44 @@ class ImportProjectPrivate
 public:
     explicit ImportProjectPrivate(ImportProject *owner) : q(owner) {}
 
+    static QObject *createQObjectTips() { return new QObject; }
+    static QObject *createDeviceBaseInfo() { return new DeviceBaseInfo; }
+    static QObject *createDeviceControlData() { return new DeviceControlData; }
+    static QObject *createInputPropertyData() { return new InputPropertyData; }
+    static QObject *createInputBackupData() { return new InputSourceBackupInfo; }
+    static QObject *createTimeTableOfScenes() { return new TimeTableOfScenes; }
+    static QObject *createOutputMosaicInfo() { return new OutputMosaicInfo; }
+    static QObject *createUDiskParas() { return new UDiskParas; }
+    static QObject *createGlobalInfo() { return new GlobalInfo; }
+    static QObject *createHWDataChangeInfo() { return new HWDataChangeInfo; }
+    static QObject *createNetParamter() { return new NetParamter; }
+    static QObject *createOSD() { return new OSD; }
+    static QObject *createInputInfo() { return new InputInfo; }
+    static QObject *createEDIDData() { return new EDIDData; }
+    static QObject *createInputSourceImageQuality() { return new InputSourceImageQuality; }
+    static QObject *createImageQualityAdjustment() { return new ImageQualityAdjustment; }
+    static QObject *createSignalSourceBackupInfo() { return new SignalSourceBackupInfo; }
+    static QObject *createPlayTimeOfScenes() { return new PlayTimeOfScenes; }
+    static QObject *createOutputInfo() { return new OutputInfo; }
+    static QObject *createOutputPropertyData() { return new OutputPropertyData; }
+    static QObject *createOutputImageQualityData() { return new OutputImageQualityData; }
+    static QObject *createAOI() { return new AOI; }
+    static QObject *createSourceData() { return new SourceData; }
+    static QObject *createDeviceScenesData() { return new DeviceScenesData; }
+    static QObject *createScenesNameData() { return new ScenesNameData; }
+    static QObject *createStitchingWindow() { return new StitchingWindow; }
+    static QObject *createFrmInputSourceCrop() { return new FrmInputSourceCrop; }
+    static QObject *createSourceCrop() { return new SourceCrop; }
+    static QObject *createWindowImageQualityData() { return new WindowImageQualityData; }
+    static QObject *createCombineSourceData() { return new CombineSourceData; }
     static void registerObjectFactory(Bx::Serializer::ObjectFactory &factory);
     int praseProjectInfo(QObject *root, ImportedProject &out);
     void praseDevicesInfo(QObject *root, ImportedProject &out);
     void praseDeviceControlData(QObject *root, ImportedProject &out);
     void praseCombineSignalInfos(QObject *object, ImportedProject &out);
     void praseUncombineDeviceInfos(QObject *object, ImportedProject &out);
+    // Combined device groups are written without a subtree, so there is nothing to read.
+    void praseCombineDeviceInfos(QObject *, ImportedProject &) {}
     void praseDevicePresetData(QObject *root, ImportedProject &out);
     void praseDevicePvwPresetData(PvwMaps &target, QObject *map);
     void praseDevicePgmPresetData(PgmMaps &target, QObject *map);
@@ -74,12 +106,6 @@ public:
 };
 
 namespace {
-
-template <typename T>
-void registerRecord(Bx::Serializer::ObjectFactory &factory, const char *key)
-{
-    factory.registerType<T>(QString::fromLatin1(key));
-}
 
 // Depth first, each object before its children, children in file order.
 QObject *firstBelow(QObject *object, const QString &name)
@@ -135,38 +161,38 @@ void ImportProjectPrivate::registerObjectFactory(Bx::Serializer::ObjectFactory &
           "DeviceSplicePvwPresetDataMap", "DeviceSplicePgwPresetDataMap", "DevicePvwPresetData",
           "DeviceOutputMosaicDataMap", "DeviceOutputMosaicData", "OutputInfoList", "DevicePresetData",
           "CombineSignalInfo", "DeviceOutputMosaicDataMap"})
-        factory.registerType<QObject>(QString::fromLatin1(key));
-    registerRecord<DeviceBaseInfo>(factory, "StateModel::DeviceBaseInfo");
-    registerRecord<DeviceControlData>(factory, "StateModel::DeviceControlData");
-    registerRecord<InputPropertyData>(factory, "StateModel::InputPropertyData");
-    registerRecord<InputSourceBackupInfo>(factory, "StateModel::InputSourceBackupInfo");
-    registerRecord<TimeTableOfScenes>(factory, "StateModel::TimeTableOfScenes");
-    registerRecord<OutputMosaicInfo>(factory, "StateModel::OutputMosaicInfo");
-    registerRecord<UDiskParas>(factory, "StateModel::UDiskParas");
-    registerRecord<GlobalInfo>(factory, "StateModel::GlobalInfo");
-    registerRecord<HWDataChangeInfo>(factory, "StateModel::HWDataChangeInfo");
-    registerRecord<NetParamter>(factory, "StateModel::NetParamter");
-    registerRecord<OSD>(factory, "StateModel::OSD");
-    registerRecord<InputInfo>(factory, "StateModel::InputInfo");
-    registerRecord<EDIDData>(factory, "StateModel::EDIDData");
-    registerRecord<InputSourceImageQuality>(factory, "StateModel::InputSourceImageQuality");
-    registerRecord<ImageQualityAdjustment>(factory, "StateModel::ImageQualityAdjustment");
-    registerRecord<SignalSourceBackupInfo>(factory, "StateModel::SignalSourceBackupInfo");
-    registerRecord<PlayTimeOfScenes>(factory, "StateModel::PlayTimeOfScenes");
-    registerRecord<OutputInfo>(factory, "StateModel::OutputInfo");
-    registerRecord<OutputPropertyData>(factory, "StateModel::OutputPropertyData");
-    registerRecord<OutputImageQualityData>(factory, "StateModel::OutputImageQualityData");
-    registerRecord<AOI>(factory, "StateModel::AOI");
+        factory.registerCreator(QString::fromLatin1(key), &ImportProjectPrivate::createQObjectTips);
+    factory.registerCreator(QStringLiteral("StateModel::DeviceBaseInfo"), &ImportProjectPrivate::createDeviceBaseInfo);
+    factory.registerCreator(QStringLiteral("StateModel::DeviceControlData"), &ImportProjectPrivate::createDeviceControlData);
+    factory.registerCreator(QStringLiteral("StateModel::InputPropertyData"), &ImportProjectPrivate::createInputPropertyData);
+    factory.registerCreator(QStringLiteral("StateModel::InputSourceBackupInfo"), &ImportProjectPrivate::createInputBackupData);
+    factory.registerCreator(QStringLiteral("StateModel::TimeTableOfScenes"), &ImportProjectPrivate::createTimeTableOfScenes);
+    factory.registerCreator(QStringLiteral("StateModel::OutputMosaicInfo"), &ImportProjectPrivate::createOutputMosaicInfo);
+    factory.registerCreator(QStringLiteral("StateModel::UDiskParas"), &ImportProjectPrivate::createUDiskParas);
+    factory.registerCreator(QStringLiteral("StateModel::GlobalInfo"), &ImportProjectPrivate::createGlobalInfo);
+    factory.registerCreator(QStringLiteral("StateModel::HWDataChangeInfo"), &ImportProjectPrivate::createHWDataChangeInfo);
+    factory.registerCreator(QStringLiteral("StateModel::NetParamter"), &ImportProjectPrivate::createNetParamter);
+    factory.registerCreator(QStringLiteral("StateModel::OSD"), &ImportProjectPrivate::createOSD);
+    factory.registerCreator(QStringLiteral("StateModel::InputInfo"), &ImportProjectPrivate::createInputInfo);
+    factory.registerCreator(QStringLiteral("StateModel::EDIDData"), &ImportProjectPrivate::createEDIDData);
+    factory.registerCreator(QStringLiteral("StateModel::InputSourceImageQuality"), &ImportProjectPrivate::createInputSourceImageQuality);
+    factory.registerCreator(QStringLiteral("StateModel::ImageQualityAdjustment"), &ImportProjectPrivate::createImageQualityAdjustment);
+    factory.registerCreator(QStringLiteral("StateModel::SignalSourceBackupInfo"), &ImportProjectPrivate::createSignalSourceBackupInfo);
+    factory.registerCreator(QStringLiteral("StateModel::PlayTimeOfScenes"), &ImportProjectPrivate::createPlayTimeOfScenes);
+    factory.registerCreator(QStringLiteral("StateModel::OutputInfo"), &ImportProjectPrivate::createOutputInfo);
+    factory.registerCreator(QStringLiteral("StateModel::OutputPropertyData"), &ImportProjectPrivate::createOutputPropertyData);
+    factory.registerCreator(QStringLiteral("StateModel::OutputImageQualityData"), &ImportProjectPrivate::createOutputImageQualityData);
+    factory.registerCreator(QStringLiteral("StateModel::AOI"), &ImportProjectPrivate::createAOI);
     // The text source under both the key it is written with and its plain name.
-    registerRecord<SourceData>(factory, "StateModel::SourceData");
-    registerRecord<SourceData>(factory, "SourceData");
-    registerRecord<DeviceScenesData>(factory, "StateModel::DeviceScenesData");
-    registerRecord<ScenesNameData>(factory, "StateModel::ScenesNameData");
-    registerRecord<StitchingWindow>(factory, "StateModel::StitchingWindow");
-    registerRecord<FrmInputSourceCrop>(factory, "StateModel::FrmInputSourceCrop");
-    registerRecord<SourceCrop>(factory, "StateModel::SourceCrop");
-    registerRecord<WindowImageQualityData>(factory, "StateModel::WindowImageQualityData");
-    registerRecord<CombineSourceData>(factory, "StateModel::CombineSourceData");
+    factory.registerCreator(QStringLiteral("StateModel::SourceData"), &ImportProjectPrivate::createSourceData);
+    factory.registerCreator(QStringLiteral("SourceData"), &ImportProjectPrivate::createSourceData);
+    factory.registerCreator(QStringLiteral("StateModel::DeviceScenesData"), &ImportProjectPrivate::createDeviceScenesData);
+    factory.registerCreator(QStringLiteral("StateModel::ScenesNameData"), &ImportProjectPrivate::createScenesNameData);
+    factory.registerCreator(QStringLiteral("StateModel::StitchingWindow"), &ImportProjectPrivate::createStitchingWindow);
+    factory.registerCreator(QStringLiteral("StateModel::FrmInputSourceCrop"), &ImportProjectPrivate::createFrmInputSourceCrop);
+    factory.registerCreator(QStringLiteral("StateModel::SourceCrop"), &ImportProjectPrivate::createSourceCrop);
+    factory.registerCreator(QStringLiteral("StateModel::WindowImageQualityData"), &ImportProjectPrivate::createWindowImageQualityData);
+    factory.registerCreator(QStringLiteral("StateModel::CombineSourceData"), &ImportProjectPrivate::createCombineSourceData);
 }
 
 int ImportProjectPrivate::praseProjectInfo(QObject *root, ImportedProject &out)

@@ -498,8 +498,9 @@ void InputResolutionModel::slot_updateModel(InputResourceStruct source)
             data->setCurrenSourcePropety(inputs.first());
         else
             qDebug() << "InputResolutionModel::slot_updateModel device has no inputs";
+        // Each device's list goes to its own preview scene.
         if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
-                CommonType::DEVICEMODEL_NORMAL, group.first(), PRESET_EDIT_PVW))
+                CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW))
             scene->setInputResolution(inputs);
         if (int(input.getInputSourceType()) == 14)
             emit signal_sendCombineData(data);

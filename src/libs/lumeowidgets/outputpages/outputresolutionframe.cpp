@@ -248,6 +248,8 @@ void OutputResolutionFrame::Init()
     frame_timing->setLayout(timingRow);
     std::array<SpinBoxEx **, 8> boxes{{&spinBox_HTotal, &spinBox_HFrontPorch, &spinBox_HWidth, &spinBox_HSync,
                                        &spinBox_VTotal, &spinBox_VFrontPorch, &spinBox_VHeigh, &spinBox_VSync}};
+    const std::array<QLabel **, 8> labelMembers{{&label_HTotal, &label_HFrontPorch, &label_HWidth, &label_HSync,
+                                                 &label_VTotal, &label_VFrontPorch, &label_VHeigh, &label_VSync}};
     for (int group = 0; group < 2; ++group) {
         auto *labels = new QVBoxLayout;
         labels->setSpacing(16);
@@ -258,6 +260,7 @@ void OutputResolutionFrame::Init()
         for (int k = 0; k < 4; ++k) {
             const int i = group * 4 + k;
             timingLabels[size_t(i)] = new QLabel(frame_timing);
+            *labelMembers[size_t(i)] = timingLabels[size_t(i)];
             timingLabels[size_t(i)]->setMinimumWidth(80);
             timingLabels[size_t(i)]->setFixedHeight(20);
             timingLabels[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -72,6 +72,14 @@ public:
     QLabel *label_tip = nullptr;
     QFrame *frame_timing = nullptr;
     std::array<QLabel *, 8> timingLabels{};
+    QLabel *label_HTotal = nullptr;
+    QLabel *label_HFrontPorch = nullptr;
+    QLabel *label_HWidth = nullptr;
+    QLabel *label_HSync = nullptr;
+    QLabel *label_VTotal = nullptr;
+    QLabel *label_VFrontPorch = nullptr;
+    QLabel *label_VHeigh = nullptr;
+    QLabel *label_VSync = nullptr;
     SpinBoxEx *spinBox_HTotal = nullptr;
     SpinBoxEx *spinBox_HFrontPorch = nullptr;
     SpinBoxEx *spinBox_HWidth = nullptr;

@@ -2,7 +2,6 @@
 
 #include "accesscodes.h"
 #include "clabelcontextmenu.h"
-#include "custommegbox.h"
 #include "neutralsetdialog.h"
 #include "titlebar.h"
 
@@ -10,8 +9,8 @@
 #include <devicecontroldatamodel.h>
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -200,13 +199,8 @@ void helpAbout::setContent(QString content, QString linkCaption, QString languag
 void helpAbout::openLink(const QString &link)
 {
     const QUrl url(link);
-    if (QDesktopServices::openUrl(url))
-        return;
-    const QString shown = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
-    CustomMegBox::waringMessageBox(this, tr("Tip"),
-                                   tr("No program on this computer can open the licence agreement. It is the file:\n%1")
-                                       .arg(shown),
-                                   tr("OK"));
+    if (!QDesktopServices::openUrl(url))
+        qDebug() << "helpAbout: no program opened" << url.toString();
 }
 
 void helpAbout::keyPressEvent(QKeyEvent *event)

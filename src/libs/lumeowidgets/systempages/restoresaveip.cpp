@@ -138,10 +138,7 @@ void RestoreSaveIp::on_pushButton_ok_clicked()
     } else {
         return;
     }
-    // The dialog is closed by now: a box over it would stand at the screen's corner, so it
-    // asks over the window the dialog stood on.
-    QWidget *over = parentWidget() ? parentWidget()->window() : this;
-    if (CustomMegBox::questionMessageBox(over, title, text, tr("Yes"), tr("No")) != 0)
+    if (CustomMegBox::questionMessageBox(this, title, text, tr("Yes"), tr("No")) != 0)
         emit signal_setSaveIp(type);
     else
         close();

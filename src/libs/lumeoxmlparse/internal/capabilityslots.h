@@ -21,5 +21,51 @@ struct SlotInfo
 
 const SlotInfo &slotInfo(DeviceCapability::Slot slot);
 
+// The creators of the loader's object factory: a new, parentless record with its defaults.
+QObject *createSendProperty();
+QObject *createInputProperty();
+QObject *createOutputProperty();
+QObject *createPresetProperty();
+QObject *createWindowProperty();
+QObject *createOSDProperty();
+QObject *createProtocolProperty();
+QObject *createSettingProperty();
+QObject *createAudioInputProperty();
+QObject *createTemplateProperty();
+QObject *createMonitorProperty();
+QObject *createSLCDProperty();
+QObject *createVideoProcessProperty();
+QObject *createProgramProperty();
+QObject *createSelfTestCfg();
+QObject *createEffectType();
+QObject *createChannelSwitchEffect();
+QObject *createMvrProperty();
+QObject *createSvlProperty();
+QObject *createTextProperty();
+QObject *createLogoProperty();
+QObject *createBkgProperty();
+QObject *createUpgradeProperty();
+QObject *createSDVIInput();
+QObject *createCVBSInput();
+QObject *createHDMIInput();
+QObject *createSDIInput();
+QObject *createSDI12GInput();
+QObject *createNA();
+QObject *createHDMI14DVIInput();
+QObject *createOPTInput();
+QObject *createOPTMOSAICInput();
+QObject *createDVIMOSICInput();
+QObject *createVGAInput();
+QObject *createDualDVIInput();
+QObject *createDPInput();
+QObject *createDP12Input();
+QObject *createHDMI14Input();
+QObject *createHDMI20Input();
+QObject *createYPbPrInput();
+QObject *createUSBInput();
+QObject *createHBaseInput();
+QObject *createResolutionParam();
+QObject *createOutResolutionParam();
+
 } // namespace Internal
 } // namespace LumeoXmlParse

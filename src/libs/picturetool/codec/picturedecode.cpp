@@ -24,8 +24,10 @@ QSize decodeSizeFor(QSize size)
     return QSize(int(qMax<qint64>(1, qint64(w * f))), int(qMax<qint64>(1, qint64(h * f))));
 }
 
-QImage decodePicture(const QByteArray &bytes)
+QImage decodePicture(const QByteArray &bytes, bool *outOfMemory)
 {
+    if (outOfMemory)
+        *outOfMemory = false;
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
@@ -42,6 +44,8 @@ QImage decodePicture(const QByteArray &bytes)
         if (!reader.read(&image))
             return QImage();
     } catch (const std::bad_alloc &) {
+        if (outOfMemory)
+            *outOfMemory = true;
         return QImage();
     }
     // A reader that ignored the scaled size must still not hand on more than the cap.

@@ -15,7 +15,8 @@ constexpr qint64 kMaxDecodePixels = 100000000;
 QSize decodeSizeFor(QSize size);
 
 // Decodes picture bytes (format by content) within the cap, as ARGB32. Never allocates
-// more than the capped size; null when the bytes do not decode.
-QImage decodePicture(const QByteArray &bytes);
+// more than the capped size; null when the bytes do not decode. `outOfMemory`, when
+// given, tells whether decoding failed for want of memory.
+QImage decodePicture(const QByteArray &bytes, bool *outOfMemory = nullptr);
 
 } // namespace PictureTool

@@ -76,6 +76,14 @@ void makePackageRequestHeader(std::uint32_t label, const std::string &clientKey,
     out.m_timeout = static_cast<std::int32_t>(timeout);
 }
 
+void makeOnePort_Request_Info(const std::string &deviceKey, const std::string &protocolTag,
+                              OrinEnum::ReadWriteCode code, rec::ST_OnePort_Request_Info &out)
+{
+    out.m_strDeviceKey = deviceKey;
+    out.m_strProtocalTag = protocolTag;
+    out.m_nPackageRWType = static_cast<std::int8_t>(static_cast<int>(code));
+}
+
 void makeThirdGenerationComm(const PackageBase *package, rec::ST_ProtoData_ThirdGenerationComm &out)
 {
     out.m_sourceAddress = static_cast<std::int8_t>(package->getScrAddr());

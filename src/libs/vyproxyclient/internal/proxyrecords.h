@@ -3,6 +3,7 @@
 #include "clientconnectinfo.h"
 
 #include "Request_types.h"
+#include "orinenum.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,8 @@ namespace rec = VY::Proxy::Comm::Interface;
 
 void makePackageRequestHeader(std::uint32_t label, const std::string &clientKey,
                               std::uint32_t timeout, rec::ST_Package_Request_Header &out);
+void makeOnePort_Request_Info(const std::string &deviceKey, const std::string &protocolTag,
+                              OrinEnum::ReadWriteCode code, rec::ST_OnePort_Request_Info &out);
 void makeThirdGenerationComm(const PackageBase *package, rec::ST_ProtoData_ThirdGenerationComm &out);
 void makeDataRequest(const std::string &clientKey, const PackageBase *package,
                      rec::ST_ProtolData_Request &out);

@@ -29,9 +29,14 @@ bool ServerConnection::openLocked(std::string *error)
     if (m_protocol && m_protocol->getTransport() && m_protocol->getTransport()->isOpen())
         return true;
     closeLocked();
+    std::shared_ptr<apache::thrift::transport::TTransport> transport;
     try {
         auto protocol = VY::Service::createClientProtocol(m_ip, m_port);
-        auto transport = protocol ? protocol->getTransport() : nullptr;
+        if (!protocol) {
+            qCritical() << " [ServerConnectionManager] connectServerProxy, protocol is nullptr!";
+            return false;
+        }
+        transport = protocol->getTransport();
         if (!transport) {
             qCritical() << " [ServerConnectionManager] connectServerProxy, pTransport is nullptr!";
             return false;
@@ -55,17 +60,28 @@ bool ServerConnection::openLocked(std::string *error)
         qCritical() << " [ServerConnectionManager] transport open error:" << e.what();
         if (error)
             *error = e.what();
+        if (transport) {
+            try {
+                transport->close();
+            } catch (const std::exception &closeError) {
+                qCritical() << " [ServerConnectionManager] transport open error,try close Error . " << closeError.what();
+            }
+        }
         return false;
     }
 }
 
-void ServerConnection::closeLocked()
+void ServerConnection::closeLocked(bool logKey)
 {
     if (m_protocol && m_protocol->getTransport()) {
         try {
             m_protocol->getTransport()->close();
         } catch (const std::exception &e) {
-            qCritical() << " [ServerConnectionManager] ---error   close client connection. " << e.what();
+            if (logKey)
+                qCritical() << " [ServerConnectionManager] ---error   close client connection. key: " << m_key.c_str()
+                            << " errorMsg:" << e.what();
+            else
+                qCritical() << " [ServerConnectionManager] ---error   close client connection. " << e.what();
         }
     }
     m_client.reset();
@@ -84,10 +100,10 @@ bool ServerConnection::isOpen()
     return m_protocol && m_protocol->getTransport() && m_protocol->getTransport()->isOpen();
 }
 
-void ServerConnection::close()
+void ServerConnection::close(bool logKey)
 {
     std::lock_guard<std::mutex> lock(m_callMutex);
-    closeLocked();
+    closeLocked(logKey);
 }
 
 CallResult ServerConnection::call(const std::function<void(ProxyForServerClient &)> &fn)
@@ -160,7 +176,14 @@ ServerConnectionPtr ServerConnectionManager::connectServerProxy(const std::strin
 ServerConnectionPtr ServerConnectionManager::tryConnectServerProxy(const std::string &ip, std::uint16_t port,
                                                                    int timeoutMs)
 {
-    ServerConnectionPtr connection = connectServerProxy(ip, port, timeoutMs);
+    ServerConnectionPtr connection;
+    qDebug() << "waitForFinished tryConnectServerProxy begin ...";
+    try {
+        connection = connectServerProxy(ip, port, timeoutMs);
+    } catch (const std::exception &e) {
+        qCritical() << " [ServerConnectionManager] tryConnectServerProxy error !!! msg : " << e.what();
+    }
+    qDebug() << "waitForFinished tryConnectServerProxy end ...";
     if (connection)
         qInfo() << " [ServerConnectionManager] connectServerProxy finished !!! " << " Connect Result is : "
                 << "true";
@@ -245,7 +268,7 @@ void ServerConnectionManager::closeAllConnection()
 {
     for (const auto &entry : getServerConnectionMap()) {
         if (entry.second)
-            entry.second->close();
+            entry.second->close(true);
     }
 }
 
@@ -298,13 +321,16 @@ void ServerConnectionManager::clearHeartBeatMap(const std::string &key)
                     << key.c_str();
 }
 
-void logCallResult(const char *prefix, const CallResult &result, const std::string &connectionKey)
+void logCallResult(const char *prefix, const CallResult &result, const std::string &connectionKey,
+                   const char *transportText)
 {
     if (result.outcome == CallOutcome::Delivered)
         return;
-    const QString line = QStringLiteral("%1 %2 error:%3 connectionKey :%4")
-                             .arg(QLatin1String(prefix), QString::fromStdString(result.kind),
-                                  QString::fromStdString(result.message), QString::fromStdString(connectionKey));
+    const QString lead = transportText && result.kind == "TTransportException"
+                             ? QLatin1String(transportText)
+                             : QStringLiteral("%1 %2 error:").arg(QLatin1String(prefix), QString::fromStdString(result.kind));
+    const QString line = QStringLiteral("%1%2 connectionKey :%3")
+                             .arg(lead, QString::fromStdString(result.message), QString::fromStdString(connectionKey));
     if (result.kind == "TProtocolException")
         qWarning().noquote() << line;
     else

@@ -46,13 +46,13 @@ public:
     // Opens a fresh stack unless open. True when open afterwards.
     bool ensureOpen(std::string *error = nullptr);
     bool isOpen();
-    void close();
+    void close(bool logKey = false);
     // Runs one call under the connection lock, opening the connection first when needed.
     CallResult call(const std::function<void(VY::Proxy::Comm::Interface::ProxyForServerClient &)> &fn);
 
 private:
     bool openLocked(std::string *error);
-    void closeLocked();
+    void closeLocked(bool logKey = false);
 
     const std::string m_key;
     const std::string m_ip;
@@ -112,4 +112,6 @@ private:
 
 // The log line of a call that did not simply return: "<prefix> <kind> error:<text>
 // connectionKey :<key>", critical except for protocol errors.
-void logCallResult(const char *prefix, const CallResult &result, const std::string &connectionKey);
+// transportText, when given, replaces "<prefix> TTransportException error:" for a transport failure.
+void logCallResult(const char *prefix, const CallResult &result, const std::string &connectionKey,
+                   const char *transportText = nullptr);

@@ -382,15 +382,18 @@ void VYProxyClientHandler::runThread()
             continue;
         }
         bool nothingPending = false;
+        size_t pendingCount = 0;
         {
             std::lock_guard<std::mutex> lock(m_pendingMutex);
             nothingPending = m_pending.empty();
+            pendingCount = m_pending.size();
         }
         if (nothingPending) {
             // Late answers to packages already given up: nothing to complete, nothing to report.
             qDeleteAll(batch);
             continue;
         }
+        qInfo() << " [[send pack]] size is  : " << pendingCount;
         for (PackageBase *reply : batch) {
             const std::string connectionKey = reply->getSeverConnectionKey().toUtf8().toStdString();
             PackageBase *package = nullptr;
@@ -993,9 +996,22 @@ bool VYProxyClientHandler::send_ProtoDataDoing_Response(const rec::ST_ProtolData
     const std::string key = callerKey("send_ProtoDataDoing_Response", pack.m_rspHeader.m_label);
     if (key.empty())
         return false;
-    applyProgress(pack.m_rspHeader.m_label, key, pack.m_rspHeader, pack.m_onePort_RspInfo.m_strDeviceKey,
-                  pack.m_process);
+    sendReplyProtolDataDoing(pack, key);
     return true;
+}
+
+bool VYProxyClientHandler::sendReplyProtolDataDoing(const rec::ST_ProtolDataDoing_Response &notice,
+                                                    const std::string &connectionKey)
+{
+    return applyProgress(notice.m_rspHeader.m_label, connectionKey, notice.m_rspHeader,
+                         notice.m_onePort_RspInfo.m_strDeviceKey, notice.m_process);
+}
+
+bool VYProxyClientHandler::sendReplyProtoFileDoing(const rec::ST_ProtolDataFileDoing_Response &notice,
+                                                   const std::string &connectionKey)
+{
+    return applyProgress(notice.m_rspHeader.m_label, connectionKey, notice.m_rspHeader,
+                         notice.m_onePort_RspInfo.m_strDeviceKey, notice.m_process);
 }
 
 bool VYProxyClientHandler::send_ProtoDataFileDoing_Response(const rec::ST_ProtolDataFileDoing_Response &pack)
@@ -1003,8 +1019,7 @@ bool VYProxyClientHandler::send_ProtoDataFileDoing_Response(const rec::ST_Protol
     const std::string key = callerKey("send_ProtoDataFileDoing_Response", pack.m_rspHeader.m_label);
     if (key.empty())
         return false;
-    applyProgress(pack.m_rspHeader.m_label, key, pack.m_rspHeader, pack.m_onePort_RspInfo.m_strDeviceKey,
-                  pack.m_process);
+    sendReplyProtoFileDoing(pack, key);
     return true;
 }
 
@@ -1052,6 +1067,13 @@ bool VYProxyClientHandler::send_ModifyDeviceIp_Response(const rec::ST_ModifyDevi
     if (key.empty())
         return false;
     logResults(pack.m_rspHeader);
+    sendReplyModifyIPPackage(pack, key);
+    return true;
+}
+
+void VYProxyClientHandler::sendReplyModifyIPPackage(const rec::ST_ModifyDeviceIp_Response &pack,
+                                                    const std::string &connectionKey)
+{
     auto *reply = new PackageRequestWriteIP();
     reply->setPackageDataLength(pack.m_hxcrd.m_validDataLength);
     reply->setClientPackageType(OrinEnum::ClientPackageType::data);
@@ -1060,9 +1082,8 @@ bool VYProxyClientHandler::send_ModifyDeviceIp_Response(const rec::ST_ModifyDevi
     fillResults(reply, pack.m_rspHeader);
     reply->setData(bytesOf(pack.m_hxcrd.m_data));
     reply->setIPAddress(fromUtf8(pack.m_strNewIpAddr));
-    reply->setServerConnectionKey(fromUtf8(key));
+    reply->setServerConnectionKey(fromUtf8(connectionKey));
     pushReplyPackage(reply);
-    return true;
 }
 
 void VYProxyClientHandler::dealCombinationPackage(const rec::ST_ProtolData_Response &reply,

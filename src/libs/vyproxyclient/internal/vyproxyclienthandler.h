@@ -125,6 +125,10 @@ private:
     void sendReplyData(const rec::ST_ProtolData_Response &reply, const std::string &connectionKey);
     bool applyProgress(std::int32_t label, const std::string &connectionKey, const rec::ST_Package_Response_Header &header,
                        const std::string &deviceKey, int progress);
+    bool sendReplyProtolDataDoing(const rec::ST_ProtolDataDoing_Response &notice, const std::string &connectionKey);
+    bool sendReplyProtoFileDoing(const rec::ST_ProtolDataFileDoing_Response &notice, const std::string &connectionKey);
+    // Builds the reply package of an address change and queues it for the reply thread.
+    void sendReplyModifyIPPackage(const rec::ST_ModifyDeviceIp_Response &reply, const std::string &connectionKey);
     // Takes the first pending package of (serial, connection) off the list.
     PackageBase *takePending(std::uint64_t serial, const std::string &connectionKey);
     void expireDeadlines();

@@ -106,6 +106,14 @@ bool EndpointState::peerOfCurrentThread(std::string& peer) const
     return peerOfThread(ZEL_TOOLS::getCurrentThreadIdOfString(), peer);
 }
 
+std::shared_ptr<VY::Service::GatedConnection> EndpointState::gateOfCurrentThread() const
+{
+    const std::string threadId = ZEL_TOOLS::getCurrentThreadIdOfString();
+    std::lock_guard<std::mutex> lock(m_threadMutex);
+    auto connection = m_connections.find(threadId);
+    return connection == m_connections.end() ? nullptr : connection->second.gate;
+}
+
 EndpointState::KeyUse EndpointState::keyUseOfCurrentConnection(const std::string& key) const
 {
     const std::string threadId = ZEL_TOOLS::getCurrentThreadIdOfString();

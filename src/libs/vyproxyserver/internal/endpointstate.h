@@ -51,6 +51,8 @@ public:
     // The peer of an open connection; false for an unknown or closing one.
     bool peerOfThread(const std::string& threadId, std::string& peer) const;
     bool peerOfCurrentThread(std::string& peer) const;
+    // The gate's record of the calling thread's connection; null when it has none.
+    std::shared_ptr<VY::Service::GatedConnection> gateOfCurrentThread() const;
     // How a key stands with respect to the calling thread's connection.
     KeyUse keyUseOfCurrentConnection(const std::string& key) const;
     // True on the thread of a connection that has opened and not yet closed.

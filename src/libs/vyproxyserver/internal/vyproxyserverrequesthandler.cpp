@@ -11,6 +11,7 @@
 #include "zellog.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -57,6 +58,23 @@ bool transferSizeValid(const Rpc::ST_ProtolDataFile_Request& pack, bool readInto
 }
 
 } // namespace
+
+bool VYProxyServerRequestHandler::takeQueueShare(INTER_ST::InterProtocolBase& message,
+                                                 std::uint64_t dataBytes, std::size_t requests)
+{
+    auto connection = m_state->gateOfCurrentThread();
+    if (!connection)
+        return true;
+    auto gate = connection->gate();
+    if (!gate)
+        return true;
+    const std::uint64_t bytes = dataBytes + VY::Service::ConnectionLimits::QueuedRequestBytes * requests;
+    message.queueShare = gate->reserveQueued(*connection, bytes);
+    if (message.queueShare)
+        return true;
+    // The gate logged why; the client completes the request as refused.
+    return false;
+}
 
 VYProxyServerRequestHandler::VYProxyServerRequestHandler(std::shared_ptr<EndpointState> state)
     : m_state(std::move(state))
@@ -114,8 +132,23 @@ bool VYProxyServerRequestHandler::admit(const char* method, bool recordArrived, 
 
 void VYProxyServerRequestHandler::ping()
 {
-    std::fputs("ping\n", stdout);
+    // Standard output is never rotated: the line comes once, then at most once a second
+    // with the count of pings since the line before.
+    static std::mutex mutex;
+    static std::chrono::steady_clock::time_point lastLine{};
+    static std::uint64_t unwritten = 0;
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard<std::mutex> lock(mutex);
+    ++unwritten;
+    if (lastLine != std::chrono::steady_clock::time_point{} && now - lastLine < std::chrono::seconds(1))
+        return;
+    if (unwritten > 1)
+        std::fprintf(stdout, "ping (%llu since the last such line)\n", static_cast<unsigned long long>(unwritten));
+    else
+        std::fputs("ping\n", stdout);
     std::fflush(stdout);
+    unwritten = 0;
+    lastLine = now;
 }
 
 bool VYProxyServerRequestHandler::send_Login_Request(const Rpc::ST_Register_Request& pack)
@@ -180,6 +213,8 @@ bool VYProxyServerRequestHandler::send_ProtoData_Request(const Rpc::ST_ProtolDat
                   "timeout is [%d]",
                   pack.m_requstHeader.m_label, pack.m_requstHeader.m_timeout);
     auto message = std::make_shared<INTER_ST::ProtolData_Request>();
+    if (!takeQueueShare(*message, pack.m_hxcrd.m_data.size(), 1))
+        return false;
     makeProtoDataRequest(pack, message);
     pushRequestPackageToSendList(message);
     return true;
@@ -211,6 +246,8 @@ bool VYProxyServerRequestHandler::send_ProtoDataFile_Request(const Rpc::ST_Proto
     if (!transferSizeValid(pack, readIntoFile, m_state->maxTransferBytes()))
         return false;
     auto message = std::make_shared<INTER_ST::ProtolDataFile_Request>();
+    if (!takeQueueShare(*message, pack.m_hxcrd.m_data.size() + pack.m_strFilePath.size(), 1))
+        return false;
     makeProtoDataFileRequest(pack, message);
     pushRequestPackageToSendList(message);
     return true;
@@ -233,6 +270,8 @@ bool VYProxyServerRequestHandler::send_ModifyDeviceIp_Request(const Rpc::ST_Modi
         || !frameLengthValid(__func__, pack.m_hxcrd))
         return false;
     auto message = std::make_shared<INTER_ST::ModifyDeviceIp_Request>();
+    if (!takeQueueShare(*message, pack.m_hxcrd.m_data.size(), 1))
+        return false;
     makeModifyDeviceIpRequest(pack, message);
     pushRequestPackageToSendList(message);
     return true;
@@ -279,7 +318,17 @@ bool VYProxyServerRequestHandler::send_CombinationPackage_Request(const Rpc::ST_
             return false;
     }
     auto message = std::make_shared<INTER_ST::CombinationPackage_Request>();
+    std::uint64_t dataBytes = 0;
+    for (const auto& element : pack.m_list_requestData)
+        dataBytes += element.m_hxcrd.m_data.size();
+    if (!takeQueueShare(*message, dataBytes, pack.m_list_requestData.size() + 1))
+        return false;
     makeCombinationPackage_Request(pack, message);
+    // Its parts go on alone: each carries the share.
+    for (auto& element : message->dataRequests)
+        element.queueShare = message->queueShare;
+    for (auto& element : message->fileRequests)
+        element.queueShare = message->queueShare;
     pushRequestPackageToSendList(message);
     return true;
 }

@@ -58,6 +58,10 @@ public:
     std::string getPackageKey() const;
 
 private:
+    // Gives `message` its share of what may wait for the devices (its data and
+    // `requests` requests); false, logged, when the connection's or the total bound is
+    // reached: the call is then refused.
+    bool takeQueueShare(INTER_ST::InterProtocolBase& message, std::uint64_t dataBytes, std::size_t requests);
     bool admit(const char* method, bool recordArrived, const std::string& clientKey, bool rememberKey = true);
     void remember(const std::string& clientKey);
 

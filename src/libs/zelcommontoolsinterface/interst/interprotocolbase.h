@@ -106,6 +106,9 @@ public:
     uint64_t proxyLabelNo = 0;
     em_MsgSourceType msgSourceType_ = MsgSource_Client;
     bool bIsSubPackageOfCombination = false;
+    // A client request's share of what may wait for the devices: the share goes back
+    // when the last copy of the request (or its parts) is gone. Empty for the rest.
+    std::shared_ptr<void> queueShare;
 };
 
 using InterProtoBasePtr = std::shared_ptr<InterProtocolBase>;

@@ -266,11 +266,13 @@ bool DeviceFindCore::isReconnectAllRunning(const std::string &clientKey)
     return false;
 }
 
-void DeviceFindCore::insertDeviceInfoRspList(const std::string &port, INTER_ST::InterProtoBasePtr response)
+void DeviceFindCore::insertDeviceInfoRspList(ST_MSGToClientPtr response)
 {
+    if (!response)
+        return;
     {
         std::lock_guard<std::mutex> lock(m_rspMutex);
-        m_rspList.emplace_back(port, std::move(response));
+        m_rspList.push_back(std::move(response));
     }
     m_condNotEmpty.notify_one();
 }
@@ -278,7 +280,7 @@ void DeviceFindCore::insertDeviceInfoRspList(const std::string &port, INTER_ST::
 void DeviceFindCore::deviceInfoRspThreadFunc()
 {
     while (!m_bExit) {
-        std::list<std::pair<std::string, INTER_ST::InterProtoBasePtr>> work;
+        std::list<ST_MSGToClientPtr> work;
         {
             std::unique_lock<std::mutex> lock(m_rspMutex);
             if (m_rspList.empty() && !m_bExit) {
@@ -292,7 +294,7 @@ void DeviceFindCore::deviceInfoRspThreadFunc()
         for (auto &entry : work) {
             if (m_bExit)
                 break;
-            dealDeviceResponseData(entry.first, entry.second);
+            dealDeviceResponseData(entry->m_strLinkPortDesc, entry->m_pMsg);
         }
     }
     ZEL_LOG_INFO("DeviceFindCore deviceInfoRspThreadFunc is exit!");

@@ -19,6 +19,17 @@
 #include <utility>
 
 class DeviceBaseInfoQuery;
+
+// An answer to one of the server's own requests, queued for the device finder with
+// the link port it came from.
+struct ST_MSGToClient
+{
+    int m_nType = 0;
+    std::string m_strLinkPortDesc;
+    INTER_ST::InterProtoBasePtr m_pMsg;
+};
+using ST_MSGToClientPtr = std::shared_ptr<ST_MSGToClient>;
+
 class DevicePortEnumerator;
 class updateServerUI;
 class ZelServerStub;
@@ -59,7 +70,7 @@ public:
     void onNotifyClientDeviceData(const FindDeviceRequestData &request, const std::string &port,
                                   uint64_t servedSerial = UINT64_MAX);
     void onNotifyClientDeviceData(const FindDeviceRequestData &request);
-    void insertDeviceInfoRspList(const std::string &port, INTER_ST::InterProtoBasePtr response);
+    void insertDeviceInfoRspList(ST_MSGToClientPtr response);
     bool dealDeviceResponseData(const std::string &port, INTER_ST::InterProtoBasePtr response);
     void removeDevPortFromEnumerator(const std::string &port, INTER_ST::emLinkType linkType);
     void clearCurHLHTDevice();
@@ -97,7 +108,7 @@ private:
 
     std::mutex m_rspMutex;
     std::condition_variable m_condNotEmpty;
-    std::list<std::pair<std::string, INTER_ST::InterProtoBasePtr>> m_rspList;
+    std::list<ST_MSGToClientPtr> m_rspList;
     std::mutex m_threadMutex;
     std::thread m_rspThread;
 

@@ -28,6 +28,9 @@ bool VYProxyServerEndpoint::initServerProxy(std::shared_ptr<VY::IDispatcher> dis
     m_handler->setConnectionLimits(static_cast<int64_t>(connections), static_cast<uint32_t>(loginTimeout),
                                    static_cast<int64_t>(cfg->getMaxPreLoginConnectionsPerPeer()),
                                    cfg->getMaxPendingCallBytes());
+    m_handler->setQueueAndAdmissionLimits(
+        static_cast<int64_t>(std::min<uint64_t>(cfg->getMaxPreLoginConnections(), INT32_MAX)),
+        cfg->getMinCallReceiveRate(), cfg->getMaxQueuedBytesPerClient(), cfg->getMaxQueuedBytes());
     return m_handler->initServerProxy(std::move(dispatcher), port, listenAddress);
 }
 

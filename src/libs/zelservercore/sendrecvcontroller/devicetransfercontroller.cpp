@@ -165,7 +165,6 @@ int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> recor
         m_emMSGTypeRequest = dataKind(request.packageReadWriteCode);
         frameData = &request.thirdGenRequest;
         selfIncreasing = request.isRegisterAddrSelfIncreasing;
-        m_bIsSortPackRequst = isSortPackRequst(request.thirdGenRequest);
         break;
     }
     case MSG_ProtolDataFile_Request: {
@@ -205,7 +204,7 @@ int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> recor
                   m_strLinkPortDesc.c_str());
     m_bActive = true;
     cancelReplyTimer();
-    setResults(0, 1, 0);
+    initMSGResponseFromDriver(record);
     if (analysis != 0 || m_packageList.empty()) {
         ZEL_LOG_ERROR("analyzeFromClient's opeRes:%d,m_nSendCount :%d", analysis, static_cast<int>(m_nSendCount));
         setResults(9, 7, 255);
@@ -331,7 +330,7 @@ int DeviceTransferController::onMSGResponseAchieved(int analysisResult, const Th
     if (!m_packageList.empty() && m_nRecievedCount < m_nSendCount && m_nSendCount > 1) {
         if (analysisResult == 0 && record->ack == 0) {
             makeReplyPackage_Percent();
-            m_packageList.pop_front();
+            pop_front_form_MSGToHardDriverList();
             ZEL_LOG_DEBUG("m_packageList's size:%d", static_cast<int>(m_packageList.size()));
             if (m_packageList.empty()) {
                 ZEL_LOG_ERROR("current  m_packageList is empty!");
@@ -342,21 +341,30 @@ int DeviceTransferController::onMSGResponseAchieved(int analysisResult, const Th
         }
         if (analysisResult == 0) {
             // The device refused this frame: the frames after it are not written.
+            for (uint64_t i = 0; i < m_nSendCount && !m_packageList.empty(); ++i) {
+                ZEL_LOG_WARN(" Device response data has timeout code .m_packageList size : %d ",
+                             static_cast<int>(m_packageList.size()));
+                pop_front_form_MSGToHardDriverList();
+            }
             ZEL_LOG_WARN(" Device response data has timeout code .m_packageList: %d ",
                          static_cast<int>(m_packageList.size()));
-            m_packageList.clear();
+            clear_MSGToHardDriverList();
         }
         makeFinalReply(false, record);
         return 55;
     }
     ZEL_LOG_DEBUG("device all response data done!");
-    m_packageList.clear();
+    clear_MSGToHardDriverList();
     makeFinalReply(analysisResult == 0 && record->ack == 0, record);
     return 0;
 }
 
 void DeviceTransferController::makeReplyPackage_Percent()
 {
+    if (!m_bActive) {
+        ZEL_LOG_WARN("current isn't need makeReplyPackage_Percent,linkPortDesc:%s", m_strLinkPortDesc.c_str());
+        return;
+    }
     if (!m_pMSGClient || !m_pMSGClient->m_request) {
         ZEL_LOG_ERROR("msg client is null.");
         return;
@@ -407,13 +415,17 @@ void DeviceTransferController::makeFinalReply(bool success, const ThirdGeneratio
     }
     m_bActive = false;
     cancelReplyTimer();
-    m_packageList.clear();
+    clear_MSGToHardDriverList();
     const std::shared_ptr<MSG_Client> finished = m_pMSGClient;
     m_pMSGClient.reset();
     if (!finished)
         return;
     // A failure answer carries no device data: the analyser's last record may belong
     // to an earlier frame or to another client's request.
+    if (!record) {
+        makeFinalReplyPackage_EmptyRsp(finished, success);
+        return;
+    }
     auto answer = std::static_pointer_cast<Zel_Response>(
         makeAnswer(finished->m_request, m_PackageResults, m_commResult, m_nAckResult));
     if (answer && record) {
@@ -447,6 +459,96 @@ void DeviceTransferController::makeFinalReply(bool success, const ThirdGeneratio
     ZEL_LOG_DEBUG("-----end, m_emMSGTypeRequest = %d, msgType = %d,port desc = %s",
                   static_cast<int>(m_emMSGTypeRequest), static_cast<int>(finished->m_msgType),
                   m_strLinkPortDesc.c_str());
+}
+
+void DeviceTransferController::makeFinalReplyPackage_EmptyRsp(const std::shared_ptr<MSG_Client> &finished,
+                                                              bool success)
+{
+    ZEL_LOG_DEBUG("makeFinalReplyPackage_EmptyRsp m_pMSGClient IsVaild(bool):%d, m_bIsSortPackRequst(bool):%d",
+                  finished != nullptr, m_bIsSortPackRequst);
+    // Every requester hears how its request ended (the device data of an earlier frame
+    // or request is never passed on as this one's); only the server's own sort write
+    // is answered to nobody.
+    auto answer = std::static_pointer_cast<Zel_Response>(
+        makeAnswer(finished->m_request, m_PackageResults, m_commResult, m_nAckResult));
+    if (answer) {
+        std::string deviceKey;
+        if (auto *data = dynamic_cast<ProtolData_Response *>(answer.get()))
+            deviceKey = data->deviceKey;
+        else if (auto *file = dynamic_cast<ProtolDataFile_Response *>(answer.get()))
+            deviceKey = file->deviceKey;
+        else if (auto *ip = dynamic_cast<ModifyDeviceIp_Response *>(answer.get()))
+            deviceKey = ip->deviceKey;
+        ZEL_LOG_DEBUG("m_pDataRsp label = %d,m_PackageResults:%d,interMsgType = %d,devicekey = %s",
+                      static_cast<int>(answer->proxyLabelNo), m_PackageResults, static_cast<int>(answer->msgtype_),
+                      deviceKey.c_str());
+        const bool internal = finished->m_request->msgSourceType_ != MsgSource_Client;
+        if (!(internal && m_bIsSortPackRequst))
+            TCPConnectionClient::instance()->responseToClient(m_strLinkPortDesc, answer);
+    } else {
+        ZEL_LOG_ERROR("unknown m_pMSGClient->m_emMSGtype:%d", static_cast<int>(finished->m_msgType));
+    }
+    m_bIsSortPackRequst = false;
+    m_pProtoStub->clearRecvDeviceData();
+    clear_MSGToHardDriverList();
+    const auto thread = m_thread.lock();
+    if (thread) {
+        if (m_pDevice)
+            m_pDevice->m_nDeviceTimeOut = ServerCfg::instance()->getDevOnLineCheckInterval();
+        thread->notifyMSGResponseAchieved(*finished, success);
+    }
+    ZEL_LOG_DEBUG("-----end, m_emMSGTypeRequest = %d, msgType = %d,port desc = %s",
+                  static_cast<int>(m_emMSGTypeRequest), static_cast<int>(finished->m_msgType),
+                  m_strLinkPortDesc.c_str());
+}
+
+int DeviceTransferController::initMSGResponseFromDriver(const std::shared_ptr<MSG_Client> &record)
+{
+    m_bIsSortPackRequst = false;
+    const int type = record && record->m_request ? static_cast<int>(record->m_request->msgtype_) : -1;
+    switch (type) {
+    case MSG_ProtolData_Request:
+        m_bIsSortPackRequst =
+            isSortPackRequst(static_cast<const ProtolData_Request &>(*record->m_request).thirdGenRequest);
+        break;
+    case MSG_ProtolDataFile_Request:
+    case MSG_ModifyDeviceIp_Request:
+        break;
+    default:
+        ZEL_LOG_ERROR("unknown request msgType:%d-m_strLinkPortDesc:%s!", type, m_strLinkPortDesc.c_str());
+        return kUnknownType;
+    }
+    // The answer itself is made from the request when the request ends (makeAnswer).
+    setResults(0, 1, 0);
+    return 0;
+}
+
+void DeviceTransferController::clear_MSGToHardDriverList()
+{
+    if (m_packageList.empty()) {
+        ZEL_LOG_DEBUG("m_packageList is empty!");
+        return;
+    }
+    m_packageList.clear();
+}
+
+void DeviceTransferController::pop_front_form_MSGToHardDriverList()
+{
+    if (m_packageList.empty()) {
+        ZEL_LOG_DEBUG("m_packageList is empty!");
+        return;
+    }
+    m_packageList.pop_front();
+}
+
+void DeviceTransferController::driverRspTimeOut()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_nDeviceRspTimerId = 0;
+    ZEL_LOG_WARN("******m_nDeviceRspTimerId:%d,TimeOut:%d -PortName:%s!", 0, static_cast<int>(m_nTimeOut),
+                 m_strLinkPortDesc.c_str());
+    setResults(252, 5, 255);
+    makeFinalReply(false, nullptr);
 }
 
 void DeviceTransferController::onTimerEvent(int timerId, void *controller)

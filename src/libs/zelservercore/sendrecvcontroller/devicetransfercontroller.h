@@ -55,6 +55,8 @@ public:
     void cancelTimeout_ClientExit(const std::string &clientKey, uint64_t msgId);
     int test_autoReport(const std::string &bytes);
     static void onTimerEvent(int timerId, void *controller);
+    // Ends the request in flight with the time-out result, whatever timer is pending.
+    void driverRspTimeOut();
     // Reply timers not yet fired or cancelled (tests).
     int pendingReplyTimers() { return m_timer.pendingCount(); }
 
@@ -66,10 +68,16 @@ public:
                                                   int32_t comm, uint8_t ack);
 
 private:
+    // Checks the request's type and starts its result triple; 4 for an unknown type.
+    int initMSGResponseFromDriver(const std::shared_ptr<MSG_Client> &record);
     void onSendClientData();
     int onMSGResponseAchieved(int analysisResult, const ThirdGenerationCommResponse_DataPtr &record);
     void makeReplyPackage_Percent();
     void makeFinalReply(bool success, const ThirdGenerationCommResponse_DataPtr &record);
+    // The ending without a reply record: the answer carries the results and no device data.
+    void makeFinalReplyPackage_EmptyRsp(const std::shared_ptr<MSG_Client> &finished, bool success);
+    void clear_MSGToHardDriverList();
+    void pop_front_form_MSGToHardDriverList();
     void onReplyTimer(int timerId);
     void responseAutoReportToClientDevice(const AutoReportResultVec &reports, bool ackWanted);
     void setResults(int32_t package, int32_t comm, uint8_t ack);

@@ -1748,20 +1748,6 @@
         <source>查看许可协议</source>
         <translation>View the License Agreement</translation>
     </message>
-    <message>
-        <source>Tip</source>
-        <translation>Tip</translation>
-    </message>
-    <message>
-        <source>No program on this computer can open the licence agreement. It is the file:
-%1</source>
-        <translation>No program on this computer can open the licence agreement. It is the file:
-%1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>systemBackup</name>

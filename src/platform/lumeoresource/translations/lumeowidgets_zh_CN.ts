@@ -1748,20 +1748,6 @@
         <source>查看许可协议</source>
         <translation>查看许可协议</translation>
     </message>
-    <message>
-        <source>Tip</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>No program on this computer can open the licence agreement. It is the file:
-%1</source>
-        <translation>本计算机上没有可以打开许可协议的程序。许可协议文件为：
-%1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
 </context>
 <context>
     <name>systemBackup</name>

@@ -4,7 +4,7 @@
 <context>
     <name>PictureTool::OSDExportTool</name>
     <message>
-        <source>Close</source>
+        <source>关闭</source>
         <translation>Close</translation>
     </message>
     <message>
@@ -16,7 +16,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Create</source>
+        <source>创建</source>
         <translation>Create</translation>
     </message>
     <message>
@@ -32,27 +32,27 @@
         <translation>Picture</translation>
     </message>
     <message>
-        <source>Text</source>
+        <source>文字</source>
         <translation>Text</translation>
     </message>
     <message>
-        <source>Capture</source>
+        <source>抓图</source>
         <translation>Capture</translation>
     </message>
     <message>
-        <source>Add OSD</source>
+        <source>添加OSD</source>
         <translation>Add OSD</translation>
     </message>
     <message>
-        <source>Add Text</source>
+        <source>添加Text</source>
         <translation>Add Text</translation>
     </message>
     <message>
-        <source>Add LOGO</source>
+        <source>添加LOGO</source>
         <translation>Add LOGO</translation>
     </message>
     <message>
-        <source>Add Background</source>
+        <source>添加背景</source>
         <translation>Add Background</translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
         <translation>Tip</translation>
     </message>
     <message>
-        <source>The limit is %1, no more can be added.</source>
+        <source>限制数量为%1，不能再添加。</source>
         <translation>The limit is %1, no more can be added.</translation>
     </message>
     <message>
@@ -72,16 +72,12 @@
         <translation>The picture is in use, no deletion is allowed.</translation>
     </message>
     <message>
-        <source>Clear all current OSD data?</source>
+        <source>是否要清空当前所有OSD数据?</source>
         <translation>Clear all current OSD data?</translation>
     </message>
     <message>
         <source>Yes</source>
         <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
     </message>
     <message>
         <source>NoSignal</source>
@@ -96,31 +92,31 @@
         <translation>Please wait...</translation>
     </message>
     <message>
-        <source>Property</source>
+        <source>属性</source>
         <translation>Property</translation>
     </message>
     <message>
-        <source>Current Color</source>
+        <source>当前色</source>
         <translation>Current Color</translation>
     </message>
     <message>
-        <source>Keying Range</source>
+        <source>扣色范围调整</source>
         <translation>Keying Range</translation>
     </message>
     <message>
-        <source>Fill Color</source>
+        <source>填充色</source>
         <translation>Fill Color</translation>
     </message>
     <message>
-        <source>Enable Keying</source>
+        <source>扣色启用</source>
         <translation>Enable Keying</translation>
     </message>
     <message>
-        <source>Reset</source>
+        <source>重置</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <source> has been reset successfully.</source>
+        <source> 已经复位成功。</source>
         <translation> has been reset successfully.</translation>
     </message>
     <message>
@@ -196,6 +192,14 @@
         <translation>Images (*.bmp *.png *.jpg *.jpeg)</translation>
     </message>
     <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>No enough memory to load the image ,try restart.</source>
+        <translation>Not enough memory to load the image, try restarting.</translation>
+    </message>
+    <message>
         <source>Image falied to load!</source>
         <translation>Image failed to load!</translation>
     </message>
@@ -218,6 +222,26 @@
     <message>
         <source>Tips</source>
         <translation>Tips</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>The selected devices hold different pictures that this change would overwrite; nothing was applied.</source>
+        <translation>The selected devices hold different pictures that this change would overwrite; nothing was applied.</translation>
     </message>
 </context>
 <context>
@@ -258,11 +282,11 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Start-X:</source>
+        <source>起始位置X:</source>
         <translation>Start-X:</translation>
     </message>
     <message>
-        <source>Width:</source>
+        <source>宽度:</source>
         <translation>Width:</translation>
     </message>
     <message>

@@ -4,7 +4,7 @@
 <context>
     <name>PictureTool::OSDExportTool</name>
     <message>
-        <source>Close</source>
+        <source>关闭</source>
         <translation>关闭</translation>
     </message>
     <message>
@@ -16,7 +16,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Create</source>
+        <source>创建</source>
         <translation>创建</translation>
     </message>
     <message>
@@ -32,27 +32,27 @@
         <translation>图片</translation>
     </message>
     <message>
-        <source>Text</source>
+        <source>文字</source>
         <translation>文字</translation>
     </message>
     <message>
-        <source>Capture</source>
+        <source>抓图</source>
         <translation>抓图</translation>
     </message>
     <message>
-        <source>Add OSD</source>
+        <source>添加OSD</source>
         <translation>添加OSD</translation>
     </message>
     <message>
-        <source>Add Text</source>
+        <source>添加Text</source>
         <translation>添加Text</translation>
     </message>
     <message>
-        <source>Add LOGO</source>
+        <source>添加LOGO</source>
         <translation>添加LOGO</translation>
     </message>
     <message>
-        <source>Add Background</source>
+        <source>添加背景</source>
         <translation>添加背景</translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>The limit is %1, no more can be added.</source>
+        <source>限制数量为%1，不能再添加。</source>
         <translation>限制数量为%1，不能再添加。</translation>
     </message>
     <message>
@@ -72,16 +72,12 @@
         <translation>图片正在使用，不允许删除。</translation>
     </message>
     <message>
-        <source>Clear all current OSD data?</source>
+        <source>是否要清空当前所有OSD数据?</source>
         <translation>是否要清空当前所有OSD数据?</translation>
     </message>
     <message>
         <source>Yes</source>
         <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
     </message>
     <message>
         <source>NoSignal</source>
@@ -96,31 +92,31 @@
         <translation>请稍候...</translation>
     </message>
     <message>
-        <source>Property</source>
+        <source>属性</source>
         <translation>属性</translation>
     </message>
     <message>
-        <source>Current Color</source>
+        <source>当前色</source>
         <translation>当前色</translation>
     </message>
     <message>
-        <source>Keying Range</source>
+        <source>扣色范围调整</source>
         <translation>扣色范围调整</translation>
     </message>
     <message>
-        <source>Fill Color</source>
+        <source>填充色</source>
         <translation>填充色</translation>
     </message>
     <message>
-        <source>Enable Keying</source>
+        <source>扣色启用</source>
         <translation>扣色启用</translation>
     </message>
     <message>
-        <source>Reset</source>
+        <source>重置</source>
         <translation>重置</translation>
     </message>
     <message>
-        <source> has been reset successfully.</source>
+        <source> 已经复位成功。</source>
         <translation> 已经复位成功。</translation>
     </message>
     <message>
@@ -196,6 +192,14 @@
         <translation>图片 (*.bmp *.png *.jpg *.jpeg)</translation>
     </message>
     <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No enough memory to load the image ,try restart.</source>
+        <translation>内存不足，无法加载图片，请重启后再试。</translation>
+    </message>
+    <message>
         <source>Image falied to load!</source>
         <translation>图片加载失败！</translation>
     </message>
@@ -218,6 +222,26 @@
     <message>
         <source>Tips</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>The selected devices hold different pictures that this change would overwrite; nothing was applied.</source>
+        <translation>所选设备上的图片各不相同，此更改会覆盖它们，未应用任何更改。</translation>
     </message>
 </context>
 <context>
@@ -258,11 +282,11 @@
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Start-X:</source>
+        <source>起始位置X:</source>
         <translation>起始位置X:</translation>
     </message>
     <message>
-        <source>Width:</source>
+        <source>宽度:</source>
         <translation>宽度:</translation>
     </message>
     <message>

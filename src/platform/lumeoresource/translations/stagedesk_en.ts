@@ -1299,11 +1299,11 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>Scene In</source>
+        <source>senceIn</source>
         <translation>Scene In</translation>
     </message>
     <message>
-        <source>Scene Out</source>
+        <source>senceOut</source>
         <translation>Scene Out</translation>
     </message>
     <message>
@@ -1311,7 +1311,7 @@
         <translation>Clear</translation>
     </message>
     <message>
-        <source>Clear All</source>
+        <source>ClearAll</source>
         <translation>Clear All</translation>
     </message>
     <message>

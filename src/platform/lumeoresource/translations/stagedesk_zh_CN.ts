@@ -1299,11 +1299,11 @@
         <translation>保存</translation>
     </message>
     <message>
-        <source>Scene In</source>
+        <source>senceIn</source>
         <translation>场景入</translation>
     </message>
     <message>
-        <source>Scene Out</source>
+        <source>senceOut</source>
         <translation>场景出</translation>
     </message>
     <message>
@@ -1311,7 +1311,7 @@
         <translation>清除</translation>
     </message>
     <message>
-        <source>Clear All</source>
+        <source>ClearAll</source>
         <translation>全部清除</translation>
     </message>
     <message>

@@ -99,8 +99,8 @@
         <translation>The folder %1 cannot be written.</translation>
     </message>
     <message>
-        <source>The device did not send the input's EDID.</source>
-        <translation>The device did not send the input's EDID.</translation>
+        <source>The device did not send the input&apos;s EDID.</source>
+        <translation>The device did not send the input&apos;s EDID.</translation>
     </message>
     <message>
         <source>The device names the file &quot;%1&quot;, which cannot be used as a file name.</source>
@@ -558,6 +558,10 @@
         <source>OutAudio</source>
         <translation>Output Audio</translation>
     </message>
+    <message>
+        <source>The outputs&apos; interface settings were not read from the device: nothing was sent.</source>
+        <translation>The outputs&apos; interface settings were not read from the device: nothing was sent.</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>
@@ -768,6 +772,10 @@
     <message>
         <source>Update failed: The device did not report the end of the upgrade in time.</source>
         <translation>Update failed: The device did not report the end of the upgrade in time.</translation>
+    </message>
+    <message>
+        <source>Set network fail!</source>
+        <translation>Set network fail!</translation>
     </message>
 </context>
 </TS>

@@ -99,7 +99,7 @@
         <translation>无法写入文件夹 %1。</translation>
     </message>
     <message>
-        <source>The device did not send the input's EDID.</source>
+        <source>The device did not send the input&apos;s EDID.</source>
         <translation>设备未返回该输入的EDID。</translation>
     </message>
     <message>
@@ -558,6 +558,10 @@
         <source>Import preset fail!</source>
         <translation>导入预设失败！</translation>
     </message>
+    <message>
+        <source>The outputs&apos; interface settings were not read from the device: nothing was sent.</source>
+        <translation>未能从设备读取输出的接口设置：未发送任何数据。</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>
@@ -768,6 +772,10 @@
     <message>
         <source>Update failed: The device did not report the end of the upgrade in time.</source>
         <translation>升级失败：设备未能及时报告升级结束。</translation>
+    </message>
+    <message>
+        <source>Set network fail!</source>
+        <translation>设置网络失败！</translation>
     </message>
 </context>
 </TS>

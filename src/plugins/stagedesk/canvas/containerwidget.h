@@ -155,3 +155,8 @@ private:
     // Centre panel
     ProgramPlugin *m_plugin = nullptr;
 };
+
+namespace SplittingModeChanged {
+// The kind a canvas container is made with.
+using CONTAINERWIDGET_TYPE = ContainerWidget::Kind;
+} // namespace SplittingModeChanged

@@ -177,6 +177,9 @@ public:
     int getCloneType() const;
     QPair<int, int> getCloneWindowXRange();
     void collidingOtherItems() override;
+    // The windows stacked with this one: clones follow their main window and share its
+    // model, so they take no stacking number of their own.
+    QList<Programming::IGraphicsItem *> getCurrentItemList() const override;
     void alignOtherItems() override;
     QRect getBeforeRect() const { return m_beforeRect; }
     void setBeforeRect(QRect rect) { m_beforeRect = rect; }
@@ -189,6 +192,10 @@ public:
     int getBeforeTop() const { return m_beforeRect.y(); }
     int getBeforeWidth() const { return m_beforeRect.width(); }
     int getBeforeHeight() const { return m_beforeRect.height(); }
+    void setBeforeLeft(int left) { m_beforeRect.moveLeft(left); }
+    void setBeforeTop(int top) { m_beforeRect.moveTop(top); }
+    void setBeforeWidth(int width) { m_beforeRect.setWidth(width); }
+    void setBeforeHeight(int height) { m_beforeRect.setHeight(height); }
 
     // Properties the property panel edits
     void changedMaskRect(QRect rect);

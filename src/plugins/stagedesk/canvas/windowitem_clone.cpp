@@ -2,6 +2,8 @@
 // main window.
 #include "windowitem.h"
 
+#include <algorithm>
+
 #include "windowitemmanager.h"
 #include "windowmodel.h"
 #include "windowshaoweffect.h"
@@ -44,6 +46,18 @@ QPair<int, int> WindowItem::getCloneWindowXRange()
 {
     WindowItemManager *manager = windowManager();
     return manager ? manager->getCloneWindowXRange(this) : QPair<int, int>(0, 0);
+}
+
+QList<Programming::IGraphicsItem *> WindowItem::getCurrentItemList() const
+{
+    QList<Programming::IGraphicsItem *> list = IWindowItem::getCurrentItemList();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](Programming::IGraphicsItem *item) {
+                                  auto *window = dynamic_cast<WindowItem *>(item);
+                                  return window && window->isClone();
+                              }),
+               list.end());
+    return list;
 }
 
 void WindowItem::collidingOtherItems()

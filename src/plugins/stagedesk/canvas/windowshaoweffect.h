@@ -312,6 +312,23 @@ public:
     void setRect4(QRectF r);
     QRectF getStartRect(int n) const; // n = 1..4
     QRectF getEndRect(int n) const;
+    QRectF getStartRect1() const { return getStartRect(1); }
+    QRectF getStartRect2() const { return getStartRect(2); }
+    QRectF getStartRect3() const { return getStartRect(3); }
+    QRectF getStartRect4() const { return getStartRect(4); }
+    QRectF getEndRect1() const { return getEndRect(1); }
+    QRectF getEndRect2() const { return getEndRect(2); }
+    QRectF getEndRect3() const { return getEndRect(3); }
+    QRectF getEndRect4() const { return getEndRect(4); }
+    // The templates of the four rectangles for the effect's direction.
+    QRectF _startRect1() const { return getStartRect(1); }
+    QRectF _startRect2() const { return getStartRect(2); }
+    QRectF _startRect3() const { return getStartRect(3); }
+    QRectF _startRect4() const { return getStartRect(4); }
+    QRectF _endRect1() const { return getEndRect(1); }
+    QRectF _endRect2() const { return getEndRect(2); }
+    QRectF _endRect3() const { return getEndRect(3); }
+    QRectF _endRect4() const { return getEndRect(4); }
     QPointF centerPt() const;
     void setEffectLevel(double) override {}
     void setBoundingRect(QRectF) override {}

@@ -469,14 +469,15 @@ void CenterToolWidget::slot_ApplyDataToScene(QList<qint32> sceneIdList)
     QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
     if (selection.isEmpty())
         return;
-    StateModel::DeviceControlData *first = CentreSelection::controlData(selection.first());
-    if (!first)
-        return;
-    const CommonType::em_DEVICEMODEL mode = first->getDeviceSplitMode();
+    // A member without a record would be told to save a default scene; each device copies
+    // in the preset map of its own split mode.
+    for (const StateModel::DeviceBaseInfo &device : selection)
+        if (!CentreSelection::controlData(device))
+            return;
     StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
     QList<int> ids(sceneIdList.begin(), sceneIdList.end());
     for (StateModel::DeviceBaseInfo &device : selection)
-        scenes->copyPresetData(device, mode, ids);
+        scenes->copyPresetData(device, CentreSelection::controlData(device)->getDeviceSplitMode(), ids);
     scenes->setSaveAsPresetIdList(ids);
     SendWriteMsgToController::sendWriteMsgToController(
         selection, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));

@@ -825,10 +825,10 @@ void presetDialog::reTranslateUI()
     if (m_btnApply)
         m_btnApply->setText(tr("Apply"));
     m_btnSave->Init(tr("Save"));
-    m_btnSceneIn->Init(tr("Scene In"));
-    m_btnSceneOut->Init(tr("Scene Out"));
+    m_btnSceneIn->Init(tr("senceIn"));
+    m_btnSceneOut->Init(tr("senceOut"));
     m_btnClear->Init(tr("Clear"));
-    m_btnClearAll->Init(tr("Clear All"));
+    m_btnClearAll->Init(tr("ClearAll"));
     m_btnPlay->Init(tr("Play"));
     setWindowTitle(tr("presetNew"));
     changeTiles([this] {

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kAllPresets = 254;
@@ -41,6 +43,36 @@ bool inListB(const StateModel::DeviceBaseInfo &d)
            b->isDeviceW2370m(d) || b->isDeviceWF900(d) || b->isDeviceWF500(d) || b->isDeviceWF300(d) ||
            b->isDeviceBQF500(d) || b->isDeviceBQF300(d) || b->isDeviceW2270(d) || b->isDeviceWB21(d) ||
            b->isDeviceKovraKi(d);
+}
+
+bool everyMemberHasARecord(const QList<StateModel::DeviceBaseInfo> &devices)
+{
+    return std::all_of(devices.begin(), devices.end(),
+                       [](const StateModel::DeviceBaseInfo &d) { return CentreSelection::controlData(d) != nullptr; });
+}
+
+// A save or copy on a member never read (or gone) would be one of default data.
+void tellNotRead()
+{
+    IConfigure::showInformationMessageBox(
+        QCoreApplication::translate("presetDialog", "Tip"),
+        QCoreApplication::translate("presetDialog", "Software and hardware data are not synchronized, please sync data!"),
+        QCoreApplication::translate("presetDialog", "OK"));
+}
+
+// Each device loads into its own edit target, as each is told to on the device.
+void loadIntoEach(const QList<StateModel::DeviceBaseInfo> &devices, int id)
+{
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    for (const StateModel::DeviceBaseInfo &device : devices) {
+        int status = 0;
+        if (StateModel::DeviceControlData *data = CentreSelection::controlData(device)) {
+            StateModel::GlobalInfo global;
+            data->getGlobalInfo(global);
+            status = int(global.getIPvwPgmEditStatus());
+        }
+        scenes->loadPresetData(device, id, PresetEditStatusType(status));
+    }
 }
 
 void setScenesNo(const QList<StateModel::DeviceBaseInfo> &devices, int id)
@@ -180,6 +212,13 @@ void presetDialog::slot_loadPresetData()
     }
     if (!m_isSupportLoadPreset)
         return finish();
+    // A member without a record would be sent the preset number of a default one.
+    if (!everyMemberHasARecord(devices)) {
+        if (tile)
+            tile->setSelected(false, false);
+        reselectCurrent();
+        return finish();
+    }
     const int type = StateModel::DeviceBookModel::getInstance()->getCurrentDevicesType();
     auto refuseEmpty = [&] {
         if (tile)
@@ -193,9 +232,8 @@ void presetDialog::slot_loadPresetData()
             return finish();
         }
         refreshPresetLoadStatus(id);
-        const int status = editStatusOf(devices, true);
         setScenesNo(devices, id);
-        scenes->loadPresetData(devices, id, PresetEditStatusType(status));
+        loadIntoEach(devices, id);
         SendWriteMsgToController::sendWriteMsgToController(devices,
                                                            CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
         return finish();
@@ -208,7 +246,6 @@ void presetDialog::slot_loadPresetData()
         return finish();
     }
     refreshPresetLoadStatus(id);
-    const int status = editStatusOf(devices, true);
     setScenesNo(devices, id);
     SendWriteMsgToController::sendWriteMsgToController(devices,
                                                        CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
@@ -217,7 +254,7 @@ void presetDialog::slot_loadPresetData()
         emit signal_refreshDeviceData(0);
         return finish();
     }
-    scenes->loadPresetData(devices, id, PresetEditStatusType(status));
+    loadIntoEach(devices, id);
     if (!m_isOnlySupportSave)
         emit signal_loadPresetChanged();
     finish();
@@ -230,7 +267,7 @@ void presetDialog::loadPreset(int id)
         return;
     StateModel::DeviceBaseInfo first = devices.first();
     StateModel::DeviceControlData *firstData = CentreSelection::controlData(first);
-    if (!firstData)
+    if (!firstData || !everyMemberHasARecord(devices))
         return;
     StateModel::ScenesDataModel::PresetMap *presets = getPvwPresetData(first);
     if (!presets)
@@ -249,7 +286,6 @@ void presetDialog::loadPreset(int id)
     refreshPresetLoadStatus(id);
     for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
         tile->setSelected(tile->getPresetId() == id, true);
-    const int status = editStatusOf(devices, true);
     setScenesNo(devices, id);
     StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
     StateModel::DeviceBaseInfo registered = first;
@@ -257,7 +293,7 @@ void presetDialog::loadPreset(int id)
     const bool readBack = inListA(first) && scenes->updateInputRelution(devices, id) &&
                           !registered.getIsVirtualDevice() && registered.getIsOnlineState();
     if (!readBack) {
-        scenes->loadPresetData(devices, id, PresetEditStatusType(status));
+        loadIntoEach(devices, id);
         SendWriteMsgToController::sendWriteMsgToController(devices,
                                                            CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
         emit signal_loadPresetChanged();
@@ -295,9 +331,7 @@ void presetDialog::slot_OnInputInfoReadFinished(bool, QList<StateModel::ST_Resul
         if (devices.isEmpty())
             return;
         const int id = getSelectedPresetId();
-        const int status = editStatusOf(devices, false);
-        StateModel::ScenesDataModel::getInstance()->loadPresetData(devices, id,
-                                                                   PresetEditStatusType(status));
+        loadIntoEach(devices, id);
         emit signal_loadPresetChanged();
         return;
     }
@@ -319,12 +353,20 @@ void presetDialog::loadPVWPresetData()
 void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
 {
     QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    // A member without a record would be told to save the edit scene of a default one.
+    if (!everyMemberHasARecord(devices)) {
+        (fromMenu ? m_isRightKeySaveRefused : m_isButtonSaveRefused) = true;
+        tellNotRead();
+        return;
+    }
     StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
     if (ids.size() == getAllPresetIdList().size())
         scenes->setSaveAsPresetId(kAllPresets);
     else
         scenes->setSaveAsPresetIdList(ids);
-    scenes->saveasPresetData(devices, ids, PresetEditStatusType(editStatusOf(devices, false)));
+    // Each device saves its own edit target, as each is told to on the device.
+    for (const StateModel::DeviceBaseInfo &device : devices)
+        scenes->saveasPresetData(device, ids, PresetEditStatusType(editStatusOf({device}, false)));
     StateModel::DeviceBaseInfo first = devices.first();
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
     // A virtual first device is refused by the main controller: no answer comes.
@@ -587,6 +629,10 @@ void presetDialog::slot_copyPresetData(int srcPresetId, int dstPresetId)
     StateModel::DeviceControlData *data = CentreSelection::controlData(devices.first());
     if (!data || !m_editAreaHasData)
         return;
+    if (!everyMemberHasARecord(devices)) {
+        tellNotRead();
+        return;
+    }
     if (getPresetsDataStat(QList<int>{dstPresetId})) {
         if (IConfigure::showQuestionMessageBox(
                 tr("Tip"), tr("Whether to save preset ") + getPresetName(dstPresetId) + QStringLiteral("?"), tr("Yes"),
@@ -596,7 +642,10 @@ void presetDialog::slot_copyPresetData(int srcPresetId, int dstPresetId)
     }
     m_copyPresetId = -1;
     StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
-    scenes->copyPresetData(devices, data->getDeviceSplitMode(), srcPresetId, dstPresetId);
+    // Each device copies in the preset map of its own split mode.
+    for (StateModel::DeviceBaseInfo &device : devices)
+        scenes->copyPresetData(device, CentreSelection::controlData(device)->getDeviceSplitMode(), srcPresetId,
+                               dstPresetId);
     scenes->setCopyPresetId(qMakePair(srcPresetId, dstPresetId));
     StateModel::DeviceBaseInfo first = devices.first();
     for (PresetDataFrame *tile : tiles()) {

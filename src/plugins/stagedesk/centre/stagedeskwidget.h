@@ -138,6 +138,7 @@ public:
 
     // Preset commands and results (forwarded by the plug-in object).
     void refreshPresetDataStatus(int presetNo, bool hasData);
+    void refreshPresetDataStatus(bool hasData);
     void startSendOsdProcess(bool write, int pictureKind);
     void startSendDataProcess(bool withPercent);
     QString getShowWarinInfoText(int dataType, bool sending) const;
@@ -205,7 +206,7 @@ public slots:
     void slot_lockAllWindow(bool lock);
     void slot_undo(bool undo);
     void slot_connectDevices(bool bColsed);
-    void slot_refreshPresetDataStatus(int presetNo, bool hasData);
+    void slot_refreshPresetDataStatus(QList<int> presetNos, bool hasData);
     void slot_refreshPresetStatus(bool bHasData);
     void slot_deviceConnectStatusChanged(QList<StateModel::DeviceBaseInfo> &online,
                                          QList<StateModel::DeviceBaseInfo> &offline);

@@ -20,19 +20,22 @@ constexpr int kBlack = 5;
 
 void StageDeskWidget::writePgmStateToDevices()
 {
-    const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    // The value goes out from each device's record: a member without one would be sent
+    // a default state, so it is left out.
+    QList<StateModel::DeviceBaseInfo> targets;
     const int value = IConfigure::getPvwPgmValue();
-    for (const StateModel::DeviceBaseInfo &device : selection) {
+    for (const StateModel::DeviceBaseInfo &device : CentreSelection::devices()) {
         if (StateModel::DeviceControlData *data = CentreSelection::controlData(device)) {
             StateModel::GlobalInfo global;
             data->getGlobalInfo(global);
             global.setPgmpvwStatus(value);
             data->setGlobalInfo(global);
+            targets.append(device);
         }
     }
-    if (!selection.isEmpty())
+    if (!targets.isEmpty())
         SendWriteMsgToController::sendWriteMsgToController(
-            selection, CommandKeys::globalInfo(CommandKeys::GlobalInfo::PgmPvwStatus));
+            targets, CommandKeys::globalInfo(CommandKeys::GlobalInfo::PgmPvwStatus));
 }
 
 void StageDeskWidget::slot_setPgmStatus(bool freeze)

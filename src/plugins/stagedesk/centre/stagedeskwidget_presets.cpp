@@ -52,12 +52,22 @@ void StageDeskWidget::loadPreset(int presetNo)
 
 void StageDeskWidget::refreshPresetDataStatus(int presetNo, bool hasData)
 {
-    slot_refreshPresetDataStatus(presetNo, hasData);
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->refreshPresetDataStatus(presetNo, hasData);
 }
 
-void StageDeskWidget::slot_refreshPresetDataStatus(int presetNo, bool hasData)
+void StageDeskWidget::refreshPresetDataStatus(bool hasData)
 {
     if (presetDialog *dialog = getPresetDialog())
+        dialog->refreshPresetDataStatus(hasData);
+}
+
+void StageDeskWidget::slot_refreshPresetDataStatus(QList<int> presetNos, bool hasData)
+{
+    presetDialog *dialog = getPresetDialog();
+    if (!dialog)
+        return;
+    for (int presetNo : qAsConst(presetNos))
         dialog->refreshPresetDataStatus(presetNo, hasData);
 }
 
@@ -299,7 +309,7 @@ void StageDeskWidget::reportFailedWrite(const StateModel::ST_ResultData &result)
         selection, CommandKeys::key(CommonType::em_SYSMDL_DATA_TYPE(type), CommandKeys::All));
 }
 
-void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_ResultData> result)
+void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateModel::ST_ResultData> result)
 {
     QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
@@ -326,11 +336,13 @@ void StageDeskWidget::slot_ResultModel_Changed(bool, QList<StateModel::ST_Result
                 // it waits for one.
                 presetDialog *dialog = getPresetDialog();
                 if ((entry.notifyType == 8 || !entry.success) && dialog && dialog->takeSaveAwaited()) {
-                    // The save's outcome, as a copy's is told.
+                    // The save's outcome, as a copy's is told: every device of the batch saved,
+                    // or the failure names those that did not.
+                    const StateModel::BatchVerdict saved = StateModel::BatchVerdict::of(isSuccessful, result);
                     IConfigure::setStatusBarMsg(
-                        entry.success ? QCoreApplication::translate("PresetTextTranslate", "Save Preset Successful!")
-                                      : QCoreApplication::translate("PresetTextTranslate", "Save Preset Fail!"),
-                        entry.success ? QColor(34, 134, 13) : QColor(Qt::red));
+                        saved.ok ? QCoreApplication::translate("PresetTextTranslate", "Save Preset Successful!")
+                                 : saved.describe(QCoreApplication::translate("PresetTextTranslate", "Save Preset Fail!")),
+                        saved.ok ? QColor(34, 134, 13) : QColor(Qt::red));
                 }
                 if (!entry.success) {
                     IConfigure::stopProcessDialog();

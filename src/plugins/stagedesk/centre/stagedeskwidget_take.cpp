@@ -190,8 +190,11 @@ void StageDeskWidget::slot_takeButtonSendCmd()
         return;
     }
     const bool suspend = book->isSupportTakeControlSuspend(selection.first());
-    if (!CentreSelection::controlData(selection.first()))
-        return;
+    // As for CUT: a member without a record would take with a type nobody chose.
+    for (const StateModel::DeviceBaseInfo &device : selection) {
+        if (!CentreSelection::controlData(device))
+            return;
+    }
     if (swap)
         switchPvwAndPgwData(false);
     else

@@ -88,20 +88,24 @@ void NewItemCommand::redo()
 {
     if (!m_manager || !m_item)
         return;
-    if (isWindow(m_item))
+    if (isWindow(m_item)) {
+        m_manager->restoreCloneByUndo(m_item);
         m_manager->addWindowItemByUndo(m_item, true);
-    else if (m_item->type() == kOsdKind)
+    } else if (m_item->type() == kOsdKind) {
         m_manager->addOsdItemByUndo(m_item);
+    }
 }
 
 void NewItemCommand::undo()
 {
     if (!m_manager || !m_item)
         return;
-    if (isWindow(m_item))
+    if (isWindow(m_item)) {
         m_manager->delWindowItemByUndo(m_item);
-    else if (m_item->type() == kOsdKind)
+        m_manager->takeCloneBackByUndo(m_item);
+    } else if (m_item->type() == kOsdKind) {
         m_manager->delOsdItemByUndo(m_item);
+    }
 }
 
 RemoveItemCommand::RemoveItemCommand(WindowItemManager *manager, Programming::IGraphicsItem *item)

@@ -8,6 +8,7 @@
 #include <resultmodel.h>
 #include "osdchanged.h"
 #include <inputpropertydata.h>
+#include <mvrdatainfo.h>
 
 #include <QFont>
 #include <QImage>
@@ -305,6 +306,10 @@ public:
     static void fitIntoBounds(QPointF &pos, QSize &size, const QRectF &bounds);
 
     void undoItem(bool undo);
+    // Undo of a clone's creation takes the clone off its window, the window's model and
+    // its devices; the redo gives it back.
+    void takeCloneBackByUndo(Programming::IGraphicsItem *clone);
+    void restoreCloneByUndo(Programming::IGraphicsItem *clone);
     void addWindowItemByUndo(Programming::IGraphicsItem *item, bool send);
     void delWindowItemByUndo(Programming::IGraphicsItem *item);
     void addOsdItemByUndo(Programming::IGraphicsItem *item);
@@ -487,7 +492,11 @@ private:
     };
     WindowItem *buildWindowItem(StateModel::DeviceBaseInfo &device, StateModel::StitchingWindow &window,
                                 StateModel::DeviceScenesData &scene, const WindowBuild &build);
-    WindowItem *findWindowItem(const std::function<bool(const StateModel::StitchingWindow &)> &match);
+    // The first window item not yet on device whose record matches.
+    WindowItem *findWindowItem(const StateModel::DeviceBaseInfo &device,
+                               const std::function<bool(const StateModel::StitchingWindow &)> &match);
+    // Renumbers the stacking of a spliced group's window items 0, 1, ... in their order.
+    void compactWindowStacking();
     bool joinWindowItem(WindowItem *item, StateModel::DeviceBaseInfo &device, const StateModel::StitchingWindow &window);
     // Removes a window that no longer fits its outputs, without an undo step, and frees it.
     void discardDroppedWindow(WindowItem *item);
@@ -536,6 +545,7 @@ private:
     WindowItem *createCloneItem(WindowItem *main, int cloneType, QPointF at);
     void finishWG41Reread(QList<StateModel::DeviceBaseInfo> devices);
     QHash<Programming::IGraphicsItem *, int> m_heldItems;
+    QHash<Programming::IGraphicsItem *, StateModel::WindowCloneInfo> m_undoneClones;
     bool m_wg41Waiting = false;
     WG41Hooks m_wg41Hooks;
     std::function<bool(WindowItem *, double &)> m_cloneStartX;

@@ -339,11 +339,12 @@ void WindowItemManager::openMainAndClosePIP(bool open, bool setMainSize)
                     control->getOutputMosaicInfoPGM(pgm);
                     QList<StateModel::OutputInfo> outputs;
                     pgm.getOutputInfoList(outputs);
-                    QSize size;
+                    // No PGM output read counts as a zero size: the main window is never sent as -1 x -1.
+                    QSize size(0, 0);
                     if (!outputs.isEmpty())
                         size = QSize(int(std::lround(outputs.first().getSize().width() * 2.0)),
                                      int(std::lround(outputs.first().getSize().height() * 2.0)));
-                    if (size.width() == 0 || size.height() == 0)
+                    if (size.width() <= 0 || size.height() <= 0)
                         size = QSize(1920, 1080);
                     record.setSize(size);
                     record.setLocation(QPoint(0, 0));

@@ -399,10 +399,13 @@ void WindowItemManager::slot_windowItemPriorityChanged(Programming::IGraphicsIte
         sendToDevices(selection, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table);
         return;
     }
+    // Ranked by the items' stacking values: the window item's own getPriority() answers
+    // the stored priority of one device, which need not be this device's nor the canvas's.
     QMap<DeviceBaseInfo, QMap<double, int>> order;
     for (WindowItem *w : windows)
         for (const DeviceBaseInfo &device : w->windowModel()->getDeviceBaseList())
-            order[device].insert(w->getPriority(), w->windowModel()->getDeviceWindowNum(device));
+            order[device].insert(static_cast<const Programming::IGraphicsItem *>(w)->getPriority(),
+                                 w->windowModel()->getDeviceWindowNum(device));
     QList<DeviceBaseInfo> changed;
     for (DeviceBaseInfo device : selection) {
         DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode());

@@ -134,6 +134,7 @@ void WindowItemManager::releaseItem(Programming::IGraphicsItem *item)
     // Nothing refers to an item that is off the canvas any more.
     if (m_copyWindow == item)
         m_copyWindow = nullptr;
+    m_undoneClones.remove(item);
     delete item;
 }
 
@@ -208,11 +209,61 @@ void WindowItemManager::delWindowItemCount(const DeviceBaseInfo &device, bool aC
     emit signal_isShowWindowSwap(getIsShowWindowSwapButton());
 }
 
+void WindowItemManager::takeCloneBackByUndo(Programming::IGraphicsItem *clone)
+{
+    auto *item = dynamic_cast<WindowItem *>(clone);
+    WindowItem *main = item && item->getWindowType() != WindowItem::WINDOW_NORMAL ? item->getMainWinItem() : nullptr;
+    WindowModel *model = main ? main->windowModel() : nullptr;
+    if (!model || !model->getWindowCloneEnable())
+        return;
+    m_undoneClones.insert(clone, *model->getWindowCloneInfo());
+    model->setWindowCloneInfo(nullptr);
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : devices)
+        if (DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, mode))
+            data->removeWindowCloneInfo(windowNumberOn(main, device));
+    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any);
+}
+
+void WindowItemManager::restoreCloneByUndo(Programming::IGraphicsItem *clone)
+{
+    const auto it = m_undoneClones.find(clone);
+    if (it == m_undoneClones.end())
+        return;
+    StateModel::WindowCloneInfo record = it.value();
+    m_undoneClones.erase(it);
+    auto *item = dynamic_cast<WindowItem *>(clone);
+    WindowItem *main = item ? item->getMainWinItem() : nullptr;
+    WindowModel *model = main ? main->windowModel() : nullptr;
+    const ItemList windows = getItemListByType(kWindowKind);
+    if (!model || model->getWindowCloneEnable() || std::find(windows.begin(), windows.end(), main) == windows.end())
+        return;
+    model->setWindowCloneInfo(&record);
+    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    for (DeviceBaseInfo device : devices) {
+        if (DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, mode)) {
+            StateModel::WindowCloneInfo own = record;
+            own.setOrgWindowId(windowNumberOn(main, device));
+            data->addWindowCloneInfo(own);
+        }
+    }
+    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any);
+}
+
 void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bool send)
 {
     auto *window = dynamic_cast<WindowItem *>(item);
     if (!window)
         return;
+    // A clone comes back only onto a window that still has its clone (a new clone is
+    // given its window after this first add).
+    if (window->getWindowType() != WindowItem::WINDOW_NORMAL) {
+        WindowItem *main = window->getMainWinItem();
+        if (main && (!main->windowModel() || !main->windowModel()->getWindowCloneEnable()))
+            return;
+    }
     if (window->getWindowType() == WindowItem::WINDOW_NORMAL && splicedLimitReached(window)) {
         showInformation(QCoreApplication::translate(
             "StageDeskTranslate", "The current window number has exceed the maximum support window size of the product!"));
@@ -254,6 +305,23 @@ void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bo
             record.setInputSourceNo(input.getInputSourceNo());
             record.setHardGroupNo(input.getGroupNo());
             carryCutSettings(record, data);
+            // Stacking moves are no undo steps: another window may hold the priority this
+            // one had. It then comes back on the first free one.
+            const QList<StateModel::StitchingWindow> open = data->getValidWindowsList();
+            const auto taken = [&open](int priority) {
+                return std::any_of(open.begin(), open.end(), [priority](const StateModel::StitchingWindow &w) {
+                    return w.getWindowPriority() == priority;
+                });
+            };
+            if (taken(record.getWindowPriority())) {
+                int free = 0;
+                while (taken(free))
+                    ++free;
+                record.setWindowPriority(free);
+                model->setPriority(free);
+                window->setPriorityNum(free);
+                window->setPriority(window->getDefaultPriority() + free * window->getPriortyStep());
+            }
             data->addStitchWindowInfo(record);
             data->addStitchWindowQualityInfo(*model->getWindowImageQualityData());
         }
@@ -298,6 +366,21 @@ void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bo
             data->addStitchWindowQualityInfo(quality);
             data->setIsAvailable(true);
         }
+        // Stacking moves are no undo steps: another window may have taken the stacking
+        // number this one had; it then comes back on top.
+        int highest = -1;
+        bool taken = false;
+        for (Programming::IGraphicsItem *other : getItemListByType(kWindowKind)) {
+            if (other == item)
+                continue;
+            highest = std::max(highest, other->getPriorityNum());
+            taken = taken || other->getPriorityNum() == item->getPriorityNum();
+        }
+        if (taken) {
+            item->setPriorityNum(highest + 1);
+            item->setPriority(item->getDefaultPriority() + (highest + 1) * item->getPriortyStep());
+        }
+        compactWindowStacking();
         // Renumber each device's priorities by the canvas order of its windows.
         QMap<DeviceBaseInfo, QList<QPair<int, int>>> notes;
         for (Programming::IGraphicsItem *other : getItemListByType(kWindowKind)) {
@@ -391,9 +474,13 @@ void WindowItemManager::delWindowItemByUndo(Programming::IGraphicsItem *item)
         if (!data)
             continue;
         StateModel::StitchingWindow record = *model->getStitchWindowInfo();
-        data->removeWindowPresetNum(record.getWindowNum());
-        if (selection.size() > 1)
+        if (selection.size() > 1) {
+            // The map is keyed by the device's own window number, not by the combined one.
+            data->removeWindowPresetNumOf(model->getDeviceWindowNum(device));
             record.setWindowNum(model->getDeviceWindowNum(device));
+        } else {
+            data->removeWindowPresetNum(record.getWindowNum());
+        }
         data->removeStitchWindow(record);
         data->removeWindowCloneInfo(record.getWindowNum());
     }

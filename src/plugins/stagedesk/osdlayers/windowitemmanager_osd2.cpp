@@ -913,6 +913,8 @@ void WindowItemManager::addBkg2_0(OSDChanged &msg)
     item->setPriorityNum(0);
     item->setPriority(item->getBottomPriority());
     ImageControlData record = newLayerRecord(item, msg, item->getPriorityNum());
+    if (namedSplice)
+        record.setStartPos(QPoint(int(bounds.left()), int(bounds.top()))); // truncated, as the device takes it
     record.setOsdType(4);
     correctBKGControlDataPriority(devices.first(), record);
     ImageFileData file;
@@ -998,7 +1000,7 @@ Programming::IGraphicsItem *WindowItemManager::replaceBkgImage2_0(Programming::I
     ImageControlData record = model->getImageData();
     const QColor previousKey = record.colorBri();
     record.setOsdNo(item->getItemId());
-    record.setStartPos(namedSplice ? bounds.topLeft().toPoint()
+    record.setStartPos(namedSplice ? QPoint(int(bounds.left()), int(bounds.top()))
                                    : QPoint(qRound(item->pos().x()), qRound(item->pos().y())));
     record.setOsdSwitch(true);
     record.setOsdPriority(item->getPriorityNum());
@@ -1018,6 +1020,10 @@ Programming::IGraphicsItem *WindowItemManager::replaceBkgImage2_0(Programming::I
         record.setImageSource(0);
         record.setImageNo(msg.imageNo);
         record.setColorBri(previousKey);
+        if (!StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first())) {
+            item->update();
+            return item;
+        }
     }
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;
     for (DeviceBaseInfo device : group)

@@ -28,6 +28,7 @@
 #include <QDebug>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <QGraphicsScene>
 #include <QUndoStack>
@@ -48,6 +49,26 @@ void WindowItemManager::initWindowData()
         m_presetIndex = control->getCurrentScenesNo();
     for (const DeviceBaseInfo &device : devices)
         initOneDeviceWindowData(device);
+    compactWindowStacking();
+}
+
+void WindowItemManager::compactWindowStacking()
+{
+    if (currentGroup().size() < 2)
+        return;
+    // The pieces of a spliced group are stacked by a number made from each device's own
+    // priority, which can run below 0 and leave gaps; the stacking moves expect the
+    // numbers 0, 1, ... with no two alike, so the order is kept and renumbered.
+    QList<Programming::IGraphicsItem *> items;
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind))
+        items.append(item);
+    std::stable_sort(items.begin(), items.end(), [](Programming::IGraphicsItem *a, Programming::IGraphicsItem *b) {
+        return a->getPriorityNum() < b->getPriorityNum();
+    });
+    for (int i = 0; i < items.size(); ++i) {
+        items[i]->setPriorityNum(i);
+        items[i]->setPriority(items[i]->getDefaultPriority() + i * items[i]->getPriortyStep());
+    }
 }
 
 void WindowItemManager::refreshWindowData()
@@ -62,6 +83,7 @@ void WindowItemManager::refreshWindowData()
         m_presetIndex = control->getCurrentScenesNo();
     for (const DeviceBaseInfo &device : devices)
         initOneDeviceWindowData(device);
+    compactWindowStacking();
 }
 
 void WindowItemManager::initOneDeviceWindowData(DeviceBaseInfo device)
@@ -165,11 +187,15 @@ bool sameSourceAndGeometry(const StateModel::StitchingWindow &a, const StateMode
 
 } // namespace
 
-WindowItem *WindowItemManager::findWindowItem(const std::function<bool(const StateModel::StitchingWindow &)> &match)
+WindowItem *WindowItemManager::findWindowItem(const DeviceBaseInfo &device,
+                                              const std::function<bool(const StateModel::StitchingWindow &)> &match)
 {
     for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
         auto *model = dynamic_cast<WindowModel *>(item->getModel());
-        if (model && match(*model->getStitchWindowInfo()))
+        // The join puts together the pieces that different devices number themselves; a
+        // second window of a device that already holds the item is a window of its own,
+        // however alike the two are.
+        if (model && !model->getDeviceBaseList().contains(device) && match(*model->getStitchWindowInfo()))
             return static_cast<WindowItem *>(item);
     }
     return nullptr;
@@ -280,8 +306,9 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
     item->setModel(owned);
     item->setSize(size, false);
     item->setPos(window.getLocation());
+    // The stacking value, not only the z value: stacking moves rank the items by it.
     item->setPriorityNum(build.priority);
-    item->setZValue(item->getDefaultPriority() + build.priority * item->getPriortyStep());
+    item->setPriority(item->getDefaultPriority() + build.priority * item->getPriortyStep());
     if (build.listed)
         addItem(kWindowKind, item);
     if (build.combined)
@@ -325,7 +352,7 @@ void WindowItemManager::InitOneWindowData(DeviceBaseInfo &device, StateModel::St
     }
     if (window.getBkgEnable() == kBackgroundWindowMarker && ishasBkgData(&scene))
         return;
-    WindowItem *same = findWindowItem([&](const StateModel::StitchingWindow &w) {
+    WindowItem *same = findWindowItem(device, [&](const StateModel::StitchingWindow &w) {
         return w.getWindowNum() == window.getWindowNum() && sameSourceAndGeometry(w, window);
     });
     if (same) {
@@ -357,21 +384,36 @@ void WindowItemManager::InitOneCombineWindowData(DeviceBaseInfo &device, StateMo
     const int priority = takingNow() ? priorities.value(window.getWindowNum(), 0)
                                      : (window.getWindowPriority() - 1) * deviceCount + deviceIndex + 1;
 
-    WindowItem *same = findWindowItem([&](const StateModel::StitchingWindow &w) {
-        return sameSourceAndGeometry(w, window);
+    // Of several alike windows, the piece belongs to the one its device's number map names.
+    const int named = scene.getWindowPresetNum(window.getWindowNum());
+    WindowItem *same = findWindowItem(device, [&](const StateModel::StitchingWindow &w) {
+        return w.getWindowNum() == named && sameSourceAndGeometry(w, window);
     });
+    if (!same)
+        same = findWindowItem(device, [&](const StateModel::StitchingWindow &w) { return sameSourceAndGeometry(w, window); });
+    // The stored map follows the canvas: it names the window the canvas shows, and the
+    // next rebuild gives each window the same number again.
+    DeviceScenesData *stored = getCurDeviceSceneData(device, m_presetIndex, mode);
     if (same) {
         if (!joinWindowItem(same, device, window))
             return;
         static_cast<WindowModel *>(same->getModel())->addDeviceWindowNum(device, window.getWindowNum());
         same->setPriorityNum(priority);
-        same->setZValue(same->getDefaultPriority() + priority * same->getPriortyStep());
+        same->setPriority(same->getDefaultPriority() + priority * same->getPriortyStep());
+        scene.addWindowPresetNum(window.getWindowNum(), same->getItemId());
+        if (stored)
+            stored->addWindowPresetNum(window.getWindowNum(), same->getItemId());
         return;
     }
     const QList<DeviceBaseInfo> selection = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
     if (selection.isEmpty() || !StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device))
         return;
-    int combined = scene.getWindowPresetNum(window.getWindowNum());
+    int combined = named;
+    const ItemList existing = getItemListByType(kWindowKind);
+    // A number another window already carries is none for this one.
+    if (std::any_of(existing.begin(), existing.end(),
+                    [combined](Programming::IGraphicsItem *each) { return each->getItemId() == combined; }))
+        combined = -1;
     if (combined == -1) {
         const ItemList windows = getItemListByType(kWindowKind);
         DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(device);
@@ -393,7 +435,8 @@ void WindowItemManager::InitOneCombineWindowData(DeviceBaseInfo &device, StateMo
     build.priority = priority;
     build.combined = true;
     build.clonePriority = scene.getWindowCloneEnable(window.getWindowNum());
-    buildWindowItem(device, window, scene, build);
+    if (buildWindowItem(device, window, scene, build) && stored)
+        stored->addWindowPresetNum(window.getWindowNum(), combined);
 }
 
 // ---- Selection and the PVW list ---------------------------------------------------------
@@ -497,7 +540,7 @@ WindowItem *WindowItemManager::createOneWindowData(DeviceBaseInfo &device, State
         qDebug() << "[lumeo]::WindowItemManager:InitOneWindowData window combined";
         const int group = window.getSignalGroupNo();
         WindowItem *same =
-            findWindowItem([group](const StateModel::StitchingWindow &w) { return w.getSignalGroupNo() == group; });
+            findWindowItem(device, [group](const StateModel::StitchingWindow &w) { return w.getSignalGroupNo() == group; });
         if (same) {
             if (joinWindowItem(same, device, window))
                 same->setText(StateModel::DeviceControlDataModel::getInstance()->getCombineSourceName(group));
@@ -644,7 +687,8 @@ bool WindowItemManager::updateSplicingDeviceScenceData(Programming::IGraphicsIte
     for (DeviceBaseInfo device : left) {
         model->removeDeviceBaseInput(device);
         if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode)) {
-            scene->removeWindowPresetNum(combined);
+            // The map is keyed by the device's own window number, not by the combined one.
+            scene->removeWindowPresetNumOf(model->getDeviceWindowNum(device));
             StateModel::StitchingWindow own = *model->getStitchWindowInfo();
             own.setWindowNum(model->getDeviceWindowNum(device));
             scene->removeStitchWindow(own);
@@ -746,6 +790,7 @@ void WindowItemManager::refreshAddDeviceData(QList<DeviceBaseInfo> &devList)
         initOneDeviceLogoData(device);
         initOneDeviceBGData(device);
     }
+    compactWindowStacking();
     initSelectItem();
     getIsPresetEmptyAndSignal();
 }
@@ -786,6 +831,29 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
             if (model && isListIntersected(*model->getDeviceBase(), devList))
                 removeOsdItem(kind, item);
         }
+    }
+    // A moved window must not enter a device that is no member any more.
+    refresDeviceRectList();
+    for (const DeviceBaseInfo &device : devList)
+        m_deviceRects.remove(device);
+    // The devices that stay keep their pieces of the windows that went, and a group of one
+    // numbers its windows itself: their windows are built again from what they hold.
+    QList<DeviceBaseInfo> staying = currentGroup();
+    for (const DeviceBaseInfo &device : devList)
+        staying.removeAll(device);
+    if (!staying.isEmpty() && (!leaving.isEmpty() || staying.size() == 1)) {
+        dropUndoSteps();
+        m_copyWindow = nullptr;
+        hideItemByType(kWindowKind);
+        hideItemByType(kCopyCloneKind);
+        hideItemByType(kMirrorCloneKind);
+        m_windowCount.clear();
+        for (const DeviceBaseInfo &device : staying)
+            initOneDeviceWindowData(device);
+        compactWindowStacking();
+        initSelectItem();
+        getIsPresetEmptyAndSignal();
+        emit signal_lockedWindowsChanged();
     }
 }
 

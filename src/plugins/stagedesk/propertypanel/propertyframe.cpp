@@ -92,6 +92,7 @@ void PropertyFrame::initControls()
     m_pSideLayout->setContentsMargins(0, 0, 0, 0);
     m_pSideLayout->setSpacing(0);
     m_pSideButton = new QToolButton(m_pSideFrame);
+    m_pSideButton->setObjectName(QStringLiteral("PropertyExpandButton"));
     m_pSideButton->setFocusPolicy(Qt::NoFocus);
     m_pSideButton->setIcon(QIcon(QStringLiteral(":/resource/Images/propertyimage/btn_doublearrow_left.png")));
     m_pSideButton->setIconSize(QSize(16, 30));
@@ -118,6 +119,7 @@ void PropertyFrame::initControls()
     m_pTitleLayout->setContentsMargins(0, 0, 0, 0);
     m_pTitleLayout->setSpacing(0);
     m_pShrinkButton = new QToolButton(m_pTitleFrame);
+    m_pShrinkButton->setObjectName(QStringLiteral("PropertyCollapseButton"));
     m_pShrinkButton->setFocusPolicy(Qt::NoFocus);
     m_pShrinkButton->setIcon(QIcon(QStringLiteral(":/resource/Images/propertyimage/btn_doublearrow_right.png")));
     m_pShrinkButton->setIconSize(QSize(16, 30));
@@ -595,10 +597,12 @@ void PropertyFrame::setCutStepValue(QRect steps)
 
 QObject *PropertyFrame::getParentSplitter() const
 {
-    // The plug-in object's centre splitter; a panel made without one sits in its parent.
-    if (auto *plugin = qobject_cast<ProgramPlugin *>(m_pParentWindow))
-        return plugin->getSplitter();
-    return parentWidget();
+    // The plug-in object's centre splitter (its getSplitter()); none without a plug-in.
+    QSplitter *splitter = nullptr;
+    if (m_pParentWindow && m_pParentWindow->metaObject()->indexOfMethod("getSplitter()") >= 0)
+        QMetaObject::invokeMethod(m_pParentWindow, "getSplitter", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QSplitter *, splitter));
+    return splitter;
 }
 
 bool PropertyFrame::hasSideBarContent() const
@@ -628,6 +632,10 @@ void PropertyFrame::showSideWidget()
         QList<int> sizes = splitter->sizes();
         const int index = splitter->indexOf(this);
         if (index >= 0 && index < sizes.size()) {
+            // Expanded again, the panel comes back as wide as it was: its least width is
+            // narrower than its pages, which would then be cut behind a scroll bar.
+            if (sizes.at(index) > kSideWidth)
+                m_iSideWidth = sizes.at(index);
             giveWidth(sizes, index, kSideWidth);
             splitter->setSizes(sizes);
         }

@@ -573,7 +573,8 @@ void PropertyFrame::writeCrosshair(const std::function<void(StateModel::MVRDataI
         return;
     const StateModel::StitchingWindow *record = m_pCurWindowItem->windowModel()->getStitchWindowInfo();
     // Every device the write goes to gets the change in its own record, so none is
-    // written a stale copy.
+    // written a stale copy; one without a record is not written a default one.
+    QList<DeviceBaseInfo> targets;
     for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *control = data->findDeviceControlData(device);
         if (!control)
@@ -583,8 +584,9 @@ void PropertyFrame::writeCrosshair(const std::function<void(StateModel::MVRDataI
         mvr.setMvrInterfaceCode(int(record->getInputSourceType()) * 16 + record->getInputSourceNo());
         mvr.setSubCardNumber(record->getHardGroupNo());
         control->setMvrDataInfo(mvr);
+        targets.append(device);
     }
-    SendWriteMsgToController::sendWriteMsgToController(devices,
+    SendWriteMsgToController::sendWriteMsgToController(targets,
                                                        CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS,
                                                                         CommandKeys::MvrParas::Lines));
 }

@@ -1,0 +1,241 @@
+// The picture dialog's Apply with several devices selected: each device keeps its own
+// pictures and takes only what the operator changed, on one link or two, after a read
+// that left a list empty, and with a device gone before Apply.
+
+#include "osdexporttool.h"
+#include "osditem.h"
+#include "videocontrolosd.h"
+
+#include "../statemodel/statemodelfixture.h"
+
+#include "devicebookmodel.h"
+#include "devicecontroldata.h"
+#include "devicecontroldatamodel.h"
+#include "modalanswer.h"
+#include "publicbase.h"
+#include "tablewidgetex.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+using PictureTool::OSDExportTool;
+using StateModel::DeviceBaseInfo;
+using StateModel::ImageFileData;
+
+namespace {
+
+constexpr int kModel = 21170;
+
+struct Kind
+{
+    const char *name;
+    PictureTool::OSD_TYPE tool;
+    QList<ImageFileData> (StateModel::DeviceControlData::*list)() const;
+    void (StateModel::DeviceControlData::*setList)(const QList<ImageFileData> &);
+};
+
+const Kind kKinds[] = {
+    {"OSD", PictureTool::OSD, &StateModel::DeviceControlData::getOsdImageList,
+     &StateModel::DeviceControlData::setOsdImageList},
+    {"LOGO", PictureTool::LOGO, &StateModel::DeviceControlData::getLogoImageList,
+     &StateModel::DeviceControlData::setLogoImageList},
+    {"BKG", PictureTool::BKG, &StateModel::DeviceControlData::getBkgImageList,
+     &StateModel::DeviceControlData::setBkgImageList},
+};
+
+// A picture as a device holds it, of one colour: its bytes tell pictures apart.
+ImageFileData stored(int n, QColor colour)
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(colour);
+    int rowWidth = 0;
+    ImageFileData f;
+    f.setImageIndex(n);
+    f.setImageSize(image.size());
+    f.setImageByteData(PublicBase::imageToByteArray(&image, &rowWidth));
+    f.setICompletionImageWidth(rowWidth);
+    f.setImageGrayRgb(1);
+    f.setBIsAvailable(true);
+    return f;
+}
+
+struct ApplyDevices : ::testing::Test
+{
+    ApplyDevices()
+    {
+        const QList<QPair<QString, QString>> limits{{"ImageMaxWidth", "8192"}, {"ImageMaxHeight", "8192"},
+                                                    {"ImageMinWidth", "64"},    {"ImageMinHeight", "64"},
+                                                    {"ImageMaxPixel", "8847360"}};
+        StateModelTest::resetModels({StateModelTest::Capability{
+            "2.0", kModel, "W2170", 2,
+            {{"OSDProperty", limits + QList<QPair<QString, QString>>{{"osdMaxNum", "16"}}},
+             {"BkgProperty", limits + QList<QPair<QString, QString>>{{"ListMaxNum", "16"}}},
+             {"LogoProperty", limits + QList<QPair<QString, QString>>{{"logoListMaxNum", "16"}}}}}});
+    }
+    ~ApplyDevices() override
+    {
+        StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+    }
+    static StateModel::DeviceControlData *data(const DeviceBaseInfo &device)
+    {
+        return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    }
+};
+
+// Number -> colour of what a list holds; the colour of a new picture is the operator's.
+QMap<int, QRgb> colours(const QList<ImageFileData> &list)
+{
+    QMap<int, QRgb> out;
+    for (const ImageFileData &f : list) {
+        QImage image = f.image();
+        if (image.isNull()) {
+            std::unique_ptr<QImage> decoded(
+                PublicBase::qColorToImage(f.imageByteData(), f.imageSize(), f.iCompletionImageWidth()));
+            if (decoded)
+                image = *decoded;
+        }
+        out.insert(f.imageIndex(), image.isNull() ? 0 : image.pixelColor(5, 5).rgb());
+    }
+    return out;
+}
+
+QList<int> changed(const StateModel::DeviceControlData *data)
+{
+    QList<int> out;
+    for (const auto &change : data->getChangeImageIdList())
+        out << change.index;
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+int pageOf(OSDExportTool &tool, int number)
+{
+    for (int pos = 0; pos < tool.tabWidget()->count(); ++pos)
+        if (tool.getCurretTableImageIndex(pos) == number)
+            return pos;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(ApplyDevices, EachDeviceKeepsItsOwnPicturesAndTakesOnlyTheOperatorsChanges)
+{
+    const QRgb red = QColor(Qt::red).rgb(), blue = QColor(Qt::blue).rgb(), green = QColor(Qt::green).rgb();
+    const QRgb added = QColor(200, 100, 50).rgb();
+    enum Edit { AddOne, RemoveFirstShown };
+    struct Row
+    {
+        const char *name;
+        bool oneLink;
+        QList<ImageFileData> first, second; // what each device holds when the dialog opens
+        Edit edit;
+        bool secondGoesBeforeApply;
+        QMap<int, QRgb> firstAfter, secondAfter;
+        QList<int> firstChanged, secondChanged;
+    };
+    const Row rows[] = {
+        {"one link, alike: a picture added goes to both at one number", true, {stored(0, red), stored(1, blue)},
+         {stored(0, red), stored(1, blue)}, AddOne, false,
+         {{0, red}, {1, blue}, {2, added}}, {{0, red}, {1, blue}, {2, added}}, {2}, {2}},
+        {"two links: a new picture takes a number free on both, the second keeps its own", false,
+         {stored(0, red)}, {stored(0, green), stored(3, blue)}, AddOne, false,
+         {{0, red}, {1, added}}, {{0, green}, {1, added}, {3, blue}}, {1}, {1}},
+        {"the first device's read left its list empty: the second's two pictures stay", false, {},
+         {stored(0, green), stored(1, blue)}, AddOne, false,
+         {{2, added}}, {{0, green}, {1, blue}, {2, added}}, {2}, {2}},
+        {"nothing held anywhere: the first number for both", true, {}, {}, AddOne, false,
+         {{0, added}}, {{0, added}}, {0}, {0}},
+        {"a removal reaches only the device holding that picture", false, {stored(0, red), stored(1, blue)},
+         {stored(0, green)}, RemoveFirstShown, false,
+         {{1, blue}}, {{0, green}}, {0}, {}},
+        {"the second device goes before Apply: the first still takes the picture", false, {stored(0, red)},
+         {stored(0, red)}, AddOne, true,
+         {{0, red}, {1, added}}, {}, {1}, {}},
+    };
+    for (const Kind &kind : kKinds) {
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + row.name);
+            auto *controls = StateModel::DeviceControlDataModel::getInstance();
+            controls->clearDeviceControlData();
+            DeviceBaseInfo first = StateModelTest::device(kModel, "COM1", 1);
+            DeviceBaseInfo second = StateModelTest::device(kModel, row.oneLink ? "COM1" : "COM2", 2);
+            StateModel::DeviceDataInfo group;
+            group.addDevice(first);
+            group.addDevice(second);
+            StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+            controls->setSigCurSelDevice(first);
+            controls->addDevBaseAndControlData(first, StateModel::DeviceControlData());
+            controls->addDevBaseAndControlData(second, StateModel::DeviceControlData());
+            (data(first)->*kind.setList)(row.first);
+            (data(second)->*kind.setList)(row.second);
+
+            OSDExportTool tool(kind.tool, nullptr, false);
+            tool.show();
+            tool.initImageListUI();
+            if (row.edit == AddOne) {
+                // An empty list opens on one empty page; otherwise the add button makes one.
+                if (!row.first.isEmpty())
+                    tool.tabWidget()->addButton()->click();
+                QImage picture(64, 64, QImage::Format_ARGB32);
+                picture.fill(QColor(added));
+                tool.createPictureItem(picture);
+            } else {
+                const int pos = pageOf(tool, row.first.first().imageIndex());
+                ASSERT_GE(pos, 0);
+                emit tool.tabWidget()->tabCloseRequested(pos);
+            }
+            if (row.secondGoesBeforeApply)
+                controls->deleteDevBaseAndControlData(second);
+            tool.applyButton()->click();
+
+            EXPECT_EQ(colours((data(first)->*kind.list)()), row.firstAfter);
+            EXPECT_EQ(changed(data(first)), row.firstChanged);
+            if (!row.secondGoesBeforeApply) {
+                EXPECT_EQ(colours((data(second)->*kind.list)()), row.secondAfter);
+                EXPECT_EQ(changed(data(second)), row.secondChanged);
+            } else {
+                EXPECT_EQ(data(second), nullptr);
+            }
+        }
+    }
+}
+
+// Two devices of one link take one broadcast of one device's changes: when they would
+// change differently Apply writes nothing and says so.
+TEST_F(ApplyDevices, DevicesOfOneLinkThatWouldChangeDifferentlyAreNotWritten)
+{
+    const QRgb red = QColor(Qt::red).rgb(), green = QColor(Qt::green).rgb();
+    auto *controls = StateModel::DeviceControlDataModel::getInstance();
+    DeviceBaseInfo first = StateModelTest::device(kModel, "COM1", 1);
+    DeviceBaseInfo second = StateModelTest::device(kModel, "COM1", 2);
+    StateModel::DeviceDataInfo group;
+    group.addDevice(first);
+    group.addDevice(second);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+    controls->setSigCurSelDevice(first);
+    controls->addDevBaseAndControlData(first, StateModel::DeviceControlData());
+    controls->addDevBaseAndControlData(second, StateModel::DeviceControlData());
+    data(first)->setOsdImageList({stored(0, red)});
+    data(second)->setOsdImageList({stored(0, green)});
+
+    OSDExportTool tool(PictureTool::OSD, nullptr, false);
+    tool.show();
+    tool.initImageListUI();
+    emit tool.tabWidget()->tabCloseRequested(0);
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("OK")));
+        tool.applyButton()->click();
+        EXPECT_TRUE(answer.allAnswered());
+        const QString texts = answer.texts(0).join('|');
+        EXPECT_TRUE(texts.contains("nothing was applied")) << texts.toStdString();
+    }
+    EXPECT_EQ(colours(data(first)->getOsdImageList()), (QMap<int, QRgb>{{0, red}}));
+    EXPECT_EQ(colours(data(second)->getOsdImageList()), (QMap<int, QRgb>{{0, green}}));
+    EXPECT_TRUE(tool.isVisible()) << "the dialog stays open with the operator's pages";
+}

@@ -1,0 +1,781 @@
+// Seeded random sequences of operator edits on one device and on spliced groups of two to
+// four devices, driven through the signals and slots the window items and panels use, with
+// the canvas's bookkeeping checked against the stored scene data after every step.
+//
+// CANVAS_FUZZ_SEED, CANVAS_FUZZ_COUNT and CANVAS_FUZZ_STEPS choose the first seed, the
+// number of sequences and their length. A failing sequence prints its seed and a shortened
+// script of steps; a script replays with `replay(devices, script)` as a fixed test.
+// Steps: a drop, m move, r resize, c close, C close all, f full screen, x cell maximise,
+// s stacking, k crop, K clone (one device), u undo, R redo, U undo then redo, b rebuild,
+// B rebuild without the window-number maps (a restart), l a device leaves the group.
+#include "stagedeskfixture.h"
+#include "../statemodel/statemodelfixture.h"
+
+#include <graphicsscene.h>
+#include <windowitem.h>
+#include <windowitemmanager.h>
+#include <windowmodel.h>
+
+#include <combinedevicedata.h>
+#include <devicebookmodel.h>
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+#include <devicescenesdata.h>
+#include <edidata.h>
+#include <globalinfo.h>
+#include <outputinfo.h>
+#include <outputmosaicinfo.h>
+#include <scenesdatamodel.h>
+#include <stitchingwindow.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <iostream>
+#include <sstream>
+
+using namespace StageDeskTest;
+using StateModel::DeviceBaseInfo;
+
+namespace {
+
+constexpr int kModel = 20001;
+constexpr int kPreset = 2;
+constexpr int kLimit = 4; // windows per device
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+// One operator step. Items are named by their rank among the canvas's items ordered by
+// id, taken modulo their count, so that a shortened script stays meaningful.
+struct Step
+{
+    char op = 0;
+    int a = 0, b = 0, c = 0, d = 0;
+};
+
+std::string scriptOf(const std::vector<Step> &steps)
+{
+    std::ostringstream out;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step &s = steps[i];
+        out << (i ? "; " : "") << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d;
+    }
+    return out.str();
+}
+
+std::vector<Step> parseScript(const std::string &script)
+{
+    std::vector<Step> steps;
+    std::istringstream in(script);
+    std::string part;
+    while (std::getline(in, part, ';')) {
+        std::istringstream fields(part);
+        Step s;
+        if (fields >> s.op) {
+            fields >> s.a >> s.b >> s.c >> s.d;
+            steps.push_back(s);
+        }
+    }
+    return steps;
+}
+
+int envInt(const char *name, int fallback)
+{
+    const char *value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+QString recordText(const StateModel::StitchingWindow &w)
+{
+    return QStringLiteral("%1:%2 %3,%4 %5x%6 p%7 in%8/%9")
+        .arg(w.getWindowNum())
+        .arg(w.getSwitch() ? "on" : "off")
+        .arg(w.getLocation().x())
+        .arg(w.getLocation().y())
+        .arg(w.getSize().width())
+        .arg(w.getSize().height())
+        .arg(w.getWindowPriority())
+        .arg(w.getHardGroupNo())
+        .arg(w.getInputSourceNo());
+}
+
+// One run: its devices, its canvas and what the devices were told.
+class World
+{
+public:
+    World(RecordingSink &sink, int deviceCount) : m_sink(sink)
+    {
+        StateModelTest::resetModels({StateModelTest::Capability{
+            QStringLiteral("2.0"), kModel, QStringLiteral("W"), 2,
+            {{QStringLiteral("windowProperty"),
+              {{"AnyPositionWindow", "true"}, {"WindowCount", QString::number(kLimit)}, {"WindowMinWidth", "64"},
+               {"WindowMinHeight", "64"}, {"WindowMaxWidth", "8192"}, {"WindowMaxHeight", "8192"},
+               {"WindowLeftX", "-10000"}, {"WindowUpY", "-10000"}, {"WindowRightX", "10000"},
+               {"WindowDownY", "10000"}, {"windowCountOfClone", "2"}}}}}});
+        StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+        for (int i = 0; i < deviceCount; ++i)
+            m_group.append(addDevice(i));
+        select(m_group);
+        choose(0);
+        m_scene = std::make_unique<GraphicsScene>();
+        // This family places no clones itself: a clone starts 2000 to the right.
+        m_scene->getWindowItemManger()->setCloneStartXSource([](WindowItem *w, double &x) {
+            x = w->x() + 2000;
+            return true;
+        });
+        m_scene->setCurMode(1);
+        m_scene->refreshData();
+        m_scene->setSceneStatus(1, true, false);
+        m_sink.calls.clear();
+    }
+    ~World()
+    {
+        m_scene.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Runs one step and checks the canvas; returns what is wrong, empty when nothing.
+    std::string run(const Step &s)
+    {
+        m_before = storedTexts();
+        m_sink.calls.clear();
+        std::string wrong = act(s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (wrong.empty())
+            wrong = check();
+        if (std::getenv("CANVAS_FUZZ_TRACE"))
+            std::cout << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d << " -> "
+                      << canvasTexts(true).join(" | ").toStdString() << "\n   writes " << writes().join(' ').toStdString()
+                      << "\n   stacking " << stackingText().toStdString() << "\n";
+        return wrong;
+    }
+
+private:
+    DeviceBaseInfo addDevice(int i)
+    {
+        DeviceBaseInfo d = makeDevice(QStringLiteral("COM%1").arg(i + 1), kModel, 2.0);
+        d.setDevIndex(i);
+        d.setLinkPortDescName(d.getCommPortName());
+        StateModel::DeviceBookModel::getInstance()->addDevice(d);
+        StateModel::DeviceControlData data;
+        StateModel::GlobalInfo global;
+        data.getGlobalInfo(global);
+        CommonType::em_DEVICEMODEL normal = CommonType::DEVICEMODEL_NORMAL;
+        global.setEmSplitMode(normal);
+        global.setIsOffOSD(1);
+        data.setGlobalInfo(global);
+        data.setCurrentScenesNo(kPreset);
+        QList<StateModel::InputPropertyData> inputs;
+        for (int n : {1, 2})
+            inputs.append(input(n));
+        data.setInputResolution(inputs);
+        StateModel::OutputMosaicInfo mosaic;
+        mosaic.setOutputInfoList(
+            {StateModel::OutputInfo(QPoint(kWidth * i, 0), QSize(kWidth, kHeight), StateModel::InputInfo())});
+        mosaic.setRow(1);
+        mosaic.setColumn(1);
+        data.setOutputMosaicInfo(mosaic);
+        data.setOutputMosaicInfoPGM(mosaic);
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, data);
+        StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 4);
+        return d;
+    }
+    static StateModel::InputPropertyData input(int number)
+    {
+        StateModel::InputInfo info;
+        info.setInputType(3);
+        info.setGroupNo(1);
+        info.setInputSourceNo(number);
+        info.setInputSourceType(EInputSourceType(1));
+        info.setTimingStatus(1);
+        info.setName(QStringLiteral("HDMI %1").arg(number));
+        StateModel::EDIDData edid;
+        edid.setActiveWidth(kWidth);
+        edid.setActiveHeight(kHeight);
+        StateModel::InputPropertyData record;
+        record.setInputInfo(info);
+        record.setEDIDData(edid);
+        return record;
+    }
+    static void select(const QList<DeviceBaseInfo> &devices)
+    {
+        StateModel::DeviceDataInfo group;
+        for (const DeviceBaseInfo &d : devices)
+            group.addDevice(d);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+        DeviceBaseInfo first = devices.value(0);
+        StateModel::DeviceControlDataModel::getInstance()->setSigCurSelDevice(first);
+    }
+    static void choose(int which)
+    {
+        StateModel::InputInfo info = input(which + 1).getInputInfo();
+        StateModel::DeviceControlDataModel::getInstance()->setCurSelSiganl(info);
+        StateModel::DeviceControlDataModel::getInstance()->setEmSigEffectiveType(
+            CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
+    }
+
+    WindowItemManager *manager() const { return m_scene->getWindowItemManger(); }
+    StateModel::DeviceScenesData *stored(DeviceBaseInfo device) const
+    {
+        return manager()->getCurDeviceSceneData(device, manager()->getPresetIndex(), m_scene->getCurMode());
+    }
+    QList<WindowItem *> windows() const
+    {
+        QList<WindowItem *> items;
+        for (Programming::IGraphicsItem *item : manager()->getItemListByType(WindowItemManager::kWindowKind))
+            items.append(static_cast<WindowItem *>(item));
+        std::sort(items.begin(), items.end(), [](WindowItem *a, WindowItem *b) { return a->getItemId() < b->getItemId(); });
+        return items;
+    }
+    WindowItem *pick(int rank) const
+    {
+        const QList<WindowItem *> items = windows();
+        return items.isEmpty() ? nullptr : items.at(std::abs(rank) % items.size());
+    }
+    QRectF deviceRect(const DeviceBaseInfo &device) const
+    {
+        auto *item = dynamic_cast<Programming::IGraphicsItem *>(m_scene->getDeviceItemByDeviceBase(device));
+        return item ? QRectF(item->pos(), QSizeF(item->getwidth(), item->getheight())) : QRectF();
+    }
+    static QSize sizeOf(const WindowItem *w) { return QSize(qRound(w->getwidth()), qRound(w->getheight())); }
+    int numberOn(WindowItem *w, const DeviceBaseInfo &device) const
+    {
+        return m_group.size() > 1 ? w->windowModel()->getDeviceWindowNum(device) : w->getItemId();
+    }
+    void rectChanged(WindowItem *w, QPointF oldPos, QSize oldSize)
+    {
+        emit w->signal_itemUndoRectChanged(w, oldPos, oldSize);
+    }
+
+    std::string act(const Step &s)
+    {
+        WindowItem *w = pick(s.a);
+        switch (s.op) {
+        case 'a': // drop input (a % 2) at (b, c)
+            choose(std::abs(s.a) % 2);
+            m_scene->addWindowItem(QPointF(s.b, s.c), QRectF(-2000, -2000, 12000, 6000));
+            break;
+        case 'm': // move item a to (b, c)
+        case 'r': // resize item a to b x c
+            if (w) {
+                const QPointF oldPos = w->pos();
+                const QSize oldSize = sizeOf(w);
+                if (s.op == 'm')
+                    w->setPos(s.b, s.c);
+                else
+                    w->setSize(QSizeF(s.b, s.c), false);
+                rectChanged(w, oldPos, oldSize);
+            }
+            break;
+        case 'c':
+            if (w)
+                w->slot_closeItem();
+            break;
+        case 'C':
+            if (w)
+                w->slot_closeAllWindow();
+            break;
+        case 'f':
+            if (w)
+                emit w->signal_onMaxItem(w, w->collidingItems(Qt::IntersectsItemBoundingRect));
+            break;
+        case 'x':
+            if (w)
+                emit w->signal_onCellMaxItem(w, w->collidingItems(Qt::IntersectsItemBoundingRect));
+            break;
+        case 's': // stacking: b % 4 = top, up, down, bottom
+            if (w) {
+                switch (std::abs(s.b) % 4) {
+                case 0: w->slot_setTop(); break;
+                case 1: w->slot_setUp(); break;
+                case 2: w->slot_setDown(); break;
+                default: w->slot_setBottom(); break;
+                }
+            }
+            break;
+        case 'k': // crop of item a: left b, top c, width and height d
+            if (w) {
+                w->setCropRect(QRect(s.b, s.c, s.d, s.d * 9 / 16));
+                w->setCropSwitch(true);
+                emit w->signal_signalInfoChanged(w);
+            }
+            break;
+        case 'K': // clone of item a: b % 2 = open a copy, close; the families with clones splice none
+            if (w && m_group.size() == 1)
+                w->setCloneWindowType(std::abs(s.b) % 2 ? 3 : 0);
+            break;
+        case 'u':
+            m_scene->undo(true);
+            break;
+        case 'R':
+            m_scene->undo(false);
+            break;
+        case 'U': // undo then redo gives back stored geometry and canvas
+            if (manager()->undoStack()->canUndo()) {
+                const QStringList canvas = canvasTexts(false);
+                const QStringList geometry = storedGeometry();
+                m_scene->undo(true);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                m_scene->undo(false);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                if (canvasTexts(false) != canvas)
+                    return "undo+redo changed the canvas: " + canvas.join(" | ").toStdString() + " -> "
+                           + canvasTexts(false).join(" | ").toStdString();
+                if (storedGeometry() != geometry)
+                    return "undo+redo changed the stored windows: " + geometry.join(" | ").toStdString() + " -> "
+                           + storedGeometry().join(" | ").toStdString();
+            }
+            break;
+        case 'b': { // rebuild from the stored data, as after a restart
+            const QStringList canvas = canvasTexts(true);
+            m_scene->refreshData();
+            m_scene->setSceneStatus(1, true, false);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!writes().isEmpty())
+                return "a rebuild wrote " + writes().join(" ").toStdString();
+            if (canvasTexts(true) != canvas)
+                return "a rebuild changed the canvas: " + canvas.join(" | ").toStdString() + " -> "
+                       + canvasTexts(true).join(" | ").toStdString();
+            break;
+        }
+        case 'B': { // a restart: the window-number maps are not kept, the windows come back alike
+            const QStringList canvas = canvasTexts(false);
+            for (const DeviceBaseInfo &device : m_group)
+                if (StateModel::DeviceScenesData *data = stored(device))
+                    data->clearWindowNumList();
+            m_scene->refreshData();
+            m_scene->setSceneStatus(1, true, false);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!writes().isEmpty())
+                return "a restart wrote " + writes().join(" ").toStdString();
+            if (canvasTexts(false) != canvas)
+                return "a restart changed the canvas: " + canvas.join(" | ").toStdString() + " -> "
+                       + canvasTexts(false).join(" | ").toStdString();
+            break;
+        }
+        case 'l': // device a leaves the group
+            if (m_group.size() > 1) {
+                QList<DeviceBaseInfo> leaving{m_group.takeAt(std::abs(s.a) % m_group.size())};
+                m_gone += leaving;
+                select(m_group);
+                m_scene->refreshDelDeviceData(leaving);
+            }
+            break;
+        default:
+            return std::string("unknown step ") + s.op;
+        }
+        return {};
+    }
+
+    // Per device of the group, every stored window record.
+    QMap<DeviceBaseInfo, QStringList> storedTexts() const
+    {
+        QMap<DeviceBaseInfo, QStringList> out;
+        for (const DeviceBaseInfo &device : m_group + m_gone) {
+            QStringList texts;
+            if (StateModel::DeviceScenesData *data = stored(device)) {
+                QList<StateModel::StitchingWindow> list;
+                data->getWindowsList(list);
+                for (const StateModel::StitchingWindow &w : list)
+                    texts.append(recordText(w));
+            }
+            out.insert(device, texts);
+        }
+        return out;
+    }
+    // Per device, the open windows' rectangles and sources, sorted.
+    QStringList storedGeometry() const
+    {
+        QStringList out;
+        for (const DeviceBaseInfo &device : m_group) {
+            QStringList texts;
+            if (StateModel::DeviceScenesData *data = stored(device))
+                for (const StateModel::StitchingWindow &w : data->getValidWindowsList())
+                    texts.append(QStringLiteral("%1,%2 %3x%4 in%5")
+                                     .arg(w.getLocation().x())
+                                     .arg(w.getLocation().y())
+                                     .arg(w.getSize().width())
+                                     .arg(w.getSize().height())
+                                     .arg(w.getInputSourceNo()));
+            texts.sort();
+            out.append(device.getCommPortName() + ": " + texts.join(", "));
+        }
+        return out;
+    }
+    // The canvas: per item its rectangle, source and devices; with the numbers when asked.
+    QStringList canvasTexts(bool numbers) const
+    {
+        QStringList out;
+        for (WindowItem *w : windows()) {
+            WindowModel *model = w->windowModel();
+            QStringList devices;
+            for (const DeviceBaseInfo &d : model->getDeviceBaseList())
+                devices.append(numbers ? QStringLiteral("%1#%2").arg(d.getCommPortName()).arg(numberOn(w, d))
+                                       : d.getCommPortName());
+            out.append(QStringLiteral("%1%2,%3 %4x%5 in%6 [%7]")
+                           .arg(numbers ? QStringLiteral("L%1 ").arg(w->getItemId()) : QString())
+                           .arg(qRound(w->pos().x()))
+                           .arg(qRound(w->pos().y()))
+                           .arg(sizeOf(w).width())
+                           .arg(sizeOf(w).height())
+                           .arg(model->getInputPropertyData(model->getDeviceBaseList().value(0)).getInputInfo().getInputSourceNo())
+                           .arg(devices.join(' ')));
+        }
+        out.sort();
+        return out;
+    }
+    QString stackingText() const
+    {
+        QStringList out;
+        for (WindowItem *w : windows())
+            out.append(QStringLiteral("L%1 n%2 z%3").arg(w->getItemId()).arg(w->getPriorityNum())
+                           .arg(static_cast<const Programming::IGraphicsItem *>(w)->getPriority()));
+        const QMap<DeviceBaseInfo, QStringList> records = storedTexts();
+        for (auto it = records.cbegin(); it != records.cend(); ++it)
+            out.append(it.key().getCommPortName() + ": " + it.value().filter(QStringLiteral(":on ")).join(", "));
+        return out.join(" | ");
+    }
+    QStringList writes() const
+    {
+        QStringList out;
+        for (const auto &call : m_sink.calls)
+            if (call.kind == QLatin1String("write"))
+                for (auto it = call.devices.cbegin(); it != call.devices.cend(); ++it)
+                    out.append(QStringLiteral("%1(%2,%3)").arg(it.key().getCommPortName()).arg(int(it.value().masterCmd)).arg(it.value().subCmd));
+        return out;
+    }
+
+    std::string check() const
+    {
+        std::ostringstream wrong;
+        const QList<WindowItem *> items = windows();
+        const bool spliced = m_group.size() > 1;
+        QSet<int> ids, combined;
+        int clones = 0;
+        std::map<DeviceBaseInfo, std::set<int>> numbers;
+        std::map<DeviceBaseInfo, int> covering;
+        for (WindowItem *w : items) {
+            WindowModel *model = w->windowModel();
+            if (!model)
+                return "an item without a model";
+            if (ids.contains(w->getItemId()))
+                wrong << "two items L" << w->getItemId() << "; ";
+            ids.insert(w->getItemId());
+            const int number = model->getStitchWindowInfo()->getWindowNum();
+            if (combined.contains(number))
+                wrong << "two items numbered " << number << "; ";
+            combined.insert(number);
+            const QSize size = sizeOf(w);
+            if (size.width() <= 0 || size.height() <= 0)
+                wrong << "L" << w->getItemId() << " has no size; ";
+            QSet<QString> overlapped;
+            for (const DeviceBaseInfo &d : m_group) {
+                const QRectF overlap = deviceRect(d) & QRectF(w->pos(), QSizeF(w->getwidth(), w->getheight()));
+                if (overlap.width() > 0 && overlap.height() > 0)
+                    overlapped.insert(d.getCommPortName());
+            }
+            QSet<QString> held;
+            for (const DeviceBaseInfo &d : model->getDeviceBaseList()) {
+                held.insert(d.getCommPortName());
+                if (!m_group.contains(d)) {
+                    wrong << "L" << w->getItemId() << " covers " << d.getCommPortName().toStdString()
+                          << " outside the group; ";
+                    continue;
+                }
+                ++covering[d];
+                const int n = numberOn(w, d);
+                if (n < 0 || n >= kLimit || numbers[d].count(n))
+                    wrong << "L" << w->getItemId() << " has number " << n << " on " << d.getCommPortName().toStdString()
+                          << "; ";
+                numbers[d].insert(n);
+                StateModel::StitchingWindow record;
+                StateModel::DeviceScenesData *data = stored(d);
+                if (!data || !data->getWindowDataInfo(record, n) || !record.getSwitch()) {
+                    wrong << "L" << w->getItemId() << " has no open record " << n << " on "
+                          << d.getCommPortName().toStdString() << "; ";
+                    continue;
+                }
+                if (record.getLocation() != w->pos().toPoint() || record.getSize() != size)
+                    wrong << "L" << w->getItemId() << " lies elsewhere on " << d.getCommPortName().toStdString() << ": "
+                          << recordText(record).toStdString() << "; ";
+            }
+            const bool cloned = model->getWindowCloneEnable();
+            if (cloned)
+                ++clones;
+            for (const DeviceBaseInfo &d : model->getDeviceBaseList()) {
+                StateModel::DeviceScenesData *data = m_group.contains(d) ? stored(d) : nullptr;
+                if (data && data->getWindowCloneEnable(numberOn(w, d)) != cloned)
+                    wrong << "L" << w->getItemId() << (cloned ? " has a clone " : " has no clone ")
+                          << d.getCommPortName().toStdString() << " does not hold; ";
+            }
+            if (spliced && held != overlapped)
+                wrong << "L" << w->getItemId() << " covers " << QStringList(held.values()).join(',').toStdString()
+                      << " but overlaps " << QStringList(overlapped.values()).join(',').toStdString() << "; ";
+        }
+        const size_t cloneItems = manager()->getItemListByType(WindowItemManager::kCopyCloneKind).size()
+                                  + manager()->getItemListByType(WindowItemManager::kMirrorCloneKind).size();
+        if (cloneItems != size_t(clones))
+            wrong << clones << " windows with a clone, " << cloneItems << " clone items; ";
+        for (const DeviceBaseInfo &d : m_group) {
+            const QString port = d.getCommPortName();
+            StateModel::DeviceScenesData *data = stored(d);
+            const QList<StateModel::StitchingWindow> open = data ? data->getValidWindowsList() : QList<StateModel::StitchingWindow>();
+            if (open.size() != covering[d] || manager()->getWindowItemCount(d) != covering[d])
+                wrong << port.toStdString() << ": " << open.size() << " open records, " << covering[d] << " items, count "
+                      << manager()->getWindowItemCount(d) << "; ";
+            if (open.size() > kLimit)
+                wrong << port.toStdString() << " holds " << open.size() << " windows; ";
+            QSet<int> priorities;
+            for (const StateModel::StitchingWindow &r : open) {
+                if (r.getSize().width() <= 0 || r.getSize().height() <= 0 || r.getWindowNum() < 0
+                    || r.getWindowNum() >= kLimit || r.getWindowPriority() < 0 || r.getWindowPriority() >= kLimit
+                    || priorities.contains(r.getWindowPriority()))
+                    wrong << port.toStdString() << " record " << recordText(r).toStdString() << "; ";
+                priorities.insert(r.getWindowPriority());
+            }
+            if (spliced && data) {
+                for (int k = 0; k < 4 * kLimit; ++k) {
+                    const int value = data->getWindowPresetNum(k);
+                    if (value < 0)
+                        continue;
+                    const bool named = std::any_of(items.begin(), items.end(), [&](WindowItem *w) {
+                        return w->getItemId() == value && w->windowModel()->getDeviceWindowNum(d) == k;
+                    });
+                    if (!named)
+                        wrong << port.toStdString() << " maps window " << k << " to L" << value << " that is not there; ";
+                }
+            }
+        }
+        // Writes reach group members only, and each device whose windows changed hears of it.
+        QSet<QString> written;
+        for (const auto &call : m_sink.calls) {
+            if (call.kind != QLatin1String("write"))
+                continue;
+            for (auto it = call.devices.cbegin(); it != call.devices.cend(); ++it) {
+                written.insert(it.key().getCommPortName());
+                if (!m_group.contains(it.key()))
+                    wrong << "a write to " << it.key().getCommPortName().toStdString() << " outside the group; ";
+            }
+        }
+        const QMap<DeviceBaseInfo, QStringList> after = storedTexts();
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            const QStringList open = it.value().filter(QStringLiteral(":on "));
+            const QStringList before = m_before.value(it.key()).filter(QStringLiteral(":on "));
+            if (open != before && !written.contains(it.key().getCommPortName()))
+                wrong << it.key().getCommPortName().toStdString() << " changed unsent: " << before.join(", ").toStdString()
+                      << " -> " << open.join(", ").toStdString() << "; ";
+        }
+        return wrong.str();
+    }
+
+    RecordingSink &m_sink;
+    QList<DeviceBaseInfo> m_group;
+    QList<DeviceBaseInfo> m_gone;
+    std::unique_ptr<GraphicsScene> m_scene;
+    QMap<DeviceBaseInfo, QStringList> m_before;
+};
+
+struct Outcome
+{
+    int failedAt = -1; // step index, -1 when every step passed
+    std::string what;
+};
+
+Outcome runSteps(RecordingSink &sink, int devices, const std::vector<Step> &steps)
+{
+    World world(sink, devices);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::string wrong = world.run(steps[i]);
+        if (!wrong.empty())
+            return {int(i), wrong};
+    }
+    return {};
+}
+
+std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count)
+{
+    auto any = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    const int right = kWidth * devices;
+    std::vector<Step> steps;
+    // Operations weighted so that the canvas fills up and empties again.
+    const std::string ops = "aaaaammmmrrrcCffxxsssskKuuuRRUUbbBl";
+    for (int i = 0; i < count; ++i) {
+        Step s;
+        s.op = ops[size_t(any(0, int(ops.size()) - 1))];
+        s.a = any(0, 7);
+        switch (s.op) {
+        case 'a':
+        case 'm':
+            // Mostly inside the devices, often across a border, sometimes off them.
+            s.b = any(0, 5) == 0 ? any(-1200, right + 200) : any(0, devices) * kWidth - any(0, 1000);
+            s.c = any(-300, kHeight - 50);
+            break;
+        case 'r':
+            s.b = any(64, 2400);
+            s.c = any(64, 1300);
+            break;
+        case 's':
+            s.b = any(0, 3);
+            break;
+        case 'K':
+            s.b = any(0, 1);
+            break;
+        case 'k':
+            s.b = any(0, 800);
+            s.c = any(0, 400);
+            s.d = any(64, 1000);
+            break;
+        default:
+            break;
+        }
+        steps.push_back(s);
+    }
+    return steps;
+}
+
+// Drops steps one at a time while the run still fails the same way.
+std::vector<Step> shorten(RecordingSink &sink, int devices, std::vector<Step> steps, const Outcome &first)
+{
+    steps.resize(size_t(first.failedAt) + 1);
+    const std::string kind = first.what.substr(0, first.what.find_first_of("0123456789"));
+    bool shorter = true;
+    while (shorter) {
+        shorter = false;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            std::vector<Step> trial = steps;
+            trial.erase(trial.begin() + long(i));
+            const Outcome o = runSteps(sink, devices, trial);
+            if (o.failedAt >= 0 && o.what.substr(0, o.what.find_first_of("0123456789")) == kind) {
+                trial.resize(size_t(o.failedAt) + 1);
+                steps = trial;
+                shorter = true;
+                --i;
+            }
+        }
+    }
+    return steps;
+}
+
+void quiet(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
+        std::cerr << text.toStdString() << "\n";
+}
+
+class CanvasFuzz : public StageDeskFixture
+{
+protected:
+    void SetUp() override
+    {
+        StageDeskFixture::SetUp();
+        if (!std::getenv("CANVAS_FUZZ_TRACE"))
+            m_handler = qInstallMessageHandler(quiet);
+        WindowItemManager::setInformationBox([](const QString &, const QString &text, const QString &) {
+            if (std::getenv("CANVAS_FUZZ_TRACE"))
+                std::cout << "   box: " << text.toStdString() << "\n";
+        });
+    }
+    void TearDown() override
+    {
+        if (m_handler)
+            qInstallMessageHandler(m_handler);
+        WindowItemManager::setInformationBox(nullptr);
+        StateModelTest::resetModels();
+        StageDeskFixture::TearDown();
+    }
+    // A fixed sequence: every step must pass.
+    void replay(int devices, const std::string &script)
+    {
+        const Outcome o = runSteps(sink, devices, parseScript(script));
+        EXPECT_EQ(o.failedAt, -1) << "step " << o.failedAt + 1 << ": " << o.what;
+    }
+    QtMessageHandler m_handler = nullptr;
+};
+
+// Replays CANVAS_FUZZ_REPLAY on CANVAS_FUZZ_DEVICES devices; with CANVAS_FUZZ_TRACE set
+// every step prints the canvas, the writes and the stored records.
+TEST_F(CanvasFuzz, ReplaysTheScriptGivenByHand)
+{
+    if (const char *script = std::getenv("CANVAS_FUZZ_REPLAY"))
+        replay(envInt("CANVAS_FUZZ_DEVICES", 1), script);
+}
+
+// Sequences the random runs found, each once a fault of the canvas.
+TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
+{
+    struct Case
+    {
+        const char *what;
+        int devices;
+        const char *script;
+    };
+    const Case cases[] = {
+        {"a window leaves one device of two: that device's number map keeps no entry for it", 2,
+         "a 0 100 100 0; a 0 1500 100 0; m 1 200 600 0"},
+        {"Undo of an add on four devices takes the map entries of every device", 4,
+         "a 0 3041 494 0; a 0 4955 447 0; u 0 0 0 0"},
+        {"a full-screen and a cell-maximised window of one device stay two after a rebuild", 2,
+         "a 0 100 100 0; a 0 300 300 0; f 0 0 0 0; x 1 0 0 0; b 0 0 0 0"},
+        {"after a rebuild, stacking on a spliced canvas keeps the priorities of a device apart", 2,
+         "a 7 -549 510 0; a 7 2661 965 0; a 2 1513 574 0; a 7 3464 837 0; b 1 0 0 0; s 1 1 0 0"},
+        {"after a rebuild the spliced stacking numbers start at 0 with no two alike", 2,
+         "a 4 -98 353 0; b 1 0 0 0; a 2 1427 566 0; a 7 -797 924 0; a 0 1334 451 0; s 4 3 0 0"},
+        {"Undo of a close after a stacking move gives the window a free priority", 1,
+         "a 0 100 100 0; a 0 200 200 0; a 0 300 300 0; c 1 0 0 0; s 1 3 0 0; u 0 0 0 0"},
+        {"on a spliced canvas too, Undo of a close after a stacking move gives a free stacking number", 2,
+         "a 2 969 -17 0; a 3 -186 -138 0; c 6 0 0 0; s 5 3 0 0; u 5 0 0 0; a 3 3160 795 0; s 2 2 0 0; s 2 0 0 0"},
+        {"after a restart and one edit, a rebuild gives every window its number again", 4,
+         "a 6 3434 -142 0; a 3 1202 149 0; B 6 0 0 0; m 6 5589 787 0; b 3 0 0 0"},
+        {"Undo of a clone's creation takes the clone off its window and its device", 1,
+         "a 6 -6 -126 0; K 7 0 0 0; u 3 0 0 0"},
+        {"a clone takes no stacking number of its own", 1, "a 1 -402 490 0; a 7 937 1016 0; K 1 0 0 0; s 7 2 0 0"},
+        {"a device leaves: the device that stays keeps showing its piece of a window across both", 2,
+         "a 6 1055 686 0; l 7 0 0 0"},
+        {"a device left: a window moved over its old place does not enter it", 3,
+         "l 0 0 0 0; a 0 3567 -289 0; m 1 1813 50 0"},
+        {"a device leaves four: the windows built again agree with the number maps", 4,
+         "a 7 3267 566 0; a 3 5634 296 0; a 0 1908 -59 0; x 1 0 0 0; m 0 4920 -141 0; x 0 0 0 0; l 4 0 0 0"},
+        {"two alike windows across two devices keep their own pieces over a rebuild", 2,
+         "a 0 -622 299 0; a 0 1015 1019 0; x 6 0 0 0; x 5 0 0 0; x 0 0 0 0; m 0 -740 884 0; u 1 0 0 0; b 4 0 0 0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        replay(c.devices, c.script);
+    }
+}
+
+TEST_F(CanvasFuzz, RandomEditSequencesKeepTheCanvasAndTheDevicesInStep)
+{
+    const int seed = envInt("CANVAS_FUZZ_SEED", 75);
+    const int count = envInt("CANVAS_FUZZ_COUNT", 200);
+    const int length = envInt("CANVAS_FUZZ_STEPS", 40);
+    QElapsedTimer timer;
+    timer.start();
+    int failures = 0;
+    for (int n = 0; n < count && failures < 3; ++n) {
+        const int devices = n % 4 + 1;
+        std::mt19937 rng(unsigned(seed + n));
+        const std::vector<Step> steps = randomSteps(rng, devices, length);
+        const Outcome o = runSteps(sink, devices, steps);
+        if (o.failedAt < 0)
+            continue;
+        ++failures;
+        const std::vector<Step> shortest = shorten(sink, devices, steps, o);
+        const Outcome again = runSteps(sink, devices, shortest);
+        ADD_FAILURE() << "seed " << seed + n << ", " << devices << " device(s), step " << o.failedAt + 1 << ": "
+                      << o.what << "\n  replay(" << devices << ", \"" << scriptOf(shortest) << "\");\n  which fails with: "
+                      << again.what;
+    }
+    std::cout << "[canvas fuzz] " << count << " sequences of " << length << " steps from seed " << seed << " in "
+              << timer.elapsed() << " ms\n";
+}
+
+} // namespace
