@@ -58,6 +58,7 @@ void DeviceControllerBase::setDevDataList(QList<DeviceBaseInfo> list)
     m_answeredDevices.clear();
     m_isSuccess = true;
     m_isSpliceWrite = false;
+    m_individualLinks.clear();
     m_batchReported = false;
     ++m_generation;
 }
@@ -229,7 +230,7 @@ void DeviceControllerBase::on_appendResult(CommonType::em_SYSMDL_DATA_TYPE type,
     result.notifyType = notifyType;
     m_resultList.append(result);
 
-    if (m_isSpliceWrite) {
+    if (m_isSpliceWrite && !m_individualLinks.contains(device.getCommPortName())) {
         const QList<DeviceBaseInfo> list = devDataList();
         for (const DeviceBaseInfo &other : list) {
             if (other != device && other.getCommPortName() == device.getCommPortName()) {

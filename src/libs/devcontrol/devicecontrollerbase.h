@@ -176,6 +176,9 @@ protected:
     bool m_hasCutWindow = false;
     bool m_isStopRequested = false;
     bool m_isSpliceWrite = false;
+    // Links of a splice write whose devices were each written on their own: each answers
+    // for itself, not for its link.
+    QSet<QString> m_individualLinks;
     QReadWriteLock *m_devListLock = nullptr;
     QList<StateModel::DeviceBaseInfo> m_devDataList;
     QList<StateModel::st_ResultData> m_resultList;

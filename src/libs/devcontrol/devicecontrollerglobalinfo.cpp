@@ -213,6 +213,24 @@ DeviceControllerGlobalInfo::Values DeviceControllerGlobalInfo::valuesFor(const D
     return v;
 }
 
+// A broadcast to a link carries one device's values. A preset load or save-as takes
+// each device's own preset number and edit target: where the members differ, each is
+// written on its own, or every member would load or save what the first one holds.
+bool DeviceControllerGlobalInfo::oneCommandServes(int subCmd, const QList<DeviceBaseInfo> &members)
+{
+    if (subCmd != G::LoadScene && subCmd != G::SaveSceneAs)
+        return true;
+    const Values first = valuesFor(members.first());
+    for (const DeviceBaseInfo &member : members) {
+        const Values own = valuesFor(member);
+        if (own.global.getIPvwPgmEditStatus() != first.global.getIPvwPgmEditStatus())
+            return false;
+        if (subCmd == G::LoadScene && own.loadingScene != first.loadingScene)
+            return false;
+    }
+    return true;
+}
+
 unsigned char DeviceControllerGlobalInfo::dest(const TampInfo *token) const
 {
     return token->m_addrMode > 1 ? 255 : static_cast<unsigned char>(token->m_devInfo.getConnectID());
@@ -265,15 +283,18 @@ void DeviceControllerGlobalInfo::writeDeviceInfo(int subCmd)
         // every device is written as an ordinary request below.
         m_isSpliceWrite = true;
         for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
-            if (it.value().size() >= 2) {
+            if (it.value().size() >= 2 && oneCommandServes(subCmd, it.value())) {
                 sendDiscreteSelection(it.key(), it.value(), subCmd);
                 continue;
             }
-            TampInfo *token = createToken(it.value().first());
-            token->m_addrMode = 1;
-            token->m_subCmd = subCmd;
-            if (!sendCommand(subCmd, token, valuesFor(token->m_devInfo), true))
-                failDevice(token, nullptr);
+            m_individualLinks.insert(it.key());
+            for (const DeviceBaseInfo &device : it.value()) {
+                TampInfo *token = createToken(device);
+                token->m_addrMode = 1;
+                token->m_subCmd = subCmd;
+                if (!sendCommand(subCmd, token, valuesFor(token->m_devInfo), true))
+                    failDevice(token, nullptr);
+            }
         }
         return;
     }

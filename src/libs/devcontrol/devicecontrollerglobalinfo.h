@@ -74,6 +74,8 @@ protected:
         QString combineName;
     };
     static Values valuesFor(const StateModel::DeviceBaseInfo &device);
+    // Whether one broadcast of subCmd gives every member of a link what it takes itself.
+    static bool oneCommandServes(int subCmd, const QList<StateModel::DeviceBaseInfo> &members);
 
     // Sends sub-command subCmd for the token's device (or group); false when nothing
     // went out (the caller records the failure and frees the token).
