@@ -86,6 +86,7 @@
 
 #include "../lumeowidgets/widgettestsupport.h"
 
+#include <functional>
 #include <memory>
 
 using namespace TooldeskTest;
@@ -2927,5 +2928,124 @@ TEST_F(SettingsPage, ThreeDIsCheckedAgainstEachSelectedDevicesOwnOutput)
             }
         }
         dialog->hide();
+    }
+}
+
+// ---- waits that end without an answer, and pictures each device changed itself ------
+
+// No device answers (their replies are held back): when the wait runs out, the failure
+// names every device the action went to, as a failed answer would.
+TEST_F(SettingsPage, ATimedOutWaitOnTheSystemAndOsdPagesNamesTheDevicesThatDidNotAnswer)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+        QString failure;
+        bool box; // said in a message box rather than on the status line
+    } rows[] = {
+        {"factory reset", [this] { strip->systemWidget()->slot_setSaveIp(1); },
+         QStringLiteral("Restore factory settings fail!"), false},
+        {"network by DHCP", [this] { strip->systemWidget()->slot_setIPInfo({}, true); },
+         QStringLiteral("Set network fail!"), false},
+        {"diagnosis",
+         [this] {
+             QTest::mouseClick(strip->systemWidget()->button(QStringLiteral("Diagnostic")), Qt::LeftButton);
+         },
+         QStringLiteral("Diagnose the device fail!"), false},
+        {"OSD pictures",
+         [this] {
+             StateModel::ImageFileData picture;
+             picture.setImageIndex(0);
+             picture.setImageByteData(QByteArray(64, '\x11'));
+             picture.setImageSize(QSize(8, 8));
+             picture.setImageFileLength(64);
+             picture.setBIsAvailable(true);
+             for (const DeviceBaseInfo &dev : {a, b})
+                 data(dev)->setOsdImageList({picture});
+             emit StateModel::DeviceControlDataModel::getInstance()->signal_comleteLoadOSDdatas(0);
+         },
+         QStringLiteral("Send osd image data fail!"), false},
+        {"background capture", [this] { strip->osdWidget()->slot_InputSignalCutCmdSend(); },
+         QStringLiteral("Capture failed, please recapture!"), true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        startWithTwo();
+        QSignalSpy system(strip->systemWidget(), &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+        QSignalSpy osd(strip->osdWidget(), &Tooldesk::ToolDeskOSDWidget::signal_statusReported);
+        std::unique_ptr<ModalAnswer> answer;
+        if (row.box)
+            answer = std::make_unique<ModalAnswer>(ModalAction::click(QStringLiteral("Yes")), 15000);
+        world().fake.setHoldCompletions(true);
+        row.act();
+        ASSERT_TRUE(settled(8000));
+        const QString named = row.failure + QStringLiteral(" (COMA-2, COMB-3)");
+        if (row.box) {
+            ASSERT_TRUE(LumeoTest::waitUntil([&] { return answer->allAnswered(); }, 15000));
+            EXPECT_TRUE(answer->texts(0).contains(named)) << answer->texts(0).join('|').toStdString();
+        } else {
+            const QStringList said = redTexts(system) + redTexts(osd);
+            EXPECT_EQ(said, QStringList{named});
+        }
+        EXPECT_FALSE(progressShown());
+        world().fake.setHoldCompletions(false);
+        world().fake.releaseHeld();
+        LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; });
+    }
+}
+
+// Each selected device sends the pictures that changed on it, and only those: one whose
+// list did not change is not written, and the canvas is shown the picture a device sent.
+// Before, the first device's changes decided whether anything was sent at all.
+TEST_F(SettingsPage, AppliedPicturesGoToTheDevicesWhoseOwnListChangedAndTheCanvasShowsTheirs)
+{
+    const struct
+    {
+        const char *name;
+        bool changeA, changeB;
+        QSet<QString> written;
+        int shownNumber;
+    } rows[] = {
+        {"both changed", true, true, {"COMA", "COMB"}, 2},
+        {"only the first changed", true, false, {"COMA"}, 2},
+        {"only the second changed", false, true, {"COMB"}, 5},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        startWithTwo();
+        auto picture = [](int number) {
+            StateModel::ImageFileData p;
+            p.setImageIndex(number);
+            p.setImageByteData(QByteArray(64, '\x11'));
+            p.setImageSize(QSize(8, 8));
+            p.setImageFileLength(64);
+            p.setBIsAvailable(true);
+            return p;
+        };
+        if (row.changeA)
+            data(a)->setOsdImageList({picture(2)});
+        if (row.changeB)
+            data(b)->setOsdImageList({picture(5)});
+        ASSERT_EQ(data(a)->getChangeImageIdList().isEmpty(), !row.changeA);
+        ASSERT_EQ(data(b)->getChangeImageIdList().isEmpty(), !row.changeB);
+        world().fake.clearSent();
+        stage->received.clear();
+        QSignalSpy said(strip->osdWidget(), &Tooldesk::ToolDeskOSDWidget::signal_statusReported);
+        emit StateModel::DeviceControlDataModel::getInstance()->signal_comleteLoadOSDdatas(0);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !said.isEmpty(); }, 8000));
+        ASSERT_TRUE(settled(8000));
+        QSet<QString> ports;
+        for (const auto &sent : world().fake.sentPackages())
+            ports.insert(sent.deviceKey);
+        EXPECT_EQ(ports, row.written);
+        EXPECT_EQ(said.first().at(0).toString(), QStringLiteral("Send osd image data successful!"));
+        ASSERT_EQ(stage->ofKind(5).size(), 1);
+        EXPECT_EQ(stage->ofKind(5)[0].toStage.osdChange().msgType, OSDChanged::Picture);
+        EXPECT_EQ(stage->ofKind(5)[0].toStage.osdChange().imageNo, row.shownNumber);
     }
 }

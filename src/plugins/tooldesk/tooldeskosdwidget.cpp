@@ -320,23 +320,26 @@ void ToolDeskOSDWidget::updateKind(int kind, bool send)
 
 void ToolDeskOSDWidget::writeImages(int kind)
 {
-    const QList<DeviceBaseInfo> devices = selectedDevices();
-    if (devices.isEmpty())
-        return;
-    StateModel::DeviceControlData *first = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
-    if (!first || first->getChangeImageIdList().isEmpty())
-        return;
-    const QList<StateModel::__image_changed_info> changes = first->getChangeImageIdList();
+    // Each device sends its own changes; one whose pictures did not change is not written.
+    Changes changes;
     const int type = dataTypeOfKind(kind);
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
-    for (const DeviceBaseInfo &device : devices)
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data || data->getChangeImageIdList().isEmpty())
+            continue;
+        changes.insert(device, data->getChangeImageIdList());
         map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), writeSubOfKind(kind)});
+    }
+    if (map.isEmpty())
+        return;
+    const QList<DeviceBaseInfo> devices = map.keys();
     const QString text = kind == BKG ? tr("send bkg image data,please wait...")
                          : kind == LOGO ? tr("send logo image data,please wait...")
                                         : tr("send osd image data,please wait...");
     m_sendCancelled = false;
     ResultWaiter::around(
-        this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
+        this, devices, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
         ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_WRITE),
         [this, kind, changes, devices](const WaitOutcome &r) {
             const bool ok = r.ok;
@@ -368,7 +371,7 @@ void ToolDeskOSDWidget::writeImages(int kind)
         });
 }
 
-void ToolDeskOSDWidget::finishSend(int kind, const WaitOutcome &outcome, const QList<StateModel::__image_changed_info> &changes)
+void ToolDeskOSDWidget::finishSend(int kind, const WaitOutcome &outcome, const Changes &changes)
 {
     const bool ok = outcome.ok;
     const QString text = kind == BKG    ? (ok ? tr("Send bkg image data successful!") : outcome.describe(tr("Send bkg image data fail!")))
@@ -379,24 +382,32 @@ void ToolDeskOSDWidget::finishSend(int kind, const WaitOutcome &outcome, const Q
     emit signal_statusReported(text, colour);
     if (!ok || !m_manager)
         return;
+    // The canvas shows the picture a device was sent, from that device's own list: the
+    // first selected device may have had nothing to send, or hold another picture there.
+    DeviceBaseInfo sender;
     int number = -1;
-    for (const StateModel::__image_changed_info &change : changes)
-        if (change.kind != 1) // 1: removed
-            number = change.index;
-    const QList<DeviceBaseInfo> devices = selectedDevices();
-    StateModel::DeviceControlData *first =
-        number < 0 || devices.isEmpty() ? nullptr : DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
-    if (!first)
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        for (const StateModel::__image_changed_info &change : changes.value(device))
+            if (change.kind != 1) // 1: removed
+                number = change.index;
+        if (number >= 0) {
+            sender = device;
+            break;
+        }
+    }
+    StateModel::DeviceControlData *own =
+        number < 0 ? nullptr : DeviceControlDataModel::getInstance()->findDeviceControlData(sender);
+    if (!own)
         return;
-    const QList<StateModel::ImageFileData> list = kind == BKG    ? first->getBkgImageList()
-                                                  : kind == LOGO ? first->getLogoImageList()
-                                                                 : first->getOsdImageList();
+    const QList<StateModel::ImageFileData> list = kind == BKG    ? own->getBkgImageList()
+                                                  : kind == LOGO ? own->getLogoImageList()
+                                                                 : own->getOsdImageList();
     for (const StateModel::ImageFileData &picture : list) {
         if (picture.imageIndex() != number)
             continue;
         OSDChanged change;
         change.kind = kind;
-        change.image = shownImage(picture, StateModel::DeviceBookModel::getInstance()->getImageToBytesType(devices.first()));
+        change.image = shownImage(picture, StateModel::DeviceBookModel::getInstance()->getImageToBytesType(sender));
         change.imageNo = number;
         if (kind == BKG) {
             change.bgIsPicture = true;
@@ -432,21 +443,20 @@ void ToolDeskOSDWidget::cancelSendImages()
         m_pSendProgress->hide();
 }
 
-void ToolDeskOSDWidget::withdrawImages(int kind, const QList<StateModel::__image_changed_info> &changes)
+void ToolDeskOSDWidget::withdrawImages(int kind, const Changes &changes)
 {
     // A stopped transfer leaves its picture half written on the device: every picture it
     // added or changed is taken off the device and the model, so neither lists a picture
-    // whose bytes never arrived.
-    const QList<DeviceBaseInfo> devices = selectedDevices();
-    QList<int> dropped;
-    for (const StateModel::__image_changed_info &change : changes)
-        if (change.kind != 1)
-            dropped.append(change.index);
-    if (devices.isEmpty() || dropped.isEmpty())
-        return;
-    for (const DeviceBaseInfo &device : devices) {
-        StateModel::DeviceControlData *control = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!control)
+    // whose bytes never arrived. Each device drops what it itself was sent.
+    const int type = dataTypeOfKind(kind);
+    QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        QList<int> dropped;
+        for (const StateModel::__image_changed_info &change : it.value())
+            if (change.kind != 1)
+                dropped.append(change.index);
+        StateModel::DeviceControlData *control = DeviceControlDataModel::getInstance()->findDeviceControlData(it.key());
+        if (dropped.isEmpty() || !control)
             continue;
         QList<StateModel::ImageFileData> list = kind == BKG    ? control->getBkgImageList()
                                                 : kind == LOGO ? control->getLogoImageList()
@@ -460,17 +470,16 @@ void ToolDeskOSDWidget::withdrawImages(int kind, const QList<StateModel::__image
             control->setLogoImageList(list);
         else
             control->setOsdImageList(list);
+        map.insert(it.key(), CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), writeSubOfKind(kind)});
     }
-    const int type = dataTypeOfKind(kind);
-    QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
-    for (const DeviceBaseInfo &device : devices)
-        map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), writeSubOfKind(kind)});
+    if (map.isEmpty())
+        return;
     const auto refresh = [this, kind, type] {
         updateKind(kind, false);
         updataImageListUI(CommonType::em_SYSMDL_DATA_TYPE(type));
     };
     const bool sent = ResultWaiter::around(
-        this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
+        this, map.keys(), [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
         ResultWaiter::byDataType(type, CommonType::SYSMDL_OPERATE_WRITE), [refresh](const WaitOutcome &) { refresh(); });
     if (!sent)
         refresh();
@@ -556,7 +565,7 @@ void ToolDeskOSDWidget::slot_InputSignalCutCmdSend()
         map.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE, CommandKeys::ImageFile::Capture));
     const bool online = devices.first().getIsOnlineState() && !devices.first().getIsVirtualDevice();
     ResultWaiter::around(
-        this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
+        this, devices, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
         ResultWaiter::byDataType(CommonType::SYSMDL_DATA_BKG_IMAGE_FILE, CommonType::SYSMDL_OPERATE_WRITE),
         [this](const WaitOutcome &r) {
             if (m_pCaptureProgress)

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 
 class CustomToolButton;
@@ -78,11 +79,13 @@ signals:
 private:
     // Says how a transfer went; a picture it added or changed goes on the canvas as the
     // layer of its kind.
-    void finishSend(int kind, const WaitOutcome &outcome, const QList<StateModel::__image_changed_info> &changes);
+    // Each written device's own change list.
+    using Changes = QMap<StateModel::DeviceBaseInfo, QList<StateModel::__image_changed_info>>;
+    void finishSend(int kind, const WaitOutcome &outcome, const Changes &changes);
     OSDExportTool *openDialog(int kind, bool reuse);
     void writeImages(int kind);
     void cancelSendImages();
-    void withdrawImages(int kind, const QList<StateModel::__image_changed_info> &changes);
+    void withdrawImages(int kind, const Changes &changes);
     void updateKind(int kind, bool send);
 
     TooldeskWidgetManager *m_manager = nullptr;

@@ -111,15 +111,14 @@ bool TooldeskSetWidget::writeAndWaitFor(const CommandMap &map, const QString &pr
     if (map.isEmpty())
         return false;
     return ResultWaiter::around(
-        this, [&] { return read ? main->read(map) : main->write(map); }, std::move(match),
-        [done, progressText, devices = map.keys()](const WaitOutcome &outcome) {
+        this, map.keys(), [&] { return read ? main->read(map) : main->write(map); }, std::move(match),
+        [done, progressText](const WaitOutcome &outcome) {
             if (outcome.timedOut)
                 qWarning() << "TooldeskSetWidget: no answer for" << progressText;
             if (!progressText.isEmpty())
                 IConfigure::stopProcessDialog();
-            // No batch came: none of the devices is known to have taken it.
             if (done)
-                done(outcome.timedOut ? outcome.leaving(devices) : outcome);
+                done(outcome);
         },
         [&] {
             // Nothing is awaited from an offline device: no dialog to leave up.

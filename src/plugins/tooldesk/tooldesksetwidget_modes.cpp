@@ -221,7 +221,7 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
         }
         m_bWaitWorkMode = true;
         written = ResultWaiter::around(
-            this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
+            this, map.keys(), [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
                 ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE, 10),
                 [this, first](const WaitOutcome &r) {
                     m_bWaitWorkMode = false;

@@ -412,7 +412,7 @@ void TooldeskSystemWidget::slot_setIPInfo(QStringList info, bool dhcp)
                                 : CommandKeys::key(CommonType::SYSMDL_DATA_NETWORK, CommandKeys::All));
     }
     ResultWaiter::around(
-        this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
+        this, map.keys(), [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
         ResultWaiter::byDataType(dhcp ? CommonType::SYSMDL_DATA_GLOBAL_INFO : CommonType::SYSMDL_DATA_NETWORK,
                                  CommonType::SYSMDL_OPERATE_WRITE),
         [this](const WaitOutcome &r) {
@@ -469,9 +469,13 @@ void TooldeskSystemWidget::slot_setSaveIp(int type)
 
 void TooldeskSystemWidget::restoreFactory(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change)
 {
-    const QList<DeviceBaseInfo> devices = selectedDevices();
+    // The devices writeGlobal writes: those with their records.
+    QList<DeviceBaseInfo> devices;
+    for (const DeviceBaseInfo &device : selectedDevices())
+        if (DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+            devices.append(device);
     const bool sent = ResultWaiter::around(
-        this, [&] { return writeGlobal(sub, change); },
+        this, devices, [&] { return writeGlobal(sub, change); },
         ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE),
         [this, devices](const WaitOutcome &r) {
             IConfigure::stopProcessDialog();
@@ -516,15 +520,15 @@ void TooldeskSystemWidget::slot_OnDiagnosticButtonClicked(int type)
     for (const DeviceBaseInfo &device : devices)
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_DIAGNOSTICS, type});
     const bool sent = ResultWaiter::around(
-        this, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
+        this, devices, [&] { return SYSTEM_CONTROL::MainController::getInstance()->read(map); },
         ResultWaiter::byDataType(CommonType::SYSMDL_DATA_DIAGNOSTICS),
         [this](const WaitOutcome &r) {
             IConfigure::stopProcessDialog();
-            showDiagnosis(r.ok);
+            showDiagnosis(r);
         },
         [] { IConfigure::showProcessDialog(tr("Diagnosing,Please waite..."), false); });
     if (!sent)
-        showDiagnosis(false);
+        showDiagnosis(WaitOutcome());
 }
 
 // The device's table starts with its heading ("Test Item:Test Result:title"): the
@@ -539,13 +543,13 @@ static bool isHeadingRow(const QStringList &row)
     return true;
 }
 
-void TooldeskSystemWidget::showDiagnosis(bool ok)
+void TooldeskSystemWidget::showDiagnosis(const WaitOutcome &outcome)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    if (!ok) {
-        reportStatus(tr("Diagnose the device fail!"), false);
+    if (!outcome.ok) {
+        reportStatus(outcome.describe(tr("Diagnose the device fail!")), false);
         return;
     }
     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());

@@ -2,6 +2,7 @@
 
 #include "tooldesk_global.h"
 #include "tooldesktablepageinterface.h"
+#include "tooldeskwait.h"
 
 #include <commandkeys.h>
 #include <dialog_processing.h>
@@ -133,7 +134,7 @@ private:
     QPushButton *addButton(const QString &key, const char *styleKey, void (TooldeskSystemWidget::*slot)(bool));
     bool writeGlobal(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change);
     // The device's diagnosis in a new dialog, or a box when all is normal or the read failed.
-    void showDiagnosis(bool ok);
+    void showDiagnosis(const WaitOutcome &outcome);
     // Writes the factory reset, shows its progress and result, then reads the devices again.
     void restoreFactory(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change);
     QString deviceAddress(const QString &linkPort) const;

@@ -117,6 +117,19 @@ bool ResultWaiter::around(QObject *owner, const std::function<bool()> &send, Mat
     return true;
 }
 
+bool ResultWaiter::around(QObject *owner, const QList<StateModel::DeviceBaseInfo> &devices,
+                          const std::function<bool()> &send, Match match, Done done,
+                          const std::function<void()> &accepted, int timeoutMs)
+{
+    return around(
+        owner, send, std::move(match),
+        [devices, done = std::move(done)](const WaitOutcome &outcome) {
+            if (done)
+                done(outcome.timedOut ? outcome.leaving(devices) : outcome);
+        },
+        accepted, timeoutMs);
+}
+
 ResultWaiter::Match ResultWaiter::byDataType(int dataType, int operationType, int notifyType)
 {
     return [=](bool, const QList<StateModel::st_ResultData> &results) {

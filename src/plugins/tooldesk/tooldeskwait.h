@@ -71,6 +71,11 @@ public:
     // once when the result came during the send. Returns what `send` returned.
     static bool around(QObject *owner, const std::function<bool()> &send, Match match, Done done,
                        const std::function<void()> &accepted = {}, int timeoutMs = TooldeskWaits::resultTimeoutMs);
+    // As above for a send to `devices`: a time-out fails each of them, since none is known
+    // to have answered, so the outcome names them.
+    static bool around(QObject *owner, const QList<StateModel::DeviceBaseInfo> &devices,
+                       const std::function<bool()> &send, Match match, Done done,
+                       const std::function<void()> &accepted = {}, int timeoutMs = TooldeskWaits::resultTimeoutMs);
     ~ResultWaiter() override;
 
     // Waiters still connected to the result bus, in the process.
