@@ -2434,7 +2434,10 @@ TEST_F(SettingsEndToEnd, DiagnosticOnADeviceThatCannotBeDiagnosedSaysSoAtOnce)
     QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
     QTest::mouseClick(system->button(QStringLiteral("Diagnostic")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 5000));
-    EXPECT_EQ(reports.first().at(0).toString(), QStringLiteral("Diagnose the device fail!"));
+    // The failure names the device that could not be diagnosed.
+    StateModel::BatchVerdict failed;
+    failed.failed = {device};
+    EXPECT_EQ(reports.first().at(0).toString(), failed.describe(QStringLiteral("Diagnose the device fail!")));
     EXPECT_FALSE(system->diagnostics() && system->diagnostics()->isVisible());
     EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0);
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
@@ -3242,7 +3245,10 @@ TEST_F(SettingsEndToEnd, ACaptureRetriedAfterThePageGaveUpOnASlowDeviceIsStoredA
             ModalAnswer gaveUp(ModalAction::click(QStringLiteral("Yes")), kLateReplyMs);
             ASSERT_TRUE(capture()) << "the inputs with a signal are offered";
             ASSERT_TRUE(waitUntil([&] { return gaveUp.answeredCount() == 1; }, kLateReplyMs));
-            EXPECT_TRUE(gaveUp.texts(0).contains(QStringLiteral("Capture failed, please recapture!")))
+            // No answer came in time: the device the capture went to is named.
+            StateModel::BatchVerdict unanswered;
+            unanswered.failed = {device};
+            EXPECT_TRUE(gaveUp.texts(0).contains(unanswered.describe(QStringLiteral("Capture failed, please recapture!"))))
                 << gaveUp.texts(0).join('|').toStdString();
         }
         EXPECT_FALSE(savedReported()) << "the page gave up before the device answered";
