@@ -248,3 +248,33 @@ TEST_F(GlobalSceneEndToEnd, SceneOfA11DeviceIsSelectedAndReadAtOneRegister)
     });
     EXPECT_TRUE(gone);
 }
+
+// Two devices of one chain loading different presets: one broadcast would give both the
+// first device's preset, so each device is sent its own, and no group is selected.
+TEST_F(GlobalSceneEndToEnd, APresetLoadOfTwoDevicesOfOneChainGivesEachItsOwnPreset)
+{
+    StateModel::DeviceDataInfo group;
+    group.addDevice(devices[0]);
+    group.addDevice(devices[2]);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+    ASSERT_EQ(StateModel::DeviceBookModel::getInstance()->getCurrentDevicesType(), 1);
+    setControlData(devices[0], StateModel::GlobalInfo(), 0, 5);
+    setControlData(devices[2], StateModel::GlobalInfo(), 0, 7);
+
+    const std::uint64_t before = chain->requestCount();
+    DeviceControllerGlobalInfo controller(proxy(), 2.0);
+    DevControlTest::Reports reports;
+    controller.setDevDataList({devices[0], devices[2]});
+    controller.writeDeviceInfo(9);
+    ASSERT_TRUE(waitUntil([&] { return reports.count() == 1; }, kReportMs));
+    EXPECT_TRUE(reports.success(0));
+    EXPECT_EQ(reports.results(0).size(), 2);
+    EXPECT_EQ(memory(0, 0x13510100, 1).toHex(), "05");
+    EXPECT_EQ(memory(2, 0x13510100, 1).toHex(), "07");
+    EXPECT_EQ(memory(1, 0x13510100, 1).toHex(), "00") << "the unselected device is left alone";
+    int selections = 0;
+    for (const auto &request : chain->requests())
+        if (request.number > before && request.head.address == 0x13002000)
+            ++selections;
+    EXPECT_EQ(selections, 0) << "no group selected";
+}
