@@ -292,6 +292,13 @@ void DeviceControllerGlobalInfo::writeDeviceInfo(int subCmd)
                 TampInfo *token = createToken(device);
                 token->m_addrMode = 1;
                 token->m_subCmd = subCmd;
+                // Without its records a device has no preset or edit target of its own:
+                // it fails rather than load or save one made up.
+                if ((subCmd == G::LoadScene || subCmd == G::SaveSceneAs)
+                    && !StateModel::DeviceControlDataModel::getInstance()->getItemDevBaseAndControlData(device)) {
+                    failDevice(token, nullptr);
+                    continue;
+                }
                 if (!sendCommand(subCmd, token, valuesFor(token->m_devInfo), true))
                     failDevice(token, nullptr);
             }

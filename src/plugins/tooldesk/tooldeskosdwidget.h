@@ -77,10 +77,10 @@ signals:
     void signal_statusReported(QString text, QColor colour);
 
 private:
-    // Says how a transfer went; a picture it added or changed goes on the canvas as the
-    // layer of its kind.
     // Each written device's own change list.
     using Changes = QMap<StateModel::DeviceBaseInfo, QList<StateModel::__image_changed_info>>;
+    // Says how a transfer went; a picture it added or changed goes on the canvas as the
+    // layer of its kind.
     void finishSend(int kind, const WaitOutcome &outcome, const Changes &changes);
     OSDExportTool *openDialog(int kind, bool reuse);
     void writeImages(int kind);

@@ -91,6 +91,29 @@ TEST_P(GlobalInfoGroupMembers, PresetLoadAndSaveAsReachEachMemberWithItsOwnPrese
     expectNoLeakedTokens();
 }
 
+// A member whose records were never read has no preset of its own: it fails and is not
+// written, while the other member loads its own preset.
+TEST_P(GlobalInfoGroupMembers, AMemberWithoutItsRecordsFailsAndIsNotSentAPreset)
+{
+    const QList<DeviceBaseInfo> devices = {makeDevice("COM1", 1, kCombineModel, 2.0),
+                                           makeDevice("COM1", 2, kCombineModel, 2.0)};
+    selectCombinedGroup(devices);
+    setControlData(devices.at(0), editing(PRESET_EDIT_PVW), 0, 5);
+    DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
+    Reports reports;
+    controller.setDevDataList(devices);
+    controller.writeDeviceInfo(9);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
+    EXPECT_FALSE(reports.success(0));
+    ASSERT_EQ(reports.results(0).size(), 2);
+    for (const auto &r : reports.results(0))
+        EXPECT_EQ(r.success, r.device == devices.at(0)) << int(r.device.getConnectID());
+    ASSERT_EQ(images.writes().size(), 1);
+    EXPECT_EQ(images.writes().at(0).key.destination, 1);
+    EXPECT_EQ(images.writes().at(0).data.toHex(), "05");
+    expectNoLeakedTokens();
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, GlobalInfoGroupMembers,
                          ::testing::Values(FakeZelServerProxy::CompletionMode::WorkerThread,
                                            FakeZelServerProxy::CompletionMode::PostedToCaller),
