@@ -43,8 +43,9 @@ class DeviceScenesData;
 // - a reply whose token belongs to an older operation frees its token and package and
 //   records nothing;
 // - a failed group write records a failure for the group's first device, which with
-//   m_isSpliceWrite set counts for its whole link; groups above 255 devices are not
-//   sent and fail the same way.
+//   m_isSpliceWrite set counts for its whole link (not for a link in m_individualLinks,
+//   whose devices were written one by one); groups above 255 devices are not sent and
+//   fail the same way.
 //
 // Ownership: controllers are created once and never copied. Threads: the controller,
 // its slots and the result model run in the GUI thread; completions arrive queued
