@@ -37,8 +37,10 @@ using StateModel::DeviceBookModel;
 using StateModel::DeviceControlDataModel;
 
 const TooldeskSetWidget::Layout TooldeskSetWidget::Layouts[8] = {
-    {"1x1", 1, 1}, {"1x2", 1, 2}, {"2x1", 2, 1}, {"1x3", 1, 3},
-    {"3x1", 3, 1}, {"2x2", 2, 2}, {"1x4", 1, 4}, {"4x1", 4, 1},
+    {"1x1", 1, 1, "issplice_11_normal"}, {"1x2", 1, 2, "issplice_12_normal"},
+    {"2x1", 2, 1, "issplice_21_normal"}, {"1x3", 1, 3, "issplice_13_normal"},
+    {"3x1", 3, 1, "issplice_31_normal"}, {"2x2", 2, 2, "issplice_22_normal"},
+    {"1x4", 1, 4, "issplice_14_normal"}, {"4x1", 4, 1, "issplice_41_normal"},
 };
 
 namespace {
@@ -55,11 +57,7 @@ int millisecondsOf(double seconds)
     return int(std::trunc(seconds * 1000.0 + 1e-3));
 }
 
-const char EffectNames[] =
-    "CutIn,FadeInFadeOut,UpperLeftFlyIn,LeftFlyIn,DownLeftFlyIn,BottomFlyIn,DownRightFlyIn,RightFlyIn,"
-    "UpperRightFlyIn,TopFlyIn,LeftRightExtension,UpDownExtension,ZoomIn,UpperLeftCutIn,LeftCutIn,DownLeftCutIn,"
-    "BottomCutIn,DownRightCutIn,RightCutIn,UpperRightCutIn,TopCutIn,SplitVerticallyIn,SplitHorizontallyIn,ZoomOut,"
-    "ZoomInRectangle,ZoomOutRectangle,ZoomInCircle,ZoomOutCircle,ZoomInDiamond,ZoomOutDiamond,windowShade";
+const char EffectNames[] = "CutIn,FadeInFadeOut,UpperLeftFlyIn,LeftFlyIn,DownLeftFlyIn,BottomFlyIn,DownRightFlyIn,RightFlyIn,UpperRightFlyIn,TopFlyIn,LeftRightExtension,UpDownExtension,ZoomIn,UpperLeftCutIn,LeftCutIn,DownLeftCutIn,BottomCutIn,DownRightCutIn,RightCutIn,UpperRightCutIn,TopCutIn,SplitVerticallyIn,SplitHorizontallyIn,ZoomOut,ZoomInRectangle,ZoomOutRectangle,ZoomInCircle,ZoomOutCircle,ZoomInDiamond,ZoomOutDiamond,windowShade";
 // The tool buttons' captions, translated where they are set.
 const char *const ButtonTexts[] = {
     QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Input"),
@@ -635,8 +633,7 @@ void TooldeskSetWidget::layoutOutScreen(const QStringList &items)
         button->setToolTip(QStringLiteral("%1\u00D7%2").arg(layout.rows).arg(layout.columns));
         button->setProperty("isLumeo", true);
         button->setProperty("isSetSwitch", true);
-        button->setProperty(QStringLiteral("issplice_%1%2_normal").arg(layout.rows).arg(layout.columns).toLatin1(),
-                            true);
+        button->setProperty(layout.styleKey, true);
         button->setFixedSize(52, 52);
         m_layoutButtons.append(button);
     }

@@ -73,6 +73,7 @@ public:
         const char *item;
         int rows;
         int columns;
+        const char *styleKey; // the button's style property
     };
     static const Layout Layouts[8];
     static int layoutControlNumber(int rows, int columns) { return rows * 65536 + columns; }
@@ -335,7 +336,8 @@ private:
     // The first device's input names and qualities as the Quality tab lists them; false
     // when a selected device has no data.
     bool inputQualityLists(QList<QString> &names, QList<StateModel::ImageQualityAdjustment> &adjustments) const;
-    bool edidStart(const char *handler, StateModel::DeviceBaseInfo &first);
+    // False, with `noData` logged when the first device has no data, when the handler stops.
+    bool edidStart(const char *noData, StateModel::DeviceBaseInfo &first);
     // False when nothing went out; `done` then never runs.
     bool sendEdid(int dataType, int sub, const QString &progress, int notifyType, WaitDone done);
     void applyInputResolution(bool dviPage);

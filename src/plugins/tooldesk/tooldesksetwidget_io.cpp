@@ -761,7 +761,7 @@ void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupIn
 
 // --- EDID ------------------------------------------------------------------
 
-bool TooldeskSetWidget::edidStart(const char *handler, DeviceBaseInfo &first)
+bool TooldeskSetWidget::edidStart(const char *noData, DeviceBaseInfo &first)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
@@ -774,7 +774,7 @@ bool TooldeskSetWidget::edidStart(const char *handler, DeviceBaseInfo &first)
     }
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
     if (!DeviceControlDataModel::getInstance()->findDeviceControlData(first)) {
-        qWarning() << (QByteArray("TooldeskSetWidget::") + handler + " device is empty").constData();
+        qWarning() << noData;
         return false;
     }
     return true;
@@ -813,7 +813,7 @@ bool folderTakesFiles(const QString &folder)
 void TooldeskSetWidget::slot_edidResetBtnClicked()
 {
     DeviceBaseInfo first;
-    if (!edidStart("slot_edidResetBtnClicked", first))
+    if (!edidStart("TooldeskSetWidget::slot_edidResetBtnClicked device is empty", first))
         return;
     const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ResetEdid,
                                tr("reset the inputEdid data,Please waite..."), 22, [this](const WaitOutcome &r) {
@@ -832,7 +832,7 @@ bool TooldeskSetWidget::ResT_verify_EDID(unsigned char *p)
 void TooldeskSetWidget::slot_edidImportBtnClicked()
 {
     DeviceBaseInfo first;
-    if (!edidStart("slot_edidImportBtnClicked", first))
+    if (!edidStart("TooldeskSetWidget::slot_edidImportBtnClicked device is empty", first))
         return;
     StateModel::DeviceControlData *firstData = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
     StateModel::InputPropertyData source = firstData->getCurrenSourcePropety();
@@ -890,7 +890,7 @@ void TooldeskSetWidget::setExportFolderForTests(const QString &folder)
 void TooldeskSetWidget::slot_edidExportBtnClicked()
 {
     DeviceBaseInfo first;
-    if (!edidStart("slot_edidExportBtnClicked", first))
+    if (!edidStart("TooldeskSetWidget::slot_edidExportBtnClicked device is empty", first))
         return;
     const QString folder = exportFolder(this, tr("Export File"));
     if (folder.isEmpty())
@@ -930,7 +930,7 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
 void TooldeskSetWidget::slot_outputEdidExport()
 {
     DeviceBaseInfo first;
-    if (!edidStart("slot_outputEdidExport", first))
+    if (!edidStart("TooldeskSetWidget::slot_outputEdidExport device is empty", first))
         return;
     const QString folder = exportFolder(this, tr("Export File"));
     if (folder.isEmpty())

@@ -868,7 +868,7 @@ void TooldeskSetWidget::slot_OnBtnDrawframe(bool)
     if (devices.isEmpty())
         return;
     delete m_pDrawFrame;
-    m_pDrawFrame = new DrawFrame(TooldeskWidgetManager::getMainWindow(), tr("Drawframe"));
+    m_pDrawFrame = new DrawFrame(TooldeskWidgetManager::getMainWindow(), tr("Draw Frame"));
     connect(m_pDrawFrame, &DrawFrame::signal_drawFrameSend, this, &TooldeskSetWidget::slot_CompleteDrawFrameSet);
     // Without the device's records there is nothing true to show.
     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());

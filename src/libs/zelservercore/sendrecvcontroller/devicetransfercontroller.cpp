@@ -631,8 +631,7 @@ void DeviceTransferController::cancelTimeout_ClientExit(const std::string &clien
         return;
     }
     if (m_pMSGClient->m_msgId != msgId || m_pMSGClient->m_clientKey != clientKey) {
-        ZEL_LOG_WARN(" cancelMsgId[%d] is not the same as m_pMSGClient->m_nMsgId[%d] or strClientKey[%s] is not the "
-                     "same as m_pMSGClient->m_strClientKey[%s] , nTimerID: [%d]",
+        ZEL_LOG_WARN(" cancelMsgId[%d] is not the same as m_pMSGClient->m_nMsgId[%d] or strClientKey[%s] is not the same as m_pMSGClient->m_strClientKey[%s] , nTimerID: [%d]",
                      static_cast<int>(msgId), static_cast<int>(m_pMSGClient->m_msgId), clientKey.c_str(),
                      m_pMSGClient->m_clientKey.c_str(), m_nDeviceRspTimerId);
         return;
