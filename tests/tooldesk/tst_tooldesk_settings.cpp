@@ -679,7 +679,10 @@ TEST_F(SettingsPage, AWorkModeSwitchIsReportedOnlyAfterTheDeviceConfirmedIt)
     page->slot_CompleteWorkModeSet(0);
     EXPECT_TRUE(world().images.writesTo(WorkModeReg).isEmpty()) << "the mode the page is in writes nothing";
     page->slot_CompleteWorkModeSet(DEVICE_WORK_MODE_TAKE);
+    ASSERT_NE(page->switchProcessing(), nullptr);
+    EXPECT_TRUE(page->switchProcessing()->isVisible()) << "the switch's own progress, while the device switches";
     ASSERT_TRUE(settled());
+    EXPECT_FALSE(page->switchProcessing()->isVisible());
     EXPECT_EQ(world().images.writesTo(WorkModeReg).at(0).data.toHex(), "01");
     ASSERT_EQ(status().size(), 1);
     EXPECT_EQ(status()[0].messageIndex, 14);

@@ -336,6 +336,23 @@ TEST_F(RequestPath, ATimedOutRequestCarriesNoDataAndTheLateReplyIsDropped)
     EXPECT_EQ(answersOf(42).size(), 1u);
 }
 
+TEST_F(RequestPath, ARequestThatTimesOutAfterAnAnsweredOneCarriesNoneOfItsData)
+{
+    const std::string data = pattern(8);
+    device.emulator.writeMemory(devemu::RegisterSpace{}, kRegister, devemu::Bytes(data.begin(), data.end()));
+    core.push(coretest::readRequest("A", 46, kDeviceKey, kRegister, 8, 2000));
+    ASSERT_TRUE(waitForFinal(46));
+    ASSERT_EQ(finalOf(46)->thirdGenResponse.data, data);
+
+    device.emulator.injectFault(2, Fault::delay(300));
+    core.push(coretest::readRequest("A", 47, kDeviceKey, kRegister, 8, 100));
+    ASSERT_TRUE(waitForFinal(47));
+    const auto timedOut = finalOf(47);
+    EXPECT_EQ(tripleOf(*timedOut), (Triple{252, 5, 255}));
+    EXPECT_EQ(timedOut->proxyLabelNo, 47u);
+    EXPECT_TRUE(timedOut->thirdGenResponse.data.empty()) << "nothing of the answer before";
+}
+
 TEST_F(RequestPath, ATimerAndAReplyAtTheSameMomentGiveExactlyOneFinalReply)
 {
     device.emulator.injectFault(EmulatedDevice::kEveryFrame, Fault::delay(15));

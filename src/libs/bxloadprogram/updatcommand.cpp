@@ -58,9 +58,9 @@ void IupdatCommand::SetPara(IZelServerBaseProxy *proxy, load_DeviceBase device, 
                             bool isFileAddrNoIncrease, QString filePath, int deviceIndex, bool isBroadcast)
 {
     m_proxy = proxy;
-    m_desAddr = device.senderIndex;
-    m_portAddr = device.portIndex;
-    m_scanAddr = device.scanerIndex;
+    m_devAddr.desAddr = device.senderIndex;
+    m_devAddr.portAddr = device.portIndex;
+    m_devAddr.scanAddr = device.scanerIndex;
     m_deviceKey = device.commPortName;
     m_modelId = device.devModelID;
     m_deviceType = type;
@@ -115,8 +115,8 @@ void IupdatCommand::writeupdateSpecialPackToData(QString tag, int timeout, int s
                                                  QByteArray data, bool selfIncrease)
 {
     PackageRequestWriteData *req = HXProtocolParser::WriteupdateStartspecialpack(
-        m_deviceKey, m_desAddr, DeviceTypes(getDeviceType()), m_portAddr, quint16(m_scanAddr), timeout, tag,
-        selfIncrease, address, data);
+        m_deviceKey, m_devAddr.desAddr, DeviceTypes(getDeviceType()), m_devAddr.portAddr,
+        quint16(m_devAddr.scanAddr), timeout, tag, selfIncrease, address, data);
     if (!req)
         return;
     connect(req, &PackageBase::CompleteRequestEvent, this, &IupdatCommand::slot_cmdNotifyEvent);

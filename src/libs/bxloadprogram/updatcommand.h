@@ -108,9 +108,13 @@ protected:
 
     COMMANDCONFIG m_cmdConfig;
     IZelServerBaseProxy *m_proxy = nullptr;
-    quint8 m_desAddr = 255;
-    quint8 m_portAddr = 255;
-    qint16 m_scanAddr = -1;
+    // The target's address on its link (receiving card -1: 0xFFFF on the wire).
+    struct DeviceAddress
+    {
+        quint8 desAddr = 255;
+        quint8 portAddr = 255;
+        qint16 scanAddr = -1;
+    } m_devAddr;
     QString m_deviceKey;
     int m_modelId = 0;
     TZDEFINE::enum_DeviceType m_deviceType = TZDEFINE::en_FirstScaleDevice;

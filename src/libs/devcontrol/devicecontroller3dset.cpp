@@ -194,7 +194,7 @@ void DeviceController3Dset::slot_CompletedOperDataForHW(void *, PackageBase *pac
     for (int step = 0; step < Steps; ++step) {
         if (tag == m_writeTags[step]) {
             if (!ok)
-                m_isSuccess = false;
+                m_bResult = false;
             on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
             releaseRequest(token, package);
             return;
@@ -212,7 +212,7 @@ void DeviceController3Dset::slot_CompletedOperDataForHW(void *, PackageBase *pac
                 storeChain(token, step);
                 on_appendResult(DataType, true, Read, &token->m_devInfo, package, NotifyNone);
             } else {
-                m_isSuccess = false;
+                m_bResult = false;
                 on_appendResult(DataType, false, Read, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
             }
             releaseRequest(token, package);

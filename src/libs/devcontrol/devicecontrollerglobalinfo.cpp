@@ -240,14 +240,14 @@ bool DeviceControllerGlobalInfo::writeOne(PackageRequestWriteData *p, TampInfo *
 {
     // A null package fails its device through the base (posted); the batch flag follows.
     if (!p)
-        m_isSuccess = false;
+        m_bResult = false;
     sendWriteRequest(p, token, &DeviceControllerGlobalInfo::slot_CompletedWritedata, kWriteKind);
     return true;
 }
 
 void DeviceControllerGlobalInfo::failDevice(TampInfo *token, PackageBase *e, bool deleteToken)
 {
-    m_isSuccess = false;
+    m_bResult = false;
     on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_WRITE,
                     &token->m_devInfo, e, -1);
     if (deleteToken)
@@ -264,7 +264,7 @@ void DeviceControllerGlobalInfo::writeDeviceInfo(int subCmd)
     if (!isKnownCommand(subCmd)) {
         // Nothing this controller can send: every device fails rather than hanging the batch.
         for (const DeviceBaseInfo &device : list) {
-            m_isSuccess = false;
+            m_bResult = false;
             postFailure(device, kWriteKind);
         }
         return;
@@ -281,7 +281,7 @@ void DeviceControllerGlobalInfo::writeDeviceInfo(int subCmd)
         // written directly. Each group carries its own link, so its command and its
         // clear reach that link only. Without any such link nothing is selected and
         // every device is written as an ordinary request below.
-        m_isSpliceWrite = true;
+        m_bSplice = true;
         for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
             if (it.value().size() >= 2 && oneCommandServes(subCmd, it.value())) {
                 sendDiscreteSelection(it.key(), it.value(), subCmd);
@@ -326,7 +326,7 @@ bool DeviceControllerGlobalInfo::sendDiscreteSelection(const QString &commPort, 
     PackageRequestWriteData *p = HXProtocolParser::Set_VideoControlData2RegisterAddr(
         commPort, 255, 0, 0, kTimeout, m_discreteDataTag, false, payload, kDiscreteRegister);
     if (!p)
-        m_isSuccess = false;
+        m_bResult = false;
     return sendWriteRequest(p, token, &DeviceControllerGlobalInfo::slot_CompletedDiscreteSelect, kWriteKind);
 }
 
@@ -529,7 +529,7 @@ bool DeviceControllerGlobalInfo::setSencesSaveFactory(TampInfo *token, QString t
     PackageRequestWriteData *p = HXProtocolParser::Set_SavaSencesData(GI_PORT, GI_ID, 0, 0, kLongTimeout, tag, false,
                                                                       false);
     if (!p)
-        m_isSuccess = false;
+        m_bResult = false;
     sendWriteRequest(p, token, &DeviceControllerGlobalInfo::slot_saveCurrentSences, kWriteKind);
     return true;
 }
@@ -893,7 +893,7 @@ void DeviceControllerGlobalInfo::slot_CompletedWritedata(void *, PackageBase *e)
     } else if (tag == m_deviceStatusWriteTag) {
         // The device's result comes with its status read.
         if (!sendStatusRead(token->m_devInfo)) {
-            m_isSuccess = false;
+            m_bResult = false;
             on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_READ,
                             &token->m_devInfo, nullptr, -1);
         }
@@ -947,7 +947,7 @@ void DeviceControllerGlobalInfo::readDeviceInfo(int)
         PackageRequestReadData *p = HXProtocolParser::Read_VideoControlGlobalData(
             device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), kTimeout, m_readTag);
         if (!p)
-            m_isSuccess = false;
+            m_bResult = false;
         sendReadRequest(p, token, &DeviceControllerGlobalInfo::slot_CompletedReaddata, kReadKind);
     }
 }
@@ -958,7 +958,7 @@ bool DeviceControllerGlobalInfo::sendStatusRead(const DeviceBaseInfo &device)
     PackageRequestReadData *p = HXProtocolParser::Read_VideoDeviceStatusData(
         device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), kTimeout, m_deviceStatusReadTag);
     if (!p)
-        m_isSuccess = false;
+        m_bResult = false;
     sendReadRequest(p, token, &DeviceControllerGlobalInfo::slot_CompletedReaddata, kReadKind);
     return true;
 }
@@ -1032,7 +1032,7 @@ void DeviceControllerGlobalInfo::slot_CompletedReaddata(void *, PackageBase *e)
         return;
     }
     auto fail = [&](PackageBase *withPackage) {
-        m_isSuccess = false;
+        m_bResult = false;
         on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_READ,
                         &token->m_devInfo, withPackage, -1);
         delete token;

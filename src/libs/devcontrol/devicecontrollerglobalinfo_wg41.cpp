@@ -131,7 +131,7 @@ bool DeviceControllerGlobalInfoWG41::outputMappingToBytes(bool enable, const QLi
 void DeviceControllerGlobalInfoWG41::writeOne(PackageRequestWriteData *p, TampInfo *token)
 {
     if (!p)
-        m_isSuccess = false;
+        m_bResult = false;
     sendWriteRequest(p, token, &DeviceControllerGlobalInfoWG41::slot_CompletedWritedata, kWriteKind);
 }
 
@@ -144,7 +144,7 @@ void DeviceControllerGlobalInfoWG41::writeDeviceInfo(int subCmd)
             // Nothing to send for this device (no such sub-command here, or a mapping
             // list the device cannot take): it fails rather than holding the batch.
             delete token;
-            m_isSuccess = false;
+            m_bResult = false;
             postFailure(device, kWriteKind);
         }
     }
@@ -324,7 +324,7 @@ void DeviceControllerGlobalInfoWG41::setSencesSaveFactory(TampInfo *token, QStri
     PackageRequestWriteData *p =
         HXProtocolParser::Set_SavaSencesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag, false, false);
     if (!p)
-        m_isSuccess = false;
+        m_bResult = false;
     sendWriteRequest(p, token, &DeviceControllerGlobalInfoWG41::slot_saveCurrentSences, kWriteKind);
 }
 
@@ -621,7 +621,7 @@ void DeviceControllerGlobalInfoWG41::slot_CompletedWritedata(void *, PackageBase
         return;
     const QString tag = e->getTag();
     if (!e->isPackageSuccess()) {
-        m_isSuccess = false;
+        m_bResult = false;
         on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_WRITE,
                         &token->m_devInfo, nullptr, -1);
         releaseRequest(token, e);
@@ -655,7 +655,7 @@ void DeviceControllerGlobalInfoWG41::slot_saveCurrentSences(void *, PackageBase 
         return;
     }
     if (!e->isPackageSuccess()) {
-        m_isSuccess = false;
+        m_bResult = false;
         on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_WRITE,
                         &token->m_devInfo, nullptr, -1);
         releaseRequest(token, e);
@@ -674,7 +674,7 @@ void DeviceControllerGlobalInfoWG41::readDeviceInfo(int)
         PackageRequestReadData *p = HXProtocolParser::Read_VideoControlGlobalData(
             device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), kTimeout, m_readTag);
         if (!p)
-            m_isSuccess = false;
+            m_bResult = false;
         sendReadRequest(p, token, &DeviceControllerGlobalInfoWG41::slot_CompletedReaddata, kReadKind);
     }
 }
@@ -710,7 +710,7 @@ void DeviceControllerGlobalInfoWG41::slot_CompletedReaddata(void *, PackageBase 
         return;
     }
     if (!e->isPackageSuccess()) {
-        m_isSuccess = false;
+        m_bResult = false;
         on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_READ,
                         &token->m_devInfo, e, -1);
         releaseRequest(token, e);
@@ -719,7 +719,7 @@ void DeviceControllerGlobalInfoWG41::slot_CompletedReaddata(void *, PackageBase 
     QByteArray block;
     auto *read = dynamic_cast<PackageRequestReadData *>(e);
     if (!read || !HXProtocolParser::Parse_VideoControlGlobalData(read, &block)) {
-        m_isSuccess = false;
+        m_bResult = false;
         on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_READ,
                         &token->m_devInfo, nullptr, -1);
         releaseRequest(token, e);

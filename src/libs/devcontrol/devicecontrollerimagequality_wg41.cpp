@@ -111,7 +111,7 @@ void DeviceControllerImagequality_WG41::writeDeviceInfo(int)
         }
         if (!matched) {
             qDebug() << "DeviceControllerImagequality_WG41::writeDeviceInfo changed input not in the list";
-            m_isSuccess = false;
+            m_bResult = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -140,16 +140,16 @@ void DeviceControllerImagequality_WG41::slot_CompletedOperDataForHW(void *, Pack
     const bool ok = package->isPackageSuccess();
     if (tag == m_writeTag) {
         if (!ok)
-            m_isSuccess = false;
+            m_bResult = false;
         on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
     } else if (tag == m_readTag) {
         QByteArray bytes;
         if (!ok) {
-            m_isSuccess = false;
+            m_bResult = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, package, NotifyNone);
         } else if (!HXProtocolParser::Parse_VideoControlImageQualityAdjustmentData_WG41(
                        static_cast<PackageRequestReadData *>(package), RecordCount, &bytes)) {
-            m_isSuccess = false;
+            m_bResult = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, nullptr, NotifyNone);
         } else {
             QList<InputSourceImageQuality> list;

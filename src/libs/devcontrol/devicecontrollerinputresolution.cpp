@@ -122,7 +122,7 @@ void DeviceControllerInputResolution::slot_CompletedOperDataForHW(void *, Packag
     auto fail = [&](PackageBase *withPackage, const char *line) {
         if (line)
             qDebug() << line;
-        m_isSuccess = false;
+        m_bResult = false;
         on_appendResult(DataType, false, Read, &token->m_devInfo, withPackage, NotifyNone);
         releaseRequest(token, package);
     };
@@ -230,7 +230,7 @@ void DeviceControllerInputResolution::writeDeviceInfo(int subCmd)
         if (subCmd == Sub::ExportEdid || subCmd == Sub::ImportEdid || subCmd == Sub::ResetEdid) {
             if (subCmd == Sub::ImportEdid && !InputEdidFiles::isValidEdid(current.getEDIDData().getEDIDData())) {
                 qDebug() << "DeviceControllerInputResolution: import refused, not an EDID";
-                m_isSuccess = false;
+                m_bResult = false;
                 on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyImport);
                 delete token;
                 continue;
@@ -292,7 +292,7 @@ void DeviceControllerInputResolution::slot_CompletedWriteEDIDDataForHW(void *, P
         return;
     const QString tag = package->getTag();
     auto fail = [&](PackageBase *withPackage) {
-        m_isSuccess = false;
+        m_bResult = false;
         on_appendResult(DataType, false, Write, &token->m_devInfo, withPackage, NotifyNone);
         releaseRequest(token, package);
     };

@@ -84,7 +84,7 @@ void DeviceControllerInputResolutionWG41::slot_CompletedOperDataForHW(void *, Pa
     auto fail = [&](PackageBase *withPackage, const char *line) {
         if (line)
             qDebug() << line;
-        m_isSuccess = false;
+        m_bResult = false;
         on_appendResult(DataType, false, Read, &token->m_devInfo, withPackage, NotifyNone);
         releaseRequest(token, package);
     };
@@ -202,7 +202,7 @@ void DeviceControllerInputResolutionWG41::slot_CompletedWriteEDIDDataForHW(void 
         return;
     const QString tag = package->getTag();
     auto fail = [&]() {
-        m_isSuccess = false;
+        m_bResult = false;
         on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
         releaseRequest(token, package);
     };

@@ -135,7 +135,7 @@ void DeviceControllerInputsourcebackup::writeDeviceInfo(int)
         if (settings.getBackupGroupCount() != settings.getBackupList().size()) {
             qDebug() << "DeviceControllerInputsourcebackup: group count" << settings.getBackupGroupCount()
                      << "differs from the list" << settings.getBackupList().size();
-            m_isSuccess = false;
+            m_bResult = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -156,17 +156,17 @@ void DeviceControllerInputsourcebackup::slot_CompletedOperDataForHW(void *, Pack
     const bool ok = package->isPackageSuccess();
     if (tag == m_writeTag) {
         if (!ok)
-            m_isSuccess = false;
+            m_bResult = false;
         on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
     } else if (tag == m_readTag) {
         QByteArray table;
         int length = 0;
         if (!ok) {
-            m_isSuccess = false;
+            m_bResult = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, package, NotifyNone);
         } else if (!HXProtocolParser::ParseSender_InputBackupInfo(static_cast<PackageRequestReadData *>(package),
                                                                   &table, &length)) {
-            m_isSuccess = false;
+            m_bResult = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, nullptr, NotifyNone);
         } else {
             const InputSourceBackupInfo settings = decode(table, usesSourceCodes(token->m_devInfo));

@@ -80,7 +80,7 @@ void DeviceControllerInputsourcebackupWG41::writeDeviceInfo(int)
         const InputSourceBackupInfo settings = control->getInputSourceBackupInfo();
         if (settings.getBackupGroupCount() != settings.getBackupList().size()) {
             qDebug() << "DeviceControllerInputsourcebackupWG41: group count differs from the list";
-            m_isSuccess = false;
+            m_bResult = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -102,7 +102,7 @@ void DeviceControllerInputsourcebackupWG41::slot_CompletedOperDataForHW(void *, 
     const bool ok = package->isPackageSuccess();
     if (tag == m_writeTag) {
         if (!ok)
-            m_isSuccess = false;
+            m_bResult = false;
         on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
     } else if (tag == m_readTag) {
         QByteArray table;
@@ -110,7 +110,7 @@ void DeviceControllerInputsourcebackupWG41::slot_CompletedOperDataForHW(void *, 
         if (!ok
             || !HXProtocolParser::ParseSender_InputBackupInfoWG41(static_cast<PackageRequestReadData *>(package),
                                                                   &table, &length)) {
-            m_isSuccess = false;
+            m_bResult = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, package, NotifyNone);
         } else {
             if (DeviceControlData *control =

@@ -156,7 +156,7 @@ void DeviceControllerInputSourceCombine::slot_CompletedOperWindowEexpandInfo(voi
     const QString tag = package->getTag();
     const bool ok = package->isPackageSuccess();
     auto fail = [&](PackageBase *withPackage) {
-        m_isSuccess = false;
+        m_bResult = false;
         on_appendResult(DataType, false, Read, &token->m_devInfo, withPackage, NotifyNone);
     };
     if (tag == m_readTotalTag) {
@@ -202,7 +202,7 @@ void DeviceControllerInputSourceCombine::slot_CompletedOperWindowEexpandInfo(voi
         }
     } else if (tag == m_writeTag) {
         if (!ok)
-            m_isSuccess = false;
+            m_bResult = false;
         on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
     }
     releaseRequest(token, package);

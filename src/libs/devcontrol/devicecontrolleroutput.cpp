@@ -82,7 +82,7 @@ void DeviceControllerOutput::record(TampInfo *token, bool ok, CommonType::em_SYS
                                     NOTIFY_TYPE notify)
 {
     if (!ok)
-        m_isSuccess = false;
+        m_bResult = false;
     on_appendResult(CommonType::SYSMDL_DATA_OUTPUT, ok, op, &token->m_devInfo, ok ? nullptr : e, notify);
     delete token;
 }

@@ -60,7 +60,7 @@ void DeviceControllerOutputWG41::record(TampInfo *token, bool ok, CommonType::em
                                         PackageBase *e)
 {
     if (!ok)
-        m_isSuccess = false;
+        m_bResult = false;
     on_appendResult(CommonType::SYSMDL_DATA_OUTPUT, ok, op, &token->m_devInfo, ok ? nullptr : e, NotifyNone);
     delete token;
 }

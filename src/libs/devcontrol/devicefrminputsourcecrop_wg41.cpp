@@ -83,7 +83,7 @@ void DeviceFrmInputSourceCropWG41::slot_CompletedWritedata(void *, PackageBase *
         return;
     const bool ok = package->isPackageSuccess();
     if (!ok)
-        m_isSuccess = false;
+        m_bResult = false;
     on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
     releaseRequest(token, package);
 }

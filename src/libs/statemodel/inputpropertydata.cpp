@@ -8,7 +8,7 @@ bool InputSourceXMLInfo::operator==(const InputSourceXMLInfo &o) const
 {
     return resolutionRefreshRates == o.resolutionRefreshRates && maxBandwidth == o.maxBandwidth
            && reserved0 == o.reserved0 && defaultPresetResolution == o.defaultPresetResolution
-           && resolutionRefix == o.resolutionRefix && minWidth == o.minWidth && minHeight == o.minHeight
+           && isSupportResolutionRefix == o.isSupportResolutionRefix && minWidth == o.minWidth && minHeight == o.minHeight
            && maxWidth == o.maxWidth && maxHeight == o.maxHeight && maxWidthCutModel == o.maxWidthCutModel
            && text1 == o.text1 && text2 == o.text2 && value1 == o.value1 && value2 == o.value2 && value3 == o.value3
            && value4 == o.value4 && text3 == o.text3 && value5 == o.value5 && value6 == o.value6 && flag == o.flag
@@ -61,7 +61,7 @@ void InputPropertyData::SetInputSourceXMLInfo(IInputSource *source)
     d.limits.resolutionRefreshRates = source->getResolutionRefresRate();
     d.limits.defaultPresetResolution = source->getDefaultPresetResolution();
     d.limits.maxBandwidth = source->getMaxBandwidth();
-    d.limits.resolutionRefix = source->getIsSupportResolutionRefix();
+    d.limits.isSupportResolutionRefix = source->getIsSupportResolutionRefix();
     d.limits.minWidth = source->getMinWidthResolution();
     d.limits.minHeight = source->getMinHeightResolution();
     d.limits.maxWidth = source->getMaxWidthResolution();

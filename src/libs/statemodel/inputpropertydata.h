@@ -15,7 +15,7 @@ struct InputSourceXMLInfoFields
     int maxBandwidth = 0;
     int reserved0 = 0;
     QString defaultPresetResolution;
-    int resolutionRefix = 0;
+    int isSupportResolutionRefix = 0;
     int minWidth = 0;
     int minHeight = 0;
     int maxWidth = 0;

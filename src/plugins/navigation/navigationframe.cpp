@@ -858,8 +858,13 @@ void NavigationFrame::slot_OnRefreshDeviceData()
 void NavigationFrame::slot_OnCompleteDragDear()
 {
     if (DeviceBookModel::getInstance()->getCurrentDevicesType() != 2)
-        CustomMegBox::informationMessageBox(NavigationWidgetManager::getMainWindow(), tr("Tip"),
-                                            tr("Please open sync mode!"), tr("OK"));
+        selectSyncSourceTipForCreateCombinet();
+}
+
+void NavigationFrame::selectSyncSourceTipForCreateCombinet()
+{
+    CustomMegBox::informationMessageBox(NavigationWidgetManager::getMainWindow(), tr("Tip"),
+                                        tr("Please open sync mode!"), tr("OK"));
 }
 
 void NavigationFrame::selectDeviceTreeFirstItem()

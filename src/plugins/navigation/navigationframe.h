@@ -47,6 +47,8 @@ public:
     void refreshTreeList();
     void refreshTreeListFromLocal();
     void selectDeviceTreeFirstItem();
+    // The box asking for sync mode after a drag that would make a group without it.
+    void selectSyncSourceTipForCreateCombinet();
 
     DeviceDrawer *deviceDrawer() const { return m_pDeviceDrawer; }
     SignalDrawer *signalDrawer() const { return m_pSignalDrawer; }

@@ -12,6 +12,7 @@
 #include <devicebookmodel.h>
 #include <devicecontroldatamodel.h>
 #include <devicecapability.h>
+#include <dialog_processing.h>
 #include <dispatch/maincontroller.h>
 #include <iconfigure.h>
 #include <orincurrencycommonforlumeo.h>
@@ -36,8 +37,10 @@ using StateModel::DeviceBookModel;
 using StateModel::DeviceControlDataModel;
 
 const TooldeskSetWidget::Layout TooldeskSetWidget::Layouts[8] = {
-    {"1x1", 1, 1}, {"1x2", 1, 2}, {"2x1", 2, 1}, {"1x3", 1, 3},
-    {"3x1", 3, 1}, {"2x2", 2, 2}, {"1x4", 1, 4}, {"4x1", 4, 1},
+    {"1x1", 1, 1, "issplice_11_normal"}, {"1x2", 1, 2, "issplice_12_normal"},
+    {"2x1", 2, 1, "issplice_21_normal"}, {"1x3", 1, 3, "issplice_13_normal"},
+    {"3x1", 3, 1, "issplice_31_normal"}, {"2x2", 2, 2, "issplice_22_normal"},
+    {"1x4", 1, 4, "issplice_14_normal"}, {"4x1", 4, 1, "issplice_41_normal"},
 };
 
 namespace {
@@ -54,11 +57,7 @@ int millisecondsOf(double seconds)
     return int(std::trunc(seconds * 1000.0 + 1e-3));
 }
 
-const char EffectNames[] =
-    "CutIn,FadeInFadeOut,UpperLeftFlyIn,LeftFlyIn,DownLeftFlyIn,BottomFlyIn,DownRightFlyIn,RightFlyIn,"
-    "UpperRightFlyIn,TopFlyIn,LeftRightExtension,UpDownExtension,ZoomIn,UpperLeftCutIn,LeftCutIn,DownLeftCutIn,"
-    "BottomCutIn,DownRightCutIn,RightCutIn,UpperRightCutIn,TopCutIn,SplitVerticallyIn,SplitHorizontallyIn,ZoomOut,"
-    "ZoomInRectangle,ZoomOutRectangle,ZoomInCircle,ZoomOutCircle,ZoomInDiamond,ZoomOutDiamond,windowShade";
+const char EffectNames[] = "CutIn,FadeInFadeOut,UpperLeftFlyIn,LeftFlyIn,DownLeftFlyIn,BottomFlyIn,DownRightFlyIn,RightFlyIn,UpperRightFlyIn,TopFlyIn,LeftRightExtension,UpDownExtension,ZoomIn,UpperLeftCutIn,LeftCutIn,DownLeftCutIn,BottomCutIn,DownRightCutIn,RightCutIn,UpperRightCutIn,TopCutIn,SplitVerticallyIn,SplitHorizontallyIn,ZoomOut,ZoomInRectangle,ZoomOutRectangle,ZoomInCircle,ZoomOutCircle,ZoomInDiamond,ZoomOutDiamond,windowShade";
 // The tool buttons' captions, translated where they are set.
 const char *const ButtonTexts[] = {
     QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Input"),
@@ -97,6 +96,7 @@ TooldeskSetWidget::~TooldeskSetWidget()
 {
     delete m_pSpeedFrame;
     delete m_pBlackSpeedFrame;
+    delete m_pSwitchProcessing.data();
 }
 
 QString TooldeskSetWidget::getWigetName()
@@ -205,34 +205,15 @@ void TooldeskSetWidget::initControls()
             &TooldeskSetWidget::slot_OnBtnEffectClicked);
     m_hLayTopMenu->addWidget(m_pEffectBox);
 
-    auto makeBoard = [this](SuspensionBoxComponent *box, QList<RadioButtonEx *> &radios, bool black) {
-        auto *board = new QWidget(box);
-        board->setFixedSize(box->size());
-        board->move(0, 0);
-        auto *group = new QButtonGroup(board);
-        for (int i = 0; i < 6; ++i) {
-            auto *radio = new RadioButtonEx(board);
-            radio->setText(QString::fromLatin1(SpeedTexts[i]));
-            radio->setProperty("isLumeo", true);
-            radio->setFontColor(QColor(210, 210, 210));
-            radio->setGeometry(10 + 60 * (i % 3), i < 3 ? 0 : 26, 56, 25); // "0.5s" whole at the shipped font
-            group->addButton(radio);
-            radios.append(radio);
-            connect(radio, &QAbstractButton::clicked, this,
-                    black ? &TooldeskSetWidget::slot_OnBlackRedioClick : &TooldeskSetWidget::slot_OnRedioClick);
-        }
-        box->addButtionListAndPopWidget(board, [this, black] { return makeSpeedFrame(black); });
-        return board;
-    };
     m_pSpeedBox = new SuspensionBoxComponent(this);
     m_pSpeedBox->hide();
     m_pSpeedBox->initControls(QSize(190, 70));
-    m_pSpeedBoard = makeBoard(m_pSpeedBox, m_speedRadios, false);
+    initSpeedBoardControl(m_pSpeedBox);
     m_hLayTopMenu->addWidget(m_pSpeedBox);
     m_pBlackSpeedBox = new SuspensionBoxComponent(this);
     m_pBlackSpeedBox->hide();
     m_pBlackSpeedBox->initControls(QSize(190, 70));
-    m_pBlackSpeedBoard = makeBoard(m_pBlackSpeedBox, m_blackSpeedRadios, true);
+    initBlackSpeedBoardControl(m_pBlackSpeedBox);
     m_hLayTopMenu->addWidget(m_pBlackSpeedBox);
 
     addLine(false);
@@ -299,6 +280,49 @@ void TooldeskSetWidget::initControls()
     }
 }
 
+void TooldeskSetWidget::initSpeedBoardControl(SuspensionBoxComponent *box)
+{
+    m_pSpeedBoard = makeSpeedBoard(box, m_speedRadios, false);
+}
+
+void TooldeskSetWidget::initBlackSpeedBoardControl(SuspensionBoxComponent *box)
+{
+    m_pBlackSpeedBoard = makeSpeedBoard(box, m_blackSpeedRadios, true);
+}
+
+QWidget *TooldeskSetWidget::makeSpeedBoard(SuspensionBoxComponent *box, QList<RadioButtonEx *> &radios, bool black)
+{
+    auto *board = new QWidget(box);
+    board->setFixedSize(box->size());
+    board->move(0, 0);
+    auto *group = new QButtonGroup(board);
+    for (int i = 0; i < 6; ++i) {
+        auto *radio = new RadioButtonEx(board);
+        radio->setText(QString::fromLatin1(SpeedTexts[i]));
+        radio->setProperty("isLumeo", true);
+        radio->setFontColor(QColor(210, 210, 210));
+        radio->setGeometry(10 + 60 * (i % 3), i < 3 ? 0 : 26, 56, 25); // "0.5s" whole at the shipped font
+        group->addButton(radio);
+        radios.append(radio);
+        connect(radio, &QAbstractButton::clicked, this,
+                black ? &TooldeskSetWidget::slot_OnBlackRedioClick : &TooldeskSetWidget::slot_OnRedioClick);
+    }
+    box->addButtionListAndPopWidget(board, [this, black] { return makeSpeedFrame(black); });
+    return board;
+}
+
+void TooldeskSetWidget::slot_OnSetSpeedCurrentValue(bool shown)
+{
+    if (shown && m_pSpeedFrame)
+        m_pSpeedFrame->setSpeedValue(millisecondsOf(m_dSwitchTime));
+}
+
+void TooldeskSetWidget::slot_OnSetBlackSpeedCurrentValue(bool shown)
+{
+    if (shown && m_pBlackSpeedFrame)
+        m_pBlackSpeedFrame->setSpeedValue(millisecondsOf(m_dBlackTime));
+}
+
 SwitchingSpeedFrame *TooldeskSetWidget::makeSpeedFrame(bool black)
 {
     SwitchingSpeedFrame *&frame = black ? m_pBlackSpeedFrame : m_pSpeedFrame;
@@ -309,11 +333,8 @@ SwitchingSpeedFrame *TooldeskSetWidget::makeSpeedFrame(bool black)
     frame->setFixedSize(375, 122);
     connect(frame, &SwitchingSpeedFrame::speed, this,
             black ? &TooldeskSetWidget::slot_OnBlackSpeedChanged : &TooldeskSetWidget::slot_OnSpeedChanged);
-    connect(frame, &SwitchingSpeedFrame::signal_WidgetShow, this, [this, black](bool shown) {
-        SwitchingSpeedFrame *f = black ? m_pBlackSpeedFrame : m_pSpeedFrame;
-        if (shown && f)
-            f->setSpeedValue(millisecondsOf(black ? m_dBlackTime : m_dSwitchTime));
-    });
+    connect(frame, &SwitchingSpeedFrame::signal_WidgetShow, this,
+            black ? &TooldeskSetWidget::slot_OnSetBlackSpeedCurrentValue : &TooldeskSetWidget::slot_OnSetSpeedCurrentValue);
     // The steps the device's choices asked for while the frame was not there.
     if (black && m_bBlackSpeedSteps) {
         frame->setPageStep(10);
@@ -596,22 +617,26 @@ void TooldeskSetWidget::initLayoutControls(int, SuspensionBoxComponent *box)
                                                   : (chosen = false, QStringList());
     else
         chosen = false;
-    if (chosen) {
-        for (const Layout &layout : Layouts) {
-            if (!items.contains(QString::fromLatin1(layout.item)))
-                continue;
-            auto *button = new CToolDeskSetButton(this);
-            button->setControlNo(layoutControlNumber(layout.rows, layout.columns));
-            button->setToolTip(QStringLiteral("%1\u00D7%2").arg(layout.rows).arg(layout.columns));
-            button->setProperty("isLumeo", true);
-            button->setProperty("isSetSwitch", true);
-            button->setProperty(QStringLiteral("issplice_%1%2_normal").arg(layout.rows).arg(layout.columns).toLatin1(),
-                                true);
-            button->setFixedSize(52, 52);
-            m_layoutButtons.append(button);
-        }
-    }
+    if (chosen)
+        layoutOutScreen(items);
     box->addButtonList(m_layoutButtons);
+}
+
+void TooldeskSetWidget::layoutOutScreen(const QStringList &items)
+{
+    // In table order, whatever order the capability lists them in.
+    for (const Layout &layout : Layouts) {
+        if (!items.contains(QString::fromLatin1(layout.item)))
+            continue;
+        auto *button = new CToolDeskSetButton(this);
+        button->setControlNo(layoutControlNumber(layout.rows, layout.columns));
+        button->setToolTip(QStringLiteral("%1\u00D7%2").arg(layout.rows).arg(layout.columns));
+        button->setProperty("isLumeo", true);
+        button->setProperty("isSetSwitch", true);
+        button->setProperty(layout.styleKey, true);
+        button->setFixedSize(52, 52);
+        m_layoutButtons.append(button);
+    }
 }
 
 int TooldeskSetWidget::getLayoutIndex(int rows, int columns) const
@@ -860,6 +885,12 @@ void TooldeskSetWidget::slot_OnBtnEffectClicked(int effect)
             g.setChannelEffect(effect);
     });
     SYSTEM_CONTROL::MainController::getInstance()->write(map);
+}
+
+void TooldeskSetWidget::slot_OnBtnEffectClick(bool)
+{
+    if (auto *button = qobject_cast<CToolDeskSetButton *>(sender()))
+        slot_OnBtnEffectClicked(button->getControlNo());
 }
 
 void TooldeskSetWidget::slot_TakeComdChanged(int command)

@@ -41,6 +41,7 @@ class DeviceScenesData;
 }
 
 class CToolDeskSetButton;
+class Dialog_Processing;
 class CustomToolButton;
 class QHBoxLayout;
 class QLabel;
@@ -72,6 +73,7 @@ public:
         const char *item;
         int rows;
         int columns;
+        const char *styleKey; // the button's style property
     };
     static const Layout Layouts[8];
     static int layoutControlNumber(int rows, int columns) { return rows * 65536 + columns; }
@@ -97,6 +99,8 @@ public:
     QStringList translatedEffectNames() const;
 
     void initLayoutControls(int, SuspensionBoxComponent *box);
+    // Appends a button for each of the eight layouts that `items` names.
+    void layoutOutScreen(const QStringList &items);
     int getLayoutIndex(int rows, int columns) const;
     void setLayoutData(int rows, int columns, int controlNumber, bool ask);
     void initEffectControls(SuspensionBoxComponent *box);
@@ -155,6 +159,7 @@ public:
     OutputMapping *outputMapping() const { return m_pOutputMapping; }
     HDRsetting *hdrSetting() const { return m_pHdrSetting; }
     t3DSetting *threeDSetting() const { return m_p3DSetting; }
+    Dialog_Processing *switchProcessing() const;
 
     // The header and block checks of a 256-byte EDID buffer read from a file.
     bool ResT_verify_EDID(unsigned char *p);
@@ -180,11 +185,17 @@ public slots:
     void slot_OnBtnLayoutSelChanged(int controlNumber);
     void slot_OnOutputModel(int model);
     void slot_OnBtnEffectClicked(int effect);
+    // The effect of the effect button that sent the click. Not connected to the buttons:
+    // the box already passes each of their clicks to slot_OnBtnEffectClicked.
+    void slot_OnBtnEffectClick(bool);
     void slot_TakeComdChanged(int command);
     void slot_OnRedioClick();
     void slot_OnSpeedChanged(int ms);
     void slot_OnBlackRedioClick();
     void slot_OnBlackSpeedChanged(int ms);
+    // A duration pop-up being shown takes the current duration.
+    void slot_OnSetSpeedCurrentValue(bool shown);
+    void slot_OnSetBlackSpeedCurrentValue(bool shown);
     // Not connected: the network settings have no button on this page.
     void slot_OnBtnNetSettingClick(bool);
 
@@ -192,14 +203,22 @@ public slots:
     void slot_OnBtnInputResolutionClick(bool);
     void slot_CompleteInputResolution();
     void slot_CompleteInputZW38Resolution();
+    // Completions of the two resolution writes; `outcome` counts every written device.
+    void slot_CompleteInputResult(const Tooldesk::WaitOutcome &outcome);
+    void slot_CompleteInputZW38Result(const Tooldesk::WaitOutcome &outcome);
     void syncInputSourceResolutionData();
+    void slot_CompleteReadInputSourceResult(const Tooldesk::WaitOutcome &outcome);
     void slot_input_setzw38();
+    // Completion of the combination write (`operationType` 1), which reads it back, and of
+    // that read (0), which reloads the open dialog.
+    void slot_CompleteInputSourceCombineResult(const Tooldesk::WaitOutcome &outcome, int operationType);
     void slot_OnInputSourceChanged(bool success, QList<StateModel::st_ResultData> results);
     void slot_autoSyncModelData_Changed(int dataType, int subType);
     void slot_OnInputHDCPChange(StateModel::InputInfo info);
     void slot_OnInputHDRChange(StateModel::InputInfo info);
     void slot_OnInputAudioChange(StateModel::InputInfo info);
     void slot_ImageQualityParamChanged(StateModel::ImageQualityAdjustment adjustment, bool limitedOnly);
+    void slot_CompleteQualityResult(const Tooldesk::WaitOutcome &outcome);
     void slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info);
 
     // EDID.
@@ -207,6 +226,10 @@ public slots:
     void slot_edidImportBtnClicked();
     void slot_edidExportBtnClicked();
     void slot_outputEdidExport();
+    // Completion of the EDID operations and of the output apply, told apart by the awaited
+    // result: (14, 22) reset, (14, 21) import, (14, 20) input export, (20, 19) output
+    // export; (20, any other) the output apply's last write, (19, 3) its screen structure.
+    void slot_CompleteOutputResult(const Tooldesk::WaitOutcome &outcome, int dataType, int notifyType);
 
     // Outputs.
     void slot_OnBtnOutputResolutionClick(bool);
@@ -218,6 +241,7 @@ public slots:
     void slot_outputInterfaceNotRead();
     void solt_SetOutputImgQuality(StateModel::ImageQualityAdjustment adjustment);
     void slot_CompleteAOIDataSet(bool enable, QRect rect);
+    void slot_CompleteAOIResult(const Tooldesk::WaitOutcome &outcome);
     void slot_sendOutputAudioSelect(int value);
     void slot_sendOutputAudioVolume(int value);
 
@@ -258,6 +282,8 @@ private:
     StateModel::DeviceScenesData *getCurrentPresetData(CommonType::em_DEVICEMODEL model,
                                                        StateModel::DeviceBaseInfo &device);
     // Input and output dialog pages
+    // The input-resolution page of the input dialog; the DVI page family has its own.
+    void initInputResData(TooldeskInputWiget *dialog);
     void initOutputResData(TooldeskOutputWidget *dialog);
     void initAOIData(TooldeskOutputWidget *dialog);
     void initOutputImageQulityData(TooldeskOutputWidget *dialog);
@@ -275,6 +301,10 @@ private:
     QPushButton *addToolButton(const QString &text, const char *styleKey, void (TooldeskSetWidget::*slot)(bool),
                                bool shown);
     QLabel *addLine(bool shown);
+    // The duration boards of the two duration boxes, with their radio choices.
+    void initSpeedBoardControl(SuspensionBoxComponent *box);
+    void initBlackSpeedBoardControl(SuspensionBoxComponent *box);
+    QWidget *makeSpeedBoard(SuspensionBoxComponent *box, QList<RadioButtonEx *> &radios, bool black);
     // The duration box's pop-up frame, made when the box first opens it.
     SwitchingSpeedFrame *makeSpeedFrame(bool black);
     void setToolText(const QString &key, const QString &text);
@@ -306,10 +336,12 @@ private:
     // The first device's input names and qualities as the Quality tab lists them; false
     // when a selected device has no data.
     bool inputQualityLists(QList<QString> &names, QList<StateModel::ImageQualityAdjustment> &adjustments) const;
-    bool edidStart(const char *handler, StateModel::DeviceBaseInfo &first);
+    // False, with `noData` logged when the first device has no data, when the handler stops.
+    bool edidStart(const char *noData, StateModel::DeviceBaseInfo &first);
     // False when nothing went out; `done` then never runs.
     bool sendEdid(int dataType, int sub, const QString &progress, int notifyType, WaitDone done);
     void applyInputResolution(bool dviPage);
+    void finishInputResolution(const WaitOutcome &outcome, bool dviPage);
     void changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
                       const std::function<bool(StateModel::InputInfo &)> &change, bool firstMatchOnly = false);
     void applyOutputModel(int model);
@@ -372,7 +404,8 @@ private:
     QStringList m_auxSourceNames;
     QStringList m_auxWidgetSourceNames;
     QList<int> m_auxSourceSignal;
-    QList<StateModel::InputInfo> m_auxSourceList;
+    // The inputs in use, after Close, PVW and PGM on a BY5.
+    QList<StateModel::InputInfo> m_auxSourceInfos;
     // What each item of the older frame's first two AUX lists stands for, item by item.
     QList<StateModel::InputInfo> m_auxFrameSources;
     QList<StateModel::InputInfo> m_auxWidgetSourceInfos;
@@ -385,6 +418,8 @@ private:
     bool m_bSwitchSourceEffect = true;
     bool m_bSyncSourceOptMosaic = true;
     bool m_bWaitWorkMode = true;
+    // The progress of a work-mode or device-mode switch; made on first use, kept.
+    QPointer<Dialog_Processing> m_pSwitchProcessing;
 };
 
 } // namespace Tooldesk

@@ -179,12 +179,7 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
         if (InputSetZW38 *inputs = m_pInputWidget->dviPage(); inputs && pickedHere)
             inputs->chooseInput(selection->getCurSelSiganl());
     } else {
-        QStringList rates;
-        if (DeviceCapability *capability = book->getDeviceXmlConfigInfo(first))
-            if (ResolutionParam *param = capability->getResolutionParam())
-                rates = param->getRefresRate().split(QLatin1Char('|'));
-        m_pInputWidget->initInputResWidget(tr("Input"), rates);
-        m_pInputWidget->setCurrentSelectedIndex(first);
+        initInputResData(m_pInputWidget);
         if (InputResolutionFrame *inputs = m_pInputWidget->inputResolutionPage(); inputs && pickedHere)
             inputs->chooseInput(selection->getCurSelSiganl());
     }
@@ -192,6 +187,20 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
     initInputBackupData(m_pInputWidget, !book->isSupportInputSourceHotback(first));
     initInputAdvanced(m_pInputWidget, !book->isSupportInputAdvanced(first));
     slot_setPgmStatus(IConfigure::getPvwPgmValue());
+}
+
+void TooldeskSetWidget::initInputResData(TooldeskInputWiget *dialog)
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (!dialog || devices.isEmpty())
+        return;
+    // The dialog's connections are made once, when it is created.
+    QStringList rates;
+    if (DeviceCapability *capability = DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(devices.first()))
+        if (ResolutionParam *param = capability->getResolutionParam())
+            rates = param->getRefresRate().split(QLatin1Char('|'));
+    dialog->initInputResWidget(tr("Input"), rates);
+    dialog->setCurrentSelectedIndex(devices.first());
 }
 
 namespace {
@@ -405,21 +414,25 @@ void TooldeskSetWidget::syncInputSourceResolutionData()
                                      CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::All, false);
     writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
                  CommonType::SYSMDL_OPERATE_READ, -1,
-                 [this](const WaitOutcome &r) {
-                     if (!r.ok)
-                         reportFailure(r.describe(tr("Read input resolution fail!")));
-                     if (m_pInputWidget)
-                         emit m_pInputWidget->signal_edidFileAviable(true);
-                     // The centre panel draws the current source as single or dual link.
-                     const QList<DeviceBaseInfo> devices = selectedDevices();
-                     if (devices.isEmpty())
-                         return;
-                     StateModel::DeviceControlData *data =
-                         DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
-                     if (data && m_manager)
-                         m_manager->sendDulinkMessage(data->getCurrenSourcePropety().getInputInfo().getISingleDuilnk() != 0);
-                 },
-                 true);
+                 [this](const WaitOutcome &r) { slot_CompleteReadInputSourceResult(r); }, true);
+}
+
+void TooldeskSetWidget::slot_CompleteReadInputSourceResult(const WaitOutcome &outcome)
+{
+    // The wait closed the progress dialog before it came here.
+    qDebug() << "TooldeskSetWidget::slot_CompleteReadInputSourceResult enter";
+    qDebug() << "TooldeskSetWidget::slot_CompleteReadInputSourceResult after IConfigure::stopProcessDialog";
+    if (!outcome.ok)
+        reportFailure(outcome.describe(tr("Read input resolution fail!")));
+    if (m_pInputWidget)
+        emit m_pInputWidget->signal_edidFileAviable(true);
+    // The centre panel draws the current source as single or dual link.
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (data && m_manager)
+        m_manager->sendDulinkMessage(data->getCurrenSourcePropety().getInputInfo().getISingleDuilnk() != 0);
 }
 
 void TooldeskSetWidget::slot_CompleteInputResolution()
@@ -464,29 +477,52 @@ void TooldeskSetWidget::applyInputResolution(bool dviPage)
         return;
     }
     const bool sent = writeAndWait(map, tr("Set the input data,Please waite..."), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
-                 CommonType::SYSMDL_OPERATE_WRITE, -1, [this, dviPage, first, left](const WaitOutcome &answer) {
+                 CommonType::SYSMDL_OPERATE_WRITE, -1, [this, dviPage, left](const WaitOutcome &answer) {
+                     // Devices left out of the write failed too.
                      const WaitOutcome r = answer.leaving(left.failed);
-                     if (r.ok)
-                         reportSuccess(tr("Set input resolution successful!"));
-                     else
-                         reportFailure(r.describe(tr("Set input resolution fail!")));
-                     // The DVI page always reads back; the resolution page only on devices that
-                     // need time to settle. The read waits while the device applies the change.
-                     if (!dviPage && !isInputReadBackFamily(first))
-                         return;
                      if (dviPage)
-                         IConfigure::changeCheckDeviceThreadStat(false);
-                     const int waitMs = dviPage ? TooldeskWaits::dviInputWaitMs : TooldeskWaits::inputWaitMs;
-                     IConfigure::showProcessDialog(tr("Set the input data,Please waite..."), false);
-                     QTimer::singleShot(waitMs, this, [this, dviPage] {
-                         IConfigure::stopProcessDialog();
-                         syncInputSourceResolutionData();
-                         if (dviPage)
-                             IConfigure::changeCheckDeviceThreadStat(true);
-                     });
+                         slot_CompleteInputZW38Result(r);
+                     else
+                         slot_CompleteInputResult(r);
                  });
     if (!sent)
         reportFailure(tr("Set input resolution fail!"));
+}
+
+void TooldeskSetWidget::slot_CompleteInputResult(const WaitOutcome &outcome)
+{
+    finishInputResolution(outcome, false);
+}
+
+void TooldeskSetWidget::slot_CompleteInputZW38Result(const WaitOutcome &outcome)
+{
+    qDebug() << "TooldeskSetWidget::slot_CompleteInputZW38Result after IConfigure::stopProcessDialog";
+    finishInputResolution(outcome, true);
+}
+
+void TooldeskSetWidget::finishInputResolution(const WaitOutcome &outcome, bool dviPage)
+{
+    if (outcome.ok)
+        reportSuccess(tr("Set input resolution successful!"));
+    else
+        reportFailure(outcome.describe(tr("Set input resolution fail!")));
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    // The DVI page always reads back; the resolution page only on devices that need time to
+    // settle. The read waits while the device applies the change.
+    if (!dviPage && !isInputReadBackFamily(devices.first()))
+        return;
+    if (dviPage)
+        IConfigure::changeCheckDeviceThreadStat(false);
+    const int waitMs = dviPage ? TooldeskWaits::dviInputWaitMs : TooldeskWaits::inputWaitMs;
+    IConfigure::showProcessDialog(tr("Set the input data,Please waite..."), false);
+    QTimer::singleShot(waitMs, this, [this, dviPage] {
+        IConfigure::stopProcessDialog();
+        syncInputSourceResolutionData();
+        if (dviPage)
+            IConfigure::changeCheckDeviceThreadStat(true);
+    });
 }
 
 void TooldeskSetWidget::slot_input_setzw38()
@@ -494,24 +530,40 @@ void TooldeskSetWidget::slot_input_setzw38()
     qDebug() << "TooldeskSetWidget::slot_input_setzw38() begin";
     const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All, false);
     const QString progress = tr("Set the input data,Please waite...");
-    writeAndWait(
-        map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_WRITE, -1,
-        [this, map, progress](const WaitOutcome &r) {
-            if (!r.ok)
-                reportFailure(r.describe(tr("Set input combination fail!")));
-            // Read the combination back once the devices applied it, whatever the write said.
-            IConfigure::showProcessDialog(progress, false);
-            QTimer::singleShot(TooldeskWaits::combinationWaitMs, this, [this, map, progress] {
-                IConfigure::stopProcessDialog();
-                writeAndWait(map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_READ, -1,
-                             [this](const WaitOutcome &) {
-                                 if (m_pInputWidget)
-                                     m_pInputWidget->updateInputResolutionModelData();
-                             },
-                             true);
-            });
-        });
+    writeAndWait(map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_WRITE, -1,
+                 [this](const WaitOutcome &r) {
+                     slot_CompleteInputSourceCombineResult(r, CommonType::SYSMDL_OPERATE_WRITE);
+                 });
     qDebug() << "TooldeskSetWidget::slot_input_setzw38() end";
+}
+
+void TooldeskSetWidget::slot_CompleteInputSourceCombineResult(const WaitOutcome &outcome, int operationType)
+{
+    qDebug() << "TooldeskSetWidget::slot_CompleteInputSourceCombineResult after IConfigure::stopProcessDialog";
+    if (operationType == CommonType::SYSMDL_OPERATE_READ) {
+        if (m_pInputWidget)
+            m_pInputWidget->updateInputResolutionModelData();
+        return;
+    }
+    if (!outcome.ok)
+        reportFailure(outcome.describe(tr("Set input combination fail!")));
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    // Read the combination back once the devices applied it, whatever the write said; one
+    // read for the whole batch.
+    const QString progress = tr("Set the input data,Please waite...");
+    IConfigure::showProcessDialog(progress, false);
+    QTimer::singleShot(TooldeskWaits::combinationWaitMs, this, [this, progress] {
+        IConfigure::stopProcessDialog();
+        const CommandMap map =
+            keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All, false);
+        writeAndWait(map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_READ, -1,
+                     [this](const WaitOutcome &r) {
+                         slot_CompleteInputSourceCombineResult(r, CommonType::SYSMDL_OPERATE_READ);
+                     },
+                     true);
+    });
 }
 
 void TooldeskSetWidget::slot_OnInputSourceChanged(bool, QList<StateModel::st_ResultData> results)
@@ -607,7 +659,12 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
         DeviceControlDataModel::getInstance()->setInputColorChangedFlag(named);
     }
     writeAndWait(map, QString(), CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, CommonType::SYSMDL_OPERATE_WRITE, -1,
-                 [this](const WaitOutcome &r) { reportStatus(r.ok ? 9 : 22, r.ok); });
+                 [this](const WaitOutcome &r) { slot_CompleteQualityResult(r); });
+}
+
+void TooldeskSetWidget::slot_CompleteQualityResult(const WaitOutcome &outcome)
+{
+    reportStatus(outcome.ok ? 9 : 22, outcome.ok);
 }
 
 void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
@@ -703,7 +760,7 @@ void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupIn
 
 // --- EDID ------------------------------------------------------------------
 
-bool TooldeskSetWidget::edidStart(const char *handler, DeviceBaseInfo &first)
+bool TooldeskSetWidget::edidStart(const char *noData, DeviceBaseInfo &first)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
@@ -716,7 +773,7 @@ bool TooldeskSetWidget::edidStart(const char *handler, DeviceBaseInfo &first)
     }
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
     if (!DeviceControlDataModel::getInstance()->findDeviceControlData(first)) {
-        qWarning() << (QByteArray("TooldeskSetWidget::") + handler + " device is empty").constData();
+        qWarning() << noData;
         return false;
     }
     return true;
@@ -755,25 +812,15 @@ bool folderTakesFiles(const QString &folder)
 void TooldeskSetWidget::slot_edidResetBtnClicked()
 {
     DeviceBaseInfo first;
-    if (!edidStart("slot_edidResetBtnClicked", first))
+    if (!edidStart("TooldeskSetWidget::slot_edidResetBtnClicked device is empty", first))
         return;
-    auto failed = [](const WaitOutcome &r) {
-        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                       r.describe(tr("input edid file reset failed")), tr("OK"));
-    };
-    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ResetEdid, tr("reset the inputEdid data,Please waite..."),
-                               22, [this, failed](const WaitOutcome &r) {
-                                   if (!r.ok) {
-                                       failed(r);
-                                       return;
-                                   }
-                                   storeEdidAvailable(selectedDevices(), false);
-                                   emit signal_edidFileAviable(false);
-                                   CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                                                       tr("Reset edid file success"), tr("OK"));
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ResetEdid,
+                               tr("reset the inputEdid data,Please waite..."), 22, [this](const WaitOutcome &r) {
+                                   slot_CompleteOutputResult(r, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 22);
                                });
     if (!sent)
-        failed(WaitOutcome());
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file reset failed"), tr("OK"));
 }
 
 bool TooldeskSetWidget::ResT_verify_EDID(unsigned char *p)
@@ -784,7 +831,7 @@ bool TooldeskSetWidget::ResT_verify_EDID(unsigned char *p)
 void TooldeskSetWidget::slot_edidImportBtnClicked()
 {
     DeviceBaseInfo first;
-    if (!edidStart("slot_edidImportBtnClicked", first))
+    if (!edidStart("TooldeskSetWidget::slot_edidImportBtnClicked device is empty", first))
         return;
     StateModel::DeviceControlData *firstData = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
     StateModel::InputPropertyData source = firstData->getCurrenSourcePropety();
@@ -815,23 +862,13 @@ void TooldeskSetWidget::slot_edidImportBtnClicked()
         current.setEDIDData(record);
         data->setCurrenSourcePropety(current);
     }
-    auto failed = [](const WaitOutcome &r) {
-        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                       r.describe(tr("input edid file import failed")), tr("OK"));
-    };
-    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ImportEdid, tr("import the inputEdid data,Please waite..."),
-                               21, [this, failed](const WaitOutcome &r) {
-                                   if (!r.ok) {
-                                       failed(r);
-                                       return;
-                                   }
-                                   storeEdidAvailable(selectedDevices(), true);
-                                   emit signal_edidFileAviable(true);
-                                   CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                                                       tr("Import edid file success"), tr("OK"));
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ImportEdid,
+                               tr("import the inputEdid data,Please waite..."), 21, [this](const WaitOutcome &r) {
+                                   slot_CompleteOutputResult(r, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 21);
                                });
     if (!sent)
-        failed(WaitOutcome());
+        CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
+                                       tr("input edid file import failed"), tr("OK"));
 }
 
 namespace {
@@ -852,7 +889,7 @@ void TooldeskSetWidget::setExportFolderForTests(const QString &folder)
 void TooldeskSetWidget::slot_edidExportBtnClicked()
 {
     DeviceBaseInfo first;
-    if (!edidStart("slot_edidExportBtnClicked", first))
+    if (!edidStart("TooldeskSetWidget::slot_edidExportBtnClicked device is empty", first))
         return;
     const QString folder = exportFolder(this, tr("Export File"));
     if (folder.isEmpty())
@@ -880,27 +917,8 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
                                      CommandKeys::InputResolution::ExportEdid, false);
     const bool sent = writeAndWaitFor(map, tr("export the inputEdid data,Please waite..."),
              ResultWaiter::byDataTypeOrFailedRead(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommonType::SYSMDL_OPERATE_WRITE, 20),
-             [this, first, failed](const WaitOutcome &outcome) {
-                 const bool ok = outcome.ok;
-                 IConfigure::changeCheckDeviceThreadStat(true);
-                 QWidget *window = TooldeskWidgetManager::getMainWindow();
-                 StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
-                 const StateModel::EDIDData record = d ? d->getCurrenSourcePropety().getEDIDData() : StateModel::EDIDData();
-                 const QString name = record.getFilename();
-                 if (!ok) {
-                     failed(outcome.describe(tr("The device did not send the input's EDID.")));
-                     return;
-                 }
-                 if (!EdidTextFile::isPlainFileName(name)) {
-                     failed(tr("The device names the file \"%1\", which cannot be used as a file name.").arg(name));
-                     return;
-                 }
-                 const QString path = record.getExportPath() + QDir::separator() + name;
-                 if (!EdidTextFile::write(path, record.getEDIDData())) {
-                     failed(tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
-                     return;
-                 }
-                 CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
+             [this](const WaitOutcome &outcome) {
+                 slot_CompleteOutputResult(outcome, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 20);
              });
     if (!sent) {
         IConfigure::changeCheckDeviceThreadStat(true);
@@ -911,7 +929,7 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
 void TooldeskSetWidget::slot_outputEdidExport()
 {
     DeviceBaseInfo first;
-    if (!edidStart("slot_outputEdidExport", first))
+    if (!edidStart("TooldeskSetWidget::slot_outputEdidExport device is empty", first))
         return;
     const QString folder = exportFolder(this, tr("Export File"));
     if (folder.isEmpty())
@@ -929,27 +947,96 @@ void TooldeskSetWidget::slot_outputEdidExport()
     resolution.setExportEdidPath(folder);
     mosaic.setOutputResolution(resolution);
     data->setOutputMosaicInfo(mosaic);
-    const bool sent = sendEdid(CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::Output::ExportEdid, tr("export the outputEdid data,Please waite..."), 19,
-             [first](const WaitOutcome &outcome) {
-                 const bool ok = outcome.ok;
-                 QWidget *window = TooldeskWidgetManager::getMainWindow();
-                 StateModel::DeviceControlData *d = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
-                 StateModel::OutputMosaicInfo m;
-                 if (d)
-                     d->getOutputMosaicInfo(m);
-                 const StateModel::OutputPropertyData r = m.getOutputResolution();
-                 const QString name = r.getEdidFileName().isEmpty() ? QStringLiteral("EDID_HDMIOUT.dat") : r.getEdidFileName();
-                 if (!ok || !EdidTextFile::isPlainFileName(name)
-                     || !EdidTextFile::write(r.getExportEdidPath() + QDir::separator() + name, r.getEdidData())) {
-                     CustomMegBox::waringMessageBox(window, tr("Tips"), outcome.describe(tr("output edid file export failed")),
-                                                    tr("OK"));
-                     return;
-                 }
-                 CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
-             });
+    const bool sent = sendEdid(CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::Output::ExportEdid,
+                               tr("export the outputEdid data,Please waite..."), 19, [this](const WaitOutcome &outcome) {
+                                   slot_CompleteOutputResult(outcome, CommonType::SYSMDL_DATA_OUTPUT, 19);
+                               });
     if (!sent)
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
                                        tr("output edid file export failed"), tr("OK"));
+}
+
+void TooldeskSetWidget::slot_CompleteOutputResult(const WaitOutcome &outcome, int dataType, int notifyType)
+{
+    QWidget *window = TooldeskWidgetManager::getMainWindow();
+    const bool inputExport = dataType == CommonType::SYSMDL_DATA_INPUT_RESOLUTION && notifyType == 20;
+    // The export stopped the device check; it runs again whatever follows.
+    if (inputExport)
+        IConfigure::changeCheckDeviceThreadStat(true);
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    const DeviceBaseInfo first = devices.first();
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(first);
+    if (dataType == CommonType::SYSMDL_DATA_INPUT_RESOLUTION && (notifyType == 22 || notifyType == 21)) {
+        const bool reset = notifyType == 22;
+        if (!outcome.ok) {
+            CustomMegBox::waringMessageBox(window, tr("Tips"),
+                                           outcome.describe(reset ? tr("input edid file reset failed")
+                                                                  : tr("input edid file import failed")),
+                                           tr("OK"));
+            return;
+        }
+        storeEdidAvailable(devices, !reset);
+        emit signal_edidFileAviable(!reset);
+        CustomMegBox::informationMessageBox(window, tr("Tips"),
+                                            reset ? tr("Reset edid file success") : tr("Import edid file success"),
+                                            tr("OK"));
+        return;
+    }
+    if (inputExport) {
+        // The box says why: the operator can only mend what is named.
+        auto failed = [window](const QString &reason) {
+            CustomMegBox::waringMessageBox(window, tr("Tips"),
+                                           tr("input edid file export failed") + QLatin1Char('\n') + reason, tr("OK"));
+        };
+        const StateModel::EDIDData record = data ? data->getCurrenSourcePropety().getEDIDData() : StateModel::EDIDData();
+        const QString name = record.getFilename();
+        if (!outcome.ok) {
+            failed(outcome.describe(tr("The device did not send the input's EDID.")));
+            return;
+        }
+        if (!EdidTextFile::isPlainFileName(name)) {
+            failed(tr("The device names the file \"%1\", which cannot be used as a file name.").arg(name));
+            return;
+        }
+        const QString path = record.getExportPath() + QDir::separator() + name;
+        if (!EdidTextFile::write(path, record.getEDIDData())) {
+            failed(tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+        CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
+        return;
+    }
+    if (dataType == CommonType::SYSMDL_DATA_OUTPUT && notifyType == 19) {
+        StateModel::OutputMosaicInfo m;
+        if (data)
+            data->getOutputMosaicInfo(m);
+        const StateModel::OutputPropertyData r = m.getOutputResolution();
+        const QString name = r.getEdidFileName().isEmpty() ? QStringLiteral("EDID_HDMIOUT.dat") : r.getEdidFileName();
+        if (!outcome.ok || !EdidTextFile::isPlainFileName(name)
+            || !EdidTextFile::write(r.getExportEdidPath() + QDir::separator() + name, r.getEdidData())) {
+            CustomMegBox::waringMessageBox(window, tr("Tips"), outcome.describe(tr("output edid file export failed")),
+                                           tr("OK"));
+            return;
+        }
+        CustomMegBox::informationMessageBox(window, tr("Tips"), tr("Export edid file success"), tr("OK"));
+        return;
+    }
+    const bool screens = dataType == CommonType::SYSMDL_DATA_SCREEN && notifyType == 3;
+    if (!screens && dataType != CommonType::SYSMDL_DATA_OUTPUT)
+        return;
+    // The output apply: its last write, the screen structure when one was written.
+    if (!outcome.ok) {
+        reportFailure(outcome.describe(tr("Set output fail!")));
+        return;
+    }
+    reportSuccess(tr("Set output successful!"));
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    if (book->isDevice4KDurn(first) && m_manager)
+        m_manager->updateAllData();
+    if (screens && book->isDeviceWG41(first) && m_manager && m_nOutputChangeKind != -1)
+        refreshAfterWG41Restart(first, tr("Set the output data,Please waite..."));
 }
 
 // --- outputs ---------------------------------------------------------------
@@ -1348,22 +1435,15 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
     }
     if (m_manager && !rateOnlyFirst)
         m_manager->sendOutputResolutionSetting(m_nOutputChangeKind);
-    const bool durn = book->isDevice4KDurn(first);
-    const bool settleWG41 = !screens.isEmpty() && book->isDeviceWG41(first);
-    const QString progress = tr("Set the output data,Please waite...");
+    const bool screensWritten = !screens.isEmpty();
     runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2},
               {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1},
               {screens, CommonType::SYSMDL_DATA_SCREEN, -1}},
-             progress, [this, durn, settleWG41, first, progress](const WaitOutcome &r) {
-                 if (!r.ok) {
-                     reportFailure(r.describe(tr("Set output fail!")));
-                     return;
-                 }
-                 reportSuccess(tr("Set output successful!"));
-                 if (durn && m_manager)
-                     m_manager->updateAllData();
-                 if (settleWG41 && m_manager && m_nOutputChangeKind != -1)
-                     refreshAfterWG41Restart(first, progress);
+             tr("Set the output data,Please waite..."), [this, screensWritten](const WaitOutcome &r) {
+                 if (screensWritten)
+                     slot_CompleteOutputResult(r, CommonType::SYSMDL_DATA_SCREEN, 3);
+                 else
+                     slot_CompleteOutputResult(r, CommonType::SYSMDL_DATA_OUTPUT, -1);
              });
 }
 
@@ -1498,8 +1578,17 @@ void TooldeskSetWidget::solt_SetOutputImgQuality(StateModel::ImageQualityAdjustm
 void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
 {
     const StateModel::AOI aoi(enable, rect.x(), rect.y(), rect.width(), rect.height());
-    SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeOutputResolution(CommonType::SYSMDL_DATA_AOI, [&](StateModel::OutputPropertyData &r) { r.setAOIData(aoi); }));
+    const CommandMap map =
+        changeOutputResolution(CommonType::SYSMDL_DATA_AOI, [&](StateModel::OutputPropertyData &r) { r.setAOIData(aoi); });
+    writeAndWait(map, QString(), CommonType::SYSMDL_DATA_AOI, CommonType::SYSMDL_OPERATE_WRITE, -1,
+                 [this](const WaitOutcome &r) { slot_CompleteAOIResult(r); });
+}
+
+void TooldeskSetWidget::slot_CompleteAOIResult(const WaitOutcome &outcome)
+{
+    // The page shows no outcome of its own for the AOI.
+    if (!outcome.ok)
+        qWarning() << outcome.describe(QStringLiteral("TooldeskSetWidget::slot_CompleteAOIResult AOI not set"));
 }
 
 void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)

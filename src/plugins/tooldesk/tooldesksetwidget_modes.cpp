@@ -7,6 +7,7 @@
 
 #include <commandkeys.h>
 #include <custommegbox.h>
+#include <dialog_processing.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
 #include <inputsources.h>
@@ -101,13 +102,26 @@ void TooldeskSetWidget::showNotSynchronizedBox(bool reconnect)
                             tr("Software and hardware data are not synchronized, please sync data!"), tr("ok"));
 }
 
+Dialog_Processing *TooldeskSetWidget::switchProcessing() const
+{
+    return m_pSwitchProcessing;
+}
+
 void TooldeskSetWidget::showSwitchProgress(bool shown)
 {
-    if (shown) {
-        IConfigure::showProcessDialog(tr("System Switching,Please waite..."), false);
-    } else {
-        IConfigure::stopProcessDialog();
+    if (!shown) {
+        if (m_pSwitchProcessing)
+            m_pSwitchProcessing->hide();
+        return;
     }
+    if (!m_pSwitchProcessing) {
+        m_pSwitchProcessing = new Dialog_Processing(TooldeskWidgetManager::getMainWindow());
+        m_pSwitchProcessing->setObjectName(QStringLiteral("SwitchProgress"));
+        m_pSwitchProcessing->setAttribute(Qt::WA_ShowModal);
+    }
+    m_pSwitchProcessing->setTextLabelValue(tr("System Switching,Please waite..."), false);
+    m_pSwitchProcessing->showNormal();
+    m_pSwitchProcessing->raise();
 }
 
 void TooldeskSetWidget::sendPresetEditStatusToHW(DeviceBaseInfo &device)
@@ -430,7 +444,7 @@ void TooldeskSetWidget::initAuxSourceData(const QList<StateModel::InputPropertyD
     m_auxSourceNames = QStringList{tr("Close"), QStringLiteral("PVW"), QStringLiteral("PGM")};
     m_auxWidgetSourceNames.clear();
     m_auxSourceSignal.clear();
-    m_auxSourceList.clear();
+    m_auxSourceInfos.clear();
     m_auxFrameSources.clear();
     m_auxWidgetSourceInfos.clear();
     m_auxExternalInfos.clear();
@@ -452,7 +466,7 @@ void TooldeskSetWidget::initAuxSourceData(const QList<StateModel::InputPropertyD
     if (by5) {
         m_auxWidgetSourceNames = QStringList{QStringLiteral("PVW"), QStringLiteral("PGM")};
         m_auxSourceSignal = {1, 1};
-        m_auxSourceList = {close, pvw, pgm};
+        m_auxSourceInfos = {close, pvw, pgm};
         m_auxWidgetSourceInfos = {pvw, pgm};
     }
     m_auxExternalInfos = {close};
@@ -462,7 +476,7 @@ void TooldeskSetWidget::initAuxSourceData(const QList<StateModel::InputPropertyD
             continue;
         m_auxSourceNames << info.getName();
         m_auxWidgetSourceNames << info.getName();
-        m_auxSourceList << info;
+        m_auxSourceInfos << info;
         m_auxFrameSources << info;
         m_auxWidgetSourceInfos << info;
         if (info.getIsExternalSource()) {
@@ -854,7 +868,7 @@ void TooldeskSetWidget::slot_OnBtnDrawframe(bool)
     if (devices.isEmpty())
         return;
     delete m_pDrawFrame;
-    m_pDrawFrame = new DrawFrame(TooldeskWidgetManager::getMainWindow(), tr("Drawframe"));
+    m_pDrawFrame = new DrawFrame(TooldeskWidgetManager::getMainWindow(), tr("Draw Frame"));
     connect(m_pDrawFrame, &DrawFrame::signal_drawFrameSend, this, &TooldeskSetWidget::slot_CompleteDrawFrameSet);
     // Without the device's records there is nothing true to show.
     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());

@@ -42,7 +42,7 @@ void copyLimits(IInputSource *s, InputSourceXMLInfo &info, bool withSteps)
     info.defaultPresetResolution = s->getDefaultPresetResolution();
     info.resolutionRefreshRates = s->getResolutionRefresRate();
     info.maxBandwidth = s->getMaxBandwidth();
-    info.resolutionRefix = s->getIsSupportResolutionRefix();
+    info.isSupportResolutionRefix = s->getIsSupportResolutionRefix();
     info.minWidth = s->getMinWidthResolution();
     info.minHeight = s->getMinHeightResolution();
     info.maxWidth = s->getMaxWidthResolution();

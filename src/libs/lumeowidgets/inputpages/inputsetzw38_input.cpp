@@ -109,7 +109,7 @@ void InputSetZW38::setInputResoulutionData()
         x.resolutionRefreshRates = source->getResolutionRefresRate();
         x.maxBandwidth = source->getMaxBandwidth();
         x.defaultPresetResolution = source->getDefaultPresetResolution();
-        x.resolutionRefix = source->getIsSupportResolutionRefix();
+        x.isSupportResolutionRefix = source->getIsSupportResolutionRefix();
         x.minWidth = source->getMinWidthResolution();
         x.minHeight = source->getMinHeightResolution();
         x.maxWidth = source->getMaxWidthResolution();

@@ -209,8 +209,7 @@ void DeviceBaseInfoQuery::addDevice(const DevChangeMsgPtr &msg)
         }
         localAddress = lan->netCardIp;
         if (services->isDeviceOfRemoteServer(port, localAddress)) {
-            ZEL_LOG_WARN("****************** ignore the device ,can't add port!,this is remote ZelServer's "
-                         "device,linkPort:%s",
+            ZEL_LOG_WARN("****************** ignore the device ,can't add port!,this is remote ZelServer's device,linkPort:%s",
                          port.c_str());
             failAdd(linkType);
             return;
@@ -502,19 +501,21 @@ void DeviceBaseInfoQuery::markDeviceFindCompleted(uint64_t generation)
         if (generation != m_generation || !m_bIsFinding)
             return;
         DeviceBookServices::get()->clearDeviceInvaildCascadeInfo(m_strLinkPortDesc);
+        // The link ports the server holds now, this one included while it stays.
+        const auto nCurLinkPortCount = static_cast<unsigned>(DeviceBookServices::get()->allDeviceCount());
         if (m_nCascadeIndex > 0) {
             m_failedPasses = 0;
             m_cascadeTimeoutMs = kCascadeTimeoutMs;
-            ZEL_LOG_INFO("find is done,query cascade ok! linkPortDesc:%s, m_nCascadeIndex:%u,findDevRst:%s!\n",
-                         m_strLinkPortDesc.c_str(), m_nCascadeIndex, m_curFindRequest.clientKey.c_str());
+            ZEL_LOG_INFO("find is done,query cascade ok! linkPortDesc:%s, m_nCascadeIndex:%u,nCurLinkPortCount:%u,findDevRst:%s!\n",
+                         m_strLinkPortDesc.c_str(), m_nCascadeIndex, nCurLinkPortCount,
+                         m_curFindRequest.clientKey.c_str());
         } else {
             ++m_failedPasses;
             m_cascadeTimeoutMs = failedPassTimeout(m_failedPasses, m_queryCascadeFailedTimeoutArray);
-            ZEL_LOG_WARN("find is done,nCascaCount = 0,will destroy device instance, and reconnect cascadeInfo! "
-                         "linkPortDesc:%s                      m_nCascadeIndex:%u, queryCascadeFaildTimes:%u, "
-                         "queryCascadeTimeOut:%llu,findDevRst:%s!\n",
+            ZEL_LOG_WARN("find is done,nCascaCount = 0,will destroy device instance, and reconnect cascadeInfo! linkPortDesc:%s                      m_nCascadeIndex:%u, queryCascadeFaildTimes:%u, queryCascadeTimeOut:%llu,nCurLinkPortCount:%u,findDevRst:%s!\n",
                          m_strLinkPortDesc.c_str(), m_nCascadeIndex, m_failedPasses,
-                         static_cast<unsigned long long>(m_cascadeTimeoutMs), m_curFindRequest.clientKey.c_str());
+                         static_cast<unsigned long long>(m_cascadeTimeoutMs), nCurLinkPortCount,
+                         m_curFindRequest.clientKey.c_str());
             removeEvent = std::make_shared<DeviceChangeMsgData>();
             removeEvent->linkPortDesc = m_strLinkPortDesc;
             removeEvent->m_emLinkType = m_emLinkType;

@@ -35,6 +35,9 @@ DeviceTransferController::DeviceTransferController(std::weak_ptr<MsgSendThread> 
     : m_strLinkPortDesc(linkPortDesc)
     , m_thread(std::move(thread))
     , m_pProtoStub(std::make_unique<ProtoStub>())
+    , m_pDataRsp(std::make_unique<ProtolData_Response>())
+    , m_pDataFileRsp(std::make_unique<ProtolDataFile_Response>())
+    , m_pModifyIpRsp(std::make_unique<ModifyDeviceIp_Response>())
 {
 }
 
@@ -143,7 +146,7 @@ int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> recor
         ZEL_LOG_ERROR("MSGClient is nullptr,linkPortDesc:%s\n", m_strLinkPortDesc.c_str());
         return kNoRecord;
     }
-    if (m_bActive) {
+    if (m_bIsNeedFinalReply) {
         ZEL_LOG_WARN("msgThread is busy,linkPortDesc:%s\n", m_strLinkPortDesc.c_str());
         return kStillBusy;
     }
@@ -202,7 +205,7 @@ int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> recor
     m_nRecievedCount = 0;
     ZEL_LOG_DEBUG("em_ProtoAnalyze = %d, m_nSendCount = %d,port=%s ", analysis, static_cast<int>(m_nSendCount),
                   m_strLinkPortDesc.c_str());
-    m_bActive = true;
+    m_bIsNeedFinalReply = true;
     cancelReplyTimer();
     initMSGResponseFromDriver(record);
     if (analysis != 0 || m_packageList.empty()) {
@@ -243,6 +246,7 @@ void DeviceTransferController::onSendClientData()
         ZEL_LOG_HEX(LOGLEVEL_DEBUG, *frame);
     ZEL_LOG_DEBUG("m_device Write Begin...,nTmpTimeOut:%d,count:%d,linkPortDesc:%s", static_cast<int>(m_nTimeOut),
                   static_cast<int>(frame ? frame->size() : 0), m_strLinkPortDesc.c_str());
+    m_bIsResponseArrived = false;
     if (m_nTimeOut > 0) {
         const uint32_t interval = static_cast<uint32_t>(std::min<uint64_t>(m_nTimeOut, 0x7fffffff));
         m_nDeviceRspTimerId = m_timer.SetTimer(interval, 0, &DeviceTransferController::onTimerEvent, this);
@@ -296,14 +300,17 @@ int DeviceTransferController::onReceiveDeviceData()
         if (bytes.empty())
             return 0;
     }
-    if (!m_bActive || m_nDeviceRspTimerId == 0) {
-        ZEL_LOG_WARN("the over response data reach but the requst time out reach!");
+    if (!m_bIsNeedFinalReply || m_nDeviceRspTimerId == 0) {
+        // A short time-out's frame was answered already; otherwise its time ran out.
+        if (m_nTimeOut <= m_nMinTimeOut && m_bIsResponseArrived)
+            ZEL_LOG_WARN("mintimeout,the over response data reach but the requst time out reach!");
+        else
+            ZEL_LOG_WARN("the over response data reach but the requst time out reach!");
         return 0;
     }
     const int analysis = m_pProtoStub->analyze_DeviceData(m_strMatchKey, m_emMSGTypeRequest, bytes, m_currentMatch);
     if (!replyTaken(analysis)) {
-        ZEL_LOG_DEBUG("-----end,analyze_DeviceData error -analyze data ,linkPortDesc:[%s], opeRes(em_ProtoAnalyze) = "
-                      "%d,m_eMSGTypeRequest = %d, key = %s.",
+        ZEL_LOG_DEBUG("-----end,analyze_DeviceData error -analyze data ,linkPortDesc:[%s], opeRes(em_ProtoAnalyze) = %d,m_eMSGTypeRequest = %d, key = %s.",
                       m_strLinkPortDesc.c_str(), analysis, static_cast<int>(m_emMSGTypeRequest),
                       m_strMatchKey.c_str());
         return 210;
@@ -315,6 +322,7 @@ int DeviceTransferController::onReceiveDeviceData()
 
 int DeviceTransferController::onMSGResponseAchieved(int analysisResult, const ThirdGenerationCommResponse_DataPtr &record)
 {
+    m_bIsResponseArrived = true;
     cancelReplyTimer();
     ++m_nRecievedCount;
     if (!record) {
@@ -361,7 +369,7 @@ int DeviceTransferController::onMSGResponseAchieved(int analysisResult, const Th
 
 void DeviceTransferController::makeReplyPackage_Percent()
 {
-    if (!m_bActive) {
+    if (!m_bIsNeedFinalReply) {
         ZEL_LOG_WARN("current isn't need makeReplyPackage_Percent,linkPortDesc:%s", m_strLinkPortDesc.c_str());
         return;
     }
@@ -401,19 +409,18 @@ void DeviceTransferController::makeReplyPackage_Percent()
         TCPConnectionClient::instance()->responseToClient(m_strLinkPortDesc, progress);
     }
     m_pProtoStub->clearRecvDeviceData();
-    ZEL_LOG_DEBUG("end !m_emMSGTypeRequest = %d, interMsgType =%d, port desc = %s, process = %d,m_nRecievedCount "
-                  "=%d,m_nSendCount =%d",
+    ZEL_LOG_DEBUG("end !m_emMSGTypeRequest = %d, interMsgType =%d, port desc = %s, process = %d,m_nRecievedCount =%d,m_nSendCount =%d",
                   static_cast<int>(m_emMSGTypeRequest), static_cast<int>(request.msgtype_), m_strLinkPortDesc.c_str(),
                   percent, static_cast<int>(m_nRecievedCount), static_cast<int>(m_nSendCount));
 }
 
 void DeviceTransferController::makeFinalReply(bool success, const ThirdGenerationCommResponse_DataPtr &record)
 {
-    if (!m_bActive) {
+    if (!m_bIsNeedFinalReply) {
         ZEL_LOG_WARN("current isn't need makeFinalReplyPackage_Common,linkPortDesc:%s", m_strLinkPortDesc.c_str());
         return;
     }
-    m_bActive = false;
+    m_bIsNeedFinalReply = false;
     cancelReplyTimer();
     clear_MSGToHardDriverList();
     const std::shared_ptr<MSG_Client> finished = m_pMSGClient;
@@ -426,16 +433,7 @@ void DeviceTransferController::makeFinalReply(bool success, const ThirdGeneratio
         makeFinalReplyPackage_EmptyRsp(finished, success);
         return;
     }
-    auto answer = std::static_pointer_cast<Zel_Response>(
-        makeAnswer(finished->m_request, m_PackageResults, m_commResult, m_nAckResult));
-    if (answer && record) {
-        if (auto *data = dynamic_cast<ProtolData_Response *>(answer.get()))
-            data->thirdGenResponse = *record;
-        else if (auto *file = dynamic_cast<ProtolDataFile_Response *>(answer.get()))
-            file->thirdGenResponse = *record;
-        else if (auto *ip = dynamic_cast<ModifyDeviceIp_Response *>(answer.get()))
-            ip->thirdGenResponse = *record;
-    }
+    const auto answer = replyFromTemplate(finished->m_request ? static_cast<int>(finished->m_request->msgtype_) : -1, record);
     if (answer) {
         ZEL_LOG_DEBUG("final reply label:%llu,results:%d,%d,%d,type:%d,source:%d",
                       static_cast<unsigned long long>(answer->proxyLabelNo), m_PackageResults, m_commResult,
@@ -469,8 +467,7 @@ void DeviceTransferController::makeFinalReplyPackage_EmptyRsp(const std::shared_
     // Every requester hears how its request ended (the device data of an earlier frame
     // or request is never passed on as this one's); only the server's own sort write
     // is answered to nobody.
-    auto answer = std::static_pointer_cast<Zel_Response>(
-        makeAnswer(finished->m_request, m_PackageResults, m_commResult, m_nAckResult));
+    const auto answer = replyFromTemplate(finished->m_request ? static_cast<int>(finished->m_request->msgtype_) : -1, nullptr);
     if (answer) {
         std::string deviceKey;
         if (auto *data = dynamic_cast<ProtolData_Response *>(answer.get()))
@@ -506,21 +503,62 @@ int DeviceTransferController::initMSGResponseFromDriver(const std::shared_ptr<MS
 {
     m_bIsSortPackRequst = false;
     const int type = record && record->m_request ? static_cast<int>(record->m_request->msgtype_) : -1;
+    // Each template starts afresh from its request: nothing of an earlier request's
+    // reply (its device data above all) may reach this one's requester.
+    const InterProtoBasePtr answer = record ? makeAnswer(record->m_request, 0, 1, 0) : nullptr;
     switch (type) {
     case MSG_ProtolData_Request:
+        *m_pDataRsp = static_cast<const ProtolData_Response &>(*answer);
         m_bIsSortPackRequst =
             isSortPackRequst(static_cast<const ProtolData_Request &>(*record->m_request).thirdGenRequest);
         break;
     case MSG_ProtolDataFile_Request:
+        *m_pDataFileRsp = static_cast<const ProtolDataFile_Response &>(*answer);
+        break;
     case MSG_ModifyDeviceIp_Request:
+        *m_pModifyIpRsp = static_cast<const ModifyDeviceIp_Response &>(*answer);
         break;
     default:
         ZEL_LOG_ERROR("unknown request msgType:%d-m_strLinkPortDesc:%s!", type, m_strLinkPortDesc.c_str());
         return kUnknownType;
     }
-    // The answer itself is made from the request when the request ends (makeAnswer).
     setResults(0, 1, 0);
     return 0;
+}
+
+std::shared_ptr<Zel_Response> DeviceTransferController::replyFromTemplate(int requestType,
+                                                                           const ThirdGenerationCommResponse_DataPtr &record) const
+{
+    std::shared_ptr<Zel_Response> reply;
+    switch (requestType) {
+    case MSG_ProtolData_Request: {
+        auto data = std::make_shared<ProtolData_Response>(*m_pDataRsp);
+        if (record)
+            data->thirdGenResponse = *record;
+        reply = data;
+        break;
+    }
+    case MSG_ProtolDataFile_Request: {
+        auto file = std::make_shared<ProtolDataFile_Response>(*m_pDataFileRsp);
+        if (record)
+            file->thirdGenResponse = *record;
+        reply = file;
+        break;
+    }
+    case MSG_ModifyDeviceIp_Request: {
+        auto ip = std::make_shared<ModifyDeviceIp_Response>(*m_pModifyIpRsp);
+        if (record)
+            ip->thirdGenResponse = *record;
+        reply = ip;
+        break;
+    }
+    default:
+        return nullptr;
+    }
+    reply->errorCode.packageResult = m_PackageResults;
+    reply->errorCode.commResult = m_commResult;
+    reply->errorCode.ackResult = m_nAckResult;
+    return reply;
 }
 
 void DeviceTransferController::clear_MSGToHardDriverList()
@@ -576,7 +614,7 @@ void DeviceTransferController::cancelTimeOut_DeviceOffLine()
     m_bIsDeviceOnline = false;
     ZEL_LOG_INFO("Device offline. clear msg and send response :-PortName:%s!  nTimerID : %d , m_nTimeOut: %d ",
                  m_strLinkPortDesc.c_str(), m_nDeviceRspTimerId, static_cast<int>(m_nTimeOut));
-    if (!m_bActive) {
+    if (!m_bIsNeedFinalReply) {
         ZEL_LOG_WARN("cancelTimeOut_DeviceOffLine() - device offline !, nTimerID = 0");
         return;
     }
@@ -593,15 +631,14 @@ void DeviceTransferController::cancelTimeout_ClientExit(const std::string &clien
         return;
     }
     if (m_pMSGClient->m_msgId != msgId || m_pMSGClient->m_clientKey != clientKey) {
-        ZEL_LOG_WARN(" cancelMsgId[%d] is not the same as m_pMSGClient->m_nMsgId[%d] or strClientKey[%s] is not the "
-                     "same as m_pMSGClient->m_strClientKey[%s] , nTimerID: [%d]",
+        ZEL_LOG_WARN(" cancelMsgId[%d] is not the same as m_pMSGClient->m_nMsgId[%d] or strClientKey[%s] is not the same as m_pMSGClient->m_strClientKey[%s] , nTimerID: [%d]",
                      static_cast<int>(msgId), static_cast<int>(m_pMSGClient->m_msgId), clientKey.c_str(),
                      m_pMSGClient->m_clientKey.c_str(), m_nDeviceRspTimerId);
         return;
     }
     ZEL_LOG_INFO("App exit. clear msg and send response :-PortName:%s!  nTimerID : %d , m_nTimeOut: %d ",
                  m_strLinkPortDesc.c_str(), m_nDeviceRspTimerId, static_cast<int>(m_nTimeOut));
-    if (!m_bActive) {
+    if (!m_bIsNeedFinalReply) {
         ZEL_LOG_WARN("cancelTimeout_ClientExit() - App is already exit .!, nTimerID = 0");
         return;
     }

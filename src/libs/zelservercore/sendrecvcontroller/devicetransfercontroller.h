@@ -9,12 +9,19 @@
 #include "msg_client.h"
 #include "protocommon.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
 
 class MsgSendThread;
 class ProtoStub;
+
+namespace INTER_ST {
+class ProtolData_Response;
+class ProtolDataFile_Response;
+class ModifyDeviceIp_Response;
+} // namespace INTER_ST
 
 // Carries one request at a time to the device of one link port and brings the answer
 // back: the frame analyser splits the request into frames, the controller writes them
@@ -82,13 +89,24 @@ private:
     void responseAutoReportToClientDevice(const AutoReportResultVec &reports, bool ackWanted);
     void setResults(int32_t package, int32_t comm, uint8_t ack);
     void cancelReplyTimer();
+    // A new reply message from the template of the request in execution, carrying the
+    // result triple and, when given, the device's record; null for another type.
+    std::shared_ptr<INTER_ST::Zel_Response> replyFromTemplate(int requestType,
+                                                              const ThirdGenerationCommResponse_DataPtr &record) const;
 
     const std::string m_strLinkPortDesc;
     std::weak_ptr<MsgSendThread> m_thread;
     std::recursive_mutex m_lock;
 
     std::shared_ptr<MSG_Client> m_pMSGClient;
-    bool m_bActive = false;
+    // The request in execution still owes its final reply; the first ending clears it.
+    bool m_bIsNeedFinalReply = false;
+    // A reply to the frame in flight has been taken; bytes after it are late.
+    std::atomic<bool> m_bIsResponseArrived{false};
+    // Reply templates, filled from each request as it starts (initMSGResponseFromDriver).
+    std::unique_ptr<INTER_ST::ProtolData_Response> m_pDataRsp;
+    std::unique_ptr<INTER_ST::ProtolDataFile_Response> m_pDataFileRsp;
+    std::unique_ptr<INTER_ST::ModifyDeviceIp_Response> m_pModifyIpRsp;
     ST_SendDeviceMsgList m_packageList;
     ST_MSGToHardDriverMatch m_currentMatch;
     std::unique_ptr<ProtoStub> m_pProtoStub;

@@ -562,6 +562,10 @@
         <source>The outputs&apos; interface settings were not read from the device: nothing was sent.</source>
         <translation>The outputs&apos; interface settings were not read from the device: nothing was sent.</translation>
     </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Draw Frame</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>

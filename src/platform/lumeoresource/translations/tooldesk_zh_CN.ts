@@ -562,6 +562,10 @@
         <source>The outputs&apos; interface settings were not read from the device: nothing was sent.</source>
         <translation>未能从设备读取输出的接口设置：未发送任何数据。</translation>
     </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>画框</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>

@@ -181,21 +181,27 @@ public:
     // model, so they take no stacking number of their own.
     QList<Programming::IGraphicsItem *> getCurrentItemList() const override;
     void alignOtherItems() override;
-    QRect getBeforeRect() const { return m_beforeRect; }
-    void setBeforeRect(QRect rect) { m_beforeRect = rect; }
+    QRect getBeforeRect() const { return QRect(m_beforeLeft, m_beforeTop, m_beforeWidth, m_beforeHeight); }
+    void setBeforeRect(QRect rect)
+    {
+        m_beforeLeft = rect.x();
+        m_beforeTop = rect.y();
+        m_beforeWidth = rect.width();
+        m_beforeHeight = rect.height();
+    }
     void setIsShowShadow(bool show, bool notify);
     bool getIsShowShadow() const;
     void resetShapeType();
     void setShapeImage(int shapeId);
     QImage getWindowShapeImage() const { return m_shapeImage; }
-    int getBeforeLeft() const { return m_beforeRect.x(); }
-    int getBeforeTop() const { return m_beforeRect.y(); }
-    int getBeforeWidth() const { return m_beforeRect.width(); }
-    int getBeforeHeight() const { return m_beforeRect.height(); }
-    void setBeforeLeft(int left) { m_beforeRect.moveLeft(left); }
-    void setBeforeTop(int top) { m_beforeRect.moveTop(top); }
-    void setBeforeWidth(int width) { m_beforeRect.setWidth(width); }
-    void setBeforeHeight(int height) { m_beforeRect.setHeight(height); }
+    int getBeforeLeft() const { return m_beforeLeft; }
+    int getBeforeTop() const { return m_beforeTop; }
+    int getBeforeWidth() const { return m_beforeWidth; }
+    int getBeforeHeight() const { return m_beforeHeight; }
+    void setBeforeLeft(int left) { m_beforeLeft = left; }
+    void setBeforeTop(int top) { m_beforeTop = top; }
+    void setBeforeWidth(int width) { m_beforeWidth = width; }
+    void setBeforeHeight(int height) { m_beforeHeight = height; }
 
     // Properties the property panel edits
     void changedMaskRect(QRect rect);
@@ -381,7 +387,11 @@ private:
     bool m_bPTPRefresh = false;
     bool m_bIsHandel = false;
     QList<QGraphicsItem *> m_alignLineItems;
-    QRect m_beforeRect;
+    // The rectangle before maximising.
+    int m_beforeLeft = 0;
+    int m_beforeTop = 0;
+    int m_beforeWidth = 0;
+    int m_beforeHeight = 0;
     QImage m_shapeImage;
     WindowShaowEffect *m_shadowEffect = nullptr;
     WindowItem *target();

@@ -516,16 +516,26 @@ void RectangleEaseEffect::setRect(QRectF rect)
 
 QRectF RectangleEaseEffect::getStartRect() const
 {
+    return startRectFor(m_direction);
+}
+
+QRectF RectangleEaseEffect::startRectFor(direction dir) const
+{
     const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
     const QRectF dot(r.x() + r.width() / 2, r.y() + r.height() / 2, 1, 1);
-    return m_direction == D0 ? r : m_direction == D1 ? dot : QRectF();
+    return dir == D0 ? r : dir == D1 ? dot : QRectF();
 }
 
 QRectF RectangleEaseEffect::getEndRect() const
 {
+    return endRectFor(m_direction);
+}
+
+QRectF RectangleEaseEffect::endRectFor(direction dir) const
+{
     const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
     const QRectF dot(r.x() + r.width() / 2, r.y() + r.height() / 2, 1, 1);
-    return m_direction == D0 ? dot : m_direction == D1 ? r : QRectF();
+    return dir == D0 ? dot : dir == D1 ? r : QRectF();
 }
 
 void RectangleEaseEffect::sourceChanged(QGraphicsEffect::ChangeFlags flags)
@@ -653,20 +663,30 @@ QPointF DiamondEaseEffect::centerPt() const
 
 QRectF DiamondEaseEffect::getStartRect() const
 {
-    const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
-    const double m = qMax(r.width(), r.height());
-    const QRectF big(-std::abs(r.width() - r.height()) / 2, r.y(), m, m);
-    const QRectF dot(centerPt(), QSizeF(1, 1));
-    return m_direction == D0 ? big : m_direction == D1 ? dot : QRectF();
+    return startRectFor(m_direction);
 }
 
-QRectF DiamondEaseEffect::getEndRect() const
+QRectF DiamondEaseEffect::startRectFor(direction dir) const
 {
     const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
     const double m = qMax(r.width(), r.height());
     const QRectF big(-std::abs(r.width() - r.height()) / 2, r.y(), m, m);
     const QRectF dot(centerPt(), QSizeF(1, 1));
-    return m_direction == D0 ? dot : m_direction == D1 ? big : QRectF();
+    return dir == D0 ? big : dir == D1 ? dot : QRectF();
+}
+
+QRectF DiamondEaseEffect::getEndRect() const
+{
+    return endRectFor(m_direction);
+}
+
+QRectF DiamondEaseEffect::endRectFor(direction dir) const
+{
+    const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
+    const double m = qMax(r.width(), r.height());
+    const QRectF big(-std::abs(r.width() - r.height()) / 2, r.y(), m, m);
+    const QRectF dot(centerPt(), QSizeF(1, 1));
+    return dir == D0 ? dot : dir == D1 ? big : QRectF();
 }
 
 void DiamondEaseEffect::sourceChanged(QGraphicsEffect::ChangeFlags flags)

@@ -274,6 +274,9 @@ public:
     void setRect(QRectF rect);
     QRectF getStartRect() const;
     QRectF getEndRect() const;
+    // The rectangles of direction 0.
+    QRectF _startRect() const { return startRectFor(D0); }
+    QRectF _endRect() const { return endRectFor(D0); }
     void setEffectLevel(double) override {}
     void setBoundingRect(QRectF) override {}
 
@@ -282,6 +285,8 @@ protected:
     void sourceChanged(QGraphicsEffect::ChangeFlags flags) override;
 
 private:
+    QRectF startRectFor(direction dir) const;
+    QRectF endRectFor(direction dir) const;
     Model::ScreenswitchEffect::TimeLine m_timeline;
     int m_duration;
     direction m_direction;
@@ -362,6 +367,9 @@ public:
     void setRect(QRectF rect);
     QRectF getStartRect() const;
     QRectF getEndRect() const;
+    // The rectangles of direction 0.
+    QRectF _startRect() const { return startRectFor(D0); }
+    QRectF _endRect() const { return endRectFor(D0); }
     QPointF centerPt() const;
     void setEffectLevel(double) override {}
     void setBoundingRect(QRectF rect) override { m_stored = rect; }
@@ -372,6 +380,8 @@ protected:
     void sourceChanged(QGraphicsEffect::ChangeFlags flags) override;
 
 private:
+    QRectF startRectFor(direction dir) const;
+    QRectF endRectFor(direction dir) const;
     Model::ScreenswitchEffect::TimeLine m_timeline;
     int m_duration;
     direction m_direction;

@@ -21,17 +21,17 @@
 
 struct PresetDataFrame::Private
 {
-    int presetId = -1;
-    QString presetName;
-    QString savedStyleSheet;
-    QToolButton *renameButton = nullptr;
-    QLabel *nameLabel = nullptr;
-    QLabel *selectBar = nullptr;
-    QLabel *statusIcon = nullptr;
-    QGridLayout *layout = nullptr;
-    int status = 0;
-    bool hover = false;
-    bool supportCopyPreset = false;
+    int m_presetId = -1;
+    QString m_presetName;
+    QString m_savedStyleSheet;
+    QToolButton *m_renameButton = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_selectBar = nullptr;
+    QLabel *m_statusIcon = nullptr;
+    QGridLayout *m_layout = nullptr;
+    int m_status = 0;
+    bool m_hover = false;
+    bool m_supportCopyPreset = false;
 };
 
 namespace {
@@ -81,73 +81,73 @@ PresetDataFrame::~PresetDataFrame()
 
 void PresetDataFrame::initBaseUI()
 {
-    d->statusIcon = new QLabel(this);
-    d->statusIcon->setFixedSize(14, 14);
-    d->renameButton = new QToolButton(this);
-    d->renameButton->setFixedSize(20, 20);
-    d->renameButton->setProperty("isLumeo", true);
-    d->renameButton->setProperty("isPresetRename", true);
-    d->renameButton->setToolTip(QCoreApplication::translate("PresetDataFrame", "Rename"));
-    d->nameLabel = new QLabel(this);
-    d->nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    d->nameLabel->setAttribute(Qt::WA_TranslucentBackground);
-    d->nameLabel->setMouseTracking(true);
-    d->nameLabel->setAlignment(Qt::AlignCenter);
-    d->nameLabel->setContentsMargins(20, 0, 0, 0);
-    d->nameLabel->setFixedSize(120, 96);
-    d->nameLabel->setWordWrap(true);
-    d->selectBar = new QLabel(this);
-    d->selectBar->setFixedSize(138, 10);
-    d->layout = new QGridLayout(this);
-    d->layout->setContentsMargins(2, 2, 4, 2);
-    d->layout->setSpacing(0);
-    d->layout->addWidget(d->statusIcon, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    d->layout->addWidget(d->renameButton, 0, 0, Qt::AlignTop | Qt::AlignRight);
-    d->layout->addWidget(d->nameLabel, 0, 0);
-    d->layout->addWidget(d->selectBar, 0, 0, Qt::AlignBottom);
-    connect(d->renameButton, &QToolButton::clicked, this, &PresetDataFrame::slot_buttonPressRename);
+    d->m_statusIcon = new QLabel(this);
+    d->m_statusIcon->setFixedSize(14, 14);
+    d->m_renameButton = new QToolButton(this);
+    d->m_renameButton->setFixedSize(20, 20);
+    d->m_renameButton->setProperty("isLumeo", true);
+    d->m_renameButton->setProperty("isPresetRename", true);
+    d->m_renameButton->setToolTip(QCoreApplication::translate("PresetDataFrame", "Rename"));
+    d->m_nameLabel = new QLabel(this);
+    d->m_nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    d->m_nameLabel->setAttribute(Qt::WA_TranslucentBackground);
+    d->m_nameLabel->setMouseTracking(true);
+    d->m_nameLabel->setAlignment(Qt::AlignCenter);
+    d->m_nameLabel->setContentsMargins(20, 0, 0, 0);
+    d->m_nameLabel->setFixedSize(120, 96);
+    d->m_nameLabel->setWordWrap(true);
+    d->m_selectBar = new QLabel(this);
+    d->m_selectBar->setFixedSize(138, 10);
+    d->m_layout = new QGridLayout(this);
+    d->m_layout->setContentsMargins(2, 2, 4, 2);
+    d->m_layout->setSpacing(0);
+    d->m_layout->addWidget(d->m_statusIcon, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    d->m_layout->addWidget(d->m_renameButton, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    d->m_layout->addWidget(d->m_nameLabel, 0, 0);
+    d->m_layout->addWidget(d->m_selectBar, 0, 0, Qt::AlignBottom);
+    connect(d->m_renameButton, &QToolButton::clicked, this, &PresetDataFrame::slot_buttonPressRename);
     updateUi();
 }
 
 void PresetDataFrame::setPresetId(int id)
 {
-    d->presetId = id;
+    d->m_presetId = id;
     updatePresetName();
 }
 
 int PresetDataFrame::getPresetId() const
 {
-    return d->presetId;
+    return d->m_presetId;
 }
 
 QString PresetDataFrame::getDefaultPresetName() const
 {
-    return stageTr(QT_TRANSLATE_NOOP("StageDeskTranslate", "Preset")) + QString::number(d->presetId + 1);
+    return stageTr(QT_TRANSLATE_NOOP("StageDeskTranslate", "Preset")) + QString::number(d->m_presetId + 1);
 }
 
 QString PresetDataFrame::storedName() const
 {
-    return d->presetName;
+    return d->m_presetName;
 }
 
 QString PresetDataFrame::getPresetName() const
 {
-    if (d->presetName.isEmpty())
+    if (d->m_presetName.isEmpty())
         return getDefaultPresetName();
-    const QString n = QString::number(d->presetId + 1);
+    const QString n = QString::number(d->m_presetId + 1);
     // The centre names a preset it saves "Preset 1" (with a space): that stored default
     // reads like an empty tile's name too.
     for (const QString &word : {QStringLiteral("场景"), QStringLiteral("Preset")})
-        if (d->presetName == word + n || d->presetName == word + QLatin1Char(' ') + n)
+        if (d->m_presetName == word + n || d->m_presetName == word + QLatin1Char(' ') + n)
             return getDefaultPresetName();
-    return d->presetName;
+    return d->m_presetName;
 }
 
 void PresetDataFrame::setPresetName(QString name)
 {
-    d->presetName = name;
-    if (d->nameLabel && d->presetName.size() >= 11)
-        d->presetName.insert(8, QLatin1Char('\n'));
+    d->m_presetName = name;
+    if (d->m_nameLabel && d->m_presetName.size() >= 11)
+        d->m_presetName.insert(8, QLatin1Char('\n'));
     updatePresetName();
 }
 
@@ -155,8 +155,8 @@ void PresetDataFrame::updatePresetName()
 {
     const QString shown = getPresetName();
     setToolTip(shown);
-    if (d->nameLabel)
-        d->nameLabel->setText(shown);
+    if (d->m_nameLabel)
+        d->m_nameLabel->setText(shown);
 }
 
 void PresetDataFrame::changeEvent(QEvent *event)
@@ -164,14 +164,14 @@ void PresetDataFrame::changeEvent(QEvent *event)
     QFrame::changeEvent(event);
     // The rename button's tip follows the language even while the dialog holds back its
     // tile changes.
-    if (event->type() == QEvent::LanguageChange && d->renameButton)
-        d->renameButton->setToolTip(QCoreApplication::translate("PresetDataFrame", "Rename"));
+    if (event->type() == QEvent::LanguageChange && d->m_renameButton)
+        d->m_renameButton->setToolTip(QCoreApplication::translate("PresetDataFrame", "Rename"));
 }
 
 void PresetDataFrame::reTranslateUI()
 {
-    if (d->renameButton)
-        d->renameButton->setToolTip(QCoreApplication::translate("PresetDataFrame", "Rename"));
+    if (d->m_renameButton)
+        d->m_renameButton->setToolTip(QCoreApplication::translate("PresetDataFrame", "Rename"));
     updatePresetName();
 }
 
@@ -179,82 +179,82 @@ void PresetDataFrame::setPresetDataStatus(bool hasData)
 {
     if (!hasData)
         setPresetName(getDefaultPresetName());
-    if (bool(d->status & HasData) != hasData) {
-        d->status ^= HasData;
+    if (bool(d->m_status & HasData) != hasData) {
+        d->m_status ^= HasData;
         updateUi();
     }
 }
 
 bool PresetDataFrame::getPresetDataStatus() const
 {
-    return d->status & HasData;
+    return d->m_status & HasData;
 }
 
 void PresetDataFrame::setSelected(bool selected, bool notify)
 {
     if (notify) {
-        if (bool(d->status & Selected) == selected)
+        if (bool(d->m_status & Selected) == selected)
             return;
         if (selected) {
-            d->hover = false;
-            d->status |= Selected;
+            d->m_hover = false;
+            d->m_status |= Selected;
             updateUi();
             emit signal_presetSelectedStatusChanged(this);
         } else {
-            d->status &= ~Selected;
+            d->m_status &= ~Selected;
             updateUi();
         }
         return;
     }
     if (selected) {
-        d->hover = false;
-        d->status |= Selected;
+        d->m_hover = false;
+        d->m_status |= Selected;
         updateSelectStatusUI(true);
     } else {
-        d->status = 0;
+        d->m_status = 0;
         updateSelectStatusUI(false);
     }
 }
 
 bool PresetDataFrame::isSelected() const
 {
-    return d->status & Selected;
+    return d->m_status & Selected;
 }
 
 void PresetDataFrame::setLoading(bool loading)
 {
-    if (bool(d->status & Loading) == loading)
+    if (bool(d->m_status & Loading) == loading)
         return;
-    d->status ^= Loading;
+    d->m_status ^= Loading;
     updateUi();
 }
 
 bool PresetDataFrame::isLoading() const
 {
-    return d->status & Loading;
+    return d->m_status & Loading;
 }
 
 void PresetDataFrame::setHovering(bool hovering)
 {
-    if (hovering == d->hover || isSelected())
+    if (hovering == d->m_hover || isSelected())
         return;
-    d->hover = hovering;
+    d->m_hover = hovering;
     updateUi();
 }
 
 bool PresetDataFrame::isHover() const
 {
-    return d->hover && !isSelected();
+    return d->m_hover && !isSelected();
 }
 
 void PresetDataFrame::setSupportCopyPreset(bool support)
 {
-    d->supportCopyPreset = support;
+    d->m_supportCopyPreset = support;
 }
 
 bool PresetDataFrame::getSupportCopyPreset() const
 {
-    return d->supportCopyPreset;
+    return d->m_supportCopyPreset;
 }
 
 void PresetDataFrame::setIsSupportRightKey(bool support)
@@ -264,27 +264,27 @@ void PresetDataFrame::setIsSupportRightKey(bool support)
 
 void PresetDataFrame::setRemaButtonVisable(bool visible)
 {
-    d->renameButton->setVisible(visible);
+    d->m_renameButton->setVisible(visible);
 }
 
 void PresetDataFrame::applyLook(bool selected)
 {
-    const bool data = d->status & HasData;
-    const bool loading = d->status & Loading;
-    d->selectBar->setProperty("isSelectPreset", data ? "normal" : "invalid");
-    d->statusIcon->setProperty("isLoadPreset", loading ? "normal" : (data && !selected ? "valid" : "invalid"));
+    const bool data = d->m_status & HasData;
+    const bool loading = d->m_status & Loading;
+    d->m_selectBar->setProperty("isSelectPreset", data ? "normal" : "invalid");
+    d->m_statusIcon->setProperty("isLoadPreset", loading ? "normal" : (data && !selected ? "valid" : "invalid"));
     const char *type = "isInValidPreset";
     if (selected)
         type = "isSelectBorder";
     else if (data)
-        type = d->hover ? "isValidHoverPreset" : "isValidPreset";
+        type = d->m_hover ? "isValidHoverPreset" : "isValidPreset";
     else
-        type = d->hover ? "isInValidHoverPreset" : "isInValidPreset";
+        type = d->m_hover ? "isInValidHoverPreset" : "isInValidPreset";
     setProperty("presetType", type);
     repolish(this);
-    repolish(d->statusIcon);
-    repolish(d->selectBar);
-    d->nameLabel->setProperty("isLumeo", true);
+    repolish(d->m_statusIcon);
+    repolish(d->m_selectBar);
+    d->m_nameLabel->setProperty("isLumeo", true);
 }
 
 void PresetDataFrame::updateUi()
@@ -300,8 +300,8 @@ void PresetDataFrame::updateSelectStatusUI(bool selected)
 QString PresetDataFrame::getStyleSheet() const
 {
     QString sheet = QStringLiteral("PresetDataFrame{border-image:url(:/Resource/Images/presetimage/copypreset");
-    sheet += (d->status & HasData) ? QStringLiteral("_valid") : QStringLiteral("_invalid");
-    if (d->status & Loading)
+    sheet += (d->m_status & HasData) ? QStringLiteral("_valid") : QStringLiteral("_invalid");
+    if (d->m_status & Loading)
         sheet += QStringLiteral("_load");
     sheet += QStringLiteral("_mac.png);}");
     return sheet;
@@ -309,28 +309,28 @@ QString PresetDataFrame::getStyleSheet() const
 
 QToolButton *PresetDataFrame::renameButton() const
 {
-    return d->renameButton;
+    return d->m_renameButton;
 }
 
 QLabel *PresetDataFrame::nameLabel() const
 {
-    return d->nameLabel;
+    return d->m_nameLabel;
 }
 
 QLabel *PresetDataFrame::selectBar() const
 {
-    return d->selectBar;
+    return d->m_selectBar;
 }
 
 QLabel *PresetDataFrame::statusIcon() const
 {
-    return d->statusIcon;
+    return d->m_statusIcon;
 }
 
 void PresetDataFrame::enterEvent(QEvent *event)
 {
-    if (!isSelected() && !d->hover) {
-        d->hover = true;
+    if (!isSelected() && !d->m_hover) {
+        d->m_hover = true;
         updateUi();
     }
     QFrame::enterEvent(event);
@@ -338,8 +338,8 @@ void PresetDataFrame::enterEvent(QEvent *event)
 
 void PresetDataFrame::leaveEvent(QEvent *event)
 {
-    if (!isSelected() && d->hover) {
-        d->hover = false;
+    if (!isSelected() && d->m_hover) {
+        d->m_hover = false;
         updateUi();
     }
     QFrame::leaveEvent(event);
@@ -380,9 +380,9 @@ void PresetDataFrame::mouseMoveEvent(QMouseEvent *event)
         QFrame::mouseMoveEvent(event);
         return;
     }
-    if (d->supportCopyPreset && (d->status & HasData)) {
+    if (d->m_supportCopyPreset && (d->m_status & HasData)) {
         auto *mime = new QMimeData;
-        mime->setData(QString::fromLatin1(kMimeType), makePayload(d->presetId));
+        mime->setData(QString::fromLatin1(kMimeType), makePayload(d->m_presetId));
         auto *drag = new QDrag(this);
         drag->setMimeData(mime);
         drag->setHotSpot(event->pos());
@@ -406,8 +406,8 @@ void PresetDataFrame::mouseReleaseEvent(QMouseEvent *event)
     if (m_dialog)
         m_dialog->setClickEvent(true);
     if (!isSelected()) {
-        d->hover = false;
-        d->status |= Selected;
+        d->m_hover = false;
+        d->m_status |= Selected;
         updateUi();
         emit signal_presetSelectedStatusChanged(this);
     }
@@ -428,7 +428,7 @@ void PresetDataFrame::dragEnterEvent(QDragEnterEvent *event)
         event->ignore();
         return;
     }
-    d->savedStyleSheet = styleSheet();
+    d->m_savedStyleSheet = styleSheet();
     event->accept();
 }
 
@@ -446,7 +446,7 @@ void PresetDataFrame::dragMoveEvent(QDragMoveEvent *event)
 
 void PresetDataFrame::dragLeaveEvent(QDragLeaveEvent *event)
 {
-    setStyleSheet(d->savedStyleSheet);
+    setStyleSheet(d->m_savedStyleSheet);
     update();
     event->accept();
 }
@@ -465,8 +465,8 @@ void PresetDataFrame::dropEvent(QDropEvent *event)
     // The id goes into a device command: it must name a tile of this dialog.
     if (!readable || (m_dialog && !m_dialog->getPresetDataFrameById(id)))
         return;
-    if (id != d->presetId)
-        emit signal_copyPresetData(id, d->presetId);
+    if (id != d->m_presetId)
+        emit signal_copyPresetData(id, d->m_presetId);
 }
 
 QStringList PresetDataFrame::menuEntries() const
@@ -480,13 +480,13 @@ QStringList PresetDataFrame::menuEntries() const
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
     if (book->isProtocolBefore2_0(device) || book->getCurrentDevicesType() == 2)
         return entries;
-    const bool data = d->status & HasData;
+    const bool data = d->m_status & HasData;
     entries << QStringLiteral("Save");
     if (data)
         entries << QStringLiteral("Clear");
-    if (data && d->supportCopyPreset)
+    if (data && d->m_supportCopyPreset)
         entries << QStringLiteral("Copy");
-    if (d->supportCopyPreset && m_dialog && m_dialog->getCopyPresetId() >= 0)
+    if (d->m_supportCopyPreset && m_dialog && m_dialog->getCopyPresetId() >= 0)
         entries << QStringLiteral("Paste");
     return entries;
 }
@@ -517,7 +517,7 @@ void PresetDataFrame::contextMenuEvent(QContextMenuEvent *)
 void PresetDataFrame::renamePreset()
 {
     const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
-    if (!(d->status & HasData)) {
+    if (!(d->m_status & HasData)) {
         IConfigure::showInformationMessageBox(QCoreApplication::translate("PresetDataFrame", "Tip"),
                                               QCoreApplication::translate("PresetDataFrame",
                                                                           "There is nothing in the current preset!"),
@@ -526,7 +526,7 @@ void PresetDataFrame::renamePreset()
     }
     const bool shortNames =
         !selection.isEmpty() && StateModel::DeviceBookModel::getInstance()->isDeviceWG41(selection.first());
-    auto *dialog = new RenameScene(CentreSelection::mainWindow(), d->presetId, shortNames);
+    auto *dialog = new RenameScene(CentreSelection::mainWindow(), d->m_presetId, shortNames);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &RenameScene::renamePreset, this, &PresetDataFrame::slot_changePresetName);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
@@ -540,7 +540,7 @@ void PresetDataFrame::slot_changePresetName(int, QString presetName)
     if (presetName == getPresetName())
         return;
     setPresetName(presetName);
-    emit signal_changePresetName(d->presetId, presetName);
+    emit signal_changePresetName(d->m_presetId, presetName);
 }
 
 void PresetDataFrame::slot_buttonPressRename()
@@ -550,20 +550,20 @@ void PresetDataFrame::slot_buttonPressRename()
 
 void PresetDataFrame::slot_savePreset()
 {
-    emit signal_savePreset(d->presetId);
+    emit signal_savePreset(d->m_presetId);
 }
 
 void PresetDataFrame::slot_delPreset()
 {
-    emit signal_delPreset(d->presetId);
+    emit signal_delPreset(d->m_presetId);
 }
 
 void PresetDataFrame::slot_copyPreset()
 {
-    emit signal_copyPreset(d->presetId);
+    emit signal_copyPreset(d->m_presetId);
 }
 
 void PresetDataFrame::slot_pastePreset()
 {
-    emit signal_pastePreset(d->presetId);
+    emit signal_pastePreset(d->m_presetId);
 }

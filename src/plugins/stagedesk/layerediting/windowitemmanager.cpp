@@ -62,7 +62,7 @@ WindowItemManager::WindowItemManager(Programming::IGraphicsScene *scene, QObject
 
 WindowItemManager::~WindowItemManager()
 {
-    m_copyWindow = nullptr;
+    m_copyWindowItem = nullptr;
     // Steps release the items they hold while the stack is emptied.
     m_undoStack->clear();
     delete m_undoStack;

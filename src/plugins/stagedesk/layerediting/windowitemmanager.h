@@ -96,10 +96,10 @@ public:
 
     int getPresetIndex() const { return m_presetIndex; }
     void setPresetIndex(int index) { m_presetIndex = index; }
-    void setCopyWindowItem(Programming::IGraphicsItem *item) { m_copyWindow = item; }
-    Programming::IGraphicsItem *getCopyWindowItem() const { return m_copyWindow; }
-    bool getSupportAnyPosWindow() const { return m_anyPosition; }
-    void setSupportAnyPosWindow(bool value) { m_anyPosition = value; }
+    void setCopyWindowItem(Programming::IGraphicsItem *item) { m_copyWindowItem = item; }
+    Programming::IGraphicsItem *getCopyWindowItem() const { return m_copyWindowItem; }
+    bool getSupportAnyPosWindow() const { return m_supportAnyPosWindow; }
+    void setSupportAnyPosWindow(bool value) { m_supportAnyPosWindow = value; }
     QSize getLastOSDSize() const { return m_lastOsdSize; }
     QPointF getLastOSDPos() const { return m_lastOsdPos; }
     bool getSendOsdPara() const { return m_sendOsdPara; }
@@ -107,9 +107,9 @@ public:
     bool getIsHasOPTMOSIC() const { return m_optMosaic; }
     bool getIsHasOPTMOSICBySourceSyc() const { return m_optMosaicBySourceSync; }
     void setIsHasOPTMOSIC(bool value);
-    void clearWindowItemCount() { m_windowCount.clear(); }
-    QMap<StateModel::DeviceBaseInfo, int> &windowItemCount() { return m_windowCount; }
-    QMap<StateModel::DeviceBaseInfo, QRectF> &deviceRects() { return m_deviceRects; }
+    void clearWindowItemCount() { m_windowCountMap.clear(); }
+    QMap<StateModel::DeviceBaseInfo, int> &windowItemCount() { return m_windowCountMap; }
+    QMap<StateModel::DeviceBaseInfo, QRectF> &deviceRects() { return m_deviceRectMap; }
     QUndoStack *undoStack() const { return m_undoStack; }
     void clearDoUndoStack();
     // A device item is about to go with its child layers: no list, undo step or copy
@@ -316,7 +316,7 @@ public:
     void delOsdItemByUndo(Programming::IGraphicsItem *item);
     void addWindowItemCount(const StateModel::DeviceBaseInfo &device, bool aClass);
     void delWindowItemCount(const StateModel::DeviceBaseInfo &device, bool aClass);
-    int getWindowItemCount(const StateModel::DeviceBaseInfo &device) const { return m_windowCount.value(device, 0); }
+    int getWindowItemCount(const StateModel::DeviceBaseInfo &device) const { return m_windowCountMap.value(device, 0); }
     // Undo commands hold the items they took off the canvas; the last command to let go
     // of an item that is neither on a canvas nor registered frees it.
     void holdItem(Programming::IGraphicsItem *item);
@@ -450,19 +450,19 @@ public slots:
 private:
     int m_presetIndex = -1;
     bool m_hasPresetData = false;
-    QImage m_layerPicture;
-    int m_layerPictureKind = 0;
+    QImage m_osdImage;
+    int m_lastOsdType = 0;
     QUndoStack *m_undoStack = nullptr;
-    Programming::IGraphicsItem *m_copyWindow = nullptr;
-    bool m_anyPosition = true;
-    QTimer *m_textScrollTimer = nullptr;
-    int m_textScrollForward = 0;
-    int m_textScrollBackward = 1920;
+    Programming::IGraphicsItem *m_copyWindowItem = nullptr;
+    bool m_supportAnyPosWindow = true;
+    QTimer *m_textTimer = nullptr;
+    int m_scrollOffset = 0;
+    int m_reverseScrollOffset = 1920;
     QSize m_lastOsdSize;
     QPointF m_lastOsdPos;
     bool m_sendOsdPara = true;
-    QMap<StateModel::DeviceBaseInfo, int> m_windowCount;
-    QMap<StateModel::DeviceBaseInfo, QRectF> m_deviceRects;
+    QMap<StateModel::DeviceBaseInfo, int> m_windowCountMap;
+    QMap<StateModel::DeviceBaseInfo, QRectF> m_deviceRectMap;
     bool m_switchEffectBlocked = false;
     bool m_dviMosaic = false;
     bool m_optMosaic = false;

@@ -112,14 +112,14 @@ void WindowItemManager::updateAllItem()
 
 void WindowItemManager::refresDeviceRectList()
 {
-    m_deviceRects.clear();
+    m_deviceRectMap.clear();
     auto *canvas = dynamic_cast<GraphicsScene *>(getScene());
     if (!canvas)
         return;
     for (const DeviceBaseInfo &device : selectedGroup()) {
         auto *item = dynamic_cast<Programming::IGraphicsItem *>(canvas->getDeviceItemByDeviceBase(device));
         if (item)
-            m_deviceRects.insert(device, QRectF(item->pos(), QSizeF(item->getwidth(), item->getheight())));
+            m_deviceRectMap.insert(device, QRectF(item->pos(), QSizeF(item->getwidth(), item->getheight())));
     }
 }
 
@@ -311,8 +311,8 @@ void WindowItemManager::openMainAndClosePIP(bool open, bool setMainSize)
     for (int kind : {kWindowKind, kCopyCloneKind, kMirrorCloneKind}) {
         // The copied window goes with the others: a later paste must not read it.
         const ItemList going = getItemListByType(kind);
-        if (std::find(going.begin(), going.end(), m_copyWindow) != going.end())
-            m_copyWindow = nullptr;
+        if (std::find(going.begin(), going.end(), m_copyWindowItem) != going.end())
+            m_copyWindowItem = nullptr;
         hideItemByType(kind);
     }
     const QList<DeviceBaseInfo> selection = selectedGroup();
@@ -325,7 +325,7 @@ void WindowItemManager::openMainAndClosePIP(bool open, bool setMainSize)
     if (!allSceneData(selection, scenes))
         return;
     for (int i = 0; i < selection.size(); ++i) {
-        m_windowCount[selection.at(i)] = 0;
+        m_windowCountMap[selection.at(i)] = 0;
         DeviceScenesData copy = *scenes.at(i);
         QList<StateModel::StitchingWindow> windows;
         copy.getWindowsList(windows);

@@ -716,7 +716,7 @@ void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
 
 void WindowItemManager::slot_closeAllWindow()
 {
-    m_copyWindow = nullptr;
+    m_copyWindowItem = nullptr;
     const ItemList windows = getItemListByType(kWindowKind);
     for (Programming::IGraphicsItem *item : windows) {
         auto *window = dynamic_cast<WindowItem *>(item);
@@ -759,8 +759,8 @@ void WindowItemManager::slot_closeCurrentItem(Programming::IGraphicsItem *item)
         return;
     window->setFullScreenRefresh(false);
     window->setPTPRefresh(false);
-    if (m_copyWindow == item)
-        m_copyWindow = nullptr;
+    if (m_copyWindowItem == item)
+        m_copyWindowItem = nullptr;
     deleteWindowItem(item);
     emit signal_removeItem(ItemList{item});
     closeCutAndMVR(window);
@@ -777,7 +777,7 @@ void WindowItemManager::slot_lockCurrentItem(Programming::IGraphicsItem *item)
 
 void WindowItemManager::slot_copyWindowItem(Programming::IGraphicsItem *item)
 {
-    m_copyWindow = item;
+    m_copyWindowItem = item;
 }
 
 void WindowItemManager::updateSourceCropData(Programming::IGraphicsItem *item)

@@ -129,7 +129,7 @@ int WindowItemManager::canCreateWindow(const DeviceBaseInfo &device, bool aClass
     int weight = 1;
     if (aClass && needRestrictA(device)) {
         if (restrictACount(device)) {
-            if (m_windowCount[device] >= windowLimit(device))
+            if (m_windowCountMap[device] >= windowLimit(device))
                 return 3;
             if (getAInputWindowCount(device) >= allowedA(device))
                 return 2;
@@ -137,7 +137,7 @@ int WindowItemManager::canCreateWindow(const DeviceBaseInfo &device, bool aClass
         }
         weight = 2;
     }
-    return m_windowCount[device] + weight > windowLimit(device) ? 3 : 0;
+    return m_windowCountMap[device] + weight > windowLimit(device) ? 3 : 0;
 }
 
 int WindowItemManager::canCreateWindow(const QList<DeviceBaseInfo> &devices, bool aClass)
@@ -453,7 +453,7 @@ bool WindowItemManager::canCreateAInputWindow(Programming::IGraphicsItem *item)
         if (restrictACount(first)) {
             if (getAInputWindowCount(device) >= allowedA(device))
                 return false;
-        } else if (m_windowCount.value(device, 0) >= windowLimit(device)) {
+        } else if (m_windowCountMap.value(device, 0) >= windowLimit(device)) {
             return false;
         }
     }

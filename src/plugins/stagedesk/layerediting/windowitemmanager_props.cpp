@@ -201,8 +201,8 @@ void WindowItemManager::setWG41Hooks(WG41Hooks hooks)
 
 void WindowItemManager::slot_winSwitchSourceTypeWindowCountReduce(DeviceBaseInfo device, bool increase)
 {
-    auto it = m_windowCount.find(device);
-    if (it == m_windowCount.end())
+    auto it = m_windowCountMap.find(device);
+    if (it == m_windowCountMap.end())
         return;
     it.value() = increase ? it.value() + 1 : std::max(0, it.value() - 1);
 }

@@ -132,8 +132,8 @@ void WindowItemManager::releaseItem(Programming::IGraphicsItem *item)
             return;
     }
     // Nothing refers to an item that is off the canvas any more.
-    if (m_copyWindow == item)
-        m_copyWindow = nullptr;
+    if (m_copyWindowItem == item)
+        m_copyWindowItem = nullptr;
     m_undoneClones.remove(item);
     delete item;
 }
@@ -154,8 +154,8 @@ void WindowItemManager::forgetChildrenOf(QGraphicsItem *deviceItem)
             deleteItem(kind, item);
             any = true;
         }
-        if (m_copyWindow == item)
-            m_copyWindow = nullptr;
+        if (m_copyWindowItem == item)
+            m_copyWindowItem = nullptr;
     }
     // A window the stack holds off the canvas (closed, or added and undone) is no child
     // any more, yet its undo would hang it on this device item again.
@@ -198,13 +198,13 @@ void WindowItemManager::dropUndoSteps()
 
 void WindowItemManager::addWindowItemCount(const DeviceBaseInfo &device, bool aClass)
 {
-    m_windowCount[device] += windowWeight(device, aClass);
+    m_windowCountMap[device] += windowWeight(device, aClass);
     emit signal_isShowWindowSwap(getIsShowWindowSwapButton());
 }
 
 void WindowItemManager::delWindowItemCount(const DeviceBaseInfo &device, bool aClass)
 {
-    int &count = m_windowCount[device];
+    int &count = m_windowCountMap[device];
     count = std::max(0, count - windowWeight(device, aClass));
     emit signal_isShowWindowSwap(getIsShowWindowSwapButton());
 }
@@ -270,7 +270,7 @@ void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bo
         return;
     }
     addItem(kindOf(window), item);
-    if (m_anyPosition) {
+    if (m_supportAnyPosWindow) {
         if (getScene() && item->scene() != getScene())
             getScene()->addItem(item);
     } else if (!window->getDeviceItemList().isEmpty()) {

@@ -584,8 +584,8 @@ void WindowItemManager::readBackLogoImageCompleted()
         if (picture.isNull())
             continue;
         item->setImage(picture);
-        m_layerPicture = picture;
-        m_layerPictureKind = item->getOsdType();
+        m_osdImage = picture;
+        m_lastOsdType = item->getOsdType();
         if (record.cropSwitch())
             item->setCutImage(picture.copy(record.cropArea()), record.cropArea());
         model->getImageFileData()->setImageByteData(file.imageByteData());
@@ -621,8 +621,8 @@ void WindowItemManager::readBackBkgImageCompleted()
         if (picture.isNull())
             continue;
         item->setImage(picture);
-        m_layerPicture = picture;
-        m_layerPictureKind = item->getOsdType();
+        m_osdImage = picture;
+        m_lastOsdType = item->getOsdType();
         model->getImageFileData()->setImageByteData(file.imageByteData());
         item->update();
     }

@@ -221,7 +221,7 @@ QGraphicsItem *WindowItemManager::deviceItemOf(const DeviceBaseInfo &device) con
 
 void WindowItemManager::placeLayerItem(Programming::IGraphicsItem *item, const DeviceBaseInfo &device)
 {
-    QGraphicsItem *deviceItem = m_anyPosition ? nullptr : deviceItemOf(device);
+    QGraphicsItem *deviceItem = m_supportAnyPosWindow ? nullptr : deviceItemOf(device);
     if (deviceItem)
         item->setParentItem(deviceItem);
     else if (getScene())
@@ -294,7 +294,7 @@ QImage osdRecordPicture(const StateModel::OSD &record)
 
 void WindowItemManager::initOneOsdData(DeviceBaseInfo device)
 {
-    m_layerPicture = QImage();
+    m_osdImage = QImage();
     auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
     if (!control)
         return;
@@ -325,7 +325,7 @@ void WindowItemManager::initOneOsdData(DeviceBaseInfo device)
         item->setHeight(size.height());
         item->setPos(record.getLocation());
         item->setOsdType(Programming::OSD_TYPE(record.getState()));
-        if (m_anyPosition || !deviceItemOf(device)) {
+        if (m_supportAnyPosWindow || !deviceItemOf(device)) {
             if (getScene())
                 getScene()->addItem(item);
         } else {
@@ -345,8 +345,8 @@ void WindowItemManager::initOneOsdData(DeviceBaseInfo device)
         if (picture.isNull())
             return;
         item->setImage(picture);
-        m_layerPicture = picture;
-        m_layerPictureKind = item->getOsdType();
+        m_osdImage = picture;
+        m_lastOsdType = item->getOsdType();
         if (record.getIsCanEnableCut())
             item->setCutImage(picture.copy(cut), cut);
         item->update();
@@ -390,8 +390,8 @@ Programming::IItemManager::ItemList WindowItemManager::createOneDeviceOSDData(De
         if (picture.isNull())
             break;
         item->setImage(picture);
-        m_layerPicture = picture;
-        m_layerPictureKind = item->getOsdType();
+        m_osdImage = picture;
+        m_lastOsdType = item->getOsdType();
         if (record.getIsCanEnableCut())
             item->setCutImage(picture.copy(cut), cut);
         if (isSupportAnyPositionWindow())
@@ -613,7 +613,7 @@ void WindowItemManager::addOsdInfo(OSDChanged msg)
     const QList<DeviceBaseInfo> devices = currentGroup();
     if (devices.isEmpty())
         return;
-    m_layerPicture = QImage();
+    m_osdImage = QImage();
     auto *book = StateModel::DeviceBookModel::getInstance();
     const DeviceBaseInfo first = devices.first();
     if (book->isProtocolBefore2_0(first)) {
@@ -639,11 +639,11 @@ void WindowItemManager::addOsdInfo(OSDChanged msg)
         getIsPresetEmptyAndSignal();
         return;
     }
-    if (msg.msgType != OSDChanged::Text && m_textScrollTimer) {
-        m_textScrollTimer->stop();
-        delete m_textScrollTimer;
-        m_textScrollTimer = nullptr;
-    } else if (msg.msgType == OSDChanged::Text && !m_textScrollTimer) {
+    if (msg.msgType != OSDChanged::Text && m_textTimer) {
+        m_textTimer->stop();
+        delete m_textTimer;
+        m_textTimer = nullptr;
+    } else if (msg.msgType == OSDChanged::Text && !m_textTimer) {
         makeCaptionTimer();
     }
     switch (msg.msgType) {
@@ -725,10 +725,10 @@ void WindowItemManager::closeOsd()
         if (type != Programming::OSD_TYPE_PICTURE && type != Programming::OSD_TYPE_TEXT)
             continue;
         removeOsdItem(kOsdKind, item);
-        if (type == Programming::OSD_TYPE_TEXT && m_textScrollTimer) {
-            m_textScrollTimer->stop();
-            delete m_textScrollTimer;
-            m_textScrollTimer = nullptr;
+        if (type == Programming::OSD_TYPE_TEXT && m_textTimer) {
+            m_textTimer->stop();
+            delete m_textTimer;
+            m_textTimer = nullptr;
         }
     }
     getIsPresetEmptyAndSignal();
@@ -823,7 +823,7 @@ OSDItem *WindowItemManager::addOSDImageItem(QImage &picture, signed char osdType
 {
     if (!getItemListByType(kOsdKind).empty())
         return static_cast<OSDItem *>(changeOsdImage(picture, osdType, data));
-    m_layerPicture = picture;
+    m_osdImage = picture;
     QList<DeviceBaseInfo> devices = currentGroup();
     OSDItem *item = createOSDItem(0, kOsdKind, nullptr);
     item->setOsdType(Programming::OSD_TYPE(osdType));
@@ -884,7 +884,7 @@ Programming::IGraphicsItem *WindowItemManager::changeOsdImage(QImage &picture, s
     auto *model = dynamic_cast<OSDModel *>(item->getModel());
     if (!model)
         return item;
-    m_layerPicture = picture;
+    m_osdImage = picture;
     StateModel::OSD record;
     record.setOSDNo(model->getOsdNo());
     record.setLocation(item->pos().toPoint());
@@ -928,7 +928,7 @@ OSDItem *WindowItemManager::addOSDImageItem(OSDChanged &msg, signed char osdType
     QList<DeviceBaseInfo> devices = currentGroup();
     OSDItem *item = createOSDItem(0, kOsdKind, nullptr);
     addItem(kOsdKind, item);
-    m_layerPicture = msg.image;
+    m_osdImage = msg.image;
     item->setOsdType(Programming::OSD_TYPE(osdType));
     item->setImage(msg.image);
     if (!devices.isEmpty())
@@ -983,7 +983,7 @@ Programming::IGraphicsItem *WindowItemManager::replaceOsdImage(Programming::IGra
     auto *model = item ? dynamic_cast<OSDModel *>(item->getModel()) : nullptr;
     if (!model)
         return item;
-    m_layerPicture = msg.image;
+    m_osdImage = msg.image;
     StateModel::OSD record;
     record.setOSDNo(model->getOsdNo());
     QPoint at = msg.position.toPoint();
@@ -1057,10 +1057,10 @@ void WindowItemManager::writeOsdImageCompleted(bool ok)
         StateModel::OSD record = records.first();
         model->setOsdInfo(record);
         item->setOsdType(Programming::OSD_TYPE(record.getState()));
-        item->setImage(m_layerPicture);
+        item->setImage(m_osdImage);
         item->setPos(record.getLocation());
         if (record.getIsCanEnableCut()) {
-            item->setCutImage(m_layerPicture.copy(record.getCutSize()), record.getCutSize());
+            item->setCutImage(m_osdImage.copy(record.getCutSize()), record.getCutSize());
             item->setWidth(record.getCutSize().width());
             item->setHeight(record.getCutSize().height());
         } else {
@@ -1113,8 +1113,8 @@ void WindowItemManager::readBackOsdImageCompleted()
         if (picture.isNull())
             continue;
         item->setImage(picture);
-        m_layerPicture = picture;
-        m_layerPictureKind = item->getOsdType();
+        m_osdImage = picture;
+        m_lastOsdType = item->getOsdType();
         if (records.first().getIsCanEnableCut())
             item->setCutImage(picture.copy(records.first().getCutSize()), records.first().getCutSize());
         model->getOsdInfo()->setImage(records.first().getImage());
@@ -1135,10 +1135,10 @@ void WindowItemManager::cancelSendOsdData(bool clear)
 
 void WindowItemManager::makeCaptionTimer()
 {
-    m_textScrollTimer = new QTimer(this);
-    connect(m_textScrollTimer, &QTimer::timeout, this, &WindowItemManager::slot_osdTextScrollCaption);
+    m_textTimer = new QTimer(this);
+    connect(m_textTimer, &QTimer::timeout, this, &WindowItemManager::slot_osdTextScrollCaption);
     // Each tick sets the interval of the caption's speed; the first comes after the slowest.
-    m_textScrollTimer->start(2000);
+    m_textTimer->start(2000);
 }
 
 void WindowItemManager::cutImgeByIndex(int const &index, QPixmap const &picture, QImage &result)
@@ -1168,8 +1168,8 @@ void WindowItemManager::slot_osdTextScrollCaption()
         const int direction = item->getOsdTextDirectionValue();
         // A speed the device reports beyond the range would make the timer spin.
         const int speed = qBound(0, item->getOsdTextSpeedValue(), kCaptionMaxSpeed);
-        if (m_textScrollTimer)
-            m_textScrollTimer->start(2000 - 18 * speed);
+        if (m_textTimer)
+            m_textTimer->start(2000 - 18 * speed);
         QImage original = item->getImageOriginal();
         if (speed == 0) {
             item->setImage(original);
@@ -1180,21 +1180,21 @@ void WindowItemManager::slot_osdTextScrollCaption()
         QImage shown = original;
         const QPixmap picture = QPixmap::fromImage(original);
         if (direction == 0) {
-            if (m_textScrollForward > w)
-                m_textScrollForward = 0;
-            ++m_textScrollForward;
-            cutImgeByIndex(m_textScrollForward, picture, shown);
+            if (m_scrollOffset > w)
+                m_scrollOffset = 0;
+            ++m_scrollOffset;
+            cutImgeByIndex(m_scrollOffset, picture, shown);
         } else if (direction == 1) {
-            if (m_textScrollBackward <= 0 || m_textScrollBackward > w)
-                m_textScrollBackward = w;
+            if (m_reverseScrollOffset <= 0 || m_reverseScrollOffset > w)
+                m_reverseScrollOffset = w;
             else
-                --m_textScrollBackward;
-            cutImgeByIndex(m_textScrollBackward, picture, shown);
+                --m_reverseScrollOffset;
+            cutImgeByIndex(m_reverseScrollOffset, picture, shown);
         } else if (direction == 2 || direction == 3) {
-            if (m_textScrollForward > w)
-                m_textScrollForward = 0;
-            m_textScrollForward += speed;
-            cutImgeByIndex(m_textScrollForward, picture, shown);
+            if (m_scrollOffset > w)
+                m_scrollOffset = 0;
+            m_scrollOffset += speed;
+            cutImgeByIndex(m_scrollOffset, picture, shown);
         }
         item->showScrolledImage(shown);
         item->update();

@@ -178,7 +178,7 @@ void WindowItemManager::initOneOsdData2_0(DeviceBaseInfo device)
             continue;
         OSDItem *item = createOSDItem(record.osdNo() + 1, kOsdKind, nullptr);
         addItem(kOsdKind, item);
-        m_layerPictureKind = file.imageType();
+        m_lastOsdType = file.imageType();
         const bool text = newScheme && file.imageType() == 1;
         if (text) {
             record.setOsdPriority(1);
@@ -211,7 +211,7 @@ void WindowItemManager::initOneOsdData2_0(DeviceBaseInfo device)
         model->setPos(record.startPos());
         item->setPos(record.startPos());
         item->setOsdType(Programming::OSD_TYPE(file.imageType()));
-        if (file.imageType() == 1 && !m_textScrollTimer)
+        if (file.imageType() == 1 && !m_textTimer)
             makeCaptionTimer();
         placeLayerItem(item, device);
         QList<StateModel::OSD> own{*model->getOsdInfo()};
@@ -228,8 +228,8 @@ void WindowItemManager::initOneOsdData2_0(DeviceBaseInfo device)
             continue;
         }
         item->setImage(picture);
-        m_layerPicture = picture;
-        m_layerPictureKind = item->getOsdType();
+        m_osdImage = picture;
+        m_lastOsdType = item->getOsdType();
         if (record.cropSwitch())
             item->setCutImage(picture.copy(record.cropArea()), record.cropArea());
         if (isSupportAnyPositionWindow())
@@ -289,8 +289,8 @@ Programming::IItemManager::ItemList WindowItemManager::createOneDeviceOSDData2_0
             continue;
         }
         item->setImage(picture);
-        m_layerPicture = picture;
-        m_layerPictureKind = item->getOsdType();
+        m_osdImage = picture;
+        m_lastOsdType = item->getOsdType();
         if (record.cropSwitch())
             item->setCutImage(picture.copy(record.cropArea()), record.cropArea());
         if (isSupportAnyPositionWindow())
@@ -483,8 +483,8 @@ void WindowItemManager::addOsdPic2_0(OSDChanged &msg)
         return;
     OSDItem *item = createOSDItem(0, kOsdKind, nullptr);
     addItem(kOsdKind, item);
-    m_layerPicture = msg.image;
-    m_layerPictureKind = 0;
+    m_osdImage = msg.image;
+    m_lastOsdType = 0;
     item->setOsdType(Programming::OSD_TYPE_PICTURE);
     item->setImage(msg.image);
     item->setPos(msg.position);
@@ -531,8 +531,8 @@ void WindowItemManager::addOsdText2_0(OSDChanged &msg)
         return;
     OSDItem *item = createOSDItem(0, kOsdKind, nullptr);
     addItem(kOsdKind, item);
-    m_layerPicture = msg.image;
-    m_layerPictureKind = 1;
+    m_osdImage = msg.image;
+    m_lastOsdType = 1;
     item->setOsdType(Programming::OSD_TYPE_TEXT);
     item->setImage(msg.image);
     item->setPos(0, 0);
@@ -584,8 +584,8 @@ void WindowItemManager::addLogo2_0(OSDChanged &msg)
         return;
     OSDItem *item = createOSDItem(0, kLogoKind, nullptr);
     addItem(kLogoKind, item);
-    m_layerPicture = msg.image;
-    m_layerPictureKind = 3;
+    m_osdImage = msg.image;
+    m_lastOsdType = 3;
     item->setOsdType(Programming::OSD_TYPE_LOGO);
     item->setImage(msg.image);
     item->setPos(msg.position);
@@ -647,8 +647,8 @@ Programming::IGraphicsItem *WindowItemManager::replaceOsdImage2_0(Programming::I
         model->setHeigth(msg.image.height());
         model->setWidth(msg.image.width());
     }
-    m_layerPicture = msg.image;
-    m_layerPictureKind = osd->getOsdType();
+    m_osdImage = msg.image;
+    m_lastOsdType = osd->getOsdType();
     const QList<DeviceBaseInfo> devices = *model->getDeviceBase();
     if (devices.isEmpty())
         return item;
@@ -700,7 +700,7 @@ void WindowItemManager::writeOsdImageCompleted2_0(bool ok)
     const ItemList items = getItemListByType(kOsdKind);
     OSDItem *target = nullptr;
     for (Programming::IGraphicsItem *each : items) {
-        if (static_cast<OSDItem *>(each)->getOsdType() == m_layerPictureKind) {
+        if (static_cast<OSDItem *>(each)->getOsdType() == m_lastOsdType) {
             target = static_cast<OSDItem *>(each);
             break;
         }
@@ -729,21 +729,21 @@ void WindowItemManager::writeOsdImageCompleted2_0(bool ok)
     if (!found)
         return;
     model->setImageData(record);
-    target->setOsdType(Programming::OSD_TYPE(m_layerPictureKind));
-    target->setImage(m_layerPicture);
+    target->setOsdType(Programming::OSD_TYPE(m_lastOsdType));
+    target->setImage(m_osdImage);
     target->setPos(record.startPos());
     const QList<DeviceBaseInfo> group = currentGroup();
-    if (!group.isEmpty() && isThisDevIsSupportNewOSD(group.first()) && m_layerPictureKind == 1) {
+    if (!group.isEmpty() && isThisDevIsSupportNewOSD(group.first()) && m_lastOsdType == 1) {
         target->setWidth(model->getWidth());
         target->setHeight(model->getHeigth());
     } else if (record.cropSwitch()) {
         const QSize size = cropSize(record);
         target->setWidth(size.width());
         target->setHeight(size.height());
-        target->setCutImage(m_layerPicture.copy(record.cropArea()), record.cropArea());
-    } else if (!m_layerPicture.isNull()) {
-        target->setWidth(m_layerPicture.width());
-        target->setHeight(m_layerPicture.height());
+        target->setCutImage(m_osdImage.copy(record.cropArea()), record.cropArea());
+    } else if (!m_osdImage.isNull()) {
+        target->setWidth(m_osdImage.width());
+        target->setHeight(m_osdImage.height());
     } else {
         auto *control = devices.isEmpty()
                             ? nullptr
@@ -784,7 +784,7 @@ void WindowItemManager::readBackOsdImageCompleted2_0()
         if (!file.bIsAvailable())
             continue;
         QImage picture = layerPicture(file, device);
-        m_layerPictureKind = item->getOsdType();
+        m_lastOsdType = item->getOsdType();
         if (picture.isNull()) {
             QImage none;
             item->setImage(none);
@@ -792,7 +792,7 @@ void WindowItemManager::readBackOsdImageCompleted2_0()
             item->setHeight(file.imageHeight());
         } else {
             item->setImage(picture);
-            m_layerPicture = picture;
+            m_osdImage = picture;
             if (item->getOsdType() == Programming::OSD_TYPE_TEXT && isThisDevIsSupportNewOSD(device)) {
                 item->setWidth(model->getWidth());
                 item->setHeight(model->getHeigth());
@@ -828,8 +828,8 @@ Programming::IGraphicsItem *WindowItemManager::replaceLogoImage2_0(Programming::
     model->setImageFileData(file);
     model->setHeigth(msg.image.height());
     model->setWidth(msg.image.width());
-    m_layerPicture = msg.image;
-    m_layerPictureKind = logo->getOsdType();
+    m_osdImage = msg.image;
+    m_lastOsdType = logo->getOsdType();
     const QList<DeviceBaseInfo> devices = *model->getDeviceBase();
     if (devices.isEmpty())
         return item;
@@ -909,7 +909,7 @@ void WindowItemManager::addBkg2_0(OSDChanged &msg)
         item->setPos(msg.position);
     }
     item->setOsdType(Programming::OSD_TYPE_BKG);
-    m_layerPictureKind = 4;
+    m_lastOsdType = 4;
     item->setPriorityNum(0);
     item->setPriority(item->getBottomPriority());
     ImageControlData record = newLayerRecord(item, msg, item->getPriorityNum());
@@ -926,7 +926,7 @@ void WindowItemManager::addBkg2_0(OSDChanged &msg)
     } else {
         QImage picture = msg.image;
         item->setImage(picture);
-        m_layerPicture = picture;
+        m_osdImage = picture;
         record.setImageSource(0);
         record.setImageNo(msg.imageNo);
         file = control->getBkgImageInfoById(msg.imageNo);
@@ -996,7 +996,7 @@ Programming::IGraphicsItem *WindowItemManager::replaceBkgImage2_0(Programming::I
         return item;
     const QRectF bounds = getDeviceItemBoundingRect();
     const bool namedSplice = selected.getSplicetatus() && !selected.getCombinDevName().isEmpty();
-    m_layerPictureKind = background->getOsdType();
+    m_lastOsdType = background->getOsdType();
     ImageControlData record = model->getImageData();
     const QColor previousKey = record.colorBri();
     record.setOsdNo(item->getItemId());
@@ -1016,7 +1016,7 @@ Programming::IGraphicsItem *WindowItemManager::replaceBkgImage2_0(Programming::I
     } else {
         QImage picture = msg.image;
         background->setImage(picture);
-        m_layerPicture = picture;
+        m_osdImage = picture;
         record.setImageSource(0);
         record.setImageNo(msg.imageNo);
         record.setColorBri(previousKey);

@@ -60,8 +60,8 @@ void WindowItemManager::changePreset(int presetIndex, bool send, bool keepItems)
 {
     if (presetIndex == m_presetIndex)
         return;
-    m_copyWindow = nullptr;
-    m_windowCount.clear();
+    m_copyWindowItem = nullptr;
+    m_windowCountMap.clear();
     m_undoStack->clear();
     emit signal_updateUndoStatus(false, false);
     m_presetIndex = presetIndex;
@@ -116,7 +116,7 @@ void WindowItemManager::clearOneDeviceWindowData(DeviceBaseInfo device, int pres
     scene->clearWindowsList();
     if (presetIndex != m_presetIndex)
         return;
-    m_windowCount[device] = 0;
+    m_windowCountMap[device] = 0;
     for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
         auto *window = static_cast<WindowItem *>(item);
         if (window->getCloneWindowEnable())
@@ -127,7 +127,7 @@ void WindowItemManager::clearOneDeviceWindowData(DeviceBaseInfo device, int pres
     // Undo steps name the items about to go, the clones' remove steps just made too:
     // they go before the items.
     m_undoStack->clear();
-    m_copyWindow = nullptr;
+    m_copyWindowItem = nullptr;
     hideItemByType(kWindowKind);
     emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
     emit signal_isShowWindowSwap(false);
@@ -179,8 +179,8 @@ void WindowItemManager::clearAllPresetData()
         StateModel::ScenesDataModel::getInstance()->clearAllPresetData(device);
     m_undoStack->clear();
     removeAllItems();
-    m_windowCount.clear();
-    m_copyWindow = nullptr;
+    m_windowCountMap.clear();
+    m_copyWindowItem = nullptr;
     emit signal_updateUndoStatus(false, false);
     m_hasPresetData = false;
     emit signal_isShowWindowSwap(false);
@@ -193,8 +193,8 @@ void WindowItemManager::clearSceneData()
     // Undo steps would bring back items deleted here: they go with them.
     dropUndoSteps();
     removeAllItems();
-    m_windowCount.clear();
-    m_copyWindow = nullptr;
+    m_windowCountMap.clear();
+    m_copyWindowItem = nullptr;
     m_hasPresetData = false;
     emit signal_isShowWindowSwap(false);
 }
@@ -203,8 +203,8 @@ void WindowItemManager::clearAllPresetItem()
 {
     m_undoStack->clear();
     removeAllItems();
-    m_windowCount.clear();
-    m_copyWindow = nullptr;
+    m_windowCountMap.clear();
+    m_copyWindowItem = nullptr;
     emit signal_updateUndoStatus(false, false);
     m_hasPresetData = false;
     emit signal_isShowWindowSwap(false);
@@ -212,8 +212,8 @@ void WindowItemManager::clearAllPresetItem()
 
 void WindowItemManager::clearEditingArea()
 {
-    m_copyWindow = nullptr;
-    m_windowCount.clear();
+    m_copyWindowItem = nullptr;
+    m_windowCountMap.clear();
     closeClones();
     for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
         auto *window = static_cast<WindowItem *>(item);
@@ -333,9 +333,9 @@ void WindowItemManager::switchPresetData()
 
 void WindowItemManager::takeWindowItem()
 {
-    m_layerPicture = QImage();
-    m_copyWindow = nullptr;
-    m_windowCount.clear();
+    m_osdImage = QImage();
+    m_copyWindowItem = nullptr;
+    m_windowCountMap.clear();
     m_undoStack->clear();
     emit signal_updateUndoStatus(false, false);
     const QList<DeviceBaseInfo> devices = currentGroup();

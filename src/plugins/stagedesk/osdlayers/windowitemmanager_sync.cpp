@@ -111,9 +111,9 @@ void WindowItemManager::initOneDeviceWindowData(DeviceBaseInfo device)
 
 void WindowItemManager::refreshWindow()
 {
-    m_layerPicture = QImage();
-    m_copyWindow = nullptr;
-    m_windowCount.clear();
+    m_osdImage = QImage();
+    m_copyWindowItem = nullptr;
+    m_windowCountMap.clear();
     m_undoStack->clear();
     emit signal_updateUndoStatus(false, false);
     const QList<DeviceBaseInfo> devices = currentGroup();
@@ -121,7 +121,7 @@ void WindowItemManager::refreshWindow()
         return;
     if (auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
         m_presetIndex = control->getCurrentScenesNo();
-    m_anyPosition = isSupportAnyPositionWindow();
+    m_supportAnyPosWindow = isSupportAnyPositionWindow();
     initWindowData();
     initOsdData();
     initLogoData();
@@ -276,7 +276,7 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
     QGraphicsItem *deviceItem = deviceItemOf(device);
     if (deviceItem)
         item->setDeviceItemList(deviceItem);
-    if (m_anyPosition || !deviceItem) {
+    if (m_supportAnyPosWindow || !deviceItem) {
         if (getScene())
             getScene()->addItem(item);
     } else {
@@ -314,7 +314,7 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
     if (build.combined)
         item->setWindowIndex(build.itemIndex);
 
-    if (build.outputCheck && !m_anyPosition && !item->updateSizeWithChangeOutputResolution()) {
+    if (build.outputCheck && !m_supportAnyPosWindow && !item->updateSizeWithChangeOutputResolution()) {
         // The removal takes the window's count off: it is counted first, like any window.
         if (build.listed)
             addWindowItemCount(device, input.getInputInfo().bIsASignal());
@@ -587,7 +587,7 @@ QList<DeviceBaseInfo> WindowItemManager::getIntersectDeviceList(QPointF pos, QSi
     if (size.width() <= 0 || size.height() <= 0)
         return devices;
     const QRectF window(pos, size);
-    for (auto it = m_deviceRects.cbegin(); it != m_deviceRects.cend(); ++it) {
+    for (auto it = m_deviceRectMap.cbegin(); it != m_deviceRectMap.cend(); ++it) {
         const QRectF overlap = it.value() & window;
         if (overlap.width() > 0 && overlap.height() > 0)
             devices.append(it.key());
@@ -812,8 +812,8 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
         auto *model = static_cast<WindowModel *>(item->getModel());
         for (const DeviceBaseInfo &device : model->getDeviceBaseList())
             delWindowItemCount(device, model->getInputPropertyData(device).getInputInfo().bIsASignal());
-        if (m_copyWindow == item)
-            m_copyWindow = nullptr;
+        if (m_copyWindowItem == item)
+            m_copyWindowItem = nullptr;
         deleteWindowItem(item);
         if (item->scene())
             item->scene()->removeItem(item);
@@ -835,7 +835,7 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
     // A moved window must not enter a device that is no member any more.
     refresDeviceRectList();
     for (const DeviceBaseInfo &device : devList)
-        m_deviceRects.remove(device);
+        m_deviceRectMap.remove(device);
     // The devices that stay keep their pieces of the windows that went, and a group of one
     // numbers its windows itself: their windows are built again from what they hold.
     QList<DeviceBaseInfo> staying = currentGroup();
@@ -843,11 +843,11 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
         staying.removeAll(device);
     if (!staying.isEmpty() && (!leaving.isEmpty() || staying.size() == 1)) {
         dropUndoSteps();
-        m_copyWindow = nullptr;
+        m_copyWindowItem = nullptr;
         hideItemByType(kWindowKind);
         hideItemByType(kCopyCloneKind);
         hideItemByType(kMirrorCloneKind);
-        m_windowCount.clear();
+        m_windowCountMap.clear();
         for (const DeviceBaseInfo &device : staying)
             initOneDeviceWindowData(device);
         compactWindowStacking();
@@ -940,7 +940,7 @@ void WindowItemManager::changeOutputResolution()
         if (!item->updateSizeWithChangeOutputResolution())
             deleteOSDItem(item, true);
     }
-    m_copyWindow = nullptr;
+    m_copyWindowItem = nullptr;
     m_undoStack->clear();
     emit signal_updateUndoStatus(false, false);
 }
@@ -950,8 +950,8 @@ void WindowItemManager::discardDroppedWindow(WindowItem *item)
     // Taken off the canvas and the devices outside the undo stack: no step holds it, so
     // it is freed here.
     delWindowItemByUndo(item);
-    if (m_copyWindow == item)
-        m_copyWindow = nullptr;
+    if (m_copyWindowItem == item)
+        m_copyWindowItem = nullptr;
     item->deleteLater();
 }
 
@@ -959,7 +959,7 @@ void WindowItemManager::discardDroppedWindow(WindowItem *item)
 
 WindowItem *WindowItemManager::copyWindowItem()
 {
-    auto *copied = dynamic_cast<WindowItem *>(m_copyWindow);
+    auto *copied = dynamic_cast<WindowItem *>(m_copyWindowItem);
     auto *source = copied ? dynamic_cast<WindowModel *>(copied->getModel()) : nullptr;
     if (!source)
         return nullptr;
@@ -1006,7 +1006,7 @@ WindowItem *WindowItemManager::copyWindowItem()
     WindowItem *item = createWindowItem(number);
     item->setPriorityNum(priority);
     item->setZValue(item->getDefaultPriority() + priority * item->getPriortyStep());
-    if (m_anyPosition || !copied->parentItem()) {
+    if (m_supportAnyPosWindow || !copied->parentItem()) {
         if (getScene())
             getScene()->addItem(item);
     } else {
