@@ -300,6 +300,14 @@ private:
                       int notifyType, WaitDone done, bool read = false);
     bool writeAndWaitFor(const CommandMap &map, const QString &progressText, ResultWaiter::Match match,
                          WaitDone done, bool read = false);
+    // Writes `map` and shows `failure` naming every device that did not take it: those of
+    // the map that failed, the ones offline now and `left` (selected devices it was not
+    // sent to). Virtual devices keep the change unsent. `okIndex`/`failIndex`, when given,
+    // are the status messages of the outcome.
+    void writeReporting(CommandMap map, QList<StateModel::DeviceBaseInfo> left, int dataType, const QString &failure,
+                        int okIndex = -1, int failIndex = -1);
+    // writeReporting() of `map`, naming the selected devices it leaves out.
+    void writeToEach(int dataType, const CommandMap &map, const QString &failure);
     void reportStatus(int index, bool success);
     void reportFailure(const QString &text);
     void reportSuccess(const QString &text);

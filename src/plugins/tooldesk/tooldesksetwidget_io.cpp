@@ -85,6 +85,42 @@ void TooldeskSetWidget::reportStatus(int index, bool success)
     emit signal_statusReported(QString::number(index), colour);
 }
 
+void TooldeskSetWidget::writeReporting(CommandMap map, QList<DeviceBaseInfo> left, int dataType,
+                                       const QString &failure, int okIndex, int failIndex)
+{
+    for (auto it = map.begin(); it != map.end();) {
+        DeviceBaseInfo device = it.key();
+        DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
+        if (device.getIsVirtualDevice()) {
+            it = map.erase(it);
+        } else if (!isOnlineDevice(it.key())) {
+            // Gone since it was selected: the write would be dropped unseen.
+            if (!left.contains(it.key()))
+                left.append(it.key());
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    auto report = [this, okIndex, failIndex, failure](const WaitOutcome &r) {
+        if (r.ok) {
+            if (okIndex >= 0)
+                reportStatus(okIndex, true);
+            return;
+        }
+        if (failIndex >= 0 && m_manager)
+            m_manager->sendMessageInfo(failIndex, failureColour());
+        reportFailure(r.describe(failure));
+    };
+    if (map.isEmpty()) {
+        if (!left.isEmpty())
+            report(WaitOutcome().leaving(left));
+        return;
+    }
+    writeAndWait(map, QString(), dataType, CommonType::SYSMDL_OPERATE_WRITE, -1,
+                 [report, left](const WaitOutcome &answer) { report(answer.leaving(left)); });
+}
+
 void TooldeskSetWidget::reportFailure(const QString &text)
 {
     IConfigure::setStatusBarMsg(text, failureColour());
@@ -547,6 +583,28 @@ bool sameInput(const StateModel::InputInfo &a, const StateModel::InputInfo &b)
     return a.getInputSourceType() == b.getInputSourceType() && a.getInputSourceNo() == b.getInputSourceNo();
 }
 
+// Whether the device lists every input the hot-backup groups name (by type and number).
+bool backupFits(const StateModel::DeviceControlData &data, const StateModel::InputSourceBackupInfo &info)
+{
+    constexpr int NoInput = 255;
+    QList<StateModel::InputPropertyData> inputs;
+    data.getInputResolution(inputs);
+    auto listed = [&](int type, int number) {
+        if (type == NoInput)
+            return true;
+        for (const StateModel::InputPropertyData &input : qAsConst(inputs))
+            if (input.getInputInfo().inputType() == type && input.getInputInfo().getGroupNo() == number)
+                return true;
+        return false;
+    };
+    if (inputs.isEmpty())
+        return false;
+    for (const StateModel::SignalSourceBackupInfo &pair : info.getBackupList())
+        if (!listed(pair.getSourceType(), pair.getChannelNo()) || !listed(pair.getBackupType(), pair.getBackupChannelNo()))
+            return false;
+    return true;
+}
+
 StateModel::DeviceScenesData *editScene(const DeviceBaseInfo &device)
 {
     return StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device,
@@ -562,11 +620,14 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
     if (devices.isEmpty())
         return;
     CommandMap map;
+    QList<DeviceBaseInfo> unread;
     bool keyed = false;
     for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
+        if (!data) {
+            unread << device;
             continue;
+        }
         QList<StateModel::InputSourceImageQuality> colours = data->getInputColorList();
         StateModel::InputSourceImageQuality changed;
         bool matched = false;
@@ -586,6 +647,11 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
             changed = record;
             matched = true;
             break;
+        }
+        if (!matched) {
+            // Its list lacks the input (its read failed): nothing is made up or sent for it.
+            unread << device;
+            continue;
         }
         data->setInputColorList(colours);
         // Each device keeps the list in its own preview scene.
@@ -607,8 +673,7 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
                                                   adjustment);
         DeviceControlDataModel::getInstance()->setInputColorChangedFlag(named);
     }
-    writeAndWait(map, QString(), CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, CommonType::SYSMDL_OPERATE_WRITE, -1,
-                 [this](const WaitOutcome &r) { reportStatus(r.ok ? 9 : 22, r.ok); });
+    writeReporting(map, unread, CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, tr("Set input image quality fail!"), 9, 22);
 }
 
 void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
@@ -618,44 +683,52 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    StateModel::InputPropertyData current;
-    current.setInputInfo(changedInput);
+    const bool audio = QByteArray(handler) == "slot_OnInputAudioChange";
     CommandMap map;
+    QList<DeviceBaseInfo> unread;
     for (const DeviceBaseInfo &device : devices) {
-        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
-            data->setCurrenSourcePropety(current);
-            QList<StateModel::InputPropertyData> inputs;
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        QList<StateModel::InputPropertyData> inputs;
+        if (data)
             data->getInputResolution(inputs);
-            for (int i = 0; i < inputs.size(); ++i) {
-                StateModel::InputInfo info = inputs[i].getInputInfo();
-                if (!info.IsEffictiveInput() || !change(info))
-                    continue;
-                inputs[i].setInputInfo(info);
-                if (QByteArray(handler) == "slot_OnInputAudioChange") {
-                    // The device's own preview scene follows its audio choice.
-                    if (StateModel::DeviceScenesData *scene = editScene(device)) {
-                        StateModel::audioInfo audio = scene->getAudio();
-                        QList<int> list = audio.getInputAudio();
-                        if (i < list.size()) {
-                            list[i] = int(changedInput.getInputAudio());
-                            audio.setInputAudio(list);
-                            scene->setAudio(audio);
-                        }
+        // The controller writes the current input: each device's own record of the changed
+        // input, never the first device's; a device that does not list it is not written.
+        int own = -1;
+        for (int i = 0; i < inputs.size() && own < 0; ++i)
+            if (inputs[i].getInputInfo().IsEffictiveInput() && sameInput(inputs[i].getInputInfo(), changedInput))
+                own = i;
+        if (own < 0) {
+            unread << device;
+            continue;
+        }
+        for (int i = 0; i < inputs.size(); ++i) {
+            StateModel::InputInfo info = inputs[i].getInputInfo();
+            if (!info.IsEffictiveInput() || !change(info))
+                continue;
+            inputs[i].setInputInfo(info);
+            if (audio) {
+                // The device's own preview scene follows its audio choice.
+                if (StateModel::DeviceScenesData *scene = editScene(device)) {
+                    StateModel::audioInfo audioInfo = scene->getAudio();
+                    QList<int> list = audioInfo.getInputAudio();
+                    if (i < list.size()) {
+                        list[i] = int(changedInput.getInputAudio());
+                        audioInfo.setInputAudio(list);
+                        scene->setAudio(audioInfo);
                     }
                 }
-                // Each device's own first match, whatever the devices before it held.
-                if (firstMatchOnly)
-                    break;
             }
-            data->setInputResolution(inputs);
+            // Each device's own first match, whatever the devices before it held.
+            if (firstMatchOnly)
+                break;
         }
+        data->setInputResolution(inputs);
+        data->setCurrenSourcePropety(inputs.at(own));
         map.insert(device,
                    CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::Operation));
     }
-    DeviceBaseInfo first = devices.first();
-    StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
-    if (!first.getIsVirtualDevice() && first.getIsOnlineState())
-        SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    // Each device's own link and state decide whether it is written, not the first device's.
+    writeReporting(map, unread, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, tr("Set input fail!"));
 }
 
 void TooldeskSetWidget::slot_OnInputHDCPChange(StateModel::InputInfo info)
@@ -697,9 +770,20 @@ void TooldeskSetWidget::slot_OnInputAudioChange(StateModel::InputInfo info)
 
 void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info)
 {
-    SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeEach(CommonType::SYSMDL_DATA_INPUT_BACKUP, CommandKeys::All,
-                   [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) { data.setInputSourceBackupInfo(info); }));
+    // The groups name inputs by type and number: a device that does not list every one of
+    // them (its read failed, or it has other inputs) would be sent sources it does not have.
+    QList<DeviceBaseInfo> unfit;
+    CommandMap fit;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data || !backupFits(*data, info)) {
+            unfit << device;
+            continue;
+        }
+        data->setInputSourceBackupInfo(info);
+        fit.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_BACKUP, CommandKeys::All});
+    }
+    writeReporting(fit, unfit, CommonType::SYSMDL_DATA_INPUT_BACKUP, tr("Set hot backup fail!"));
 }
 
 // --- EDID ------------------------------------------------------------------
@@ -1491,16 +1575,41 @@ void TooldeskSetWidget::writeOutputTiming(const CommandMap &map, const QList<Dev
 
 void TooldeskSetWidget::solt_SetOutputImgQuality(StateModel::ImageQualityAdjustment adjustment)
 {
-    SYSTEM_CONTROL::MainController::getInstance()->write(changeOutputResolution(
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    const CommandMap map = changeOutputResolution(
         CommonType::SYSMDL_DATA_OUTPUT_IMAGE_QUALITY,
-        [&](StateModel::OutputPropertyData &r) { r.setOutputImageQualityData(adjustment); }));
+        [&](StateModel::OutputPropertyData &r) { r.setOutputImageQualityData(adjustment); });
+    QList<DeviceBaseInfo> left;
+    for (const DeviceBaseInfo &device : devices)
+        if (!map.contains(device))
+            left << device;
+    writeReporting(map, left, CommonType::SYSMDL_DATA_OUTPUT_IMAGE_QUALITY, tr("Set output image quality fail!"));
 }
 
 void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
 {
     const StateModel::AOI aoi(enable, rect.x(), rect.y(), rect.width(), rect.height());
-    SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeOutputResolution(CommonType::SYSMDL_DATA_AOI, [&](StateModel::OutputPropertyData &r) { r.setAOIData(aoi); }));
+    // The area must lie in each device's own output; a device whose output was not read
+    // (no size) or is smaller than the one the page shows is not sent it.
+    CommandMap map;
+    QList<DeviceBaseInfo> unfit;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        StateModel::OutputMosaicInfo mosaic;
+        if (data)
+            data->getOutputMosaicInfo(mosaic);
+        StateModel::OutputPropertyData r = mosaic.getOutputResolution();
+        const QRect output(0, 0, mosaic.getColumn() * r.getResWActive(), mosaic.getRow() * r.getResHActive());
+        if (!data || output.isEmpty() || rect.x() < 0 || rect.y() < 0 || rect.isEmpty() || !output.contains(rect)) {
+            unfit << device;
+            continue;
+        }
+        r.setAOIData(aoi);
+        mosaic.setOutputResolution(r);
+        data->setOutputMosaicInfo(mosaic);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_AOI, CommandKeys::All});
+    }
+    writeReporting(map, unfit, CommonType::SYSMDL_DATA_AOI, tr("Set AOI fail!"));
 }
 
 void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)

@@ -601,7 +601,7 @@ void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterI
         }
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PROMPTER, CommandKeys::All});
     }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    writeToEach(CommonType::SYSMDL_DATA_PROMPTER, map, tr("Set AUX fail!"));
 }
 
 void TooldeskSetWidget::slot_CompleteTeleprompter(int sourceIndex, int auxIndex, bool on)
@@ -961,20 +961,32 @@ void TooldeskSetWidget::slot_OnBtnhdr(bool)
 
 void TooldeskSetWidget::slot_CompleteHDRsettingSet(bool on, int, int, int lowValue, int hifhtLight)
 {
-    SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeEach(CommonType::SYSMDL_DATA_HDR,
-                   CommandKeys::All, [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
-            data.setIsHDRswitch(on);
-            data.setLowgrayAdjustmentValue(lowValue);
-            data.setHighLightAdjustValue(hifhtLight);
-        }));
+    writeToEach(CommonType::SYSMDL_DATA_HDR,
+                changeEach(CommonType::SYSMDL_DATA_HDR, CommandKeys::All,
+                           [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
+                               data.setIsHDRswitch(on);
+                               data.setLowgrayAdjustmentValue(lowValue);
+                               data.setHighLightAdjustValue(hifhtLight);
+                           }),
+                tr("Set HDR fail!"));
 }
 
 void TooldeskSetWidget::slot_CompleteNewHDRsettingSet(StateModel::hdrInfo info)
 {
-    SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeEach(CommonType::SYSMDL_DATA_HDR, CommandKeys::All,
-                   [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) { data.setHdrInfo(info); }));
+    writeToEach(CommonType::SYSMDL_DATA_HDR,
+                changeEach(CommonType::SYSMDL_DATA_HDR, CommandKeys::All,
+                           [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) { data.setHdrInfo(info); }),
+                tr("Set HDR fail!"));
+}
+
+void TooldeskSetWidget::writeToEach(int dataType, const CommandMap &map, const QString &failure)
+{
+    // A selected device without a record took nothing: it is named, not passed over.
+    QList<DeviceBaseInfo> left;
+    for (const DeviceBaseInfo &device : selectedDevices())
+        if (!map.contains(device))
+            left << device;
+    writeReporting(map, left, dataType, failure);
 }
 
 void TooldeskSetWidget::slot_OnBtn3D(bool)
