@@ -387,6 +387,7 @@ private:
     QList<StateModel::InputInfo> m_auxExternalInfos;
     QList<StateModel::InputInfo> m_auxWidgetExternalInfos;
     QList<bool> m_followSceneFlags;
+    QList<StateModel::TeleprompterInfo> m_auxShown; // what the open AUX dialog shows, the first device's
     QList<bool> m_followBlackFlags;
     QPointer<auxWidget> m_pAuxWidget;
     bool m_bEffectEnabledByMode = true;

@@ -31,6 +31,8 @@
 
 #include <algorithm>
 
+#include <QMetaProperty>
+
 namespace Tooldesk {
 
 using StateModel::DeviceBaseInfo;
@@ -93,8 +95,8 @@ void TooldeskSetWidget::writeReporting(CommandMap map, QList<DeviceBaseInfo> lef
         DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
         if (device.getIsVirtualDevice()) {
             it = map.erase(it);
-        } else if (!isOnlineDevice(it.key())) {
-            // Gone since it was selected: the write would be dropped unseen.
+        } else if (!device.getIsOnlineState() || !isOnlineDevice(it.key())) {
+            // Gone since it was selected: its write would be dropped or lost unseen.
             if (!left.contains(it.key()))
                 left.append(it.key());
             it = map.erase(it);
@@ -484,13 +486,13 @@ void TooldeskSetWidget::applyInputResolution(bool dviPage)
     // whatever its cache held as the current input.
     StateModel::BatchVerdict left;
     CommandMap map;
+    // Nor is one gone offline or without a record: it takes nothing and is named.
     for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
-            continue;
         QList<StateModel::InputPropertyData> inputs;
-        data->getInputResolution(inputs);
-        if (inputs.isEmpty()) {
+        if (data)
+            data->getInputResolution(inputs);
+        if (inputs.isEmpty() || !isOnlineDevice(device)) {
             left.failed.append(device);
             continue;
         }
@@ -583,26 +585,32 @@ bool sameInput(const StateModel::InputInfo &a, const StateModel::InputInfo &b)
     return a.getInputSourceType() == b.getInputSourceType() && a.getInputSourceNo() == b.getInputSourceNo();
 }
 
-// Whether the device lists every input the hot-backup groups name (by type and number).
-bool backupFits(const StateModel::DeviceControlData &data, const StateModel::InputSourceBackupInfo &info)
+// The hot-backup groups name the device's inputs: a device whose inputs were not read
+// (its list is empty) would be sent groups it may not have.
+bool inputsRead(const StateModel::DeviceControlData &data)
 {
-    constexpr int NoInput = 255;
     QList<StateModel::InputPropertyData> inputs;
     data.getInputResolution(inputs);
-    auto listed = [&](int type, int number) {
-        if (type == NoInput)
-            return true;
-        for (const StateModel::InputPropertyData &input : qAsConst(inputs))
-            if (input.getInputInfo().inputType() == type && input.getInputInfo().getGroupNo() == number)
-                return true;
-        return false;
-    };
-    if (inputs.isEmpty())
-        return false;
-    for (const StateModel::SignalSourceBackupInfo &pair : info.getBackupList())
-        if (!listed(pair.getSourceType(), pair.getChannelNo()) || !listed(pair.getBackupType(), pair.getBackupChannelNo()))
-            return false;
-    return true;
+    return !inputs.isEmpty();
+}
+
+// `own` with the values in which `incoming` differs from `shown` (what the page showed, the
+// first device's): the operator's change, each device keeping its other values.
+StateModel::ImageQualityAdjustment withChanges(StateModel::ImageQualityAdjustment own,
+                                               const StateModel::ImageQualityAdjustment &shown,
+                                               const StateModel::ImageQualityAdjustment &incoming)
+{
+    const QMetaObject *meta = incoming.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QByteArray name = property.name();
+        if (name == "inputSourceType" || name == "InputSourceNo" || name == "SignalGroupNo")
+            continue;
+        const QVariant value = property.read(&incoming);
+        if (value != property.read(&shown))
+            property.write(&own, value);
+    }
+    return own;
 }
 
 StateModel::DeviceScenesData *editScene(const DeviceBaseInfo &device)
@@ -619,6 +627,21 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
+    // What the Quality tab showed for the input: the first device's record of it.
+    StateModel::ImageQualityAdjustment shown = adjustment;
+    bool hasShown = false;
+    if (StateModel::DeviceControlData *first = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first())) {
+        QList<StateModel::InputSourceImageQuality> colours = first->getInputColorList();
+        if (isInputReadBackFamily(devices.first()))
+            if (StateModel::DeviceScenesData *scene = editScene(devices.first()))
+                colours = scene->getInputQuality();
+        for (const StateModel::InputSourceImageQuality &record : qAsConst(colours))
+            if (sameKey(record, adjustment)) {
+                record.getImageQuality(shown);
+                hasShown = true;
+                break;
+            }
+    }
     CommandMap map;
     QList<DeviceBaseInfo> unread;
     bool keyed = false;
@@ -639,6 +662,8 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
             if (limitedOnly) {
                 current.setLimitToFull(adjustment.getIsLimitToFull());
                 record.setImageQuality(current);
+            } else if (hasShown) {
+                record.setImageQuality(withChanges(current, shown, adjustment));
             } else {
                 StateModel::ImageQualityAdjustment incoming = adjustment;
                 incoming.setLimitToFull(current.getIsLimitToFull());
@@ -770,13 +795,11 @@ void TooldeskSetWidget::slot_OnInputAudioChange(StateModel::InputInfo info)
 
 void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info)
 {
-    // The groups name inputs by type and number: a device that does not list every one of
-    // them (its read failed, or it has other inputs) would be sent sources it does not have.
     QList<DeviceBaseInfo> unfit;
     CommandMap fit;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data || !backupFits(*data, info)) {
+        if (!data || !inputsRead(*data)) {
             unfit << device;
             continue;
         }
@@ -1576,9 +1599,20 @@ void TooldeskSetWidget::writeOutputTiming(const CommandMap &map, const QList<Dev
 void TooldeskSetWidget::solt_SetOutputImgQuality(StateModel::ImageQualityAdjustment adjustment)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    // The page shows the first device's values: only what the operator changed goes to
+    // each device, the rest of its quality stays its own.
+    StateModel::ImageQualityAdjustment shown = adjustment;
+    if (StateModel::DeviceControlData *first = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first())) {
+        StateModel::OutputMosaicInfo mosaic;
+        first->getOutputMosaicInfo(mosaic);
+        shown = mosaic.getOutputResolution().getOutputImageQualityData();
+    }
     const CommandMap map = changeOutputResolution(
-        CommonType::SYSMDL_DATA_OUTPUT_IMAGE_QUALITY,
-        [&](StateModel::OutputPropertyData &r) { r.setOutputImageQualityData(adjustment); });
+        CommonType::SYSMDL_DATA_OUTPUT_IMAGE_QUALITY, [&](StateModel::OutputPropertyData &r) {
+            r.setOutputImageQualityData(withChanges(r.getOutputImageQualityData(), shown, adjustment));
+        });
     QList<DeviceBaseInfo> left;
     for (const DeviceBaseInfo &device : devices)
         if (!map.contains(device))

@@ -544,6 +544,7 @@ void TooldeskSetWidget::showAuxDialog(bool refreshOpen)
         delete m_pAuxWidget;
     }
     if (newScheme) {
+        m_auxShown = auxList;
         m_pAuxWidget = new auxWidget(auxList, TooldeskWidgetManager::getMainWindow(), tr("AUX"), count, m_followSceneFlags,
                                      m_followBlackFlags);
         m_pAuxWidget->setIsSupportBlackScreen(book->isSupportNewAUXSupportBlackScreen(first));
@@ -579,12 +580,38 @@ void TooldeskSetWidget::showAuxDialog(bool refreshOpen)
     m_pTeleprompter->setAuxDataInfo(m_auxSourceNames, m_auxSourceSignal);
 }
 
-void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterInfo> list)
+void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterInfo> full)
 {
+    // The dialog hands on every AUX as the first device showed it: only the ones the
+    // operator changed go to each device, the others stay each device's own.
+    QList<StateModel::TeleprompterInfo> list;
+    QList<int> positions; // in the dialog's list, which the follow-scene flags follow
+    bool namesInput = false;
+    for (int at = 0; at < full.size(); ++at) {
+        const StateModel::TeleprompterInfo &aux = full.at(at);
+        bool same = false;
+        for (const StateModel::TeleprompterInfo &shown : qAsConst(m_auxShown))
+            if (shown.getiWindowNumber() == aux.getiWindowNumber())
+                same = shown == aux;
+        if (same)
+            continue;
+        list << aux;
+        positions << at;
+        const int code = aux.getiInputSourceCode();
+        namesInput = namesInput || !(code == 240 || code == 241 || code == 242 || code == 255);
+    }
+    m_auxShown = full;
+    if (list.isEmpty())
+        return;
     CommandMap map;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data)
+            continue;
+        QList<StateModel::InputPropertyData> inputs;
+        data->getInputResolution(inputs);
+        // An input for a device whose inputs were not read would be made up.
+        if (namesInput && inputs.isEmpty())
             continue;
         StateModel::GlobalInfo global;
         data->getGlobalInfo(global);
@@ -596,7 +623,8 @@ void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterI
         for (int i = 0; i < list.size(); ++i) {
             if (edit)
                 edit->updateAuxInfo(list.at(i));
-            if (pgm && (int(global.getIPvwPgmEditStatus()) == 1 || (i < follow.size() && !follow.at(i))))
+            const int at = positions.at(i);
+            if (pgm && (int(global.getIPvwPgmEditStatus()) == 1 || (at < follow.size() && !follow.at(at))))
                 pgm->updateAuxInfo(list.at(i));
         }
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PROMPTER, CommandKeys::All});
