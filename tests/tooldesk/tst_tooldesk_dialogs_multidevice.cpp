@@ -834,6 +834,14 @@ TEST_F(DialogTable, AuxSourcePicked)
         };
         setAux(a, 17);
         setAux(b, 18);
+        auto setFollow = [&](const DeviceBaseInfo &dev, QList<bool> flags) {
+            StateModel::GlobalInfo g = global(dev);
+            g.setFollowScene(flags);
+            g.setFollowScreenBlack(flags);
+            data(dev)->setGlobalInfo(g);
+        };
+        setFollow(a, {true, true, true});
+        setFollow(b, {false, true, true});
         clickTool(page, QStringLiteral("AUX"));
         auxWidget *dialog = page->auxDialog();
         ASSERT_NE(dialog, nullptr);
@@ -872,6 +880,28 @@ TEST_F(DialogTable, AuxSourcePicked)
             EXPECT_EQ(codes(b), (QList<int>{17, 18})) << "no input set for a device whose inputs were not read";
         }
         expectShown(reports, false, failsSecond(row.devices));
+
+        // AUX 2 no longer follows the scene: only that flag changes on each device.
+        if (row.devices == Devices::SecondUnread || row.devices == Devices::SecondGone) {
+            dialog->hide();
+            continue; // the second device's global record is its own row elsewhere
+        }
+        world().images.clearRecords();
+        QSignalSpy flagReports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        CheckBoxEx *follow = dialog->page(1).followScene;
+        ASSERT_NE(follow, nullptr);
+        ASSERT_TRUE(follow->isChecked());
+        follow->click();
+        settle(flagReports, failsSecond(row.devices));
+        EXPECT_EQ(global(a).getFollowScene().mid(0, 3), (QList<bool>{true, false, true}));
+        if (row.devices != Devices::SecondOffline) {
+            EXPECT_TRUE(written(b));
+            EXPECT_EQ(global(b).getFollowScene().mid(0, 3), (QList<bool>{false, false, true}))
+                << "the second device's AUX 1 flag stays its own";
+        } else {
+            EXPECT_FALSE(written(b));
+        }
+        expectShown(flagReports, false, failsSecond(row.devices));
         dialog->hide();
         world().images.clearFaults();
     }

@@ -580,6 +580,23 @@ void TooldeskSetWidget::showAuxDialog(bool refreshOpen)
     m_pTeleprompter->setAuxDataInfo(m_auxSourceNames, m_auxSourceSignal);
 }
 
+namespace {
+// `own` with the AUX positions in which `next` differs from `shown` (the dialog's flags, the
+// first device's): the operator's switch, each device keeping its other flags. Positions the
+// dialog did not show are not the operator's; with nothing shown, all of `next` is.
+QList<bool> withChangedFlags(QList<bool> own, const QList<bool> &shown, const QList<bool> &next)
+{
+    for (int i = 0; i < next.size(); ++i) {
+        if (!shown.isEmpty() && (i >= shown.size() || shown.at(i) == next.at(i)))
+            continue;
+        while (own.size() <= i)
+            own << next.at(own.size());
+        own[i] = next.at(i);
+    }
+    return own;
+}
+} // namespace
+
 void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterInfo> full)
 {
     // The dialog hands on every AUX as the first device showed it: only the ones the
@@ -672,8 +689,19 @@ void TooldeskSetWidget::slot_CompleteFollowScene(QList<bool> flags)
     const bool keepScenes = book->isProtocol2_0(first) && (book->isDeviceYH3(first) || book->isDeviceBY2(first));
     if (keepScenes)
         qDebug() << "BY2 YH3 2.0 AUX jian rong";
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::AuxFollowScene,
-                                        [&](StateModel::GlobalInfo &g) { g.setFollowScene(flags); });
+    // Each device keeps its own flags but for the AUX the operator switched.
+    QMap<DeviceBaseInfo, QList<bool>> own;
+    const CommandMap map = changeEach(
+        CommonType::SYSMDL_DATA_GLOBAL_INFO, CommandKeys::GlobalInfo::AuxFollowScene,
+        [&](const DeviceBaseInfo &device, StateModel::DeviceControlData &data) {
+            StateModel::GlobalInfo g;
+            data.getGlobalInfo(g);
+            g.setFollowScene(withChangedFlags(g.getFollowScene(), m_followSceneFlags, flags));
+            data.setGlobalInfo(g);
+            own.insert(device, g.getFollowScene());
+        });
+    if (!m_followSceneFlags.isEmpty())
+        m_followSceneFlags = flags.mid(0, m_followSceneFlags.size());
     if (!keepScenes) {
         for (const DeviceBaseInfo &device : devices) {
             StateModel::DeviceScenesData *edit = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
@@ -684,26 +712,32 @@ void TooldeskSetWidget::slot_CompleteFollowScene(QList<bool> flags)
                 continue;
             // An AUX that no longer follows the scene keeps what the program shows.
             const QList<StateModel::TeleprompterInfo> pgmAux = pgm->getAuxInfoList();
+            const QList<bool> follows = own.value(device);
             bool copied = false;
-            for (int i = 0; i < pgmAux.size() && i < flags.size(); ++i) {
-                if (!flags.at(i)) {
+            for (int i = 0; i < pgmAux.size() && i < follows.size(); ++i) {
+                if (!follows.at(i)) {
                     edit->updateAuxInfo(pgmAux.at(i));
                     copied = true;
                 }
             }
             // The open dialog shows what the edited scene now holds.
-            if (copied && m_pAuxWidget && device == first)
+            if (copied && m_pAuxWidget && device == first) {
                 m_pAuxWidget->updateAUX(edit->getAuxInfoList());
+                m_auxShown = edit->getAuxInfoList();
+            }
         }
     }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    writeToEach(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set AUX fail!"));
 }
 
 void TooldeskSetWidget::slot_CompleteFollowScreenBlack(QList<bool> flags)
 {
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::AuxFollowScreenBlack,
-                                        [&](StateModel::GlobalInfo &g) { g.setFollowScreenBlack(flags); });
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::AuxFollowScreenBlack, [&](StateModel::GlobalInfo &g) {
+        g.setFollowScreenBlack(withChangedFlags(g.getFollowScreenBlack(), m_followBlackFlags, flags));
+    });
+    if (!m_followBlackFlags.isEmpty())
+        m_followBlackFlags = flags.mid(0, m_followBlackFlags.size());
+    writeToEach(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set AUX fail!"));
 }
 
 // --- sync ------------------------------------------------------------------
