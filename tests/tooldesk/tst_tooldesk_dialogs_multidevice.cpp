@@ -354,7 +354,7 @@ protected:
 
 namespace {
 
-enum class Devices { OneLink, TwoLinks, SecondUnread, NoneListed, SecondRefuses, SecondOffline, SecondGone };
+enum class Devices { OneLink, TwoLinks, SecondUnread, NoneListed, SecondRefuses, SecondOffline, SecondGone, FirstOffline };
 
 struct Condition
 {
@@ -443,6 +443,11 @@ protected:
         }
         case Devices::SecondGone:
             StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(b);
+            break;
+        case Devices::FirstOffline:
+            equipment.remove(a.getCommPortName());
+            publishEquipment();
+            ASSERT_FALSE(Tooldesk::TooldeskSetWidget::isOnlineDevice(a));
             break;
         default:
             break;
@@ -610,7 +615,9 @@ TEST_F(DialogTable, InputQualityEdit)
 TEST_F(DialogTable, InputHdcpSwitch)
 {
     constexpr quint32 InputHdcp = 0x13019001;
-    for (const Condition &row : kConditions) {
+    QList<Condition> rows(std::begin(kConditions), std::end(kConditions));
+    rows.append({Devices::FirstOffline, "the first device went offline after the dialog opened"});
+    for (const Condition &row : rows) {
         SCOPED_TRACE(row.name);
         startIn(row.devices);
         clickTool(page, QStringLiteral("Input"));
@@ -626,17 +633,18 @@ TEST_F(DialogTable, InputHdcpSwitch)
         meanwhile();
         QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
         dialog->advancedPage()->hdcpCheck()->click();
-        settle(reports, failsSecond(row.devices));
-        EXPECT_TRUE(written(a));
+        const bool firstFails = row.devices == Devices::FirstOffline;
+        settle(reports, failsSecond(row.devices) || firstFails);
+        EXPECT_EQ(written(a), !firstFails);
         const bool reachesSecond = row.devices == Devices::OneLink || row.devices == Devices::TwoLinks
-                                   || row.devices == Devices::SecondRefuses;
-        EXPECT_EQ(written(b), reachesSecond);
+                                   || row.devices == Devices::SecondRefuses || firstFails;
+        EXPECT_EQ(written(b), reachesSecond) << "the first device's state does not decide for the second";
         if (row.devices == Devices::SecondUnread) {
             QList<StateModel::InputPropertyData> inputs;
             data(b)->getInputResolution(inputs);
             EXPECT_TRUE(inputs.isEmpty()) << "no input made up";
         }
-        expectShown(reports, false, failsSecond(row.devices));
+        expectShown(reports, firstFails, failsSecond(row.devices));
         dialog->hide();
         world().images.clearFaults();
     }
