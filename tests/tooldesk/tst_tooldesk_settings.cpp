@@ -2756,8 +2756,11 @@ TEST_F(SettingsPage, InputAndOutputDialogChangesReachEachDeviceFromItsOwnRecord)
         SCOPED_TRACE(row.name);
         TearDown();
         SetUp();
-        a = addDevice(QStringLiteral("COMA"), 1, false, W2370);
-        b = addDevice(row.condition == OneLink ? QStringLiteral("COMA") : QStringLiteral("COMB"), 2, false, W2370);
+        // On one link both are numbered in a chain of three, as the device manager lists them.
+        const int chain = row.condition == OneLink ? 3 : -1;
+        a = addDevice(QStringLiteral("COMA"), 1, false, W2370, 2.4, chain);
+        b = addDevice(row.condition == OneLink ? QStringLiteral("COMA") : QStringLiteral("COMB"), 2, false, W2370, 2.4,
+                      chain);
         // HDMI1's adjustment as a device read gives it: carrying its input's key.
         StateModel::ImageQualityAdjustment keyed;
         keyed.setInputSourceType(EInputSourceType(1));

@@ -167,7 +167,9 @@ void DeviceController3Dset::writeStep(int step)
         TampInfo *token = createToken(device);
         DeviceControlData *control = controlOf(device);
         if (!control) {
-            on_appendResult(DataType, true, Write, &token->m_devInfo, nullptr, NotifyNone);
+            // Nothing was sent: the device has not taken the setting.
+            m_bResult = false;
+            on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
         }

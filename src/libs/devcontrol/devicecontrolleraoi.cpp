@@ -49,7 +49,7 @@ void DeviceControllerAoi::writeDeviceInfo(int)
         TampInfo *token = createToken(device);
         DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data) {
-            record(token, true, CommonType::SYSMDL_OPERATE_WRITE); // nothing to send
+            record(token, false, CommonType::SYSMDL_OPERATE_WRITE); // nothing sent: not taken
             continue;
         }
         OutputMosaicInfo mosaic;

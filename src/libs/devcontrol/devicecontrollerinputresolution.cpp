@@ -221,7 +221,9 @@ void DeviceControllerInputResolution::writeDeviceInfo(int subCmd)
                                    : subCmd == Sub::ResetEdid  ? NotifyReset
                                                          : NotifyNone;
         if (!control) {
-            on_appendResult(DataType, true, Write, &token->m_devInfo, nullptr, notify);
+            // Nothing was sent: the device has not taken the setting.
+            m_bResult = false;
+            on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, notify);
             delete token;
             continue;
         }

@@ -604,7 +604,9 @@ void DeviceControllerInputResolution2_0::writeDeviceInfo(int subCmd)
                                        : subCmd == Sub::ImportEdid ? NotifyImport
                                        : subCmd == Sub::ResetEdid  ? NotifyReset
                                                              : NotifyNone;
-            on_appendResult(DataType, true, Write, &token->m_devInfo, nullptr, notify);
+            // Nothing was sent: the device has not taken the setting.
+            m_bResult = false;
+            on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, notify);
             delete token;
             continue;
         }

@@ -127,7 +127,9 @@ void DeviceControllerInputsourcebackup::writeDeviceInfo(int)
         const bool sourceCodes = usesSourceCodes(device);
         DeviceControlData *control = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!control) {
-            on_appendResult(DataType, true, Write, &token->m_devInfo, nullptr, NotifyNone);
+            // Nothing was sent: the device has not taken the setting.
+            m_bResult = false;
+            on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
         }

@@ -130,7 +130,7 @@ void DeviceControllerOutputImgQuality::writeDeviceInfo(int)
         TampInfo *token = createToken(device);
         DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data) {
-            record(token, true, CommonType::SYSMDL_OPERATE_WRITE);
+            record(token, false, CommonType::SYSMDL_OPERATE_WRITE); // nothing sent: not taken
             continue;
         }
         OutputMosaicInfo mosaic;

@@ -330,6 +330,17 @@ private:
                       int notifyType, WaitDone done, bool read = false);
     bool writeAndWaitFor(const CommandMap &map, const QString &progressText, ResultWaiter::Match match,
                          WaitDone done, bool read = false);
+    // Writes `map` and shows `failure` naming every device that did not take it: those of
+    // the map that failed, the ones offline now and `left` (selected devices it was not
+    // sent to). Virtual devices keep the change unsent. `okIndex`/`failIndex`, when given,
+    // are the status messages of the outcome.
+    void writeReporting(CommandMap map, QList<StateModel::DeviceBaseInfo> left, int dataType, const QString &failure,
+                        int okIndex = -1, int failIndex = -1);
+    // writeReporting() with the outcome (also naming `left` and the devices gone offline)
+    // handed to `done` instead of shown.
+    void writeReportingTo(CommandMap map, QList<StateModel::DeviceBaseInfo> left, int dataType, WaitDone done);
+    // writeReporting() of `map`, naming the selected devices it leaves out.
+    void writeToEach(int dataType, const CommandMap &map, const QString &failure);
     void reportStatus(int index, bool success);
     void reportFailure(const QString &text);
     void reportSuccess(const QString &text);
@@ -412,6 +423,7 @@ private:
     QList<StateModel::InputInfo> m_auxExternalInfos;
     QList<StateModel::InputInfo> m_auxWidgetExternalInfos;
     QList<bool> m_followSceneFlags;
+    QList<StateModel::TeleprompterInfo> m_auxShown; // what the open AUX dialog shows, the first device's
     QList<bool> m_followBlackFlags;
     QPointer<auxWidget> m_pAuxWidget;
     bool m_bEffectEnabledByMode = true;

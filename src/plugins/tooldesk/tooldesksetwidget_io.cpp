@@ -31,6 +31,8 @@
 
 #include <algorithm>
 
+#include <QMetaProperty>
+
 namespace Tooldesk {
 
 using StateModel::DeviceBaseInfo;
@@ -83,6 +85,47 @@ void TooldeskSetWidget::reportStatus(int index, bool success)
     if (m_manager)
         m_manager->sendMessageInfo(index, colour);
     emit signal_statusReported(QString::number(index), colour);
+}
+
+void TooldeskSetWidget::writeReporting(CommandMap map, QList<DeviceBaseInfo> left, int dataType,
+                                       const QString &failure, int okIndex, int failIndex)
+{
+    auto report = [this, okIndex, failIndex, failure](const WaitOutcome &r) {
+        if (r.ok) {
+            if (okIndex >= 0)
+                reportStatus(okIndex, true);
+            return;
+        }
+        if (failIndex >= 0 && m_manager)
+            m_manager->sendMessageInfo(failIndex, failureColour());
+        reportFailure(r.describe(failure));
+    };
+    writeReportingTo(std::move(map), std::move(left), dataType, report);
+}
+
+void TooldeskSetWidget::writeReportingTo(CommandMap map, QList<DeviceBaseInfo> left, int dataType, WaitDone done)
+{
+    for (auto it = map.begin(); it != map.end();) {
+        DeviceBaseInfo device = it.key();
+        DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
+        if (device.getIsVirtualDevice()) {
+            it = map.erase(it);
+        } else if (!device.getIsOnlineState() || !isOnlineDevice(it.key())) {
+            // Gone since it was selected: its write would be dropped or lost unseen.
+            if (!left.contains(it.key()))
+                left.append(it.key());
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (map.isEmpty()) {
+        if (!left.isEmpty())
+            done(WaitOutcome().leaving(left));
+        return;
+    }
+    writeAndWait(map, QString(), dataType, CommonType::SYSMDL_OPERATE_WRITE, -1,
+                 [done, left](const WaitOutcome &answer) { done(answer.leaving(left)); });
 }
 
 void TooldeskSetWidget::reportFailure(const QString &text)
@@ -460,13 +503,13 @@ void TooldeskSetWidget::applyInputResolution(bool dviPage)
     // whatever its cache held as the current input.
     StateModel::BatchVerdict left;
     CommandMap map;
+    // Nor is one gone offline or without a record: it takes nothing and is named.
     for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
-            continue;
         QList<StateModel::InputPropertyData> inputs;
-        data->getInputResolution(inputs);
-        if (inputs.isEmpty()) {
+        if (data)
+            data->getInputResolution(inputs);
+        if (inputs.isEmpty() || !isOnlineDevice(device)) {
             left.failed.append(device);
             continue;
         }
@@ -598,6 +641,34 @@ bool sameInput(const StateModel::InputInfo &a, const StateModel::InputInfo &b)
     return a.getInputSourceType() == b.getInputSourceType() && a.getInputSourceNo() == b.getInputSourceNo();
 }
 
+// The hot-backup groups name the device's inputs: a device whose inputs were not read
+// (its list is empty) would be sent groups it may not have.
+bool inputsRead(const StateModel::DeviceControlData &data)
+{
+    QList<StateModel::InputPropertyData> inputs;
+    data.getInputResolution(inputs);
+    return !inputs.isEmpty();
+}
+
+// `own` with the values in which `incoming` differs from `shown` (what the page showed, the
+// first device's): the operator's change, each device keeping its other values.
+StateModel::ImageQualityAdjustment withChanges(StateModel::ImageQualityAdjustment own,
+                                               const StateModel::ImageQualityAdjustment &shown,
+                                               const StateModel::ImageQualityAdjustment &incoming)
+{
+    const QMetaObject *meta = incoming.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QByteArray name = property.name();
+        if (name == "inputSourceType" || name == "InputSourceNo" || name == "SignalGroupNo")
+            continue;
+        const QVariant value = property.read(&incoming);
+        if (value != property.read(&shown))
+            property.write(&own, value);
+    }
+    return own;
+}
+
 StateModel::DeviceScenesData *editScene(const DeviceBaseInfo &device)
 {
     return StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device,
@@ -612,12 +683,30 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
+    // What the Quality tab showed for the input: the first device's record of it.
+    StateModel::ImageQualityAdjustment shown = adjustment;
+    bool hasShown = false;
+    if (StateModel::DeviceControlData *first = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first())) {
+        QList<StateModel::InputSourceImageQuality> colours = first->getInputColorList();
+        if (isInputReadBackFamily(devices.first()))
+            if (StateModel::DeviceScenesData *scene = editScene(devices.first()))
+                colours = scene->getInputQuality();
+        for (const StateModel::InputSourceImageQuality &record : qAsConst(colours))
+            if (sameKey(record, adjustment)) {
+                record.getImageQuality(shown);
+                hasShown = true;
+                break;
+            }
+    }
     CommandMap map;
+    QList<DeviceBaseInfo> unread;
     bool keyed = false;
     for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
+        if (!data) {
+            unread << device;
             continue;
+        }
         QList<StateModel::InputSourceImageQuality> colours = data->getInputColorList();
         StateModel::InputSourceImageQuality changed;
         bool matched = false;
@@ -629,6 +718,8 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
             if (limitedOnly) {
                 current.setLimitToFull(adjustment.getIsLimitToFull());
                 record.setImageQuality(current);
+            } else if (hasShown) {
+                record.setImageQuality(withChanges(current, shown, adjustment));
             } else {
                 StateModel::ImageQualityAdjustment incoming = adjustment;
                 incoming.setLimitToFull(current.getIsLimitToFull());
@@ -637,6 +728,11 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
             changed = record;
             matched = true;
             break;
+        }
+        if (!matched) {
+            // Its list lacks the input (its read failed): nothing is made up or sent for it.
+            unread << device;
+            continue;
         }
         data->setInputColorList(colours);
         // Each device keeps the list in its own preview scene.
@@ -658,13 +754,19 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
                                                   adjustment);
         DeviceControlDataModel::getInstance()->setInputColorChangedFlag(named);
     }
-    writeAndWait(map, QString(), CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY, CommonType::SYSMDL_OPERATE_WRITE, -1,
-                 [this](const WaitOutcome &r) { slot_CompleteQualityResult(r); });
+    writeReportingTo(map, unread, CommonType::SYSMDL_DATA_INPUT_IMAGE_QUALITY,
+                     [this](const WaitOutcome &r) { slot_CompleteQualityResult(r); });
 }
 
 void TooldeskSetWidget::slot_CompleteQualityResult(const WaitOutcome &outcome)
 {
-    reportStatus(outcome.ok ? 9 : 22, outcome.ok);
+    if (outcome.ok) {
+        reportStatus(9, true);
+        return;
+    }
+    if (m_manager)
+        m_manager->sendMessageInfo(22, failureColour());
+    reportFailure(outcome.describe(tr("Set input image quality fail!")));
 }
 
 void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
@@ -674,44 +776,52 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    StateModel::InputPropertyData current;
-    current.setInputInfo(changedInput);
+    const bool audio = QByteArray(handler) == "slot_OnInputAudioChange";
     CommandMap map;
+    QList<DeviceBaseInfo> unread;
     for (const DeviceBaseInfo &device : devices) {
-        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
-            data->setCurrenSourcePropety(current);
-            QList<StateModel::InputPropertyData> inputs;
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        QList<StateModel::InputPropertyData> inputs;
+        if (data)
             data->getInputResolution(inputs);
-            for (int i = 0; i < inputs.size(); ++i) {
-                StateModel::InputInfo info = inputs[i].getInputInfo();
-                if (!info.IsEffictiveInput() || !change(info))
-                    continue;
-                inputs[i].setInputInfo(info);
-                if (QByteArray(handler) == "slot_OnInputAudioChange") {
-                    // The device's own preview scene follows its audio choice.
-                    if (StateModel::DeviceScenesData *scene = editScene(device)) {
-                        StateModel::audioInfo audio = scene->getAudio();
-                        QList<int> list = audio.getInputAudio();
-                        if (i < list.size()) {
-                            list[i] = int(changedInput.getInputAudio());
-                            audio.setInputAudio(list);
-                            scene->setAudio(audio);
-                        }
+        // The controller writes the current input: each device's own record of the changed
+        // input, never the first device's; a device that does not list it is not written.
+        int own = -1;
+        for (int i = 0; i < inputs.size() && own < 0; ++i)
+            if (inputs[i].getInputInfo().IsEffictiveInput() && sameInput(inputs[i].getInputInfo(), changedInput))
+                own = i;
+        if (own < 0) {
+            unread << device;
+            continue;
+        }
+        for (int i = 0; i < inputs.size(); ++i) {
+            StateModel::InputInfo info = inputs[i].getInputInfo();
+            if (!info.IsEffictiveInput() || !change(info))
+                continue;
+            inputs[i].setInputInfo(info);
+            if (audio) {
+                // The device's own preview scene follows its audio choice.
+                if (StateModel::DeviceScenesData *scene = editScene(device)) {
+                    StateModel::audioInfo audioInfo = scene->getAudio();
+                    QList<int> list = audioInfo.getInputAudio();
+                    if (i < list.size()) {
+                        list[i] = int(changedInput.getInputAudio());
+                        audioInfo.setInputAudio(list);
+                        scene->setAudio(audioInfo);
                     }
                 }
-                // Each device's own first match, whatever the devices before it held.
-                if (firstMatchOnly)
-                    break;
             }
-            data->setInputResolution(inputs);
+            // Each device's own first match, whatever the devices before it held.
+            if (firstMatchOnly)
+                break;
         }
+        data->setInputResolution(inputs);
+        data->setCurrenSourcePropety(inputs.at(own));
         map.insert(device,
                    CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::Operation));
     }
-    DeviceBaseInfo first = devices.first();
-    StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
-    if (!first.getIsVirtualDevice() && first.getIsOnlineState())
-        SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    // Each device's own link and state decide whether it is written, not the first device's.
+    writeReporting(map, unread, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, tr("Set input fail!"));
 }
 
 void TooldeskSetWidget::slot_OnInputHDCPChange(StateModel::InputInfo info)
@@ -753,9 +863,18 @@ void TooldeskSetWidget::slot_OnInputAudioChange(StateModel::InputInfo info)
 
 void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupInfo info)
 {
-    SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeEach(CommonType::SYSMDL_DATA_INPUT_BACKUP, CommandKeys::All,
-                   [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) { data.setInputSourceBackupInfo(info); }));
+    QList<DeviceBaseInfo> unfit;
+    CommandMap fit;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data || !inputsRead(*data)) {
+            unfit << device;
+            continue;
+        }
+        data->setInputSourceBackupInfo(info);
+        fit.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_BACKUP, CommandKeys::All});
+    }
+    writeReporting(fit, unfit, CommonType::SYSMDL_DATA_INPUT_BACKUP, tr("Set hot backup fail!"));
 }
 
 // --- EDID ------------------------------------------------------------------
@@ -1570,25 +1689,58 @@ void TooldeskSetWidget::writeOutputTiming(const CommandMap &map, const QList<Dev
 
 void TooldeskSetWidget::solt_SetOutputImgQuality(StateModel::ImageQualityAdjustment adjustment)
 {
-    SYSTEM_CONTROL::MainController::getInstance()->write(changeOutputResolution(
-        CommonType::SYSMDL_DATA_OUTPUT_IMAGE_QUALITY,
-        [&](StateModel::OutputPropertyData &r) { r.setOutputImageQualityData(adjustment); }));
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
+    // The page shows the first device's values: only what the operator changed goes to
+    // each device, the rest of its quality stays its own.
+    StateModel::ImageQualityAdjustment shown = adjustment;
+    if (StateModel::DeviceControlData *first = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first())) {
+        StateModel::OutputMosaicInfo mosaic;
+        first->getOutputMosaicInfo(mosaic);
+        shown = mosaic.getOutputResolution().getOutputImageQualityData();
+    }
+    const CommandMap map = changeOutputResolution(
+        CommonType::SYSMDL_DATA_OUTPUT_IMAGE_QUALITY, [&](StateModel::OutputPropertyData &r) {
+            r.setOutputImageQualityData(withChanges(r.getOutputImageQualityData(), shown, adjustment));
+        });
+    QList<DeviceBaseInfo> left;
+    for (const DeviceBaseInfo &device : devices)
+        if (!map.contains(device))
+            left << device;
+    writeReporting(map, left, CommonType::SYSMDL_DATA_OUTPUT_IMAGE_QUALITY, tr("Set output image quality fail!"));
 }
 
 void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
 {
     const StateModel::AOI aoi(enable, rect.x(), rect.y(), rect.width(), rect.height());
-    const CommandMap map =
-        changeOutputResolution(CommonType::SYSMDL_DATA_AOI, [&](StateModel::OutputPropertyData &r) { r.setAOIData(aoi); });
-    writeAndWait(map, QString(), CommonType::SYSMDL_DATA_AOI, CommonType::SYSMDL_OPERATE_WRITE, -1,
-                 [this](const WaitOutcome &r) { slot_CompleteAOIResult(r); });
+    // The area must lie in each device's own output; a device whose output was not read
+    // (no size) or is smaller than the one the page shows is not sent it.
+    CommandMap map;
+    QList<DeviceBaseInfo> unfit;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        StateModel::OutputMosaicInfo mosaic;
+        if (data)
+            data->getOutputMosaicInfo(mosaic);
+        StateModel::OutputPropertyData r = mosaic.getOutputResolution();
+        const QRect output(0, 0, mosaic.getColumn() * r.getResWActive(), mosaic.getRow() * r.getResHActive());
+        if (!data || output.isEmpty() || rect.x() < 0 || rect.y() < 0 || rect.isEmpty() || !output.contains(rect)) {
+            unfit << device;
+            continue;
+        }
+        r.setAOIData(aoi);
+        mosaic.setOutputResolution(r);
+        data->setOutputMosaicInfo(mosaic);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_AOI, CommandKeys::All});
+    }
+    writeReportingTo(map, unfit, CommonType::SYSMDL_DATA_AOI, [this](const WaitOutcome &r) { slot_CompleteAOIResult(r); });
 }
 
 void TooldeskSetWidget::slot_CompleteAOIResult(const WaitOutcome &outcome)
 {
-    // The page shows no outcome of its own for the AOI.
     if (!outcome.ok)
-        qWarning() << outcome.describe(QStringLiteral("TooldeskSetWidget::slot_CompleteAOIResult AOI not set"));
+        reportFailure(outcome.describe(tr("Set AOI fail!")));
 }
 
 void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)

@@ -558,6 +558,7 @@ void TooldeskSetWidget::showAuxDialog(bool refreshOpen)
         delete m_pAuxWidget;
     }
     if (newScheme) {
+        m_auxShown = auxList;
         m_pAuxWidget = new auxWidget(auxList, TooldeskWidgetManager::getMainWindow(), tr("AUX"), count, m_followSceneFlags,
                                      m_followBlackFlags);
         m_pAuxWidget->setIsSupportBlackScreen(book->isSupportNewAUXSupportBlackScreen(first));
@@ -593,12 +594,55 @@ void TooldeskSetWidget::showAuxDialog(bool refreshOpen)
     m_pTeleprompter->setAuxDataInfo(m_auxSourceNames, m_auxSourceSignal);
 }
 
-void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterInfo> list)
+namespace {
+// `own` with the AUX positions in which `next` differs from `shown` (the dialog's flags, the
+// first device's): the operator's switch, each device keeping its other flags. Positions the
+// dialog did not show are not the operator's; with nothing shown, all of `next` is.
+QList<bool> withChangedFlags(QList<bool> own, const QList<bool> &shown, const QList<bool> &next)
 {
+    for (int i = 0; i < next.size(); ++i) {
+        if (!shown.isEmpty() && (i >= shown.size() || shown.at(i) == next.at(i)))
+            continue;
+        while (own.size() <= i)
+            own << next.at(own.size());
+        own[i] = next.at(i);
+    }
+    return own;
+}
+} // namespace
+
+void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterInfo> full)
+{
+    // The dialog hands on every AUX as the first device showed it: only the ones the
+    // operator changed go to each device, the others stay each device's own.
+    QList<StateModel::TeleprompterInfo> list;
+    QList<int> positions; // in the dialog's list, which the follow-scene flags follow
+    bool namesInput = false;
+    for (int at = 0; at < full.size(); ++at) {
+        const StateModel::TeleprompterInfo &aux = full.at(at);
+        bool same = false;
+        for (const StateModel::TeleprompterInfo &shown : qAsConst(m_auxShown))
+            if (shown.getiWindowNumber() == aux.getiWindowNumber())
+                same = shown == aux;
+        if (same)
+            continue;
+        list << aux;
+        positions << at;
+        const int code = aux.getiInputSourceCode();
+        namesInput = namesInput || !(code == 240 || code == 241 || code == 242 || code == 255);
+    }
+    m_auxShown = full;
+    if (list.isEmpty())
+        return;
     CommandMap map;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data)
+            continue;
+        QList<StateModel::InputPropertyData> inputs;
+        data->getInputResolution(inputs);
+        // An input for a device whose inputs were not read would be made up.
+        if (namesInput && inputs.isEmpty())
             continue;
         StateModel::GlobalInfo global;
         data->getGlobalInfo(global);
@@ -610,12 +654,13 @@ void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterI
         for (int i = 0; i < list.size(); ++i) {
             if (edit)
                 edit->updateAuxInfo(list.at(i));
-            if (pgm && (int(global.getIPvwPgmEditStatus()) == 1 || (i < follow.size() && !follow.at(i))))
+            const int at = positions.at(i);
+            if (pgm && (int(global.getIPvwPgmEditStatus()) == 1 || (at < follow.size() && !follow.at(at))))
                 pgm->updateAuxInfo(list.at(i));
         }
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_PROMPTER, CommandKeys::All});
     }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    writeToEach(CommonType::SYSMDL_DATA_PROMPTER, map, tr("Set AUX fail!"));
 }
 
 void TooldeskSetWidget::slot_CompleteTeleprompter(int sourceIndex, int auxIndex, bool on)
@@ -658,8 +703,19 @@ void TooldeskSetWidget::slot_CompleteFollowScene(QList<bool> flags)
     const bool keepScenes = book->isProtocol2_0(first) && (book->isDeviceYH3(first) || book->isDeviceBY2(first));
     if (keepScenes)
         qDebug() << "BY2 YH3 2.0 AUX jian rong";
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::AuxFollowScene,
-                                        [&](StateModel::GlobalInfo &g) { g.setFollowScene(flags); });
+    // Each device keeps its own flags but for the AUX the operator switched.
+    QMap<DeviceBaseInfo, QList<bool>> own;
+    const CommandMap map = changeEach(
+        CommonType::SYSMDL_DATA_GLOBAL_INFO, CommandKeys::GlobalInfo::AuxFollowScene,
+        [&](const DeviceBaseInfo &device, StateModel::DeviceControlData &data) {
+            StateModel::GlobalInfo g;
+            data.getGlobalInfo(g);
+            g.setFollowScene(withChangedFlags(g.getFollowScene(), m_followSceneFlags, flags));
+            data.setGlobalInfo(g);
+            own.insert(device, g.getFollowScene());
+        });
+    if (!m_followSceneFlags.isEmpty())
+        m_followSceneFlags = flags.mid(0, m_followSceneFlags.size());
     if (!keepScenes) {
         for (const DeviceBaseInfo &device : devices) {
             StateModel::DeviceScenesData *edit = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
@@ -670,26 +726,32 @@ void TooldeskSetWidget::slot_CompleteFollowScene(QList<bool> flags)
                 continue;
             // An AUX that no longer follows the scene keeps what the program shows.
             const QList<StateModel::TeleprompterInfo> pgmAux = pgm->getAuxInfoList();
+            const QList<bool> follows = own.value(device);
             bool copied = false;
-            for (int i = 0; i < pgmAux.size() && i < flags.size(); ++i) {
-                if (!flags.at(i)) {
+            for (int i = 0; i < pgmAux.size() && i < follows.size(); ++i) {
+                if (!follows.at(i)) {
                     edit->updateAuxInfo(pgmAux.at(i));
                     copied = true;
                 }
             }
             // The open dialog shows what the edited scene now holds.
-            if (copied && m_pAuxWidget && device == first)
+            if (copied && m_pAuxWidget && device == first) {
                 m_pAuxWidget->updateAUX(edit->getAuxInfoList());
+                m_auxShown = edit->getAuxInfoList();
+            }
         }
     }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    writeToEach(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set AUX fail!"));
 }
 
 void TooldeskSetWidget::slot_CompleteFollowScreenBlack(QList<bool> flags)
 {
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::AuxFollowScreenBlack,
-                                        [&](StateModel::GlobalInfo &g) { g.setFollowScreenBlack(flags); });
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::AuxFollowScreenBlack, [&](StateModel::GlobalInfo &g) {
+        g.setFollowScreenBlack(withChangedFlags(g.getFollowScreenBlack(), m_followBlackFlags, flags));
+    });
+    if (!m_followBlackFlags.isEmpty())
+        m_followBlackFlags = flags.mid(0, m_followBlackFlags.size());
+    writeToEach(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set AUX fail!"));
 }
 
 // --- sync ------------------------------------------------------------------
@@ -975,20 +1037,32 @@ void TooldeskSetWidget::slot_OnBtnhdr(bool)
 
 void TooldeskSetWidget::slot_CompleteHDRsettingSet(bool on, int, int, int lowValue, int hifhtLight)
 {
-    SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeEach(CommonType::SYSMDL_DATA_HDR,
-                   CommandKeys::All, [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
-            data.setIsHDRswitch(on);
-            data.setLowgrayAdjustmentValue(lowValue);
-            data.setHighLightAdjustValue(hifhtLight);
-        }));
+    writeToEach(CommonType::SYSMDL_DATA_HDR,
+                changeEach(CommonType::SYSMDL_DATA_HDR, CommandKeys::All,
+                           [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) {
+                               data.setIsHDRswitch(on);
+                               data.setLowgrayAdjustmentValue(lowValue);
+                               data.setHighLightAdjustValue(hifhtLight);
+                           }),
+                tr("Set HDR fail!"));
 }
 
 void TooldeskSetWidget::slot_CompleteNewHDRsettingSet(StateModel::hdrInfo info)
 {
-    SYSTEM_CONTROL::MainController::getInstance()->write(
-        changeEach(CommonType::SYSMDL_DATA_HDR, CommandKeys::All,
-                   [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) { data.setHdrInfo(info); }));
+    writeToEach(CommonType::SYSMDL_DATA_HDR,
+                changeEach(CommonType::SYSMDL_DATA_HDR, CommandKeys::All,
+                           [&](const DeviceBaseInfo &, StateModel::DeviceControlData &data) { data.setHdrInfo(info); }),
+                tr("Set HDR fail!"));
+}
+
+void TooldeskSetWidget::writeToEach(int dataType, const CommandMap &map, const QString &failure)
+{
+    // A selected device without a record took nothing: it is named, not passed over.
+    QList<DeviceBaseInfo> left;
+    for (const DeviceBaseInfo &device : selectedDevices())
+        if (!map.contains(device))
+            left << device;
+    writeReporting(map, left, dataType, failure);
 }
 
 void TooldeskSetWidget::slot_OnBtn3D(bool)

@@ -563,6 +563,34 @@
         <translation>The outputs&apos; interface settings were not read from the device: nothing was sent.</translation>
     </message>
     <message>
+        <source>Set input image quality fail!</source>
+        <translation>Set input image quality fail!</translation>
+    </message>
+    <message>
+        <source>Set input fail!</source>
+        <translation>Set input fail!</translation>
+    </message>
+    <message>
+        <source>Set hot backup fail!</source>
+        <translation>Set hot backup fail!</translation>
+    </message>
+    <message>
+        <source>Set output image quality fail!</source>
+        <translation>Set output image quality fail!</translation>
+    </message>
+    <message>
+        <source>Set AOI fail!</source>
+        <translation>Set AOI fail!</translation>
+    </message>
+    <message>
+        <source>Set AUX fail!</source>
+        <translation>Set AUX fail!</translation>
+    </message>
+    <message>
+        <source>Set HDR fail!</source>
+        <translation>Set HDR fail!</translation>
+    </message>
+    <message>
         <source>Draw Frame</source>
         <translation>Draw Frame</translation>
     </message>

@@ -563,6 +563,34 @@
         <translation>未能从设备读取输出的接口设置：未发送任何数据。</translation>
     </message>
     <message>
+        <source>Set input image quality fail!</source>
+        <translation>设置输入画质失败！</translation>
+    </message>
+    <message>
+        <source>Set input fail!</source>
+        <translation>设置输入失败！</translation>
+    </message>
+    <message>
+        <source>Set hot backup fail!</source>
+        <translation>设置热备份失败！</translation>
+    </message>
+    <message>
+        <source>Set output image quality fail!</source>
+        <translation>设置输出画质失败！</translation>
+    </message>
+    <message>
+        <source>Set AOI fail!</source>
+        <translation>设置AOI失败！</translation>
+    </message>
+    <message>
+        <source>Set AUX fail!</source>
+        <translation>设置AUX失败！</translation>
+    </message>
+    <message>
+        <source>Set HDR fail!</source>
+        <translation>设置HDR失败！</translation>
+    </message>
+    <message>
         <source>Draw Frame</source>
         <translation>画框</translation>
     </message>
