@@ -6,7 +6,7 @@
 // number of sequences and their length. A failing sequence prints its seed and a shortened
 // script of steps; a script replays with `replay(devices, script)` as a fixed test.
 // Steps: a drop, m move, r resize, c close, C close all, f full screen, x cell maximise,
-// s stacking, k crop, K clone (one device), u undo, R redo, U undo then redo, b rebuild,
+// s stacking, k crop, K clone, u undo, R redo, U undo then redo, b rebuild,
 // B rebuild without the window-number maps (a restart), l a device leaves the group.
 #include "stagedeskfixture.h"
 #include "../statemodel/statemodelfixture.h"
@@ -26,6 +26,7 @@
 #include <outputinfo.h>
 #include <outputmosaicinfo.h>
 #include <scenesdatamodel.h>
+#include <mvrdatainfo.h>
 #include <stitchingwindow.h>
 
 #include <QCoreApplication>
@@ -107,6 +108,17 @@ QString recordText(const StateModel::StitchingWindow &w)
         .arg(w.getInputSourceNo());
 }
 
+QString cloneText(const StateModel::WindowCloneInfo &c)
+{
+    return QStringLiteral("of %1 t%2 %3,%4 %5x%6")
+        .arg(c.orgWindowId())
+        .arg(c.cloneType())
+        .arg(c.startX())
+        .arg(c.startY())
+        .arg(c.width())
+        .arg(c.height());
+}
+
 // One run: its devices, its canvas and what the devices were told.
 class World
 {
@@ -146,6 +158,7 @@ public:
     std::string run(const Step &s)
     {
         m_before = storedTexts();
+        m_beforeClones = storedClones();
         m_sink.calls.clear();
         std::string wrong = act(s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -308,10 +321,12 @@ private:
                 emit w->signal_signalInfoChanged(w);
             }
             break;
-        case 'K': // clone of item a: b % 2 = open a copy, close; the families with clones splice none
-            if (w && m_group.size() == 1)
-                w->setCloneWindowType(std::abs(s.b) % 2 ? 3 : 0);
+        case 'K': { // clone of item a: b % 4 = copy, close, mirror left, mirror right
+            static const int types[] = {0, 3, 1, 2};
+            if (w)
+                w->setCloneWindowType(types[std::abs(s.b) % 4]);
             break;
+        }
         case 'u':
             m_scene->undo(true);
             break;
@@ -391,6 +406,19 @@ private:
         }
         return out;
     }
+    // Per device of the group, every stored clone record.
+    QMap<DeviceBaseInfo, QStringList> storedClones() const
+    {
+        QMap<DeviceBaseInfo, QStringList> out;
+        for (const DeviceBaseInfo &device : m_group + m_gone) {
+            QStringList texts;
+            if (StateModel::DeviceScenesData *data = stored(device))
+                for (const StateModel::WindowCloneInfo &c : data->getWindowCloneInfoList())
+                    texts.append(cloneText(c));
+            out.insert(device, texts);
+        }
+        return out;
+    }
     // Per device, the open windows' rectangles and sources, sorted.
     QStringList storedGeometry() const
     {
@@ -405,6 +433,14 @@ private:
                                      .arg(w.getSize().width())
                                      .arg(w.getSize().height())
                                      .arg(w.getInputSourceNo()));
+            if (StateModel::DeviceScenesData *data = stored(device))
+                for (const StateModel::WindowCloneInfo &c : data->getWindowCloneInfoList())
+                    texts.append(QStringLiteral("clone t%1 %2,%3 %4x%5")
+                                     .arg(c.cloneType())
+                                     .arg(c.startX())
+                                     .arg(c.startY())
+                                     .arg(c.width())
+                                     .arg(c.height()));
             texts.sort();
             out.append(device.getCommPortName() + ": " + texts.join(", "));
         }
@@ -420,6 +456,8 @@ private:
             for (const DeviceBaseInfo &d : model->getDeviceBaseList())
                 devices.append(numbers ? QStringLiteral("%1#%2").arg(d.getCommPortName()).arg(numberOn(w, d))
                                        : d.getCommPortName());
+            if (model->getWindowCloneEnable())
+                devices.append(QStringLiteral("clone t%1 x%2").arg(int(model->getCloneType())).arg(model->getCloneStartX()));
             out.append(QStringLiteral("%1%2,%3 %4x%5 in%6 [%7]")
                            .arg(numbers ? QStringLiteral("L%1 ").arg(w->getItemId()) : QString())
                            .arg(qRound(w->pos().x()))
@@ -461,7 +499,7 @@ private:
         QSet<int> ids, combined;
         int clones = 0;
         std::map<DeviceBaseInfo, std::set<int>> numbers;
-        std::map<DeviceBaseInfo, int> covering;
+        std::map<DeviceBaseInfo, int> covering, cloneCovering;
         for (WindowItem *w : items) {
             WindowModel *model = w->windowModel();
             if (!model)
@@ -512,9 +550,26 @@ private:
                 ++clones;
             for (const DeviceBaseInfo &d : model->getDeviceBaseList()) {
                 StateModel::DeviceScenesData *data = m_group.contains(d) ? stored(d) : nullptr;
-                if (data && data->getWindowCloneEnable(numberOn(w, d)) != cloned)
+                if (!data)
+                    continue;
+                if (data->getWindowCloneEnable(numberOn(w, d)) != cloned) {
                     wrong << "L" << w->getItemId() << (cloned ? " has a clone " : " has no clone ")
                           << d.getCommPortName().toStdString() << " does not hold; ";
+                    continue;
+                }
+                if (!cloned)
+                    continue;
+                ++cloneCovering[d];
+                // The device draws the clone from its record: same kind, place and size as the canvas shows.
+                const StateModel::WindowCloneInfo record = data->getWindowCloneInfo(numberOn(w, d));
+                if (record.cloneType() != int(model->getCloneType()) || record.startX() != model->getCloneStartX())
+                    wrong << "L" << w->getItemId() << " has clone " << int(model->getCloneType()) << " at "
+                          << model->getCloneStartX() << ", " << d.getCommPortName().toStdString() << " holds "
+                          << cloneText(record).toStdString() << "; ";
+                else if (record.startY() != int(w->y()) || record.width() != size.width()
+                         || record.height() != size.height())
+                    wrong << "L" << w->getItemId() << "'s clone lies elsewhere on " << d.getCommPortName().toStdString()
+                          << ": " << cloneText(record).toStdString() << "; ";
             }
             if (spliced && held != overlapped)
                 wrong << "L" << w->getItemId() << " covers " << QStringList(held.values()).join(',').toStdString()
@@ -524,6 +579,25 @@ private:
                                   + manager()->getItemListByType(WindowItemManager::kMirrorCloneKind).size();
         if (cloneItems != size_t(clones))
             wrong << clones << " windows with a clone, " << cloneItems << " clone items; ";
+        QSet<WindowItem *> mains;
+        for (int kind : {WindowItemManager::kCopyCloneKind, WindowItemManager::kMirrorCloneKind}) {
+            for (Programming::IGraphicsItem *item : manager()->getItemListByType(kind)) {
+                auto *clone = dynamic_cast<WindowItem *>(item);
+                WindowItem *main = clone ? clone->getMainWinItem() : nullptr;
+                if (!main || !items.contains(main) || !main->windowModel()->getWindowCloneEnable() || mains.contains(main)) {
+                    wrong << "a clone item of no cloned window, or a second one; ";
+                    continue;
+                }
+                mains.insert(main);
+                const bool copy = main->windowModel()->getCloneType() == 0;
+                if (copy != (kind == WindowItemManager::kCopyCloneKind) || !clone->scene())
+                    wrong << "L" << main->getItemId() << "'s clone item is of another kind; ";
+                if (qRound(clone->x()) != main->windowModel()->getCloneStartX() || qRound(clone->y()) != int(main->y())
+                    || sizeOf(clone) != sizeOf(main))
+                    wrong << "L" << main->getItemId() << "'s clone item lies at " << qRound(clone->x()) << ","
+                          << qRound(clone->y()) << " " << sizeOf(clone).width() << "x" << sizeOf(clone).height() << "; ";
+            }
+        }
         for (const DeviceBaseInfo &d : m_group) {
             const QString port = d.getCommPortName();
             StateModel::DeviceScenesData *data = stored(d);
@@ -533,6 +607,10 @@ private:
                       << manager()->getWindowItemCount(d) << "; ";
             if (open.size() > kLimit)
                 wrong << port.toStdString() << " holds " << open.size() << " windows; ";
+            const int cloneRecords = data ? data->getWindowCloneInfoList().size() : 0;
+            if (cloneRecords != cloneCovering[d])
+                wrong << port.toStdString() << " holds " << cloneRecords << " clone records for " << cloneCovering[d]
+                      << " cloned windows; ";
             QSet<int> priorities;
             for (const StateModel::StitchingWindow &r : open) {
                 if (r.getSize().width() <= 0 || r.getSize().height() <= 0 || r.getWindowNum() < 0
@@ -555,12 +633,14 @@ private:
             }
         }
         // Writes reach group members only, and each device whose windows changed hears of it.
-        QSet<QString> written;
+        QSet<QString> written, clonesWritten;
         for (const auto &call : m_sink.calls) {
             if (call.kind != QLatin1String("write"))
                 continue;
             for (auto it = call.devices.cbegin(); it != call.devices.cend(); ++it) {
                 written.insert(it.key().getCommPortName());
+                if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_WINDOW_CLONE))
+                    clonesWritten.insert(it.key().getCommPortName());
                 if (!m_group.contains(it.key()))
                     wrong << "a write to " << it.key().getCommPortName().toStdString() << " outside the group; ";
             }
@@ -573,6 +653,13 @@ private:
                 wrong << it.key().getCommPortName().toStdString() << " changed unsent: " << before.join(", ").toStdString()
                       << " -> " << open.join(", ").toStdString() << "; ";
         }
+        const QMap<DeviceBaseInfo, QStringList> clonesAfter = storedClones();
+        for (auto it = clonesAfter.cbegin(); it != clonesAfter.cend(); ++it) {
+            const QStringList before = m_beforeClones.value(it.key());
+            if (it.value() != before && !clonesWritten.contains(it.key().getCommPortName()))
+                wrong << it.key().getCommPortName().toStdString() << "'s clones changed unsent: "
+                      << before.join(", ").toStdString() << " -> " << it.value().join(", ").toStdString() << "; ";
+        }
         return wrong.str();
     }
 
@@ -581,6 +668,7 @@ private:
     QList<DeviceBaseInfo> m_gone;
     std::unique_ptr<GraphicsScene> m_scene;
     QMap<DeviceBaseInfo, QStringList> m_before;
+    QMap<DeviceBaseInfo, QStringList> m_beforeClones;
 };
 
 struct Outcome
@@ -626,7 +714,7 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count)
             s.b = any(0, 3);
             break;
         case 'K':
-            s.b = any(0, 1);
+            s.b = any(0, 3);
             break;
         case 'k':
             s.b = any(0, 800);
@@ -745,6 +833,17 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "a 7 3267 566 0; a 3 5634 296 0; a 0 1908 -59 0; x 1 0 0 0; m 0 4920 -141 0; x 0 0 0 0; l 4 0 0 0"},
         {"two alike windows across two devices keep their own pieces over a rebuild", 2,
          "a 0 -622 299 0; a 0 1015 1019 0; x 6 0 0 0; x 5 0 0 0; x 0 0 0 0; m 0 -740 884 0; u 1 0 0 0; b 4 0 0 0"},
+        {"a cloned window entering more devices takes its clone onto each of them", 4,
+         "a 7 3041 494 0; m 6 3963 348 0; f 5 0 0 0; K 1 0 0 0; x 6 0 0 0"},
+        {"a cloned window that grows gives the devices its clone's new size", 4, "a 0 -301 94 0; K 3 2 0 0; x 1 0 0 0"},
+        {"a device leaves: the device that stays keeps the clone of its piece, and the one that left hears nothing", 3,
+         "a 0 1411 -155 0; K 2 3 0 0; l 4 0 0 0"},
+        {"a cloned window that enters a device with no change of size still sends that device its clone", 4,
+         "l 7 0 0 0; a 7 3306 317 0; x 0 0 0 0; K 3 3 0 0; l 2 0 0 0; x 7 0 0 0"},
+        {"a cloned window moved over other devices: those it left and those it entered each hear of their clones", 4,
+         "a 1 5568 558 0; C 4 0 0 0; u 6 0 0 0; m 1 7440 -160 0; K 2 2 0 0; m 5 1651 -160 0"},
+        {"Redo of a clone's creation puts the clone item back beside its window", 3,
+         "a 0 1384 -210 0; r 1 1481 354 0; K 1 3 0 0; u 5 0 0 0; U 5 0 0 0; R 6 0 0 0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

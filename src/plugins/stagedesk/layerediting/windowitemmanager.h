@@ -509,6 +509,8 @@ private:
     bool m_buildingLayers = false;
     bool m_restoringOsdRect = false;
     bool m_textPictureDirty = false;
+    // Devices a window entered with its clone: their clone tables go out with the window's move.
+    QList<StateModel::DeviceBaseInfo> m_cloneTablesToSend;
     void makeCaptionTimer();
     static void backgroundRecordGeometry(StateModel::ImageControlData &record, const QRectF &bounds, bool namedSplice);
     void awaitLayerWrite(int dataType, bool sent, const QList<StateModel::DeviceBaseInfo> &devices);

@@ -239,7 +239,14 @@ void WindowItemManager::restoreCloneByUndo(Programming::IGraphicsItem *clone)
     const ItemList windows = getItemListByType(kWindowKind);
     if (!model || model->getWindowCloneEnable() || std::find(windows.begin(), windows.end(), main) == windows.end())
         return;
+    // The clone comes back beside its window as the window is now; while it was gone it
+    // followed the window's moves with no clone start to go by.
+    record.setStartY(int(main->y()));
+    record.setWidth(int(main->getwidth()));
+    record.setHeight(int(main->getheight()));
+    record.setPriority(model->getStitchWindowInfo()->getWindowPriority());
     model->setWindowCloneInfo(&record);
+    item->slot_changeCloneWindowRectbyItemWithouSend(main);
     const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;
     for (DeviceBaseInfo device : devices) {

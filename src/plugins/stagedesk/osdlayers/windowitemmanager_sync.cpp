@@ -684,6 +684,7 @@ bool WindowItemManager::updateSplicingDeviceScenceData(Programming::IGraphicsIte
     }
 
     const int combined = model->getStitchWindowInfo()->getWindowNum();
+    QList<DeviceBaseInfo> clonesLeft;
     for (DeviceBaseInfo device : left) {
         model->removeDeviceBaseInput(device);
         if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode)) {
@@ -692,13 +693,19 @@ bool WindowItemManager::updateSplicingDeviceScenceData(Programming::IGraphicsIte
             StateModel::StitchingWindow own = *model->getStitchWindowInfo();
             own.setWindowNum(model->getDeviceWindowNum(device));
             scene->removeStitchWindow(own);
-            scene->removeWindowCloneInfo(own.getWindowNum());
+            if (scene->getWindowCloneEnable(own.getWindowNum())) {
+                scene->removeWindowCloneInfo(own.getWindowNum());
+                clonesLeft.append(device);
+            }
             model->delDeviceWindowNum(device);
         }
     }
     if (!left.isEmpty())
         SendWriteMsgToController::sendWriteMsgToController(
             left, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table));
+    // A device draws a clone from its own clone table, so the table goes with the window.
+    if (!clonesLeft.isEmpty())
+        sendToDevices(clonesLeft, CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any);
     for (const DeviceBaseInfo &device : stay)
         addWindowItemCount(device, isA);
 
@@ -731,6 +738,14 @@ bool WindowItemManager::updateSplicingDeviceScenceData(Programming::IGraphicsIte
         StateModel::WindowImageQualityData ownQuality = quality;
         ownQuality.setWindowsNo(n);
         scene->addStitchWindowQualityInfo(ownQuality);
+        if (const StateModel::WindowCloneInfo *clone = model->getWindowCloneInfo()) {
+            // Written with the window's other clone records once the move is sent.
+            StateModel::WindowCloneInfo ownClone = *clone;
+            ownClone.setOrgWindowId(n);
+            scene->addWindowCloneInfo(ownClone);
+            if (!m_cloneTablesToSend.contains(device))
+                m_cloneTablesToSend.append(device);
+        }
         scene->setIsAvailable(true);
     }
 
@@ -814,6 +829,12 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
             delWindowItemCount(device, model->getInputPropertyData(device).getInputInfo().bIsASignal());
         if (m_copyWindow == item)
             m_copyWindow = nullptr;
+        // The devices that stay keep the window's clone with their piece of it: only the
+        // clone item goes, the clone records stay and nothing is sent.
+        if (model->getWindowCloneEnable()) {
+            emit item->signal_ClosedcloneWindow();
+            model->setWindowCloneInfo(nullptr);
+        }
         deleteWindowItem(item);
         if (item->scene())
             item->scene()->removeItem(item);
