@@ -7,11 +7,15 @@
 // script of steps; a script replays with `replay(devices, script)` as a fixed test.
 // Steps: a drop, m move, r resize, c close, C close all, f full screen, x cell maximise,
 // s stacking, k crop, K clone, u undo, R redo, U undo then redo, b rebuild,
-// B rebuild without the window-number maps (a restart), l a device leaves the group.
+// B rebuild without the window-number maps (a restart), l a device leaves the group,
+// o an OSD picture, logo or background layer added or its family closed, p a layer dragged.
 #include "stagedeskfixture.h"
 #include "../statemodel/statemodelfixture.h"
 
 #include <graphicsscene.h>
+#include <osdchanged.h>
+#include <osditem.h>
+#include <osdmodel.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
 #include <windowmodel.h>
@@ -23,6 +27,7 @@
 #include <devicescenesdata.h>
 #include <edidata.h>
 #include <globalinfo.h>
+#include <imagefiledata.h>
 #include <outputinfo.h>
 #include <outputmosaicinfo.h>
 #include <scenesdatamodel.h>
@@ -53,6 +58,8 @@ constexpr int kPreset = 2;
 constexpr int kLimit = 4; // windows per device
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
+constexpr int kOsdPicture = 9;
+constexpr int kLogoPicture = 5;
 
 // One operator step. Items are named by their rank among the canvas's items ordered by
 // id, taken modulo their count, so that a shortened script stays meaningful.
@@ -119,6 +126,8 @@ QString cloneText(const StateModel::WindowCloneInfo &c)
         .arg(c.height());
 }
 
+const int kLayerKinds[] = {WindowItemManager::kOsdKind, WindowItemManager::kLogoKind, WindowItemManager::kBkgKind};
+
 // One run: its devices, its canvas and what the devices were told.
 class World
 {
@@ -131,7 +140,10 @@ public:
               {{"AnyPositionWindow", "true"}, {"WindowCount", QString::number(kLimit)}, {"WindowMinWidth", "64"},
                {"WindowMinHeight", "64"}, {"WindowMaxWidth", "8192"}, {"WindowMaxHeight", "8192"},
                {"WindowLeftX", "-10000"}, {"WindowUpY", "-10000"}, {"WindowRightX", "10000"},
-               {"WindowDownY", "10000"}, {"windowCountOfClone", "2"}}}}}});
+               {"WindowDownY", "10000"}, {"windowCountOfClone", "2"}}},
+             {QStringLiteral("OSDProperty"),
+              {{"SupportNewOSD", "true"}, {"ImageMaxPixel", "2073600"}, {"ImageMaxWidth", "4096"},
+               {"ImageMaxHeight", "4096"}, {"ImageMinWidth", "1"}, {"ImageMinHeight", "1"}}}}}});
         StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
         for (int i = 0; i < deviceCount; ++i)
             m_group.append(addDevice(i));
@@ -159,6 +171,7 @@ public:
     {
         m_before = storedTexts();
         m_beforeClones = storedClones();
+        m_beforeLayers = storedLayers();
         m_sink.calls.clear();
         std::string wrong = act(s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -167,7 +180,7 @@ public:
         if (std::getenv("CANVAS_FUZZ_TRACE"))
             std::cout << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d << " -> "
                       << canvasTexts(true).join(" | ").toStdString() << "\n   writes " << writes().join(' ').toStdString()
-                      << "\n   stacking " << stackingText().toStdString() << "\n";
+                      << "\n   stacking " << stackingText().toStdString() << std::endl;
         return wrong;
     }
 
@@ -190,6 +203,9 @@ private:
         for (int n : {1, 2})
             inputs.append(input(n));
         data.setInputResolution(inputs);
+        // One OSD picture and one logo picture the layer pages can choose.
+        data.setOsdImageList({picture(kOsdPicture, QSize(64, 32))});
+        data.setLogoImageList({picture(kLogoPicture, QSize(48, 48))});
         StateModel::OutputMosaicInfo mosaic;
         mosaic.setOutputInfoList(
             {StateModel::OutputInfo(QPoint(kWidth * i, 0), QSize(kWidth, kHeight), StateModel::InputInfo())});
@@ -200,6 +216,15 @@ private:
         StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, data);
         StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 4);
         return d;
+    }
+    static StateModel::ImageFileData picture(int number, QSize size)
+    {
+        StateModel::ImageFileData file;
+        file.setImageIndex(number);
+        file.setImageType(0);
+        file.setBIsAvailable(true);
+        file.setImageSize(size);
+        return file;
     }
     static StateModel::InputPropertyData input(int number)
     {
@@ -252,6 +277,38 @@ private:
     {
         const QList<WindowItem *> items = windows();
         return items.isEmpty() ? nullptr : items.at(std::abs(rank) % items.size());
+    }
+    QList<OSDItem *> layers(int kind) const
+    {
+        QList<OSDItem *> out;
+        for (Programming::IGraphicsItem *item : manager()->getItemListByType(kind))
+            if (auto *layer = dynamic_cast<OSDItem *>(item))
+                out.append(layer);
+        std::sort(out.begin(), out.end(), [](OSDItem *a, OSDItem *b) { return a->getOsdIndex() < b->getOsdIndex(); });
+        return out;
+    }
+    OSDItem *pickLayer(int rank) const
+    {
+        const QList<OSDItem *> items = layers(WindowItemManager::kOsdKind) + layers(WindowItemManager::kLogoKind);
+        return items.isEmpty() ? nullptr : items.at(std::abs(rank) % items.size());
+    }
+    static QList<StateModel::ImageControlData> layerRecords(StateModel::DeviceScenesData *data, int kind)
+    {
+        if (!data)
+            return {};
+        return kind == WindowItemManager::kLogoKind  ? data->getLogoControlDataList()
+               : kind == WindowItemManager::kBkgKind ? data->getBkgControlDataList()
+                                                     : data->getOsdControlDataList();
+    }
+    static QString layerText(const StateModel::ImageControlData &r)
+    {
+        return QStringLiteral("%1 %2 %3,%4 %5 p%6")
+            .arg(r.osdNo())
+            .arg(r.osdSwitch() ? "on" : "off")
+            .arg(r.startPos().x())
+            .arg(r.startPos().y())
+            .arg(r.imageNo())
+            .arg(r.osdPriority());
     }
     QRectF deviceRect(const DeviceBaseInfo &device) const
     {
@@ -327,6 +384,45 @@ private:
                 w->setCloneWindowType(types[std::abs(s.b) % 4]);
             break;
         }
+        case 'o': { // layer page: a % 4 = OSD picture or logo at (b, c), background colour, close family b % 3
+            OSDChanged msg;
+            msg.position = QPointF(s.b, s.c);
+            switch (std::abs(s.a) % 4) {
+            case 0:
+                msg.msgType = OSDChanged::Picture;
+                msg.imageNo = kOsdPicture;
+                msg.image = QImage(64, 32, QImage::Format_ARGB32);
+                break;
+            case 1:
+                msg.msgType = OSDChanged::Logo;
+                msg.imageNo = kLogoPicture;
+                msg.image = QImage(48, 48, QImage::Format_ARGB32);
+                break;
+            case 2:
+                msg.msgType = OSDChanged::Background;
+                msg.position = QPointF();
+                msg.bgColor = QColor(10, 20, 30);
+                break;
+            default: {
+                static const OSDChanged::MsgType closes[] = {OSDChanged::CloseOsds, OSDChanged::CloseLogos,
+                                                             OSDChanged::CloseBackgrounds};
+                msg.msgType = closes[std::abs(s.b) % 3];
+                break;
+            }
+            }
+            msg.image.fill(Qt::green);
+            manager()->addOsdInfo(msg);
+            break;
+        }
+        case 'p': // drag of OSD or logo layer a to (b, c)
+            if (OSDItem *layer = pickLayer(s.a)) {
+                const QPointF oldPos = layer->pos();
+                const QSize oldSize(qRound(layer->getwidth()), qRound(layer->getheight()));
+                emit layer->signal_setosdLastSize(oldSize, oldPos);
+                layer->setPos(s.b, s.c);
+                emit layer->signal_itemUndoRectChanged(layer, oldPos, oldSize);
+            }
+            break;
         case 'u':
             m_scene->undo(true);
             break;
@@ -419,6 +515,19 @@ private:
         }
         return out;
     }
+    // Per device of the group, every stored OSD, logo and background record.
+    QMap<DeviceBaseInfo, QStringList> storedLayers() const
+    {
+        QMap<DeviceBaseInfo, QStringList> out;
+        for (const DeviceBaseInfo &device : m_group + m_gone) {
+            QStringList texts;
+            for (int kind : kLayerKinds)
+                for (const StateModel::ImageControlData &r : layerRecords(stored(device), kind))
+                    texts.append(QString::number(kind) + ":" + layerText(r));
+            out.insert(device, texts);
+        }
+        return out;
+    }
     // Per device, the open windows' rectangles and sources, sorted.
     QStringList storedGeometry() const
     {
@@ -466,6 +575,24 @@ private:
                            .arg(sizeOf(w).height())
                            .arg(model->getInputPropertyData(model->getDeviceBaseList().value(0)).getInputInfo().getInputSourceNo())
                            .arg(devices.join(' ')));
+        }
+        for (int kind : kLayerKinds) {
+            for (OSDItem *layer : layers(kind)) {
+                auto *model = dynamic_cast<OSDModel *>(layer->getModel());
+                QStringList devices;
+                if (model)
+                    for (const DeviceBaseInfo &d : *model->getDeviceBase())
+                        devices.append(d.getCommPortName());
+                devices.sort();
+                const QPointF at = layer->scenePos();
+                out.append(QStringLiteral("layer %1 %2,%3 %4x%5 [%6]")
+                               .arg(kind)
+                               .arg(qRound(at.x()))
+                               .arg(qRound(at.y()))
+                               .arg(qRound(layer->getwidth()))
+                               .arg(qRound(layer->getheight()))
+                               .arg(devices.join(' ')));
+            }
         }
         out.sort();
         return out;
@@ -632,8 +759,41 @@ private:
                 }
             }
         }
+        // Each OSD, logo and background layer is an open record on each of its devices.
+        for (int kind : kLayerKinds) {
+            std::map<DeviceBaseInfo, int> held;
+            for (OSDItem *layer : layers(kind)) {
+                auto *model = dynamic_cast<OSDModel *>(layer->getModel());
+                if (!model) {
+                    wrong << "a layer " << kind << " without a model; ";
+                    continue;
+                }
+                for (const DeviceBaseInfo &d : *model->getDeviceBase()) {
+                    if (!m_group.contains(d)) {
+                        wrong << "layer " << kind << " on " << d.getCommPortName().toStdString() << " outside the group; ";
+                        continue;
+                    }
+                    ++held[d];
+                    const QList<StateModel::ImageControlData> records = layerRecords(stored(d), kind);
+                    const bool there = std::any_of(records.begin(), records.end(), [&](const StateModel::ImageControlData &r) {
+                        return r.osdSwitch() && (kind == WindowItemManager::kBkgKind || r.startPos() == layer->pos().toPoint());
+                    });
+                    if (!there)
+                        wrong << "layer " << kind << " at " << qRound(layer->x()) << "," << qRound(layer->y())
+                              << " has no open record on " << d.getCommPortName().toStdString() << "; ";
+                }
+            }
+            for (const DeviceBaseInfo &d : m_group) {
+                const QList<StateModel::ImageControlData> records = layerRecords(stored(d), kind);
+                const int open = int(std::count_if(records.begin(), records.end(),
+                                                   [](const StateModel::ImageControlData &r) { return r.osdSwitch(); }));
+                if (open != held[d])
+                    wrong << d.getCommPortName().toStdString() << " holds " << open << " open layers " << kind << " for "
+                          << held[d] << " items; ";
+            }
+        }
         // Writes reach group members only, and each device whose windows changed hears of it.
-        QSet<QString> written, clonesWritten;
+        QSet<QString> written, clonesWritten, layersWritten;
         for (const auto &call : m_sink.calls) {
             if (call.kind != QLatin1String("write"))
                 continue;
@@ -641,6 +801,8 @@ private:
                 written.insert(it.key().getCommPortName());
                 if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_WINDOW_CLONE))
                     clonesWritten.insert(it.key().getCommPortName());
+                if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA))
+                    layersWritten.insert(it.key().getCommPortName());
                 if (!m_group.contains(it.key()))
                     wrong << "a write to " << it.key().getCommPortName().toStdString() << " outside the group; ";
             }
@@ -652,6 +814,14 @@ private:
             if (open != before && !written.contains(it.key().getCommPortName()))
                 wrong << it.key().getCommPortName().toStdString() << " changed unsent: " << before.join(", ").toStdString()
                       << " -> " << open.join(", ").toStdString() << "; ";
+        }
+        const QMap<DeviceBaseInfo, QStringList> layersAfter = storedLayers();
+        for (auto it = layersAfter.cbegin(); it != layersAfter.cend(); ++it) {
+            const QStringList open = it.value().filter(QStringLiteral(" on "));
+            const QStringList before = m_beforeLayers.value(it.key()).filter(QStringLiteral(" on "));
+            if (open != before && !layersWritten.contains(it.key().getCommPortName()))
+                wrong << it.key().getCommPortName().toStdString() << "'s layers changed unsent: "
+                      << before.join(", ").toStdString() << " -> " << open.join(", ").toStdString() << "; ";
         }
         const QMap<DeviceBaseInfo, QStringList> clonesAfter = storedClones();
         for (auto it = clonesAfter.cbegin(); it != clonesAfter.cend(); ++it) {
@@ -669,6 +839,7 @@ private:
     std::unique_ptr<GraphicsScene> m_scene;
     QMap<DeviceBaseInfo, QStringList> m_before;
     QMap<DeviceBaseInfo, QStringList> m_beforeClones;
+    QMap<DeviceBaseInfo, QStringList> m_beforeLayers;
 };
 
 struct Outcome
@@ -694,7 +865,7 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count)
     const int right = kWidth * devices;
     std::vector<Step> steps;
     // Operations weighted so that the canvas fills up and empties again.
-    const std::string ops = "aaaaammmmrrrcCffxxsssskKuuuRRUUbbBl";
+    const std::string ops = "aaaaammmmrrrcCffxxsssskKKuuuRRUUbbBlooop";
     for (int i = 0; i < count; ++i) {
         Step s;
         s.op = ops[size_t(any(0, int(ops.size()) - 1))];
@@ -705,6 +876,11 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count)
             // Mostly inside the devices, often across a border, sometimes off them.
             s.b = any(0, 5) == 0 ? any(-1200, right + 200) : any(0, devices) * kWidth - any(0, 1000);
             s.c = any(-300, kHeight - 50);
+            break;
+        case 'o':
+        case 'p':
+            s.b = any(0, 5) == 0 ? any(-200, right) : any(0, right - 100);
+            s.c = any(0, 5) == 0 ? any(-100, kHeight) : any(0, kHeight - 60);
             break;
         case 'r':
             s.b = any(64, 2400);
@@ -844,6 +1020,12 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "a 1 5568 558 0; C 4 0 0 0; u 6 0 0 0; m 1 7440 -160 0; K 2 2 0 0; m 5 1651 -160 0"},
         {"Redo of a clone's creation puts the clone item back beside its window", 3,
          "a 0 1384 -210 0; r 1 1481 354 0; K 1 3 0 0; u 5 0 0 0; U 5 0 0 0; R 6 0 0 0"},
+        {"after a restart, of two alike windows across two devices the cloned one gets the cloned pieces", 3,
+         "a 6 5236 -245 0; f 2 0 0 0; x 1 0 0 0; a 6 3322 899 0; a 4 3707 573 0; a 7 3432 -166 0; x 2 0 0 0; "
+         "m 0 5229 1003 0; K 6 3 0 0; m 6 5743 955 0; u 3 0 0 0; a 4 1841 -53 0; x 6 0 0 0; m 2 1149 562 0; "
+         "u 7 0 0 0; B 1 0 0 0"},
+        {"Undo after the layer it would move was closed leaves the canvas whole", 1,
+         "o 0 100 100 0; p 0 300 300 0; o 3 0 0 0; u 0 0 0 0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -327,6 +327,8 @@ public:
     // shown on any of these devices.
     bool undoStepsName(QGraphicsItem *deviceItem) const;
     bool undoStepsUse(const QList<StateModel::DeviceBaseInfo> &devices) const;
+    // Whether a step on the stack moves this item.
+    bool undoStepsMove(Programming::IGraphicsItem *item) const;
 
     int canCreateWindow(const StateModel::DeviceBaseInfo &device, bool aClass);
     int canCreateWindow(const QList<StateModel::DeviceBaseInfo> &devices, bool aClass);

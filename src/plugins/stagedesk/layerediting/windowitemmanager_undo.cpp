@@ -190,6 +190,22 @@ bool WindowItemManager::undoStepsUse(const QList<DeviceBaseInfo> &devices) const
     return false;
 }
 
+bool WindowItemManager::undoStepsMove(Programming::IGraphicsItem *item) const
+{
+    const std::function<bool(const QUndoCommand *)> moves = [&](const QUndoCommand *step) {
+        if (auto *move = dynamic_cast<const MoveWindowCommand *>(step); move && move->item() == item)
+            return true;
+        for (int i = 0; i < step->childCount(); ++i)
+            if (moves(step->child(i)))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < m_undoStack->count(); ++i)
+        if (moves(m_undoStack->command(i)))
+            return true;
+    return false;
+}
+
 void WindowItemManager::dropUndoSteps()
 {
     m_undoStack->clear();

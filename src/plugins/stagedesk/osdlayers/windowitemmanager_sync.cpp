@@ -389,8 +389,30 @@ void WindowItemManager::InitOneCombineWindowData(DeviceBaseInfo &device, StateMo
     WindowItem *same = findWindowItem(device, [&](const StateModel::StitchingWindow &w) {
         return w.getWindowNum() == named && sameSourceAndGeometry(w, window);
     });
-    if (!same)
-        same = findWindowItem(device, [&](const StateModel::StitchingWindow &w) { return sameSourceAndGeometry(w, window); });
+    if (!same) {
+        // Without the map, of alike windows the one with the same clone as this piece.
+        const bool cloned = scene.getWindowCloneEnable(window.getWindowNum());
+        const StateModel::WindowCloneInfo clone = scene.getWindowCloneInfo(window.getWindowNum());
+        WindowItem *alike = nullptr;
+        for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
+            auto *model = dynamic_cast<WindowModel *>(each->getModel());
+            if (!model || model->getDeviceBaseList().contains(device)
+                || !sameSourceAndGeometry(*model->getStitchWindowInfo(), window))
+                continue;
+            const bool sameClone = model->getWindowCloneEnable() == cloned
+                                   && (!cloned
+                                       || (int(model->getCloneType()) == clone.cloneType()
+                                           && model->getCloneStartX() == clone.startX()));
+            if (sameClone) {
+                same = static_cast<WindowItem *>(each);
+                break;
+            }
+            if (!alike)
+                alike = static_cast<WindowItem *>(each);
+        }
+        if (!same)
+            same = alike;
+    }
     // The stored map follows the canvas: it names the window the canvas shows, and the
     // next rebuild gives each window the same number again.
     DeviceScenesData *stored = getCurDeviceSceneData(device, m_presetIndex, mode);
