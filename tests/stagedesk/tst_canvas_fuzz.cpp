@@ -877,7 +877,10 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count)
             s.b = any(0, 5) == 0 ? any(-1200, right + 200) : any(0, devices) * kWidth - any(0, 1000);
             s.c = any(-300, kHeight - 50);
             break;
-        case 'o':
+        case 'o': // the layer pages place a new layer on the canvas
+            s.b = any(0, right - 100);
+            s.c = any(0, kHeight - 60);
+            break;
         case 'p':
             s.b = any(0, 5) == 0 ? any(-200, right) : any(0, right - 100);
             s.c = any(0, 5) == 0 ? any(-100, kHeight) : any(0, kHeight - 60);
@@ -1026,6 +1029,12 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "u 7 0 0 0; B 1 0 0 0"},
         {"Undo after the layer it would move was closed leaves the canvas whole", 1,
          "o 0 100 100 0; p 0 300 300 0; o 3 0 0 0; u 0 0 0 0"},
+        {"a background on a spliced group lies on each device, as a rebuild shows it", 2,
+         "a 1 2174 653 0; o 2 3327 920 0; B 5 0 0 0"},
+        {"a logo on a spliced group is one layer over a rebuild", 2, "o 1 300 300 0; b 0 0 0 0"},
+        {"a device leaves: the devices that stay keep showing the OSD layer they hold", 3, "o 0 2000 40 0; l 2 0 0 0"},
+        {"a new background colour over one built again from the device replaces it", 1,
+         "o 2 0 0 0; b 1 0 0 0; o 2 0 0 0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -868,11 +868,29 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
     // departing device's item, which the device manager deletes next.
     if (!leaving.isEmpty())
         dropUndoSteps();
+    // A layer that the devices staying hold too stays theirs; one of departing devices
+    // alone goes.
+    QList<DeviceBaseInfo> remaining = currentGroup();
+    for (const DeviceBaseInfo &device : devList)
+        remaining.removeAll(device);
     for (int kind : {kOsdKind, kLogoKind, kBkgKind}) {
         for (Programming::IGraphicsItem *item : getItemListByType(kind)) {
             auto *model = dynamic_cast<OSDModel *>(item->getModel());
-            if (model && isListIntersected(*model->getDeviceBase(), devList))
+            if (!model || !isListIntersected(*model->getDeviceBase(), devList))
+                continue;
+            QList<DeviceBaseInfo> kept;
+            for (const DeviceBaseInfo &device : *model->getDeviceBase())
+                if (!devList.contains(device) && remaining.contains(device))
+                    kept.append(device);
+            if (kept.isEmpty()) {
                 removeOsdItem(kind, item);
+                continue;
+            }
+            *model->getDeviceBase() = kept;
+            // The departing device item is deleted next, and its children with it.
+            for (const DeviceBaseInfo &device : devList)
+                if (item->parentItem() && item->parentItem() == deviceItemOf(device))
+                    item->setParentItem(deviceItemOf(kept.first()));
         }
     }
     // A moved window must not enter a device that is no member any more.
