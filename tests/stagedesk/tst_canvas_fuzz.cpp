@@ -8,7 +8,8 @@
 // Steps: a drop, m move, r resize, c close, C close all, f full screen, x cell maximise,
 // s stacking, k crop, K clone, u undo, R redo, U undo then redo, b rebuild,
 // B rebuild without the window-number maps (a restart), l a device leaves the group,
-// o an OSD picture, logo or background layer added or its family closed, p a layer dragged.
+// o an OSD picture, logo or background layer added or its family closed, p a layer dragged,
+// T TAKE and X CUT of the preview to the program canvas.
 #include "stagedeskfixture.h"
 #include "../statemodel/statemodelfixture.h"
 
@@ -158,10 +159,16 @@ public:
         m_scene->setCurMode(1);
         m_scene->refreshData();
         m_scene->setSceneStatus(1, true, false);
+        m_viewed = m_scene.get();
+        // The program canvas beside it, for TAKE and CUT (a cut take: no transition to play).
+        m_pgm = std::make_unique<GraphicsScene>();
+        m_pgm->setCurMode(2);
+        m_pgm->initData();
         m_sink.calls.clear();
     }
     ~World()
     {
+        m_pgm.reset();
         m_scene.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -260,10 +267,11 @@ private:
             CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
     }
 
-    WindowItemManager *manager() const { return m_scene->getWindowItemManger(); }
+    // The canvas looked at: the preview, or the program canvas while a take is checked.
+    WindowItemManager *manager() const { return m_viewed->getWindowItemManger(); }
     StateModel::DeviceScenesData *stored(DeviceBaseInfo device) const
     {
-        return manager()->getCurDeviceSceneData(device, manager()->getPresetIndex(), m_scene->getCurMode());
+        return manager()->getCurDeviceSceneData(device, manager()->getPresetIndex(), m_viewed->getCurMode());
     }
     QList<WindowItem *> windows() const
     {
@@ -423,6 +431,34 @@ private:
                 emit layer->signal_itemUndoRectChanged(layer, oldPos, oldSize);
             }
             break;
+        case 'T': // TAKE: the preview goes to the program canvas and the devices' program scenes
+        case 'X': { // CUT: the same without the program canvas's transition
+            if (s.op == 'T') {
+                if (m_group.size() > 1) {
+                    m_scene->refreshWindowPriority();
+                    m_pgm->refreshWindowPriority();
+                }
+                m_scene->takePresetData();
+                m_pgm->takePVWToPGMData();
+            } else {
+                m_scene->takePresetData();
+                m_pgm->refreshData();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QStringList preview = canvasTexts(false);
+            const QStringList previewStored = storedGeometry();
+            m_viewed = m_pgm.get();
+            const QStringList program = canvasTexts(false);
+            const QStringList programStored = storedGeometry();
+            m_viewed = m_scene.get();
+            if (programStored != previewStored)
+                return "a take left the program scenes unlike the preview: " + previewStored.join(" | ").toStdString()
+                       + " -> " + programStored.join(" | ").toStdString();
+            if (program != preview)
+                return "a take left the program canvas unlike the preview: " + preview.join(" | ").toStdString() + " -> "
+                       + program.join(" | ").toStdString();
+            break;
+        }
         case 'u':
             m_scene->undo(true);
             break;
@@ -542,6 +578,10 @@ private:
                                      .arg(w.getSize().width())
                                      .arg(w.getSize().height())
                                      .arg(w.getInputSourceNo()));
+            for (int kind : kLayerKinds)
+                for (const StateModel::ImageControlData &r : layerRecords(stored(device), kind))
+                    if (r.osdSwitch())
+                        texts.append(QString::number(kind) + ":" + layerText(r));
             if (StateModel::DeviceScenesData *data = stored(device))
                 for (const StateModel::WindowCloneInfo &c : data->getWindowCloneInfoList())
                     texts.append(QStringLiteral("clone t%1 %2,%3 %4x%5")
@@ -837,6 +877,8 @@ private:
     QList<DeviceBaseInfo> m_group;
     QList<DeviceBaseInfo> m_gone;
     std::unique_ptr<GraphicsScene> m_scene;
+    std::unique_ptr<GraphicsScene> m_pgm;
+    GraphicsScene *m_viewed = nullptr;
     QMap<DeviceBaseInfo, QStringList> m_before;
     QMap<DeviceBaseInfo, QStringList> m_beforeClones;
     QMap<DeviceBaseInfo, QStringList> m_beforeLayers;
@@ -865,7 +907,7 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count)
     const int right = kWidth * devices;
     std::vector<Step> steps;
     // Operations weighted so that the canvas fills up and empties again.
-    const std::string ops = "aaaaammmmrrrcCffxxsssskKKuuuRRUUbbBlooop";
+    const std::string ops = "aaaaammmmrrrcCffxxsssskKKuuuRRUUbbBloooppTX";
     for (int i = 0; i < count; ++i) {
         Step s;
         s.op = ops[size_t(any(0, int(ops.size()) - 1))];
