@@ -6,12 +6,17 @@
 // number of sequences and their length. A failing sequence prints its seed and a shortened
 // script of steps; a script replays with `replay(devices, script)` as a fixed test.
 // Steps: a drop, m move, r resize, c close, C close all, f full screen, x cell maximise,
-// s stacking, k crop, K clone (one device), u undo, R redo, U undo then redo, b rebuild,
-// B rebuild without the window-number maps (a restart), l a device leaves the group.
+// s stacking, k crop, K clone, u undo, R redo, U undo then redo, b rebuild,
+// B rebuild without the window-number maps (a restart), l a device leaves the group,
+// o an OSD picture, logo or background layer added or its family closed, p a layer dragged,
+// T TAKE and X CUT of the preview to the program canvas.
 #include "stagedeskfixture.h"
 #include "../statemodel/statemodelfixture.h"
 
 #include <graphicsscene.h>
+#include <osdchanged.h>
+#include <osditem.h>
+#include <osdmodel.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
 #include <windowmodel.h>
@@ -23,9 +28,11 @@
 #include <devicescenesdata.h>
 #include <edidata.h>
 #include <globalinfo.h>
+#include <imagefiledata.h>
 #include <outputinfo.h>
 #include <outputmosaicinfo.h>
 #include <scenesdatamodel.h>
+#include <mvrdatainfo.h>
 #include <stitchingwindow.h>
 
 #include <QCoreApplication>
@@ -52,6 +59,8 @@ constexpr int kPreset = 2;
 constexpr int kLimit = 4; // windows per device
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
+constexpr int kOsdPicture = 9;
+constexpr int kLogoPicture = 5;
 
 // One operator step. Items are named by their rank among the canvas's items ordered by
 // id, taken modulo their count, so that a shortened script stays meaningful.
@@ -107,6 +116,19 @@ QString recordText(const StateModel::StitchingWindow &w)
         .arg(w.getInputSourceNo());
 }
 
+QString cloneText(const StateModel::WindowCloneInfo &c)
+{
+    return QStringLiteral("of %1 t%2 %3,%4 %5x%6")
+        .arg(c.orgWindowId())
+        .arg(c.cloneType())
+        .arg(c.startX())
+        .arg(c.startY())
+        .arg(c.width())
+        .arg(c.height());
+}
+
+const int kLayerKinds[] = {WindowItemManager::kOsdKind, WindowItemManager::kLogoKind, WindowItemManager::kBkgKind};
+
 // One run: its devices, its canvas and what the devices were told.
 class World
 {
@@ -119,7 +141,10 @@ public:
               {{"AnyPositionWindow", "true"}, {"WindowCount", QString::number(kLimit)}, {"WindowMinWidth", "64"},
                {"WindowMinHeight", "64"}, {"WindowMaxWidth", "8192"}, {"WindowMaxHeight", "8192"},
                {"WindowLeftX", "-10000"}, {"WindowUpY", "-10000"}, {"WindowRightX", "10000"},
-               {"WindowDownY", "10000"}, {"windowCountOfClone", "2"}}}}}});
+               {"WindowDownY", "10000"}, {"windowCountOfClone", "2"}}},
+             {QStringLiteral("OSDProperty"),
+              {{"SupportNewOSD", "true"}, {"ImageMaxPixel", "2073600"}, {"ImageMaxWidth", "4096"},
+               {"ImageMaxHeight", "4096"}, {"ImageMinWidth", "1"}, {"ImageMinHeight", "1"}}}}}});
         StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
         for (int i = 0; i < deviceCount; ++i)
             m_group.append(addDevice(i));
@@ -134,10 +159,16 @@ public:
         m_scene->setCurMode(1);
         m_scene->refreshData();
         m_scene->setSceneStatus(1, true, false);
+        m_viewed = m_scene.get();
+        // The program canvas beside it, for TAKE and CUT (a cut take: no transition to play).
+        m_pgm = std::make_unique<GraphicsScene>();
+        m_pgm->setCurMode(2);
+        m_pgm->initData();
         m_sink.calls.clear();
     }
     ~World()
     {
+        m_pgm.reset();
         m_scene.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -146,6 +177,8 @@ public:
     std::string run(const Step &s)
     {
         m_before = storedTexts();
+        m_beforeClones = storedClones();
+        m_beforeLayers = storedLayers();
         m_sink.calls.clear();
         std::string wrong = act(s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -154,7 +187,7 @@ public:
         if (std::getenv("CANVAS_FUZZ_TRACE"))
             std::cout << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d << " -> "
                       << canvasTexts(true).join(" | ").toStdString() << "\n   writes " << writes().join(' ').toStdString()
-                      << "\n   stacking " << stackingText().toStdString() << "\n";
+                      << "\n   stacking " << stackingText().toStdString() << std::endl;
         return wrong;
     }
 
@@ -177,6 +210,9 @@ private:
         for (int n : {1, 2})
             inputs.append(input(n));
         data.setInputResolution(inputs);
+        // One OSD picture and one logo picture the layer pages can choose.
+        data.setOsdImageList({picture(kOsdPicture, QSize(64, 32))});
+        data.setLogoImageList({picture(kLogoPicture, QSize(48, 48))});
         StateModel::OutputMosaicInfo mosaic;
         mosaic.setOutputInfoList(
             {StateModel::OutputInfo(QPoint(kWidth * i, 0), QSize(kWidth, kHeight), StateModel::InputInfo())});
@@ -187,6 +223,15 @@ private:
         StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, data);
         StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 4);
         return d;
+    }
+    static StateModel::ImageFileData picture(int number, QSize size)
+    {
+        StateModel::ImageFileData file;
+        file.setImageIndex(number);
+        file.setImageType(0);
+        file.setBIsAvailable(true);
+        file.setImageSize(size);
+        return file;
     }
     static StateModel::InputPropertyData input(int number)
     {
@@ -222,10 +267,11 @@ private:
             CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
     }
 
-    WindowItemManager *manager() const { return m_scene->getWindowItemManger(); }
+    // The canvas looked at: the preview, or the program canvas while a take is checked.
+    WindowItemManager *manager() const { return m_viewed->getWindowItemManger(); }
     StateModel::DeviceScenesData *stored(DeviceBaseInfo device) const
     {
-        return manager()->getCurDeviceSceneData(device, manager()->getPresetIndex(), m_scene->getCurMode());
+        return manager()->getCurDeviceSceneData(device, manager()->getPresetIndex(), m_viewed->getCurMode());
     }
     QList<WindowItem *> windows() const
     {
@@ -239,6 +285,38 @@ private:
     {
         const QList<WindowItem *> items = windows();
         return items.isEmpty() ? nullptr : items.at(std::abs(rank) % items.size());
+    }
+    QList<OSDItem *> layers(int kind) const
+    {
+        QList<OSDItem *> out;
+        for (Programming::IGraphicsItem *item : manager()->getItemListByType(kind))
+            if (auto *layer = dynamic_cast<OSDItem *>(item))
+                out.append(layer);
+        std::sort(out.begin(), out.end(), [](OSDItem *a, OSDItem *b) { return a->getOsdIndex() < b->getOsdIndex(); });
+        return out;
+    }
+    OSDItem *pickLayer(int rank) const
+    {
+        const QList<OSDItem *> items = layers(WindowItemManager::kOsdKind) + layers(WindowItemManager::kLogoKind);
+        return items.isEmpty() ? nullptr : items.at(std::abs(rank) % items.size());
+    }
+    static QList<StateModel::ImageControlData> layerRecords(StateModel::DeviceScenesData *data, int kind)
+    {
+        if (!data)
+            return {};
+        return kind == WindowItemManager::kLogoKind  ? data->getLogoControlDataList()
+               : kind == WindowItemManager::kBkgKind ? data->getBkgControlDataList()
+                                                     : data->getOsdControlDataList();
+    }
+    static QString layerText(const StateModel::ImageControlData &r)
+    {
+        return QStringLiteral("%1 %2 %3,%4 %5 p%6")
+            .arg(r.osdNo())
+            .arg(r.osdSwitch() ? "on" : "off")
+            .arg(r.startPos().x())
+            .arg(r.startPos().y())
+            .arg(r.imageNo())
+            .arg(r.osdPriority());
     }
     QRectF deviceRect(const DeviceBaseInfo &device) const
     {
@@ -308,10 +386,79 @@ private:
                 emit w->signal_signalInfoChanged(w);
             }
             break;
-        case 'K': // clone of item a: b % 2 = open a copy, close; the families with clones splice none
-            if (w && m_group.size() == 1)
-                w->setCloneWindowType(std::abs(s.b) % 2 ? 3 : 0);
+        case 'K': { // clone of item a: b % 4 = copy, close, mirror left, mirror right
+            static const int types[] = {0, 3, 1, 2};
+            if (w)
+                w->setCloneWindowType(types[std::abs(s.b) % 4]);
             break;
+        }
+        case 'o': { // layer page: a % 4 = OSD picture or logo at (b, c), background colour, close family b % 3
+            OSDChanged msg;
+            msg.position = QPointF(s.b, s.c);
+            switch (std::abs(s.a) % 4) {
+            case 0:
+                msg.msgType = OSDChanged::Picture;
+                msg.imageNo = kOsdPicture;
+                msg.image = QImage(64, 32, QImage::Format_ARGB32);
+                break;
+            case 1:
+                msg.msgType = OSDChanged::Logo;
+                msg.imageNo = kLogoPicture;
+                msg.image = QImage(48, 48, QImage::Format_ARGB32);
+                break;
+            case 2:
+                msg.msgType = OSDChanged::Background;
+                msg.position = QPointF();
+                msg.bgColor = QColor(10, 20, 30);
+                break;
+            default: {
+                static const OSDChanged::MsgType closes[] = {OSDChanged::CloseOsds, OSDChanged::CloseLogos,
+                                                             OSDChanged::CloseBackgrounds};
+                msg.msgType = closes[std::abs(s.b) % 3];
+                break;
+            }
+            }
+            msg.image.fill(Qt::green);
+            manager()->addOsdInfo(msg);
+            break;
+        }
+        case 'p': // drag of OSD or logo layer a to (b, c)
+            if (OSDItem *layer = pickLayer(s.a)) {
+                const QPointF oldPos = layer->pos();
+                const QSize oldSize(qRound(layer->getwidth()), qRound(layer->getheight()));
+                emit layer->signal_setosdLastSize(oldSize, oldPos);
+                layer->setPos(s.b, s.c);
+                emit layer->signal_itemUndoRectChanged(layer, oldPos, oldSize);
+            }
+            break;
+        case 'T': // TAKE: the preview goes to the program canvas and the devices' program scenes
+        case 'X': { // CUT: the same without the program canvas's transition
+            if (s.op == 'T') {
+                if (m_group.size() > 1) {
+                    m_scene->refreshWindowPriority();
+                    m_pgm->refreshWindowPriority();
+                }
+                m_scene->takePresetData();
+                m_pgm->takePVWToPGMData();
+            } else {
+                m_scene->takePresetData();
+                m_pgm->refreshData();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QStringList preview = canvasTexts(false);
+            const QStringList previewStored = storedGeometry();
+            m_viewed = m_pgm.get();
+            const QStringList program = canvasTexts(false);
+            const QStringList programStored = storedGeometry();
+            m_viewed = m_scene.get();
+            if (programStored != previewStored)
+                return "a take left the program scenes unlike the preview: " + previewStored.join(" | ").toStdString()
+                       + " -> " + programStored.join(" | ").toStdString();
+            if (program != preview)
+                return "a take left the program canvas unlike the preview: " + preview.join(" | ").toStdString() + " -> "
+                       + program.join(" | ").toStdString();
+            break;
+        }
         case 'u':
             m_scene->undo(true);
             break;
@@ -391,6 +538,32 @@ private:
         }
         return out;
     }
+    // Per device of the group, every stored clone record.
+    QMap<DeviceBaseInfo, QStringList> storedClones() const
+    {
+        QMap<DeviceBaseInfo, QStringList> out;
+        for (const DeviceBaseInfo &device : m_group + m_gone) {
+            QStringList texts;
+            if (StateModel::DeviceScenesData *data = stored(device))
+                for (const StateModel::WindowCloneInfo &c : data->getWindowCloneInfoList())
+                    texts.append(cloneText(c));
+            out.insert(device, texts);
+        }
+        return out;
+    }
+    // Per device of the group, every stored OSD, logo and background record.
+    QMap<DeviceBaseInfo, QStringList> storedLayers() const
+    {
+        QMap<DeviceBaseInfo, QStringList> out;
+        for (const DeviceBaseInfo &device : m_group + m_gone) {
+            QStringList texts;
+            for (int kind : kLayerKinds)
+                for (const StateModel::ImageControlData &r : layerRecords(stored(device), kind))
+                    texts.append(QString::number(kind) + ":" + layerText(r));
+            out.insert(device, texts);
+        }
+        return out;
+    }
     // Per device, the open windows' rectangles and sources, sorted.
     QStringList storedGeometry() const
     {
@@ -405,6 +578,18 @@ private:
                                      .arg(w.getSize().width())
                                      .arg(w.getSize().height())
                                      .arg(w.getInputSourceNo()));
+            for (int kind : kLayerKinds)
+                for (const StateModel::ImageControlData &r : layerRecords(stored(device), kind))
+                    if (r.osdSwitch())
+                        texts.append(QString::number(kind) + ":" + layerText(r));
+            if (StateModel::DeviceScenesData *data = stored(device))
+                for (const StateModel::WindowCloneInfo &c : data->getWindowCloneInfoList())
+                    texts.append(QStringLiteral("clone t%1 %2,%3 %4x%5")
+                                     .arg(c.cloneType())
+                                     .arg(c.startX())
+                                     .arg(c.startY())
+                                     .arg(c.width())
+                                     .arg(c.height()));
             texts.sort();
             out.append(device.getCommPortName() + ": " + texts.join(", "));
         }
@@ -420,6 +605,8 @@ private:
             for (const DeviceBaseInfo &d : model->getDeviceBaseList())
                 devices.append(numbers ? QStringLiteral("%1#%2").arg(d.getCommPortName()).arg(numberOn(w, d))
                                        : d.getCommPortName());
+            if (model->getWindowCloneEnable())
+                devices.append(QStringLiteral("clone t%1 x%2").arg(int(model->getCloneType())).arg(model->getCloneStartX()));
             out.append(QStringLiteral("%1%2,%3 %4x%5 in%6 [%7]")
                            .arg(numbers ? QStringLiteral("L%1 ").arg(w->getItemId()) : QString())
                            .arg(qRound(w->pos().x()))
@@ -428,6 +615,24 @@ private:
                            .arg(sizeOf(w).height())
                            .arg(model->getInputPropertyData(model->getDeviceBaseList().value(0)).getInputInfo().getInputSourceNo())
                            .arg(devices.join(' ')));
+        }
+        for (int kind : kLayerKinds) {
+            for (OSDItem *layer : layers(kind)) {
+                auto *model = dynamic_cast<OSDModel *>(layer->getModel());
+                QStringList devices;
+                if (model)
+                    for (const DeviceBaseInfo &d : *model->getDeviceBase())
+                        devices.append(d.getCommPortName());
+                devices.sort();
+                const QPointF at = layer->scenePos();
+                out.append(QStringLiteral("layer %1 %2,%3 %4x%5 [%6]")
+                               .arg(kind)
+                               .arg(qRound(at.x()))
+                               .arg(qRound(at.y()))
+                               .arg(qRound(layer->getwidth()))
+                               .arg(qRound(layer->getheight()))
+                               .arg(devices.join(' ')));
+            }
         }
         out.sort();
         return out;
@@ -461,7 +666,7 @@ private:
         QSet<int> ids, combined;
         int clones = 0;
         std::map<DeviceBaseInfo, std::set<int>> numbers;
-        std::map<DeviceBaseInfo, int> covering;
+        std::map<DeviceBaseInfo, int> covering, cloneCovering;
         for (WindowItem *w : items) {
             WindowModel *model = w->windowModel();
             if (!model)
@@ -512,9 +717,26 @@ private:
                 ++clones;
             for (const DeviceBaseInfo &d : model->getDeviceBaseList()) {
                 StateModel::DeviceScenesData *data = m_group.contains(d) ? stored(d) : nullptr;
-                if (data && data->getWindowCloneEnable(numberOn(w, d)) != cloned)
+                if (!data)
+                    continue;
+                if (data->getWindowCloneEnable(numberOn(w, d)) != cloned) {
                     wrong << "L" << w->getItemId() << (cloned ? " has a clone " : " has no clone ")
                           << d.getCommPortName().toStdString() << " does not hold; ";
+                    continue;
+                }
+                if (!cloned)
+                    continue;
+                ++cloneCovering[d];
+                // The device draws the clone from its record: same kind, place and size as the canvas shows.
+                const StateModel::WindowCloneInfo record = data->getWindowCloneInfo(numberOn(w, d));
+                if (record.cloneType() != int(model->getCloneType()) || record.startX() != model->getCloneStartX())
+                    wrong << "L" << w->getItemId() << " has clone " << int(model->getCloneType()) << " at "
+                          << model->getCloneStartX() << ", " << d.getCommPortName().toStdString() << " holds "
+                          << cloneText(record).toStdString() << "; ";
+                else if (record.startY() != int(w->y()) || record.width() != size.width()
+                         || record.height() != size.height())
+                    wrong << "L" << w->getItemId() << "'s clone lies elsewhere on " << d.getCommPortName().toStdString()
+                          << ": " << cloneText(record).toStdString() << "; ";
             }
             if (spliced && held != overlapped)
                 wrong << "L" << w->getItemId() << " covers " << QStringList(held.values()).join(',').toStdString()
@@ -524,6 +746,25 @@ private:
                                   + manager()->getItemListByType(WindowItemManager::kMirrorCloneKind).size();
         if (cloneItems != size_t(clones))
             wrong << clones << " windows with a clone, " << cloneItems << " clone items; ";
+        QSet<WindowItem *> mains;
+        for (int kind : {WindowItemManager::kCopyCloneKind, WindowItemManager::kMirrorCloneKind}) {
+            for (Programming::IGraphicsItem *item : manager()->getItemListByType(kind)) {
+                auto *clone = dynamic_cast<WindowItem *>(item);
+                WindowItem *main = clone ? clone->getMainWinItem() : nullptr;
+                if (!main || !items.contains(main) || !main->windowModel()->getWindowCloneEnable() || mains.contains(main)) {
+                    wrong << "a clone item of no cloned window, or a second one; ";
+                    continue;
+                }
+                mains.insert(main);
+                const bool copy = main->windowModel()->getCloneType() == 0;
+                if (copy != (kind == WindowItemManager::kCopyCloneKind) || !clone->scene())
+                    wrong << "L" << main->getItemId() << "'s clone item is of another kind; ";
+                if (qRound(clone->x()) != main->windowModel()->getCloneStartX() || qRound(clone->y()) != int(main->y())
+                    || sizeOf(clone) != sizeOf(main))
+                    wrong << "L" << main->getItemId() << "'s clone item lies at " << qRound(clone->x()) << ","
+                          << qRound(clone->y()) << " " << sizeOf(clone).width() << "x" << sizeOf(clone).height() << "; ";
+            }
+        }
         for (const DeviceBaseInfo &d : m_group) {
             const QString port = d.getCommPortName();
             StateModel::DeviceScenesData *data = stored(d);
@@ -533,6 +774,10 @@ private:
                       << manager()->getWindowItemCount(d) << "; ";
             if (open.size() > kLimit)
                 wrong << port.toStdString() << " holds " << open.size() << " windows; ";
+            const int cloneRecords = data ? data->getWindowCloneInfoList().size() : 0;
+            if (cloneRecords != cloneCovering[d])
+                wrong << port.toStdString() << " holds " << cloneRecords << " clone records for " << cloneCovering[d]
+                      << " cloned windows; ";
             QSet<int> priorities;
             for (const StateModel::StitchingWindow &r : open) {
                 if (r.getSize().width() <= 0 || r.getSize().height() <= 0 || r.getWindowNum() < 0
@@ -554,13 +799,50 @@ private:
                 }
             }
         }
+        // Each OSD, logo and background layer is an open record on each of its devices.
+        for (int kind : kLayerKinds) {
+            std::map<DeviceBaseInfo, int> held;
+            for (OSDItem *layer : layers(kind)) {
+                auto *model = dynamic_cast<OSDModel *>(layer->getModel());
+                if (!model) {
+                    wrong << "a layer " << kind << " without a model; ";
+                    continue;
+                }
+                for (const DeviceBaseInfo &d : *model->getDeviceBase()) {
+                    if (!m_group.contains(d)) {
+                        wrong << "layer " << kind << " on " << d.getCommPortName().toStdString() << " outside the group; ";
+                        continue;
+                    }
+                    ++held[d];
+                    const QList<StateModel::ImageControlData> records = layerRecords(stored(d), kind);
+                    const bool there = std::any_of(records.begin(), records.end(), [&](const StateModel::ImageControlData &r) {
+                        return r.osdSwitch() && (kind == WindowItemManager::kBkgKind || r.startPos() == layer->pos().toPoint());
+                    });
+                    if (!there)
+                        wrong << "layer " << kind << " at " << qRound(layer->x()) << "," << qRound(layer->y())
+                              << " has no open record on " << d.getCommPortName().toStdString() << "; ";
+                }
+            }
+            for (const DeviceBaseInfo &d : m_group) {
+                const QList<StateModel::ImageControlData> records = layerRecords(stored(d), kind);
+                const int open = int(std::count_if(records.begin(), records.end(),
+                                                   [](const StateModel::ImageControlData &r) { return r.osdSwitch(); }));
+                if (open != held[d])
+                    wrong << d.getCommPortName().toStdString() << " holds " << open << " open layers " << kind << " for "
+                          << held[d] << " items; ";
+            }
+        }
         // Writes reach group members only, and each device whose windows changed hears of it.
-        QSet<QString> written;
+        QSet<QString> written, clonesWritten, layersWritten;
         for (const auto &call : m_sink.calls) {
             if (call.kind != QLatin1String("write"))
                 continue;
             for (auto it = call.devices.cbegin(); it != call.devices.cend(); ++it) {
                 written.insert(it.key().getCommPortName());
+                if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_WINDOW_CLONE))
+                    clonesWritten.insert(it.key().getCommPortName());
+                if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA))
+                    layersWritten.insert(it.key().getCommPortName());
                 if (!m_group.contains(it.key()))
                     wrong << "a write to " << it.key().getCommPortName().toStdString() << " outside the group; ";
             }
@@ -573,6 +855,21 @@ private:
                 wrong << it.key().getCommPortName().toStdString() << " changed unsent: " << before.join(", ").toStdString()
                       << " -> " << open.join(", ").toStdString() << "; ";
         }
+        const QMap<DeviceBaseInfo, QStringList> layersAfter = storedLayers();
+        for (auto it = layersAfter.cbegin(); it != layersAfter.cend(); ++it) {
+            const QStringList open = it.value().filter(QStringLiteral(" on "));
+            const QStringList before = m_beforeLayers.value(it.key()).filter(QStringLiteral(" on "));
+            if (open != before && !layersWritten.contains(it.key().getCommPortName()))
+                wrong << it.key().getCommPortName().toStdString() << "'s layers changed unsent: "
+                      << before.join(", ").toStdString() << " -> " << open.join(", ").toStdString() << "; ";
+        }
+        const QMap<DeviceBaseInfo, QStringList> clonesAfter = storedClones();
+        for (auto it = clonesAfter.cbegin(); it != clonesAfter.cend(); ++it) {
+            const QStringList before = m_beforeClones.value(it.key());
+            if (it.value() != before && !clonesWritten.contains(it.key().getCommPortName()))
+                wrong << it.key().getCommPortName().toStdString() << "'s clones changed unsent: "
+                      << before.join(", ").toStdString() << " -> " << it.value().join(", ").toStdString() << "; ";
+        }
         return wrong.str();
     }
 
@@ -580,7 +877,11 @@ private:
     QList<DeviceBaseInfo> m_group;
     QList<DeviceBaseInfo> m_gone;
     std::unique_ptr<GraphicsScene> m_scene;
+    std::unique_ptr<GraphicsScene> m_pgm;
+    GraphicsScene *m_viewed = nullptr;
     QMap<DeviceBaseInfo, QStringList> m_before;
+    QMap<DeviceBaseInfo, QStringList> m_beforeClones;
+    QMap<DeviceBaseInfo, QStringList> m_beforeLayers;
 };
 
 struct Outcome
@@ -606,7 +907,7 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count)
     const int right = kWidth * devices;
     std::vector<Step> steps;
     // Operations weighted so that the canvas fills up and empties again.
-    const std::string ops = "aaaaammmmrrrcCffxxsssskKuuuRRUUbbBl";
+    const std::string ops = "aaaaammmmrrrcCffxxsssskKKuuuRRUUbbBloooppTX";
     for (int i = 0; i < count; ++i) {
         Step s;
         s.op = ops[size_t(any(0, int(ops.size()) - 1))];
@@ -618,6 +919,14 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count)
             s.b = any(0, 5) == 0 ? any(-1200, right + 200) : any(0, devices) * kWidth - any(0, 1000);
             s.c = any(-300, kHeight - 50);
             break;
+        case 'o': // the layer pages place a new layer on the canvas
+            s.b = any(0, right - 100);
+            s.c = any(0, kHeight - 60);
+            break;
+        case 'p':
+            s.b = any(0, 5) == 0 ? any(-200, right) : any(0, right - 100);
+            s.c = any(0, 5) == 0 ? any(-100, kHeight) : any(0, kHeight - 60);
+            break;
         case 'r':
             s.b = any(64, 2400);
             s.c = any(64, 1300);
@@ -626,7 +935,7 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count)
             s.b = any(0, 3);
             break;
         case 'K':
-            s.b = any(0, 1);
+            s.b = any(0, 3);
             break;
         case 'k':
             s.b = any(0, 800);
@@ -745,6 +1054,29 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "a 7 3267 566 0; a 3 5634 296 0; a 0 1908 -59 0; x 1 0 0 0; m 0 4920 -141 0; x 0 0 0 0; l 4 0 0 0"},
         {"two alike windows across two devices keep their own pieces over a rebuild", 2,
          "a 0 -622 299 0; a 0 1015 1019 0; x 6 0 0 0; x 5 0 0 0; x 0 0 0 0; m 0 -740 884 0; u 1 0 0 0; b 4 0 0 0"},
+        {"a cloned window entering more devices takes its clone onto each of them", 4,
+         "a 7 3041 494 0; m 6 3963 348 0; f 5 0 0 0; K 1 0 0 0; x 6 0 0 0"},
+        {"a cloned window that grows gives the devices its clone's new size", 4, "a 0 -301 94 0; K 3 2 0 0; x 1 0 0 0"},
+        {"a device leaves: the device that stays keeps the clone of its piece, and the one that left hears nothing", 3,
+         "a 0 1411 -155 0; K 2 3 0 0; l 4 0 0 0"},
+        {"a cloned window that enters a device with no change of size still sends that device its clone", 4,
+         "l 7 0 0 0; a 7 3306 317 0; x 0 0 0 0; K 3 3 0 0; l 2 0 0 0; x 7 0 0 0"},
+        {"a cloned window moved over other devices: those it left and those it entered each hear of their clones", 4,
+         "a 1 5568 558 0; C 4 0 0 0; u 6 0 0 0; m 1 7440 -160 0; K 2 2 0 0; m 5 1651 -160 0"},
+        {"Redo of a clone's creation puts the clone item back beside its window", 3,
+         "a 0 1384 -210 0; r 1 1481 354 0; K 1 3 0 0; u 5 0 0 0; U 5 0 0 0; R 6 0 0 0"},
+        {"after a restart, of two alike windows across two devices the cloned one gets the cloned pieces", 3,
+         "a 6 5236 -245 0; f 2 0 0 0; x 1 0 0 0; a 6 3322 899 0; a 4 3707 573 0; a 7 3432 -166 0; x 2 0 0 0; "
+         "m 0 5229 1003 0; K 6 3 0 0; m 6 5743 955 0; u 3 0 0 0; a 4 1841 -53 0; x 6 0 0 0; m 2 1149 562 0; "
+         "u 7 0 0 0; B 1 0 0 0"},
+        {"Undo after the layer it would move was closed leaves the canvas whole", 1,
+         "o 0 100 100 0; p 0 300 300 0; o 3 0 0 0; u 0 0 0 0"},
+        {"a background on a spliced group lies on each device, as a rebuild shows it", 2,
+         "a 1 2174 653 0; o 2 3327 920 0; B 5 0 0 0"},
+        {"a logo on a spliced group is one layer over a rebuild", 2, "o 1 300 300 0; b 0 0 0 0"},
+        {"a device leaves: the devices that stay keep showing the OSD layer they hold", 3, "o 0 2000 40 0; l 2 0 0 0"},
+        {"a new background colour over one built again from the device replaces it", 1,
+         "o 2 0 0 0; b 1 0 0 0; o 2 0 0 0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

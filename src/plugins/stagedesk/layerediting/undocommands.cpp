@@ -36,6 +36,11 @@ MoveWindowCommand::MoveWindowCommand(Programming::IGraphicsItem *item, QPointF b
 
 MoveWindowCommand::~MoveWindowCommand() = default;
 
+Programming::IGraphicsItem *MoveWindowCommand::item() const
+{
+    return m_item;
+}
+
 void MoveWindowCommand::undo()
 {
     apply(m_posBefore, m_sizeBefore);
@@ -48,25 +53,26 @@ void MoveWindowCommand::redo()
 
 void MoveWindowCommand::apply(QPointF pos, QSizeF size)
 {
-    if (!m_item)
+    Programming::IGraphicsItem *item = m_item;
+    if (!item)
         return;
-    if (m_item->type() == kWindowKind) {
+    if (item->type() == kWindowKind) {
         // The whole stored geometry goes back, also the half this step left alone: an edit
         // that is no step of its own (the property panel's) may have changed it since, and
         // the window must come back to a state it had.
-        if (differs(pos, m_item->pos()))
-            m_item->setPos(pos);
-        if (!qFuzzyCompare(size.width(), m_item->getwidth()) || !qFuzzyCompare(size.height(), m_item->getheight())) {
-            if (auto *window = dynamic_cast<WindowItem *>(m_item))
+        if (differs(pos, item->pos()))
+            item->setPos(pos);
+        if (!qFuzzyCompare(size.width(), item->getwidth()) || !qFuzzyCompare(size.height(), item->getheight())) {
+            if (auto *window = dynamic_cast<WindowItem *>(item))
                 window->setSize(size, false);
         }
-        emit m_item->signal_itemRectfChanged(m_item);
-    } else if (m_item->type() == kOsdKind) {
-        m_item->setPos(pos);
-        m_item->setWidth(size.width());
-        m_item->setHeight(size.height());
-        m_item->update();
-        emit m_item->signal_itemRectfChanged(m_item);
+        emit item->signal_itemRectfChanged(item);
+    } else if (item->type() == kOsdKind) {
+        item->setPos(pos);
+        item->setWidth(size.width());
+        item->setHeight(size.height());
+        item->update();
+        emit item->signal_itemRectfChanged(item);
     }
 }
 

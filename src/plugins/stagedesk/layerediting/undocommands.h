@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <QSizeF>
+#include <QPointer>
 #include <QUndoCommand>
 
 class WindowItemManager;
@@ -25,11 +26,13 @@ public:
     ~MoveWindowCommand() override;
     void undo() override;
     void redo() override;
+    // The item the step moves; null once it is deleted.
+    Programming::IGraphicsItem *item() const;
 
 private:
     void apply(QPointF pos, QSizeF size);
 
-    Programming::IGraphicsItem *m_item = nullptr;
+    QPointer<Programming::IGraphicsItem> m_item;
     QPointF m_posBefore;
     QSizeF m_sizeBefore;
     QPointF m_posAfter;

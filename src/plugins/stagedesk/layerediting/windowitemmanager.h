@@ -327,6 +327,8 @@ public:
     // shown on any of these devices.
     bool undoStepsName(QGraphicsItem *deviceItem) const;
     bool undoStepsUse(const QList<StateModel::DeviceBaseInfo> &devices) const;
+    // Whether a step on the stack moves this item.
+    bool undoStepsMove(Programming::IGraphicsItem *item) const;
 
     int canCreateWindow(const StateModel::DeviceBaseInfo &device, bool aClass);
     int canCreateWindow(const QList<StateModel::DeviceBaseInfo> &devices, bool aClass);
@@ -509,6 +511,8 @@ private:
     bool m_buildingLayers = false;
     bool m_restoringOsdRect = false;
     bool m_textPictureDirty = false;
+    // Devices a window entered with its clone: their clone tables go out with the window's move.
+    QList<StateModel::DeviceBaseInfo> m_cloneTablesToSend;
     void makeCaptionTimer();
     static void backgroundRecordGeometry(StateModel::ImageControlData &record, const QRectF &bounds, bool namedSplice);
     void awaitLayerWrite(int dataType, bool sent, const QList<StateModel::DeviceBaseInfo> &devices);

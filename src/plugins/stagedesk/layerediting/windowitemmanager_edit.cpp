@@ -709,6 +709,20 @@ void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
         updateSourceCropData(item);
     connectWindowWriteCompletion();
     sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit);
+    // The clone item follows its window on the canvas; the devices draw the clone from
+    // their clone records, which must follow too.
+    if (model->getWindowCloneEnable()) {
+        bool stale = false;
+        for (int i = 0; i < devices.size(); ++i) {
+            stale = m_cloneTablesToSend.removeAll(devices.at(i)) > 0 || stale;
+            const StateModel::WindowCloneInfo held = scenes.at(i)->getWindowCloneInfo(windowNumberOn(window, devices.at(i)));
+            stale = stale || held.startY() != int(window->y()) || held.width() != int(window->getwidth())
+                    || held.height() != int(window->getheight())
+                    || held.priority() != model->getStitchWindowInfo()->getWindowPriority();
+        }
+        if (stale)
+            slot_CloneWindowRectChanged(item, true);
+    }
     if (getScene())
         getScene()->update();
     updateZW38WindowStatus();

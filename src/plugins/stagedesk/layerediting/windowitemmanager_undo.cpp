@@ -190,6 +190,22 @@ bool WindowItemManager::undoStepsUse(const QList<DeviceBaseInfo> &devices) const
     return false;
 }
 
+bool WindowItemManager::undoStepsMove(Programming::IGraphicsItem *item) const
+{
+    const std::function<bool(const QUndoCommand *)> moves = [&](const QUndoCommand *step) {
+        if (auto *move = dynamic_cast<const MoveWindowCommand *>(step); move && move->item() == item)
+            return true;
+        for (int i = 0; i < step->childCount(); ++i)
+            if (moves(step->child(i)))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < m_undoStack->count(); ++i)
+        if (moves(m_undoStack->command(i)))
+            return true;
+    return false;
+}
+
 void WindowItemManager::dropUndoSteps()
 {
     m_undoStack->clear();
@@ -239,7 +255,14 @@ void WindowItemManager::restoreCloneByUndo(Programming::IGraphicsItem *clone)
     const ItemList windows = getItemListByType(kWindowKind);
     if (!model || model->getWindowCloneEnable() || std::find(windows.begin(), windows.end(), main) == windows.end())
         return;
+    // The clone comes back beside its window as the window is now; while it was gone it
+    // followed the window's moves with no clone start to go by.
+    record.setStartY(int(main->y()));
+    record.setWidth(int(main->getwidth()));
+    record.setHeight(int(main->getheight()));
+    record.setPriority(model->getStitchWindowInfo()->getWindowPriority());
     model->setWindowCloneInfo(&record);
+    item->slot_changeCloneWindowRectbyItemWithouSend(main);
     const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;
     for (DeviceBaseInfo device : devices) {

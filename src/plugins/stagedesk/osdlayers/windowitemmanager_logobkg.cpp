@@ -108,6 +108,11 @@ void WindowItemManager::initOneDeviceLogoData(DeviceBaseInfo &device)
     DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
     if (!scene)
         return;
+    // A spliced group holds the same logo on every device, as the logo page put it there:
+    // it is shown once, for the whole group.
+    QList<DeviceBaseInfo> group = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice();
+    if (!group.contains(device))
+        group = {device};
     QScopedValueRollback<bool> building(m_buildingLayers, true);
     for (StateModel::ImageControlData record : scene->getLogoControlDataList()) {
         if (!record.osdSwitch())
@@ -115,11 +120,20 @@ void WindowItemManager::initOneDeviceLogoData(DeviceBaseInfo &device)
         StateModel::ImageFileData file = control->getLogoImageInfoById(record.imageNo());
         if (!file.bIsAvailable())
             continue;
+        bool shown = false;
+        for (Programming::IGraphicsItem *each : getItemListByType(kLogoKind)) {
+            auto *model = dynamic_cast<OSDModel *>(each->getModel());
+            shown = shown
+                    || (group.size() > 1 && model && *model->getDeviceBase() == group
+                        && each->pos().toPoint() == record.startPos() && model->getImageData().imageNo() == record.imageNo());
+        }
+        if (shown)
+            continue;
         OSDItem *item = createOSDItem(record.osdNo() + 1, kLogoKind, nullptr);
         addItem(kLogoKind, item);
         item->setPriorityNum(record.osdPriority());
         item->setPriority(Programming::IGraphicsItem::PRIORITY_TOP, true);
-        item->setModel(new OSDModel(device, record, file, 1));
+        item->setModel(new OSDModel(group, record, file, 1));
         const QSize size = record.cropSwitch() ? cropSizeOf(record) : file.imageSize();
         item->setWidth(size.width());
         item->setHeight(size.height());

@@ -186,6 +186,9 @@ void WindowItemManager::removeOsdItem(int itemType, Programming::IGraphicsItem *
 {
     if (!item)
         return;
+    // A layer goes around the undo stack: the steps that move it go with it.
+    if (undoStepsMove(item))
+        dropUndoSteps();
     if (item->scene())
         item->scene()->removeItem(item);
     deleteItem(itemType, item);

@@ -893,71 +893,81 @@ void WindowItemManager::addBkg2_0(OSDChanged &msg)
     const bool kovra = book->isDeviceKovra(devices.first());
     if (kovra && !openBkgWindow_kovra(devices))
         return;
-    OSDItem *item = createOSDItem(0, kBkgKind, nullptr);
-    addItem(kBkgKind, item);
     const bool namedSplice = selected.getSplicetatus() && !selected.getCombinDevName().isEmpty();
-    if (namedSplice) {
-        if (getScene())
-            getScene()->addItem(item);
-        item->setPos(bounds.topLeft());
-    } else {
-        // A background covers its device: it is the device item's child and takes its size.
-        if (QGraphicsItem *device = deviceItemOf(devices.first()))
-            item->setParentItem(device);
-        else if (getScene())
-            getScene()->addItem(item);
-        item->setPos(msg.position);
-    }
-    item->setOsdType(Programming::OSD_TYPE_BKG);
-    m_lastOsdType = 4;
-    item->setPriorityNum(0);
-    item->setPriority(item->getBottomPriority());
-    ImageControlData record = newLayerRecord(item, msg, item->getPriorityNum());
+    // A named spliced group shows one background over all its devices; otherwise each
+    // device shows its own, as the canvas builds them again from what the devices hold.
+    QList<QList<DeviceBaseInfo>> owners;
     if (namedSplice)
-        record.setStartPos(QPoint(int(bounds.left()), int(bounds.top()))); // truncated, as the device takes it
-    record.setOsdType(4);
-    correctBKGControlDataPriority(devices.first(), record);
-    ImageFileData file;
-    if (!msg.bgIsPicture) {
-        item->setBkgIsImage(false);
-        item->setBgColor(msg.bgColor);
-        record.setImageSource(2);
-        record.setColorBri(msg.bgColor);
-    } else {
-        QImage picture = msg.image;
-        item->setImage(picture);
-        m_osdImage = picture;
-        record.setImageSource(0);
-        record.setImageNo(msg.imageNo);
-        file = control->getBkgImageInfoById(msg.imageNo);
-    }
-    backgroundRecordGeometry(record, bounds, namedSplice);
-    auto *model = new OSDModel(devices, record, file, 0);
-    if (namedSplice) {
-        item->setWidth(bounds.width());
-        item->setHeight(bounds.height());
-        model->setWidth(bounds.width());
-        model->setHeigth(bounds.height());
-    } else if (auto *parent = dynamic_cast<Programming::IGraphicsItem *>(item->parentItem())) {
-        item->setWidth(parent->getwidth());
-        item->setHeight(parent->getheight());
-        model->setWidth(parent->getwidth());
-        model->setHeigth(parent->getheight());
-    }
-    item->setModel(model);
+        owners.append(devices);
+    else
+        for (const DeviceBaseInfo &device : devices)
+            owners.append({device});
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;
-    for (DeviceBaseInfo device : devices) {
-        DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
-        if (!scene)
-            continue;
-        ImageControlData own = record;
-        if (msg.bgIsPicture && !scene->getBkgControlDataList().isEmpty())
-            own.setColorBri(scene->getBkgControlDataList().first().colorBri());
-        storeLayerRecord(scene, Programming::OSD_TYPE_BKG, own);
-        scene->setIsAvailable(true);
+    for (QList<DeviceBaseInfo> own : owners) {
+        OSDItem *item = createOSDItem(0, kBkgKind, nullptr);
+        addItem(kBkgKind, item);
+        if (namedSplice) {
+            if (getScene())
+                getScene()->addItem(item);
+            item->setPos(bounds.topLeft());
+        } else {
+            // A background covers its device: it is the device item's child and takes its size.
+            if (QGraphicsItem *device = deviceItemOf(own.first()))
+                item->setParentItem(device);
+            else if (getScene())
+                getScene()->addItem(item);
+            item->setPos(msg.position);
+        }
+        item->setOsdType(Programming::OSD_TYPE_BKG);
+        m_lastOsdType = 4;
+        item->setPriorityNum(0);
+        item->setPriority(item->getBottomPriority());
+        ImageControlData record = newLayerRecord(item, msg, item->getPriorityNum());
+        if (namedSplice)
+            record.setStartPos(QPoint(int(bounds.left()), int(bounds.top()))); // truncated, as the device takes it
+        record.setOsdType(4);
+        correctBKGControlDataPriority(devices.first(), record);
+        ImageFileData file;
+        if (!msg.bgIsPicture) {
+            item->setBkgIsImage(false);
+            item->setBgColor(msg.bgColor);
+            record.setImageSource(2);
+            record.setColorBri(msg.bgColor);
+        } else {
+            QImage picture = msg.image;
+            item->setImage(picture);
+            m_osdImage = picture;
+            record.setImageSource(0);
+            record.setImageNo(msg.imageNo);
+            file = control->getBkgImageInfoById(msg.imageNo);
+        }
+        backgroundRecordGeometry(record, bounds, namedSplice);
+        auto *model = new OSDModel(own, record, file, 0);
+        if (namedSplice) {
+            item->setWidth(bounds.width());
+            item->setHeight(bounds.height());
+            model->setWidth(bounds.width());
+            model->setHeigth(bounds.height());
+        } else if (auto *parent = dynamic_cast<Programming::IGraphicsItem *>(item->parentItem())) {
+            item->setWidth(parent->getwidth());
+            item->setHeight(parent->getheight());
+            model->setWidth(parent->getwidth());
+            model->setHeigth(parent->getheight());
+        }
+        item->setModel(model);
+        for (DeviceBaseInfo device : own) {
+            DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode);
+            if (!scene)
+                continue;
+            ImageControlData stored = record;
+            if (msg.bgIsPicture && !scene->getBkgControlDataList().isEmpty())
+                stored.setColorBri(scene->getBkgControlDataList().first().colorBri());
+            storeLayerRecord(scene, Programming::OSD_TYPE_BKG, stored);
+            scene->setIsAvailable(true);
+        }
+        item->update();
     }
     SendWriteMsgToController::sendWriteMsgToController(devices, layerKey(2));
-    item->update();
     if (kovra)
         SendWriteMsgToController::sendWriteMsgToController(
             devices, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Switch));
@@ -999,7 +1009,8 @@ Programming::IGraphicsItem *WindowItemManager::replaceBkgImage2_0(Programming::I
     m_lastOsdType = background->getOsdType();
     ImageControlData record = model->getImageData();
     const QColor previousKey = record.colorBri();
-    record.setOsdNo(item->getItemId());
+    // The record keeps the number of the layer it replaces: a layer built again from the
+    // device data carries an item id one above it, which would leave the old one open.
     record.setStartPos(namedSplice ? QPoint(int(bounds.left()), int(bounds.top()))
                                    : QPoint(qRound(item->pos().x()), qRound(item->pos().y())));
     record.setOsdSwitch(true);

@@ -389,8 +389,30 @@ void WindowItemManager::InitOneCombineWindowData(DeviceBaseInfo &device, StateMo
     WindowItem *same = findWindowItem(device, [&](const StateModel::StitchingWindow &w) {
         return w.getWindowNum() == named && sameSourceAndGeometry(w, window);
     });
-    if (!same)
-        same = findWindowItem(device, [&](const StateModel::StitchingWindow &w) { return sameSourceAndGeometry(w, window); });
+    if (!same) {
+        // Without the map, of alike windows the one with the same clone as this piece.
+        const bool cloned = scene.getWindowCloneEnable(window.getWindowNum());
+        const StateModel::WindowCloneInfo clone = scene.getWindowCloneInfo(window.getWindowNum());
+        WindowItem *alike = nullptr;
+        for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
+            auto *model = dynamic_cast<WindowModel *>(each->getModel());
+            if (!model || model->getDeviceBaseList().contains(device)
+                || !sameSourceAndGeometry(*model->getStitchWindowInfo(), window))
+                continue;
+            const bool sameClone = model->getWindowCloneEnable() == cloned
+                                   && (!cloned
+                                       || (int(model->getCloneType()) == clone.cloneType()
+                                           && model->getCloneStartX() == clone.startX()));
+            if (sameClone) {
+                same = static_cast<WindowItem *>(each);
+                break;
+            }
+            if (!alike)
+                alike = static_cast<WindowItem *>(each);
+        }
+        if (!same)
+            same = alike;
+    }
     // The stored map follows the canvas: it names the window the canvas shows, and the
     // next rebuild gives each window the same number again.
     DeviceScenesData *stored = getCurDeviceSceneData(device, m_presetIndex, mode);
@@ -684,6 +706,7 @@ bool WindowItemManager::updateSplicingDeviceScenceData(Programming::IGraphicsIte
     }
 
     const int combined = model->getStitchWindowInfo()->getWindowNum();
+    QList<DeviceBaseInfo> clonesLeft;
     for (DeviceBaseInfo device : left) {
         model->removeDeviceBaseInput(device);
         if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode)) {
@@ -692,13 +715,19 @@ bool WindowItemManager::updateSplicingDeviceScenceData(Programming::IGraphicsIte
             StateModel::StitchingWindow own = *model->getStitchWindowInfo();
             own.setWindowNum(model->getDeviceWindowNum(device));
             scene->removeStitchWindow(own);
-            scene->removeWindowCloneInfo(own.getWindowNum());
+            if (scene->getWindowCloneEnable(own.getWindowNum())) {
+                scene->removeWindowCloneInfo(own.getWindowNum());
+                clonesLeft.append(device);
+            }
             model->delDeviceWindowNum(device);
         }
     }
     if (!left.isEmpty())
         SendWriteMsgToController::sendWriteMsgToController(
             left, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table));
+    // A device draws a clone from its own clone table, so the table goes with the window.
+    if (!clonesLeft.isEmpty())
+        sendToDevices(clonesLeft, CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any);
     for (const DeviceBaseInfo &device : stay)
         addWindowItemCount(device, isA);
 
@@ -731,6 +760,14 @@ bool WindowItemManager::updateSplicingDeviceScenceData(Programming::IGraphicsIte
         StateModel::WindowImageQualityData ownQuality = quality;
         ownQuality.setWindowsNo(n);
         scene->addStitchWindowQualityInfo(ownQuality);
+        if (const StateModel::WindowCloneInfo *clone = model->getWindowCloneInfo()) {
+            // Written with the window's other clone records once the move is sent.
+            StateModel::WindowCloneInfo ownClone = *clone;
+            ownClone.setOrgWindowId(n);
+            scene->addWindowCloneInfo(ownClone);
+            if (!m_cloneTablesToSend.contains(device))
+                m_cloneTablesToSend.append(device);
+        }
         scene->setIsAvailable(true);
     }
 
@@ -814,6 +851,12 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
             delWindowItemCount(device, model->getInputPropertyData(device).getInputInfo().bIsASignal());
         if (m_copyWindowItem == item)
             m_copyWindowItem = nullptr;
+        // The devices that stay keep the window's clone with their piece of it: only the
+        // clone item goes, the clone records stay and nothing is sent.
+        if (model->getWindowCloneEnable()) {
+            emit item->signal_ClosedcloneWindow();
+            model->setWindowCloneInfo(nullptr);
+        }
         deleteWindowItem(item);
         if (item->scene())
             item->scene()->removeItem(item);
@@ -825,11 +868,29 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
     // departing device's item, which the device manager deletes next.
     if (!leaving.isEmpty())
         dropUndoSteps();
+    // A layer that the devices staying hold too stays theirs; one of departing devices
+    // alone goes.
+    QList<DeviceBaseInfo> remaining = currentGroup();
+    for (const DeviceBaseInfo &device : devList)
+        remaining.removeAll(device);
     for (int kind : {kOsdKind, kLogoKind, kBkgKind}) {
         for (Programming::IGraphicsItem *item : getItemListByType(kind)) {
             auto *model = dynamic_cast<OSDModel *>(item->getModel());
-            if (model && isListIntersected(*model->getDeviceBase(), devList))
+            if (!model || !isListIntersected(*model->getDeviceBase(), devList))
+                continue;
+            QList<DeviceBaseInfo> kept;
+            for (const DeviceBaseInfo &device : *model->getDeviceBase())
+                if (!devList.contains(device) && remaining.contains(device))
+                    kept.append(device);
+            if (kept.isEmpty()) {
                 removeOsdItem(kind, item);
+                continue;
+            }
+            *model->getDeviceBase() = kept;
+            // The departing device item is deleted next, and its children with it.
+            for (const DeviceBaseInfo &device : devList)
+                if (item->parentItem() && item->parentItem() == deviceItemOf(device))
+                    item->setParentItem(deviceItemOf(kept.first()));
         }
     }
     // A moved window must not enter a device that is no member any more.
