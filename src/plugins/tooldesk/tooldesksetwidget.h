@@ -307,8 +307,6 @@ private:
     // when a selected device has no data.
     bool inputQualityLists(QList<QString> &names, QList<StateModel::ImageQualityAdjustment> &adjustments) const;
     bool edidStart(const char *handler, StateModel::DeviceBaseInfo &first);
-    // False when nothing went out; `done` then never runs.
-    bool sendEdid(int dataType, int sub, const QString &progress, int notifyType, WaitDone done);
     void applyInputResolution(bool dviPage);
     void changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
                       const std::function<bool(StateModel::InputInfo &)> &change, bool firstMatchOnly = false);
@@ -322,8 +320,12 @@ private:
         int dataType;
         int notifyType;
     };
-    // Writes the steps one after the other, each after the previous one's good result.
-    void runChain(QList<ChainStep> steps, const QString &progress, WaitDone done);
+    // Writes the steps one after the other.
+    // A device that fails a step is left out of the later ones; `done` gets them all.
+    void runChain(QList<ChainStep> steps, const QString &progress, WaitDone done,
+                  QList<StateModel::DeviceBaseInfo> failed = {});
+    // The note that the outputs of `unread` were not read and nothing was sent to them.
+    static QString outputsNotRead(const QList<StateModel::DeviceBaseInfo> &unread);
     void applyDeviceMode(int mode);
     void updateUIWhenSwitchMode(int mode);
     void showSwitchProgress(bool shown);
