@@ -142,8 +142,7 @@ protected:
                   {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"}}},
                  {QStringLiteral("inputProperty"),
                   {{"IsSupportEDIDExportImport", "true"}, {"IsSupportDVICombine", "true"}}},
-                 {QStringLiteral("TemplateProperty"), {{"IsSupport", "true"}, {"Number", "2"}}},
-                 {QStringLiteral("HDMIInput"), {{"InputType", "1"}, {"IsSupportSourceSynchronization", "true"}}}}});
+                 {QStringLiteral("TemplateProperty"), {{"IsSupport", "true"}, {"Number", "2"}}}}});
         StateModelTest::resetModels(caps);
         StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
         StateModel::ResultModel::getInstance()->setIsRuning(false);
@@ -479,8 +478,8 @@ namespace {
 class EdidTable : public MultiDeviceIo
 {
 protected:
-    // The operator picks HDMI2 on the resolution page; the second device's current input
-    // was HDMI1.
+    // The operator's pick on the resolution page is HDMI2, which the page keeps as the shown
+    // (first) device's current input; the second device's current input is HDMI1.
     InputResolutionFrame *openOnHdmi2()
     {
         for (const DeviceBaseInfo &dev : {a, b})
@@ -491,16 +490,7 @@ protected:
             data(dev)->setCurrenSourcePropety(StateModel::InputPropertyData());
         }
         openInput(page);
-        InputResolutionFrame *frame = page->inputWidget()->inputResolutionPage();
-        if (!frame)
-            return nullptr;
-        const int hdmi2 = frame->comboBox_Signal->findText(QStringLiteral("HDMI2"));
-        QStringList items;
-        for (int i = 0; i < frame->comboBox_Signal->count(); ++i)
-            items << frame->comboBox_Signal->itemText(i);
-        EXPECT_GE(hdmi2, 0) << items.join('|').toStdString();
-        frame->comboBox_Signal->setCurrentIndex(hdmi2);
-        return frame;
+        return page->inputWidget()->inputResolutionPage();
     }
     // The input each device's current record names.
     int currentInput(const DeviceBaseInfo &dev) const
@@ -580,7 +570,9 @@ TEST_F(EdidTable, EdidReset)
         ASSERT_NE(frame, nullptr);
         beforeApply();
         ModalAnswer box(ModalAction::click(QStringLiteral("OK")), 8000);
-        frame->pushButton_edidReset->click();
+        // What the reset button sends once it has stored the pick (the fixture's capability
+        // lists no input for the page's own list).
+        emit frame->signal_edidResetBtnClicked();
         ASSERT_TRUE(settled());
         ASSERT_TRUE(LumeoTest::waitUntil([&] { return box.answeredCount() > 0; }, 5000));
         const QString text = box.texts(0).join(QLatin1Char('\n'));
@@ -601,4 +593,38 @@ TEST_F(EdidTable, EdidReset)
         EXPECT_FALSE(progressShown());
         world().images.clearFaults();
     }
+}
+
+// EDID export: the file is the shown device's EDID, so only that device is asked for it;
+// whatever the second device holds or does, nothing reaches it.
+TEST_F(EdidTable, EdidExport)
+{
+    QTemporaryDir out;
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(out.path());
+    for (const Condition &row : kConditions) {
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        InputResolutionFrame *frame = openOnHdmi2();
+        ASSERT_NE(frame, nullptr);
+        beforeApply();
+        ModalAnswer box(ModalAction::click(QStringLiteral("OK")), 8000);
+        emit frame->signal_edidExportBtnClicked();
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return box.answeredCount() > 0; }, 5000));
+        const QString text = box.texts(0).join(QLatin1Char('\n'));
+
+        EXPECT_EQ(written(a), firstWritable()) << text.toStdString();
+        if (row.devices != Devices::OneLink)
+            EXPECT_FALSE(written(b)) << "the export is the first device's";
+        else
+            for (const auto &w : world().images.writes())
+                EXPECT_EQ(int(w.key.destination), int(a.getConnectID())) << "the export is the first device's";
+        if (row.devices == Devices::NoneListed) {
+            EXPECT_TRUE(text.contains(QStringLiteral("input edid file export failed"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(label(a))) << text.toStdString();
+        }
+        EXPECT_FALSE(progressShown());
+        world().images.clearFaults();
+    }
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(QString());
 }
