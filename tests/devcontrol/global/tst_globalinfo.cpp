@@ -166,9 +166,6 @@ TEST_P(GlobalInfoWrites, VersionAndControlDataChangeTheBytesWhereTheyMatter)
         {"clear scene before 2.0: one request", 1.1, true, 0, 8, 0x13510104, bytes({0x01}), -1},
         {"scene switch on 1.x still notifies 0", 1.1, true, 0, 19, 0x13000020, bytes({0x05}), 0},
         {"work mode on 1.x: ordinary result", 1.1, true, 0, 3, 0x1300002C, bytes({0x00}), -1},
-        {"draw frame without control data", 2.0, false, 0, 35, 0x1300001B, bytes({0x00, 0x02}), -1},
-        {"test pattern without control data", 2.0, false, 0, 15, 0x13000004, bytes({0x03, 0x00}), -1},
-        {"PGM/PVW without control data", 2.0, false, 0, 29, 0x13000004, bytes({51}), -1},
         {"splice without a group: off and zero name", 2.0, false, 0, 36, 0x13000053, QByteArray(65, '\0'), -1},
         {"save as on 1.x: only the first listed preset", 1.1, true, 0, 11, 0x13510103, bytes({2}), -1},
     };
@@ -250,6 +247,44 @@ TEST_P(GlobalInfoWrites, MultiStepCommandsAdvanceOnlyOnRepliesAndReportOnceAtThe
         ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
         ASSERT_EQ(reports.results(0).size(), 1);
         EXPECT_EQ(reports.results(0).at(0).notifyType, c.notify);
+    }
+    expectNoLeakedTokens();
+}
+
+// A device the desktop holds no records of (it left after the selection) is never sent the
+// defaults a write would otherwise take from its records: it fails, the others are written
+// from their own, alone on their link or in its group.
+TEST_P(GlobalInfoWrites, ADeviceWithoutRecordsIsSentNoDefaultsAndFails)
+{
+    const struct
+    {
+        const char *what;
+        int sub;
+        const char *secondPort;
+    } rows[] = {
+        {"draw frame", 35, "COM2"},     {"test pattern", 15, "COM2"}, {"PGM/PVW", 29, "COM2"},
+        {"work mode", 3, "COM2"},       {"output link mode", 38, "COM2"},
+        {"test pattern, both on one link", 15, "COM1"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        clearControlData();
+        const DeviceBaseInfo held = makeDevice("COM1", 1, kModel, 2.0);
+        const DeviceBaseInfo gone = makeDevice(row.secondPort, 2, kModel, 2.0);
+        setControlData(held, sampleGlobal(), 5, 6);
+        DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
+        images.clearRecords();
+        Reports reports;
+        controller.setDevDataList({held, gone});
+        controller.writeDeviceInfo(row.sub);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
+        EXPECT_FALSE(reports.success(0));
+        for (const auto &r : reports.results(0))
+            EXPECT_EQ(r.success, r.device == held) << r.device.getCommPortName().toStdString();
+        ASSERT_FALSE(images.writes().isEmpty());
+        for (const auto &w : images.writes())
+            EXPECT_TRUE(w.key.commPort == "COM1" && w.key.destination == held.getConnectID())
+                << w.key.commPort.toStdString() << int(w.key.destination);
     }
     expectNoLeakedTokens();
 }
