@@ -313,6 +313,8 @@ TEST_P(GlobalInfoWrites, FailedWriteFailsTheBatchButEveryDeviceAnswers)
 {
     const DeviceBaseInfo a = makeDevice("COM1", 1, kModel, 2.0);
     const DeviceBaseInfo b = makeDevice("COM2", 1, kModel, 2.0);
+    setControlData(a, sampleGlobal(), 0, 0);
+    setControlData(b, sampleGlobal(), 0, 0);
     images.setFault(ImageKey{"COM2", 1, 0, 0}, 0x13000052, RegisterImageResponder::Fault::AckError);
     DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
     Reports reports;
@@ -471,13 +473,20 @@ TEST_P(GlobalInfoWrites, DeviceStatusFollowsItsWriteForThatDeviceOnly)
 class GlobalInfoDiscrete : public GlobalFixture
 {
 protected:
+    // The devices with the records a read leaves: a device without any is sent nothing.
+    static QList<DeviceBaseInfo> held(const QList<DeviceBaseInfo> &list)
+    {
+        for (const DeviceBaseInfo &dev : list)
+            setControlData(dev, StateModel::GlobalInfo(), 0, 0);
+        return list;
+    }
     QList<DeviceBaseInfo> devices;
 };
 
 TEST_P(GlobalInfoDiscrete, TwoPlusOneDevicesOnTwoLinksAreEachCommandedOnce)
 {
-    devices = {makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0),
-               makeDevice("COM2", 1, kCombineModel, 2.0)};
+    devices = held({makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0),
+               makeDevice("COM2", 1, kCombineModel, 2.0)});
     selectCombinedGroup(devices);
     DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
     Reports reports;
@@ -504,8 +513,8 @@ TEST_P(GlobalInfoDiscrete, TwoPlusOneDevicesOnTwoLinksAreEachCommandedOnce)
 
 TEST_P(GlobalInfoDiscrete, TwoLinksOfTwoEachGetOneSelectionOneCommandOneClear)
 {
-    devices = {makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0),
-               makeDevice("COM2", 1, kCombineModel, 2.0), makeDevice("COM2", 3, kCombineModel, 2.0)};
+    devices = held({makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0),
+               makeDevice("COM2", 1, kCombineModel, 2.0), makeDevice("COM2", 3, kCombineModel, 2.0)});
     selectCombinedGroup(devices);
     DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
     Reports reports;
@@ -532,8 +541,8 @@ TEST_P(GlobalInfoDiscrete, TwoLinksOfTwoEachGetOneSelectionOneCommandOneClear)
 
 TEST_P(GlobalInfoDiscrete, FailedSelectionFailsItsLinkAndTheOtherLinkStillWorks)
 {
-    devices = {makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0),
-               makeDevice("COM2", 1, kCombineModel, 2.0), makeDevice("COM2", 2, kCombineModel, 2.0)};
+    devices = held({makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0),
+               makeDevice("COM2", 1, kCombineModel, 2.0), makeDevice("COM2", 2, kCombineModel, 2.0)});
     selectCombinedGroup(devices);
     images.setFault(ImageKey{"COM1", 255, 0, 0}, 0x13002000, RegisterImageResponder::Fault::AckError);
     DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
@@ -554,7 +563,7 @@ TEST_P(GlobalInfoDiscrete, LoneDevicesOnTheirOwnLinksAreWrittenAsOrdinaryRequest
 {
     // No link holds two devices: nothing is selected, and the work-mode switch keeps
     // its own tag, so each device's result asks for the work-mode refresh (notify 10).
-    devices = {makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM2", 1, kCombineModel, 2.0)};
+    devices = held({makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM2", 1, kCombineModel, 2.0)});
     selectCombinedGroup(devices);
     DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
     Reports reports;
@@ -576,7 +585,7 @@ TEST_P(GlobalInfoDiscrete, LoneDevicesOnTheirOwnLinksAreWrittenAsOrdinaryRequest
 
 TEST_P(GlobalInfoDiscrete, CommandsTheGroupPathNeverSendsGoDeviceByDevice)
 {
-    devices = {makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0)};
+    devices = held({makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0)});
     selectCombinedGroup(devices);
     DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
     for (int sub : {5, 41, 19}) {

@@ -427,10 +427,6 @@
         <translation>Set output fail!</translation>
     </message>
     <message>
-        <source>Set screen fail!</source>
-        <translation>Set screen fail!</translation>
-    </message>
-    <message>
         <source>Output changed will clear currnt preset data, yes or no?</source>
         <translation>Output changed will clear currnt preset data, yes or no?</translation>
     </message>
@@ -561,6 +557,10 @@
     <message>
         <source>The outputs&apos; interface settings were not read from the device: nothing was sent.</source>
         <translation>The outputs&apos; interface settings were not read from the device: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>The outputs of %1 were not read: nothing was sent to them.</source>
+        <translation>The outputs of %1 were not read: nothing was sent to them.</translation>
     </message>
 </context>
 <context>
