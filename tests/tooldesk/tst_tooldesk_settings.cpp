@@ -518,6 +518,9 @@ TEST_F(SettingsPage, InputQualityIsConfirmedByItsOwnResultAndHdcpGoesToEveryInpu
 TEST_F(SettingsPage, AnEdidFileIsImportedIntoEverySelectedDeviceAndAnUnreadableOneSendsNothing)
 {
     startWithTwo();
+    // The input the page shows, one each device lists.
+    for (const DeviceBaseInfo &dev : {a, b})
+        data(dev)->setCurrenSourcePropety(hdmiInput(1));
     QTemporaryDir dir;
     const QByteArray edid = sampleEdid();
     {
