@@ -456,8 +456,12 @@ TEST_F(MultiDeviceIo, OutputModel)
             data(b)->getOutputMosaicInfoPGM(kept);
             EXPECT_EQ(kept.getOutputResolution().getFramerate(), 6000) << "the operator's rate";
         }
-        if (row.devices == Devices::SecondRefuses)
-            EXPECT_TRUE(written(a, 0)) << "the first device still gets its outputs";
+        if (row.devices == Devices::SecondRefuses) {
+            bool outputs = false;
+            for (const auto &w : world().images.writes())
+                outputs = outputs || (w.key.commPort == a.getCommPortName() && w.address != OutputLink);
+            EXPECT_TRUE(outputs) << "the first device still gets its outputs and screens";
+        }
         const QString text = last(reports);
         if (row.devices == Devices::OneLink || row.devices == Devices::TwoLinks) {
             EXPECT_FALSE(lastIsRed(reports)) << text.toStdString();
