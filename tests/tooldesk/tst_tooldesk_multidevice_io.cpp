@@ -550,6 +550,12 @@ TEST_F(EdidTable, EdidImport)
         for (const DeviceBaseInfo &dev : unreadDevices())
             EXPECT_TRUE(data(dev)->getCurrenSourcePropety().getEDIDData().getEDIDData().isEmpty())
                 << "no EDID stored for a device not written";
+        // Each device that took the file is marked as holding it, whoever else failed.
+        if (firstWritable())
+            EXPECT_TRUE(data(a)->getCurrenSourcePropety().getEDIDData().getEdidAviable());
+        if (data(b))
+            EXPECT_EQ(data(b)->getCurrenSourcePropety().getEDIDData().getEdidAviable(),
+                      row.devices == Devices::OneLink || row.devices == Devices::TwoLinks);
         if (row.devices == Devices::OneLink || row.devices == Devices::TwoLinks) {
             EXPECT_TRUE(text.contains(QStringLiteral("Import edid file success"))) << text.toStdString();
         } else {

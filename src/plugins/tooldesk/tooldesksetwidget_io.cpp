@@ -772,6 +772,18 @@ TooldeskSetWidget::CommandMap edidTargets(const QList<DeviceBaseInfo> &devices, 
     return map;
 }
 
+// The devices of `map` the outcome knows to have succeeded.
+QList<DeviceBaseInfo> tookIt(const TooldeskSetWidget::CommandMap &map, const WaitOutcome &r)
+{
+    QList<DeviceBaseInfo> took;
+    if (!r.ok && r.verdict.failed.isEmpty())
+        return took;
+    for (const DeviceBaseInfo &device : map.keys())
+        if (!r.verdict.failed.contains(device))
+            took.append(device);
+    return took;
+}
+
 bool folderTakesFiles(const QString &folder)
 {
     const QFileInfo info(folder);
@@ -793,11 +805,12 @@ void TooldeskSetWidget::slot_edidResetBtnClicked()
     const bool sent = writeAndWait(map, tr("reset the inputEdid data,Please waite..."),
                                    CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommonType::SYSMDL_OPERATE_WRITE,
                                22, [this, failed, left, map](const WaitOutcome &r) {
+                                   // Each device that took it keeps it, whoever else failed.
+                                   storeEdidAvailable(tookIt(map, r), false);
                                    if (!r.ok || !left.isEmpty()) {
                                        failed(r);
                                        return;
                                    }
-                                   storeEdidAvailable(map.keys(), false);
                                    emit signal_edidFileAviable(false);
                                    CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
                                                                        tr("Reset edid file success"), tr("OK"));
@@ -849,11 +862,12 @@ void TooldeskSetWidget::slot_edidImportBtnClicked()
     const bool sent = writeAndWait(map, tr("import the inputEdid data,Please waite..."),
                                    CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommonType::SYSMDL_OPERATE_WRITE,
                                21, [this, failed, left, map](const WaitOutcome &r) {
+                                   // Each device that took it keeps it, whoever else failed.
+                                   storeEdidAvailable(tookIt(map, r), true);
                                    if (!r.ok || !left.isEmpty()) {
                                        failed(r);
                                        return;
                                    }
-                                   storeEdidAvailable(map.keys(), true);
                                    emit signal_edidFileAviable(true);
                                    CustomMegBox::informationMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
                                                                        tr("Import edid file success"), tr("OK"));
