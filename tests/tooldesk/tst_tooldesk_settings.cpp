@@ -519,6 +519,9 @@ TEST_F(SettingsPage, InputQualityIsConfirmedByItsOwnResultAndHdcpGoesToEveryInpu
 TEST_F(SettingsPage, AnEdidFileIsImportedIntoEverySelectedDeviceAndAnUnreadableOneSendsNothing)
 {
     startWithTwo();
+    // The input the page shows, one each device lists.
+    for (const DeviceBaseInfo &dev : {a, b})
+        data(dev)->setCurrenSourcePropety(hdmiInput(1));
     QTemporaryDir dir;
     const QByteArray edid = sampleEdid();
     {
@@ -2262,13 +2265,18 @@ TEST_F(DeviceTable, OutputSettingsOk)
             // A failed read leaves the default record: no size, no output.
             if (row.devices != Devices::SecondUnread && row.devices != Devices::NoneListed)
                 return;
+            SYSTEM_CONTROL::MainController::DeviceCommandMap read;
             for (const DeviceBaseInfo &dev : row.devices == Devices::NoneListed ? QList<DeviceBaseInfo>{a, b}
                                                                                 : QList<DeviceBaseInfo>{b}) {
                 data(dev)->setOutputMosaicInfo(StateModel::OutputMosaicInfo());
                 data(dev)->setOutputMosaicInfoPGM(StateModel::OutputMosaicInfo());
                 world().images.setFault(LumeoTest::ImageKey{dev.getCommPortName(), -1, 0, 0},
                                         RegisterImageResponder::AnyRead, RegisterImageResponder::Fault::AckError);
+                read.insert(dev, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT, 0});
             }
+            QSignalSpy results(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed);
+            SYSTEM_CONTROL::MainController::getInstance()->read(read);
+            ASSERT_TRUE(LumeoTest::waitUntil([&] { return !results.isEmpty(); }));
         };
         unread();
         clickTool(page, QStringLiteral("Output"));
@@ -2305,13 +2313,16 @@ TEST_F(DeviceTable, OutputSettingsOk)
             break;
         case Devices::SecondUnread:
         case Devices::NoneListed:
-            // The default record the failed read left is 1920 x 1080 at 60 Hz, which is what
-            // the dialog shows: the device with it counts as unchanged and is not written.
+            // The default record the failed read left (1920 x 1080 at 60 Hz) is not the
+            // device's: nothing is written to it, and the failure says why and names it.
             EXPECT_EQ(written(a), row.devices == Devices::SecondUnread);
             EXPECT_FALSE(written(b));
             data(b)->getOutputMosaicInfo(stored);
             EXPECT_EQ(stored.getOutputResolution().getResWActive(), 1920);
-            EXPECT_EQ(lastIsRed(reports), row.devices == Devices::NoneListed) << lastReport(reports).toStdString();
+            EXPECT_TRUE(lastIsRed(reports)) << lastReport(reports).toStdString();
+            EXPECT_TRUE(lastReport(reports).contains(label(b))) << lastReport(reports).toStdString();
+            EXPECT_TRUE(lastReport(reports).contains(QStringLiteral("were not read"))) << lastReport(reports).toStdString();
+            EXPECT_EQ(lastReport(reports).contains(label(a)), row.devices == Devices::NoneListed);
             break;
         case Devices::SecondRefuses:
             EXPECT_TRUE(written(a));

@@ -122,6 +122,17 @@ bool DeviceControllerGlobalInfo::isKnownCommand(int s)
     }
 }
 
+bool DeviceControllerGlobalInfo::takesNoRecord(int s)
+{
+    switch (s) {
+    case G::Take: case G::Cut: case G::SceneAutoSave: case G::SaveScene: case G::NewScene: case G::ClearScene:
+    case G::DeleteScene: case G::FactoryReset: case G::DeviceStatus: case G::SpliceStatusAndName:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // ---- encoders -------------------------------------------------------------------
 
 void DeviceControllerGlobalInfo::videoControlTestPatternToBytes(int second, int first, QByteArray *out)
@@ -180,6 +191,7 @@ DeviceControllerGlobalInfo::Values DeviceControllerGlobalInfo::valuesFor(const D
     StateModel::DeviceControlData *control =
         StateModel::DeviceControlDataModel::getInstance()->getItemDevBaseAndControlData(device);
     if (control) {
+        v.known = true;
         control->getGlobalInfo(v.global);
         control->getNetParamter(v.net);
         v.currentScene = control->getCurrentScenesNo();
@@ -259,7 +271,7 @@ void DeviceControllerGlobalInfo::failDevice(TampInfo *token, PackageBase *e, boo
 void DeviceControllerGlobalInfo::writeDeviceInfo(int subCmd)
 {
     qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfo:writeDeviceInfo " << subCmd;
-    const QList<DeviceBaseInfo> list = devDataList();
+    QList<DeviceBaseInfo> list = devDataList();
 
     if (!isKnownCommand(subCmd)) {
         // Nothing this controller can send: every device fails rather than hanging the batch.
@@ -268,6 +280,20 @@ void DeviceControllerGlobalInfo::writeDeviceInfo(int subCmd)
             postFailure(device, kWriteKind);
         }
         return;
+    }
+    if (!takesNoRecord(subCmd)) {
+        // A device the desktop holds no records of (it left) would be sent defaults: it
+        // fails and is left out of its link's group.
+        QList<DeviceBaseInfo> held;
+        for (const DeviceBaseInfo &device : qAsConst(list)) {
+            if (valuesFor(device).known) {
+                held.append(device);
+                continue;
+            }
+            m_isSuccess = false;
+            postFailure(device, kWriteKind);
+        }
+        list = held;
     }
 
     const QMap<QString, QList<DeviceBaseInfo>> groups =

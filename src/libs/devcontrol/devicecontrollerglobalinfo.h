@@ -53,6 +53,8 @@ public:
     static bool isGroupCommand(int subCmd);   // may go once to a discrete group
     static bool isDeviceOnlyCommand(int subCmd); // never takes the discrete path
     static bool isKnownCommand(int subCmd);
+    // Sends nothing of the device's own records (a fixed command, or data kept elsewhere).
+    static bool takesNoRecord(int subCmd);
 
 public slots:
     void slot_CompletedReaddata(void *sender, PackageBase *e);
@@ -62,10 +64,11 @@ public slots:
     void slot_CompletedDiscreteSelect(void *sender, PackageBase *e);
 
 protected:
-    // The values a write takes for one device: its records, or the defaults of a device
-    // without control data.
+    // The values a write takes for one device: its records; `known` is false for a device
+    // without control data, whose values are defaults that must not be sent.
     struct Values
     {
+        bool known = false;
         StateModel::GlobalInfo global;
         StateModel::NetParamter net;
         int currentScene = 0;

@@ -139,6 +139,13 @@ void DeviceControllerGlobalInfoWG41::writeDeviceInfo(int subCmd)
 {
     qDebug() << "[lumeo]::[devcontroller]::DeviceControllerGlobalInfoWG41:writeDeviceInfo " << subCmd;
     for (const DeviceBaseInfo &device : devDataList()) {
+        // A device the desktop holds no records of (it left) would be sent defaults.
+        if (!DeviceControllerGlobalInfo::takesNoRecord(subCmd)
+            && !StateModel::DeviceControlDataModel::getInstance()->getItemDevBaseAndControlData(device)) {
+            m_isSuccess = false;
+            postFailure(device, kWriteKind);
+            continue;
+        }
         TampInfo *token = createToken(device);
         if (!sendCommand(subCmd, token)) {
             // Nothing to send for this device (no such sub-command here, or a mapping

@@ -220,16 +220,18 @@ void DeviceControllerInputResolution::writeDeviceInfo(int subCmd)
                                    : subCmd == Sub::ImportEdid ? NotifyImport
                                    : subCmd == Sub::ResetEdid  ? NotifyReset
                                                          : NotifyNone;
-        if (!control) {
-            // Nothing was sent: the device has not taken the setting.
+        const InputPropertyData current = control ? control->getCurrenSourcePropety() : InputPropertyData();
+        const bool edid = subCmd == Sub::ExportEdid || subCmd == Sub::ImportEdid || subCmd == Sub::ResetEdid;
+        // A device that left has nothing to send; an EDID goes only to an input the device
+        // lists (a failed read leaves a made-up current input, whose index is no input).
+        if (!control || (edid && !DevControlInternal::listsInput(*control, current.getInputInfo()))) {
             m_bResult = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, notify);
             delete token;
             continue;
         }
-        const InputPropertyData current = control->getCurrenSourcePropety();
         token->m_subCmd = subCmd;
-        if (subCmd == Sub::ExportEdid || subCmd == Sub::ImportEdid || subCmd == Sub::ResetEdid) {
+        if (edid) {
             if (subCmd == Sub::ImportEdid && !InputEdidFiles::isValidEdid(current.getEDIDData().getEDIDData())) {
                 qDebug() << "DeviceControllerInputResolution: import refused, not an EDID";
                 m_bResult = false;

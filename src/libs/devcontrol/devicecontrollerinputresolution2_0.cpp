@@ -598,19 +598,22 @@ void DeviceControllerInputResolution2_0::writeDeviceInfo(int subCmd)
 {
     for (const DeviceBaseInfo &device : devDataList()) {
         DeviceControlData *control = controlOf(device);
-        if (!control) {
+        const bool edid = subCmd == Sub::ExportEdid || subCmd == Sub::ImportEdid || subCmd == Sub::ResetEdid;
+        // A device that left has nothing to send; an EDID goes only to an input the device
+        // lists (a failed read leaves a made-up current input, whose index is no input).
+        if (!control
+            || (edid && !DevControlInternal::listsInput(*control, control->getCurrenSourcePropety().getInputInfo()))) {
             TampInfo *token = createToken(device);
             const NOTIFY_TYPE notify = subCmd == Sub::ExportEdid   ? NotifyExport
                                        : subCmd == Sub::ImportEdid ? NotifyImport
                                        : subCmd == Sub::ResetEdid  ? NotifyReset
                                                              : NotifyNone;
-            // Nothing was sent: the device has not taken the setting.
             m_bResult = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, notify);
             delete token;
             continue;
         }
-        if (subCmd == Sub::ExportEdid || subCmd == Sub::ImportEdid || subCmd == Sub::ResetEdid) {
+        if (edid) {
             startEdidWrite(device, subCmd);
             continue;
         }

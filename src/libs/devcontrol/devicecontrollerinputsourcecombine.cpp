@@ -119,7 +119,9 @@ void DeviceControllerInputSourceCombine::writeDeviceInfo(int)
         TampInfo *token = createToken(device);
         DeviceControlData *control = controlOf(device);
         if (!control) {
-            on_appendResult(DataType, true, Write, &token->m_devInfo, nullptr, NotifyNone);
+            // The desktop holds nothing of the device (it left): nothing was set.
+            m_isSuccess = false;
+            on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
         }
@@ -130,8 +132,10 @@ void DeviceControllerInputSourceCombine::writeDeviceInfo(int)
 void DeviceControllerInputSourceCombine::setCmdToInputSourceCombine(TampInfo *token, const InputSourceCombine &combine)
 {
     if (combine.listInputSourceRegion().isEmpty()) {
-        // Nothing to send is a finished write.
-        on_appendResult(DataType, true, Write, &token->m_devInfo, nullptr, NotifyNone);
+        // No combination of the device's own (never read, or none built for it): an empty
+        // one would clear the device's, and nothing was set.
+        m_isSuccess = false;
+        on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
         delete token;
         return;
     }

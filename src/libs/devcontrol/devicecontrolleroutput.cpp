@@ -81,6 +81,11 @@ QString DeviceControllerOutput::exportFileName(const QString &deviceName)
 void DeviceControllerOutput::record(TampInfo *token, bool ok, CommonType::em_SYSMDL_OPERATE_TYPE op, PackageBase *e,
                                     NOTIFY_TYPE notify)
 {
+    // Whether the cache holds the device's outputs: a failed read leaves a record that only
+    // looks like one, and writers must not send it back.
+    if (op == CommonType::SYSMDL_OPERATE_READ)
+        if (DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(token->m_devInfo))
+            data->setOutputReadFailed(!ok);
     if (!ok)
         m_bResult = false;
     on_appendResult(CommonType::SYSMDL_DATA_OUTPUT, ok, op, &token->m_devInfo, ok ? nullptr : e, notify);
@@ -109,8 +114,9 @@ void DeviceControllerOutput::writeDeviceInfo(int subCmd)
         TampInfo *token = createToken(device);
         DeviceControlData *data = controlData(device);
         if (!data) {
-            // Nothing to send for a device the desktop holds no settings of.
-            record(token, true, CommonType::SYSMDL_OPERATE_WRITE);
+            // The desktop holds no settings of the device (it left): nothing is sent, and
+            // nothing was set.
+            record(token, false, CommonType::SYSMDL_OPERATE_WRITE);
             continue;
         }
         if (subCmd == Sub::ExportEdid) {

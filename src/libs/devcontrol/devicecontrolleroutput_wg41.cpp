@@ -59,6 +59,11 @@ void DeviceControllerOutputWG41::bytesToResolution(OutputPropertyData *resolutio
 void DeviceControllerOutputWG41::record(TampInfo *token, bool ok, CommonType::em_SYSMDL_OPERATE_TYPE op,
                                         PackageBase *e)
 {
+    // Whether the cache holds the device's outputs: a failed read leaves a record that only
+    // looks like one, and writers must not send it back.
+    if (op == CommonType::SYSMDL_OPERATE_READ)
+        if (DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(token->m_devInfo))
+            data->setOutputReadFailed(!ok);
     if (!ok)
         m_bResult = false;
     on_appendResult(CommonType::SYSMDL_DATA_OUTPUT, ok, op, &token->m_devInfo, ok ? nullptr : e, NotifyNone);
@@ -83,7 +88,9 @@ void DeviceControllerOutputWG41::writeDeviceInfo(int)
         TampInfo *token = createToken(device);
         DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data) {
-            record(token, true, CommonType::SYSMDL_OPERATE_WRITE);
+            // The desktop holds no settings of the device (it left): nothing is sent, and
+            // nothing was set.
+            record(token, false, CommonType::SYSMDL_OPERATE_WRITE);
             continue;
         }
         OutputMosaicInfo mosaic;

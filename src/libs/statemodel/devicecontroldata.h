@@ -150,6 +150,10 @@ public:
     void setMOSAICWindow(bool v) { d.mosaicWindow = v; }
     bool getPIPWindow() const { return d.pipWindow; }
     void setPIPWindow(bool v) { d.pipWindow = v; }
+    // The last read of the outputs failed: the output record is not the device's (it may
+    // be the default one) and must not be written back.
+    bool getOutputReadFailed() const { return d.outputReadFailed; }
+    void setOutputReadFailed(bool v) { d.outputReadFailed = v; }
 
     CommonType::em_DEVICEMODEL getDeviceSplitMode() const { return d.global.getEmSplitMode(); }
     void setDeviceSplitMode(CommonType::em_DEVICEMODEL mode) { d.global.setEmSplitMode(mode); }
@@ -205,6 +209,7 @@ private:
         t3DInfo threeD;
         bool mosaicWindow = false;
         bool pipWindow = false;
+        bool outputReadFailed = false;
         hdrInfo hdr;
     } d;
     DeviceFunctionProtocolVersiondata *m_functions = nullptr;

@@ -349,8 +349,6 @@ private:
     bool inputQualityLists(QList<QString> &names, QList<StateModel::ImageQualityAdjustment> &adjustments) const;
     // False, with `noData` logged when the first device has no data, when the handler stops.
     bool edidStart(const char *noData, StateModel::DeviceBaseInfo &first);
-    // False when nothing went out; `done` then never runs.
-    bool sendEdid(int dataType, int sub, const QString &progress, int notifyType, WaitDone done);
     void applyInputResolution(bool dviPage);
     void finishInputResolution(const WaitOutcome &outcome, bool dviPage);
     void changeInputs(const char *handler, const StateModel::InputInfo &changedInput,
@@ -365,8 +363,12 @@ private:
         int dataType;
         int notifyType;
     };
-    // Writes the steps one after the other, each after the previous one's good result.
-    void runChain(QList<ChainStep> steps, const QString &progress, WaitDone done);
+    // Writes the steps one after the other.
+    // A device that fails a step is left out of the later ones; `done` gets them all.
+    void runChain(QList<ChainStep> steps, const QString &progress, WaitDone done,
+                  QList<StateModel::DeviceBaseInfo> failed = {});
+    // The note that the outputs of `unread` were not read and nothing was sent to them.
+    static QString outputsNotRead(const QList<StateModel::DeviceBaseInfo> &unread);
     void applyDeviceMode(int mode);
     void updateUIWhenSwitchMode(int mode);
     void showSwitchProgress(bool shown);

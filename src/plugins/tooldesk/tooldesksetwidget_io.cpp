@@ -898,13 +898,6 @@ bool TooldeskSetWidget::edidStart(const char *noData, DeviceBaseInfo &first)
     return true;
 }
 
-bool TooldeskSetWidget::sendEdid(int dataType, int sub, const QString &progress, int notifyType,
-                                 WaitDone done)
-{
-    const CommandMap map = keyForAll(selectedDevices(), dataType, sub, false);
-    return writeAndWait(map, progress, dataType, CommonType::SYSMDL_OPERATE_WRITE, notifyType, std::move(done));
-}
-
 namespace {
 // The input's EDID record of every selected device marked as (not) holding an EDID of the operator's.
 void storeEdidAvailable(const QList<DeviceBaseInfo> &devices, bool available)
@@ -921,6 +914,51 @@ void storeEdidAvailable(const QList<DeviceBaseInfo> &devices, bool available)
     }
 }
 
+// The selected devices that list the input the operator picked (the first device's current
+// one), each with that input made its current one and `change` applied; the others are
+// added to `left`: a device's own current input may be another one, and one whose inputs
+// were not read has none to take it.
+TooldeskSetWidget::CommandMap edidTargets(const QList<DeviceBaseInfo> &devices, int sub, QList<DeviceBaseInfo> &left,
+                                          const std::function<void(StateModel::InputPropertyData &)> &change = {})
+{
+    TooldeskSetWidget::CommandMap map;
+    DeviceControlDataModel *model = DeviceControlDataModel::getInstance();
+    StateModel::DeviceControlData *firstData = devices.isEmpty() ? nullptr : model->findDeviceControlData(devices.first());
+    const StateModel::InputPropertyData shown = firstData ? firstData->getCurrenSourcePropety() : StateModel::InputPropertyData();
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = model->findDeviceControlData(device);
+        QList<StateModel::InputPropertyData> inputs;
+        if (data)
+            data->getInputResolution(inputs);
+        const auto listed = std::find_if(inputs.cbegin(), inputs.cend(), [&](const StateModel::InputPropertyData &input) {
+            return sameInput(input.getInputInfo(), shown.getInputInfo());
+        });
+        if (!data || !firstData || listed == inputs.cend()) {
+            left.append(device);
+            continue;
+        }
+        // The first device's record carries the operator's file choice.
+        StateModel::InputPropertyData current = device == devices.first() ? shown : *listed;
+        if (change)
+            change(current);
+        data->setCurrenSourcePropety(current);
+        map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_RESOLUTION, sub});
+    }
+    return map;
+}
+
+// The devices of `map` the outcome knows to have succeeded.
+QList<DeviceBaseInfo> tookIt(const TooldeskSetWidget::CommandMap &map, const WaitOutcome &r)
+{
+    QList<DeviceBaseInfo> took;
+    if (!r.ok && r.verdict.failed.isEmpty())
+        return took;
+    for (const DeviceBaseInfo &device : map.keys())
+        if (!r.verdict.failed.contains(device))
+            took.append(device);
+    return took;
+}
+
 bool folderTakesFiles(const QString &folder)
 {
     const QFileInfo info(folder);
@@ -933,13 +971,18 @@ void TooldeskSetWidget::slot_edidResetBtnClicked()
     DeviceBaseInfo first;
     if (!edidStart("TooldeskSetWidget::slot_edidResetBtnClicked device is empty", first))
         return;
-    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ResetEdid,
-                               tr("reset the inputEdid data,Please waite..."), 22, [this](const WaitOutcome &r) {
-                                   slot_CompleteOutputResult(r, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 22);
+    QList<DeviceBaseInfo> left;
+    const CommandMap map = edidTargets(selectedDevices(), CommandKeys::InputResolution::ResetEdid, left);
+    const bool sent = writeAndWait(map, tr("reset the inputEdid data,Please waite..."),
+                                   CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommonType::SYSMDL_OPERATE_WRITE,
+                               22, [this, left, map](const WaitOutcome &r) {
+                                   // Each device that took it keeps it, whoever else failed.
+                                   storeEdidAvailable(tookIt(map, r), false);
+                                   slot_CompleteOutputResult(r.leaving(left), CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 22);
                                });
     if (!sent)
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                       tr("input edid file reset failed"), tr("OK"));
+                                       WaitOutcome().leaving(left).describe(tr("input edid file reset failed")), tr("OK"));
 }
 
 bool TooldeskSetWidget::ResT_verify_EDID(unsigned char *p)
@@ -969,25 +1012,25 @@ void TooldeskSetWidget::slot_edidImportBtnClicked()
                                        tr("OK"));
         return;
     }
-    // Every selected device receives the file: each one is written with its own cache.
-    for (const DeviceBaseInfo &device : selectedDevices()) {
-        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
-            continue;
-        StateModel::InputPropertyData current = data->getCurrenSourcePropety();
-        StateModel::EDIDData record = current.getEDIDData();
-        record.setEDIDData(buffer);
-        record.setFileSize(buffer.size());
-        current.setEDIDData(record);
-        data->setCurrenSourcePropety(current);
-    }
-    const bool sent = sendEdid(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::ImportEdid,
-                               tr("import the inputEdid data,Please waite..."), 21, [this](const WaitOutcome &r) {
-                                   slot_CompleteOutputResult(r, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 21);
+    // Every selected device listing the operator's input receives the file into it.
+    QList<DeviceBaseInfo> left;
+    const CommandMap map = edidTargets(selectedDevices(), CommandKeys::InputResolution::ImportEdid, left,
+                                       [&buffer](StateModel::InputPropertyData &current) {
+                                           StateModel::EDIDData record = current.getEDIDData();
+                                           record.setEDIDData(buffer);
+                                           record.setFileSize(buffer.size());
+                                           current.setEDIDData(record);
+                                       });
+    const bool sent = writeAndWait(map, tr("import the inputEdid data,Please waite..."),
+                                   CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommonType::SYSMDL_OPERATE_WRITE,
+                               21, [this, left, map](const WaitOutcome &r) {
+                                   // Each device that took it keeps it, whoever else failed.
+                                   storeEdidAvailable(tookIt(map, r), true);
+                                   slot_CompleteOutputResult(r.leaving(left), CommonType::SYSMDL_DATA_INPUT_RESOLUTION, 21);
                                });
     if (!sent)
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
-                                       tr("input edid file import failed"), tr("OK"));
+                                       WaitOutcome().leaving(left).describe(tr("input edid file import failed")), tr("OK"));
 }
 
 namespace {
@@ -1031,9 +1074,10 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
     source.setEDIDData(edid);
     data->setCurrenSourcePropety(source);
     IConfigure::changeCheckDeviceThreadStat(false);
-    // The device's failed header or chunk read ends the export too (it comes as a read).
-    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_RESOLUTION,
-                                     CommandKeys::InputResolution::ExportEdid, false);
+    // The file is the shown device's EDID: only that device is asked for it. Its failed
+    // header or chunk read ends the export too (it comes as a read).
+    QList<DeviceBaseInfo> left;
+    const CommandMap map = edidTargets({first}, CommandKeys::InputResolution::ExportEdid, left);
     const bool sent = writeAndWaitFor(map, tr("export the inputEdid data,Please waite..."),
              ResultWaiter::byDataTypeOrFailedRead(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommonType::SYSMDL_OPERATE_WRITE, 20),
              [this](const WaitOutcome &outcome) {
@@ -1041,7 +1085,7 @@ void TooldeskSetWidget::slot_edidExportBtnClicked()
              });
     if (!sent) {
         IConfigure::changeCheckDeviceThreadStat(true);
-        failed(tr("The device could not be asked."));
+        failed(WaitOutcome().leaving(left).describe(tr("The device could not be asked.")));
     }
 }
 
@@ -1066,10 +1110,13 @@ void TooldeskSetWidget::slot_outputEdidExport()
     resolution.setExportEdidPath(folder);
     mosaic.setOutputResolution(resolution);
     data->setOutputMosaicInfo(mosaic);
-    const bool sent = sendEdid(CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::Output::ExportEdid,
-                               tr("export the outputEdid data,Please waite..."), 19, [this](const WaitOutcome &outcome) {
-                                   slot_CompleteOutputResult(outcome, CommonType::SYSMDL_DATA_OUTPUT, 19);
-                               });
+    // The file is the shown device's output EDID: only that device is asked for it.
+    CommandMap map;
+    map.insert(first, CommandKeys::key(CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::Output::ExportEdid));
+    const bool sent = writeAndWait(map, tr("export the outputEdid data,Please waite..."), CommonType::SYSMDL_DATA_OUTPUT,
+                                   CommonType::SYSMDL_OPERATE_WRITE, 19, [this](const WaitOutcome &outcome) {
+                                       slot_CompleteOutputResult(outcome, CommonType::SYSMDL_DATA_OUTPUT, 19);
+                                   });
     if (!sent)
         CustomMegBox::waringMessageBox(TooldeskWidgetManager::getMainWindow(), tr("Tips"),
                                        tr("output edid file export failed"), tr("OK"));
@@ -1096,7 +1143,7 @@ void TooldeskSetWidget::slot_CompleteOutputResult(const WaitOutcome &outcome, in
                                            tr("OK"));
             return;
         }
-        storeEdidAvailable(devices, !reset);
+        // The devices that took it were marked when the answer came.
         emit signal_edidFileAviable(!reset);
         CustomMegBox::informationMessageBox(window, tr("Tips"),
                                             reset ? tr("Reset edid file success") : tr("Import edid file success"),
@@ -1348,38 +1395,54 @@ void TooldeskSetWidget::slot_outputModelApply(int model)
 
 void TooldeskSetWidget::applyOutputModel(int model)
 {
-    const QList<DeviceBaseInfo> devices = selectedDevices();
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputLinkMode, [model](StateModel::GlobalInfo &g) {
-        g.setEmOutputModel(em_OutputModel(model));
-    });
-    const CommandMap outputs = keyForAll(devices, CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::All);
-    const CommandMap screens = keyForAll(devices, CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure);
-    writeAndWait(map, tr("Setting the output,Please waite..."), CommonType::SYSMDL_DATA_GLOBAL_INFO,
-                 CommonType::SYSMDL_OPERATE_WRITE, 2, [this, model, outputs, screens](const WaitOutcome &r) {
-                     if (!r.ok) {
-                         reportFailure(r.describe(tr("Set output model fail!")));
-                         return;
-                     }
-                     // Every device gets its whole output and then its screens.
-                     writeAndWait(outputs, tr("Setting the output,Please waite..."), CommonType::SYSMDL_DATA_OUTPUT,
-                                  CommonType::SYSMDL_OPERATE_WRITE, -1, [this, model, screens](const WaitOutcome &out) {
-                                      if (!out.ok) {
-                                          reportFailure(out.describe(tr("Set output fail!")));
-                                          return;
-                                      }
-                                      writeAndWait(screens, tr("Setting the output,Please waite..."),
-                                                   CommonType::SYSMDL_DATA_SCREEN, CommonType::SYSMDL_OPERATE_WRITE, -1,
-                                                   [this, model](const WaitOutcome &screen) {
-                                                       if (!screen.ok) {
-                                                           reportFailure(screen.describe(tr("Set screen fail!")));
-                                                           return;
-                                                       }
-                                                       slot_OnOutputModel(model);
-                                                       if (m_manager)
-                                                           m_manager->sendOutputResolutionSetting(3);
-                                                   });
-                                  });
-                 });
+    CommandMap models, outputs, screens;
+    QList<DeviceBaseInfo> left, unread;
+    for (const DeviceBaseInfo &device : selectedDevices()) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        // A device that left, or whose outputs were not read, would be sent a made-up output.
+        if (!data || data->getOutputReadFailed()) {
+            left.append(device);
+            if (data)
+                unread.append(device);
+            continue;
+        }
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        global.setEmOutputModel(em_OutputModel(model));
+        data->setGlobalInfo(global);
+        models.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::OutputLinkMode));
+        outputs.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT, CommandKeys::All});
+        screens.insert(device, CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure));
+    }
+    const auto failure = [this, left, unread](const WaitOutcome &r) {
+        reportFailure(r.leaving(left).describe(tr("Set output model fail!")) + outputsNotRead(unread));
+    };
+    if (models.isEmpty()) {
+        failure(WaitOutcome());
+        return;
+    }
+    // Every device gets the link mode, then its whole output and then its screens.
+    runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2},
+              {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1},
+              {screens, CommonType::SYSMDL_DATA_SCREEN, -1}},
+             tr("Setting the output,Please waite..."), [this, model, left, failure](const WaitOutcome &r) {
+                 if (!r.ok || !left.isEmpty()) {
+                     failure(r);
+                     return;
+                 }
+                 slot_OnOutputModel(model);
+                 if (m_manager)
+                     m_manager->sendOutputResolutionSetting(3);
+             });
+}
+
+QString TooldeskSetWidget::outputsNotRead(const QList<DeviceBaseInfo> &unread)
+{
+    if (unread.isEmpty())
+        return QString();
+    StateModel::BatchVerdict named;
+    named.failed = unread;
+    return QLatin1Char('\n') + tr("The outputs of %1 were not read: nothing was sent to them.").arg(named.failedNames());
 }
 
 namespace {
@@ -1416,8 +1479,14 @@ int TooldeskSetWidget::outputChangeKind(const StateModel::OutputMosaicInfo &curr
     return kind;
 }
 
-void TooldeskSetWidget::runChain(QList<ChainStep> steps, const QString &progress, WaitDone done)
+void TooldeskSetWidget::runChain(QList<ChainStep> steps, const QString &progress, WaitDone done,
+                                 QList<DeviceBaseInfo> failed)
 {
+    // A device that failed a step is left out of the later ones; the others carry on, so
+    // one device's refusal does not leave the rest half set.
+    for (ChainStep &step : steps)
+        for (const DeviceBaseInfo &device : qAsConst(failed))
+            step.map.remove(device);
     while (!steps.isEmpty() && steps.first().map.isEmpty())
         steps.removeFirst();
     if (steps.isEmpty()) {
@@ -1426,22 +1495,31 @@ void TooldeskSetWidget::runChain(QList<ChainStep> steps, const QString &progress
             WaitOutcome all;
             all.ok = true;
             all.verdict.ok = true;
-            done(all);
+            done(all.leaving(failed));
         }
         return;
     }
     const ChainStep step = steps.takeFirst();
+    const QList<DeviceBaseInfo> devices = step.map.keys();
     const bool sent = writeAndWait(step.map, progress, step.dataType, CommonType::SYSMDL_OPERATE_WRITE, step.notifyType,
-                                   [this, steps, progress, done](const WaitOutcome &r) {
-                                       if (!r.ok) {
-                                           if (done)
-                                               done(r);
-                                           return;
-                                       }
-                                       runChain(steps, progress, done);
+                                   [this, steps, progress, done, failed, devices](const WaitOutcome &r) {
+                                       QList<DeviceBaseInfo> now = failed;
+                                       // A failure naming nobody counts for every device of the step.
+                                       const QList<DeviceBaseInfo> named =
+                                           r.ok ? QList<DeviceBaseInfo>()
+                                                : r.verdict.failed.isEmpty() ? devices : r.verdict.failed;
+                                       for (const DeviceBaseInfo &device : named)
+                                           if (!now.contains(device))
+                                               now.append(device);
+                                       runChain(steps, progress, done, now);
                                    });
-    if (!sent && done)
-        done(WaitOutcome());
+    if (!sent) {
+        QList<DeviceBaseInfo> now = failed;
+        for (const DeviceBaseInfo &device : devices)
+            if (!now.contains(device))
+                now.append(device);
+        runChain(steps, progress, done, now);
+    }
 }
 
 void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next)
@@ -1461,12 +1539,19 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
         StateModel::OutputMosaicInfo mosaic;
     };
     QList<Plan> plans;
+    QList<DeviceBaseInfo> left, unread;
     bool ask = false;
     m_nOutputChangeKind = -1;
     for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
+        // A device that left, or whose outputs were not read (its record may be the default
+        // one), is not written: the dialog's values would replace what it really holds.
+        if (!data || data->getOutputReadFailed()) {
+            left.append(device);
+            if (data)
+                unread.append(device);
             continue;
+        }
         StateModel::OutputMosaicInfo current;
         data->getOutputMosaicInfo(current);
         StateModel::GlobalInfo global;
@@ -1502,9 +1587,13 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             m_nOutputChangeKind = plan.kind;
         plans.append(plan);
     }
+    const QString failure = tr("Set output fail!");
     if (m_nOutputChangeKind == -1) {
-        reportFailure(plans.isEmpty() ? tr("The device is offline, can not run this operation!")
-                                      : tr("The output settings are unchanged, nothing was written."));
+        if (!left.isEmpty())
+            reportFailure(WaitOutcome().leaving(left).describe(failure) + outputsNotRead(unread));
+        else
+            reportFailure(plans.isEmpty() ? tr("The device is offline, can not run this operation!")
+                                          : tr("The output settings are unchanged, nothing was written."));
         return;
     }
     if (ask && !book->isSupportAnyPositionWindow(first) && !book->isDevice4KDurn(first)
@@ -1558,7 +1647,12 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
     runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2},
               {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1},
               {screens, CommonType::SYSMDL_DATA_SCREEN, -1}},
-             tr("Set the output data,Please waite..."), [this, screensWritten](const WaitOutcome &r) {
+             tr("Set the output data,Please waite..."), [this, screensWritten, left, unread, failure](const WaitOutcome &answer) {
+                 const WaitOutcome r = answer.leaving(left);
+                 if (!r.ok) {
+                     reportFailure(r.describe(failure) + outputsNotRead(unread));
+                     return;
+                 }
                  if (screensWritten)
                      slot_CompleteOutputResult(r, CommonType::SYSMDL_DATA_SCREEN, 3);
                  else

@@ -166,9 +166,6 @@ TEST_P(GlobalInfoWrites, VersionAndControlDataChangeTheBytesWhereTheyMatter)
         {"clear scene before 2.0: one request", 1.1, true, 0, 8, 0x13510104, bytes({0x01}), -1},
         {"scene switch on 1.x still notifies 0", 1.1, true, 0, 19, 0x13000020, bytes({0x05}), 0},
         {"work mode on 1.x: ordinary result", 1.1, true, 0, 3, 0x1300002C, bytes({0x00}), -1},
-        {"draw frame without control data", 2.0, false, 0, 35, 0x1300001B, bytes({0x00, 0x02}), -1},
-        {"test pattern without control data", 2.0, false, 0, 15, 0x13000004, bytes({0x03, 0x00}), -1},
-        {"PGM/PVW without control data", 2.0, false, 0, 29, 0x13000004, bytes({51}), -1},
         {"splice without a group: off and zero name", 2.0, false, 0, 36, 0x13000053, QByteArray(65, '\0'), -1},
         {"save as on 1.x: only the first listed preset", 1.1, true, 0, 11, 0x13510103, bytes({2}), -1},
     };
@@ -254,6 +251,44 @@ TEST_P(GlobalInfoWrites, MultiStepCommandsAdvanceOnlyOnRepliesAndReportOnceAtThe
     expectNoLeakedTokens();
 }
 
+// A device the desktop holds no records of (it left after the selection) is never sent the
+// defaults a write would otherwise take from its records: it fails, the others are written
+// from their own, alone on their link or in its group.
+TEST_P(GlobalInfoWrites, ADeviceWithoutRecordsIsSentNoDefaultsAndFails)
+{
+    const struct
+    {
+        const char *what;
+        int sub;
+        const char *secondPort;
+    } rows[] = {
+        {"draw frame", 35, "COM2"},     {"test pattern", 15, "COM2"}, {"PGM/PVW", 29, "COM2"},
+        {"work mode", 3, "COM2"},       {"output link mode", 38, "COM2"},
+        {"test pattern, both on one link", 15, "COM1"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        clearControlData();
+        const DeviceBaseInfo held = makeDevice("COM1", 1, kModel, 2.0);
+        const DeviceBaseInfo gone = makeDevice(row.secondPort, 2, kModel, 2.0);
+        setControlData(held, sampleGlobal(), 5, 6);
+        DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
+        images.clearRecords();
+        Reports reports;
+        controller.setDevDataList({held, gone});
+        controller.writeDeviceInfo(row.sub);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
+        EXPECT_FALSE(reports.success(0));
+        for (const auto &r : reports.results(0))
+            EXPECT_EQ(r.success, r.device == held) << r.device.getCommPortName().toStdString();
+        ASSERT_FALSE(images.writes().isEmpty());
+        for (const auto &w : images.writes())
+            EXPECT_TRUE(w.key.commPort == "COM1" && w.key.destination == held.getConnectID())
+                << w.key.commPort.toStdString() << int(w.key.destination);
+    }
+    expectNoLeakedTokens();
+}
+
 TEST_P(GlobalInfoWrites, UnknownOrEmptyCommandsFailTheirDevicesInsteadOfHanging)
 {
     const DeviceBaseInfo a = makeDevice("COM1", 1, kModel, 2.0);
@@ -278,6 +313,8 @@ TEST_P(GlobalInfoWrites, FailedWriteFailsTheBatchButEveryDeviceAnswers)
 {
     const DeviceBaseInfo a = makeDevice("COM1", 1, kModel, 2.0);
     const DeviceBaseInfo b = makeDevice("COM2", 1, kModel, 2.0);
+    setControlData(a, sampleGlobal(), 0, 0);
+    setControlData(b, sampleGlobal(), 0, 0);
     images.setFault(ImageKey{"COM2", 1, 0, 0}, 0x13000052, RegisterImageResponder::Fault::AckError);
     DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
     Reports reports;
@@ -436,13 +473,20 @@ TEST_P(GlobalInfoWrites, DeviceStatusFollowsItsWriteForThatDeviceOnly)
 class GlobalInfoDiscrete : public GlobalFixture
 {
 protected:
+    // The devices with the records a read leaves: a device without any is sent nothing.
+    static QList<DeviceBaseInfo> held(const QList<DeviceBaseInfo> &list)
+    {
+        for (const DeviceBaseInfo &dev : list)
+            setControlData(dev, StateModel::GlobalInfo(), 0, 0);
+        return list;
+    }
     QList<DeviceBaseInfo> devices;
 };
 
 TEST_P(GlobalInfoDiscrete, TwoPlusOneDevicesOnTwoLinksAreEachCommandedOnce)
 {
-    devices = {makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0),
-               makeDevice("COM2", 1, kCombineModel, 2.0)};
+    devices = held({makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0),
+               makeDevice("COM2", 1, kCombineModel, 2.0)});
     selectCombinedGroup(devices);
     DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
     Reports reports;
@@ -469,8 +513,8 @@ TEST_P(GlobalInfoDiscrete, TwoPlusOneDevicesOnTwoLinksAreEachCommandedOnce)
 
 TEST_P(GlobalInfoDiscrete, TwoLinksOfTwoEachGetOneSelectionOneCommandOneClear)
 {
-    devices = {makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0),
-               makeDevice("COM2", 1, kCombineModel, 2.0), makeDevice("COM2", 3, kCombineModel, 2.0)};
+    devices = held({makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0),
+               makeDevice("COM2", 1, kCombineModel, 2.0), makeDevice("COM2", 3, kCombineModel, 2.0)});
     selectCombinedGroup(devices);
     DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
     Reports reports;
@@ -497,8 +541,8 @@ TEST_P(GlobalInfoDiscrete, TwoLinksOfTwoEachGetOneSelectionOneCommandOneClear)
 
 TEST_P(GlobalInfoDiscrete, FailedSelectionFailsItsLinkAndTheOtherLinkStillWorks)
 {
-    devices = {makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0),
-               makeDevice("COM2", 1, kCombineModel, 2.0), makeDevice("COM2", 2, kCombineModel, 2.0)};
+    devices = held({makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0),
+               makeDevice("COM2", 1, kCombineModel, 2.0), makeDevice("COM2", 2, kCombineModel, 2.0)});
     selectCombinedGroup(devices);
     images.setFault(ImageKey{"COM1", 255, 0, 0}, 0x13002000, RegisterImageResponder::Fault::AckError);
     DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
@@ -519,7 +563,7 @@ TEST_P(GlobalInfoDiscrete, LoneDevicesOnTheirOwnLinksAreWrittenAsOrdinaryRequest
 {
     // No link holds two devices: nothing is selected, and the work-mode switch keeps
     // its own tag, so each device's result asks for the work-mode refresh (notify 10).
-    devices = {makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM2", 1, kCombineModel, 2.0)};
+    devices = held({makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM2", 1, kCombineModel, 2.0)});
     selectCombinedGroup(devices);
     DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
     Reports reports;
@@ -541,7 +585,7 @@ TEST_P(GlobalInfoDiscrete, LoneDevicesOnTheirOwnLinksAreWrittenAsOrdinaryRequest
 
 TEST_P(GlobalInfoDiscrete, CommandsTheGroupPathNeverSendsGoDeviceByDevice)
 {
-    devices = {makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0)};
+    devices = held({makeDevice("COM1", 1, kCombineModel, 2.0), makeDevice("COM1", 2, kCombineModel, 2.0)});
     selectCombinedGroup(devices);
     DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
     for (int sub : {5, 41, 19}) {

@@ -127,6 +127,7 @@ TEST_F(GlobalSceneEndToEnd, DiscreteWriteReachesTheTwoSelectedDevicesOfTheChainO
     StateModel::GlobalInfo g;
     g.setSwapCmdData(0x5A);
     setControlData(devices[0], g, 0, 0);
+    setControlData(devices[2], g, 0, 0);
 
     const std::uint64_t before = chain->requestCount();
     DeviceControllerGlobalInfo controller(proxy(), 2.0);

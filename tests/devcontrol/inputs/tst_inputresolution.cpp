@@ -432,6 +432,7 @@ TEST_P(InputResolutionTest, ExportNamesTheFileAndFillsTheCurrentSource)
         DeviceControllerInputResolution2_0 controller(DevControl::serverProxy(), Version);
         const DeviceBaseInfo device = makeDevice("COM1", 1, WF7L, EdidVersion);
         auto *control = addControlData(device);
+        control->setInputResolution({makeInput(r.type, r.number, 0)});
         control->setCurrenSourcePropety(makeInput(r.type, r.number, 0));
         const QByteArray edid = sampleEdid();
         const int code = r.type == INPUT_DP ? 0x72 : r.type * 16 + r.number;
@@ -456,7 +457,9 @@ TEST_P(InputResolutionTest, ExportOfAnAbsentFileFails)
     store.attach(images);
     DeviceControllerInputResolution2_0 controller(DevControl::serverProxy(), Version);
     const DeviceBaseInfo device = makeDevice("COM1", 1, WF7L, EdidVersion);
-    addControlData(device)->setCurrenSourcePropety(makeInput(INPUT_HDMI, 0, 0));
+    auto *control = addControlData(device);
+    control->setInputResolution({makeInput(INPUT_HDMI, 0, 0)});
+    control->setCurrenSourcePropety(makeInput(INPUT_HDMI, 0, 0));
     store.setFile(0x10, FileStoreSim::header(256, 0, false), QByteArray(256, '\1'));
     controller.setDevDataList({device});
     controller.writeDeviceInfo(2);
@@ -464,6 +467,35 @@ TEST_P(InputResolutionTest, ExportOfAnAbsentFileFails)
     EXPECT_FALSE(reports.success(0));
     EXPECT_EQ(reports.results(0)[0].notifyType, 20);
     EXPECT_EQ(images.readsOf(FileData).size(), 1);
+    expectNoLeak();
+}
+
+// An EDID export, import or reset names its input by index: an input the device does not
+// list (its inputs were not read, so the current one is made up) is sent nothing, and the
+// device fails with the operation's notification.
+TEST_P(InputResolutionTest, AnEdidOperationOnAnInputTheDeviceDoesNotListSendsNothing)
+{
+    for (const auto &op : {std::make_pair(2, 20), std::make_pair(3, 21), std::make_pair(4, 22)}) {
+        SCOPED_TRACE(op.first);
+        StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+        DeviceControllerInputResolution2_0 controller(DevControl::serverProxy(), Version);
+        const DeviceBaseInfo device = makeDevice("COM1", 1, WF7L, EdidVersion);
+        StateModel::InputPropertyData current = makeInput(INPUT_HDMI, 0, 0);
+        StateModel::EDIDData edid = current.getEDIDData();
+        edid.setEDIDData(sampleEdid());
+        current.setEDIDData(edid);
+        addControlData(device)->setCurrenSourcePropety(current);
+        images.clearRecords();
+        Reports local;
+        controller.setDevDataList({device});
+        controller.writeDeviceInfo(op.first);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return local.count() == 1; }));
+        EXPECT_FALSE(local.success(0));
+        ASSERT_EQ(local.results(0).size(), 1);
+        EXPECT_FALSE(local.results(0)[0].success);
+        EXPECT_EQ(local.results(0)[0].notifyType, op.second);
+        EXPECT_TRUE(images.writes().isEmpty());
+    }
     expectNoLeak();
 }
 

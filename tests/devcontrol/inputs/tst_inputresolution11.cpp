@@ -215,6 +215,7 @@ TEST_P(InputResolution11Test, EdidFileOperationsOnProtocol11)
     auto *control = addControlData(device);
     const QByteArray edid = sampleEdid();
     store.setFile(0x10, FileStoreSim::header(edid.size(), 0x99, true, ""), edid);
+    control->setInputResolution({current(0)});
     control->setCurrenSourcePropety(current(0));
 
     controller.setDevDataList({device});

@@ -225,11 +225,15 @@ TEST_P(InputSettingsTest, CombinationWithoutRegionsIsACompleteReadAndAnEmptyWrit
     EXPECT_EQ(reports.results(0).size(), 2);
     EXPECT_TRUE(images.readsOf(CombineRegions).isEmpty());
 
+    // Nothing to write is nothing set: each device answers as failed, and an empty
+    // combination never goes out (it would clear what the device holds).
     controller.setDevDataList({a, b});
     controller.writeDeviceInfo(0);
     ASSERT_TRUE(reported(2));
-    EXPECT_TRUE(reports.success(1));
-    EXPECT_EQ(reports.results(1).size(), 2);
+    EXPECT_FALSE(reports.success(1));
+    ASSERT_EQ(reports.results(1).size(), 2);
+    for (const auto &r : reports.results(1))
+        EXPECT_FALSE(r.success);
     EXPECT_TRUE(images.writesTo(CombineBase).isEmpty());
     expectNoLeak();
 }

@@ -38,6 +38,19 @@ int colorAreaToDevice(int area)
     return area == 3 ? 7 : area == 4 ? 9 : area;
 }
 
+bool listsInput(const StateModel::DeviceControlData &control, const StateModel::InputInfo &input)
+{
+    QList<StateModel::InputPropertyData> inputs;
+    control.getInputResolution(inputs);
+    for (const StateModel::InputPropertyData &listed : qAsConst(inputs)) {
+        const StateModel::InputInfo info = listed.getInputInfo();
+        if (info.getInputSourceType() == input.getInputSourceType()
+            && info.getInputSourceNo() == input.getInputSourceNo())
+            return true;
+    }
+    return false;
+}
+
 StateModel::DeviceControlData *controlOf(const StateModel::DeviceBaseInfo &device)
 {
     return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);

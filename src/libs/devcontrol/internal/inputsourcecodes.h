@@ -7,6 +7,7 @@
 namespace StateModel {
 class DeviceBaseInfo;
 class DeviceControlData;
+class InputInfo;
 } // namespace StateModel
 
 namespace DevControlInternal {
@@ -23,6 +24,8 @@ int colorAreaToDevice(int area);
 
 // The device's control data in the control data model, or null.
 StateModel::DeviceControlData *controlOf(const StateModel::DeviceBaseInfo &device);
+// Whether the device's input list holds `input` (by type and number).
+bool listsInput(const StateModel::DeviceControlData &control, const StateModel::InputInfo &input);
 // The destination byte of a request to the device.
 quint8 dest(const StateModel::DeviceBaseInfo &device);
 

@@ -427,10 +427,6 @@
         <translation>Set output fail!</translation>
     </message>
     <message>
-        <source>Set screen fail!</source>
-        <translation>Set screen fail!</translation>
-    </message>
-    <message>
         <source>Output changed will clear currnt preset data, yes or no?</source>
         <translation>Output changed will clear currnt preset data, yes or no?</translation>
     </message>
@@ -593,6 +589,10 @@
     <message>
         <source>Draw Frame</source>
         <translation>Draw Frame</translation>
+    </message>
+    <message>
+        <source>The outputs of %1 were not read: nothing was sent to them.</source>
+        <translation>The outputs of %1 were not read: nothing was sent to them.</translation>
     </message>
 </context>
 <context>

@@ -475,10 +475,6 @@
         <translation>设置输出失败！</translation>
     </message>
     <message>
-        <source>Set screen fail!</source>
-        <translation>设置屏幕失败！</translation>
-    </message>
-    <message>
         <source>The output settings are unchanged, nothing was written.</source>
         <translation>输出设置未改变，未写入任何内容。</translation>
     </message>
@@ -593,6 +589,10 @@
     <message>
         <source>Draw Frame</source>
         <translation>画框</translation>
+    </message>
+    <message>
+        <source>The outputs of %1 were not read: nothing was sent to them.</source>
+        <translation>未能读取 %1 的输出：未向其发送任何数据。</translation>
     </message>
 </context>
 <context>

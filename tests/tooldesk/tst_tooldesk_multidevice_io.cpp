@@ -1,0 +1,640 @@
+// The input combination, output model and EDID actions of the settings page with two
+// devices, one table of conditions per action: the real main controller on the threaded
+// fake proxy with register images, the operator at the dialogs' widgets, and what each
+// device was written and keeps at the end. What every row holds: nothing made up is
+// written, no write reaches a device the action was not for, each device's data stays its
+// own, success only when every device took it, and a failure names who failed.
+#include "statemodelfixture.h"
+#include "tooldeskfixture.h"
+
+#include <ediddatafile.h>
+#include <tooldeskinputwiget.h>
+#include <tooldeskoutputwidget.h>
+#include <tooldeskplugin.h>
+#include <tooldesksetwidget.h>
+#include <tooldeskwait.h>
+#include <tooldeskwidgetmanager.h>
+
+#include <comboboxex.h>
+#include <customtoolbutton.h>
+#include <devicebook.h>
+#include <devicecontrolproxy.h>
+#include <dialog_processing.h>
+#include <dispatch/maincontroller.h>
+#include <equipmentinfo.h>
+#include <fakezelserverproxy.h>
+#include <inputresolutionframe.h>
+#include <lineeditex.h>
+#include <pushbuttonex.h>
+#include <mainwindow.h>
+#include <modalanswer.h>
+#include <outputresolutionframe.h>
+#include <pluginmanager.h>
+#include <qtwait.h>
+#include <radiobuttonex.h>
+#include <registerimageresponder.h>
+#include <resultmodel.h>
+#include <scenesdatamodel.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace TooldeskTest;
+using LumeoTest::ModalAction;
+using LumeoTest::ModalAnswer;
+using LumeoTest::RegisterImageResponder;
+using StateModel::DeviceBaseInfo;
+
+namespace {
+
+constexpr int WF900 = 0x620C;
+constexpr int W2370 = 0x6208;
+constexpr quint32 OutputLink = 0x13000051;
+
+struct World
+{
+    World() : fake(LumeoTest::FakeZelServerProxy::CompletionMode::WorkerThread)
+    {
+        images.attachTo(fake);
+        DevControl::setServerProxy(&fake);
+        SYSTEM_CONTROL::MainController::getInstance();
+        DeviceBook *book = DeviceBook::getInstance();
+        DeviceBook::setListingProxy(&fake);
+        book->setNeedTogetModeIdList({WF900, W2370});
+        book->setServerSignalSlotConnect(true);
+    }
+    LumeoTest::FakeZelServerProxy fake;
+    RegisterImageResponder images;
+};
+
+World &world()
+{
+    static World w;
+    return w;
+}
+
+StateModel::InputPropertyData hdmiInput(int number)
+{
+    StateModel::InputInfo info;
+    info.setName(QStringLiteral("HDMI%1").arg(number));
+    info.setInputSourceNo(number);
+    info.setInputSourceType(EInputSourceType(1));
+    info.setTimingState(ESourceTimingState(1));
+    StateModel::InputPropertyData input;
+    input.setInputInfo(info);
+    return input;
+}
+
+QByteArray sampleEdid()
+{
+    QByteArray block(256, '\0');
+    const char header[] = {0, char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), 0};
+    block.replace(0, 8, QByteArray(header, 8));
+    for (int i = 8; i < 120; ++i)
+        block[i] = char(i);
+    unsigned char sum = 0;
+    for (int i = 0; i < 127; ++i)
+        sum = static_cast<unsigned char>(sum + quint8(block[i]));
+    block[127] = char(static_cast<unsigned char>(0x100 - sum));
+    return block;
+}
+
+enum class Devices { OneLink, TwoLinks, SecondUnread, NoneListed, SecondRefuses, SecondGone };
+
+struct Condition
+{
+    Devices devices;
+    const char *name;
+};
+
+const Condition kConditions[] = {
+    {Devices::OneLink, "two devices of a spliced group on one link"},
+    {Devices::TwoLinks, "two devices on two links"},
+    {Devices::SecondUnread, "the second device's last read failed"},
+    {Devices::NoneListed, "no device lists anything"},
+    {Devices::SecondRefuses, "the second device refuses the write"},
+    {Devices::SecondGone, "the second device went offline after the dialog opened"},
+};
+
+class MultiDeviceIo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qRegisterMetaType<QList<StateModel::ST_ResultData>>("QList<ST_ResultData>");
+        World &w = world();
+        w.images.clearFaults();
+        w.images.clearRecords();
+        w.fake.clearSent();
+        equipment.clear();
+        QList<StateModelTest::Capability> caps;
+        for (const auto &model : {qMakePair(WF900, QStringLiteral("WF900")), qMakePair(W2370, QStringLiteral("W2370"))})
+            caps.append(StateModelTest::Capability{
+                QStringLiteral("2.4"), model.first, model.second, 2,
+                {{QStringLiteral("sendProperty"), {{"IsSupportModeSwitch", "true"}}},
+                 {QStringLiteral("outputProperty"),
+                  {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"}}},
+                 {QStringLiteral("inputProperty"),
+                  {{"IsSupportEDIDExportImport", "true"}, {"IsSupportDVICombine", "true"}}},
+                 {QStringLiteral("TemplateProperty"), {{"IsSupport", "true"}, {"Number", "2"}}}}});
+        StateModelTest::resetModels(caps);
+        StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+        StateModel::ResultModel::getInstance()->setIsRuning(false);
+        StateModel::ResultModel::getInstance()->setIsNotifyResult(true);
+        Tooldesk::TooldeskWaits::resultTimeoutMs = 1500;
+        Tooldesk::TooldeskWaits::inputWaitMs = 20;
+        Tooldesk::TooldeskWaits::dviInputWaitMs = 20;
+        Tooldesk::TooldeskWaits::combinationWaitMs = 20;
+
+        window = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+        manager = std::make_unique<Bx::ExtensionSystem::PluginManager>();
+        stage = new StageMode;
+        manager->addAutoReleasedObject(stage);
+        manager->addAutoReleasedObject(new TreeMode);
+    }
+    void TearDown() override
+    {
+        world().images.clearFaults();
+        world().fake.releaseHeld();
+        LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; });
+        LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; });
+        plugin.reset();
+        manager.reset();
+        window.reset();
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+    }
+
+    DeviceBaseInfo addDevice(const QString &port, int connectId, int model, int chainLength)
+    {
+        DeviceBaseInfo dev = StateModelTest::device(model, port, connectId, 2.4);
+        dev.setDeviceName(port);
+        dev.setLinkPortDescName(port);
+        dev.setIsOnlineState(true);
+        dev.setPortCount(short(chainLength));
+        EquipmentInfo info;
+        info.setDeviceKey(port);
+        info.setModuleID(ushort(model));
+        info.setDeviceCount(quint64(chainLength));
+        info.setLinkType(EquipmentInfo::Com);
+        info.setLinkPortDesc(port);
+        equipment.insert(port, info);
+        StateModel::DeviceBookModel::getInstance()->addDevice(dev);
+        StateModel::DeviceControlData data;
+        StateModel::OutputMosaicInfo mosaic;
+        StateModel::OutputPropertyData resolution;
+        resolution.setResWActive(1920);
+        resolution.setResHActive(1080);
+        mosaic.setOutputResolution(resolution);
+        data.setOutputMosaicInfo(mosaic);
+        data.setOutputMosaicInfoPGM(mosaic);
+        data.setInputResolution({hdmiInput(1), hdmiInput(2)});
+        data.setCurrenSourcePropety(hdmiInput(1));
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+        return dev;
+    }
+
+    // Fresh devices for the row, selected, the plug-in started.
+    void startIn(Devices devices, int model = WF900)
+    {
+        TearDown();
+        SetUp();
+        current = devices;
+        // On one link both are numbered in a chain of three, as the device manager lists them.
+        const bool oneLink = devices == Devices::OneLink;
+        a = addDevice(QStringLiteral("COMA"), 1, model, oneLink ? 3 : 2);
+        b = addDevice(oneLink ? QStringLiteral("COMA") : QStringLiteral("COMB"), 2, model, 3);
+        StateModel::DeviceDataInfo group;
+        group.addDevice(a);
+        group.addDevice(b);
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+        QSignalSpy listed(DeviceBook::getInstance(), &DeviceBook::signals_completeConnectAllController);
+        world().fake.setScriptedEquipment(equipment.values());
+        ASSERT_TRUE(world().fake.ConnectController());
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !listed.isEmpty(); }));
+        plugin = std::make_unique<Tooldesk::TooldeskPlugin>();
+        QString error;
+        ASSERT_TRUE(plugin->initialize({}, &error));
+        plugin->extensionsInitialized();
+        strip = plugin->widgetManager();
+        page = strip->setWidget();
+        page->updateControlsVisible();
+        strip->updateAllUI();
+        world().fake.clearSent();
+        world().images.clearRecords();
+    }
+    // What happens between the dialog opening and the operator's Apply: the second device
+    // refuses every write from now on, or leaves.
+    void beforeApply()
+    {
+        if (current == Devices::SecondRefuses)
+            world().images.setFault(LumeoTest::ImageKey{b.getCommPortName(), -1, 0, 0}, RegisterImageResponder::AnyWrite,
+                                    RegisterImageResponder::Fault::AckError);
+        if (current == Devices::SecondGone)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(b);
+        world().images.clearRecords();
+        world().fake.clearSent();
+    }
+    // Every device of the row whose last read failed: its lists empty, its records default.
+    QList<DeviceBaseInfo> unreadDevices() const
+    {
+        if (current == Devices::NoneListed)
+            return {a, b};
+        if (current == Devices::SecondUnread)
+            return {b};
+        return {};
+    }
+    StateModel::DeviceControlData *data(const DeviceBaseInfo &dev) const
+    {
+        return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev);
+    }
+    // Whether a write went to the device itself or to the whole of its link.
+    static bool written(const DeviceBaseInfo &dev, quint32 address = 0)
+    {
+        for (const auto &w : world().images.writes())
+            if ((address == 0 || w.address == address) && w.key.commPort == dev.getCommPortName()
+                && (w.key.destination == dev.getConnectID() || w.key.destination == 255))
+                return true;
+        return false;
+    }
+    static QString label(const DeviceBaseInfo &dev)
+    {
+        return dev.getCommPortName() + QLatin1Char('-') + QString::number(dev.getConnectID() + 1);
+    }
+    bool settled(int timeoutMs = 8000) const
+    {
+        return LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, timeoutMs)
+               && LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }, timeoutMs);
+    }
+    bool progressShown() const { return window->processDialog() && window->processDialog()->isVisible(); }
+    static QString last(const QSignalSpy &reports)
+    {
+        return reports.isEmpty() ? QString() : reports.last().at(0).toString();
+    }
+    static bool lastIsRed(const QSignalSpy &reports)
+    {
+        return !reports.isEmpty() && reports.last().at(1).value<QColor>() == QColor(255, 0, 0);
+    }
+    // The success or failure the row expects from a report or box text: a failure names the
+    // second device (and not the first) unless every device failed.
+    void expectVerdict(const QString &text, bool red, const QString &success, const QString &failure) const
+    {
+        switch (current) {
+        case Devices::OneLink:
+        case Devices::TwoLinks:
+            EXPECT_EQ(text, success);
+            EXPECT_FALSE(red);
+            break;
+        case Devices::NoneListed:
+            EXPECT_TRUE(text.startsWith(failure)) << text.toStdString();
+            EXPECT_TRUE(red);
+            break;
+        case Devices::SecondUnread:
+        case Devices::SecondRefuses:
+        case Devices::SecondGone:
+            EXPECT_TRUE(text.startsWith(failure)) << text.toStdString();
+            EXPECT_TRUE(text.contains(label(b))) << text.toStdString();
+            EXPECT_FALSE(text.contains(label(a))) << text.toStdString();
+            EXPECT_TRUE(red);
+            break;
+        }
+    }
+    // Whether the row has the second device (or, with nothing listed, the first) written.
+    bool secondWritable() const
+    {
+        return current == Devices::OneLink || current == Devices::TwoLinks || current == Devices::SecondRefuses;
+    }
+    bool firstWritable() const { return current != Devices::NoneListed; }
+
+    std::unique_ptr<LumeoCore::Internal::MainWindow> window;
+    std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
+    std::unique_ptr<Tooldesk::TooldeskPlugin> plugin;
+    StageMode *stage = nullptr;
+    Tooldesk::TooldeskWidgetManager *strip = nullptr;
+    Tooldesk::TooldeskSetWidget *page = nullptr;
+    DeviceBaseInfo a, b;
+    QMap<QString, EquipmentInfo> equipment;
+    Devices current = Devices::TwoLinks;
+};
+
+StateModel::InputSourceCombine combination(int sourceNo)
+{
+    StateModel::InputSourceCombine combine;
+    combine.setICombineRegionCount(2);
+    combine.setICombineTypeRow(1);
+    combine.setICombineTypeColumn(2);
+    QList<StateModel::InputSourceRegion> regions;
+    for (int k = 0; k < 2; ++k) {
+        StateModel::InputSourceRegion region;
+        region.setEInputSourceType(EInputSourceType(1));
+        region.setIInputSourceNo(sourceNo + k);
+        region.setX(1920 * k);
+        region.setSize(QSize(1920, 1080));
+        regions << region;
+    }
+    combine.setListInputSourceRegion(regions);
+    return combine;
+}
+
+void openInput(Tooldesk::TooldeskSetWidget *page)
+{
+    QPushButton *host = page->toolButton(QStringLiteral("Input"));
+    ASSERT_NE(host, nullptr);
+    CustomToolButton *face = host->findChild<CustomToolButton *>();
+    ASSERT_NE(face, nullptr);
+    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+    ASSERT_NE(page->inputWidget(), nullptr);
+}
+
+} // namespace
+
+// Input combination: each device writes its own combination; a device whose combination was
+// never read has none and is not written; a device gone is no success.
+TEST_F(MultiDeviceIo, InputCombination)
+{
+    for (const Condition &row : kConditions) {
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        data(a)->setInputSourceCombine(combination(1));
+        data(b)->setInputSourceCombine(combination(2)); // the second device's own
+        for (const DeviceBaseInfo &dev : unreadDevices()) {
+            data(dev)->setInputSourceCombine(StateModel::InputSourceCombine());
+            data(dev)->setInputResolution({});
+        }
+        openInput(page);
+        beforeApply();
+        QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        emit page->inputWidget()->signal_set_input_combine();
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !progressShown(); }, 3000)) << "the read-back ends";
+
+        EXPECT_EQ(written(a), firstWritable());
+        EXPECT_EQ(written(b), secondWritable());
+        if (row.devices == Devices::OneLink || row.devices == Devices::TwoLinks) {
+            EXPECT_TRUE(reports.isEmpty() || !lastIsRed(reports)) << last(reports).toStdString();
+            // Each device's combination is its own: the second keeps its own sources.
+            const auto regions = data(b)->getInputSourceCombine().listInputSourceRegion();
+            ASSERT_EQ(regions.size(), 2);
+            EXPECT_EQ(regions.at(0).getIInputSourceNo(), 2);
+        } else {
+            expectVerdict(last(reports), lastIsRed(reports), QString(), QStringLiteral("Set input combination fail!"));
+        }
+        world().images.clearFaults();
+    }
+}
+
+// Output model: the link mode, then each device's own output and screens; a device whose
+// outputs were not read gets no default output; a failure names who failed, and the others
+// still get their outputs.
+TEST_F(MultiDeviceIo, OutputModel)
+{
+    for (const Condition &row : kConditions) {
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        // The second device's own output: 50 Hz.
+        StateModel::OutputMosaicInfo own;
+        data(b)->getOutputMosaicInfo(own);
+        StateModel::OutputPropertyData r = own.getOutputResolution();
+        r.setFramerate(5000);
+        own.setOutputResolution(r);
+        data(b)->setOutputMosaicInfo(own);
+        // The outputs' read fails: the cache keeps the default record.
+        SYSTEM_CONTROL::MainController::DeviceCommandMap read;
+        for (const DeviceBaseInfo &dev : unreadDevices()) {
+            data(dev)->setOutputMosaicInfo(StateModel::OutputMosaicInfo());
+            world().images.setFault(LumeoTest::ImageKey{dev.getCommPortName(), -1, 0, 0},
+                                    RegisterImageResponder::AnyRead, RegisterImageResponder::Fault::AckError);
+            read.insert(dev, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_OUTPUT, 0});
+        }
+        if (!read.isEmpty()) {
+            QSignalSpy results(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed);
+            SYSTEM_CONTROL::MainController::getInstance()->read(read);
+            ASSERT_TRUE(LumeoTest::waitUntil([&] { return !results.isEmpty(); }));
+            ASSERT_FALSE(results.first().at(0).toBool());
+        }
+        ASSERT_TRUE(settled());
+        // The reads keep failing while the dialog is open.
+        QPushButton *host = page->toolButton(QStringLiteral("Output"));
+        ASSERT_NE(host, nullptr);
+        CustomToolButton *face = host->findChild<CustomToolButton *>();
+        ASSERT_NE(face, nullptr);
+        QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+        Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+        ASSERT_NE(dialog, nullptr);
+        OutputResolutionFrame *resolution = dialog->resolutionPage();
+        ASSERT_NE(resolution, nullptr);
+        ASSERT_TRUE(settled());
+        beforeApply();
+        QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        QTest::mouseClick(resolution->radioButton_double_modle, Qt::LeftButton);
+        {
+            // Asked for the link mode and for the output; Yes to both.
+            ModalAnswer answer({ModalAction::click(QStringLiteral("Yes")), ModalAction::click(QStringLiteral("Yes"))},
+                               1500);
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        }
+        ASSERT_TRUE(settled(10000));
+
+        EXPECT_EQ(written(a, OutputLink), firstWritable());
+        EXPECT_EQ(written(b, OutputLink), secondWritable());
+        EXPECT_TRUE(written(a) == firstWritable());
+        for (const DeviceBaseInfo &dev : unreadDevices()) {
+            EXPECT_FALSE(written(dev)) << "no default output for a device whose outputs were not read";
+            StateModel::GlobalInfo g;
+            if (data(dev)) {
+                data(dev)->getGlobalInfo(g);
+                EXPECT_EQ(int(g.getEmOutputModel()), 0) << "its link mode cache stays";
+            }
+        }
+        if (secondWritable() && row.devices != Devices::SecondRefuses) {
+            StateModel::OutputMosaicInfo kept;
+            data(b)->getOutputMosaicInfoPGM(kept);
+            EXPECT_EQ(kept.getOutputResolution().getFramerate(), 6000) << "the operator's rate";
+        }
+        if (row.devices == Devices::SecondRefuses) {
+            bool outputs = false;
+            for (const auto &w : world().images.writes())
+                outputs = outputs || (w.key.commPort == a.getCommPortName() && w.address != OutputLink);
+            EXPECT_TRUE(outputs) << "the first device still gets its outputs and screens";
+        }
+        const QString text = last(reports);
+        if (row.devices == Devices::OneLink || row.devices == Devices::TwoLinks) {
+            EXPECT_FALSE(lastIsRed(reports)) << text.toStdString();
+        } else {
+            EXPECT_TRUE(lastIsRed(reports)) << text.toStdString();
+            if (row.devices != Devices::NoneListed) {
+                EXPECT_TRUE(text.contains(label(b))) << text.toStdString();
+                EXPECT_FALSE(text.contains(label(a))) << text.toStdString();
+            }
+        }
+        EXPECT_FALSE(progressShown());
+        world().images.clearFaults();
+    }
+}
+
+namespace {
+
+class EdidTable : public MultiDeviceIo
+{
+protected:
+    // The operator's pick on the resolution page is HDMI2, which the page keeps as the shown
+    // (first) device's current input; the second device's current input is HDMI1.
+    InputResolutionFrame *openOnHdmi2()
+    {
+        for (const DeviceBaseInfo &dev : {a, b})
+            if (data(dev) && !unreadDevices().contains(dev))
+                data(dev)->setCurrenSourcePropety(hdmiInput(dev == a ? 2 : 1));
+        for (const DeviceBaseInfo &dev : unreadDevices()) {
+            data(dev)->setInputResolution({});
+            data(dev)->setCurrenSourcePropety(StateModel::InputPropertyData());
+        }
+        openInput(page);
+        return page->inputWidget()->inputResolutionPage();
+    }
+    // The input each device's current record names.
+    int currentInput(const DeviceBaseInfo &dev) const
+    {
+        return data(dev) ? data(dev)->getCurrenSourcePropety().getInputInfo().getInputSourceNo() : -1;
+    }
+};
+
+} // namespace
+
+// EDID import: the file goes to the input the operator picked on every device listing it;
+// a device whose inputs were not read gets nothing, and the box names it.
+TEST_F(EdidTable, EdidImport)
+{
+    QTemporaryDir dir;
+    const QByteArray edid = sampleEdid();
+    {
+        QFile file(dir.filePath("EDID_HDMI.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Tooldesk::EdidTextFile::toText(edid));
+    }
+    for (const Condition &row : kConditions) {
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        InputResolutionFrame *frame = openOnHdmi2();
+        ASSERT_NE(frame, nullptr);
+        // The operator's choice of file is kept in the shown device's record.
+        if (data(a)) {
+            StateModel::InputPropertyData source = data(a)->getCurrenSourcePropety();
+            StateModel::EDIDData record = source.getEDIDData();
+            record.setImportPath(dir.path());
+            record.setFilename(QStringLiteral("EDID_HDMI.dat"));
+            source.setEDIDData(record);
+            data(a)->setCurrenSourcePropety(source);
+        }
+        frame->lineEdit_EdidFilePath->setText(QStringLiteral("EDID_HDMI.dat"));
+        beforeApply();
+        ModalAnswer box(ModalAction::click(QStringLiteral("OK")), 8000);
+        if (frame->pushButton_edidImport->isEnabled())
+            QTest::mouseClick(frame->pushButton_edidImport, Qt::LeftButton);
+        else
+            emit frame->signal_edidImportBtnClicked();
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return box.answeredCount() > 0; }, 5000));
+        const QString text = box.texts(0).join(QLatin1Char('\n'));
+
+        EXPECT_EQ(written(a), firstWritable());
+        EXPECT_EQ(written(b), secondWritable());
+        if (secondWritable()) {
+            EXPECT_EQ(currentInput(b), 2) << "the second device's import goes to the operator's input";
+            EXPECT_EQ(data(b)->getCurrenSourcePropety().getEDIDData().getEDIDData(), edid);
+        }
+        for (const DeviceBaseInfo &dev : unreadDevices())
+            EXPECT_TRUE(data(dev)->getCurrenSourcePropety().getEDIDData().getEDIDData().isEmpty())
+                << "no EDID stored for a device not written";
+        // Each device that took the file is marked as holding it, whoever else failed.
+        if (firstWritable())
+            EXPECT_TRUE(data(a)->getCurrenSourcePropety().getEDIDData().getEdidAviable());
+        if (data(b))
+            EXPECT_EQ(data(b)->getCurrenSourcePropety().getEDIDData().getEdidAviable(),
+                      row.devices == Devices::OneLink || row.devices == Devices::TwoLinks);
+        if (row.devices == Devices::OneLink || row.devices == Devices::TwoLinks) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Import edid file success"))) << text.toStdString();
+        } else {
+            EXPECT_TRUE(text.contains(QStringLiteral("input edid file import failed"))) << text.toStdString();
+            if (row.devices != Devices::NoneListed) {
+                EXPECT_TRUE(text.contains(label(b))) << text.toStdString();
+                EXPECT_FALSE(text.contains(label(a))) << text.toStdString();
+            }
+        }
+        EXPECT_FALSE(progressShown());
+        world().images.clearFaults();
+    }
+}
+
+// EDID reset: every device resets the input the operator picked, never its own current one.
+TEST_F(EdidTable, EdidReset)
+{
+    for (const Condition &row : kConditions) {
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        InputResolutionFrame *frame = openOnHdmi2();
+        ASSERT_NE(frame, nullptr);
+        beforeApply();
+        ModalAnswer box(ModalAction::click(QStringLiteral("OK")), 8000);
+        // What the reset button sends once it has stored the pick (the fixture's capability
+        // lists no input for the page's own list).
+        emit frame->signal_edidResetBtnClicked();
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return box.answeredCount() > 0; }, 5000));
+        const QString text = box.texts(0).join(QLatin1Char('\n'));
+
+        EXPECT_EQ(written(a), firstWritable());
+        EXPECT_EQ(written(b), secondWritable());
+        if (secondWritable())
+            EXPECT_EQ(currentInput(b), 2) << "the second device resets the operator's input";
+        if (row.devices == Devices::OneLink || row.devices == Devices::TwoLinks) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Reset edid file success"))) << text.toStdString();
+        } else {
+            EXPECT_TRUE(text.contains(QStringLiteral("input edid file reset failed"))) << text.toStdString();
+            if (row.devices != Devices::NoneListed) {
+                EXPECT_TRUE(text.contains(label(b))) << text.toStdString();
+                EXPECT_FALSE(text.contains(label(a))) << text.toStdString();
+            }
+        }
+        EXPECT_FALSE(progressShown());
+        world().images.clearFaults();
+    }
+}
+
+// EDID export: the file is the shown device's EDID, so only that device is asked for it;
+// whatever the second device holds or does, nothing reaches it.
+TEST_F(EdidTable, EdidExport)
+{
+    QTemporaryDir out;
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(out.path());
+    for (const Condition &row : kConditions) {
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        InputResolutionFrame *frame = openOnHdmi2();
+        ASSERT_NE(frame, nullptr);
+        beforeApply();
+        ModalAnswer box(ModalAction::click(QStringLiteral("OK")), 8000);
+        emit frame->signal_edidExportBtnClicked();
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return box.answeredCount() > 0; }, 5000));
+        const QString text = box.texts(0).join(QLatin1Char('\n'));
+
+        EXPECT_EQ(written(a), firstWritable()) << text.toStdString();
+        if (row.devices != Devices::OneLink)
+            EXPECT_FALSE(written(b)) << "the export is the first device's";
+        else
+            for (const auto &w : world().images.writes())
+                EXPECT_EQ(int(w.key.destination), int(a.getConnectID())) << "the export is the first device's";
+        if (row.devices == Devices::NoneListed) {
+            EXPECT_TRUE(text.contains(QStringLiteral("input edid file export failed"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(label(a))) << text.toStdString();
+        }
+        EXPECT_FALSE(progressShown());
+        world().images.clearFaults();
+    }
+    Tooldesk::TooldeskSetWidget::setExportFolderForTests(QString());
+}
