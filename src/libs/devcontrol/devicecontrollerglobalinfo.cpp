@@ -290,7 +290,7 @@ void DeviceControllerGlobalInfo::writeDeviceInfo(int subCmd)
                 held.append(device);
                 continue;
             }
-            m_isSuccess = false;
+            m_bResult = false;
             postFailure(device, kWriteKind);
         }
         list = held;

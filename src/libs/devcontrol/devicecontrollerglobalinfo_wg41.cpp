@@ -142,7 +142,7 @@ void DeviceControllerGlobalInfoWG41::writeDeviceInfo(int subCmd)
         // A device the desktop holds no records of (it left) would be sent defaults.
         if (!DeviceControllerGlobalInfo::takesNoRecord(subCmd)
             && !StateModel::DeviceControlDataModel::getInstance()->getItemDevBaseAndControlData(device)) {
-            m_isSuccess = false;
+            m_bResult = false;
             postFailure(device, kWriteKind);
             continue;
         }

@@ -120,7 +120,7 @@ void DeviceControllerInputSourceCombine::writeDeviceInfo(int)
         DeviceControlData *control = controlOf(device);
         if (!control) {
             // The desktop holds nothing of the device (it left): nothing was set.
-            m_isSuccess = false;
+            m_bResult = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -134,7 +134,7 @@ void DeviceControllerInputSourceCombine::setCmdToInputSourceCombine(TampInfo *to
     if (combine.listInputSourceRegion().isEmpty()) {
         // No combination of the device's own (never read, or none built for it): an empty
         // one would clear the device's, and nothing was set.
-        m_isSuccess = false;
+        m_bResult = false;
         on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
         delete token;
         return;
