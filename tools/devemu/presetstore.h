@@ -52,7 +52,8 @@ public:
 
     // A write of a new active size to the output resolution (0x13040000: type, number,
     // rate number, width, height, rate) clears the current scenes, the window table and
-    // the stored presets, where the model does so.
+    // the stored presets, where the model does so; a factory reset (kFactoryResetRegister)
+    // always does, and so leaves no layers either.
     static constexpr std::uint32_t kOutputResolution = 0x13040000;
     void setOutputChangeClearsScenes(bool clears) { m_outputChangeClears = clears; }
 
@@ -76,9 +77,6 @@ public:
     // when the scene has none.
     std::vector<Bytes> sceneLayers(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind,
                                    const LayerKind &layers) const;
-
-    // A factory reset (kFactoryResetRegister) leaves the device without windows, layers and
-    // stored presets: empty current scenes and window table.
 
 private:
     bool keepsScenes(std::uint32_t address) const;
