@@ -14,6 +14,7 @@
 using namespace devemu;
 using devemutest::hex;
 using devemutest::TcpClient;
+using devemutest::operator+;
 
 namespace {
 
@@ -265,4 +266,119 @@ TEST_F(DevemuPorts, TheCurrentSceneIsSavedAsAPresetAndLoadedBackIntoTheWindowTab
     // A preset that was never saved loads nothing.
     ASSERT_EQ(write(0, PresetStore::kLoadPvwRegister, hex("09")), 0);
     EXPECT_EQ(memory(0, PresetStore::kPvwWindowTable, 64), table(0x20));
+}
+
+namespace {
+
+// A layer control record: switch on, the picture number, the rest a pattern.
+Bytes layerRecord(std::uint8_t picture, std::size_t size = 64)
+{
+    Bytes r(size, 0);
+    r[0] = 1;
+    r[3] = picture;
+    for (std::size_t i = 32; i < size; ++i)
+        r[i] = std::uint8_t(i);
+    return r;
+}
+
+// A window table of one window whose left edge is x.
+Bytes oneWindowTable(std::uint8_t x)
+{
+    Bytes t(16 + 48, 0);
+    t[0] = 1;
+    t[16] = 1;
+    t[16 + 5] = x;
+    return t;
+}
+
+} // namespace
+
+// The layer records the program writes are the current PVW scene's layer blocks, where its
+// scene read finds them; the registers read them back; a window-table write keeps them and
+// a take carries them onto PGM with the windows.
+TEST_F(DevemuPorts, LayerRecordsAreHeldInTheCurrentSceneReadBackAndTakenOntoTheProgram)
+{
+    start();
+    const RegisterSpace own{};
+    ASSERT_EQ(write(0, PresetStore::kPvwWindowTable, oneWindowTable(0x20)), 0);
+    ASSERT_EQ(write(0, PresetStore::kLogoLayers.base, layerRecord(3)), 0);
+    // Background 1 as a plain colour: 7 bytes, over a whole record written before.
+    ASSERT_EQ(write(0, PresetStore::kBackgroundLayers.base + 64, layerRecord(9)), 0);
+    ASSERT_EQ(write(0, PresetStore::kBackgroundLayers.base + 64, hex("01 00 02 00 10 20 30")), 0);
+    ASSERT_EQ(write(0, PresetStore::kTextLayers.base + 48, layerRecord(4, 48)), 0);
+
+    std::optional<Bytes> pvw;
+    std::vector<Bytes> logos, backgrounds, texts, osds;
+    device->withPort<PresetStore>([&](PresetStore &store) {
+        pvw = store.scene(own, 1, 2);
+        logos = store.sceneLayers(own, 1, 2, PresetStore::kLogoLayers);
+        backgrounds = store.sceneLayers(own, 1, 2, PresetStore::kBackgroundLayers);
+        texts = store.sceneLayers(own, 1, 2, PresetStore::kTextLayers);
+        osds = store.sceneLayers(own, 1, 2, PresetStore::kOsdLayers);
+    });
+    ASSERT_TRUE(pvw);
+    // The last block written closes the scene: [count, records].
+    EXPECT_EQ(Bytes(pvw->end() - (1 + 96), pvw->end()), hex("02") + Bytes(48, 0) + layerRecord(4, 48));
+    EXPECT_EQ(logos, std::vector<Bytes>{layerRecord(3)});
+    const Bytes plain = hex("01 00 02 00 10 20 30") + Bytes(57, 0);
+    EXPECT_EQ(backgrounds, (std::vector<Bytes>{Bytes(64, 0), plain})) << "slot 0 unused, slot 1 the plain colour";
+    EXPECT_TRUE(osds.empty());
+    EXPECT_EQ(read(0, PresetStore::kLogoLayers.base, 128), layerRecord(3) + Bytes(64, 0));
+    EXPECT_EQ(read(0, PresetStore::kBackgroundLayers.base + 64, 64), plain);
+    EXPECT_EQ(memory(0, PresetStore::kLogoLayers.base, 64), Bytes(64, 0)) << "held by the scene, not the memory";
+
+    ASSERT_EQ(write(0, PresetStore::kPvwWindowTable, oneWindowTable(0x40)), 0);
+    ASSERT_EQ(write(0, PresetStore::kTakeRegister, hex("00")), 0);
+    device->withPort<PresetStore>([&](PresetStore &store) {
+        EXPECT_EQ(store.sceneLayers(own, 1, 2, PresetStore::kLogoLayers), logos) << "the table write keeps them";
+        EXPECT_EQ(store.sceneLayers(own, 1, 3, PresetStore::kLogoLayers), logos) << "PGM shows PVW's logo";
+        EXPECT_EQ(store.sceneLayers(own, 1, 3, PresetStore::kBackgroundLayers), backgrounds);
+        EXPECT_EQ(store.sceneWindows(own, 1, 3), oneWindowTable(0x40));
+    });
+}
+
+// A factory reset leaves no windows, layers or stored presets; the OSD, logo and
+// background pictures go too unless it keeps part of the settings (the imported files).
+TEST_F(DevemuPorts, AFactoryResetLeavesNoWindowsLayersOrPresetsAndThePicturesUnlessItKeepsPart)
+{
+    const RegisterSpace own{};
+    const struct
+    {
+        const char *payload;
+        bool picturesKept;
+    } cases[] = {{"01", false}, {"00", false}, {"02", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.payload);
+        start();
+        ASSERT_EQ(write(0, PresetStore::kPvwWindowTable, oneWindowTable(0x20)), 0);
+        ASSERT_EQ(write(0, PresetStore::kLogoLayers.base, layerRecord(3)), 0);
+        ASSERT_EQ(write(0, PresetStore::kOsdLayers.base, layerRecord(2)), 0);
+        ASSERT_EQ(write(0, PresetStore::kSaveAsPvwRegister, hex("05")), 0);
+        ASSERT_EQ(write(0, PresetStore::kTakeRegister, hex("00")), 0);
+        ASSERT_EQ(write(0, PresetStore::kBackgroundLayers.base, layerRecord(4)), 0);
+        for (const char *file : {"03 03", "04 04", "02 00", "00 07"}) {
+            ASSERT_EQ(write(0, FileStore::kSelectRegister, hex(file)), 0);
+            ASSERT_EQ(write(0, FileStore::kDataRegister, header(0xA8)), 0);
+        }
+        ASSERT_EQ(read(0, FileStore::kLogoListRegister, 2), hex("01 03"));
+
+        ASSERT_EQ(write(0, kFactoryResetRegister, hex(c.payload)), 0);
+        EXPECT_EQ(memory(0, PresetStore::kPvwWindowTable, 1), hex("00")) << "no window";
+        device->withPort<PresetStore>([&](PresetStore &store) {
+            for (std::uint8_t kind : {2, 3}) {
+                for (const auto *layers : {&PresetStore::kOsdLayers, &PresetStore::kTextLayers,
+                                           &PresetStore::kLogoLayers, &PresetStore::kBackgroundLayers})
+                    EXPECT_TRUE(store.sceneLayers(own, 1, kind, *layers).empty()) << int(kind) << " " << layers->base;
+                EXPECT_EQ(store.sceneWindows(own, 1, kind), Bytes(16, 0)) << int(kind);
+            }
+            EXPECT_FALSE(store.scene(own, 5, 0)) << "the preset is gone";
+        });
+        EXPECT_EQ(read(0, PresetStore::kLogoLayers.base, 64), Bytes(64, 0));
+        EXPECT_EQ(read(0, PresetStore::kBackgroundLayers.base, 64), Bytes(64, 0));
+        EXPECT_EQ(read(0, FileStore::kLogoListRegister, 2), c.picturesKept ? hex("01 03") : hex("00 00"));
+        EXPECT_EQ(read(0, FileStore::kBackgroundListRegister, 2), c.picturesKept ? hex("01 04") : hex("00 00"));
+        EXPECT_EQ(read(0, FileStore::kOsdListRegister, 2), c.picturesKept ? hex("01 02") : hex("00 00"));
+        EXPECT_TRUE(device->storedFile(0, 0, 7)) << "an EDID is no picture";
+        device->stop();
+    }
 }

@@ -9,12 +9,15 @@
 // saved from a tile is loaded back; a second start shows the windows the device holds.
 // A group read at start is renamed in the device tree and one of its members dragged onto
 // another device; a device pulled while the program runs is found by the program's own
-// device manager, from the list the server sends when it lets the device go.
+// device manager, from the list the server sends when it lets the device go. A logo and a
+// background applied before a factory reset are gone from the device and, after its
+// re-read, from the preview canvas.
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "netnspair.h"
 #include "statemodelfixture.h"
 
+#include <filestore.h>
 #include <modelprofile.h>
 #include <presetstore.h>
 
@@ -59,7 +62,10 @@
 #include <tooldeskplugin.h>
 #include <tooldesksetwidget.h>
 #include <tooldeskwait.h>
+#include <systempages/restoresaveip.h>
 #include <systempages/workmodesetting.h>
+#include <tooldesksystemwidget.h>
+#include <toolbuttoncombine.h>
 #include <tooldeskwidgetmanager.h>
 
 #include <combinedevicedata.h>
@@ -108,6 +114,7 @@
 #include <QSplitter>
 #include <QTest>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QEnterEvent>
 #include <QWheelEvent>
@@ -408,7 +415,7 @@ protected:
             centrePlugin->getSplitter()->setParent(nullptr);
             tree->setParent(treePlugin->widgetManager());
             if (toolPlugin)
-                toolPlugin->widgetManager()->setWidget()->setParent(toolPageParent);
+                toolStrip()->setParent(toolPageParent);
         }
         page.reset();
         toolPlugin.reset();
@@ -523,9 +530,9 @@ protected:
         tree->setFixedWidth(280);
         layout->addWidget(tree);
         if (toolPlugin) {
-            // The tool strip's Setting page above the centre.
+            // The tool strip's Setting page (or the whole strip) above the centre.
             auto *column = new QVBoxLayout;
-            QWidget *tools = toolPlugin->widgetManager()->setWidget();
+            QWidget *tools = toolStrip();
             toolPageParent = tools->parentWidget();
             column->addWidget(tools);
             tools->show();
@@ -610,6 +617,11 @@ protected:
                     return w;
         }
         return nullptr;
+    }
+    QWidget *toolStrip() const
+    {
+        return wholeToolStrip ? static_cast<QWidget *>(toolPlugin->widgetManager())
+                              : toolPlugin->widgetManager()->setWidget();
     }
     GraphicsScene *pvw() const { return centre->pvwContainer()->getScene(); }
     QWidget *pvwCanvas() const { return centre->pvwContainer()->getView()->viewport(); }
@@ -699,6 +711,7 @@ protected:
     bool onLan = false; // the device on a LAN in network namespaces instead of a serial line
     std::unique_ptr<LumeoTest::NetnsPair> lan;
     bool withTools = false; // the real tool plug-in instead of a quiet one
+    bool wholeToolStrip = false; // the tool strip with its tabs shown, not only its Setting page
     bool modeSwitch = false; // the Setting page offers the work-mode switch
     bool withDeviceManager = false; // the program's own relay client, logged in by its device manager
     QStringList deviceKeys;
@@ -969,6 +982,24 @@ protected:
     {
         modelFile = "YH3_V2.0_0x7104";
         shippedCapability = true;
+    }
+};
+
+// The demo model with the whole tool strip shown: its System tab opens the system page.
+class DemoFactoryFlow : public DemoOsdFlow
+{
+protected:
+    DemoFactoryFlow() { wholeToolStrip = true; }
+    // The switched-on layer records of one kind in the device's current PVW scene.
+    std::vector<devemu::Bytes> heldLayers(const devemu::PresetStore::LayerKind &kind)
+    {
+        std::vector<devemu::Bytes> on;
+        chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            for (const devemu::Bytes &record : presets.sceneLayers(RegisterSpace{}, 1, 2, kind))
+                if (record.at(0) == 1)
+                    on.push_back(record);
+        });
+        return on;
     }
 };
 
@@ -2436,4 +2467,85 @@ TEST_F(DemoOsdFlow, ABackgroundAppliedAfterALogoLeavesThePanelOnTheSelectedLogo)
         EXPECT_EQ(panel->titleName(), QStringLiteral("LOGO"));
     }
     shoot(QStringLiteral("background-after-logo"));
+}
+
+// The operator applies a logo and a background from the OSD page: the device holds them in
+// its preview scene and the canvas shows them. System, Restore factory, OK in the dialog
+// and Yes on the question: the device holds neither, and once it has been read again the
+// canvas shows no logo or background layer either.
+TEST_F(DemoFactoryFlow, AfterARestoreFactoryTheCanvasShowsNoLogoOrBackgroundAsTheDeviceHoldsNone)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    Tooldesk::TooldeskWidgetManager *strip = toolPlugin->widgetManager();
+    Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+    WindowItemManager *layers = pvw()->getWindowItemManger();
+    constexpr int kLogoItem = 65543, kBackgroundItem = 65544;
+    const struct
+    {
+        int tool;
+        int item;
+        const devemu::PresetStore::LayerKind &held;
+        std::uint8_t fileKind;
+        QColor colour;
+    } steps[] = {{PictureTool::LOGO, kLogoItem, devemu::PresetStore::kLogoLayers, 3, QColor(200, 40, 40)},
+                 {PictureTool::BKG, kBackgroundItem, devemu::PresetStore::kBackgroundLayers, 4, QColor(40, 40, 200)}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.item);
+        // The OSD tab, then the list's add button.
+        QTest::mouseClick(strip->tabButtons().at(2), Qt::LeftButton);
+        osd->updateControlsVisible();
+        QPushButton *add = osd->addButton(step.tool);
+        ASSERT_TRUE(add && add->isVisible()) << "the demo model has this picture list";
+        QTest::mouseClick(add, Qt::LeftButton);
+        PictureTool::OSDExportTool *tool = osd->dialog(step.tool);
+        ASSERT_NE(tool, nullptr);
+        QImage picture(96, 64, QImage::Format_ARGB32);
+        picture.fill(step.colour);
+        tool->createPictureItem(picture);
+        QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return layers->getItemListByType(step.item).size() == 1; }, kReplyMs))
+            << "the canvas shows the layer";
+        waitUntilQuiet();
+        tool->hide();
+        const auto held = heldLayers(step.held);
+        ASSERT_EQ(held.size(), 1u) << "the device's preview scene holds the layer";
+        EXPECT_TRUE(chain->storedFile(0, held.front().at(3), step.fileKind)) << "and its picture";
+    }
+    shoot(QStringLiteral("factory-before"));
+
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+    QTest::mouseClick(strip->tabButtons().at(0), Qt::LeftButton);
+    QPushButton *restore = system->button(QStringLiteral("Restore factory"));
+    ASSERT_TRUE(restore && restore->isVisible());
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
+        QTest::mouseClick(restore, Qt::LeftButton);
+        // The model can keep its address: it asks how far to go first.
+        RestoreSaveIp *dialog = system->restoreSaveIp();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton")), Qt::LeftButton);
+        ASSERT_TRUE(answer.allAnswered());
+    }
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, kReplyMs)) << "the reset and its read end";
+    EXPECT_EQ(reports.first().at(0).toString(), QStringLiteral("Restore factory settings successful!"));
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs));
+    waitUntilQuiet();
+    QCoreApplication::processEvents();
+    shoot(QStringLiteral("factory-after"));
+
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.item);
+        EXPECT_TRUE(heldLayers(step.held).empty()) << "the device holds no such layer";
+        EXPECT_TRUE(chain->withPort<devemu::FileStore>([&](devemu::FileStore &files) {
+            EXPECT_TRUE(files.presentFiles(RegisterSpace{}, {step.fileKind}, true).empty()) << "nor its picture";
+        }));
+        EXPECT_TRUE(layers->getItemListByType(step.item).empty()) << "the canvas shows what the device holds";
+        const QList<QGraphicsItem *> drawn = pvw()->items();
+        EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [&](QGraphicsItem *i) { return i->type() == step.item; }), 0)
+            << "and draws no such item";
+    }
 }

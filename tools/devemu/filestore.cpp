@@ -30,6 +30,21 @@ std::optional<Bytes> FileStore::read(const RegisterSpace &space, std::uint32_t a
     return out;
 }
 
+bool FileStore::write(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
+{
+    if (address != kFactoryResetRegister)
+        return StreamPort::write(space, address, data);
+    if (data.empty() || data[0] == kFactoryResetKeepPart)
+        return false; // the imported files stay
+    const RegisterSpace own{space.destination, 0, 0, 0};
+    for (const auto &entry : blobs(own)) {
+        const std::uint8_t kind = entry.first.size() == 2 ? entry.first[1] : 0xFF;
+        if (kind == 0 || kind == 1 || kind == 3 || kind == 4)
+            removeBlob(own, entry.first);
+    }
+    return false; // the command lands in memory, where a test can see it
+}
+
 std::optional<Bytes> FileStore::file(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const
 {
     return blob(space, Bytes{number, kind});

@@ -12,7 +12,8 @@ namespace devemu {
 // carries 0xA8 at byte 6. The picture status lists [n, file numbers...] of the OSD
 // (kinds 0 and 1), logo (3) and background (4) pictures are read at 0x13410400,
 // 0x13410500 and 0x13410580 and follow the present files; masks (file 80 and up of
-// kind 0) are not OSD pictures and stay out of the OSD list.
+// kind 0) are not OSD pictures and stay out of the OSD list. A factory reset deletes the
+// OSD, text, logo and background pictures unless it keeps part of the settings.
 class DEVEMU_EXPORT FileStore : public StreamPort
 {
 public:
@@ -29,6 +30,7 @@ public:
     FileStore();
 
     std::optional<Bytes> read(const RegisterSpace &space, std::uint32_t address, std::size_t length) override;
+    bool write(const RegisterSpace &space, std::uint32_t address, const Bytes &data) override;
 
     // A file as stored (header and data), by file number and kind.
     std::optional<Bytes> file(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const;

@@ -374,7 +374,8 @@ void writeModelImage(RegisterMemory &memory, const ModelProfile &model, std::uin
     memory.write(space, 0x13800000, diagnostics);
 }
 
-Bytes sceneBlob(const std::string &name, const std::vector<Bytes> &windows)
+Bytes sceneBlob(const std::string &name, const std::vector<Bytes> &windows,
+                const std::vector<std::pair<std::uint8_t, Bytes>> &more)
 {
     // Name block (id 0): length, bytes. Window block (id 1): count, 15 spare, records.
     Bytes nameBlock(1 + name.size(), 0);
@@ -384,7 +385,9 @@ Bytes sceneBlob(const std::string &name, const std::vector<Bytes> &windows)
     windowBlock[0] = std::uint8_t(windows.size());
     for (const Bytes &w : windows)
         windowBlock.insert(windowBlock.end(), w.begin(), w.end());
-    const std::vector<std::pair<std::uint8_t, const Bytes *>> blocks{{0, &nameBlock}, {1, &windowBlock}};
+    std::vector<std::pair<std::uint8_t, const Bytes *>> blocks{{0, &nameBlock}, {1, &windowBlock}};
+    for (const auto &block : more)
+        blocks.emplace_back(block.first, &block.second);
     Bytes body(2 + 9 * blocks.size(), 0);
     put(body, 0, 2, long(9 * blocks.size()));
     for (std::size_t i = 0; i < blocks.size(); ++i) {

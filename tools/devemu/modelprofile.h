@@ -122,8 +122,10 @@ constexpr std::uint8_t kTakenPreset = 1;
 DEVEMU_EXPORT Bytes presetReply1x(const ModelProfile &model, int windowCount, int shift);
 // The take scene of a 1.1 model: a scene block (no lead bytes) with its PGM windows.
 DEVEMU_EXPORT Bytes takeScene1_1(const ModelProfile &model);
-// The scene (256-byte header and body) of window records and a name, as the stores keep it.
-DEVEMU_EXPORT Bytes sceneBlob(const std::string &name, const std::vector<Bytes> &windows);
+// The scene (256-byte header and body) of window records and a name, as the stores keep it;
+// `more` are further body blocks (id, bytes) after those two, such as its layer blocks.
+DEVEMU_EXPORT Bytes sceneBlob(const std::string &name, const std::vector<Bytes> &windows,
+                              const std::vector<std::pair<std::uint8_t, Bytes>> &more = {});
 
 // The firmware items of the model: selecting an item at 0x18200000 (a 4-byte code, as
 // "FPGA#0001#3" names it) makes a read at 0x18000000 return that item's version block.

@@ -6,6 +6,110 @@
 
 namespace devemu {
 
+namespace {
+constexpr std::size_t kTableHead = 16;  // count and spare bytes before the window records
+constexpr std::size_t kWindowRecord = 48;
+constexpr std::size_t kSceneHeader = 256;
+constexpr std::uint8_t kCurrentScene = 1;
+constexpr std::uint8_t kPvwKind = 2;
+constexpr std::uint8_t kPgmKind = 3;
+constexpr std::uint8_t kWindowBlock = 1;
+using Block = std::pair<std::uint8_t, Bytes>;
+
+std::size_t getLe(const Bytes &bytes, std::size_t at, int width)
+{
+    std::size_t v = 0;
+    for (int i = width - 1; i >= 0; --i)
+        v = (v << 8) | bytes[at + std::size_t(i)];
+    return v;
+}
+
+void putLe(Bytes &bytes, std::size_t at, int width, std::size_t value)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[at + std::size_t(i)] = std::uint8_t(value >> (8 * i));
+}
+
+// The body blocks of a stored scene in table order; a block that leaves the scene ends
+// the list there.
+std::vector<Block> blocksOf(const Bytes &scene)
+{
+    std::vector<Block> blocks;
+    if (scene.size() < kSceneHeader + 2)
+        return blocks;
+    const std::size_t table = getLe(scene, kSceneHeader, 2);
+    for (std::size_t at = kSceneHeader + 2; at + 9 <= kSceneHeader + 2 + table && at + 9 <= scene.size(); at += 9) {
+        const std::size_t offset = kSceneHeader + getLe(scene, at + 1, 4);
+        const std::size_t size = getLe(scene, at + 5, 4);
+        if (offset > scene.size() || size > scene.size() - offset)
+            break;
+        blocks.emplace_back(scene[at], Bytes(scene.begin() + std::ptrdiff_t(offset),
+                                             scene.begin() + std::ptrdiff_t(offset + size)));
+    }
+    return blocks;
+}
+
+std::optional<Bytes> blockOf(const Bytes &scene, std::uint8_t id)
+{
+    for (Block &block : blocksOf(scene))
+        if (block.first == id)
+            return std::move(block.second);
+    return std::nullopt;
+}
+
+// The window block of a stored scene (block id 1 of its body), or nothing.
+std::optional<Bytes> windowBlockOf(const Bytes &scene)
+{
+    return blockOf(scene, kWindowBlock);
+}
+
+// The layer blocks a scene holds, to go with its windows into another scene.
+std::vector<Block> layerBlocksOf(const std::optional<Bytes> &scene)
+{
+    std::vector<Block> layers;
+    if (!scene)
+        return layers;
+    for (Block &block : blocksOf(*scene))
+        if (block.first >= PresetStore::kOsdLayers.block && block.first <= PresetStore::kBackgroundLayers.block)
+            layers.push_back(std::move(block));
+    return layers;
+}
+
+// The scene with block `id` replaced by (or, when it has none, followed by) `bytes`; its
+// header stays but for the body size.
+Bytes withBlock(const Bytes &scene, std::uint8_t id, const Bytes &bytes)
+{
+    std::vector<Block> blocks = blocksOf(scene);
+    const auto same = std::find_if(blocks.begin(), blocks.end(), [id](const Block &b) { return b.first == id; });
+    if (same != blocks.end())
+        same->second = bytes;
+    else
+        blocks.emplace_back(id, bytes);
+    Bytes body(2 + 9 * blocks.size(), 0);
+    putLe(body, 0, 2, 9 * blocks.size());
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        body[2 + 9 * i] = blocks[i].first;
+        putLe(body, 3 + 9 * i, 4, body.size());
+        putLe(body, 7 + 9 * i, 4, blocks[i].second.size());
+        body.insert(body.end(), blocks[i].second.begin(), blocks[i].second.end());
+    }
+    Bytes out(scene.begin(), scene.begin() + std::ptrdiff_t(std::min(scene.size(), kSceneHeader)));
+    out.resize(kSceneHeader, 0);
+    putLe(out, 0, 4, body.size());
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+const PresetStore::LayerKind *layerKindAt(std::uint32_t address)
+{
+    for (const PresetStore::LayerKind *kind : {&PresetStore::kOsdLayers, &PresetStore::kTextLayers,
+                                               &PresetStore::kLogoLayers, &PresetStore::kBackgroundLayers})
+        if (address >= kind->base && address < kind->end)
+            return kind;
+    return nullptr;
+}
+} // namespace
+
 PresetStore::PresetStore()
     : StreamPort(kSelectRegister, kDataRegister)
 {
@@ -14,6 +118,8 @@ PresetStore::PresetStore()
 
 std::optional<Bytes> PresetStore::read(const RegisterSpace &space, std::uint32_t address, std::size_t length)
 {
+    if (const LayerKind *layers = layerKindAt(address))
+        return readLayers(space, *layers, address, length);
     if (address != kListRegister)
         return StreamPort::read(space, address, length);
     Bytes list(length, 0);
@@ -36,6 +142,14 @@ std::optional<Bytes> PresetStore::read(const RegisterSpace &space, std::uint32_t
 
 bool PresetStore::write(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
 {
+    if (const LayerKind *layers = layerKindAt(address)) {
+        writeLayer(space, *layers, address, data);
+        return true;
+    }
+    if (address == kFactoryResetRegister) {
+        clearScenes(RegisterSpace{space.destination, 0, 0, 0});
+        return false; // the command lands in memory, where a test can see it
+    }
     if (keepsScenes(address)) {
         keepCurrentScene(space, address, data);
         return false; // the table and the commands also land in memory
@@ -72,39 +186,6 @@ void PresetStore::setScene(const RegisterSpace &space, std::uint8_t number, std:
     setBlob(space, Bytes{number, kind}, headerAndBody);
 }
 
-namespace {
-constexpr std::size_t kTableHead = 16;  // count and spare bytes before the window records
-constexpr std::size_t kWindowRecord = 48;
-constexpr std::uint8_t kCurrentScene = 1;
-constexpr std::uint8_t kPvwKind = 2;
-constexpr std::uint8_t kPgmKind = 3;
-
-// The window block of a stored scene (block id 1 of its body), or nothing.
-std::optional<Bytes> windowBlockOf(const Bytes &scene)
-{
-    constexpr std::size_t header = 256;
-    auto get = [&](std::size_t at, int width) {
-        std::size_t v = 0;
-        for (int i = width - 1; i >= 0; --i)
-            v = (v << 8) | scene[at + std::size_t(i)];
-        return v;
-    };
-    if (scene.size() < header + 2)
-        return std::nullopt;
-    const std::size_t table = get(header, 2);
-    for (std::size_t at = header + 2; at + 9 <= header + 2 + table && at + 9 <= scene.size(); at += 9) {
-        if (scene[at] != 1)
-            continue;
-        const std::size_t offset = header + get(at + 1, 4);
-        const std::size_t size = get(at + 5, 4);
-        if (offset > scene.size() || size > scene.size() - offset)
-            return std::nullopt;
-        return Bytes(scene.begin() + std::ptrdiff_t(offset), scene.begin() + std::ptrdiff_t(offset + size));
-    }
-    return std::nullopt;
-}
-} // namespace
-
 std::optional<Bytes> PresetStore::sceneWindows(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const
 {
     const auto stored = scene(space, number, kind);
@@ -132,7 +213,8 @@ void PresetStore::keepCurrentScene(const RegisterSpace &space, std::uint32_t add
             const auto from = data.begin() + std::ptrdiff_t(kTableHead + kWindowRecord * i);
             windows.emplace_back(from, from + std::ptrdiff_t(kWindowRecord));
         }
-        setBlob(space, Bytes{kCurrentScene, kind}, sceneBlob("PVW", windows));
+        setBlob(space, Bytes{kCurrentScene, kind},
+                sceneBlob("PVW", windows, layerBlocksOf(blob(space, Bytes{kCurrentScene, kind}))));
         return;
     }
     const std::uint8_t preset = data[0];
@@ -159,14 +241,66 @@ void PresetStore::outputWritten(const RegisterSpace &space, const Bytes &data)
     const Bytes before = m_memory->read(space, kOutputResolution, kSizeEnd);
     if (std::equal(data.begin() + kSizeAt, data.begin() + kSizeEnd, before.begin() + kSizeAt))
         return;
-    const RegisterSpace own{space.destination, 0, 0, 0};
+    clearScenes(RegisterSpace{space.destination, 0, 0, 0});
+}
+
+void PresetStore::clearScenes(const RegisterSpace &own)
+{
     setBlob(own, Bytes{kCurrentScene, kPvwKind}, sceneBlob("PVW", {}));
     if (blob(own, Bytes{kCurrentScene, kPgmKind}))
         setBlob(own, Bytes{kCurrentScene, kPgmKind}, sceneBlob("PGM", {}));
     for (const auto &entry : blobs(own))
         if (entry.first.size() == 2 && entry.first[1] == 0)
             removeBlob(own, entry.first);
-    m_memory->write(own, kPvwWindowTable, Bytes(kTableHead, 0));
+    if (m_memory)
+        m_memory->write(own, kPvwWindowTable, Bytes(kTableHead, 0));
+}
+
+void PresetStore::writeLayer(const RegisterSpace &space, const LayerKind &layers, std::uint32_t address,
+                             const Bytes &data)
+{
+    if (data.empty())
+        return;
+    const Bytes key{kCurrentScene, kPvwKind};
+    const Bytes scene = blob(space, key).value_or(sceneBlob("PVW", {}));
+    Bytes block = blockOf(scene, layers.block).value_or(Bytes{0});
+    const std::size_t at = address - layers.base;
+    // Within the kind's range, which holds fewer than 256 records.
+    const std::size_t size = std::min<std::size_t>(data.size(), layers.end - address);
+    // Whole records: a shorter one, a plain colour's 7 bytes, leaves the rest of its slot
+    // zero, as the scene's layer blocks hold it.
+    const std::size_t records = (at + size + layers.stride - 1) / layers.stride;
+    block.resize(std::max(block.size(), 1 + records * layers.stride), 0);
+    if (at % layers.stride == 0)
+        std::fill_n(block.begin() + std::ptrdiff_t(1 + at), layers.stride, 0);
+    std::copy_n(data.begin(), size, block.begin() + std::ptrdiff_t(1 + at));
+    block[0] = std::uint8_t(std::max<std::size_t>(block[0], records));
+    setBlob(space, key, withBlock(scene, layers.block, block));
+}
+
+Bytes PresetStore::readLayers(const RegisterSpace &space, const LayerKind &layers, std::uint32_t address,
+                              std::size_t length) const
+{
+    Bytes out(length, 0);
+    const auto scene = blob(space, Bytes{kCurrentScene, kPvwKind});
+    const auto block = scene ? blockOf(*scene, layers.block) : std::nullopt;
+    const std::size_t from = 1 + (address - layers.base);
+    if (block && from < block->size())
+        std::copy_n(block->begin() + std::ptrdiff_t(from), std::min(length, block->size() - from), out.begin());
+    return out;
+}
+
+std::vector<Bytes> PresetStore::sceneLayers(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind,
+                                            const LayerKind &layers) const
+{
+    std::vector<Bytes> records;
+    const auto stored = scene(space, number, kind);
+    const auto block = stored ? blockOf(*stored, layers.block) : std::nullopt;
+    for (std::size_t i = 0; block && i < (*block)[0] && 1 + layers.stride * (i + 1) <= block->size(); ++i) {
+        const auto from = block->begin() + std::ptrdiff_t(1 + layers.stride * i);
+        records.emplace_back(from, from + std::ptrdiff_t(layers.stride));
+    }
+    return records;
 }
 
 void PresetStore::take(const RegisterSpace &space, std::uint8_t command)
@@ -188,11 +322,11 @@ void PresetStore::take(const RegisterSpace &space, std::uint8_t command)
         return windows;
     };
     const auto pgm = blob(space, Bytes{kCurrentScene, kPgmKind});
-    setBlob(space, Bytes{kCurrentScene, kPgmKind}, sceneBlob("PGM", windowsOf(*pvw)));
+    setBlob(space, Bytes{kCurrentScene, kPgmKind}, sceneBlob("PGM", windowsOf(*pvw), layerBlocksOf(pvw)));
     if (command != kSwap)
         return;
     const std::vector<Bytes> back = pgm ? windowsOf(*pgm) : std::vector<Bytes>{};
-    const Bytes scene = sceneBlob("PVW", back);
+    const Bytes scene = sceneBlob("PVW", back, layerBlocksOf(pgm));
     setBlob(space, Bytes{kCurrentScene, kPvwKind}, scene);
     const auto block = windowBlockOf(scene);
     if (m_memory && block)

@@ -52,15 +52,41 @@ public:
 
     // A write of a new active size to the output resolution (0x13040000: type, number,
     // rate number, width, height, rate) clears the current scenes, the window table and
-    // the stored presets, where the model does so.
+    // the stored presets, where the model does so; a factory reset (kFactoryResetRegister)
+    // always does, and so leaves no layers either.
     static constexpr std::uint32_t kOutputResolution = 0x13040000;
     void setOutputChangeClearsScenes(bool clears) { m_outputChangeClears = clears; }
+
+    // The layers of the current PVW scene: the control record of layer i written at its
+    // kind's register goes into that kind's block of the scene body ([count, records]),
+    // where the program's scene read finds it, and a read of the register returns the
+    // records from i on. A take carries them onto PGM with the windows, a save-as and a
+    // load with the rest of the scene.
+    struct LayerKind
+    {
+        std::uint32_t base;
+        std::uint32_t end;
+        std::uint32_t stride; // record size
+        std::uint8_t block;   // block id in the scene body
+    };
+    static constexpr LayerKind kOsdLayers{0x13411000, 0x13414000, 64, 4};
+    static constexpr LayerKind kTextLayers{0x13414000, 0x13416000, 48, 5};
+    static constexpr LayerKind kLogoLayers{0x13416000, 0x13419000, 64, 6};
+    static constexpr LayerKind kBackgroundLayers{0x13419000, 0x1341C000, 64, 7};
+    // The records of one kind in a stored scene (its block without the count), empty
+    // when the scene has none.
+    std::vector<Bytes> sceneLayers(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind,
+                                   const LayerKind &layers) const;
 
 private:
     bool keepsScenes(std::uint32_t address) const;
     void keepCurrentScene(const RegisterSpace &space, std::uint32_t address, const Bytes &data);
     void take(const RegisterSpace &space, std::uint8_t command);
     void outputWritten(const RegisterSpace &space, const Bytes &data);
+    void clearScenes(const RegisterSpace &space);
+    void writeLayer(const RegisterSpace &space, const LayerKind &layers, std::uint32_t address, const Bytes &data);
+    Bytes readLayers(const RegisterSpace &space, const LayerKind &layers, std::uint32_t address,
+                     std::size_t length) const;
     RegisterMemory *m_memory = nullptr;
     bool m_outputChangeClears = false;
 };

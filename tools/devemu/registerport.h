@@ -9,6 +9,11 @@
 
 namespace devemu {
 
+// The factory reset command: one byte, how far the reset goes. Each port clears what it
+// keeps; 2 keeps part of the settings, the imported files among them.
+constexpr std::uint32_t kFactoryResetRegister = 0x01000002;
+constexpr std::uint8_t kFactoryResetKeepPart = 2;
+
 // A register address whose requests a device answers with behaviour rather than with
 // plain memory: a stream port, a status list. The request engine asks its ports in
 // order before it touches the memory; a broadcast write reaches each target in turn.
