@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <random>
 
 namespace rpctest {
 
@@ -128,16 +129,13 @@ PortHolder::~PortHolder()
 
 std::uint16_t freePortRange(int count)
 {
-    for (int tries = 0; tries < 50; ++tries) {
-        // Let the system pick a free port, then check the ones above it.
-        const int probe = listenOn(0);
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-        ::close(probe);
-        const int first = ntohs(address.sin_port);
-        if (first + count > 65535)
-            continue;
+    // Below the system's ephemeral range (from 32768), where no outgoing connection of a
+    // busy machine takes ports meanwhile; a run of ports above a system-picked one is often
+    // half taken while other suites connect.
+    static std::mt19937 pick(std::random_device{}());
+    std::uniform_int_distribution<int> base(20000, 32000 - count);
+    for (int tries = 0; tries < 200; ++tries) {
+        const int first = base(pick);
         bool allFree = true;
         for (int i = 0; i < count && allFree; ++i) {
             const int fd = listenOn(static_cast<std::uint16_t>(first + i));
