@@ -139,11 +139,15 @@ std::uint64_t elementBytes(TType type)
 }
 
 // The binary protocol of a gated connection: before anything is allocated for a string
-// or a container, what it declares is charged to the connection, which refuses what
-// would take the calls being read past the gate's budget.
+// or a container's element, it is charged to the connection, which refuses what would
+// take the calls being read past the gate's budget. A container's elements are charged
+// one by one as each begins to be read, so a declared count alone holds nothing: the
+// readers grow their containers element by element as well.
 class ChargingProtocol : public TVirtualProtocol<ChargingProtocol, TBinaryProtocol>
 {
 public:
+    using TVirtualProtocol<ChargingProtocol, TBinaryProtocol>::readBool;
+
     ChargingProtocol(std::shared_ptr<TTransport> transport, std::shared_ptr<GatedConnection> connection)
         : TVirtualProtocol<ChargingProtocol, TBinaryProtocol>(transport), m_connection(std::move(connection))
     {
@@ -154,6 +158,8 @@ public:
 
     uint32_t readMessageBegin(std::string& name, apache::thrift::protocol::TMessageType& type, int32_t& seqid)
     {
+        m_containers.clear();
+        m_depth = 0;
         const int32_t limit = string_limit_;
         string_limit_ = ConnectionLimits::MethodNameBytes;
         try {
@@ -175,32 +181,139 @@ public:
         }
         return TBinaryProtocol::readMessageEnd();
     }
-    uint32_t readString(std::string& str) { return readCharged(str); }
-    uint32_t readBinary(std::string& str) { return readCharged(str); }
+    uint32_t readString(std::string& str)
+    {
+        valueBegins();
+        return readCharged(str);
+    }
+    uint32_t readBinary(std::string& str)
+    {
+        valueBegins();
+        return readCharged(str);
+    }
+    uint32_t readBool(bool& value)
+    {
+        valueBegins();
+        return TBinaryProtocol::readBool(value);
+    }
+    uint32_t readByte(int8_t& value)
+    {
+        valueBegins();
+        return TBinaryProtocol::readByte(value);
+    }
+    uint32_t readI16(int16_t& value)
+    {
+        valueBegins();
+        return TBinaryProtocol::readI16(value);
+    }
+    uint32_t readI32(int32_t& value)
+    {
+        valueBegins();
+        return TBinaryProtocol::readI32(value);
+    }
+    uint32_t readI64(int64_t& value)
+    {
+        valueBegins();
+        return TBinaryProtocol::readI64(value);
+    }
+    uint32_t readDouble(double& value)
+    {
+        valueBegins();
+        return TBinaryProtocol::readDouble(value);
+    }
+    uint32_t readStructBegin(std::string& name)
+    {
+        valueBegins();
+        const uint32_t read = TBinaryProtocol::readStructBegin(name);
+        ++m_depth;
+        return read;
+    }
+    uint32_t readStructEnd()
+    {
+        --m_depth;
+        return TBinaryProtocol::readStructEnd();
+    }
     uint32_t readListBegin(TType& elemType, uint32_t& size)
     {
+        valueBegins();
         const uint32_t read = TBinaryProtocol::readListBegin(elemType, size);
-        charge(elementBytes(elemType) * size);
+        opened(size, elementBytes(elemType), elementBytes(elemType));
         return read;
+    }
+    uint32_t readListEnd()
+    {
+        closed();
+        return TBinaryProtocol::readListEnd();
     }
     uint32_t readSetBegin(TType& elemType, uint32_t& size)
     {
+        valueBegins();
         const uint32_t read = TBinaryProtocol::readSetBegin(elemType, size);
-        charge(elementBytes(elemType) * size);
+        opened(size, elementBytes(elemType), elementBytes(elemType));
         return read;
+    }
+    uint32_t readSetEnd()
+    {
+        closed();
+        return TBinaryProtocol::readSetEnd();
     }
     uint32_t readMapBegin(TType& keyType, TType& valType, uint32_t& size)
     {
+        valueBegins();
         const uint32_t read = TBinaryProtocol::readMapBegin(keyType, valType, size);
-        charge((elementBytes(keyType) + elementBytes(valType)) * size);
+        // A key and a value are read per entry.
+        opened(std::uint64_t(size) * 2, elementBytes(keyType), elementBytes(valType));
         return read;
+    }
+    uint32_t readMapEnd()
+    {
+        closed();
+        return TBinaryProtocol::readMapEnd();
     }
 
 private:
+    // A container being read: its values are read at `depth`, `left` of them still to
+    // come; with a map, keys and values alternate.
+    struct OpenContainer
+    {
+        std::uint32_t depth;
+        std::uint64_t left;
+        std::uint64_t keyBytes;
+        std::uint64_t valueBytes;
+        bool key = true;
+    };
+
+    void opened(std::uint64_t values, std::uint64_t keyBytes, std::uint64_t valueBytes)
+    {
+        ++m_depth;
+        m_containers.push_back(OpenContainer{m_depth, values, keyBytes, valueBytes});
+    }
+    void closed()
+    {
+        if (!m_containers.empty())
+            m_containers.pop_back();
+        --m_depth;
+    }
+    // A value begins to be read: when it is an element of the innermost container, it is
+    // charged now, before its reader makes room for it.
+    void valueBegins()
+    {
+        if (m_containers.empty())
+            return;
+        OpenContainer& container = m_containers.back();
+        if (container.depth != m_depth || container.left == 0)
+            return;
+        --container.left;
+        const std::uint64_t bytes = container.key ? container.keyBytes : container.valueBytes;
+        if (container.keyBytes != container.valueBytes)
+            container.key = !container.key;
+        charge(bytes);
+    }
+
     uint32_t readCharged(std::string& str)
     {
         int32_t size = 0;
-        const uint32_t read = readI32(size);
+        const uint32_t read = TBinaryProtocol::readI32(size);
         if (size < 0)
             throw TProtocolException(TProtocolException::NEGATIVE_SIZE);
         if (string_limit_ > 0 && size > string_limit_)
@@ -232,6 +345,8 @@ private:
     }
 
     std::shared_ptr<GatedConnection> m_connection;
+    std::vector<OpenContainer> m_containers;
+    std::uint32_t m_depth = 0;
 };
 
 class ChargingProtocolFactory : public TProtocolFactory

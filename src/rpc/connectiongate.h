@@ -72,9 +72,9 @@ struct ConnectionLimits
     // Longer strings are charged as their bytes arrive, this much at a time: a call that
     // declares much and sends little holds little.
     static constexpr std::uint32_t StringChunkBytes = 64 * 1024;
-    // Charged per container element, beside the element's own strings: a struct
-    // element is at most this big in memory (checked where the records are known),
-    // any other element costs at most a set node.
+    // Charged per container element as it begins to be read, beside the element's own
+    // strings: a struct element is at most this big in memory (checked where the records
+    // are known), any other element costs at most a set node.
     static constexpr std::uint64_t StructElementBytes = 2048;
     static constexpr std::uint64_t OtherElementBytes = 96;
     // Method names are short.
@@ -130,7 +130,7 @@ public:
     // Counts bytes read; false when a connection that has not logged in went past
     // PreLoginReadBytes. Called by the socket on the connection's thread.
     bool countRead(std::uint32_t bytes);
-    // The call being read declares `bytes` more (a string, or a container's elements):
+    // The call being read needs `bytes` more (a string's next part, a container's next element):
     // false when that would take the calls being read past the gate's budget; the
     // refusal is logged and the connection must be closed. On the connection's thread.
     bool chargeCall(std::uint64_t bytes);

@@ -35,6 +35,23 @@ function(replace_counted content_var anchor replacement expected what)
   set(${content_var} "${patched}" PARENT_SCOPE)
 endfunction()
 
+# As replace_counted, with <pattern> a regular expression (generated names carry counters
+# that move whenever the interface changes).
+function(replace_matching content_var pattern replacement expected what)
+  # Counted through a marker: a match holding ';' would count as several list items.
+  set(marker "@patchgenerated-match@")
+  string(REGEX REPLACE "${pattern}" "${marker}" marked "${${content_var}}")
+  string(REGEX MATCHALL "${marker}" matches "${marked}")
+  list(LENGTH matches found)
+  if(NOT found EQUAL expected)
+    message(FATAL_ERROR
+      "patchgenerated: ${what}: expected ${expected} matches, found ${found}.\n"
+      "The generator's output changed; re-check the edit before building.")
+  endif()
+  string(REPLACE "${marker}" "${replacement}" patched "${marked}")
+  set(${content_var} "${patched}" PARENT_SCOPE)
+endfunction()
+
 if(SERVICE_SOURCE)
 file(READ "${SERVICE_SOURCE}" service)
 
@@ -87,6 +104,15 @@ if(TYPES_SOURCE)
     "out << \", \" << \"m_password=\" << to_string(m_password);"
     "out << \", \" << \"m_password=\" << \"******\";"
     2 "password text form")
+  # A combination's records are added as each one is read, not made at once for the
+  # count the peer declared: the server's memory, and what the connection gate charges
+  # as each record begins, follow what has arrived.
+  replace_matching(types
+    "            this->m_list_requestData\\.resize\\(_size[0-9]+\\);\n"
+    "" 1 "combination records made as they are read")
+  replace_matching(types
+    "this->m_list_requestData\\[_i[0-9]+\\]\\.read\\(iprot\\)"
+    "this->m_list_requestData.emplace_back().read(iprot)" 1 "combination records read in place")
   file(WRITE "${TYPES_SOURCE}" "${types}")
 endif()
 

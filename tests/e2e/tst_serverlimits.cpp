@@ -550,8 +550,8 @@ protected:
     // A 16 MiB write to the second device, as the desktop sends one: the server takes
     // the call (it is not refused and the connection stays logged in), and a read of the
     // first device on the same connection is still answered. The write itself may take
-    // the serial link a while; its completion is not waited for.
-    void honestLargeWriteIsTaken(const char *during)
+    // the serial link a while; with `completes`, it is waited for and must succeed.
+    void honestLargeWriteIsTaken(const char *during, bool completes = false)
     {
         SCOPED_TRACE(during);
         QElapsedTimer clock;
@@ -566,7 +566,13 @@ protected:
             EXPECT_TRUE(isOk(packages->last(package))) << packages->last(package);
         const Completion got = readOnce(pattern(64, 9));
         EXPECT_TRUE(isOk(got)) << got;
-        std::cout << "honest 16 MiB write during " << during << ": taken in " << sendMs << " ms" << std::endl;
+        std::cout << "honest 16 MiB write during " << during << ": taken in " << sendMs << " ms";
+        if (completes) {
+            EXPECT_TRUE(packages->waitFor(package, 120000));
+            EXPECT_TRUE(isOk(packages->last(package))) << packages->last(package);
+            std::cout << ", completed in " << clock.elapsed() << " ms";
+        }
+        std::cout << std::endl;
     }
 
     Completion readOnce(const QByteArray &expected)
@@ -983,9 +989,11 @@ QByteArray loginFullOfSkippedRecords(int fields)
 } // namespace
 
 // Who holds the call budget: a logged-in call that declares nearly the whole budget and
-// sends a byte a second holds only what arrived, and a login whose unknown fields are
-// lists of thousands of empty records gets nothing beyond its own allowance (it is
-// refused and closed): an honest 16 MiB write meanwhile is taken.
+// sends a byte a second holds only what arrived, a login whose unknown fields are lists
+// of thousands of empty records gets nothing beyond its own allowance (it is refused and
+// closed), and a logged-in call declaring a list of records that would fill the budget
+// holds only the records that arrived: an honest 16 MiB write meanwhile is taken (and,
+// beside the list, completes).
 TEST_F(ServerLimits, NeitherATricklingCallNorRecordsDeclaredBeforeLoginHoldTheBudgetFromAnHonestWrite)
 {
     startWith(2, {{"ClientCommunicationCFG/LoginTimeOut", "30000"}});
@@ -1032,6 +1040,31 @@ TEST_F(ServerLimits, NeitherATricklingCallNorRecordsDeclaredBeforeLoginHoldTheBu
     for (auto &connection : skipping)
         EXPECT_TRUE(connection->waitClosed(5000, true));
     EXPECT_TRUE(waitUntil([&] { return refusalsReported(bundle, server, "before logging in is refused") >= 4; }, 5000));
+    EXPECT_EQ(consoleLines(bundle, server, "they may hold together"), 0) << "the shared budget refused nobody";
+
+    // Logged in, an unknown field declaring 32,632 records, at 2 KiB each nearly the whole
+    // budget beyond the free share; then one empty record a second.
+    const int loginsBefore = answerer.logins();
+    RawConnection listing(bundle.listenPort());
+    ASSERT_TRUE(listing.send(login("", answerer.port(), "lister")));
+    ASSERT_TRUE(waitUntil([&] { return answerer.logins() > loginsBefore; }, 30000));
+    ASSERT_TRUE(listing.waitAnswer(10000));
+    Wire records = callStart("send_HandShake_Request", "lister");
+    records.field(Wire::List, 100).i8(Wire::Struct).i32(32632);
+    ASSERT_TRUE(listing.send(records.bytes()));
+    stop = false;
+    std::thread recordEachSecond([&] {
+        while (!stop) {
+            listing.send(QByteArray(1, '\0'));
+            for (int i = 0; i < 10 && !stop; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    honestLargeWriteIsTaken("a call declaring a list of 32,632 records, one sent a second", true);
+    stop = true;
+    recordEachSecond.join();
+    EXPECT_FALSE(listing.closedByPeer()) << "the list's call is held to the rules of what arrived, not refused";
     EXPECT_EQ(consoleLines(bundle, server, "they may hold together"), 0) << "the shared budget refused nobody";
 }
 

@@ -400,6 +400,22 @@ TEST(RpcRecords, SetReadFromTheWireCollapsesEqualElements)
               std::string::npos);
 }
 
+// A combination declaring the most records a list may have, of which two arrive before
+// the peer stops: only what arrived was made, not room for the count it declared.
+TEST(RpcRecords, ACombinationMakesOnlyTheRecordsThatArrived)
+{
+    const std::string bytes = bytesFromHex("0f0002 0c 000186a0 00 00");
+    auto buffer = std::make_shared<TMemoryBuffer>(
+        reinterpret_cast<uint8_t*>(const_cast<char*>(bytes.data())), static_cast<uint32_t>(bytes.size()),
+        TMemoryBuffer::COPY);
+    auto protocol = VY::Service::createBinaryProtocol(buffer);
+    ST_CombinationPackage_Request combination;
+    EXPECT_THROW(combination.read(protocol.get()), apache::thrift::transport::TTransportException);
+    // The third record was begun when the bytes ran out.
+    EXPECT_LE(combination.m_list_requestData.size(), 3u);
+    EXPECT_LT(combination.m_list_requestData.capacity(), 100u);
+}
+
 TEST(RpcRecords, NestingBeyondTheDepthLimitIsRefused)
 {
     // The record is level 1; each unknown struct under id 9 inside it is one more.

@@ -570,6 +570,74 @@ TEST(ClientConnections, ACallHoldingBudgetThatTricklesIsClosedBelowTheMinimumRat
     EXPECT_LT(Clock::now() - holding, 4s);
 }
 
+// A call declaring as many records as a container may have holds only the records that
+// arrived, each charged in full as it begins: a known list the server keeps, an unknown
+// list and an unknown map it skips.
+TEST(ClientConnections, ADeclaredCountOfRecordsHoldsOnlyTheRecordsThatArrived)
+{
+    using namespace std::chrono_literals;
+    namespace T = apache::thrift::protocol;
+    struct Row
+    {
+        const char* what;
+        const char* method;
+        std::int16_t field;
+        bool map;
+    };
+    const Row rows[] = {
+        {"combination records", "send_CombinationPackage_Request", 2, false},
+        {"unknown list of records", "send_HandShake_Request", 100, false},
+        {"unknown map of records", "send_HandShake_Request", 100, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Endpoint endpoint;
+        // 200 KiB beyond each call's free 256 KiB, for all connections together.
+        endpoint.handler->setConnectionLimits(16, 10000, 0, 200 * 1024, 10000);
+        ASSERT_TRUE(endpoint.start());
+        TestDesktop declaring(Loopback, endpoint.port());
+        TestDesktop honest(Loopback, endpoint.port());
+        ASSERT_TRUE(declaring.login("D"));
+        ASSERT_TRUE(honest.login("H"));
+
+        // The declaration, 100,000 records, and `count` empty records after it.
+        auto records = [&](bool declaration, int count) {
+            auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+            auto protocol = VY::Service::createBinaryProtocol(buffer);
+            if (declaration) {
+                protocol->writeMessageBegin(std::string(VY::Constants::MonitorServiceName) + ":" + row.method,
+                                            T::T_CALL, 1);
+                protocol->writeFieldBegin("pack", T::T_STRUCT, 1);
+                protocol->writeFieldBegin("header", T::T_STRUCT, 1);
+                header(1, "D").write(protocol.get());
+                protocol->writeFieldBegin("records", row.map ? T::T_MAP : T::T_LIST, row.field);
+                if (row.map)
+                    protocol->writeMapBegin(T::T_I32, T::T_STRUCT, 100000);
+                else
+                    protocol->writeListBegin(T::T_STRUCT, 100000);
+            }
+            for (int i = 0; i < count; ++i) {
+                if (row.map)
+                    protocol->writeI32(i);
+                protocol->writeFieldStop();
+            }
+            return buffer->getBufferAsString();
+        };
+        // 140 records hold some 24 to 37 KiB of the budget.
+        declaring.sendRaw(records(true, 140));
+        std::this_thread::sleep_for(100ms);
+        Rpc::ST_HandShake_Request large;
+        large.m_requstHeader = header(1, "H");
+        large.m_handshake = std::string(400 * 1024, 'h');
+        EXPECT_NO_THROW(honest.server().send_HandShake_Request(large)) << "144 KiB of the budget are free";
+        EXPECT_FALSE(declaring.waitClosedByServer(100ms)) << "the declaration alone is not refused";
+
+        // Records that arrive are still charged: 200 more take the call past the budget.
+        declaring.sendRaw(records(false, 200));
+        EXPECT_TRUE(declaring.waitClosedByServer(2000ms));
+    }
+}
+
 TEST(ClientConnections, OnePeerAddressHoldsOnlyItsShareOfConnectionsNotLoggedInItsOldestMakingRoom)
 {
     logcapture::TempHome home;

@@ -297,8 +297,10 @@ bool VYProxyServerRequestHandler::send_CancelAllPortMsg_Request(const Rpc::ST_Ca
     return true;
 }
 
-// The connection gate charges each element of a list read at most this much beside its strings.
-static_assert(sizeof(Rpc::ST_ProtolData_Request) <= VY::Service::ConnectionLimits::StructElementBytes,
+// The connection gate charges each element of a list this much beside its strings, as the
+// element begins to be read. The list grows as its elements are read: while it moves to
+// twice its room, old and new room together are three elements' worth for each read.
+static_assert(3 * sizeof(Rpc::ST_ProtolData_Request) <= VY::Service::ConnectionLimits::StructElementBytes,
               "a combination's element is charged less than it costs");
 
 bool VYProxyServerRequestHandler::send_CombinationPackage_Request(const Rpc::ST_CombinationPackage_Request& pack)
