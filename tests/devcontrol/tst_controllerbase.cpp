@@ -76,9 +76,9 @@ public:
         DeviceBaseInfo copy = device;
         on_appendResult(CommonType::SYSMDL_DATA_HW_STATE, success, CommonType::SYSMDL_OPERATE_READ, &copy, nullptr);
     }
-    void setSplice(bool on) { m_bSplice = on; }
-    bool isSuccess() const { return m_bResult; }
-    bool isSplice() const { return m_bSplice; }
+    void setSplice(bool on) { m_isSpliceWrite = on; }
+    bool isSuccess() const { return m_isSuccess; }
+    bool isSplice() const { return m_isSpliceWrite; }
 
 public slots:
     void slot_read(void *, PackageBase *e)
@@ -92,7 +92,7 @@ public slots:
         } else if (e->getTag() == m_tag) {
             const bool ok = e->getDataLength() == length;
             if (!ok)
-                m_bResult = false;
+                m_isSuccess = false;
             on_appendResult(CommonType::SYSMDL_DATA_HW_STATE, ok, CommonType::SYSMDL_OPERATE_READ,
                             &token->m_devInfo, nullptr);
         }

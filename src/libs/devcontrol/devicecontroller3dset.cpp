@@ -168,7 +168,7 @@ void DeviceController3Dset::writeStep(int step)
         DeviceControlData *control = controlOf(device);
         if (!control) {
             // Nothing was sent: the device has not taken the setting.
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -196,7 +196,7 @@ void DeviceController3Dset::slot_CompletedOperDataForHW(void *, PackageBase *pac
     for (int step = 0; step < Steps; ++step) {
         if (tag == m_writeTags[step]) {
             if (!ok)
-                m_bResult = false;
+                m_isSuccess = false;
             on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
             releaseRequest(token, package);
             return;
@@ -214,7 +214,7 @@ void DeviceController3Dset::slot_CompletedOperDataForHW(void *, PackageBase *pac
                 storeChain(token, step);
                 on_appendResult(DataType, true, Read, &token->m_devInfo, package, NotifyNone);
             } else {
-                m_bResult = false;
+                m_isSuccess = false;
                 on_appendResult(DataType, false, Read, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
             }
             releaseRequest(token, package);

@@ -27,7 +27,7 @@ DeviceControllerAoi::DeviceControllerAoi(IZelServerBaseProxy *proxy, double prot
 void DeviceControllerAoi::record(TampInfo *token, bool ok, CommonType::em_SYSMDL_OPERATE_TYPE op, PackageBase *e)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_AOI, ok, op, &token->m_devInfo, ok ? nullptr : e, NotifyNone);
     delete token;
 }

@@ -23,8 +23,8 @@ DeviceControllerBase::DeviceControllerBase()
 DeviceControllerBase::DeviceControllerBase(IZelServerBaseProxy *proxy, double protocolVersion,
                                            bool isNeedRefreshWhenStart)
     : m_devListLock(new QReadWriteLock)
-    , m_bRefreshAtStart(isNeedRefreshWhenStart)
-    , m_pProxy(proxy)
+    , m_isNeedRefreshWhenStart(isNeedRefreshWhenStart)
+    , m_serverProxy(proxy)
 {
     Q_UNUSED(protocolVersion)
 }
@@ -47,17 +47,17 @@ void DeviceControllerBase::writeDiscreteDeviceInfo(int cmdType)
     qDebug() << "[Lumeo]::DeviceControllerBase::writeDiscreteDeviceInfo cmdType" << cmdType;
 }
 
-void DeviceControllerBase::setIsRunning(bool running) { m_bRunning = running; }
-bool DeviceControllerBase::getIsRunning() { return m_bRunning; }
+void DeviceControllerBase::setIsRunning(bool running) { m_isRunning = running; }
+bool DeviceControllerBase::getIsRunning() { return m_isRunning; }
 
 void DeviceControllerBase::setDevDataList(QList<DeviceBaseInfo> list)
 {
     QWriteLocker locker(m_devListLock);
-    m_devList = list;
+    m_devDataList = list;
     m_resultList.clear();
-    m_answeredMap.clear();
-    m_bResult = true;
-    m_bSplice = false;
+    m_answeredDevices.clear();
+    m_isSuccess = true;
+    m_isSpliceWrite = false;
     m_individualLinks.clear();
     m_batchReported = false;
     ++m_generation;
@@ -66,10 +66,10 @@ void DeviceControllerBase::setDevDataList(QList<DeviceBaseInfo> list)
 QList<DeviceBaseInfo> DeviceControllerBase::devDataList()
 {
     QWriteLocker locker(m_devListLock);
-    return m_devList;
+    return m_devDataList;
 }
 
-bool DeviceControllerBase::isNeedRefreshWhenStart() const { return m_bRefreshAtStart; }
+bool DeviceControllerBase::isNeedRefreshWhenStart() const { return m_isNeedRefreshWhenStart; }
 
 QMap<QString, QList<DeviceBaseInfo>> DeviceControllerBase::devValidList(const QList<DeviceBaseInfo> &list)
 {
@@ -104,7 +104,7 @@ bool DeviceControllerBase::writeDeviceInfo2Dev(int subCmd)
         writeDeviceInfo2Dev(it.key(), it.value(), token);
         sent = true;
     }
-    m_bSplice = true;
+    m_isSpliceWrite = true;
     return sent;
 }
 
@@ -197,7 +197,7 @@ void DeviceControllerBase::on_appendResult(CommonType::em_SYSMDL_DATA_TYPE type,
         qDebug() << "e->getCommResult() == " << int(e->getCommResult()) << "e->getPackResult() == "
                  << int(e->getPackResult()) << "e->getAckCode() == " << e->getAckCode();
     }
-    if (!m_bResult)
+    if (!m_isSuccess)
         qDebug() << "-------------------------------------------- " << "false" << "   fail";
     if (!userToken)
         return;
@@ -216,7 +216,7 @@ void DeviceControllerBase::on_appendResult(CommonType::em_SYSMDL_DATA_TYPE type,
         qDebug() << "DeviceControllerBase::on_appendResult token is unvalid userToken ==" << userToken
                  << "pDeviceInfo modelId == " << device.getDevModelID();
         // No target, but answered: the batch must not wait for it.
-        m_bResult = false;
+        m_isSuccess = false;
         markAnswered(device);
         reportWhenComplete();
         return;
@@ -230,7 +230,7 @@ void DeviceControllerBase::on_appendResult(CommonType::em_SYSMDL_DATA_TYPE type,
     result.notifyType = notifyType;
     m_resultList.append(result);
 
-    if (m_bSplice && !m_individualLinks.contains(device.getCommPortName())) {
+    if (m_isSpliceWrite && !m_individualLinks.contains(device.getCommPortName())) {
         const QList<DeviceBaseInfo> list = devDataList();
         for (const DeviceBaseInfo &other : list) {
             if (other != device && other.getCommPortName() == device.getCommPortName()) {
@@ -247,14 +247,14 @@ void DeviceControllerBase::on_appendResult(CommonType::em_SYSMDL_DATA_TYPE type,
 
 void DeviceControllerBase::markAnswered(const DeviceBaseInfo &device)
 {
-    m_answeredMap.insert(device, 1);
+    m_answeredDevices.insert(device, 1);
 }
 
 void DeviceControllerBase::reportWhenComplete()
 {
     const QList<DeviceBaseInfo> list = devDataList();
     for (const DeviceBaseInfo &device : list) {
-        if (!m_answeredMap.contains(device))
+        if (!m_answeredDevices.contains(device))
             return;
     }
     on_notifyResult();
@@ -267,9 +267,9 @@ void DeviceControllerBase::on_notifyResult()
         return;
     }
     m_batchReported = true;
-    if (!m_bResult)
+    if (!m_isSuccess)
         qDebug() << "-------------------------------------------- " << "false" << "   fail";
-    StateModel::ResultModel::getInstance()->on_notifyResult(m_bResult, m_resultList);
+    StateModel::ResultModel::getInstance()->on_notifyResult(m_isSuccess, m_resultList);
 }
 
 void DeviceControllerBase::on_notifyProcess(CommonType::em_ProcessType processType, double value, void *device)
@@ -320,7 +320,7 @@ bool DeviceControllerBase::dispatch(PackageBase *package, bool isRead, TampInfo 
     }
     if (token->m_generation == TampInfo::NoGeneration)
         token->m_generation = m_generation;
-    if (!package || !m_pProxy) {
+    if (!package || !m_serverProxy) {
         qDebug() << "DeviceControllerBase::dispatch" << (package ? "no proxy" : "no package") << "for device"
                  << token->m_devInfo.getCommPortName() << int(token->m_devInfo.getConnectID());
         if (token->m_generation == m_generation)
@@ -331,8 +331,8 @@ bool DeviceControllerBase::dispatch(PackageBase *package, bool isRead, TampInfo 
     }
     package->setUserToken(token);
     // The proxy completes the package whatever it answers; the slot records the outcome.
-    const bool sent = isRead ? m_pProxy->SendRequestReadData(static_cast<PackageRequestReadData *>(package))
-                             : m_pProxy->SendRequestWriteData(static_cast<PackageRequestWriteData *>(package));
+    const bool sent = isRead ? m_serverProxy->SendRequestReadData(static_cast<PackageRequestReadData *>(package))
+                             : m_serverProxy->SendRequestWriteData(static_cast<PackageRequestWriteData *>(package));
     if (!sent)
         qDebug() << "DeviceControllerBase::dispatch" << (isRead ? "SendRequestReadData" : "SendRequestWriteData")
                  << "false, type" << int(kind.type);

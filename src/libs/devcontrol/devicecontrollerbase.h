@@ -36,14 +36,14 @@ class DeviceScenesData;
 // - the batch goes to the result model exactly once, when every listed device has
 //   answered; results that arrive after that are only logged;
 // - a device of model number 19,999 or less counts as answered with no result entry
-//   and clears m_bResult;
+//   and clears m_isSuccess;
 // - a null package or a missing proxy records a failure for its device (posted, never
 //   inside the send); a refused send records its failure through the completion the
 //   proxy still delivers, and frees nothing;
 // - a reply whose token belongs to an older operation frees its token and package and
 //   records nothing;
 // - a failed group write records a failure for the group's first device, which with
-//   m_bSplice set counts for its whole link (not for a link in m_individualLinks,
+//   m_isSpliceWrite set counts for its whole link (not for a link in m_individualLinks,
 //   whose devices were written one by one); groups above 255 devices are not sent and
 //   fail the same way.
 //
@@ -113,7 +113,7 @@ public:
     qint64 generation() const { return m_generation; }
     bool isBatchReported() const { return m_batchReported; }
     QList<StateModel::st_ResultData> resultList() const { return m_resultList; }
-    IZelServerBaseProxy *serverProxy() const { return m_pProxy; }
+    IZelServerBaseProxy *serverProxy() const { return m_serverProxy; }
 
     // The data type the base's own group writes report failures under (the global-info
     // and picture-file controllers set theirs).
@@ -137,7 +137,7 @@ protected:
     bool sendReadRequest(PackageRequestReadData *package, TampInfo *token,
                          void (Controller::*slot)(void *, PackageBase *), const ResultKind &kind)
     {
-        if (package && m_pProxy)
+        if (package && m_serverProxy)
             connect(package, &PackageBase::CompleteRequestEvent, static_cast<Controller *>(this), slot,
                     Qt::AutoConnection);
         return dispatch(package, true, token, kind);
@@ -146,7 +146,7 @@ protected:
     bool sendWriteRequest(PackageRequestWriteData *package, TampInfo *token,
                           void (Controller::*slot)(void *, PackageBase *), const ResultKind &kind)
     {
-        if (package && m_pProxy)
+        if (package && m_serverProxy)
             connect(package, &PackageBase::CompleteRequestEvent, static_cast<Controller *>(this), slot,
                     Qt::AutoConnection);
         return dispatch(package, false, token, kind);
@@ -173,22 +173,22 @@ protected:
     // names the device under a new identity, e.g. a re-keyed version).
     void markAnswered(const StateModel::DeviceBaseInfo &device);
 
-    bool m_bResult = true;
+    bool m_isSuccess = true;
     bool m_hasCutWindow = false;
     bool m_isStopRequested = false;
-    bool m_bSplice = false;
+    bool m_isSpliceWrite = false;
     // Links of a splice write whose devices were each written on their own: each answers
     // for itself, not for its link.
     QSet<QString> m_individualLinks;
     QReadWriteLock *m_devListLock = nullptr;
-    QList<StateModel::DeviceBaseInfo> m_devList;
+    QList<StateModel::DeviceBaseInfo> m_devDataList;
     QList<StateModel::st_ResultData> m_resultList;
-    QMap<StateModel::DeviceBaseInfo, int> m_answeredMap;
-    bool m_bRefreshAtStart = false;
+    QMap<StateModel::DeviceBaseInfo, int> m_answeredDevices;
+    bool m_isNeedRefreshWhenStart = false;
     QString m_discreteDataTag = QStringLiteral("VideoControlDiscreteDeviceData");
     QString m_clearDiscreteDataTag = QStringLiteral("VideoControlClearDiscreteDeviceData");
-    bool m_bRunning = false;
-    IZelServerBaseProxy *m_pProxy = nullptr;
+    bool m_isRunning = false;
+    IZelServerBaseProxy *m_serverProxy = nullptr;
 
 private:
     bool dispatch(PackageBase *package, bool isRead, TampInfo *token, const ResultKind &kind);

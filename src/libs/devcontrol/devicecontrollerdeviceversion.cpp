@@ -233,7 +233,7 @@ QString DeviceControllerDeviceVersion::remarkOf(const QByteArray &reply)
 
 void DeviceControllerDeviceVersion::failDevice(TampInfo *token, PackageBase *e)
 {
-    m_bResult = false;
+    m_isSuccess = false;
     on_appendResult(CommonType::em_SYSMDL_DATA_TYPE(DeviceType), false, CommonType::SYSMDL_OPERATE_READ,
                     &token->m_devInfo, e, NotifyNone);
     delete token;

@@ -66,7 +66,7 @@ void DeviceControllerDiagnostics::slot_ReadDataCompleted(void *, PackageBase *e)
             // The batch flag is only ever cleared here: one failed device fails the batch.
             on_appendResult(Diagnostics.type, true, Diagnostics.operation, &token->m_devInfo, nullptr);
         } else {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(Diagnostics.type, false, Diagnostics.operation, &token->m_devInfo, nullptr);
         }
     }

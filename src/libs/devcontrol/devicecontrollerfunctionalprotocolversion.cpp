@@ -78,7 +78,7 @@ void DeviceControllerFunctionalProtocolversion::readProtocolVersionData(TampInfo
 
 void DeviceControllerFunctionalProtocolversion::fail(TampInfo *token)
 {
-    m_bResult = false;
+    m_isSuccess = false;
     on_appendResult(Functions.type, false, Functions.operation, &token->m_devInfo, nullptr);
     delete token;
 }

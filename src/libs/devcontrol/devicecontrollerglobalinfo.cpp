@@ -252,14 +252,14 @@ bool DeviceControllerGlobalInfo::writeOne(PackageRequestWriteData *p, TampInfo *
 {
     // A null package fails its device through the base (posted); the batch flag follows.
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendWriteRequest(p, token, &DeviceControllerGlobalInfo::slot_CompletedWritedata, kWriteKind);
     return true;
 }
 
 void DeviceControllerGlobalInfo::failDevice(TampInfo *token, PackageBase *e, bool deleteToken)
 {
-    m_bResult = false;
+    m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_WRITE,
                     &token->m_devInfo, e, -1);
     if (deleteToken)
@@ -276,7 +276,7 @@ void DeviceControllerGlobalInfo::writeDeviceInfo(int subCmd)
     if (!isKnownCommand(subCmd)) {
         // Nothing this controller can send: every device fails rather than hanging the batch.
         for (const DeviceBaseInfo &device : list) {
-            m_bResult = false;
+            m_isSuccess = false;
             postFailure(device, kWriteKind);
         }
         return;
@@ -290,7 +290,7 @@ void DeviceControllerGlobalInfo::writeDeviceInfo(int subCmd)
                 held.append(device);
                 continue;
             }
-            m_bResult = false;
+            m_isSuccess = false;
             postFailure(device, kWriteKind);
         }
         list = held;
@@ -307,7 +307,7 @@ void DeviceControllerGlobalInfo::writeDeviceInfo(int subCmd)
         // written directly. Each group carries its own link, so its command and its
         // clear reach that link only. Without any such link nothing is selected and
         // every device is written as an ordinary request below.
-        m_bSplice = true;
+        m_isSpliceWrite = true;
         for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
             if (it.value().size() >= 2 && oneCommandServes(subCmd, it.value())) {
                 sendDiscreteSelection(it.key(), it.value(), subCmd);
@@ -352,7 +352,7 @@ bool DeviceControllerGlobalInfo::sendDiscreteSelection(const QString &commPort, 
     PackageRequestWriteData *p = HXProtocolParser::Set_VideoControlData2RegisterAddr(
         commPort, 255, 0, 0, kTimeout, m_discreteDataTag, false, payload, kDiscreteRegister);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     return sendWriteRequest(p, token, &DeviceControllerGlobalInfo::slot_CompletedDiscreteSelect, kWriteKind);
 }
 
@@ -555,7 +555,7 @@ bool DeviceControllerGlobalInfo::setSencesSaveFactory(TampInfo *token, QString t
     PackageRequestWriteData *p = HXProtocolParser::Set_SavaSencesData(GI_PORT, GI_ID, 0, 0, kLongTimeout, tag, false,
                                                                       false);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendWriteRequest(p, token, &DeviceControllerGlobalInfo::slot_saveCurrentSences, kWriteKind);
     return true;
 }
@@ -919,7 +919,7 @@ void DeviceControllerGlobalInfo::slot_CompletedWritedata(void *, PackageBase *e)
     } else if (tag == m_deviceStatusWriteTag) {
         // The device's result comes with its status read.
         if (!sendStatusRead(token->m_devInfo)) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_READ,
                             &token->m_devInfo, nullptr, -1);
         }
@@ -973,7 +973,7 @@ void DeviceControllerGlobalInfo::readDeviceInfo(int)
         PackageRequestReadData *p = HXProtocolParser::Read_VideoControlGlobalData(
             device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), kTimeout, m_readTag);
         if (!p)
-            m_bResult = false;
+            m_isSuccess = false;
         sendReadRequest(p, token, &DeviceControllerGlobalInfo::slot_CompletedReaddata, kReadKind);
     }
 }
@@ -984,7 +984,7 @@ bool DeviceControllerGlobalInfo::sendStatusRead(const DeviceBaseInfo &device)
     PackageRequestReadData *p = HXProtocolParser::Read_VideoDeviceStatusData(
         device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), kTimeout, m_deviceStatusReadTag);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendReadRequest(p, token, &DeviceControllerGlobalInfo::slot_CompletedReaddata, kReadKind);
     return true;
 }
@@ -1058,7 +1058,7 @@ void DeviceControllerGlobalInfo::slot_CompletedReaddata(void *, PackageBase *e)
         return;
     }
     auto fail = [&](PackageBase *withPackage) {
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_READ,
                         &token->m_devInfo, withPackage, -1);
         delete token;

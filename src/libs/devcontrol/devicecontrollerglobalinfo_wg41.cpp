@@ -131,7 +131,7 @@ bool DeviceControllerGlobalInfoWG41::outputMappingToBytes(bool enable, const QLi
 void DeviceControllerGlobalInfoWG41::writeOne(PackageRequestWriteData *p, TampInfo *token)
 {
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendWriteRequest(p, token, &DeviceControllerGlobalInfoWG41::slot_CompletedWritedata, kWriteKind);
 }
 
@@ -142,7 +142,7 @@ void DeviceControllerGlobalInfoWG41::writeDeviceInfo(int subCmd)
         // A device the desktop holds no records of (it left) would be sent defaults.
         if (!DeviceControllerGlobalInfo::takesNoRecord(subCmd)
             && !StateModel::DeviceControlDataModel::getInstance()->getItemDevBaseAndControlData(device)) {
-            m_bResult = false;
+            m_isSuccess = false;
             postFailure(device, kWriteKind);
             continue;
         }
@@ -151,7 +151,7 @@ void DeviceControllerGlobalInfoWG41::writeDeviceInfo(int subCmd)
             // Nothing to send for this device (no such sub-command here, or a mapping
             // list the device cannot take): it fails rather than holding the batch.
             delete token;
-            m_bResult = false;
+            m_isSuccess = false;
             postFailure(device, kWriteKind);
         }
     }
@@ -331,7 +331,7 @@ void DeviceControllerGlobalInfoWG41::setSencesSaveFactory(TampInfo *token, QStri
     PackageRequestWriteData *p =
         HXProtocolParser::Set_SavaSencesData(portOf(token), idOf(token), 0, 0, kLongTimeout, tag, false, false);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendWriteRequest(p, token, &DeviceControllerGlobalInfoWG41::slot_saveCurrentSences, kWriteKind);
 }
 
@@ -628,7 +628,7 @@ void DeviceControllerGlobalInfoWG41::slot_CompletedWritedata(void *, PackageBase
         return;
     const QString tag = e->getTag();
     if (!e->isPackageSuccess()) {
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_WRITE,
                         &token->m_devInfo, nullptr, -1);
         releaseRequest(token, e);
@@ -662,7 +662,7 @@ void DeviceControllerGlobalInfoWG41::slot_saveCurrentSences(void *, PackageBase 
         return;
     }
     if (!e->isPackageSuccess()) {
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_WRITE,
                         &token->m_devInfo, nullptr, -1);
         releaseRequest(token, e);
@@ -681,7 +681,7 @@ void DeviceControllerGlobalInfoWG41::readDeviceInfo(int)
         PackageRequestReadData *p = HXProtocolParser::Read_VideoControlGlobalData(
             device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), kTimeout, m_readTag);
         if (!p)
-            m_bResult = false;
+            m_isSuccess = false;
         sendReadRequest(p, token, &DeviceControllerGlobalInfoWG41::slot_CompletedReaddata, kReadKind);
     }
 }
@@ -717,7 +717,7 @@ void DeviceControllerGlobalInfoWG41::slot_CompletedReaddata(void *, PackageBase 
         return;
     }
     if (!e->isPackageSuccess()) {
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_READ,
                         &token->m_devInfo, e, -1);
         releaseRequest(token, e);
@@ -726,7 +726,7 @@ void DeviceControllerGlobalInfoWG41::slot_CompletedReaddata(void *, PackageBase 
     QByteArray block;
     auto *read = dynamic_cast<PackageRequestReadData *>(e);
     if (!read || !HXProtocolParser::Parse_VideoControlGlobalData(read, &block)) {
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, false, CommonType::SYSMDL_OPERATE_READ,
                         &token->m_devInfo, nullptr, -1);
         releaseRequest(token, e);

@@ -136,7 +136,7 @@ void DeviceControllerHDRset::writeDeviceInfo(int)
         DeviceControlData *control = controlOf(device);
         if (!control) {
             // Nothing was sent: the device has not taken the setting.
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -173,7 +173,7 @@ void DeviceControllerHDRset::slot_CompletedOperDataForHW(void *, PackageBase *pa
     const bool ok = package->isPackageSuccess();
     if (tag == m_writeTag || tag == m_writeNewTag) {
         if (!ok)
-            m_bResult = false;
+            m_isSuccess = false;
         on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
     } else if (tag == m_readTag || tag == m_readNewTag) {
         QByteArray bytes;
@@ -181,11 +181,11 @@ void DeviceControllerHDRset::slot_CompletedOperDataForHW(void *, PackageBase *pa
         const bool newLayout = tag == m_readNewTag;
         auto *read = static_cast<PackageRequestReadData *>(package);
         if (!ok) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, package, NotifyNone);
         } else if (!(newLayout ? HXProtocolParser::Parse_VideoControlNewHDRData(read, &bytes, &length)
                                : HXProtocolParser::Parse_VideoControlHDRData(read, &bytes, &length))) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, nullptr, NotifyNone);
         } else {
             if (DeviceControlData *control = controlOf(token->m_devInfo)) {

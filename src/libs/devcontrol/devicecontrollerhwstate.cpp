@@ -71,7 +71,7 @@ void DeviceControllerHWState::slot_CompletedOperDataForHW(void *, PackageBase *e
         int length = 0;
         if (!HXProtocolParser::Parse_VideoControlHWOperStateData(static_cast<PackageRequestReadData *>(e), &reply,
                                                                  &length)) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(HwState.type, false, HwState.operation, &token->m_devInfo, nullptr);
         } else {
             const QList<StateType> types =
@@ -119,7 +119,7 @@ void DeviceControllerHWStateWG41::slot_CompletedOperDataForHW(void *, PackageBas
         int length = 0;
         if (!HXProtocolParser::Parse_VideoControlHWOperStateDataWG41(static_cast<PackageRequestReadData *>(e), &reply,
                                                                      &length)) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(HwState.type, false, HwState.operation, &token->m_devInfo, e);
         } else {
             const QList<StateType> types = changedTypes(reply, 10);

@@ -64,7 +64,7 @@ void DeviceControllerImageControlDataOPer::record(TampInfo *token, bool ok, Comm
                                                   PackageBase *e)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA, ok, op, &token->m_devInfo, ok ? nullptr : e,
                     NotifyNone);
     delete token;

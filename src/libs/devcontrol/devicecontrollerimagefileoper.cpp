@@ -163,7 +163,7 @@ void DeviceControllerImageFileOPer::endChain(TampInfo *token, bool ok, CommonTyp
                                              PackageBase *e, NOTIFY_TYPE notify)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     if (ok && op == CommonType::SYSMDL_OPERATE_WRITE && token->m_totalBytes > 0)
         progress(token, false, true);
     on_appendResult(d->dataType, ok, op, &token->m_devInfo, e, notify);
@@ -228,7 +228,7 @@ void DeviceControllerImageFileOPer::writeDeviceInfo(int subCmd)
         const QMap<QString, QList<DeviceBaseInfo>> links = devValidList(devices);
         for (const QList<DeviceBaseInfo> &link : links)
             if (link.size() >= 2)
-                m_bSplice = true;
+                m_isSpliceWrite = true;
         for (const QList<DeviceBaseInfo> &link : links) {
             TampInfo *token = createToken(link.first());
             token->m_subCmd = subCmd;
@@ -250,7 +250,7 @@ void DeviceControllerImageFileOPer::writeDeviceInfo(int subCmd)
             }
             TampInfo *token = createToken(it.value().first());
             token->m_subCmd = ((position + 1) << 16) | (subCmd & 0xFFFF);
-            m_bSplice = true;
+            m_isSpliceWrite = true;
             writeDeviceInfo2Dev(it.key(), it.value(), token);
         }
     }
@@ -293,7 +293,7 @@ void DeviceControllerImageFileOPer::notifyResult(bool success, TampInfo *token)
 {
     DeviceControllerBase::notifyResult(success, token);
     if (!success)
-        m_bResult = false;
+        m_isSuccess = false;
 }
 
 void DeviceControllerImageFileOPer::startUpload(TampInfo *token)
@@ -509,7 +509,7 @@ void DeviceControllerImageFileOPer::readDeviceInfo(int subCmd)
             const bool ok = !m_isStopRequested;
             on_appendResult(d->dataType, ok, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo, nullptr);
             if (!ok)
-                m_bResult = false;
+                m_isSuccess = false;
             delete token;
             continue;
         }

@@ -71,7 +71,7 @@ void DeviceControllerImagequality::readDeviceInfo(int)
         DeviceControlData *control = controlOf(device);
         const int n = control ? control->getSourceAmount() : DefaultRecordCount;
         if (n < 1) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -81,7 +81,7 @@ void DeviceControllerImagequality::readDeviceInfo(int)
         if (!sendReadRequest(HXProtocolParser::Read_VideoControlImageQualityAdjustmentData(
                                  device.getCommPortName(), quint8(device.getConnectID()), 0, 0, Timeout, m_readTag, n),
                              token, &DeviceControllerImagequality::slot_CompletedOperDataForHW, {DataType, Read}))
-            qDebug() << "DeviceControllerImagequality::readDeviceInfo m_pProxy->SendRequestReadData false";
+            qDebug() << "DeviceControllerImagequality::readDeviceInfo m_serverProxy->SendRequestReadData false";
     }
 }
 
@@ -93,7 +93,7 @@ void DeviceControllerImagequality::writeDeviceInfo(int)
         DeviceControlData *control = controlOf(device);
         if (!control) {
             // Nothing was sent: the device has not taken the setting.
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -107,7 +107,7 @@ void DeviceControllerImagequality::writeDeviceInfo(int)
         if (found < 0) {
             // Default settings would overwrite the device's own adjustment of that input.
             qDebug() << "DeviceControllerImagequality::writeDeviceInfo changed input not in the list";
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -132,16 +132,16 @@ void DeviceControllerImagequality::slot_CompletedOperDataForHW(void *, PackageBa
     const bool ok = package->isPackageSuccess();
     if (tag == m_writeTag) {
         if (!ok)
-            m_bResult = false;
+            m_isSuccess = false;
         on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
     } else if (tag == m_readTag) {
         QByteArray bytes;
         if (!ok) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, package, NotifyNone);
         } else if (!HXProtocolParser::Parse_VideoControlImageQualityAdjustmentData(
                        static_cast<PackageRequestReadData *>(package), token->count, &bytes)) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, nullptr, NotifyNone);
         } else {
             QList<InputSourceImageQuality> list;

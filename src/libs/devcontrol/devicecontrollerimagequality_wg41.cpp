@@ -98,7 +98,7 @@ void DeviceControllerImagequality_WG41::writeDeviceInfo(int)
         DeviceControlData *control = controlOf(device);
         if (!control) {
             // Nothing was sent: the device has not taken the setting.
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -113,7 +113,7 @@ void DeviceControllerImagequality_WG41::writeDeviceInfo(int)
         }
         if (!matched) {
             qDebug() << "DeviceControllerImagequality_WG41::writeDeviceInfo changed input not in the list";
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -142,16 +142,16 @@ void DeviceControllerImagequality_WG41::slot_CompletedOperDataForHW(void *, Pack
     const bool ok = package->isPackageSuccess();
     if (tag == m_writeTag) {
         if (!ok)
-            m_bResult = false;
+            m_isSuccess = false;
         on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
     } else if (tag == m_readTag) {
         QByteArray bytes;
         if (!ok) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, package, NotifyNone);
         } else if (!HXProtocolParser::Parse_VideoControlImageQualityAdjustmentData_WG41(
                        static_cast<PackageRequestReadData *>(package), RecordCount, &bytes)) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, nullptr, NotifyNone);
         } else {
             QList<InputSourceImageQuality> list;

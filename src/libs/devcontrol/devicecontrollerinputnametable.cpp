@@ -28,7 +28,7 @@ void DeviceControllerInputNameTable::readDeviceInfo(int)
         TampInfo *token = createToken(device);
         DeviceControlData *control = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!control) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -57,7 +57,7 @@ void DeviceControllerInputNameTable::slot_CompletedOperDataForHW(void *, Package
     if (tag == m_writeTag) {
         const bool ok = package->isPackageSuccess();
         if (!ok)
-            m_bResult = false;
+            m_isSuccess = false;
         on_appendResult(DataType, ok, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo, ok ? nullptr : package,
                         NotifyNone);
     } else if (tag == m_readTag) {
@@ -66,7 +66,7 @@ void DeviceControllerInputNameTable::slot_CompletedOperDataForHW(void *, Package
         int length = 0;
         if (!package->isPackageSuccess()
             || !HXProtocolParser::Parse_VideoControlReNameInputSourceData(read, &bytes, &length, token->count)) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo, package, NotifyNone);
         } else {
             DeviceBaseInfo device = token->m_devInfo;

@@ -122,7 +122,7 @@ void DeviceControllerInputResolution::slot_CompletedOperDataForHW(void *, Packag
     auto fail = [&](PackageBase *withPackage, const char *line) {
         if (line)
             qDebug() << line;
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(DataType, false, Read, &token->m_devInfo, withPackage, NotifyNone);
         releaseRequest(token, package);
     };
@@ -225,7 +225,7 @@ void DeviceControllerInputResolution::writeDeviceInfo(int subCmd)
         // A device that left has nothing to send; an EDID goes only to an input the device
         // lists (a failed read leaves a made-up current input, whose index is no input).
         if (!control || (edid && !DevControlInternal::listsInput(*control, current.getInputInfo()))) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, notify);
             delete token;
             continue;
@@ -234,7 +234,7 @@ void DeviceControllerInputResolution::writeDeviceInfo(int subCmd)
         if (edid) {
             if (subCmd == Sub::ImportEdid && !InputEdidFiles::isValidEdid(current.getEDIDData().getEDIDData())) {
                 qDebug() << "DeviceControllerInputResolution: import refused, not an EDID";
-                m_bResult = false;
+                m_isSuccess = false;
                 on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyImport);
                 delete token;
                 continue;
@@ -296,7 +296,7 @@ void DeviceControllerInputResolution::slot_CompletedWriteEDIDDataForHW(void *, P
         return;
     const QString tag = package->getTag();
     auto fail = [&](PackageBase *withPackage) {
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(DataType, false, Write, &token->m_devInfo, withPackage, NotifyNone);
         releaseRequest(token, package);
     };

@@ -174,7 +174,7 @@ void DeviceControllerInputResolution2_0::finishReadPart(TampInfo *token, bool ok
     const bool success = it->ok;
     m_reads.erase(it);
     if (!success)
-        m_bResult = false;
+        m_isSuccess = false;
     if (m_reads.isEmpty())
         setIsRunning(false);
     on_appendResult(DataType, success, Read, &token->m_devInfo, success ? nullptr : package, NotifyNone);
@@ -608,7 +608,7 @@ void DeviceControllerInputResolution2_0::writeDeviceInfo(int subCmd)
                                        : subCmd == Sub::ImportEdid ? NotifyImport
                                        : subCmd == Sub::ResetEdid  ? NotifyReset
                                                              : NotifyNone;
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, notify);
             delete token;
             continue;
@@ -695,7 +695,7 @@ void DeviceControllerInputResolution2_0::slot_CompletedWriteEDIDDataForHW(void *
     if (tag == m_WriteInputInfo || tag == m_WriteInputHDCP) {
         const bool ok = package->isPackageSuccess();
         if (!ok)
-            m_bResult = false;
+            m_isSuccess = false;
         on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
     }
     releaseRequest(token, package);

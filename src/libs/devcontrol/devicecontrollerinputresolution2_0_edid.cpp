@@ -143,7 +143,7 @@ void DeviceControllerInputResolution2_0::startEdidWrite(const DeviceBaseInfo &de
         // replace a working EDID with bytes no source can read.
         if (!InputEdidFiles::isValidEdid(current.getEDIDData().getEDIDData())) {
             qDebug() << "DeviceControllerInputResolution2_0: import refused, not an EDID";
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyImport);
             delete token;
             return;
@@ -159,7 +159,7 @@ void DeviceControllerInputResolution2_0::endEdidChain(TampInfo *token, bool ok,
                                                       PackageBase *package, NOTIFY_TYPE notify)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(DataType, ok, operation, &token->m_devInfo, ok ? nullptr : package, notify);
     releaseRequest(token, package);
 }

@@ -117,7 +117,7 @@ void DeviceControllerInputResolution::endChain(TampInfo *token, bool ok, CommonT
                                                PackageBase *package, NOTIFY_TYPE notify)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(DataType, ok, operation, &token->m_devInfo, ok ? nullptr : package, notify);
     releaseRequest(token, package);
 }

@@ -84,7 +84,7 @@ void DeviceControllerInputResolutionWG41::slot_CompletedOperDataForHW(void *, Pa
     auto fail = [&](PackageBase *withPackage, const char *line) {
         if (line)
             qDebug() << line;
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(DataType, false, Read, &token->m_devInfo, withPackage, NotifyNone);
         releaseRequest(token, package);
     };
@@ -147,7 +147,7 @@ void DeviceControllerInputResolutionWG41::writeDeviceInfo(int)
         DeviceControlData *control = controlOf(device);
         if (!control) {
             // Nothing was sent: the device has not taken the setting.
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -204,7 +204,7 @@ void DeviceControllerInputResolutionWG41::slot_CompletedWriteEDIDDataForHW(void 
         return;
     const QString tag = package->getTag();
     auto fail = [&]() {
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
         releaseRequest(token, package);
     };

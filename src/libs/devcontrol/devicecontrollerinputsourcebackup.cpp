@@ -128,7 +128,7 @@ void DeviceControllerInputsourcebackup::writeDeviceInfo(int)
         DeviceControlData *control = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!control) {
             // Nothing was sent: the device has not taken the setting.
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -137,7 +137,7 @@ void DeviceControllerInputsourcebackup::writeDeviceInfo(int)
         if (settings.getBackupGroupCount() != settings.getBackupList().size()) {
             qDebug() << "DeviceControllerInputsourcebackup: group count" << settings.getBackupGroupCount()
                      << "differs from the list" << settings.getBackupList().size();
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -158,17 +158,17 @@ void DeviceControllerInputsourcebackup::slot_CompletedOperDataForHW(void *, Pack
     const bool ok = package->isPackageSuccess();
     if (tag == m_writeTag) {
         if (!ok)
-            m_bResult = false;
+            m_isSuccess = false;
         on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
     } else if (tag == m_readTag) {
         QByteArray table;
         int length = 0;
         if (!ok) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, package, NotifyNone);
         } else if (!HXProtocolParser::ParseSender_InputBackupInfo(static_cast<PackageRequestReadData *>(package),
                                                                   &table, &length)) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, nullptr, NotifyNone);
         } else {
             const InputSourceBackupInfo settings = decode(table, usesSourceCodes(token->m_devInfo));

@@ -74,7 +74,7 @@ void DeviceControllerInputsourcebackupWG41::writeDeviceInfo(int)
         DeviceControlData *control = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!control) {
             // Nothing was sent: the device has not taken the setting.
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -82,7 +82,7 @@ void DeviceControllerInputsourcebackupWG41::writeDeviceInfo(int)
         const InputSourceBackupInfo settings = control->getInputSourceBackupInfo();
         if (settings.getBackupGroupCount() != settings.getBackupList().size()) {
             qDebug() << "DeviceControllerInputsourcebackupWG41: group count differs from the list";
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -104,7 +104,7 @@ void DeviceControllerInputsourcebackupWG41::slot_CompletedOperDataForHW(void *, 
     const bool ok = package->isPackageSuccess();
     if (tag == m_writeTag) {
         if (!ok)
-            m_bResult = false;
+            m_isSuccess = false;
         on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
     } else if (tag == m_readTag) {
         QByteArray table;
@@ -112,7 +112,7 @@ void DeviceControllerInputsourcebackupWG41::slot_CompletedOperDataForHW(void *, 
         if (!ok
             || !HXProtocolParser::ParseSender_InputBackupInfoWG41(static_cast<PackageRequestReadData *>(package),
                                                                   &table, &length)) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo, package, NotifyNone);
         } else {
             if (DeviceControlData *control =

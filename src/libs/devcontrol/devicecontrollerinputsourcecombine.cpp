@@ -120,7 +120,7 @@ void DeviceControllerInputSourceCombine::writeDeviceInfo(int)
         DeviceControlData *control = controlOf(device);
         if (!control) {
             // The desktop holds nothing of the device (it left): nothing was set.
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -134,7 +134,7 @@ void DeviceControllerInputSourceCombine::setCmdToInputSourceCombine(TampInfo *to
     if (combine.listInputSourceRegion().isEmpty()) {
         // No combination of the device's own (never read, or none built for it): an empty
         // one would clear the device's, and nothing was set.
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
         delete token;
         return;
@@ -160,7 +160,7 @@ void DeviceControllerInputSourceCombine::slot_CompletedOperWindowEexpandInfo(voi
     const QString tag = package->getTag();
     const bool ok = package->isPackageSuccess();
     auto fail = [&](PackageBase *withPackage) {
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(DataType, false, Read, &token->m_devInfo, withPackage, NotifyNone);
     };
     if (tag == m_readTotalTag) {
@@ -206,7 +206,7 @@ void DeviceControllerInputSourceCombine::slot_CompletedOperWindowEexpandInfo(voi
         }
     } else if (tag == m_writeTag) {
         if (!ok)
-            m_bResult = false;
+            m_isSuccess = false;
         on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
     }
     releaseRequest(token, package);

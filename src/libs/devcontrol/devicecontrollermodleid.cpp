@@ -46,7 +46,7 @@ void DeviceControllerModleId::slot_CompletedOperDataForModleid(void *, PackageBa
         if (reply.size() != 2) {
             qDebug() << "DeviceControllerModleId::slot_CompletedOperDataForModleid reply of" << reply.size()
                      << "bytes";
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(ModelId.type, false, ModelId.operation, &token->m_devInfo, nullptr);
         } else {
             int end = 0;

@@ -49,7 +49,7 @@ void DeviceControllerMVRMode::slot_CompletedOperDataForMVRMode(void *, PackageBa
         }
     }
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_MVR_MODE, ok, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo,
                     ok ? nullptr : e, NotifyNone);
     releaseRequest(token, e);

@@ -56,7 +56,7 @@ void DeviceControllerMVRParaSettings::record(TampInfo *token, bool ok, CommonTyp
                                              PackageBase *e)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_MVR_PARAS, ok, op, &token->m_devInfo, ok ? nullptr : e, NotifyNone);
     delete token;
 }

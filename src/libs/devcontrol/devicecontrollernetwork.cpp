@@ -66,7 +66,7 @@ void DeviceControllerNetWork::readDeviceInfo(int)
         PackageRequestReadData *p = HXProtocolParser::Read_VideoControlCommunicationData(
             device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), 0, 0, 40000, m_readTag);
         if (!p)
-            m_bResult = false;
+            m_isSuccess = false;
         sendReadRequest(p, token, &DeviceControllerNetWork::slot_CompletedOperDataForHW, kRead);
     }
 }
@@ -86,7 +86,7 @@ void DeviceControllerNetWork::writeDeviceInfo(int)
             qWarning() << "[lumeo]::[devcontroller]::DeviceControllerNetWork:writeDeviceInfo"
                        << (control ? "address is not IPv4" : "no control data") << device.getCommPortName()
                        << int(device.getConnectID());
-            m_bResult = false;
+            m_isSuccess = false;
             postFailure(device, kWrite);
             continue;
         }
@@ -95,7 +95,7 @@ void DeviceControllerNetWork::writeDeviceInfo(int)
             device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), 0, 0, 40000, m_writeTag,
             false, payload);
         if (!p)
-            m_bResult = false;
+            m_isSuccess = false;
         sendWriteRequest(p, token, &DeviceControllerNetWork::slot_CompletedOperDataForHW, kWrite);
     }
 }
@@ -112,7 +112,7 @@ void DeviceControllerNetWork::slot_CompletedOperDataForHW(void *, PackageBase *e
     }
     if (tag == m_writeTag) {
         if (!e->isPackageSuccess())
-            m_bResult = false;
+            m_isSuccess = false;
         on_appendResult(CommonType::SYSMDL_DATA_NETWORK, e->isPackageSuccess(), CommonType::SYSMDL_OPERATE_WRITE,
                         &token->m_devInfo, e->isPackageSuccess() ? nullptr : e, NotifyNone);
         releaseRequest(token, e);
@@ -122,7 +122,7 @@ void DeviceControllerNetWork::slot_CompletedOperDataForHW(void *, PackageBase *e
     auto *read = dynamic_cast<PackageRequestReadData *>(e);
     int length = 0;
     if (!e->isPackageSuccess() || !read || !HXProtocolParser::Parse_VideoControlCommunicationData(read, &data, &length)) {
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(CommonType::SYSMDL_DATA_NETWORK, false, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo, e,
                         NotifyNone);
         releaseRequest(token, e);

@@ -87,7 +87,7 @@ int DeviceControllerOSDOPer::maxStreamLength(const StateModel::DeviceBaseInfo &d
 void DeviceControllerOSDOPer::record(TampInfo *token, bool ok, CommonType::em_SYSMDL_OPERATE_TYPE op, PackageBase *e)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_OSD, ok, op, &token->m_devInfo, ok ? nullptr : e, NotifyNone);
     delete token;
 }

@@ -87,7 +87,7 @@ void DeviceControllerOutput::record(TampInfo *token, bool ok, CommonType::em_SYS
         if (DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(token->m_devInfo))
             data->setOutputReadFailed(!ok);
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_OUTPUT, ok, op, &token->m_devInfo, ok ? nullptr : e, notify);
     delete token;
 }

@@ -65,7 +65,7 @@ void DeviceControllerOutputWG41::record(TampInfo *token, bool ok, CommonType::em
         if (DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(token->m_devInfo))
             data->setOutputReadFailed(!ok);
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_OUTPUT, ok, op, &token->m_devInfo, ok ? nullptr : e, NotifyNone);
     delete token;
 }

@@ -41,7 +41,7 @@ void DeviceControllerOutputTimingData::record(TampInfo *token, bool ok, CommonTy
                                               PackageBase *e)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_OUTPUT_TIMING, ok, op, &token->m_devInfo, ok ? nullptr : e, NotifyNone);
     delete token;
 }

@@ -45,7 +45,7 @@ void DeviceControllerPresetData::writeDeviceInfo(int subCmd)
             copyPresetData(createToken(device));
         } else {
             // Nothing this controller could send for it: the device fails.
-            m_bResult = false;
+            m_isSuccess = false;
             postFailure(device, kWrite);
         }
     }
@@ -59,7 +59,7 @@ void DeviceControllerPresetData::readPresetState(TampInfo *token)
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), 0, 0, kTimeout, m_stateTag,
         token->auxValue);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendReadRequest(p, token, &DeviceControllerPresetData::slot_CompletedReadOperEvent, kRead);
 }
 
@@ -73,7 +73,7 @@ void DeviceControllerPresetData::setPresetIndex(TampInfo *token)
     PackageRequestWriteData *p = HXProtocolParser::Set_VideoControlPresetIndexData(
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), 0, 0, kTimeout, m_indexTag, false, payload);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendWriteRequest(p, token, &DeviceControllerPresetData::slot_CompletedWriteOperEvent, kRead);
 }
 
@@ -83,7 +83,7 @@ void DeviceControllerPresetData::readSelectePresetFuncDescData(TampInfo *token)
     PackageRequestReadData *p = HXProtocolParser::Read_VideoControlPresetData(
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), 0, 0, kTimeout, m_headerTag, 256);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendReadRequest(p, token, &DeviceControllerPresetData::slot_CompletedReadOperEvent, kRead);
 }
 
@@ -97,7 +97,7 @@ void DeviceControllerPresetData::readSelectePresetData(TampInfo *token)
     if (p)
         p->setIsRegisterAddrSelfIncreasing(false); // every chunk comes from the same stream register
     else
-        m_bResult = false;
+        m_isSuccess = false;
     sendReadRequest(p, token, &DeviceControllerPresetData::slot_CompletedReadOperEvent, kRead);
 }
 
@@ -115,7 +115,7 @@ void DeviceControllerPresetData::copyPresetData(TampInfo *token)
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), 0, 0, kTimeout, m_copyTag, false, payload,
         kCopyRegister);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendWriteRequest(p, token, &DeviceControllerPresetData::slot_CompletedWriteOperEvent, kWrite);
 }
 
@@ -136,7 +136,7 @@ bool DeviceControllerPresetData::analyticalFuncDescData(QByteArray header, TampI
 
 void DeviceControllerPresetData::failRead(TampInfo *token, PackageBase *e)
 {
-    m_bResult = false;
+    m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_PRESET, false, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo, e,
                     NotifyNone);
     releaseRequest(token, e);
@@ -248,7 +248,7 @@ void DeviceControllerPresetData::slot_CompletedWriteOperEvent(void *, PackageBas
     }
     const bool ok = e->isPackageSuccess();
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_PRESET, ok, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo, e, 9);
     releaseRequest(token, e);
 }

@@ -39,7 +39,7 @@ void DevicePresetRename::readPresetRenameStatus(TampInfo *token)
     PackageRequestReadData *p = HXProtocolParser::Read_VideoControlReNameScenesStateData(
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), 0, 0, 40000, m_statusTag);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendReadRequest(p, token, &DevicePresetRename::slot_CompletedOperDataFromHW, kRead);
 }
 
@@ -50,7 +50,7 @@ void DevicePresetRename::readPresetRenameData(TampInfo *token)
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), 0, 0, 40000, m_readTag, token->m_index,
         256);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendReadRequest(p, token, &DevicePresetRename::slot_CompletedOperDataFromHW, kRead);
 }
 
@@ -72,7 +72,7 @@ void DevicePresetRename::sendPresetRename(TampInfo *token)
         qWarning() << "[lumeo]::[devcontroller]::DevicePresetRename: preset" << n << "not in the model for"
                    << dev.getCommPortName() << int(dev.getConnectID());
         delete token;
-        m_bResult = false;
+        m_isSuccess = false;
         postFailure(dev, kWrite);
         return;
     }
@@ -81,7 +81,7 @@ void DevicePresetRename::sendPresetRename(TampInfo *token)
         dev.getCommPortName(), static_cast<unsigned char>(dev.getConnectID()), 0, 0, 40000, m_writeTag, false, n,
         payload);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendWriteRequest(p, token, &DevicePresetRename::slot_CompletedOperDataForHW, kWrite);
 }
 
@@ -93,7 +93,7 @@ void DevicePresetRename::slot_CompletedOperDataForHW(void *, PackageBase *e)
     if (token && e->getTag() == m_writeTag) {
         const bool ok = e->isPackageSuccess();
         if (!ok)
-            m_bResult = false;
+            m_isSuccess = false;
         on_appendResult(CommonType::SYSMDL_DATA_PRESET_NAME, ok, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo,
                         e, NotifyNone);
     }
@@ -102,7 +102,7 @@ void DevicePresetRename::slot_CompletedOperDataForHW(void *, PackageBase *e)
 
 void DevicePresetRename::failRead(TampInfo *token, PackageBase *e)
 {
-    m_bResult = false;
+    m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_PRESET_NAME, false, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo, e,
                     NotifyNone);
     releaseRequest(token, e);

@@ -56,7 +56,7 @@ void DeviceControllerPrompter::writeDeviceInfo(int)
         StateModel::DeviceScenesData *scene = getPresetDataPtr(deviceModel(dev), dev, presetEditStatus(dev));
         if (!scene) {
             // No scene to take the windows from: nothing was written.
-            m_bResult = false;
+            m_isSuccess = false;
             postFailure(device, kWrite);
             continue;
         }
@@ -64,7 +64,7 @@ void DeviceControllerPrompter::writeDeviceInfo(int)
             device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), 0, 0, 40000, m_tag, false,
             auxRecords(scene->getAuxInfoList()));
         if (!p)
-            m_bResult = false;
+            m_isSuccess = false;
         sendWriteRequest(p, createToken(device), &DeviceControllerPrompter::slot_CompletedOperWindowEexpandInfo,
                          kWrite);
     }
@@ -78,7 +78,7 @@ void DeviceControllerPrompter::slot_CompletedOperWindowEexpandInfo(void *, Packa
     if (token && e->getTag() == m_tag) {
         const bool ok = e->isPackageSuccess();
         if (!ok)
-            m_bResult = false;
+            m_isSuccess = false;
         on_appendResult(CommonType::SYSMDL_DATA_PROMPTER, ok, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo,
                         ok ? nullptr : e, NotifyNone);
     }

@@ -88,7 +88,7 @@ void DeviceControllerReNameScenes::readDeviceInfo(int)
         PackageRequestReadData *p = HXProtocolParser::Read_VideoControlReNameScenesStateData(
             device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), 0, 0, kTimeout, m_stateTag);
         if (!p)
-            m_bResult = false;
+            m_isSuccess = false;
         sendReadRequest(p, createToken(device), &DeviceControllerReNameScenes::slot_CompletedOperDataForHW, kRead);
     }
 }
@@ -101,7 +101,7 @@ void DeviceControllerReNameScenes::writeDeviceInfo(int)
         const int n = StateModel::ScenesDataModel::getInstance()->getIRenamePresetNo();
         StateModel::DeviceScenesData *preset = presetOf(device, n);
         if (!preset) {
-            m_bResult = false;
+            m_isSuccess = false;
             postFailure(device, kWrite);
             continue;
         }
@@ -111,7 +111,7 @@ void DeviceControllerReNameScenes::writeDeviceInfo(int)
             device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), 0, 0, kTimeout, m_writeTag,
             false, n, payload);
         if (!p)
-            m_bResult = false;
+            m_isSuccess = false;
         sendWriteRequest(p, createToken(device), &DeviceControllerReNameScenes::slot_CompletedOperDataForHW, kWrite);
     }
 }
@@ -122,7 +122,7 @@ void DeviceControllerReNameScenes::setEndTypeInfo(TampInfo *token)
     PackageRequestWriteData *p = HXProtocolParser::Set_VideoControlReNameScenesEndData(
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), 0, 0, kTimeout, m_endTag, false);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendWriteRequest(p, token, &DeviceControllerReNameScenes::slot_CompletedWrite, kWrite);
 }
 
@@ -133,7 +133,7 @@ void DeviceControllerReNameScenes::ReadReNameScenesDontHaveCharacterLibrary(Tamp
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), 0, 0, kTimeout, m_recordTag,
         token->m_index);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendReadRequest(p, token, &DeviceControllerReNameScenes::CompletedReadReNameScenesInfos, kRead);
 }
 
@@ -150,7 +150,7 @@ void DeviceControllerReNameScenes::slot_CompletedOperDataForHW(void *, PackageBa
     const auto type = CommonType::SYSMDL_DATA_PRESET_NAME;
     if (tag == m_writeTag) {
         if (!e->isPackageSuccess()) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(type, false, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo, e, NotifyNone);
             releaseRequest(token, e);
             return;
@@ -163,7 +163,7 @@ void DeviceControllerReNameScenes::slot_CompletedOperDataForHW(void *, PackageBa
     QByteArray state;
     auto *read = dynamic_cast<PackageRequestReadData *>(e);
     if (!e->isPackageSuccess() || !read || !HXProtocolParser::Parse_VideoControlReNameScenesStateData(read, &state, nullptr)) {
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(type, false, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo, e, NotifyNone);
         releaseRequest(token, e);
         return;
@@ -193,7 +193,7 @@ void DeviceControllerReNameScenes::finishRead(TampInfo *token)
     }
     const bool ok = !token->auxFlag;
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_PRESET_NAME, ok, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo,
                     nullptr, NotifyNone);
     delete token;
@@ -235,7 +235,7 @@ void DeviceControllerReNameScenes::slot_CompletedWrite(void *, PackageBase *e)
     if (token && e->getTag() == m_endTag) {
         const bool ok = e->isPackageSuccess();
         if (!ok)
-            m_bResult = false;
+            m_isSuccess = false;
         on_appendResult(CommonType::SYSMDL_DATA_PRESET_NAME, ok, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo,
                         ok ? nullptr : e, NotifyNone);
     }

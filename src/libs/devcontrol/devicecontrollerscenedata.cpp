@@ -41,7 +41,7 @@ void DeviceControllerSceneData::report(TampInfo *token, PackageBase *e, bool suc
                                        CommonType::em_SYSMDL_OPERATE_TYPE operation)
 {
     if (!success)
-        m_bResult = false;
+        m_isSuccess = false;
     if (token)
         chainEnded(token);
     on_appendResult(CommonType::SYSMDL_DATA_PRESET, success, operation, &token->m_devInfo, success ? nullptr : e,
@@ -71,7 +71,7 @@ void DeviceControllerSceneData::writeDeviceInfo(int)
         }
         if (ids.isEmpty()) {
             // Nothing to clear is nothing done.
-            m_bResult = false;
+            m_isSuccess = false;
             postFailure(device, {CommonType::SYSMDL_DATA_PRESET, CommonType::SYSMDL_OPERATE_WRITE, notifyType()});
             continue;
         }
@@ -88,7 +88,7 @@ void DeviceControllerSceneData::readSceneState(TampInfo *token)
     PackageRequestReadData *p = HXProtocolParser::Read_VideoControlScenesStateData(
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), 0, 0, kTimeout, m_stateTag);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendReadRequest(p, token, &DeviceControllerSceneData::slot_CompletedOperEvent,
                     {CommonType::SYSMDL_DATA_PRESET, CommonType::SYSMDL_OPERATE_READ, notifyType()});
 }
@@ -104,7 +104,7 @@ void DeviceControllerSceneData::setSceneIndex(TampInfo *token)
     PackageRequestWriteData *p = HXProtocolParser::Set_VideoControlScenesData(
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), 0, 0, kTimeout, m_selectTag, false, payload);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendWriteRequest(p, token, &DeviceControllerSceneData::slot_CompletedOperEvent,
                      {CommonType::SYSMDL_DATA_PRESET, CommonType::SYSMDL_OPERATE_READ, notifyType()});
 }
@@ -117,7 +117,7 @@ void DeviceControllerSceneData::readSelecteSceneInfo(TampInfo *token)
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), 0, 0, kSceneTimeout, m_sceneTag,
         SceneReadLength);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendReadRequest(p, token, &DeviceControllerSceneData::slot_CompletedOperEvent,
                     {CommonType::SYSMDL_DATA_PRESET, CommonType::SYSMDL_OPERATE_READ, notifyType()});
 }
@@ -129,7 +129,7 @@ void DeviceControllerSceneData::readTakeSceneInfo(TampInfo *token)
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), 0, 0, kSceneTimeout, m_takeTag,
         SceneReadLength);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendReadRequest(p, token, &DeviceControllerSceneData::slot_CompletedOperEvent,
                     {CommonType::SYSMDL_DATA_PRESET, CommonType::SYSMDL_OPERATE_READ, notifyType()});
 }
@@ -147,7 +147,7 @@ void DeviceControllerSceneData::clearPresetData(TampInfo *token)
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), 0, 0, kClearTimeout, m_clearTag, false,
         payload);
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     sendWriteRequest(p, token, &DeviceControllerSceneData::slot_CompletedOperEvent,
                      {CommonType::SYSMDL_DATA_PRESET, CommonType::SYSMDL_OPERATE_WRITE, notifyType()});
 }
@@ -251,7 +251,7 @@ void DeviceControllerSceneData::slot_CompletedOperEvent(void *, PackageBase *e)
     if (!scene || !decodePreset(token, bytes, scene)) {
         qWarning() << "preset" << token->m_index << "of" << token->m_devInfo.getCommPortName()
                    << int(token->m_devInfo.getConnectID()) << "did not decode";
-        m_bResult = false;
+        m_isSuccess = false;
         token->auxFlag = true; // this device's data is not whole
     }
     ++token->osdNo;

@@ -49,7 +49,7 @@ void DeviceControllerScreen::record(TampInfo *token, bool ok, CommonType::em_SYS
                                     NOTIFY_TYPE notify)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_SCREEN, ok, op, &token->m_devInfo, e, notify);
     delete token;
 }

@@ -76,7 +76,7 @@ void DeviceControllerShapeImageFileOPer::readDeviceInfo(int)
 void DeviceControllerShapeImageFileOPer::record(TampInfo *token, bool ok, PackageBase *e)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_SHAPE_IMAGE_FILE, ok, CommonType::SYSMDL_OPERATE_WRITE,
                     &token->m_devInfo, ok ? nullptr : e);
     delete token;

@@ -31,7 +31,7 @@ void DeviceControllerTakelevelset::setTakeLevel(TampInfo *token, QString tag, in
     const DeviceBaseInfo &dev = token->m_devInfo;
     PackageRequestWriteData *p = HXProtocolParser::Set_VideoControlTakeLevel(
         dev.getCommPortName(), static_cast<unsigned char>(dev.getConnectID()), 0, 0, 40000, tag, false, payload);
-    if (!p || !m_pProxy) {
+    if (!p || !m_serverProxy) {
         qWarning() << "DeviceControllerTakelevelset::setTakeLevel not sent to" << dev.getCommPortName()
                    << int(dev.getConnectID());
         delete token;
@@ -41,7 +41,7 @@ void DeviceControllerTakelevelset::setTakeLevel(TampInfo *token, QString tag, in
     p->setUserToken(token);
     connect(p, &PackageBase::CompleteRequestEvent, this, &DeviceControllerTakelevelset::slot_CompletedWrite,
             Qt::AutoConnection);
-    m_pProxy->SendRequestWriteData(p);
+    m_serverProxy->SendRequestWriteData(p);
 }
 
 void DeviceControllerTakelevelset::slot_CompletedWrite(void *, PackageBase *e)

@@ -121,7 +121,7 @@ void DeviceControllerTimeTableOfScenes::readDeviceInfo(int)
         PackageRequestReadData *p = HXProtocolParser::Read_VideoControlTimeTableOfScenesData(
             device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), 0, 0, 40000, m_readTag);
         if (!p)
-            m_bResult = false;
+            m_isSuccess = false;
         sendReadRequest(p, createToken(device), &DeviceControllerTimeTableOfScenes::slot_CompletedOperDataForHW,
                         kRead);
     }
@@ -134,7 +134,7 @@ void DeviceControllerTimeTableOfScenes::writeDeviceInfo(int)
             StateModel::DeviceControlDataModel::getInstance()->getItemDevBaseAndControlData(device);
         if (!control) {
             // Nothing to write is no success.
-            m_bResult = false;
+            m_isSuccess = false;
             postFailure(device, kWrite);
             continue;
         }
@@ -144,7 +144,7 @@ void DeviceControllerTimeTableOfScenes::writeDeviceInfo(int)
             device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), 0, 0, 40000, m_writeTag,
             false, tableToBytes(table));
         if (!p)
-            m_bResult = false;
+            m_isSuccess = false;
         sendWriteRequest(p, createToken(device), &DeviceControllerTimeTableOfScenes::slot_CompletedOperDataForHW,
                          kWrite);
     }
@@ -163,7 +163,7 @@ void DeviceControllerTimeTableOfScenes::slot_CompletedOperDataForHW(void *, Pack
     const auto type = CommonType::SYSMDL_DATA_PRESET_TIME_TABLE;
     if (tag == m_writeTag) {
         if (!e->isPackageSuccess())
-            m_bResult = false;
+            m_isSuccess = false;
         on_appendResult(type, e->isPackageSuccess(), CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo,
                         e->isPackageSuccess() ? nullptr : e, NotifyNone);
         releaseRequest(token, e);
@@ -172,7 +172,7 @@ void DeviceControllerTimeTableOfScenes::slot_CompletedOperDataForHW(void *, Pack
     QByteArray data;
     auto *read = dynamic_cast<PackageRequestReadData *>(e);
     if (!e->isPackageSuccess() || !read || !HXProtocolParser::Parse_VideoControlTimeTableOfScenesData(read, &data, nullptr)) {
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(type, false, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo, e, NotifyNone);
         releaseRequest(token, e);
         return;
@@ -180,7 +180,7 @@ void DeviceControllerTimeTableOfScenes::slot_CompletedOperDataForHW(void *, Pack
     StateModel::TimeTableOfScenes table;
     if (!bytesToTable(data, &table)) {
         // A clock or entry field that is no BCD: the stored table stays.
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(type, false, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo, nullptr, NotifyNone);
         releaseRequest(token, e);
         return;

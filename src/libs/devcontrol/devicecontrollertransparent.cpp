@@ -18,7 +18,7 @@ DeviceControllerTransparent::DeviceControllerTransparent(IZelServerBaseProxy *pr
 void DeviceControllerTransparent::finish(TampInfo *token, bool ok, PackageBase *e)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_TRANSPARENCY, ok, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo, e,
                     -1);
     delete token;

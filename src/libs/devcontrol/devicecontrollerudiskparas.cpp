@@ -50,7 +50,7 @@ void DeviceControllerUDiskParas::readDeviceInfo(int)
         PackageRequestReadData *p = HXProtocolParser::readsender_readUdiskDataControl(
             device.getCommPortName(), static_cast<unsigned char>(device.getConnectID()), kTimeout, m_readTag);
         if (!p)
-            m_bResult = false;
+            m_isSuccess = false;
         sendReadRequest(p, createToken(device), &DeviceControllerUDiskParas::slot_CompletedReaddata, kRead);
     }
 }
@@ -62,7 +62,7 @@ void DeviceControllerUDiskParas::writeDeviceInfo(int subCmd)
             StateModel::DeviceControlDataModel::getInstance()->getItemDevBaseAndControlData(device);
         if (!control || subCmd < 0 || subCmd > 4) {
             // Nothing to write (no record, or no such setting) is no success.
-            m_bResult = false;
+            m_isSuccess = false;
             postFailure(device, kWrite);
             continue;
         }
@@ -83,7 +83,7 @@ void DeviceControllerUDiskParas::writeDeviceInfo(int subCmd)
 void DeviceControllerUDiskParas::sendWrite(PackageRequestWriteData *p, TampInfo *token)
 {
     if (!p)
-        m_bResult = false;
+        m_isSuccess = false;
     // Queued like every completion: a send that fails on this thread must not block it.
     sendWriteRequest(p, token, &DeviceControllerUDiskParas::slot_CompletedWriteDiskdata, kWrite);
 }
@@ -133,7 +133,7 @@ void DeviceControllerUDiskParas::slot_CompletedWriteDiskdata(void *, PackageBase
     }
     const bool ok = e->getTag() == m_writeTag && e->isPackageSuccess();
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_UDISK_PARAS, ok, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo,
                     nullptr, NotifyNone);
     releaseRequest(token, e);
@@ -151,7 +151,7 @@ void DeviceControllerUDiskParas::slot_CompletedReaddata(void *, PackageBase *e)
     QByteArray data;
     auto *read = dynamic_cast<PackageRequestReadData *>(e);
     if (!e->isPackageSuccess() || !read || !HXProtocolParser::parsereadsenderReadUdiskData(read, &data, 22)) {
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(CommonType::SYSMDL_DATA_UDISK_PARAS, false, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo,
                         nullptr, NotifyNone);
         releaseRequest(token, e);

@@ -36,7 +36,7 @@ void DeviceControllerVersion::readDeviceInfo(int)
             device.getCommPortName(), device.getConnectID(), DefaultTimeoutMs, m_tag);
         // A refused package still completes and fails its own device; the others go on.
         if (!sendReadRequest(package, token, &DeviceControllerVersion::slot_CompletedReaddata, Version))
-            qDebug() << "DeviceControllerVersion::readDeviceInfo m_pProxy->SendRequestReadData false";
+            qDebug() << "DeviceControllerVersion::readDeviceInfo m_serverProxy->SendRequestReadData false";
     }
 }
 

@@ -258,7 +258,7 @@ void DeviceControllerWindow::send(TampInfo *token, PackageRequestWriteData *pack
 void DeviceControllerWindow::finish(TampInfo *token, bool ok, PackageBase *e)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_WINDOW, ok, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo, e, -1);
     delete token;
 }

@@ -21,7 +21,7 @@ DeviceControllerWindowCloneInfo::DeviceControllerWindowCloneInfo(IZelServerBaseP
 void DeviceControllerWindowCloneInfo::finish(TampInfo *token, bool ok, PackageBase *e)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_WINDOW_CLONE, ok, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo, e,
                     -1);
     delete token;

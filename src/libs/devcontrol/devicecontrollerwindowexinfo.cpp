@@ -53,7 +53,7 @@ void DeviceControllerWindowExInfo::finish(TampInfo *token, bool ok, CommonType::
                                           PackageBase *e)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_WINDOW_EX_INFO, ok, op, &token->m_devInfo, e, -1);
     delete token;
 }

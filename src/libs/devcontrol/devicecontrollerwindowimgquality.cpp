@@ -61,7 +61,7 @@ void DeviceControllerWindowImgQuality::finish(TampInfo *token, bool ok, CommonTy
                                               PackageBase *e)
 {
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(CommonType::SYSMDL_DATA_WINDOW_IMAGE_QUALITY, ok, op, &token->m_devInfo, e, -1);
     delete token;
 }

@@ -70,7 +70,7 @@ void DeviceFrmInputSourceCrop::slot_CompletedReaddata(void *, PackageBase *packa
     auto *read = static_cast<PackageRequestReadData *>(package);
     const bool delivered = package->isPackageSuccess();
     if (!delivered || !cropCount(read->data(), &count)) {
-        m_bResult = false;
+        m_isSuccess = false;
         // An incomplete reply of the WG41 family goes without its package.
         on_appendResult(DataType, false, Read, &token->m_devInfo,
                         delivered && !m_failureCarriesPackage ? nullptr : package, NotifyNone);
@@ -102,7 +102,7 @@ void DeviceFrmInputSourceCrop::slot_CompletedReadFrmInputSourceData(void *, Pack
         if (!delivered
             || !HXProtocolParser::Parse_VideoControlFrmInputSourceCropData(
                 static_cast<PackageRequestReadData *>(package), token->count, &bytes)) {
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Read, &token->m_devInfo,
                             delivered && !m_failureCarriesPackage ? nullptr : package, NotifyNone);
         } else {
@@ -155,7 +155,7 @@ void DeviceFrmInputSourceCrop::writeDeviceInfo(int)
         if (!encoded) {
             // Unscalable rectangles (an input missing from the table) are not sent at all.
             qDebug() << "DeviceFrmInputSourceCrop::writeDeviceInfo records cannot be encoded";
-            m_bResult = false;
+            m_isSuccess = false;
             on_appendResult(DataType, false, Write, &token->m_devInfo, nullptr, NotifyNone);
             delete token;
             continue;
@@ -199,7 +199,7 @@ void DeviceFrmInputSourceCrop::slot_CompletedWritedata(void *, PackageBase *pack
     if (dropIfStale(token, package))
         return;
     if (!package->isPackageSuccess()) {
-        m_bResult = false;
+        m_isSuccess = false;
         on_appendResult(DataType, false, Write, &token->m_devInfo, package, NotifyNone);
         releaseRequest(token, package);
         return;

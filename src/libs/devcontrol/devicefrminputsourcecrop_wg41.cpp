@@ -83,7 +83,7 @@ void DeviceFrmInputSourceCropWG41::slot_CompletedWritedata(void *, PackageBase *
         return;
     const bool ok = package->isPackageSuccess();
     if (!ok)
-        m_bResult = false;
+        m_isSuccess = false;
     on_appendResult(DataType, ok, Write, &token->m_devInfo, ok ? nullptr : package, NotifyNone);
     releaseRequest(token, package);
 }

@@ -144,12 +144,12 @@ bool ImportPresets::release_Default_ScenceData(const QMap<int, QByteArray> &cont
             reject(it.key(), r);
     }
     if (m_pendingPresets.isEmpty()) {
-        m_bResult = false;
+        m_isSuccess = false;
         if (!containers.isEmpty())
             on_appendResult(PresetImportType, false, CommonType::SYSMDL_OPERATE_WRITE, &m_device, nullptr, NotifyNone);
         return false;
     }
-    m_pProxy = DevControl::serverProxy();
+    m_serverProxy = DevControl::serverProxy();
     m_downloading = true;
     const int first = m_pendingPresets.firstKey();
     setBeginToSend(m_pendingPresets.first(), first, PresetContainer::kindOfKey(first));
@@ -168,7 +168,7 @@ void ImportPresets::setBeginToSend(const QByteArray &container, int number, int 
     PackageRequestWriteData *request = HXProtocolParser::Set_VideoControlPresetIndexData(
         m_device.getCommPortName(), static_cast<unsigned char>(m_device.getConnectID()), 0, 0, DefaultTimeoutMs,
         m_indexTag, false, index);
-    if (!request || !m_pProxy) {
+    if (!request || !m_serverProxy) {
         failDownload(token, request);
         return;
     }
@@ -193,7 +193,7 @@ void ImportPresets::sendPresetData2hw(TampInfo *token)
     const DeviceBaseInfo &d = token->m_devInfo;
     PackageRequestWriteData *request = HXProtocolParser::Set_VideoControlSendPresetData2hw(
         d.getCommPortName(), static_cast<unsigned char>(d.getConnectID()), DefaultTimeoutMs, m_dataTag, chunk);
-    if (!request || !m_pProxy) {
+    if (!request || !m_serverProxy) {
         failDownload(token, request);
         return;
     }
@@ -207,7 +207,7 @@ void ImportPresets::failDownload(TampInfo *token, PackageBase *request)
                << m_pendingPresets.size() << "preset(s) not sent";
     m_pendingPresets.clear();
     m_downloading = false;
-    m_bResult = false;
+    m_isSuccess = false;
     on_appendResult(PresetImportType, false, CommonType::SYSMDL_OPERATE_WRITE, token ? &token->m_devInfo : &m_device,
                     request, NotifyNone);
     releaseRequest(token, request);
