@@ -691,11 +691,11 @@ void ZelServerMessageLinuxProxy::notifyThreadFun(bool)
             PackageBase::clear(reply);
             qDebug() << "ZelServerMessageProxy::NotifyThreadFun auto pack end";
         } else {
+            qDebug() << "ZelServerMessageProxy::NotifyThreadFun device info";
             // Only the identity read asks for register 0, and it is paired like every
             // request; a stray frame must not overwrite the device's entry.
-            qDebug() << "ZelServerMessageProxy::NotifyThreadFun unpaired frame of register 0 "
-                        "dropped";
             delete reply;
+            qDebug() << "ZelServerMessageProxy::NotifyThreadFun device info end";
         }
         delete record;
     }

@@ -305,52 +305,57 @@ uint64_t NormalComController::read(std::string &target, uint64_t offset, uint64_
 
 int NormalComController::write(const std::string &data, uint64_t offset, uint64_t length)
 {
-    ZEL_LOG_DEBUG("\nZelSerialPort write_to_serial begin...,m_nbaudRate:%llu", static_cast<unsigned long long>(m_nbaudRate.load()));
-    // Only bytes that arrive after this write are its reply.
-    clearReceived();
-    if (!m_bIsOpen || length == 0 || offset > data.size() || length > data.size() - offset) {
-        ZEL_LOG_ERROR("Serialport writedata error len: %llu, nWriteRet: %d, port: %s,error_code:%d,error_Msg",
-                      static_cast<unsigned long long>(length), 0, m_strLinkPortDesc.c_str(), 0);
-        return kWriteFailed;
-    }
-    std::unique_lock<std::mutex> fdLock(d->fdMutex);
-    if (!d->m_serial.is_open())
-        return kWriteFailed;
-    const int fd = d->m_serial.native_handle();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteDeadlineMs);
-    uint64_t written = 0;
-    int error = 0;
-    while (written < length) {
-        const ssize_t n = ::write(fd, data.data() + offset + written, length - written);
-        if (n > 0) {
-            written += static_cast<uint64_t>(n);
-            continue;
+    try {
+        ZEL_LOG_DEBUG("\nZelSerialPort write_to_serial begin...,m_nbaudRate:%llu", static_cast<unsigned long long>(m_nbaudRate.load()));
+        // Only bytes that arrive after this write are its reply.
+        clearReceived();
+        if (!m_bIsOpen || length == 0 || offset > data.size() || length > data.size() - offset) {
+            ZEL_LOG_ERROR("Serialport writedata error len: %llu, nWriteRet: %d, port: %s,error_code:%d,error_Msg",
+                          static_cast<unsigned long long>(length), 0, m_strLinkPortDesc.c_str(), 0);
+            return kWriteFailed;
         }
-        error = n < 0 ? errno : EIO;
-        if (error == EINTR)
-            continue;
-        if (error == EAGAIN || error == EWOULDBLOCK) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            pollfd p{fd, POLLOUT, 0};
-            if (left.count() > 0 && ::poll(&p, 1, static_cast<int>(left.count())) > 0)
+        std::unique_lock<std::mutex> fdLock(d->fdMutex);
+        if (!d->m_serial.is_open())
+            return kWriteFailed;
+        const int fd = d->m_serial.native_handle();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteDeadlineMs);
+        uint64_t written = 0;
+        int error = 0;
+        while (written < length) {
+            const ssize_t n = ::write(fd, data.data() + offset + written, length - written);
+            if (n > 0) {
+                written += static_cast<uint64_t>(n);
                 continue;
-            error = ETIMEDOUT;
+            }
+            error = n < 0 ? errno : EIO;
+            if (error == EINTR)
+                continue;
+            if (error == EAGAIN || error == EWOULDBLOCK) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+                pollfd p{fd, POLLOUT, 0};
+                if (left.count() > 0 && ::poll(&p, 1, static_cast<int>(left.count())) > 0)
+                    continue;
+                error = ETIMEDOUT;
+            }
+            break;
         }
-        break;
-    }
-    if (written == length) {
-        ZEL_LOG_DEBUG("serialport writedata end!!! nLen: %llu, nRet: %llu, port: %s,m_nbaudRate:%llu",
+        if (written == length) {
+            ZEL_LOG_DEBUG("serialport writedata end!!! nLen: %llu, nRet: %llu, port: %s,m_nbaudRate:%llu",
+                          static_cast<unsigned long long>(length), static_cast<unsigned long long>(written),
+                          m_strLinkPortDesc.c_str(), static_cast<unsigned long long>(m_nbaudRate.load()));
+            return 0;
+        }
+        fdLock.unlock();
+        ZEL_LOG_ERROR("Serialport writedata error len: %llu, nWriteRet: %llu, port: %s,error_code:%d,error_Msg%s",
                       static_cast<unsigned long long>(length), static_cast<unsigned long long>(written),
-                      m_strLinkPortDesc.c_str(), static_cast<unsigned long long>(m_nbaudRate.load()));
-        return 0;
+                      m_strLinkPortDesc.c_str(), error, std::strerror(error));
+        // Part of a frame on the line leaves the device out of step: the link ends.
+        reportOffline();
+        return kWriteFailed;
+    } catch (const std::exception &e) {
+        ZEL_LOG_ERROR("write failed,error msg:%s", e.what());
+        return kWriteFailed;
     }
-    fdLock.unlock();
-    ZEL_LOG_ERROR("Serialport writedata error len: %llu, nWriteRet: %llu, port: %s,error_code:%d,error_Msg%s",
-                  static_cast<unsigned long long>(length), static_cast<unsigned long long>(written),
-                  m_strLinkPortDesc.c_str(), error, std::strerror(error));
-    // Part of a frame on the line leaves the device out of step: the link ends.
-    reportOffline();
-    return kWriteFailed;
 }
 
 int NormalComController::onAnalyze_recvDeviceData(const std::string &bytes)

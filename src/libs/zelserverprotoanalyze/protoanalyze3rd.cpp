@@ -181,6 +181,7 @@ int ProtoAnalyze3rd::analyze_ReadFileRequest(std::size_t maxLen, const std::stri
         return result;
     // The old file stays until the last reply has arrived.
     if (!m_fileSink->begin(m_filePath)) {
+        ZEL_LOG_ERROR("RequestReadFile delete file fail");
         ZEL_LOG_ERROR("filepath:[%s] open failed ...", m_filePath.c_str());
         return ProtoAnalyze_NoFrame;
     }

@@ -211,6 +211,7 @@ int ProtoAnalyze3rd_Quill::analyze_ReadFileRequest(std::size_t maxLen, const std
     // The data read are written to the file as with the standard dialect; the old file
     // is replaced only when the last reply has arrived.
     if (!m_fileSink->begin(m_filePath)) {
+        ZEL_LOG_ERROR("RequestReadFile delete file fail");
         ZEL_LOG_ERROR("filepath:[%s] open failed ...", m_filePath.c_str());
         return ProtoAnalyze_NoFrame;
     }

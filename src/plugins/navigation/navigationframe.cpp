@@ -212,8 +212,10 @@ void NavigationFrame::redrawAndSelect(int root)
     QDrag::cancel();
     m_pDeviceDrawer->clearTree();
     m_pDeviceDrawer->updateTreeList(pairs);
-    if (root >= 0)
+    if (root >= 0) {
+        qDebug() << "not setCurSelItem";
         m_pDeviceDrawer->setCurSelItem({root});
+    }
 }
 
 void NavigationFrame::slot_OnDeviceAddSecondItem(QList<int> lstSrc, QList<int> lstDst, DeviceTreeRootItemType type)

@@ -75,6 +75,7 @@ ProgramPlugin::~ProgramPlugin()
 
 bool ProgramPlugin::initialize(const QStringList &, QString *)
 {
+    qDebug() << "ProgramPlugin::initialize";
     d->mode = new StageDeskMode(this);
     d->mode->setId(Bx::Utils::Id("Stagedesk"));
     d->mode->setContext(Bx::Utils::Context{Bx::Utils::Id("Lumeo.StagedeskMode")});
@@ -107,6 +108,7 @@ bool ProgramPlugin::initialize(const QStringList &, QString *)
     d->centre->initWidget();
 
     d->mode->setReceiving(true);
+    qDebug() << "ProgramPlugin::initialize end";
     return true;
 }
 

@@ -1094,6 +1094,12 @@ void OutputResolutionFrame::on_comboBox_resolution_currentIndexChanged(int index
     const QString defaultRate = def.size() == 2 ? def.at(1) : QString();
     comboBox_presentHz->clear();
     const OutputResolutionModel::ResolutionTable table = model->getResolutionHz();
+    qDebug() << "mapResolutionRate.keys():";
+    for (const auto &entry : table)
+        qDebug() << "key " << entry.first;
+    qDebug() << "mapResolutionRate.values():";
+    for (const auto &entry : table)
+        qDebug() << "value " << entry.second;
     QStringList candidates;
     const auto found = table.find(comboBox_resolution->currentText().toUtf8());
     if (found != table.end()) {

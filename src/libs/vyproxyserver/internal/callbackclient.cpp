@@ -70,6 +70,14 @@ const char* failureTextOf(const std::string& tag)
     return text == texts.end() ? nullptr : text->second;
 }
 
+// What a sender logs when there is no connection to the client to call.
+std::string nullClientLineOf(const std::string& tag)
+{
+    if (tag == "send_send_ServerConnectStatus_Response")
+        return "send_serverConnectStatus_Response failed , proxyClient is nullptr!";
+    return tag + " failed , proxyClient is nullptr!";
+}
+
 } // namespace
 
 CallbackClient::CallbackClient(std::string key, std::string ip, std::uint16_t port, std::string ownerConnection,
@@ -230,6 +238,7 @@ void CallbackClient::run()
                 ended = true;
             }
         } else {
+            ZEL_LOG_ERROR("%s", nullClientLineOf(job.tag).c_str());
             failed = true;
         }
         if (failed)
