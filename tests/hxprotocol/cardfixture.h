@@ -16,7 +16,6 @@
 
 using LumeoTest::FakeZelServerProxy;
 using Reply = FakeZelServerProxy::Reply;
-using HXProtocol::DeviceBase;
 
 namespace CardFixture {
 

@@ -934,7 +934,7 @@ TEST(NoSequenceHangs, TheCardWalkEndsOnceWhereverItFails)
             });
             ScannerAccessor accessor(&fake);
             Results results(&accessor);
-            accessor.setDeviceMsg(HXProtocol::DeviceInfo{2});
+            accessor.setDeviceMsg(DeviceInfo{2});
             accessor.setLinkState({true, true});
             int cards = 0;
             int ended = 0;

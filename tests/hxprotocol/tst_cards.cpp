@@ -18,7 +18,6 @@
 
 using LumeoTest::FakeZelServerProxy;
 using Reply = FakeZelServerProxy::Reply;
-using HXProtocol::DeviceBase;
 using namespace CardFixture;
 
 TEST(ScannerWalk, ReadsLinkedPortsAndStopsAtTheFirstMissingCard)
@@ -35,7 +34,7 @@ TEST(ScannerWalk, ReadsLinkedPortsAndStopsAtTheFirstMissingCard)
         return Reply::success(QByteArray::fromHex("0145")); // model 0x4501
     });
     ScannerAccessor accessor(&fake);
-    accessor.setDeviceMsg(HXProtocol::DeviceInfo{3});
+    accessor.setDeviceMsg(DeviceInfo{3});
     accessor.setLinkState({true, false, true});
     QList<ScanBoardMsg> cards;
     bool ended = false;
@@ -111,7 +110,7 @@ TEST(ScannerWalk, CabinetCardsAndAFailedCabinetFlagEndTheWalk)
         });
         ScannerAccessor accessor(&fake);
         Results results(&accessor);
-        accessor.setDeviceMsg(HXProtocol::DeviceInfo{1});
+        accessor.setDeviceMsg(DeviceInfo{1});
         accessor.setLinkState({true});
         QList<ScanBoardMsg> cards;
         bool ended = false;

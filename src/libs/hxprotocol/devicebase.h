@@ -4,10 +4,6 @@
 
 #include <QString>
 
-// The card-access records live in a namespace of their own: the device-access server
-// has a link class named DeviceBase, and the two may meet in one binary.
-namespace HXProtocol {
-
 // The address of one card behind a video processor: device key (link-port name),
 // sending card, output port and receiving card. A plain value passed by copy.
 struct HXPROTOCOL_EXPORT DeviceBase
@@ -26,5 +22,3 @@ struct HXPROTOCOL_EXPORT DeviceInfo
 {
     unsigned char PortCount = 0;
 };
-
-} // namespace HXProtocol

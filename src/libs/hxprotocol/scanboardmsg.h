@@ -27,7 +27,7 @@ public:
     // isSelfTest, mappingOn, is18BitEnable and glassmereEnable.
     void SetDefaultSendValue();
 
-    HXProtocol::DeviceBase device;
+    DeviceBase device;
     unsigned char globalBrightness = 153;
     signed char gammaValue = 0; // gamma times ten
     signed char redBrightness = 0;

@@ -36,9 +36,6 @@ class HXPROTOCOL_EXPORT ScannerAccessor : public HardwareInteractBase
 {
     Q_OBJECT
 public:
-    using DeviceBase = HXProtocol::DeviceBase;
-    using DeviceInfo = HXProtocol::DeviceInfo;
-
     static constexpr unsigned short ModelWithCabinetInfo = 0x4509;
     static constexpr int ReadTimeout = 10000;
     static constexpr int LongTimeout = 40000;

@@ -32,8 +32,6 @@ class HXPROTOCOL_EXPORT SendCardAccessor : public HardwareInteractBase
 {
     Q_OBJECT
 public:
-    using DeviceBase = HXProtocol::DeviceBase;
-
     static constexpr int ReadTimeout = 10000;
     static constexpr int LongTimeout = 40000;
     static constexpr int SaveTimeout = 40000;
