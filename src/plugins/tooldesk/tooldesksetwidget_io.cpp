@@ -1393,19 +1393,32 @@ void TooldeskSetWidget::slot_outputModelApply(int model)
     applyOutputModel(model);
 }
 
+namespace {
+// The device's data when its outputs were read. A device that left, or whose outputs were
+// not read (its record may be the default one), goes to `left` (and to `unread` when it has
+// data) and is not written: the dialog's values would replace what it really holds.
+StateModel::DeviceControlData *outputsReadOf(const DeviceBaseInfo &device, QList<DeviceBaseInfo> &left,
+                                             QList<DeviceBaseInfo> &unread)
+{
+    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (data && !data->getOutputReadFailed())
+        return data;
+    left.append(device);
+    if (data)
+        unread.append(device);
+    return nullptr;
+}
+
+} // namespace
+
 void TooldeskSetWidget::applyOutputModel(int model)
 {
     CommandMap models, outputs, screens;
     QList<DeviceBaseInfo> left, unread;
     for (const DeviceBaseInfo &device : selectedDevices()) {
-        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        // A device that left, or whose outputs were not read, would be sent a made-up output.
-        if (!data || data->getOutputReadFailed()) {
-            left.append(device);
-            if (data)
-                unread.append(device);
+        StateModel::DeviceControlData *data = outputsReadOf(device, left, unread);
+        if (!data)
             continue;
-        }
         StateModel::GlobalInfo global;
         data->getGlobalInfo(global);
         global.setEmOutputModel(em_OutputModel(model));
@@ -1543,15 +1556,9 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
     bool ask = false;
     m_nOutputChangeKind = -1;
     for (const DeviceBaseInfo &device : devices) {
-        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        // A device that left, or whose outputs were not read (its record may be the default
-        // one), is not written: the dialog's values would replace what it really holds.
-        if (!data || data->getOutputReadFailed()) {
-            left.append(device);
-            if (data)
-                unread.append(device);
+        StateModel::DeviceControlData *data = outputsReadOf(device, left, unread);
+        if (!data)
             continue;
-        }
         StateModel::OutputMosaicInfo current;
         data->getOutputMosaicInfo(current);
         StateModel::GlobalInfo global;
