@@ -668,9 +668,15 @@ private:
             // machine that may take a while.
             if (++polls < 250)
                 return false;
+            // The box's own words say why the drop made no window.
             QWidget *modal = QApplication::activeModalWidget();
-            say(QStringLiteral("done drag-input no-window (modal: %1)")
-                    .arg(modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none")));
+            QStringList texts;
+            for (QLabel *label : modal ? modal->findChildren<QLabel *>() : QList<QLabel *>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    texts << label->text().simplified();
+            say(QStringLiteral("done drag-input no-window (modal: %1 %2)")
+                    .arg(modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none"),
+                         texts.join(QLatin1Char('|'))));
             return true;
         };
     }
