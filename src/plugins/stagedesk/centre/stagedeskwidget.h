@@ -260,7 +260,7 @@ private:
     void applyHeights();
     void setPgmStatusImpl(bool freeze, bool operatorMade);
     void setPgmBlankScreenStatusImpl(bool black, bool operatorMade);
-    void writePgmStateToDevices();
+    bool writePgmStateToDevices();
     void hideProcessingDialog();
     void endTransfer();
     void reportFailedWrite(const StateModel::ST_ResultData &result);

@@ -18,24 +18,35 @@ constexpr int kBlack = 5;
 
 } // namespace
 
-void StageDeskWidget::writePgmStateToDevices()
+bool StageDeskWidget::writePgmStateToDevices()
 {
     // The value goes out from each device's record: a member without one would be sent
     // a default state, so it is left out.
     QList<StateModel::DeviceBaseInfo> targets;
+    QList<QPair<StateModel::DeviceControlData *, int>> before;
     const int value = IConfigure::getPvwPgmValue();
     for (const StateModel::DeviceBaseInfo &device : CentreSelection::devices()) {
         if (StateModel::DeviceControlData *data = CentreSelection::controlData(device)) {
             StateModel::GlobalInfo global;
             data->getGlobalInfo(global);
+            before.append({data, global.getPgmpvwStatus()});
             global.setPgmpvwStatus(value);
             data->setGlobalInfo(global);
             targets.append(device);
         }
     }
-    if (!targets.isEmpty())
-        SendWriteMsgToController::sendWriteMsgToController(
-            targets, CommandKeys::globalInfo(CommandKeys::GlobalInfo::PgmPvwStatus));
+    if (targets.isEmpty()
+        || SendWriteMsgToController::sendWriteMsgToController(
+            targets, CommandKeys::globalInfo(CommandKeys::GlobalInfo::PgmPvwStatus)))
+        return true;
+    // Refused: the devices keep their state, so their records keep it too.
+    for (const auto &held : before) {
+        StateModel::GlobalInfo global;
+        held.first->getGlobalInfo(global);
+        global.setPgmpvwStatus(held.second);
+        held.first->setGlobalInfo(global);
+    }
+    return false;
 }
 
 void StageDeskWidget::slot_setPgmStatus(bool freeze)
@@ -50,10 +61,12 @@ void StageDeskWidget::mirrorPgmStatus(bool freeze)
 
 void StageDeskWidget::setPgmStatusImpl(bool freeze, bool operatorMade)
 {
+    const int previous = IConfigure::getPvwPgmValue();
     IConfigure::setPvwPgmValue(freeze ? kFrozen : kNormal);
     setTakeWidgetEnable(!freeze);
+    bool refused = false;
     if (operatorMade) {
-        writePgmStateToDevices();
+        refused = !writePgmStateToDevices();
         if (CentreSelection::devices().isEmpty())
             return;
     } else {
@@ -78,6 +91,9 @@ void StageDeskWidget::setPgmStatusImpl(bool freeze, bool operatorMade)
         m_pvw->updateScene();
     if (IConfigure *configure = IConfigure::instance())
         emit configure->signal_setPgmStatus(freeze ? 1 : 0);
+    // The controls go back to what the devices still show.
+    if (refused)
+        updatePgmDisplayMode(previous);
 }
 
 void StageDeskWidget::slot_setPgmBlankScreenStatus(bool black)
@@ -96,9 +112,11 @@ void StageDeskWidget::setPgmBlankScreenStatusImpl(bool black, bool operatorMade)
         return;
     if (IConfigure *configure = IConfigure::instance())
         emit configure->signal_setPgmBlankScreenStatus(black);
+    const int previous = IConfigure::getPvwPgmValue();
     IConfigure::setPvwPgmValue(black ? kBlack : kNormal);
+    bool refused = false;
     if (operatorMade) {
-        writePgmStateToDevices();
+        refused = !writePgmStateToDevices();
     } else {
         disconnect(m_toolWidget, &CenterToolWidget::signal_setPgmStatus, this, &StageDeskWidget::slot_setPgmStatus);
         disconnect(m_toolWidget, &CenterToolWidget::signal_setPgmBlankScreen, this,
@@ -112,6 +130,8 @@ void StageDeskWidget::setPgmBlankScreenStatusImpl(bool black, bool operatorMade)
         m_pgm->updateScene();
     if (m_pvw)
         m_pvw->updateScene();
+    if (refused)
+        updatePgmDisplayMode(previous);
 }
 
 void StageDeskWidget::updatePgmDisplayMode(int status)
