@@ -1,6 +1,7 @@
 // The property panel's edits of a window spliced over two devices: which devices are
-// written, what each device's own record holds, and that no empty size or default input
-// reaches one. A device outside the selection shares the first device's link.
+// written, what each device's own record holds, that no empty size or default input
+// reaches one, and that a refused write leaves records, window and panel as the devices
+// hold them. A device outside the selection shares the first device's link.
 #include "propertypanelfixture.h"
 
 #include <checkboxex.h>
@@ -10,6 +11,8 @@
 #include <layoutpropertywidget.h>
 #include <outputinfo.h>
 #include <outputmosaicinfo.h>
+#include <resultmodel.h>
+#include <sendwritemsgtocontroller.h>
 #include <sliderwithspinwidget.h>
 #include <spinboxex.h>
 #include <stitchingwindow.h>
@@ -117,132 +120,169 @@ protected:
             StateModel::DeviceBookModel::getInstance()->updateDeviceBaseInfo(b);
             StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(b);
         }
-        if (condition == Refused)
+        if (condition == Refused) {
+            // Devices that are there to refuse: the operator is told of it.
+            for (StateModel::DeviceBaseInfo *d : {&a, &b}) {
+                d->setIsOnlineState(true);
+                StateModel::DeviceBookModel::getInstance()->updateDeviceBaseInfo(*d);
+            }
             sink.answer = false;
+        }
         sink.calls.clear();
         return window;
     }
 
-    // The checks every row shares once the operator's edit is made; a fault the table
-    // knows of is returned instead of failed, so the other rows still run.
-    std::string checkRow(WindowItem *window, Condition condition, const QString &key, bool edited)
+    // One edit as the operator makes it: an optional first step, then a value typed into
+    // a box of the panel; `edited` tells whether the window took it.
+    struct Edit
     {
-        std::string fault;
+        std::function<void()> first;
+        std::function<QAbstractSpinBox *()> box;
+        int value;
+        QString key;
+        std::function<bool(WindowItem *)> edited;
+    };
+
+    void checkRow(WindowItem *window, Condition condition, const Edit &edit,
+                  const QList<QPair<StateModel::DeviceBaseInfo, StateModel::DeviceScenesData>> &before)
+    {
         const QList<StateModel::DeviceBaseInfo> on = window->windowModel()->getDeviceBaseList();
         EXPECT_EQ(on.size(), condition == NeverRead ? 1 : 2) << "the window lies on the devices under it";
-        EXPECT_TRUE(writes().contains(key)) << writes().join(' ').toStdString();
+        EXPECT_TRUE(writes().contains(edit.key)) << writes().join(' ').toStdString();
         // A member gone offline still holds its window records, which is what it is sent;
-        // a member never read holds nothing to send.
+        // a member never read holds nothing to send, and one without the window's input
+        // would be sent a made-up default input.
         const bool bLacksRecord = condition == NeverRead;
+        const bool bLeftOut = bLacksRecord || condition == NoOutputs;
         for (const auto &call : sink.calls) {
             for (const StateModel::DeviceBaseInfo &d : call.devices.keys()) {
                 EXPECT_TRUE(on.contains(d)) << "a write reached " << d.getCommPortName().toStdString() << "/"
                                             << int(d.getConnectID()) << ", which the window is not on";
                 EXPECT_FALSE(d == outside);
-                EXPECT_FALSE(bLacksRecord && d == b) << "a write reached the device without a record";
+                EXPECT_FALSE(bLeftOut && d == b) << "a write reached the device without a record or input";
             }
         }
         for (const StateModel::DeviceBaseInfo &d : on) {
             if (bLacksRecord && d == b)
                 continue;
             StateModel::DeviceScenesData *data = stored(d);
-            EXPECT_NE(data, nullptr);
-            if (!data)
+            ASSERT_NE(data, nullptr);
+            if (condition == NoOutputs && d == b) {
+                EXPECT_TRUE(data->getValidWindowsList().isEmpty()) << "no window record is made up for it";
                 continue;
+            }
             StateModel::StitchingWindow record;
             const int number = on.size() > 1 ? window->windowModel()->getDeviceWindowNum(d) : window->getItemId();
             EXPECT_TRUE(data->getWindowDataInfo(record, number)) << d.getCommPortName().toStdString();
             EXPECT_GT(record.getSize().width(), 0);
             EXPECT_GT(record.getSize().height(), 0);
-            if (condition == NoOutputs && d == b && int(record.getInputSourceType()) == 0)
-                fault += "fault: a window over a member with zero outputs and inputs lies on it and is written to it "
-                         "with the default input 0/0; ";
-            else
-                EXPECT_NE(int(record.getInputSourceType()), 0) << "each device holds the window's own input";
+            EXPECT_NE(int(record.getInputSourceType()), 0) << "each device holds the window's own input";
         }
         if (bLacksRecord || condition == GoneBeforeTheEdit)
             EXPECT_EQ(StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(b), nullptr)
                 << "no record is made up for a device without one";
-        if (condition != Refused)
-            EXPECT_TRUE(edited);
-        else if (edited)
-            fault += "fault: a refused write leaves the window, the panel and each device's record holding the "
-                     "edit the devices refused; ";
-        return fault;
+        StateModel::BatchVerdict leftOut;
+        leftOut.failed.append(b);
+        if (condition == NoOutputs) {
+            ASSERT_FALSE(boxes.isEmpty()) << "the operator is told of the device left out";
+            EXPECT_TRUE(boxes.last().contains(leftOut.failedNames())) << boxes.last().toStdString();
+        } else {
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(' ').toStdString();
+        }
+        const QString typed = QString::number(edit.value);
+        if (condition != Refused) {
+            EXPECT_TRUE(edit.edited(window));
+            EXPECT_EQ(edit.box()->text(), typed);
+            return;
+        }
+        // Refused: each device's record, the window and the panel keep what the devices hold.
+        EXPECT_GE(refusals, 1) << "the operator is told";
+        EXPECT_FALSE(edit.edited(window));
+        EXPECT_NE(edit.box()->text(), typed);
+        for (const auto &held : before)
+            EXPECT_TRUE(*stored(held.first) == held.second) << held.first.getCommPortName().toStdString();
+        StateModel::StitchingWindow record;
+        ASSERT_TRUE(stored(a)->getWindowDataInfo(record, window->windowModel()->getDeviceWindowNum(a)));
+        EXPECT_EQ(window->pos().toPoint(), record.getLocation());
+        EXPECT_EQ(QSize(int(window->getwidth()), int(window->getheight())), record.getSize());
     }
 
-    void runRows(const std::function<void(WindowItem *)> &edit, const QString &key,
-                 const std::function<bool(WindowItem *)> &edited)
+    void runRows(const Edit &edit)
     {
-        std::string faults;
         for (const Row &row : kRows) {
             SCOPED_TRACE(row.name);
             TearDown();
             SetUp();
+            boxes.clear();
+            refusals = 0;
+            WindowItemManager::setInformationBox(
+                [this](const QString &, const QString &text, const QString &) { boxes.append(text); });
+            SendWriteMsgToController::setRefusalNotice(&countRefusal);
             WindowItem *window = prepare(row.condition);
             ASSERT_NE(window, nullptr);
-            edit(window);
-            const std::string fault = checkRow(window, row.condition, key, edited(window));
-            if (!fault.empty())
-                faults += std::string(row.name) + ": " + fault;
+            boxes.clear();
+            QList<QPair<StateModel::DeviceBaseInfo, StateModel::DeviceScenesData>> before;
+            for (const StateModel::DeviceBaseInfo &d : window->windowModel()->getDeviceBaseList())
+                if (StateModel::DeviceScenesData *data = stored(d))
+                    before.append({d, *data});
+            if (edit.first)
+                edit.first();
+            typeInto(edit.box(), edit.value);
+            checkRow(window, row.condition, edit, before);
+            WindowItemManager::setInformationBox(nullptr);
+            SendWriteMsgToController::setRefusalNotice(nullptr);
         }
-        if (!faults.empty())
-            GTEST_SKIP() << faults;
     }
 
+    static void countRefusal(const QString &) { ++refusals; }
+    static int refusals;
+    QStringList boxes;
     StateModel::DeviceBaseInfo a, b, outside;
 };
 
+int PanelMultiDevice::refusals = 0;
+
 TEST_F(PanelMultiDevice, TypingTheWindowXMovesItOnEachDeviceItLies)
 {
-    runRows([this](WindowItem *) { typeInto(panel->layoutPage()->windowRectEditor()->xBox(), kWidth - 300); },
-            QStringLiteral("(28, 4096)"),
-            [](WindowItem *window) { return window->x() == double(kWidth - 300); });
+    runRows({{}, [this] { return panel->layoutPage()->windowRectEditor()->xBox(); }, kWidth - 300,
+             QStringLiteral("(28, 4096)"), [](WindowItem *window) { return window->x() == double(kWidth - 300); }});
 }
 
 TEST_F(PanelMultiDevice, TypingTheWindowYMovesItOnEachDeviceItLies)
 {
-    runRows([this](WindowItem *) { typeInto(panel->layoutPage()->windowRectEditor()->yBox(), 200); },
-            QStringLiteral("(28, 4096)"),
-            [](WindowItem *window) { return window->y() == 200.0; });
+    runRows({{}, [this] { return panel->layoutPage()->windowRectEditor()->yBox(); }, 200,
+             QStringLiteral("(28, 4096)"), [](WindowItem *window) { return window->y() == 200.0; }});
 }
 
 TEST_F(PanelMultiDevice, TypingTheWindowWidthResizesItOnEachDeviceItLies)
 {
-    runRows([this](WindowItem *) { typeInto(panel->layoutPage()->windowRectEditor()->widthBox(), 600); },
-            QStringLiteral("(28, 4096)"),
-            [](WindowItem *window) { return window->getwidth() == 600.0; });
+    runRows({{}, [this] { return panel->layoutPage()->windowRectEditor()->widthBox(); }, 600,
+             QStringLiteral("(28, 4096)"), [](WindowItem *window) { return window->getwidth() == 600.0; }});
 }
 
 TEST_F(PanelMultiDevice, TypingTheWindowHeightResizesItOnEachDeviceItLies)
 {
-    runRows([this](WindowItem *) { typeInto(panel->layoutPage()->windowRectEditor()->heightBox(), 400); },
-            QStringLiteral("(28, 4096)"),
-            [](WindowItem *window) { return window->getheight() == 400.0; });
+    runRows({{}, [this] { return panel->layoutPage()->windowRectEditor()->heightBox(); }, 400,
+             QStringLiteral("(28, 4096)"), [](WindowItem *window) { return window->getheight() == 400.0; }});
 }
 
 TEST_F(PanelMultiDevice, TypingACropWidthCropsTheSourceOnEachDeviceItLies)
 {
-    runRows(
-        [this](WindowItem *) {
-            GatherWidget *cut = panel->layoutPage()->cutEditor();
-            if (!cut->checkBox()->isChecked())
-                QTest::mouseClick(cut->checkBox(), Qt::LeftButton);
-            typeInto(cut->widthBox(), 960);
-        },
-        QStringLiteral("(9, 0)"),
-        [](WindowItem *window) { return window->windowModel()->getCutwidth() == 960; });
+    runRows({[this] {
+                 GatherWidget *cut = panel->layoutPage()->cutEditor();
+                 if (!cut->checkBox()->isChecked())
+                     QTest::mouseClick(cut->checkBox(), Qt::LeftButton);
+             },
+             [this] { return panel->layoutPage()->cutEditor()->widthBox(); }, 960, QStringLiteral("(9, 0)"),
+             [](WindowItem *window) { return window->windowModel()->getCutwidth() == 960; }});
 }
 
 TEST_F(PanelMultiDevice, TypingABrightnessSetsItOnEachDeviceItLies)
 {
-    runRows(
-        [this](WindowItem *) {
-            openPage(ImageQualityPage);
-            typeInto(panel->imageQualityPage()->lightEditor()->xRow()->findChild<QAbstractSpinBox *>(), 70);
-        },
-        QStringLiteral("(34, 0)"),
-        [](WindowItem *window) { return window->windowModel()->getImageQuality().getBright() == 70; });
+    runRows({[this] { openPage(ImageQualityPage); },
+             [this] { return panel->imageQualityPage()->lightEditor()->xRow()->findChild<QAbstractSpinBox *>(); }, 70,
+             QStringLiteral("(34, 0)"),
+             [](WindowItem *window) { return window->windowModel()->getImageQuality().getBright() == 70; }});
 }
 
 } // namespace

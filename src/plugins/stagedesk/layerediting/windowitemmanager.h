@@ -34,6 +34,7 @@ class QPixmap;
 class QTimer;
 class QUndoStack;
 class WindowItem;
+class WindowModel;
 class windowProperty;
 
 namespace StateModel {
@@ -545,7 +546,15 @@ private:
                          int &index);
     WindowItem *finishCreation(WindowItem *item);
     bool allSceneData(const QList<StateModel::DeviceBaseInfo> &devices, QList<StateModel::DeviceScenesData *> &out);
-    void sendToDevices(const QList<StateModel::DeviceBaseInfo> &devices, int dataType, int subCmd);
+    // Whether the devices took the write (false when it was refused).
+    bool sendToDevices(const QList<StateModel::DeviceBaseInfo> &devices, int dataType, int subCmd);
+    // The members of a spliced window that hold its input; the others go to `left`.
+    QList<StateModel::DeviceBaseInfo> membersHoldingInput(WindowModel *model,
+                                                          const QList<StateModel::DeviceBaseInfo> &devices,
+                                                          QList<StateModel::DeviceBaseInfo> &left) const;
+    static void reportLeftOut(const QList<StateModel::DeviceBaseInfo> &left);
+    // Puts the window where the devices' record says, after a refused write.
+    static void showHeldGeometry(WindowItem *window, const StateModel::StitchingWindow &held);
     WindowItem *createCloneItem(WindowItem *main, int cloneType, QPointF at);
     void finishWG41Reread(QList<StateModel::DeviceBaseInfo> devices);
     QHash<Programming::IGraphicsItem *, int> m_heldItems;

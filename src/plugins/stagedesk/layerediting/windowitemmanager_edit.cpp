@@ -2,6 +2,7 @@
 #include "windowitemmanager.h"
 
 #include "graphicsscene.h"
+#include "windowitemmanager_p.h"
 #include "sendwritemsgtocontroller.h"
 #include "undocommands.h"
 #include "windowitem.h"
@@ -17,6 +18,7 @@
 #include <devicescenesdata.h>
 #include <ideviceitem.h>
 #include <igraphicsscene.h>
+#include <resultmodel.h>
 #include <scenesdatamodel.h>
 
 #include <QCoreApplication>
@@ -105,10 +107,58 @@ bool WindowItemManager::allSceneData(const QList<DeviceBaseInfo> &devices, QList
     return true;
 }
 
-void WindowItemManager::sendToDevices(const QList<DeviceBaseInfo> &devices, int dataType, int subCmd)
+bool WindowItemManager::sendToDevices(const QList<DeviceBaseInfo> &devices, int dataType, int subCmd)
 {
-    SendWriteMsgToController::sendWriteMsgToController(
+    return SendWriteMsgToController::sendWriteMsgToController(
         devices, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(dataType), subCmd});
+}
+
+QList<DeviceBaseInfo> WindowItemManager::membersHoldingInput(WindowModel *model, const QList<DeviceBaseInfo> &devices,
+                                                             QList<DeviceBaseInfo> &left) const
+{
+    left.clear();
+    if (!model || controls()->getSigCurSelDevice().size() < 2)
+        return devices;
+    // A member whose inputs lack the window's input (never read, or it has none) would be
+    // written a made-up default input. One whose control data is gone keeps what it held.
+    QList<DeviceBaseInfo> holding;
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *control = controls()->findDeviceControlData(device);
+        QList<StateModel::InputPropertyData> inputs;
+        if (control)
+            control->getInputResolution(inputs);
+        const StateModel::InputInfo wanted = model->getInputPropertyData(device).getInputInfo();
+        const bool holds = !control || std::any_of(inputs.cbegin(), inputs.cend(), [&wanted](const auto &record) {
+                               const StateModel::InputInfo info = record.getInputInfo();
+                               return info.getInputSourceType() == wanted.getInputSourceType()
+                                      && info.getInputSourceNo() == wanted.getInputSourceNo()
+                                      && info.getGroupNo() == wanted.getGroupNo();
+                           });
+        (holds ? holding : left).append(device);
+    }
+    return holding;
+}
+
+void WindowItemManager::reportLeftOut(const QList<DeviceBaseInfo> &left)
+{
+    if (left.isEmpty())
+        return;
+    StateModel::BatchVerdict verdict;
+    for (DeviceBaseInfo device : left) {
+        book()->getDeviceBaseInfo(device);
+        verdict.failed.append(device);
+    }
+    showInformation(verdict.describe(QCoreApplication::translate(
+        "StageDeskTranslate", "The window was not written to the devices that lack its input")));
+}
+
+void WindowItemManager::showHeldGeometry(WindowItem *window, const StateModel::StitchingWindow &held)
+{
+    const QPointF at(held.getLocation());
+    window->setPos(at);
+    window->windowModel()->setPos(at);
+    window->setSize(QSizeF(held.getSize()), false);
+    window->update();
 }
 
 WindowItem *WindowItemManager::createWindowItem(int windowIndex, int)
@@ -669,10 +719,21 @@ void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
         if (!wf900 || !spliced)
             return;
     }
-    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    QList<DeviceBaseInfo> left;
+    const QList<DeviceBaseInfo> devices = membersHoldingInput(model, model->getDeviceBaseList(), left);
     QList<DeviceScenesData *> scenes;
     if (!allSceneData(devices, scenes))
         return;
+    // What the devices hold, for a write they refuse.
+    HeldRecords held;
+    StateModel::StitchingWindow before;
+    bool placed = false;
+    for (int i = 0; i < devices.size(); ++i) {
+        held.keep(scenes.at(i));
+        const int number = selection.size() > 1 ? model->getDeviceWindowNum(devices.at(i))
+                                                : model->getStitchWindowInfo()->getWindowNum();
+        placed = placed || scenes.at(i)->getWindowDataInfo(before, number);
+    }
     const QPoint location = roundedLocation(item->pos());
     // A drag ends between pixels; the window settles where the device will show it.
     item->setPos(QPointF(location));
@@ -708,7 +769,17 @@ void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
     if (selection.size() > 1)
         updateSourceCropData(item);
     connectWindowWriteCompletion();
-    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit);
+    const bool taken = sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit);
+    reportLeftOut(left);
+    if (!taken) {
+        // Refused: the records, the canvas and the panel keep what the devices still show.
+        held.restore();
+        if (placed)
+            showHeldGeometry(window, before);
+        if (getScene())
+            getScene()->update();
+        return;
+    }
     // The clone item follows its window on the canvas; the devices draw the clone from
     // their clone records, which must follow too.
     if (model->getWindowCloneEnable()) {
@@ -803,11 +874,16 @@ void WindowItemManager::updateSourceCropData(Programming::IGraphicsItem *item)
     if (selection.size() < 2)
         return;
     WindowModel *model = window->windowModel();
+    QList<DeviceBaseInfo> left;
+    const QList<DeviceBaseInfo> members = membersHoldingInput(model, selection, left);
     QList<DeviceScenesData *> scenes;
-    if (!allSceneData(selection, scenes))
+    if (!allSceneData(members, scenes))
         return;
-    for (int i = 0; i < selection.size(); ++i) {
-        DeviceBaseInfo device = selection.at(i);
+    HeldRecords held;
+    for (DeviceScenesData *data : scenes)
+        held.keep(data);
+    for (int i = 0; i < members.size(); ++i) {
+        DeviceBaseInfo device = members.at(i);
         DeviceScenesData *data = scenes.at(i);
         const int number = model->getDeviceWindowNum(device);
         if (number < 0)
@@ -838,5 +914,6 @@ void WindowItemManager::updateSourceCropData(Programming::IGraphicsItem *item)
         model->setSourceCrop(&crop);
         data->setFrmInputSourceCrop(number, &crop);
     }
-    sendToDevices(selection, CommonType::SYSMDL_DATA_INPUT_CROP, CommandKeys::Any);
+    if (!sendToDevices(members, CommonType::SYSMDL_DATA_INPUT_CROP, CommandKeys::Any))
+        held.restore();
 }

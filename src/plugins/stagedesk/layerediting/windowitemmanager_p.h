@@ -5,6 +5,7 @@
 #include <devicebookmodel.h>
 #include <devicecapability.h>
 #include <capabilityproperties.h>
+#include <devicescenesdata.h>
 
 #include <QList>
 
@@ -43,3 +44,39 @@ inline int getOsdImageMaxPixel(const StateModel::DeviceBaseInfo &device)
 }
 
 } // namespace WindowItemManagerSync
+
+// The window, crop and quality records of each device as they were before an edit, so
+// a write the devices refuse leaves each record holding what its device still holds.
+class HeldRecords
+{
+public:
+    void keep(StateModel::DeviceScenesData *data)
+    {
+        if (!data)
+            return;
+        Held held;
+        held.data = data;
+        data->getWindowsList(held.windows);
+        data->getInputSourceCrop(held.crops);
+        data->getWindowsQuality(held.quality);
+        m_held.append(held);
+    }
+    void restore() const
+    {
+        for (const Held &held : m_held) {
+            held.data->setWindowsList(held.windows);
+            held.data->setInputSourceCrop(held.crops);
+            held.data->setWindowsQuality(held.quality);
+        }
+    }
+
+private:
+    struct Held
+    {
+        StateModel::DeviceScenesData *data = nullptr;
+        QList<StateModel::StitchingWindow> windows;
+        QList<StateModel::FrmInputSourceCrop> crops;
+        QList<StateModel::WindowImageQualityData> quality;
+    };
+    QList<Held> m_held;
+};

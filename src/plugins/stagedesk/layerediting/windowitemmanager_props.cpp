@@ -4,6 +4,7 @@
 #include "windowitemmanager.h"
 
 #include "outputmodel.h"
+#include "windowitemmanager_p.h"
 #include "sendwritemsgtocontroller.h"
 #include "windowitem.h"
 #include "windowmodel.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
 
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceScenesData;
@@ -82,7 +84,11 @@ void WindowItemManager::slot_signalInfoChanged(Programming::IGraphicsItem *item)
     if (!window || selection.isEmpty())
         return;
     WindowModel *model = window->windowModel();
-    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    QList<DeviceBaseInfo> left;
+    const QList<DeviceBaseInfo> devices = membersHoldingInput(model, model->getDeviceBaseList(), left);
+    // What the devices hold, for a write they refuse.
+    HeldRecords held;
+    std::unique_ptr<StateModel::SourceCrop> before;
     for (DeviceBaseInfo device : devices) {
         StateModel::DeviceControlData *control = controls()->findDeviceControlData(device);
         if (!control)
@@ -92,9 +98,15 @@ void WindowItemManager::slot_signalInfoChanged(Programming::IGraphicsItem *item)
         DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode());
         if (!data || !model->getSourceCrop())
             continue;
+        held.keep(data);
         const int number = windowNumberOn(window, device);
         StateModel::InputInfo input = model->getInputPropertyData(device).getInputInfo();
         data->initWindowSourceCrop(number, inputs, input, DeviceWorksModeType(getDeviceWorkModeType(device)));
+        // The device's crop, or the uncropped default that stands for none.
+        StateModel::SourceCrop stored;
+        if (!before && data->getSourceCrop(number, input.getGroupNo(), input.getInputSourceNo(),
+                                           input.getInputSourceType(), stored))
+            before = std::make_unique<StateModel::SourceCrop>(stored);
         StateModel::SourceCrop crop = *model->getSourceCrop();
         crop.setSourceNo(input.getInputSourceNo());
         crop.setSourceType(input.getInputSourceType());
@@ -102,7 +114,14 @@ void WindowItemManager::slot_signalInfoChanged(Programming::IGraphicsItem *item)
         model->setSourceCrop(&crop);
         data->setFrmInputSourceCrop(number, &crop);
     }
-    sendToDevices(devices, CommonType::SYSMDL_DATA_INPUT_CROP, CommandKeys::Any);
+    const bool taken = sendToDevices(devices, CommonType::SYSMDL_DATA_INPUT_CROP, CommandKeys::Any);
+    reportLeftOut(left);
+    if (!taken) {
+        // Refused: the records and the window keep the crop the devices still use.
+        held.restore();
+        if (before)
+            model->setSourceCrop(before.get());
+    }
 }
 
 void WindowItemManager::slot_windowSwitchSignalInfo(Programming::IGraphicsItem *item)
@@ -112,7 +131,9 @@ void WindowItemManager::slot_windowSwitchSignalInfo(Programming::IGraphicsItem *
     if (!window || selection.isEmpty())
         return;
     WindowModel *model = window->windowModel();
-    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    QList<DeviceBaseInfo> left;
+    const QList<DeviceBaseInfo> devices = membersHoldingInput(model, model->getDeviceBaseList(), left);
+    reportLeftOut(left);
     if (devices.isEmpty())
         return;
     // Every device's scene data first: a switch reaches all of the window's devices or none.
@@ -437,18 +458,38 @@ void WindowItemManager::slot_windowImageQualityChanged(Programming::IGraphicsIte
     if (!window)
         return;
     WindowModel *model = window->windowModel();
-    const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    QList<DeviceBaseInfo> left;
+    const QList<DeviceBaseInfo> devices = membersHoldingInput(model, model->getDeviceBaseList(), left);
+    // What the devices hold, for a write they refuse.
+    HeldRecords held;
+    std::unique_ptr<StateModel::ImageQualityAdjustment> before;
     for (DeviceBaseInfo device : devices) {
         DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, canvasMode());
         if (!data)
             continue;
+        held.keep(data);
         const int number = controls()->getSigCurSelDevice().size() > 1 ? windowNumberOn(window, device) : item->getItemId();
+        QList<StateModel::WindowImageQualityData> stored;
+        data->getWindowsQuality(stored);
+        for (const StateModel::WindowImageQualityData &entry : stored) {
+            if (!before && entry.getWindowsNo() == number) {
+                before = std::make_unique<StateModel::ImageQualityAdjustment>();
+                entry.getImageQuality(*before);
+            }
+        }
         StateModel::WindowImageQualityData quality = *model->getWindowImageQualityData();
         quality.setWindowsNo(number);
         data->addStitchWindowQualityInfo(quality);
         data->setWindowImageQualityNo(number);
     }
-    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW_IMAGE_QUALITY, CommandKeys::Any);
+    const bool taken = sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW_IMAGE_QUALITY, CommandKeys::Any);
+    reportLeftOut(left);
+    if (!taken) {
+        // Refused: the records and the window keep the quality the devices still show.
+        held.restore();
+        if (before)
+            model->setImageQuality(*before);
+    }
 }
 
 void WindowItemManager::refreshWindowRecord(WindowItem *window, const DeviceBaseInfo &device, DeviceScenesData *data)
@@ -470,13 +511,16 @@ void WindowItemManager::slot_windowShapeChanged(Programming::IGraphicsItem *item
     WindowItem *window = asWindow(item);
     if (!window)
         return;
-    const QList<DeviceBaseInfo> devices = window->windowModel()->getDeviceBaseList();
+    QList<DeviceBaseInfo> left;
+    const QList<DeviceBaseInfo> devices =
+        membersHoldingInput(window->windowModel(), window->windowModel()->getDeviceBaseList(), left);
     QList<DeviceScenesData *> scenes;
     if (!allSceneData(devices, scenes))
         return;
     for (int i = 0; i < devices.size(); ++i)
         refreshWindowRecord(window, devices.at(i), scenes.at(i));
     sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW_EX_INFO, CommandKeys::WindowExInfo::Whole);
+    reportLeftOut(left);
 }
 
 void WindowItemManager::slot_resetShapeType(Programming::IGraphicsItem *item)
@@ -489,7 +533,9 @@ void WindowItemManager::slot_resetShapeType(Programming::IGraphicsItem *item)
         if (!window)
             return;
         window->resetShapeType();
-        const QList<DeviceBaseInfo> devices = window->windowModel()->getDeviceBaseList();
+        QList<DeviceBaseInfo> left;
+        const QList<DeviceBaseInfo> devices =
+            membersHoldingInput(window->windowModel(), window->windowModel()->getDeviceBaseList(), left);
         QList<DeviceScenesData *> scenes;
         if (!allSceneData(devices, scenes))
             return;

@@ -306,6 +306,8 @@ void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bo
     if (selection.isEmpty())
         return;
     const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+    QList<DeviceBaseInfo> left;
+    const QList<DeviceBaseInfo> written = membersHoldingInput(model, devices, left);
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;
 
     const auto recordFor = [model](const DeviceBaseInfo &device, StateModel::InputInfo &input) {
@@ -360,7 +362,7 @@ void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bo
             StateModel::StitchingWindow record = recordFor(device, input);
             addWindowItemCount(device, isAClass(input));
             DeviceScenesData *data = scenes.at(i);
-            if (!data)
+            if (!data || left.contains(device))
                 continue;
             const QList<StateModel::StitchingWindow> open = data->getValidWindowsList();
             const auto firstFree = [&open](bool priority) {
@@ -412,7 +414,8 @@ void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bo
             if (!m)
                 continue;
             for (const DeviceBaseInfo &d : m->getDeviceBaseList())
-                notes[d].append({other->getPriorityNum(), m->getDeviceWindowNum(d)});
+                if (m->getDeviceWindowNum(d) >= 0)
+                    notes[d].append({other->getPriorityNum(), m->getDeviceWindowNum(d)});
         }
         for (int i = 0; i < devices.size(); ++i) {
             DeviceScenesData *data = scenes.at(i);
@@ -440,10 +443,11 @@ void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bo
         getScene()->clearSelection();
         item->setSelected(true);
     }
-    if (send && !devices.isEmpty()) {
+    if (send && !written.isEmpty()) {
         connectWindowWriteCompletion();
-        sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit);
+        sendToDevices(written, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit);
     }
+    reportLeftOut(left);
     getIsPresetEmptyAndSignal();
     item->update();
     emit signal_lockedWindowsChanged();

@@ -48,6 +48,13 @@ GraphicsScene *sceneOf(const QGraphicsItem *item)
     return item ? qobject_cast<GraphicsScene *>(item->scene()) : nullptr;
 }
 
+// The window's rectangle in whole pixels, as the panel shows it.
+QRect shownRect(const WindowItem *window)
+{
+    return QRect(int(std::floor(window->pos().x() + 0.5)), int(std::floor(window->pos().y() + 0.5)),
+                 int(std::floor(window->getwidth() + 0.5)), int(std::floor(window->getheight() + 0.5)));
+}
+
 bool samePosition(QPointF pos, QPoint target)
 {
     return std::fabs(std::floor(pos.x() + 0.5) - target.x()) < 1e-12 &&
@@ -103,6 +110,7 @@ void PropertyFrame::slot_OnWindowRectValueChanged(QRect rect)
         return;
     WindowItem *window = m_pCurWindowItem;
     pauseWindowConnections();
+    const QRect before = shownRect(window);
     if (devices.size() >= 2) {
         const QPointF oldPos = window->pos();
         const QSizeF oldSize(window->getwidth(), window->getheight());
@@ -131,6 +139,12 @@ void PropertyFrame::slot_OnWindowRectValueChanged(QRect rect)
     }
     if (devices.size() < 2 || !group.getSplicetatus() || window->isChangeWindowRect(rect)) {
         window->changedRect(rect);
+        if (before != rect && shownRect(window) == before) {
+            // The devices refused it: the panel shows what they still hold.
+            setWindowRect(before);
+            resumeWindowConnections();
+            return;
+        }
         updateWindowRectRange();
         updateCloneWindowParam();
         resumeWindowConnections();
@@ -741,6 +755,10 @@ void PropertyFrame::editImageQuality(const std::function<void(StateModel::ImageQ
     StateModel::ImageQualityAdjustment quality = m_pCurWindowItem->windowModel()->getImageQuality();
     change(quality);
     m_pCurWindowItem->solt_SetWindowImgQuality(quality);
+    // A refused write leaves the window with the quality the devices still show.
+    if (!m_pCurWindowItem.isNull() && m_pCurWindowItem->windowModel()
+        && !(m_pCurWindowItem->windowModel()->getImageQuality() == quality))
+        setImageQualityInfo();
 }
 
 void PropertyFrame::slot_OnContrastRectValueChanged(QRect r)
