@@ -767,6 +767,10 @@
         <source>Mosaic is uesed,please switch source first!</source>
         <translation>Mosaic is used, please switch source first!</translation>
     </message>
+    <message>
+        <source>The window was not written to the devices that lack its input</source>
+        <translation>The window was not written to the devices that lack its input</translation>
+    </message>
 </context>
 <context>
     <name>StageDeskWidget</name>

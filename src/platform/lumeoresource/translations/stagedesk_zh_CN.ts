@@ -767,6 +767,10 @@
         <source>Mosaic is uesed,please switch source first!</source>
         <translation>拼接源正在使用，请先切换信号源！</translation>
     </message>
+    <message>
+        <source>The window was not written to the devices that lack its input</source>
+        <translation>窗口未写入缺少其输入源的设备</translation>
+    </message>
 </context>
 <context>
     <name>StageDeskWidget</name>
