@@ -2,10 +2,10 @@
 #include "windowitemmanager.h"
 
 #include "graphicsscene.h"
-#include "windowitemmanager_p.h"
 #include "sendwritemsgtocontroller.h"
 #include "undocommands.h"
 #include "windowitem.h"
+#include "windowitemmanager_p.h"
 #include "windowmodel.h"
 
 #include <capabilityproperties.h>

@@ -4,9 +4,9 @@
 #include "windowitemmanager.h"
 
 #include "outputmodel.h"
-#include "windowitemmanager_p.h"
 #include "sendwritemsgtocontroller.h"
 #include "windowitem.h"
+#include "windowitemmanager_p.h"
 #include "windowmodel.h"
 
 #include <capabilityproperties.h>
