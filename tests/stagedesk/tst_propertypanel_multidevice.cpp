@@ -178,9 +178,10 @@ protected:
             EXPECT_GT(record.getSize().height(), 0);
             EXPECT_NE(int(record.getInputSourceType()), 0) << "each device holds the window's own input";
         }
-        if (bLacksRecord || condition == GoneBeforeTheEdit)
+        if (bLacksRecord || condition == GoneBeforeTheEdit) {
             EXPECT_EQ(StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(b), nullptr)
                 << "no record is made up for a device without one";
+        }
         StateModel::BatchVerdict leftOut;
         leftOut.failed.append(b);
         if (condition == NoOutputs) {
@@ -199,8 +200,9 @@ protected:
         EXPECT_GE(refusals, 1) << "the operator is told";
         EXPECT_FALSE(edit.edited(window));
         EXPECT_NE(edit.box()->text(), typed);
-        for (const auto &held : before)
+        for (const auto &held : before) {
             EXPECT_TRUE(*stored(held.first) == held.second) << held.first.getCommPortName().toStdString();
+        }
         StateModel::StitchingWindow record;
         ASSERT_TRUE(stored(a)->getWindowDataInfo(record, window->windowModel()->getDeviceWindowNum(a)));
         EXPECT_EQ(window->pos().toPoint(), record.getLocation());
