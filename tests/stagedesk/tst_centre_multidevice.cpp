@@ -24,7 +24,7 @@ void countNotice(const QString &)
 class CentreMultiDevice : public CentreFixture
 {
 protected:
-    enum Condition { OneLink, TwoLinks, NeverRead, DefaultRecord, GoneBeforeTheClick, Refused };
+    enum Condition { OneLink, TwoLinks, NeverRead, DefaultRecord, GoneBeforeTheClick, Refused, Virtual };
     struct Row
     {
         const char *name;
@@ -35,7 +35,8 @@ protected:
                                     {"a member whose read failed before any record", NeverRead},
                                     {"a member whose read failed and left a default record", DefaultRecord},
                                     {"a member gone offline between selection and click", GoneBeforeTheClick},
-                                    {"the devices refuse the write", Refused}};
+                                    {"the devices refuse the write", Refused},
+                                    {"virtual devices", Virtual}};
 
     static int status(const StateModel::DeviceBaseInfo &device)
     {
@@ -84,6 +85,12 @@ protected:
             } else {
                 b = addDevice("COM2");
             }
+            if (row.condition == Virtual) {
+                for (StateModel::DeviceBaseInfo device : {a, b}) {
+                    device.setIsVirtualDevice(true);
+                    StateModel::DeviceBookModel::getInstance()->updateDeviceBaseInfo(device);
+                }
+            }
             const int bBefore = status(b);
             select({a, b});
             start();
@@ -95,7 +102,8 @@ protected:
                 StateModel::DeviceBookModel::getInstance()->updateDeviceBaseInfo(b);
                 StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(b);
             }
-            if (row.condition == Refused)
+            // The main controller sends nothing for virtual devices and answers "not sent".
+            if (row.condition == Refused || row.condition == Virtual)
                 sink.answer = false;
             sink.calls.clear();
             QPushButton *target = (centre->toolWidget()->*button)();
@@ -122,6 +130,15 @@ protected:
             }
             EXPECT_EQ(g_notices, 0);
             EXPECT_EQ(status(a), stored);
+            if (row.condition == Virtual) {
+                // Offline editing: the records and the tool bar keep the operator's edit.
+                EXPECT_EQ(IConfigure::getPvwPgmValue(), stored);
+                EXPECT_EQ(centre->toolWidget()->isFrozen(), stored == 4);
+                EXPECT_EQ(centre->toolWidget()->isBlack(), stored == 5);
+                if (stored == 4) {
+                    EXPECT_FALSE(centre->takeButton()->isEnabled()) << "a frozen PGM takes nothing";
+                }
+            }
             if (row.condition == NeverRead || row.condition == GoneBeforeTheClick)
                 EXPECT_EQ(status(b), -1) << "no record is made up for a device without one";
             else

@@ -36,8 +36,8 @@ bool StageDeskWidget::writePgmStateToDevices()
         }
     }
     if (targets.isEmpty()
-        || SendWriteMsgToController::sendWriteMsgToController(
-            targets, CommandKeys::globalInfo(CommandKeys::GlobalInfo::PgmPvwStatus)))
+        || SendWriteMsgToController::writeKeepsEdit(targets,
+                                                    CommandKeys::globalInfo(CommandKeys::GlobalInfo::PgmPvwStatus)))
         return true;
     // Refused: the devices keep their state, so their records keep it too.
     for (const auto &held : before) {

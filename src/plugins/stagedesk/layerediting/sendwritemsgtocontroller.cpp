@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 class MainControllerSink : public ICommandSink
@@ -113,6 +115,17 @@ bool SendWriteMsgToController::sendWriteMsgToController(const QList<StateModel::
         map.insert(registered, key);
     }
     return sendWriteMsgToController(map);
+}
+
+bool SendWriteMsgToController::writeKeepsEdit(const QList<StateModel::DeviceBaseInfo> &devices,
+                                              CommonType::ST_CmdType key)
+{
+    if (sendWriteMsgToController(devices, key))
+        return true;
+    return std::all_of(devices.cbegin(), devices.cend(), [](StateModel::DeviceBaseInfo device) {
+        StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
+        return device.getIsVirtualDevice();
+    });
 }
 
 bool SendWriteMsgToController::sendReadMsgToController(const StateModel::DeviceBaseInfo &device,

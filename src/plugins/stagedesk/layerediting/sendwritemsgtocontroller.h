@@ -35,6 +35,10 @@ public:
     static bool sendWriteMsgToController(const StateModel::DeviceBaseInfo &device, CommonType::ST_CmdType key);
     static bool sendWriteMsgToController(const CommandMap &devices);
     static bool sendWriteMsgToController(const QList<StateModel::DeviceBaseInfo> &devices, CommonType::ST_CmdType key);
+    // The write above for a caller that takes its records back on a refusal: true when the
+    // devices took it, and for virtual devices (edited offline, nothing goes out), whose
+    // records keep the edit.
+    static bool writeKeepsEdit(const QList<StateModel::DeviceBaseInfo> &devices, CommonType::ST_CmdType key);
     static bool sendReadMsgToController(const StateModel::DeviceBaseInfo &device, CommonType::ST_CmdType key);
     static bool sendReadMsgToController(const CommandMap &devices);
     static bool sendReadMsgToController(const QList<StateModel::DeviceBaseInfo> &devices, CommonType::ST_CmdType key);

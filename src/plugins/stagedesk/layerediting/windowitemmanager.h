@@ -546,7 +546,7 @@ private:
                          int &index);
     WindowItem *finishCreation(WindowItem *item);
     bool allSceneData(const QList<StateModel::DeviceBaseInfo> &devices, QList<StateModel::DeviceScenesData *> &out);
-    // Whether the devices took the write: false when it was refused, true for virtual devices.
+    // Whether the records keep the write: false when it was refused, true for virtual devices.
     bool sendToDevices(const QList<StateModel::DeviceBaseInfo> &devices, int dataType, int subCmd);
     // The members of a spliced window that hold its input; the others go to `left`.
     QList<StateModel::DeviceBaseInfo> membersHoldingInput(WindowModel *model,

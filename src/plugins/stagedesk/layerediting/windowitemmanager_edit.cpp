@@ -109,14 +109,8 @@ bool WindowItemManager::allSceneData(const QList<DeviceBaseInfo> &devices, QList
 
 bool WindowItemManager::sendToDevices(const QList<DeviceBaseInfo> &devices, int dataType, int subCmd)
 {
-    if (SendWriteMsgToController::sendWriteMsgToController(
-            devices, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(dataType), subCmd}))
-        return true;
-    // Virtual devices are edited offline: nothing goes out, and their records keep the edit.
-    return std::all_of(devices.cbegin(), devices.cend(), [](DeviceBaseInfo device) {
-        book()->getDeviceBaseInfo(device);
-        return device.getIsVirtualDevice();
-    });
+    return SendWriteMsgToController::writeKeepsEdit(
+        devices, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(dataType), subCmd});
 }
 
 QList<DeviceBaseInfo> WindowItemManager::membersHoldingInput(WindowModel *model, const QList<DeviceBaseInfo> &devices,
