@@ -420,11 +420,11 @@ TEST(FunctionFileEntries, DecodedIntoTheCapabilitySet)
     global[2] = char(0xFF);
     global[9] = char(0x80);
     global[11] = 9;
-    R::BytesToProtocolVersionData(&set, StateModel::FUNCTION_PROTOCOL_GLOBAL_INFO, global);
-    R::BytesToProtocolVersionData(&set, StateModel::FUNCTION_PROTOCOL_WINDOW, QByteArray::fromHex("0208030100040100000005"));
-    R::BytesToProtocolVersionData(&set, StateModel::FUNCTION_PROTOCOL_INPUT_SOURCE,
+    R::BytesToProtocolVersionData(&set, StateModel::FUNCTION_GLOBAL_INFO, global);
+    R::BytesToProtocolVersionData(&set, StateModel::FUNCTION_WINDOW, QByteArray::fromHex("0208030100040100000005"));
+    R::BytesToProtocolVersionData(&set, StateModel::FUNCTION_INPUT_SOURCE,
                                   QByteArray::fromHex("01" "0200" "0302" "8007" "3804" "3c00" "3200"));
-    R::BytesToProtocolVersionData(&set, StateModel::FUNCTION_PROTOCOL_CUT, QByteArray::fromHex("02"));
+    R::BytesToProtocolVersionData(&set, StateModel::FUNCTION_CUT, QByteArray::fromHex("02"));
 
     auto *g = static_cast<StateModel::DeviceFunctionGlobalInfo *>(set.getFuntionProtocolVersionData(0x100));
     ASSERT_NE(g, nullptr);
@@ -449,7 +449,7 @@ TEST(FunctionFileEntries, DecodedIntoTheCapabilitySet)
     EXPECT_EQ(set.getFuntionProtocolVersionData(0x400)->functionVersion(), 2);
 
     global[0] = 4;
-    R::BytesToProtocolVersionData(&set, StateModel::FUNCTION_PROTOCOL_GLOBAL_INFO, global);
+    R::BytesToProtocolVersionData(&set, StateModel::FUNCTION_GLOBAL_INFO, global);
     EXPECT_EQ(set.getFuntionProtocolVersionData(0x100)->functionVersion(), 4) << "a later entry replaces";
     EXPECT_EQ(set.mapFuntionProtocolVersionData().size(), 4);
 }

@@ -93,7 +93,7 @@ InputResourceStruct record(const QString &name, const QString &list)
 {
     InputResourceStruct r;
     r.m_SignaName = name;
-    r.m_inputSourceXMLInfo.resolutionRefreshRates = list;
+    r.m_inputSourceXMLInfo.strResolutionRefresRate = list;
     return r;
 }
 
@@ -112,7 +112,7 @@ TEST(InputResolutionModel, RateListsBecomeTablesInNumericOrderSkippingMalformedP
     EXPECT_EQ(tableOf(model, "A"), (QStringList{"x*y=60", "800*600=75", "1280*720=60/", "1920*1080i=60", "1920*1080=60/50",
                                                  "1920*1200=60", "3840*2160=30"}));
     EXPECT_TRUE(tableOf(model, "B").isEmpty());
-    EXPECT_EQ(model.stringToEnum("A").m_inputSourceXMLInfo.resolutionRefreshRates, "640*480@60"); // the later one
+    EXPECT_EQ(model.stringToEnum("A").m_inputSourceXMLInfo.strResolutionRefresRate, "640*480@60"); // the later one
     EXPECT_EQ(model.getInputSourceList().size(), 3);
     EXPECT_EQ(log.take(), (QStringList{"list()", "combineSelect()"}));
 

@@ -483,19 +483,19 @@ TEST(ValueRecords, TextFormsAndLimits)
 TEST(ValueRecords, InputLimitsAssignmentAndEqualityLeaveOutTheUnfilledValues)
 {
     InputSourceXMLInfo source;
-    source.value9 = 1;
+    source.minBandwidth = 1;
     source.value7 = 9;
     source.maxBandwidth = 165000000;
     InputSourceXMLInfo target;
     target = source;
-    EXPECT_EQ(target.value9, 25000000); // kept from the target
+    EXPECT_EQ(target.minBandwidth, 25000000); // kept from the target
     EXPECT_EQ(target.value7, 9);
     EXPECT_EQ(target.maxBandwidth, 165000000);
-    EXPECT_EQ(InputSourceXMLInfo(source).value9, 1); // a copy takes every field
+    EXPECT_EQ(InputSourceXMLInfo(source).minBandwidth, 1); // a copy takes every field
 
     InputSourceXMLInfo a;
     InputSourceXMLInfo b;
-    b.value9 = 7;
+    b.minBandwidth = 7;
     b.value7 = 5;
     b.value8 = 6;
     EXPECT_TRUE(a == b);

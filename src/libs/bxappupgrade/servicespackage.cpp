@@ -2,28 +2,14 @@
 
 namespace AppUpgrade {
 
-// A description lists at most this many files; a longer list is cut.
-static constexpr int MaxFiles = 100000;
-
 QVariant AnnexeItem::getFilelist() const
 {
-    QList<QVariant> elements;
-    for (const AnnexesDescItem &item : filelist)
-        elements << item.serialize(attribute());
-    return packListByAttribute(elements, "AnnexesDescItem");
+    return serializeMemberV(filelist);
 }
 
 void AnnexeItem::setFilelist(const QVariant &packed)
 {
-    QVector<AnnexesDescItem> items;
-    for (const QVariant &v : unpackListByAttribute(packed, "AnnexesDescItem")) {
-        if (items.size() >= MaxFiles)
-            break;
-        AnnexesDescItem item;
-        item.deserialize(unpackObjByAttribute(v), attribute());
-        items << item;
-    }
-    filelist = items;
+    deserializeMemberV(filelist, packed);
 }
 
 QVariant ServicesPackage::getUpgradeDescription() const

@@ -172,10 +172,10 @@ void DeviceControllerFunctionalProtocolversion::BytesToProtocolVersionData(
         return;
     }
     switch (code) {
-    case StateModel::FUNCTION_PROTOCOL_GLOBAL_INFO: BytesToGlobalInfo(set, value); break;
-    case StateModel::FUNCTION_PROTOCOL_INPUT_SOURCE: BytesToInputSourceInfo(set, value); break;
-    case StateModel::FUNCTION_PROTOCOL_WINDOW: BytesToWindowInfo(set, value); break;
-    case StateModel::FUNCTION_PROTOCOL_CUT: BytesToCutInfo(set, value); break;
+    case StateModel::FUNCTION_GLOBAL_INFO: BytesToGlobalInfo(set, value); break;
+    case StateModel::FUNCTION_INPUT_SOURCE: BytesToInputSourceInfo(set, value); break;
+    case StateModel::FUNCTION_WINDOW: BytesToWindowInfo(set, value); break;
+    case StateModel::FUNCTION_CUT: BytesToCutInfo(set, value); break;
     default: break;
     }
 }
@@ -281,6 +281,6 @@ FUNCTION_PROTOCOL_VERSION DeviceControllerFunctionalProtocolversion::cropVersion
                                                                     : nullptr;
     if (!set || !set->masterSwitchEnable())
         return VERSION_0;
-    const StateModel::DeviceFunctionBase *cut = set->getFuntionProtocolVersionData(StateModel::FUNCTION_PROTOCOL_CUT);
+    const StateModel::DeviceFunctionBase *cut = set->getFuntionProtocolVersionData(StateModel::FUNCTION_CUT);
     return cut && cut->functionVersion() == 1 ? VERSION_1 : VERSION_0;
 }

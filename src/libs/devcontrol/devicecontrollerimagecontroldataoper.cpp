@@ -47,6 +47,13 @@ QList<ImageControlData> layersOf(DeviceScenesData *scene, int subCmd)
 
 } // namespace
 
+class DeviceControllerImageControlDataOPerPrivate
+{
+public:
+    QString m_writeTag = QStringLiteral("Set_VideoControlWriteOsdControlData");
+    QString m_readTag = QStringLiteral("Read_VideoControlReadOsdControlData");
+};
+
 DeviceControllerImageControlDataOPer::DeviceControllerImageControlDataOPer()
     : DeviceControllerImageControlDataOPer(nullptr, 0.0)
 {
@@ -55,10 +62,11 @@ DeviceControllerImageControlDataOPer::DeviceControllerImageControlDataOPer()
 DeviceControllerImageControlDataOPer::DeviceControllerImageControlDataOPer(IZelServerBaseProxy *proxy,
                                                                            double protocolVersion)
     : DeviceControllerBase(proxy, protocolVersion, false),
-      m_writeTag("Set_VideoControlWriteOsdControlData"),
-      m_readTag("Read_VideoControlReadOsdControlData")
+      d(std::make_unique<DeviceControllerImageControlDataOPerPrivate>())
 {
 }
+
+DeviceControllerImageControlDataOPer::~DeviceControllerImageControlDataOPer() = default;
 
 void DeviceControllerImageControlDataOPer::record(TampInfo *token, bool ok, CommonType::em_SYSMDL_OPERATE_TYPE op,
                                                   PackageBase *e)
@@ -118,7 +126,7 @@ bool DeviceControllerImageControlDataOPer::writeOsdControlData(TampInfo *token)
         OrinCommonTransform::osdControlDataToBytes(layer, &bytes);
     }
     sendWriteRequest(HXProtocolParser::Set_VideoControlOsdControlData(device.getCommPortName(),
-                                                                      device.getConnectID(), Timeout, m_writeTag,
+                                                                      device.getConnectID(), Timeout, d->m_writeTag,
                                                                       bytes, reg),
                      token, &DeviceControllerImageControlDataOPer::slot_CompletedWriteData,
                      {CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA, CommonType::SYSMDL_OPERATE_WRITE});
@@ -136,7 +144,7 @@ void DeviceControllerImageControlDataOPer::slot_CompletedWriteData(void *, Packa
     }
     if (!e->isPackageSuccess()) {
         record(token, false, CommonType::SYSMDL_OPERATE_WRITE, e);
-    } else if (e->getTag() == m_writeTag) {
+    } else if (e->getTag() == d->m_writeTag) {
         // Every record of the list goes out, one after the other; the device's result
         // follows the last.
         if (++token->m_index < token->count) {
@@ -170,7 +178,7 @@ void DeviceControllerImageControlDataOPer::readOsdControlDataInfo(TampInfo *toke
 {
     const StateModel::DeviceBaseInfo &device = token->m_devInfo;
     sendReadRequest(HXProtocolParser::Read_VideoControlOsdControlData(
-                        device.getCommPortName(), device.getConnectID(), 0, 0, Timeout, m_readTag, ReadLength,
+                        device.getCommPortName(), device.getConnectID(), 0, 0, Timeout, d->m_readTag, ReadLength,
                         registerOf(token->m_subCmd) + unsigned(RecordStride * token->m_index)),
                     token, &DeviceControllerImageControlDataOPer::slot_CompletedReadData,
                     {CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA, CommonType::SYSMDL_OPERATE_READ});
@@ -190,7 +198,7 @@ void DeviceControllerImageControlDataOPer::slot_CompletedReadData(void *, Packag
         HXProtocolParser::DeletcPackage(e);
         return;
     }
-    if (e->getTag() != m_readTag) {
+    if (e->getTag() != d->m_readTag) {
         releaseRequest(token, e);
         return;
     }

@@ -2,7 +2,9 @@
 
 #include "devicecontrollerbase.h"
 
-#include <QString>
+#include <memory>
+
+class DeviceControllerImageControlDataOPerPrivate;
 
 // Writes and reads the control records of a device's picture layers (which stored
 // picture an OSD, logo or background layer shows, and where and how). The sub-command
@@ -15,6 +17,7 @@ public:
 
     DeviceControllerImageControlDataOPer();
     DeviceControllerImageControlDataOPer(IZelServerBaseProxy *proxy, double protocolVersion);
+    ~DeviceControllerImageControlDataOPer() override;
 
     void readDeviceInfo(int subCmd) override;
     void writeDeviceInfo(int subCmd) override;
@@ -30,6 +33,5 @@ private slots:
 private:
     void record(TampInfo *token, bool ok, CommonType::em_SYSMDL_OPERATE_TYPE op, PackageBase *e = nullptr);
 
-    QString m_writeTag;
-    QString m_readTag;
+    std::unique_ptr<DeviceControllerImageControlDataOPerPrivate> d;
 };

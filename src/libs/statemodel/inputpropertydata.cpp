@@ -6,18 +6,17 @@
 
 bool InputSourceXMLInfo::operator==(const InputSourceXMLInfo &o) const
 {
-    return resolutionRefreshRates == o.resolutionRefreshRates && maxBandwidth == o.maxBandwidth
-           && reserved0 == o.reserved0 && defaultPresetResolution == o.defaultPresetResolution
-           && isSupportResolutionRefix == o.isSupportResolutionRefix && minWidth == o.minWidth && minHeight == o.minHeight
-           && maxWidth == o.maxWidth && maxHeight == o.maxHeight && maxWidthCutModel == o.maxWidthCutModel
+    return strResolutionRefresRate == o.strResolutionRefresRate && maxBandwidth == o.maxBandwidth
+           && reserved0 == o.reserved0 && strDefaultPresetResolution == o.strDefaultPresetResolution
+           && isSupportResolutionRefix == o.isSupportResolutionRefix && minWidthResolution == o.minWidthResolution
+           && minHeightResolution == o.minHeightResolution && maxWidthResolution == o.maxWidthResolution
+           && maxHeightResolution == o.maxHeightResolution && maxWidthResolutionCutModel == o.maxWidthResolutionCutModel
            && text1 == o.text1 && text2 == o.text2 && value1 == o.value1 && value2 == o.value2 && value3 == o.value3
            && value4 == o.value4 && text3 == o.text3 && value5 == o.value5 && value6 == o.value6 && flag == o.flag
            && value10 == o.value10 && Resolution == o.Resolution && DLResolution == o.DLResolution
            && RefresRate == o.RefresRate && MaxBandwidth == o.MaxBandwidth && DualMaxBandwidth == o.DualMaxBandwidth
            && DefaultPresetResolution == o.DefaultPresetResolution
-           && DLDefaultPresetResolution == o.DLDefaultPresetResolution && minWidthResolution == o.minWidthResolution
-           && minHeightResolution == o.minHeightResolution && maxWidthResolution == o.maxWidthResolution
-           && maxHeightResolution == o.maxHeightResolution && DLminWidthResolution == o.DLminWidthResolution
+           && DLDefaultPresetResolution == o.DLDefaultPresetResolution && DLminWidthResolution == o.DLminWidthResolution
            && DLminHeightResolution == o.DLminHeightResolution && DLmaxWidthResolution == o.DLmaxWidthResolution
            && DLmaxHeightResolution == o.DLmaxHeightResolution && widthStep == o.widthStep
            && heightStep == o.heightStep && dlWidthStep == o.dlWidthStep && dlheightStep == o.dlheightStep
@@ -58,15 +57,15 @@ void InputPropertyData::SetInputSourceXMLInfo(IInputSource *source)
 {
     if (!source)
         return;
-    d.limits.resolutionRefreshRates = source->getResolutionRefresRate();
-    d.limits.defaultPresetResolution = source->getDefaultPresetResolution();
+    d.limits.strResolutionRefresRate = source->getResolutionRefresRate();
+    d.limits.strDefaultPresetResolution = source->getDefaultPresetResolution();
     d.limits.maxBandwidth = source->getMaxBandwidth();
     d.limits.isSupportResolutionRefix = source->getIsSupportResolutionRefix();
-    d.limits.minWidth = source->getMinWidthResolution();
-    d.limits.minHeight = source->getMinHeightResolution();
-    d.limits.maxWidth = source->getMaxWidthResolution();
-    d.limits.maxHeight = source->getMaxHeightResolution();
-    d.limits.maxWidthCutModel = source->getMaxWidthResolutionCutModel();
+    d.limits.minWidthResolution = source->getMinWidthResolution();
+    d.limits.minHeightResolution = source->getMinHeightResolution();
+    d.limits.maxWidthResolution = source->getMaxWidthResolution();
+    d.limits.maxHeightResolution = source->getMaxHeightResolution();
+    d.limits.maxWidthResolutionCutModel = source->getMaxWidthResolutionCutModel();
 }
 
 void InputPropertyData::serialize(QObject *parent)

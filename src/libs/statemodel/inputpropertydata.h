@@ -11,16 +11,18 @@ class IInputSource;
 // fill keep their defaults.
 struct InputSourceXMLInfoFields
 {
-    QString resolutionRefreshRates;
+    QString strResolutionRefresRate;
     int maxBandwidth = 0;
     int reserved0 = 0;
-    QString defaultPresetResolution;
+    QString strDefaultPresetResolution;
     int isSupportResolutionRefix = 0;
-    int minWidth = 0;
-    int minHeight = 0;
-    int maxWidth = 0;
-    int maxHeight = 0;
-    int maxWidthCutModel = 0;
+    // The size range of a custom timing: an input's from its input-source element, an
+    // output's from the output resolution element (the defaults are the output page's).
+    int minWidthResolution = 800;
+    int minHeightResolution = 600;
+    int maxWidthResolution = 3840;
+    int maxHeightResolution = 2160;
+    int maxWidthResolutionCutModel = 0;
     QString text1;
     QString text2;
     int value1 = 0;
@@ -32,7 +34,8 @@ struct InputSourceXMLInfoFields
     int value6 = 1;
     int value7 = 2;
     int value8 = 1;
-    int value9 = 25000000;
+    // The smallest pixel clock the CVT minimum checks allow; nothing sets another value.
+    int minBandwidth = 25000000;
     bool flag = true;
     int value10 = 0;
 
@@ -46,10 +49,6 @@ struct InputSourceXMLInfoFields
     int DualMaxBandwidth = 0;
     QString DefaultPresetResolution;
     QString DLDefaultPresetResolution;
-    int minWidthResolution = 800;
-    int minHeightResolution = 600;
-    int maxWidthResolution = 3840;
-    int maxHeightResolution = 2160;
     int DLminWidthResolution = 800;
     int DLminHeightResolution = 600;
     int DLmaxWidthResolution = 3840;
@@ -69,16 +68,16 @@ struct STATEMODEL_EXPORT InputSourceXMLInfo : InputSourceXMLInfoFields
 {
     InputSourceXMLInfo() = default;
     InputSourceXMLInfo(const InputSourceXMLInfo &) = default;
-    // Copies every field but value9, which keeps the target's value.
+    // Copies every field but minBandwidth, which keeps the target's value.
     InputSourceXMLInfo &operator=(const InputSourceXMLInfo &o)
     {
-        const int keep = value9;
+        const int keep = minBandwidth;
         InputSourceXMLInfoFields::operator=(o);
-        value9 = keep;
+        minBandwidth = keep;
         return *this;
     }
 
-    // Compares every field but value9 and the last two of value5..value8.
+    // Compares every field but minBandwidth and the last two of value5..value8.
     bool operator==(const InputSourceXMLInfo &o) const;
     bool operator!=(const InputSourceXMLInfo &o) const { return !(*this == o); }
 };

@@ -134,10 +134,10 @@ private:
 };
 
 enum FUNCTION_PROTOCOL_CODE : int {
-    FUNCTION_PROTOCOL_GLOBAL_INFO = 256,
-    FUNCTION_PROTOCOL_INPUT_SOURCE = 512,
-    FUNCTION_PROTOCOL_WINDOW = 768,
-    FUNCTION_PROTOCOL_CUT = 1024
+    FUNCTION_GLOBAL_INFO = 256,
+    FUNCTION_INPUT_SOURCE = 512,
+    FUNCTION_WINDOW = 768,
+    FUNCTION_CUT = 1024
 };
 
 // One function description of a device: its code and the protocol version it uses.
@@ -178,7 +178,7 @@ class STATEMODEL_EXPORT DeviceFunctionGlobalInfo : public DeviceFunctionBase
 {
 public:
     DeviceFunctionGlobalInfo()
-        : DeviceFunctionBase(FUNCTION_PROTOCOL_GLOBAL_INFO)
+        : DeviceFunctionBase(FUNCTION_GLOBAL_INFO)
     {
     }
     DeviceFunctionGlobalInfo(const DeviceFunctionGlobalInfo &) = default;
@@ -210,7 +210,7 @@ public:
     using ResolutionTable = std::map<QByteArray, QStringList, CmpByKeyInt>;
 
     DeviceFunctionInputSource()
-        : DeviceFunctionBase(FUNCTION_PROTOCOL_INPUT_SOURCE)
+        : DeviceFunctionBase(FUNCTION_INPUT_SOURCE)
     {
     }
     DeviceFunctionInputSource(const DeviceFunctionInputSource &) = default;
@@ -230,7 +230,7 @@ class STATEMODEL_EXPORT DeviceFunctionWindow : public DeviceFunctionBase
 {
 public:
     DeviceFunctionWindow()
-        : DeviceFunctionBase(FUNCTION_PROTOCOL_WINDOW)
+        : DeviceFunctionBase(FUNCTION_WINDOW)
     {
     }
     DeviceFunctionWindow(const DeviceFunctionWindow &) = default;
@@ -284,7 +284,7 @@ class STATEMODEL_EXPORT DeviceFunctionCut : public DeviceFunctionBase
 {
 public:
     DeviceFunctionCut()
-        : DeviceFunctionBase(FUNCTION_PROTOCOL_CUT)
+        : DeviceFunctionBase(FUNCTION_CUT)
     {
     }
     DeviceFunctionCut(const DeviceFunctionCut &) = default;

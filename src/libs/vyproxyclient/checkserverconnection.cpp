@@ -8,10 +8,13 @@
 
 #include <chrono>
 
+CheckServerConnection *CheckServerConnection::m_pCheckServerConnection = nullptr;
+
 CheckServerConnection *CheckServerConnection::instance()
 {
-    static CheckServerConnection *checker = new CheckServerConnection();
-    return checker;
+    static std::once_flag once;
+    std::call_once(once, [] { m_pCheckServerConnection = new CheckServerConnection(); });
+    return m_pCheckServerConnection;
 }
 
 bool CheckServerConnection::init(std::weak_ptr<ZelServerMessageProxy> relayClient)

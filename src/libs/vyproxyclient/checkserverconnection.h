@@ -25,6 +25,7 @@ public:
 
 private:
     CheckServerConnection() = default;
+    static CheckServerConnection *m_pCheckServerConnection;
     void CheckServerConnectionFunc();
     void subRun();
 

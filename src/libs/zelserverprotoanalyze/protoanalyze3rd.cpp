@@ -18,7 +18,7 @@ std::size_t effectiveMaxLength(std::size_t maxLen)
 
 ProtoAnalyze3rd::ProtoAnalyze3rd()
     : ProtoBase(kProtoKey3rd)
-    , m_fileSink(std::make_unique<ReadFileSink>())
+    , m_fileStream(std::make_unique<ReadFileSink>())
 {
 }
 
@@ -30,7 +30,7 @@ int ProtoAnalyze3rd::analyze_ClientData(std::size_t nHwMaxRecvLen, em_RequestTyp
 {
     // A read into a file that never finished (time-out, cancel) is dropped here, so its
     // data can never reach the next request's file.
-    m_fileSink->abandon();
+    m_fileStream->abandon();
     if (!request) {
         ZEL_LOG_ERROR("request is null");
         return ProtoAnalyze_BadLength;
@@ -180,7 +180,7 @@ int ProtoAnalyze3rd::analyze_ReadFileRequest(std::size_t maxLen, const std::stri
     if (result != ProtoAnalyze_Ok)
         return result;
     // The old file stays until the last reply has arrived.
-    if (!m_fileSink->begin(m_filePath)) {
+    if (!m_fileStream->begin(m_filePath)) {
         ZEL_LOG_ERROR("RequestReadFile delete file fail");
         ZEL_LOG_ERROR("filepath:[%s] open failed ...", m_filePath.c_str());
         return ProtoAnalyze_NoFrame;
@@ -350,17 +350,17 @@ int ProtoAnalyze3rd::analyzeDeviceData_ByCommonProtocol(const std::string &frame
         const std::string data = frame.substr(ProtoFrame::kHeadLength, count);
         m_replyPackage->data += data;
         if (type == RequestType_ReadFile) {
-            if (!m_fileSink->isActive())
+            if (!m_fileStream->isActive())
                 ZEL_LOG_ERROR("filepath:[%s] open failed ...", m_filePath.c_str());
-            else if (byteAt(frame, 2) != 0 || !m_fileSink->append(data))
-                m_fileSink->markFailed();
+            else if (byteAt(frame, 2) != 0 || !m_fileStream->append(data))
+                m_fileStream->markFailed();
         }
     }
     m_replyPackage->validDataLength = m_replyPackage->data.size();
     int result = ProtoAnalyze_Ok;
     if (m_nAlreadyRecievedCount == m_nSendCount) {
         ZEL_LOG_DEBUG("all sub package is received !");
-        result = commitReadFile(*m_fileSink, m_filePath);
+        result = commitReadFile(*m_fileStream, m_filePath);
     }
     ZEL_LOG_DEBUG("end ! emReadWriteCode[%d], validDataLength[%zu], recv count[%zu], send count[%zu], ack[%d]]", code,
                   length, m_nAlreadyRecievedCount, m_nSendCount, m_replyPackage->ack);

@@ -50,5 +50,5 @@ private:
     std::size_t m_nSendCount = 0;
     std::size_t m_nAlreadyRecievedCount = 0;
     std::string m_filePath;
-    std::unique_ptr<ReadFileSink> m_fileSink;
+    std::unique_ptr<ReadFileSink> m_fileStream;
 };

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <QVector>
 
 namespace Bx {
 namespace Serialize {
@@ -41,6 +42,32 @@ public:
     QList<QVariant> unpackListByAttribute(const QVariant &packed, const char *className) const;
     QVariant packObjByAttribute(const QVariantMap &map) const;
     QVariantMap unpackObjByAttribute(const QVariant &packed) const;
+
+    // A vector of records E (Serializable Q_GADGETs) as one property value, packed in
+    // this record's attribute flags under E's class name.
+    template<typename E>
+    QVariant serializeMemberV(const QVector<E> &elements) const
+    {
+        QList<QVariant> list;
+        for (const E &e : elements)
+            list << e.serialize(attribute());
+        return packListByAttribute(list, E::staticMetaObject.className());
+    }
+
+    // Elements below the new length are reused, surplus ones dropped, missing ones
+    // appended; a list longer than MaxMemberElements is cut.
+    template<typename E>
+    void deserializeMemberV(QVector<E> &elements, const QVariant &packed)
+    {
+        QList<QVariant> list = unpackListByAttribute(packed, E::staticMetaObject.className());
+        if (list.size() > MaxMemberElements)
+            list = list.mid(0, MaxMemberElements);
+        elements.resize(list.size());
+        for (int i = 0; i < list.size(); ++i)
+            elements[i].deserialize(unpackObjByAttribute(list.at(i)), attribute());
+    }
+
+    static constexpr int MaxMemberElements = 100000;
 
 protected:
     Serializable *m_parent = nullptr;

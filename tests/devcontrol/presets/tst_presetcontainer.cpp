@@ -146,7 +146,7 @@ TEST_F(PresetFile, OneRowPerBlockLayout)
     EXPECT_EQ(block.size(), 16 + 16 * 8);
     EXPECT_EQ(block.left(2), bytes({0, 0}));
     // An empty layer list: count 0 and 64 zeros; input quality without entries: 0 bytes.
-    EXPECT_EQ(ex->CreatOSDBKGTEXTData(scene, 2), QByteArray(65, '\0'));
+    EXPECT_EQ(ex->CreatOSDBKGTEXTData(scene, IMAGE_CONTROL_LOGO), QByteArray(65, '\0'));
     EXPECT_TRUE(ex->CreatInputQualityData(scene).isEmpty());
     // Audio: source, volume, one byte per input.
     StateModel::audioInfo audio;

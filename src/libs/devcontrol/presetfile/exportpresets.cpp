@@ -178,10 +178,10 @@ QMap<int, QByteArray> ExportPresets::createFunctionMap(DeviceScenesData &scene)
         case PRESET_FUNC_WINDOW: block = CreatWindowData(scene); break;
         case PRESET_FUNC_CROP: block = CreatWindowCropData(scene); break;
         case PRESET_FUNC_WINDOW_QUALITY: block = CreatWindowImgQualityData(scene); break;
-        case PRESET_FUNC_OSD: block = CreatOSDBKGTEXTData(scene, 0); break;
-        case PRESET_FUNC_TEXT: block = CreatOSDBKGTEXTData(scene, 1); break;
-        case PRESET_FUNC_LOGO: block = CreatOSDBKGTEXTData(scene, 2); break;
-        case PRESET_FUNC_BKG: block = CreatOSDBKGTEXTData(scene, 3); break;
+        case PRESET_FUNC_OSD: block = CreatOSDBKGTEXTData(scene, IMAGE_CONTROL_OSD); break;
+        case PRESET_FUNC_TEXT: block = CreatOSDBKGTEXTData(scene, IMAGE_CONTROL_TEXT); break;
+        case PRESET_FUNC_LOGO: block = CreatOSDBKGTEXTData(scene, IMAGE_CONTROL_LOGO); break;
+        case PRESET_FUNC_BKG: block = CreatOSDBKGTEXTData(scene, IMAGE_CONTROL_BKG); break;
         case PRESET_FUNC_INPUT_QUALITY: block = CreatInputQualityData(scene); break;
         case PRESET_FUNC_AUX: block = CreatAuxData(scene); break;
         case PRESET_FUNC_WINDOW_EX: block = CreatWindowExData(scene); break;
@@ -283,13 +283,13 @@ QByteArray ExportPresets::CreatWindowImgQualityData(DeviceScenesData &scene)
     return block;
 }
 
-QByteArray ExportPresets::CreatOSDBKGTEXTData(DeviceScenesData &scene, int layerKind)
+QByteArray ExportPresets::CreatOSDBKGTEXTData(DeviceScenesData &scene, ImageControlDataTypeE type)
 {
     QList<ImageControlData> list;
-    switch (layerKind) {
-    case 0:
-    case 1: list = scene.getOsdControlDataList(); break;
-    case 2: list = scene.getLogoControlDataList(); break;
+    switch (type) {
+    case IMAGE_CONTROL_OSD:
+    case IMAGE_CONTROL_TEXT: list = scene.getOsdControlDataList(); break;
+    case IMAGE_CONTROL_LOGO: list = scene.getLogoControlDataList(); break;
     default: list = scene.getBkgControlDataList(); break;
     }
     QByteArray block(65, '\0');

@@ -9,6 +9,14 @@
 #include <QMap>
 #include <QObject>
 
+// Which layer list of a scene the OSD/text/logo/background block is built from.
+enum ImageControlDataTypeE : int {
+    IMAGE_CONTROL_OSD = 0,
+    IMAGE_CONTROL_TEXT = 1,
+    IMAGE_CONTROL_LOGO = 2,
+    IMAGE_CONTROL_BKG = 3,
+};
+
 // Builds preset containers from the scenes of the selected group's first device, as the
 // scenes model holds them. Sends nothing and keeps no state between calls.
 class DEVCONTROL_EXPORT ExportPresets : public QObject
@@ -34,8 +42,7 @@ public:
     QByteArray CreatWindowData(StateModel::DeviceScenesData &scene);
     QByteArray CreatWindowCropData(StateModel::DeviceScenesData &scene);
     QByteArray CreatWindowImgQualityData(StateModel::DeviceScenesData &scene);
-    // Layer kinds 0 OSD, 1 text, 2 logo, 3 background.
-    QByteArray CreatOSDBKGTEXTData(StateModel::DeviceScenesData &scene, int layerKind);
+    QByteArray CreatOSDBKGTEXTData(StateModel::DeviceScenesData &scene, ImageControlDataTypeE type);
     QByteArray CreatInputQualityData(StateModel::DeviceScenesData &scene);
     QByteArray CreatAuxData(StateModel::DeviceScenesData &scene);
     QByteArray CreatWindowExData(StateModel::DeviceScenesData &scene);

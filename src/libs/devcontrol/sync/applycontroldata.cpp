@@ -244,6 +244,50 @@ bool ApplyScreenData::applyData(void *record)
     return true;
 }
 
+// The record-to-model helper of the two colour appliers; it keeps no state.
+class ApplyInputColorDataPrivate
+{
+public:
+    // The colour fields of one 20-byte input or output colour record (the two share a
+    // layout) into an image-quality record; true when a field was set.
+    static bool applyImageQualityData(const uint8_t *r, StateModel::ImageQualityAdjustment &q);
+};
+
+bool ApplyInputColorDataPrivate::applyImageQualityData(const uint8_t *r, StateModel::ImageQualityAdjustment &q)
+{
+    bool applied = false;
+    auto set8 = [&](int offset, auto setter) {
+        if (has8(r, offset)) {
+            (q.*setter)(u8(r, offset));
+            applied = true;
+        }
+    };
+    set8(1, &StateModel::ImageQualityAdjustment::setBright);
+    set8(2, &StateModel::ImageQualityAdjustment::setContrast);
+    set8(3, &StateModel::ImageQualityAdjustment::setSharpness);
+    set8(4, &StateModel::ImageQualityAdjustment::setSaturation);
+    if (has16(r, 5)) {
+        q.setHue(int16_t(u16(r, 5)));
+        applied = true;
+    }
+    if (has16(r, 17)) {
+        q.setGamma(u16(r, 17) * 0.01);
+        applied = true;
+    }
+    set8(8, &StateModel::ImageQualityAdjustment::setRedBright);
+    set8(9, &StateModel::ImageQualityAdjustment::setGreenBright);
+    set8(10, &StateModel::ImageQualityAdjustment::setBlueBright);
+    if (has16(r, 12)) {
+        q.setColorTemperature(u16(r, 12));
+        applied = true;
+    }
+    set8(14, &StateModel::ImageQualityAdjustment::setRedContrast);
+    set8(15, &StateModel::ImageQualityAdjustment::setGreenContrast);
+    set8(16, &StateModel::ImageQualityAdjustment::setBlueContrast);
+    return applied;
+}
+
+
 bool ApplyInputColorData::applyData(void *record)
 {
     auto *block = static_cast<ReplyParse::inputs_color_t *>(record);
@@ -278,7 +322,7 @@ bool ApplyInputColorData::applyData(void *record)
             continue;
         StateModel::ImageQualityAdjustment quality;
         target->getImageQuality(quality);
-        applied = applyInputOrOutputColor(r, quality) || applied;
+        applied = ApplyInputColorDataPrivate::applyImageQualityData(r, quality) || applied;
         target->setImageQuality(quality);
     }
     if (!applied)
@@ -305,7 +349,9 @@ bool ApplyOutputColorData::applyData(void *record)
     StateModel::ImageQualityAdjustment quality = resolution.getOutputImageQualityData();
     bool applied = false;
     for (int i = 0; i < block->ucwindow_max_count && block->pitem_list; ++i)
-        applied = applyInputOrOutputColor(&block->pitem_list[i], quality) || applied;
+        applied = ApplyInputColorDataPrivate::applyImageQualityData(
+                      reinterpret_cast<const uint8_t *>(&block->pitem_list[i]), quality)
+                  || applied;
     if (!applied)
         return false;
     resolution.setOutputImageQualityData(quality);

@@ -75,7 +75,4 @@ public:
 // Outputs beyond this number are not padded into a pushed screen layout.
 constexpr int MaxPushedOutputs = 64;
 
-// One input/output colour record into an image-quality record; true when a field was set.
-DEVCONTROL_EXPORT bool applyInputOrOutputColor(const void *record, StateModel::ImageQualityAdjustment &quality);
-
 } // namespace DevController

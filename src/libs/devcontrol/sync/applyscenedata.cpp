@@ -33,9 +33,49 @@ void insertOrdered(QList<T> &list, T item, NumberOf numberOf)
     list.append(item);
 }
 
-// One 48-byte window record into a window; the change mask of what it set.
-int applyWindowRecord(const uint8_t *r, StateModel::StitchingWindow &window)
+bool windowRecordComplete(const uint8_t *r)
 {
+    return has8(r, 0) && has8(r, 2) && has8(r, 3) && inputDelivered(u8(r, 4)) && has32(r, 5) && has32(r, 9)
+           && has32(r, 13) && has32(r, 17);
+}
+
+} // namespace
+
+// The record-to-model helpers of the window appliers; they keep no state.
+class ApplyWindowDataPrivate
+{
+public:
+    // One 48-byte window record into a window; the change mask of what it set.
+    static int applyWindowData(const ReplyParse::window_data_t &record, StateModel::StitchingWindow &window);
+    static void insertWindow(QList<StateModel::StitchingWindow> &list, const StateModel::StitchingWindow &window)
+    {
+        insertOrdered(list, window, [](const StateModel::StitchingWindow &w) { return w.getWindowNum(); });
+    }
+};
+
+class ApplyWindowExDataPrivate
+{
+public:
+    // One 128-byte window extension record into a window; true when a field was set.
+    static bool applyWindowData(const ReplyParse::windowex_data_t &record, StateModel::StitchingWindow &window);
+};
+
+class ApplyWindowCropDataPrivate
+{
+public:
+    // One crop record into a window's crop; true when a field was set.
+    static bool applyWindowCropData(const ReplyParse::window_crop_data_t &record, StateModel::FrmInputSourceCrop &crop);
+    static void insertWindowCropData(QList<StateModel::FrmInputSourceCrop> &list,
+                                     const StateModel::FrmInputSourceCrop &crop)
+    {
+        insertOrdered(list, crop, [](const StateModel::FrmInputSourceCrop &c) { return c.getWindowNumber(); });
+    }
+};
+
+int ApplyWindowDataPrivate::applyWindowData(const ReplyParse::window_data_t &record,
+                                            StateModel::StitchingWindow &window)
+{
+    const uint8_t *r = reinterpret_cast<const uint8_t *>(&record);
     int mask = 0;
     if (has8(r, 0)) {
         window.setSwitch(u8(r, 0) == 1);
@@ -97,54 +137,6 @@ int applyWindowRecord(const uint8_t *r, StateModel::StitchingWindow &window)
     return mask;
 }
 
-bool windowRecordComplete(const uint8_t *r)
-{
-    return has8(r, 0) && has8(r, 2) && has8(r, 3) && inputDelivered(u8(r, 4)) && has32(r, 5) && has32(r, 9)
-           && has32(r, 13) && has32(r, 17);
-}
-
-// The colour fields an input or output colour record carries.
-bool applyColorRecord(const uint8_t *r, StateModel::ImageQualityAdjustment &q)
-{
-    bool applied = false;
-    auto set8 = [&](int offset, auto setter) {
-        if (has8(r, offset)) {
-            (q.*setter)(u8(r, offset));
-            applied = true;
-        }
-    };
-    set8(1, &StateModel::ImageQualityAdjustment::setBright);
-    set8(2, &StateModel::ImageQualityAdjustment::setContrast);
-    set8(3, &StateModel::ImageQualityAdjustment::setSharpness);
-    set8(4, &StateModel::ImageQualityAdjustment::setSaturation);
-    if (has16(r, 5)) {
-        q.setHue(int16_t(u16(r, 5)));
-        applied = true;
-    }
-    if (has16(r, 17)) {
-        q.setGamma(u16(r, 17) * 0.01);
-        applied = true;
-    }
-    set8(8, &StateModel::ImageQualityAdjustment::setRedBright);
-    set8(9, &StateModel::ImageQualityAdjustment::setGreenBright);
-    set8(10, &StateModel::ImageQualityAdjustment::setBlueBright);
-    if (has16(r, 12)) {
-        q.setColorTemperature(u16(r, 12));
-        applied = true;
-    }
-    set8(14, &StateModel::ImageQualityAdjustment::setRedContrast);
-    set8(15, &StateModel::ImageQualityAdjustment::setGreenContrast);
-    set8(16, &StateModel::ImageQualityAdjustment::setBlueContrast);
-    return applied;
-}
-
-} // namespace
-
-bool applyInputOrOutputColor(const void *record, StateModel::ImageQualityAdjustment &quality)
-{
-    return applyColorRecord(static_cast<const uint8_t *>(record), quality);
-}
-
 bool ApplyWindowData::applyData(void *record)
 {
     auto *block = static_cast<ReplyParse::windows_data_t *>(record);
@@ -168,7 +160,8 @@ bool ApplyWindowData::applyData(void *record)
         }
     }
     for (int i = 0; i < block->ucwindow_count && block->windows; ++i) {
-        const uint8_t *r = reinterpret_cast<const uint8_t *>(&block->windows[i]);
+        const ReplyParse::window_data_t &windowRecord = block->windows[i];
+        const uint8_t *r = reinterpret_cast<const uint8_t *>(&windowRecord);
         const int number = u8(r, 1);
         bool found = false;
         for (StateModel::StitchingWindow &window : windows) {
@@ -176,13 +169,13 @@ bool ApplyWindowData::applyData(void *record)
                 continue;
             found = true;
             window.setSwitch(true);
-            mask |= applyWindowRecord(r, window);
+            mask |= ApplyWindowDataPrivate::applyWindowData(windowRecord, window);
         }
         if (!found && windowRecordComplete(r)) {
             StateModel::StitchingWindow window;
-            mask |= applyWindowRecord(r, window);
+            mask |= ApplyWindowDataPrivate::applyWindowData(windowRecord, window);
             window.setWindowNum(number);
-            insertOrdered(windows, window, [](StateModel::StitchingWindow &w) { return w.getWindowNum(); });
+            ApplyWindowDataPrivate::insertWindow(windows, window);
             if (!scene->getIsAvailable())
                 scene->setIsAvailable(true);
             mask |= 0x2000;
@@ -213,35 +206,11 @@ bool ApplyWindowExData::applyData(void *record)
     scene->getWindowsList(windows);
     bool changed = false;
     for (int i = 0; i < block->ucwindow_count && block->windowexs; ++i) {
-        const uint8_t *r = reinterpret_cast<const uint8_t *>(&block->windowexs[i]);
+        const ReplyParse::windowex_data_t &exRecord = block->windowexs[i];
+        const int number = u8(reinterpret_cast<const uint8_t *>(&exRecord), 127);
         for (StateModel::StitchingWindow &w : windows) {
-            if (w.getWindowNum() != u8(r, 127))
-                continue;
-            auto apply8 = [&](int offset, auto fn) {
-                if (has8(r, offset)) {
-                    fn(u8(r, offset));
-                    changed = true;
-                }
-            };
-            auto apply32 = [&](int offset, auto fn) {
-                if (has32(r, offset)) {
-                    fn(int(u32(r, offset)));
-                    changed = true;
-                }
-            };
-            apply8(0, [&](int v) { w.setWindowDisplayModel(v); });
-            apply8(4, [&](int v) { w.setIsShapedWindowEnable(v == 0xA8); });
-            apply8(5, [&](int v) { w.setShapedWindowID(v); });
-            apply8(22, [&](int v) { w.setIsShowShadow(v == 0xA8); });
-            apply32(23, [&](int v) { w.setShadowXValue(v); });
-            apply32(27, [&](int v) { w.setShadowYValue(v); });
-            apply32(31, [&](int v) { w.setShadowWidth(v); });
-            apply32(35, [&](int v) { w.setShadowHeight(v); });
-            apply8(39, [&](int v) { w.setShadowColorAlpha(v); });
-            apply8(40, [&](int v) { w.setShadowColorRed(v); });
-            apply8(41, [&](int v) { w.setShadowColorGreen(v); });
-            apply8(42, [&](int v) { w.setShadowColorBlue(v); });
-            apply8(43, [&](int v) { w.setShadowBlurWidth(v); });
+            if (w.getWindowNum() == number && ApplyWindowExDataPrivate::applyWindowData(exRecord, w))
+                changed = true;
         }
     }
     if (changed) {
@@ -252,9 +221,41 @@ bool ApplyWindowExData::applyData(void *record)
     return true;
 }
 
-namespace {
+bool ApplyWindowExDataPrivate::applyWindowData(const ReplyParse::windowex_data_t &record,
+                                               StateModel::StitchingWindow &w)
+{
+    const uint8_t *r = reinterpret_cast<const uint8_t *>(&record);
+    bool applied = false;
+    auto apply8 = [&](int offset, auto fn) {
+        if (has8(r, offset)) {
+            fn(u8(r, offset));
+            applied = true;
+        }
+    };
+    auto apply32 = [&](int offset, auto fn) {
+        if (has32(r, offset)) {
+            fn(int(u32(r, offset)));
+            applied = true;
+        }
+    };
+    apply8(0, [&](int v) { w.setWindowDisplayModel(v); });
+    apply8(4, [&](int v) { w.setIsShapedWindowEnable(v == 0xA8); });
+    apply8(5, [&](int v) { w.setShapedWindowID(v); });
+    apply8(22, [&](int v) { w.setIsShowShadow(v == 0xA8); });
+    apply32(23, [&](int v) { w.setShadowXValue(v); });
+    apply32(27, [&](int v) { w.setShadowYValue(v); });
+    apply32(31, [&](int v) { w.setShadowWidth(v); });
+    apply32(35, [&](int v) { w.setShadowHeight(v); });
+    apply8(39, [&](int v) { w.setShadowColorAlpha(v); });
+    apply8(40, [&](int v) { w.setShadowColorRed(v); });
+    apply8(41, [&](int v) { w.setShadowColorGreen(v); });
+    apply8(42, [&](int v) { w.setShadowColorBlue(v); });
+    apply8(43, [&](int v) { w.setShadowBlurWidth(v); });
+    return applied;
+}
 
-bool applyCropRecord(const ReplyParse::window_crop_data_t &record, StateModel::FrmInputSourceCrop &crop)
+bool ApplyWindowCropDataPrivate::applyWindowCropData(const ReplyParse::window_crop_data_t &record,
+                                                     StateModel::FrmInputSourceCrop &crop)
 {
     const uint8_t *r = reinterpret_cast<const uint8_t *>(&record);
     bool applied = false;
@@ -293,8 +294,6 @@ bool applyCropRecord(const ReplyParse::window_crop_data_t &record, StateModel::F
     return applied;
 }
 
-} // namespace
-
 bool ApplyWindowCropData::applyData(void *record)
 {
     auto *block = static_cast<ReplyParse::windows_crop_data_t *>(record);
@@ -314,15 +313,15 @@ bool ApplyWindowCropData::applyData(void *record)
             for (StateModel::FrmInputSourceCrop &crop : crops) {
                 if (crop.getWindowNumber() == r.ucwindow_no) {
                     found = true;
-                    applyCropRecord(r, crop);
+                    ApplyWindowCropDataPrivate::applyWindowCropData(r, crop);
                 }
             }
             if (!found) {
                 qDebug() << "ApplyWindowData::applyData not find pwindow_crop_data->ucwindow_no " << r.ucwindow_no;
                 StateModel::FrmInputSourceCrop crop;
                 crop.setSignalCount(block->ucinput_max_count);
-                if (applyCropRecord(r, crop))
-                    insertOrdered(crops, crop, [](StateModel::FrmInputSourceCrop &c) { return c.getWindowNumber(); });
+                if (ApplyWindowCropDataPrivate::applyWindowCropData(r, crop))
+                    ApplyWindowCropDataPrivate::insertWindowCropData(crops, crop);
             }
         }
         scene->setInputSourceCrop(crops);

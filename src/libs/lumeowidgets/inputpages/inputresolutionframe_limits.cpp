@@ -348,7 +348,7 @@ void InputResolutionFrame::on_comboBox_Signal_CurrentChange(int index)
     if (r.m_activeWidth == 0 && r.m_activeHeight == 0) {
         r.m_activeWidth = 1920;
         r.m_activeHeight = 1080;
-        const QStringList parts = r.m_inputSourceXMLInfo.defaultPresetResolution.split(QLatin1Char('@'));
+        const QStringList parts = r.m_inputSourceXMLInfo.strDefaultPresetResolution.split(QLatin1Char('@'));
         if (parts.size() == 2) {
             const QStringList size = parts.at(0).split(QLatin1Char('*'));
             if (size.size() == 2) {
@@ -366,15 +366,16 @@ void InputResolutionFrame::on_comboBox_Signal_CurrentChange(int index)
     StateModel::GlobalInfo global;
     control->getGlobalInfo(global);
     const InputSourceXMLInfo &x = r.m_inputSourceXMLInfo;
-    const int maxWidth = int(global.getWorkMode()) == 1 && inCutWidthGroup(device) ? x.maxWidthCutModel : x.maxWidth;
+    const int maxWidth = int(global.getWorkMode()) == 1 && inCutWidthGroup(device) ? x.maxWidthResolutionCutModel
+                                                                                    : x.maxWidthResolution;
     spinBox_Width->setMaximum(maxWidth);
     slider_Width->setMaximum(maxWidth);
-    spinBox_Width->setMinimum(x.minWidth);
-    slider_Width->setMinimum(x.minWidth);
-    spinBox_Height->setMaximum(x.maxHeight);
-    spinBox_Height->setMinimum(x.minHeight);
-    slider_Height->setMaximum(x.maxHeight);
-    slider_Height->setMinimum(x.minHeight);
+    spinBox_Width->setMinimum(x.minWidthResolution);
+    slider_Width->setMinimum(x.minWidthResolution);
+    spinBox_Height->setMaximum(x.maxHeightResolution);
+    spinBox_Height->setMinimum(x.minHeightResolution);
+    slider_Height->setMaximum(x.maxHeightResolution);
+    slider_Height->setMinimum(x.minHeightResolution);
 
     bool preset = false;
     if (matchPreset(r, true))
@@ -382,7 +383,7 @@ void InputResolutionFrame::on_comboBox_Signal_CurrentChange(int index)
             preset = toRate(comboBox_PresetRate->itemText(i)) == r.m_frameRate;
     if (!preset) {
         if (comboBox_Resolution->count() > 0) {
-            const QStringList parts = x.defaultPresetResolution.split(QLatin1Char('@'));
+            const QStringList parts = x.strDefaultPresetResolution.split(QLatin1Char('@'));
             if (parts.size() == 2) {
                 const int at = comboBox_Resolution->findText(parts.at(0), Qt::MatchExactly | Qt::MatchCaseSensitive);
                 comboBox_Resolution->setCurrentIndex(at >= 0 ? at : 0);
@@ -397,7 +398,7 @@ void InputResolutionFrame::on_comboBox_Signal_CurrentChange(int index)
                 const int highest = TimingConstraint::_CVT_GetFrameRateMaxValue(x.maxBandwidth, r.m_activeWidth,
                                                                                  r.m_activeHeight);
                 const int lowest =
-                    TimingConstraint::_CVT_GetFrameRateMinValue(x.value9, r.m_activeWidth, r.m_activeHeight);
+                    TimingConstraint::_CVT_GetFrameRateMinValue(x.minBandwidth, r.m_activeWidth, r.m_activeHeight);
                 fits = lowest <= r.m_frameRate && r.m_frameRate <= highest;
             } else if (r.m_activeHeight + kVBlank > 0 && r.m_activeWidth + kHBlank > 0) {
                 const float per = float(x.maxBandwidth) / float(r.m_activeHeight + kVBlank) /
@@ -442,7 +443,7 @@ void InputResolutionFrame::on_resetResolution(QString msg)
             comboBox_PresetRate->setCurrentIndex(i);
             return;
         }
-    const QStringList parts = r.m_inputSourceXMLInfo.defaultPresetResolution.split(QLatin1Char('@'));
+    const QStringList parts = r.m_inputSourceXMLInfo.strDefaultPresetResolution.split(QLatin1Char('@'));
     if (comboBox_PresetRate->count() > 0 && parts.size() == 2) {
         const int at = comboBox_PresetRate->findText(parts.at(1), Qt::MatchExactly | Qt::MatchCaseSensitive);
         comboBox_PresetRate->setCurrentIndex(at >= 0 ? at : 0);
@@ -625,7 +626,7 @@ void InputResolutionFrame::on_customHzChanged(int hzValue)
     if (StateModel::DeviceBookModel::getInstance()->isSupportCVT12(device)) {
         TimingConstraint::setTimes(rateTimes());
         highest = TimingConstraint::_CVT_GetFrameRateMaxValue(r.m_inputSourceXMLInfo.maxBandwidth, w, h);
-        lowest = TimingConstraint::_CVT_GetFrameRateMinValue(r.m_inputSourceXMLInfo.value9, w, h);
+        lowest = TimingConstraint::_CVT_GetFrameRateMinValue(r.m_inputSourceXMLInfo.minBandwidth, w, h);
     } else if (h + vBlank > 0 && w + hBlank > 0) {
         highest = double(float(r.m_inputSourceXMLInfo.maxBandwidth) / float(h + vBlank) / float(w + hBlank) * 100.0f);
     }
@@ -730,7 +731,7 @@ void InputResolutionFrame::slot_autoSyncDataInputResolution()
         return;
     }
     const InputResourceStruct r = m_model->stringToEnum(comboBox_Signal->currentText());
-    const QStringList parts = r.m_inputSourceXMLInfo.defaultPresetResolution.split(QLatin1Char('@'));
+    const QStringList parts = r.m_inputSourceXMLInfo.strDefaultPresetResolution.split(QLatin1Char('@'));
     if (!matchPreset(r, false) && comboBox_Resolution->count() > 0 && parts.size() == 2) {
         const int at = comboBox_Resolution->findText(parts.at(0), Qt::MatchExactly | Qt::MatchCaseSensitive);
         comboBox_Resolution->setCurrentIndex(at >= 0 ? at : 0);

@@ -39,19 +39,19 @@ bool supportsInput(DeviceCapability *capability, EInputSourceType type, IInputSo
 void copyLimits(IInputSource *s, InputSourceXMLInfo &info, bool withSteps)
 {
     info.strCustomRate = s->getCustomRefresRate();
-    info.defaultPresetResolution = s->getDefaultPresetResolution();
-    info.resolutionRefreshRates = s->getResolutionRefresRate();
+    info.strDefaultPresetResolution = s->getDefaultPresetResolution();
+    info.strResolutionRefresRate = s->getResolutionRefresRate();
     info.maxBandwidth = s->getMaxBandwidth();
     info.isSupportResolutionRefix = s->getIsSupportResolutionRefix();
-    info.minWidth = s->getMinWidthResolution();
-    info.minHeight = s->getMinHeightResolution();
-    info.maxWidth = s->getMaxWidthResolution();
-    info.maxHeight = s->getMaxHeightResolution();
-    if (info.minWidth > info.maxWidth)
-        std::swap(info.minWidth, info.maxWidth);
-    if (info.minHeight > info.maxHeight)
-        std::swap(info.minHeight, info.maxHeight);
-    info.maxWidthCutModel = s->getMaxWidthResolutionCutModel();
+    info.minWidthResolution = s->getMinWidthResolution();
+    info.minHeightResolution = s->getMinHeightResolution();
+    info.maxWidthResolution = s->getMaxWidthResolution();
+    info.maxHeightResolution = s->getMaxHeightResolution();
+    if (info.minWidthResolution > info.maxWidthResolution)
+        std::swap(info.minWidthResolution, info.maxWidthResolution);
+    if (info.minHeightResolution > info.maxHeightResolution)
+        std::swap(info.minHeightResolution, info.maxHeightResolution);
+    info.maxWidthResolutionCutModel = s->getMaxWidthResolutionCutModel();
     if (withSteps) {
         info.totalPoints = s->getTotalPoints();
         info.widthStep = qMax(1, s->getWidthStep());
@@ -154,9 +154,9 @@ void InputResolutionModel::rebuild(bool isAutoSync)
         }
         copyLimits(source, r.m_inputSourceXMLInfo, !isAutoSync);
         const InputSourceXMLInfo &x = r.m_inputSourceXMLInfo;
-        if (r.m_activeWidth < x.minWidth || r.m_activeWidth > x.maxWidth || r.m_activeHeight < x.minHeight
-            || r.m_activeHeight > x.maxHeight) {
-            const QStringList preset = x.defaultPresetResolution.split(QLatin1Char('@'));
+        if (r.m_activeWidth < x.minWidthResolution || r.m_activeWidth > x.maxWidthResolution
+            || r.m_activeHeight < x.minHeightResolution || r.m_activeHeight > x.maxHeightResolution) {
+            const QStringList preset = x.strDefaultPresetResolution.split(QLatin1Char('@'));
             if (preset.size() == 2) {
                 int w = 0, h = 0;
                 if (parseSize(preset.at(0), w, h)) {
@@ -190,7 +190,7 @@ void InputResolutionModel::setEInputSourceList(const QList<InputResourceStruct> 
                  << r.m_inputSourceXMLInfo.strCustomRate;
         m_sourceCustomRate.insert(r.m_SignaName, r.m_inputSourceXMLInfo.strCustomRate);
         ResolutionTable table(&InputResolutionModel::lessResolutionKey);
-        const QStringList pieces = r.m_inputSourceXMLInfo.resolutionRefreshRates.split(QLatin1Char('|'));
+        const QStringList pieces = r.m_inputSourceXMLInfo.strResolutionRefresRate.split(QLatin1Char('|'));
         for (const QString &piece : pieces) {
             const QStringList parts = piece.split(QLatin1Char('@'));
             if (parts.size() != 2) {
@@ -268,22 +268,22 @@ InputResourceStruct InputResolutionModel::stringToEnum(QString name) const
 
 int InputResolutionModel::getCurrentSignalSourceMinWidth() const
 {
-    return getCurrentSignalSourceData().m_inputSourceXMLInfo.minWidth;
+    return getCurrentSignalSourceData().m_inputSourceXMLInfo.minWidthResolution;
 }
 
 int InputResolutionModel::getCurrentSignalSourceMaxWidth() const
 {
-    return getCurrentSignalSourceData().m_inputSourceXMLInfo.maxWidth;
+    return getCurrentSignalSourceData().m_inputSourceXMLInfo.maxWidthResolution;
 }
 
 int InputResolutionModel::getCurrentSignalSourceMinHeight() const
 {
-    return getCurrentSignalSourceData().m_inputSourceXMLInfo.minHeight;
+    return getCurrentSignalSourceData().m_inputSourceXMLInfo.minHeightResolution;
 }
 
 int InputResolutionModel::getCurrentSignalSourceMaxHeight() const
 {
-    return getCurrentSignalSourceData().m_inputSourceXMLInfo.maxHeight;
+    return getCurrentSignalSourceData().m_inputSourceXMLInfo.maxHeightResolution;
 }
 
 int InputResolutionModel::getMaxBandWidth() const

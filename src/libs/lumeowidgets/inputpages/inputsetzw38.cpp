@@ -569,7 +569,7 @@ void InputSetZW38::switchSingelDulink(bool single)
     for (InputResourceStruct &r : m_inputResourceList) {
         if (int(r.inputSourceType) != kMosaic)
             continue;
-        const QString preset = radiobutton_single->isChecked() ? r.m_inputSourceXMLInfo.defaultPresetResolution
+        const QString preset = radiobutton_single->isChecked() ? r.m_inputSourceXMLInfo.strDefaultPresetResolution
                                                                : r.m_inputSourceXMLInfo.DLDefaultPresetResolution;
         int w = 1920, h = 1080;
         if (!parsePreset(preset, w, h)) {
@@ -584,7 +584,7 @@ void InputSetZW38::switchSingelDulink(bool single)
     for (const InputResourceStruct &r : qAsConst(m_inputResourceList)) {
         if (r.m_SignaName != comboBox_Signal->currentText())
             continue;
-        const RateTable part = tableOf(single ? r.m_inputSourceXMLInfo.resolutionRefreshRates
+        const RateTable part = tableOf(single ? r.m_inputSourceXMLInfo.strResolutionRefresRate
                                               : r.m_inputSourceXMLInfo.DLResolution);
         for (const auto &e : part)
             table.emplace(e.first, e.second);

@@ -106,14 +106,14 @@ void InputSetZW38::setInputResoulutionData()
             continue;
         }
         InputSourceXMLInfo &x = r.m_inputSourceXMLInfo;
-        x.resolutionRefreshRates = source->getResolutionRefresRate();
+        x.strResolutionRefresRate = source->getResolutionRefresRate();
         x.maxBandwidth = source->getMaxBandwidth();
-        x.defaultPresetResolution = source->getDefaultPresetResolution();
+        x.strDefaultPresetResolution = source->getDefaultPresetResolution();
         x.isSupportResolutionRefix = source->getIsSupportResolutionRefix();
-        x.minWidth = source->getMinWidthResolution();
-        x.minHeight = source->getMinHeightResolution();
-        x.maxWidth = source->getMaxWidthResolution();
-        x.maxHeight = source->getMaxHeightResolution();
+        x.minWidthResolution = source->getMinWidthResolution();
+        x.minHeightResolution = source->getMinHeightResolution();
+        x.maxWidthResolution = source->getMaxWidthResolution();
+        x.maxHeightResolution = source->getMaxHeightResolution();
         x.DLResolution = source->getDLResolutionRefresRate();
         x.DualMaxBandwidth = source->getDLMaxBandwidth();
         x.DLDefaultPresetResolution = source->getDLDefaultPresetResolution();
@@ -126,12 +126,12 @@ void InputSetZW38::setInputResoulutionData()
         x.heightStep = std::max(1, source->getHeightStep());
 
         const bool dual = r.m_singleDualLink != 0;
-        const int minW = dual ? x.DLminWidthResolution : x.minWidth;
-        const int maxW = dual ? x.DLmaxWidthResolution : x.maxWidth;
-        const int minH = dual ? x.DLminHeightResolution : x.minHeight;
-        const int maxH = dual ? x.DLmaxHeightResolution : x.maxHeight;
+        const int minW = dual ? x.DLminWidthResolution : x.minWidthResolution;
+        const int maxW = dual ? x.DLmaxWidthResolution : x.maxWidthResolution;
+        const int minH = dual ? x.DLminHeightResolution : x.minHeightResolution;
+        const int maxH = dual ? x.DLmaxHeightResolution : x.maxHeightResolution;
         if (r.m_activeWidth < minW || r.m_activeWidth > maxW || r.m_activeHeight < minH || r.m_activeHeight > maxH) {
-            const QStringList parts = (dual ? x.DLDefaultPresetResolution : x.defaultPresetResolution)
+            const QStringList parts = (dual ? x.DLDefaultPresetResolution : x.strDefaultPresetResolution)
                                           .split(QLatin1Char('@'));
             if (parts.size() == 2) {
                 const QStringList size = parts.at(0).split(QLatin1Char('*'));
@@ -240,7 +240,7 @@ void InputSetZW38::setEInputSourceList(const QList<InputResourceStruct> &records
     for (const InputResourceStruct &r : records) {
         m_signalCustomRates[r.m_SignaName] = r.m_inputSourceXMLInfo.strCustomRate;
         const RateTable table = tableOf(r.m_singleDualLink != 0 ? r.m_inputSourceXMLInfo.DLResolution
-                                                                : r.m_inputSourceXMLInfo.resolutionRefreshRates);
+                                                                : r.m_inputSourceXMLInfo.strResolutionRefresRate);
         m_signalResolutionRates.emplace(r.m_SignaName.toStdString(), table);
         m_signalResources[r.m_SignaName.toStdString()] = r;
         const int type = int(r.inputSourceType);
@@ -403,7 +403,7 @@ void InputSetZW38::resolutionSteps(bool signalChange)
     const bool single = radiobutton_single->isChecked();
     if (r.m_activeWidth == 0 && r.m_activeHeight == 0) {
         int w = 1920, h = 1080;
-        const QString preset = signalChange || single ? r.m_inputSourceXMLInfo.defaultPresetResolution
+        const QString preset = signalChange || single ? r.m_inputSourceXMLInfo.strDefaultPresetResolution
                                                       : r.m_inputSourceXMLInfo.DLDefaultPresetResolution;
         if (!parsePreset(preset, w, h)) {
             w = 1920;
@@ -418,8 +418,8 @@ void InputSetZW38::resolutionSteps(bool signalChange)
         AddCustomHzInit();
     const InputSourceXMLInfo &x = r.m_inputSourceXMLInfo;
     if (single) {
-        setRange(m_customWidth, x.minWidth, x.maxWidth);
-        setRange(m_customHeight, x.minHeight, x.maxHeight);
+        setRange(m_customWidth, x.minWidthResolution, x.maxWidthResolution);
+        setRange(m_customHeight, x.minHeightResolution, x.maxHeightResolution);
     } else {
         setRange(m_customWidth, x.DLminWidthResolution, x.DLmaxWidthResolution);
         setRange(m_customHeight, x.DLminHeightResolution, x.DLmaxHeightResolution);
@@ -441,7 +441,7 @@ void InputSetZW38::resolutionSteps(bool signalChange)
     }
     if (matched)
         return;
-    const QStringList preset = x.defaultPresetResolution.split(QLatin1Char('@'));
+    const QStringList preset = x.strDefaultPresetResolution.split(QLatin1Char('@'));
     if (comboBox_Resolution->count() > 0 && preset.size() == 2) {
         const int at = comboBox_Resolution->findText(preset.at(0), Qt::MatchExactly | Qt::MatchCaseSensitive);
         comboBox_Resolution->setCurrentIndex(at >= 0 ? at : 0);
@@ -520,7 +520,7 @@ void InputSetZW38::on_resetResolution(QString msg)
             comboBox_PresetRate->setCurrentIndex(i);
             return;
         }
-    const QStringList preset = r.m_inputSourceXMLInfo.defaultPresetResolution.split(QLatin1Char('@'));
+    const QStringList preset = r.m_inputSourceXMLInfo.strDefaultPresetResolution.split(QLatin1Char('@'));
     if (comboBox_PresetRate->count() > 0 && preset.size() == 2) {
         const int at = comboBox_PresetRate->findText(preset.at(1), Qt::MatchExactly | Qt::MatchCaseSensitive);
         comboBox_PresetRate->setCurrentIndex(at >= 0 ? at : 0);
@@ -565,7 +565,7 @@ void InputSetZW38::on_hzCustomChanged(int iIndex)
     int max = 0, min = 0;
     if (StateModel::DeviceBookModel::getInstance()->isSupportCVT12(devices.first())) {
         max = TimingConstraint::_CVT_GetFrameRateMaxValue(bw, w, h);
-        min = TimingConstraint::_CVT_GetFrameRateMinValue(r.m_inputSourceXMLInfo.value9, w, h);
+        min = TimingConstraint::_CVT_GetFrameRateMinValue(r.m_inputSourceXMLInfo.minBandwidth, w, h);
     } else {
         min = 6000;
         max = int(qint64(bw) / (h + 62) / (w + 160) * 100);
@@ -630,7 +630,7 @@ bool InputSetZW38::IsChageValue(bool widthChanged, int width, int height, int ra
 void InputSetZW38::on_customWidthResolution(int width)
 {
     const InputResourceStruct r = stringToEnum(comboBox_Signal->currentText());
-    int w = std::max(width, r.m_inputSourceXMLInfo.minWidth);
+    int w = std::max(width, r.m_inputSourceXMLInfo.minWidthResolution);
     if (selection().isEmpty())
         return;
     w -= w % m_widthStep;
@@ -643,7 +643,7 @@ void InputSetZW38::on_customWidthResolution(int width)
     if (ok)
         return;
     const bool single = radiobutton_single->isChecked();
-    const int minH = single ? r.m_inputSourceXMLInfo.minHeight : r.m_inputSourceXMLInfo.DLminHeightResolution;
+    const int minH = single ? r.m_inputSourceXMLInfo.minHeightResolution : r.m_inputSourceXMLInfo.DLminHeightResolution;
     const qint64 bw = single ? r.m_inputSourceXMLInfo.maxBandwidth : r.m_inputSourceXMLInfo.DualMaxBandwidth;
     if (c < minH) {
         changeTo(m_customHeight, minH);
@@ -662,7 +662,7 @@ void InputSetZW38::on_customWidthResolution(int width)
 void InputSetZW38::on_customHeightResolution(int height)
 {
     const InputResourceStruct r = stringToEnum(comboBox_Signal->currentText());
-    int h = std::max(height, r.m_inputSourceXMLInfo.minHeight);
+    int h = std::max(height, r.m_inputSourceXMLInfo.minHeightResolution);
     if (selection().isEmpty())
         return;
     h -= h % m_heightStep;
@@ -674,7 +674,7 @@ void InputSetZW38::on_customHeightResolution(int height)
     if (ok)
         return;
     const bool single = radiobutton_single->isChecked();
-    const int minW = single ? r.m_inputSourceXMLInfo.minWidth : r.m_inputSourceXMLInfo.DLminWidthResolution;
+    const int minW = single ? r.m_inputSourceXMLInfo.minWidthResolution : r.m_inputSourceXMLInfo.DLminWidthResolution;
     const qint64 bw = single ? r.m_inputSourceXMLInfo.maxBandwidth : r.m_inputSourceXMLInfo.DualMaxBandwidth;
     if (c < minW) {
         changeTo(m_customWidth, minW);

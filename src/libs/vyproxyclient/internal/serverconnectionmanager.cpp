@@ -149,10 +149,13 @@ CallResult ServerConnection::call(const std::function<void(ProxyForServerClient 
     return result;
 }
 
+ServerConnectionManager *ServerConnectionManager::m_serverConnectionManager = nullptr;
+
 ServerConnectionManager *ServerConnectionManager::instance()
 {
-    static ServerConnectionManager *manager = new ServerConnectionManager();
-    return manager;
+    static std::once_flag once;
+    std::call_once(once, [] { m_serverConnectionManager = new ServerConnectionManager(); });
+    return m_serverConnectionManager;
 }
 
 ServerConnectionPtr ServerConnectionManager::connectServerProxy(const std::string &ip, std::uint16_t port,

@@ -104,6 +104,8 @@ public:
 private:
     ServerConnectionManager() = default;
 
+    static ServerConnectionManager *m_serverConnectionManager;
+
     std::map<std::string, ServerConnectionPtr> m_connections;
     std::mutex m_connectionsMutex;
     std::map<std::string, ServerConnectionHeartBeat> m_heartbeats;

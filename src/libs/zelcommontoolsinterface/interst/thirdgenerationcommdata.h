@@ -61,7 +61,7 @@ public:
     std::string registerUnitAddress;
     std::size_t validDataLength = 0;
     std::string data;
-    // Not passed to clients.
+    // Not passed to clients; a pushed report's two checksum bytes.
     std::string extraData;
     uint8_t reserved = 0;
 };
