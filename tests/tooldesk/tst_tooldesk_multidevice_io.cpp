@@ -142,6 +142,14 @@ protected:
                   {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"}}},
                  {QStringLiteral("inputProperty"),
                   {{"IsSupportEDIDExportImport", "true"}, {"IsSupportDVICombine", "true"}}},
+                 {QStringLiteral("DVIMOSICInput"),
+                  {{"Number", "1"}, {"Type", "0"}, {"InputType", "14"},
+                   {"ResolutionRefresRate", "1920*1080@60/50"}, {"DefaultPresetResolution", "1920*1080@60"},
+                   {"CustomRefresRate", "50|60"}, {"MaxBandwidth", "165000000"}, {"IsSupportResolutionRefix", "1"},
+                   {"minWidthResolution", "640"}, {"minHeightResolution", "480"}, {"maxWidthResolution", "1920"},
+                   {"maxHeightResolution", "1200"}, {"DVIMOSCIACMinWidth", "64"}, {"DVIMOSCIACMinHeight", "64"},
+                   {"DVIMOSICTotalLimit", "7680*1080"}, {"DVIMOSCIACSLUnitMaxWidth", "1920"},
+                   {"DVIMOSCIACSLUnitMaxHeight", "1200"}}},
                  {QStringLiteral("TemplateProperty"), {{"IsSupport", "true"}, {"Number", "2"}}}}});
         StateModelTest::resetModels(caps);
         StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
@@ -369,7 +377,7 @@ TEST_F(MultiDeviceIo, InputCombination)
         openInput(page);
         beforeApply();
         QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
-        emit page->inputWidget()->signal_set_input_combine();
+        emit page->inputWidget()->signal_set_input_combine({a, b});
         ASSERT_TRUE(settled());
         ASSERT_TRUE(LumeoTest::waitUntil([&] { return !progressShown(); }, 3000)) << "the read-back ends";
 
@@ -385,6 +393,92 @@ TEST_F(MultiDeviceIo, InputCombination)
             expectVerdict(last(reports), lastIsRed(reports), QString(), QStringLiteral("Set input combination fail!"));
         }
         world().images.clearFaults();
+    }
+}
+
+// Input combination applied on the resolution page with the DVI mosaic chosen: each device's
+// combination goes to its own preview scene, and each device is written once, with its own.
+TEST_F(MultiDeviceIo, InputCombinationApplied)
+{
+    constexpr quint32 CombineReg = 0x13060000;
+    auto inputOf = [](int type, int number, const QString &name) {
+        StateModel::InputInfo info;
+        info.setName(name);
+        info.setInputSourceType(EInputSourceType(type));
+        info.setInputSourceNo(number);
+        info.setTimingState(ESourceTimingState(1));
+        StateModel::InputPropertyData input;
+        input.setInputInfo(info);
+        return input;
+    };
+    auto scene = [](const DeviceBaseInfo &dev) {
+        return StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, dev,
+                                                                               PRESET_EDIT_PVW);
+    };
+    for (const Condition &row : kConditions) {
+        if (row.devices != Devices::OneLink && row.devices != Devices::TwoLinks)
+            continue;
+        SCOPED_TRACE(row.name);
+        startIn(row.devices);
+        for (const DeviceBaseInfo &dev : {a, b}) {
+            data(dev)->setInputResolution({inputOf(6, 0, QStringLiteral("HDMI1")), inputOf(6, 1, QStringLiteral("HDMI2")),
+                                           inputOf(14, 0, QStringLiteral("DVI MOSAIC"))});
+            // What each device holds beside the regions is its own: only the second uses the layout.
+            StateModel::InputSourceCombine own = combination(dev == a ? 1 : 2);
+            own.setIsUseCombineType(dev == b);
+            own.setIsCombineRegion0Enable(dev == b);
+            data(dev)->setInputSourceCombine(own);
+            if (!scene(dev)) {
+                DeviceBaseInfo fresh = dev;
+                StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(fresh, 1);
+            }
+            ASSERT_NE(scene(dev), nullptr);
+        }
+        openInput(page);
+        InputResolutionFrame *frame = page->inputWidget()->inputResolutionPage();
+        ASSERT_NE(frame, nullptr);
+        const int mosaic = frame->comboBox_Signal->findText(QStringLiteral("DVI MOSAIC"));
+        ASSERT_GE(mosaic, 0);
+        frame->comboBox_Signal->setFocus();
+        QTest::keyClick(frame->comboBox_Signal, Qt::Key_Home);
+        for (int step = frame->comboBox_Signal->count(); step > 0 && frame->comboBox_Signal->currentIndex() < mosaic;
+             --step)
+            QTest::keyClick(frame->comboBox_Signal, Qt::Key_Down);
+        ASSERT_EQ(frame->comboBox_Signal->currentIndex(), mosaic);
+        beforeApply();
+        QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        QTest::mouseClick(page->inputWidget()->applyButton(), Qt::LeftButton);
+        // What the page stored, before the devices' read-back replaces it.
+        for (const DeviceBaseInfo &dev : {a, b}) {
+            SCOPED_TRACE(label(dev).toStdString());
+            const StateModel::InputSourceCombine stored = scene(dev)->getInputCombine();
+            EXPECT_EQ(stored.isUseCombineType(), dev == b) << "its own combination in its own scene";
+            const auto regions = stored.listInputSourceRegion();
+            EXPECT_EQ(regions.size(), 2);
+            if (!regions.isEmpty()) {
+                EXPECT_EQ(int(regions.at(0).getEInputSourceType()), 6) << "the page's combination";
+            }
+        }
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !progressShown(); }, 3000)) << "the read-back ends";
+
+        for (const DeviceBaseInfo &dev : {a, b}) {
+            SCOPED_TRACE(label(dev).toStdString());
+            QList<QByteArray> sent;
+            for (const auto &w : world().images.writesTo(CombineReg))
+                if (w.key.commPort == dev.getCommPortName() && w.key.destination == dev.getConnectID())
+                    sent << w.data;
+            EXPECT_EQ(sent.size(), 1) << "one combination write per device";
+            for (const QByteArray &bytes : qAsConst(sent)) {
+                ASSERT_GE(bytes.size(), 5);
+                EXPECT_EQ(int(bytes.at(1)), dev == b ? 1 : 0) << "the device's own combination";
+                EXPECT_EQ(int(bytes.at(4)), dev == b ? 1 : 0);
+            }
+        }
+        // (The inputs' read-back after the resolution write fails: the images hold no inputs.)
+        for (const auto &report : reports)
+            EXPECT_FALSE(report.at(0).toString().contains(QStringLiteral("combination")))
+                << report.at(0).toString().toStdString();
     }
 }
 

@@ -1386,7 +1386,7 @@ TEST_F(SettingsPage, AnInputCombinationTheDevicesCannotTakeIsReportedInRedAndLea
     page->slot_OnBtnInputResolutionClick(false);
     ASSERT_NE(page->inputWidget(), nullptr);
     QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
-    emit page->inputWidget()->signal_set_input_combine();
+    emit page->inputWidget()->signal_set_input_combine({a, b});
     EXPECT_TRUE(progressShown());
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return !redTexts(reports).isEmpty(); }, 8000));
     EXPECT_EQ(redTexts(reports), QStringList{QStringLiteral("Set input combination fail! (COMA-2, COMB-3)")});

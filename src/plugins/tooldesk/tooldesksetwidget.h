@@ -208,10 +208,12 @@ public slots:
     void slot_CompleteInputZW38Result(const Tooldesk::WaitOutcome &outcome);
     void syncInputSourceResolutionData();
     void slot_CompleteReadInputSourceResult(const Tooldesk::WaitOutcome &outcome);
-    void slot_input_setzw38();
-    // Completion of the combination write (`operationType` 1), which reads it back, and of
-    // that read (0), which reloads the open dialog.
-    void slot_CompleteInputSourceCombineResult(const Tooldesk::WaitOutcome &outcome, int operationType);
+    // Writes the input combination of `devices` (each its own), in one batch.
+    void slot_input_setzw38(const QList<StateModel::DeviceBaseInfo> &devices);
+    // Completion of the combination write (`operationType` 1), which reads `devices` back,
+    // and of that read (0), which reloads the open dialog.
+    void slot_CompleteInputSourceCombineResult(const Tooldesk::WaitOutcome &outcome, int operationType,
+                                               const QList<StateModel::DeviceBaseInfo> &devices = {});
     void slot_OnInputSourceChanged(bool success, QList<StateModel::st_ResultData> results);
     void slot_autoSyncModelData_Changed(int dataType, int subType);
     void slot_OnInputHDCPChange(StateModel::InputInfo info);

@@ -568,19 +568,20 @@ void TooldeskSetWidget::finishInputResolution(const WaitOutcome &outcome, bool d
     });
 }
 
-void TooldeskSetWidget::slot_input_setzw38()
+void TooldeskSetWidget::slot_input_setzw38(const QList<DeviceBaseInfo> &devices)
 {
     qDebug() << "TooldeskSetWidget::slot_input_setzw38() begin";
-    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All, false);
+    const CommandMap map = keyForAll(devices, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All, false);
     const QString progress = tr("Set the input data,Please waite...");
     writeAndWait(map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_WRITE, -1,
-                 [this](const WaitOutcome &r) {
-                     slot_CompleteInputSourceCombineResult(r, CommonType::SYSMDL_OPERATE_WRITE);
+                 [this, devices](const WaitOutcome &r) {
+                     slot_CompleteInputSourceCombineResult(r, CommonType::SYSMDL_OPERATE_WRITE, devices);
                  });
     qDebug() << "TooldeskSetWidget::slot_input_setzw38() end";
 }
 
-void TooldeskSetWidget::slot_CompleteInputSourceCombineResult(const WaitOutcome &outcome, int operationType)
+void TooldeskSetWidget::slot_CompleteInputSourceCombineResult(const WaitOutcome &outcome, int operationType,
+                                                              const QList<DeviceBaseInfo> &devices)
 {
     qDebug() << "TooldeskSetWidget::slot_CompleteInputSourceCombineResult after IConfigure::stopProcessDialog";
     if (operationType == CommonType::SYSMDL_OPERATE_READ) {
@@ -590,17 +591,20 @@ void TooldeskSetWidget::slot_CompleteInputSourceCombineResult(const WaitOutcome 
     }
     if (!outcome.ok)
         reportFailure(outcome.describe(tr("Set input combination fail!")));
-    const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    // Read the combination back once the devices applied it, whatever the write said; one
-    // read for the whole batch.
+    // Read the written combinations back once the devices applied them, whatever the write
+    // said; one read for the whole batch.
     const QString progress = tr("Set the input data,Please waite...");
     IConfigure::showProcessDialog(progress, false);
-    QTimer::singleShot(TooldeskWaits::combinationWaitMs, this, [this, progress] {
+    QTimer::singleShot(TooldeskWaits::combinationWaitMs, this, [this, progress, devices] {
         IConfigure::stopProcessDialog();
-        const CommandMap map =
-            keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All, false);
+        const QList<DeviceBaseInfo> selected = selectedDevices();
+        QList<DeviceBaseInfo> still;
+        for (const DeviceBaseInfo &device : devices)
+            if (selected.contains(device))
+                still.append(device);
+        const CommandMap map = keyForAll(still, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All, false);
         writeAndWait(map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_READ, -1,
                      [this](const WaitOutcome &r) {
                          slot_CompleteInputSourceCombineResult(r, CommonType::SYSMDL_OPERATE_READ);

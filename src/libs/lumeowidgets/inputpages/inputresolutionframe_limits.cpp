@@ -1234,7 +1234,8 @@ void InputResolutionFrame::slot_setCombineData()
     }
 }
 
-void InputResolutionFrame::slot_sendCombineData(StateModel::DeviceControlData *data)
+void InputResolutionFrame::slot_sendCombineData(const StateModel::DeviceBaseInfo &device,
+                                                StateModel::DeviceControlData *data)
 {
     if (!data)
         return;
@@ -1278,13 +1279,16 @@ void InputResolutionFrame::slot_sendCombineData(StateModel::DeviceControlData *d
     if (!changed)
         return;
     data->setInputSourceCombine(combine);
-    StateModel::DeviceBaseInfo device;
-    if (!firstDevice(device))
+    StateModel::DeviceBaseInfo first;
+    if (!firstDevice(first))
         return;
+    // Each device's combination is its own (the copy keeps its stored flags): it goes to that
+    // device's scene, and the device is written once when the apply ends.
     if (StateModel::DeviceScenesData *pvw = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
             CommonType::em_DEVICEMODEL(1), device, PRESET_EDIT_PVW))
         pvw->setInputCombine(combine);
-    emit signal_set_input_combine();
+    if (!m_combinedDevices.contains(device))
+        m_combinedDevices.append(device);
 }
 
 bool InputResolutionFrame::isNeedMosaicInputCombineStrict() const
