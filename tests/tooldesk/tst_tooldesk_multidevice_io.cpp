@@ -4,106 +4,14 @@
 // device was written and keeps at the end. What every row holds: nothing made up is
 // written, no write reaches a device the action was not for, each device's data stays its
 // own, success only when every device took it, and a failure names who failed.
-#include "statemodelfixture.h"
-#include "tooldeskfixture.h"
+#include "settingspagefixture.h"
 
-#include <ediddatafile.h>
-#include <tooldeskinputwiget.h>
-#include <tooldeskoutputwidget.h>
-#include <tooldeskplugin.h>
-#include <tooldesksetwidget.h>
-#include <tooldeskwait.h>
-#include <tooldeskwidgetmanager.h>
-
-#include <comboboxex.h>
-#include <customtoolbutton.h>
-#include <devicebook.h>
-#include <devicecontrolproxy.h>
-#include <dialog_processing.h>
-#include <dispatch/maincontroller.h>
-#include <equipmentinfo.h>
-#include <fakezelserverproxy.h>
-#include <inputresolutionframe.h>
 #include <lineeditex.h>
 #include <pushbuttonex.h>
-#include <mainwindow.h>
-#include <modalanswer.h>
-#include <outputresolutionframe.h>
-#include <pluginmanager.h>
-#include <qtwait.h>
-#include <radiobuttonex.h>
-#include <registerimageresponder.h>
-#include <resultmodel.h>
-#include <scenesdatamodel.h>
 
-#include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <memory>
-
-using namespace TooldeskTest;
-using LumeoTest::ModalAction;
-using LumeoTest::ModalAnswer;
-using LumeoTest::RegisterImageResponder;
-using StateModel::DeviceBaseInfo;
 
 namespace {
-
-constexpr int WF900 = 0x620C;
-constexpr int W2370 = 0x6208;
-constexpr quint32 OutputLink = 0x13000051;
-
-struct World
-{
-    World() : fake(LumeoTest::FakeZelServerProxy::CompletionMode::WorkerThread)
-    {
-        images.attachTo(fake);
-        DevControl::setServerProxy(&fake);
-        SYSTEM_CONTROL::MainController::getInstance();
-        DeviceBook *book = DeviceBook::getInstance();
-        DeviceBook::setListingProxy(&fake);
-        book->setNeedTogetModeIdList({WF900, W2370});
-        book->setServerSignalSlotConnect(true);
-    }
-    LumeoTest::FakeZelServerProxy fake;
-    RegisterImageResponder images;
-};
-
-World &world()
-{
-    static World w;
-    return w;
-}
-
-StateModel::InputPropertyData hdmiInput(int number)
-{
-    StateModel::InputInfo info;
-    info.setName(QStringLiteral("HDMI%1").arg(number));
-    info.setInputSourceNo(number);
-    info.setInputSourceType(EInputSourceType(1));
-    info.setTimingState(ESourceTimingState(1));
-    StateModel::InputPropertyData input;
-    input.setInputInfo(info);
-    return input;
-}
-
-QByteArray sampleEdid()
-{
-    QByteArray block(256, '\0');
-    const char header[] = {0, char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), 0};
-    block.replace(0, 8, QByteArray(header, 8));
-    for (int i = 8; i < 120; ++i)
-        block[i] = char(i);
-    unsigned char sum = 0;
-    for (int i = 0; i < 127; ++i)
-        sum = static_cast<unsigned char>(sum + quint8(block[i]));
-    block[127] = char(static_cast<unsigned char>(0x100 - sum));
-    return block;
-}
 
 enum class Devices { OneLink, TwoLinks, SecondUnread, NoneListed, SecondRefuses, SecondGone };
 
@@ -122,90 +30,10 @@ const Condition kConditions[] = {
     {Devices::SecondGone, "the second device went offline after the dialog opened"},
 };
 
-class MultiDeviceIo : public ::testing::Test
+class MultiDeviceIo : public SettingsPage
 {
 protected:
-    void SetUp() override
-    {
-        qRegisterMetaType<QList<StateModel::ST_ResultData>>("QList<ST_ResultData>");
-        World &w = world();
-        w.images.clearFaults();
-        w.images.clearRecords();
-        w.fake.clearSent();
-        equipment.clear();
-        QList<StateModelTest::Capability> caps;
-        for (const auto &model : {qMakePair(WF900, QStringLiteral("WF900")), qMakePair(W2370, QStringLiteral("W2370"))})
-            caps.append(StateModelTest::Capability{
-                QStringLiteral("2.4"), model.first, model.second, 2,
-                {{QStringLiteral("sendProperty"), {{"IsSupportModeSwitch", "true"}}},
-                 {QStringLiteral("outputProperty"),
-                  {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"}}},
-                 {QStringLiteral("inputProperty"),
-                  {{"IsSupportEDIDExportImport", "true"}, {"IsSupportDVICombine", "true"}}},
-                 {QStringLiteral("DVIMOSICInput"),
-                  {{"Number", "1"}, {"Type", "0"}, {"InputType", "14"},
-                   {"ResolutionRefresRate", "1920*1080@60/50"}, {"DefaultPresetResolution", "1920*1080@60"},
-                   {"CustomRefresRate", "50|60"}, {"MaxBandwidth", "165000000"}, {"IsSupportResolutionRefix", "1"},
-                   {"minWidthResolution", "640"}, {"minHeightResolution", "480"}, {"maxWidthResolution", "1920"},
-                   {"maxHeightResolution", "1200"}, {"DVIMOSCIACMinWidth", "64"}, {"DVIMOSCIACMinHeight", "64"},
-                   {"DVIMOSICTotalLimit", "7680*1080"}, {"DVIMOSCIACSLUnitMaxWidth", "1920"},
-                   {"DVIMOSCIACSLUnitMaxHeight", "1200"}}},
-                 {QStringLiteral("TemplateProperty"), {{"IsSupport", "true"}, {"Number", "2"}}}}});
-        StateModelTest::resetModels(caps);
-        StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
-        StateModel::ResultModel::getInstance()->setIsRuning(false);
-        StateModel::ResultModel::getInstance()->setIsNotifyResult(true);
-        Tooldesk::TooldeskWaits::resultTimeoutMs = 1500;
-        Tooldesk::TooldeskWaits::inputWaitMs = 20;
-        Tooldesk::TooldeskWaits::dviInputWaitMs = 20;
-        Tooldesk::TooldeskWaits::combinationWaitMs = 20;
-
-        window = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
-        manager = std::make_unique<Bx::ExtensionSystem::PluginManager>();
-        stage = new StageMode;
-        manager->addAutoReleasedObject(stage);
-        manager->addAutoReleasedObject(new TreeMode);
-    }
-    void TearDown() override
-    {
-        world().images.clearFaults();
-        world().fake.releaseHeld();
-        LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; });
-        LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; });
-        plugin.reset();
-        manager.reset();
-        window.reset();
-        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
-    }
-
-    DeviceBaseInfo addDevice(const QString &port, int connectId, int model, int chainLength)
-    {
-        DeviceBaseInfo dev = StateModelTest::device(model, port, connectId, 2.4);
-        dev.setDeviceName(port);
-        dev.setLinkPortDescName(port);
-        dev.setIsOnlineState(true);
-        dev.setPortCount(short(chainLength));
-        EquipmentInfo info;
-        info.setDeviceKey(port);
-        info.setModuleID(ushort(model));
-        info.setDeviceCount(quint64(chainLength));
-        info.setLinkType(EquipmentInfo::Com);
-        info.setLinkPortDesc(port);
-        equipment.insert(port, info);
-        StateModel::DeviceBookModel::getInstance()->addDevice(dev);
-        StateModel::DeviceControlData data;
-        StateModel::OutputMosaicInfo mosaic;
-        StateModel::OutputPropertyData resolution;
-        resolution.setResWActive(1920);
-        resolution.setResHActive(1080);
-        mosaic.setOutputResolution(resolution);
-        data.setOutputMosaicInfo(mosaic);
-        data.setOutputMosaicInfoPGM(mosaic);
-        data.setInputResolution({hdmiInput(1), hdmiInput(2)});
-        data.setCurrenSourcePropety(hdmiInput(1));
-        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
-        return dev;
-    }
+    MultiDeviceIo() { inputEdidAndMosaic = true; }
 
     // Fresh devices for the row, selected, the plug-in started.
     void startIn(Devices devices, int model = WF900)
@@ -215,24 +43,15 @@ protected:
         current = devices;
         // On one link both are numbered in a chain of three, as the device manager lists them.
         const bool oneLink = devices == Devices::OneLink;
-        a = addDevice(QStringLiteral("COMA"), 1, model, oneLink ? 3 : 2);
-        b = addDevice(oneLink ? QStringLiteral("COMA") : QStringLiteral("COMB"), 2, model, 3);
+        a = addDevice(QStringLiteral("COMA"), 1, false, model, 2.4, oneLink ? 3 : 2);
+        b = addDevice(oneLink ? QStringLiteral("COMA") : QStringLiteral("COMB"), 2, false, model, 2.4, 3);
+        for (const DeviceBaseInfo &dev : {a, b})
+            data(dev)->setCurrenSourcePropety(hdmiInput(1));
         StateModel::DeviceDataInfo group;
         group.addDevice(a);
         group.addDevice(b);
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
-        QSignalSpy listed(DeviceBook::getInstance(), &DeviceBook::signals_completeConnectAllController);
-        world().fake.setScriptedEquipment(equipment.values());
-        ASSERT_TRUE(world().fake.ConnectController());
-        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !listed.isEmpty(); }));
-        plugin = std::make_unique<Tooldesk::TooldeskPlugin>();
-        QString error;
-        ASSERT_TRUE(plugin->initialize({}, &error));
-        plugin->extensionsInitialized();
-        strip = plugin->widgetManager();
-        page = strip->setWidget();
-        page->updateControlsVisible();
-        strip->updateAllUI();
+        start();
         world().fake.clearSent();
         world().images.clearRecords();
     }
@@ -257,36 +76,11 @@ protected:
             return {b};
         return {};
     }
-    StateModel::DeviceControlData *data(const DeviceBaseInfo &dev) const
-    {
-        return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev);
-    }
-    // Whether a write went to the device itself or to the whole of its link.
-    static bool written(const DeviceBaseInfo &dev, quint32 address = 0)
-    {
-        for (const auto &w : world().images.writes())
-            if ((address == 0 || w.address == address) && w.key.commPort == dev.getCommPortName()
-                && (w.key.destination == dev.getConnectID() || w.key.destination == 255))
-                return true;
-        return false;
-    }
-    static QString label(const DeviceBaseInfo &dev)
-    {
-        return dev.getCommPortName() + QLatin1Char('-') + QString::number(dev.getConnectID() + 1);
-    }
+    // Every setting ended and nothing is left with the proxy.
     bool settled(int timeoutMs = 8000) const
     {
-        return LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, timeoutMs)
+        return SettingsPage::settled(timeoutMs)
                && LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }, timeoutMs);
-    }
-    bool progressShown() const { return window->processDialog() && window->processDialog()->isVisible(); }
-    static QString last(const QSignalSpy &reports)
-    {
-        return reports.isEmpty() ? QString() : reports.last().at(0).toString();
-    }
-    static bool lastIsRed(const QSignalSpy &reports)
-    {
-        return !reports.isEmpty() && reports.last().at(1).value<QColor>() == QColor(255, 0, 0);
     }
     // The success or failure the row expects from a report or box text: a failure names the
     // second device (and not the first) unless every device failed.
@@ -319,14 +113,6 @@ protected:
     }
     bool firstWritable() const { return current != Devices::NoneListed; }
 
-    std::unique_ptr<LumeoCore::Internal::MainWindow> window;
-    std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
-    std::unique_ptr<Tooldesk::TooldeskPlugin> plugin;
-    StageMode *stage = nullptr;
-    Tooldesk::TooldeskWidgetManager *strip = nullptr;
-    Tooldesk::TooldeskSetWidget *page = nullptr;
-    DeviceBaseInfo a, b;
-    QMap<QString, EquipmentInfo> equipment;
     Devices current = Devices::TwoLinks;
 };
 
@@ -351,11 +137,7 @@ StateModel::InputSourceCombine combination(int sourceNo)
 
 void openInput(Tooldesk::TooldeskSetWidget *page)
 {
-    QPushButton *host = page->toolButton(QStringLiteral("Input"));
-    ASSERT_NE(host, nullptr);
-    CustomToolButton *face = host->findChild<CustomToolButton *>();
-    ASSERT_NE(face, nullptr);
-    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+    clickTool(page, QStringLiteral("Input"));
     ASSERT_NE(page->inputWidget(), nullptr);
 }
 
@@ -384,13 +166,13 @@ TEST_F(MultiDeviceIo, InputCombination)
         EXPECT_EQ(written(a), firstWritable());
         EXPECT_EQ(written(b), secondWritable());
         if (row.devices == Devices::OneLink || row.devices == Devices::TwoLinks) {
-            EXPECT_TRUE(reports.isEmpty() || !lastIsRed(reports)) << last(reports).toStdString();
+            EXPECT_TRUE(reports.isEmpty() || !lastIsRed(reports)) << lastReport(reports).toStdString();
             // Each device's combination is its own: the second keeps its own sources.
             const auto regions = data(b)->getInputSourceCombine().listInputSourceRegion();
             ASSERT_EQ(regions.size(), 2);
             EXPECT_EQ(regions.at(0).getIInputSourceNo(), 2);
         } else {
-            expectVerdict(last(reports), lastIsRed(reports), QString(), QStringLiteral("Set input combination fail!"));
+            expectVerdict(lastReport(reports), lastIsRed(reports), QString(), QStringLiteral("Set input combination fail!"));
         }
         world().images.clearFaults();
     }
@@ -513,11 +295,7 @@ TEST_F(MultiDeviceIo, OutputModel)
         }
         ASSERT_TRUE(settled());
         // The reads keep failing while the dialog is open.
-        QPushButton *host = page->toolButton(QStringLiteral("Output"));
-        ASSERT_NE(host, nullptr);
-        CustomToolButton *face = host->findChild<CustomToolButton *>();
-        ASSERT_NE(face, nullptr);
-        QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+        clickTool(page, QStringLiteral("Output"));
         Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
         ASSERT_NE(dialog, nullptr);
         OutputResolutionFrame *resolution = dialog->resolutionPage();
@@ -556,7 +334,7 @@ TEST_F(MultiDeviceIo, OutputModel)
                 outputs = outputs || (w.key.commPort == a.getCommPortName() && w.address != OutputLink);
             EXPECT_TRUE(outputs) << "the first device still gets its outputs and screens";
         }
-        const QString text = last(reports);
+        const QString text = lastReport(reports);
         if (row.devices == Devices::OneLink || row.devices == Devices::TwoLinks) {
             EXPECT_FALSE(lastIsRed(reports)) << text.toStdString();
         } else {

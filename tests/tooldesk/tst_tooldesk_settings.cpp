@@ -1801,27 +1801,6 @@ protected:
         if (current == Devices::SecondRefuses)
             refuseWrites(b);
     }
-    // Whether a write went to the device itself or to the whole of its link.
-    static bool written(const DeviceBaseInfo &dev, quint32 address = 0)
-    {
-        for (const auto &w : world().images.writes())
-            if ((address == 0 || w.address == address) && w.key.commPort == dev.getCommPortName()
-                && (w.key.destination == dev.getConnectID() || w.key.destination == 255))
-                return true;
-        return false;
-    }
-    static QString label(const DeviceBaseInfo &dev)
-    {
-        return dev.getCommPortName() + QLatin1Char('-') + QString::number(dev.getConnectID() + 1);
-    }
-    QString lastReport(const QSignalSpy &reports) const
-    {
-        return reports.isEmpty() ? QString() : reports.last().at(0).toString();
-    }
-    bool lastIsRed(const QSignalSpy &reports) const
-    {
-        return !reports.isEmpty() && reports.last().at(1).value<QColor>() == QColor(255, 0, 0);
-    }
     static void emptyInputs(StateModel::DeviceControlData *d)
     {
         d->setInputResolution({});
