@@ -111,6 +111,7 @@ constexpr int WF900 = 0x620C;
 constexpr int W2370 = 0x6208;
 constexpr int WG41 = 0x7102;
 constexpr int Kovra = 0x6202;
+constexpr int ZW38 = 0x6204; // a DVI family: the settings page shows its own input page
 constexpr quint32 SpliceStatus = 0x13000053;
 constexpr quint32 SplicingTime = 0x13000002;
 constexpr quint32 Effect = 0x13000001;
@@ -132,7 +133,7 @@ struct World
         // The device manager lists what the fake's reconnect of all devices publishes.
         DeviceBook *book = DeviceBook::getInstance();
         DeviceBook::setListingProxy(&fake);
-        book->setNeedTogetModeIdList({WF900, W2370, WG41, Kovra});
+        book->setNeedTogetModeIdList({WF900, W2370, WG41, Kovra, ZW38});
         book->setServerSignalSlotConnect(true);
     }
     LumeoTest::FakeZelServerProxy fake;
@@ -194,8 +195,13 @@ protected:
         w.fake.clearSent();
         equipment.clear();
         QList<StateModelTest::Capability> caps;
-        for (const auto &model : {qMakePair(WF900, QStringLiteral("WF900")), qMakePair(W2370, QStringLiteral("W2370")),
-                                  qMakePair(WG41, QStringLiteral("WG41")), qMakePair(Kovra, QStringLiteral("Kovra"))}) {
+        QList<QPair<int, QString>> models = {qMakePair(WF900, QStringLiteral("WF900")),
+                                             qMakePair(W2370, QStringLiteral("W2370")),
+                                             qMakePair(WG41, QStringLiteral("WG41")),
+                                             qMakePair(Kovra, QStringLiteral("Kovra"))};
+        if (inputEdidAndMosaic)
+            models.append(qMakePair(ZW38, QStringLiteral("ZW38")));
+        for (const auto &model : qAsConst(models)) {
             caps.append(StateModelTest::Capability{
                 model.first == WG41 ? QStringLiteral("1.0") : model.first == Kovra ? QStringLiteral("2.0") : QStringLiteral("2.4"),
                 model.first, model.second, 2,
@@ -252,12 +258,30 @@ protected:
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
     }
 
-    // Inputs export and import EDIDs; a WF900 also combines two inputs into its DVI mosaic input.
+    // Inputs export and import EDIDs; a WF900 also combines two inputs into its DVI mosaic
+    // input, and a ZW38 (only then listed) up to four DVI inputs, in single or dual link.
     static void addEdidAndMosaic(StateModelTest::Capability &cap)
     {
         for (auto &element : cap.elements)
             if (element.first == QStringLiteral("inputProperty"))
                 element.second += {{"IsSupportEDIDExportImport", "true"}, {"IsSupportDVICombine", "true"}};
+        if (cap.modelId == ZW38) {
+            cap.elements.append(
+                {QStringLiteral("DVIMOSICInput"),
+                 {{"Number", "1"}, {"Type", "0"}, {"InputType", "14"}, {"IsSupportResolutionRefix", "1"},
+                  {"ResolutionRefresRate", "3840*1080@60|1920*1080@60/50"}, {"DLResolutionRefresRate", "3840*1080@60"},
+                  {"MaxBandwidth", "600000000"}, {"DLMaxBandwidth", "600000000"},
+                  {"DefaultPresetResolution", "3840*1080@60"}, {"DLDefaultPresetResolution", "3840*1080@60"},
+                  {"minWidthResolution", "800"}, {"minHeightResolution", "600"}, {"maxWidthResolution", "8192"},
+                  {"maxHeightResolution", "4096"}, {"DLminWidthResolution", "800"}, {"DLminHeightResolution", "600"},
+                  {"DLmaxWidthResolution", "8192"}, {"DLmaxHeightResolution", "4096"}, {"CustomRefresRate", "60|50"},
+                  {"IsSupportDualDVI", "1"}, {"IsConstantDVIMOSCIARange", "1"}, {"DVIMOSCIACMinWidth", "64"},
+                  {"DVIMOSCIACMinHeight", "64"}, {"DVIMOSCIACMaxWidth", "8192"}, {"DVIMOSCIACMaxHeight", "8192"},
+                  {"DVIMOSICTotalLimit", "8192*1080"}, {"DVIMOSCIACSLUnitMaxWidth", "4096"},
+                  {"DVIMOSCIACSLUnitMaxHeight", "2160"}, {"DVIMOSCIACDLUnitMaxWidth", "4096"},
+                  {"DVIMOSCIACDLUnitMaxHeight", "2160"}}});
+            return;
+        }
         if (cap.modelId != WF900)
             return;
         cap.elements.append(

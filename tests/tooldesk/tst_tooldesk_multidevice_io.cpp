@@ -6,6 +6,8 @@
 // own, success only when every device took it, and a failure names who failed.
 #include "settingspagefixture.h"
 
+#include <ctooldesksetbutton.h>
+#include <inputsetzw38.h>
 #include <lineeditex.h>
 #include <pushbuttonex.h>
 
@@ -178,16 +180,20 @@ TEST_F(MultiDeviceIo, InputCombination)
     }
 }
 
-// Input combination applied on the resolution page with the DVI mosaic chosen: each device's
-// combination goes to its own preview scene, and each device is written once, with its own.
+// Input combination applied with the mosaic chosen, on the resolution page (WF900) and on
+// the DVI page (ZW38): each device's combination stays its own (the resolution page also puts
+// it in the device's preview scene), and each device is written once, with its own. A device
+// whose inputs were never read gets no combination made from nothing: nothing is sent to it
+// and the report names it.
 TEST_F(MultiDeviceIo, InputCombinationApplied)
 {
     constexpr quint32 CombineReg = 0x13060000;
-    auto inputOf = [](int type, int number, const QString &name) {
+    auto inputOf = [](int type, int number, int group, const QString &name) {
         StateModel::InputInfo info;
         info.setName(name);
         info.setInputSourceType(EInputSourceType(type));
         info.setInputSourceNo(number);
+        info.setGroupNo(group);
         info.setTimingState(ESourceTimingState(1));
         StateModel::InputPropertyData input;
         input.setInputInfo(info);
@@ -197,70 +203,122 @@ TEST_F(MultiDeviceIo, InputCombinationApplied)
         return StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, dev,
                                                                                PRESET_EDIT_PVW);
     };
-    for (const Condition &row : kConditions) {
-        if (row.devices != Devices::OneLink && row.devices != Devices::TwoLinks)
-            continue;
-        SCOPED_TRACE(row.name);
-        startIn(row.devices);
-        for (const DeviceBaseInfo &dev : {a, b}) {
-            data(dev)->setInputResolution({inputOf(6, 0, QStringLiteral("HDMI1")), inputOf(6, 1, QStringLiteral("HDMI2")),
-                                           inputOf(14, 0, QStringLiteral("DVI MOSAIC"))});
-            // What each device holds beside the regions is its own: only the second uses the layout.
-            StateModel::InputSourceCombine own = combination(dev == a ? 1 : 2);
-            own.setIsUseCombineType(dev == b);
-            own.setIsCombineRegion0Enable(dev == b);
-            data(dev)->setInputSourceCombine(own);
-            if (!scene(dev)) {
-                DeviceBaseInfo fresh = dev;
-                StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(fresh, 1);
+    struct Page
+    {
+        int model;
+        const char *name;
+        int unitType; // the input type the page's units name
+    };
+    for (const Page &kind : {Page{WF900, "resolution page", 6}, Page{ZW38, "DVI page", 0}}) {
+        SCOPED_TRACE(kind.name);
+        const bool dvi = kind.model == ZW38;
+        for (const Condition &row : kConditions) {
+            if (row.devices != Devices::OneLink && row.devices != Devices::TwoLinks
+                && row.devices != Devices::SecondUnread)
+                continue;
+            SCOPED_TRACE(row.name);
+            startIn(row.devices, kind.model);
+            for (const DeviceBaseInfo &dev : {a, b}) {
+                if (dvi)
+                    data(dev)->setInputResolution({inputOf(0, 0, 0, QStringLiteral("DVI1")),
+                                                   inputOf(0, 1, 1, QStringLiteral("DVI2")),
+                                                   inputOf(0, 2, 2, QStringLiteral("DVI3")),
+                                                   inputOf(0, 3, 3, QStringLiteral("DVI4")),
+                                                   inputOf(14, 0, 4, QStringLiteral("DVI MOSAIC"))});
+                else
+                    data(dev)->setInputResolution({inputOf(6, 0, 0, QStringLiteral("HDMI1")),
+                                                   inputOf(6, 1, 0, QStringLiteral("HDMI2")),
+                                                   inputOf(14, 0, 0, QStringLiteral("DVI MOSAIC"))});
+                // What each device holds beside the regions is its own: only the second uses the layout.
+                StateModel::InputSourceCombine own = combination(dev == a ? 1 : 2);
+                own.setIsUseCombineType(dev == b);
+                own.setIsCombineRegion0Enable(dev == b);
+                data(dev)->setInputSourceCombine(own);
+                if (!scene(dev)) {
+                    DeviceBaseInfo fresh = dev;
+                    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(fresh, 1);
+                }
+                ASSERT_NE(scene(dev), nullptr);
             }
-            ASSERT_NE(scene(dev), nullptr);
-        }
-        openInput(page);
-        InputResolutionFrame *frame = page->inputWidget()->inputResolutionPage();
-        ASSERT_NE(frame, nullptr);
-        const int mosaic = frame->comboBox_Signal->findText(QStringLiteral("DVI MOSAIC"));
-        ASSERT_GE(mosaic, 0);
-        frame->comboBox_Signal->setFocus();
-        QTest::keyClick(frame->comboBox_Signal, Qt::Key_Home);
-        for (int step = frame->comboBox_Signal->count(); step > 0 && frame->comboBox_Signal->currentIndex() < mosaic;
-             --step)
-            QTest::keyClick(frame->comboBox_Signal, Qt::Key_Down);
-        ASSERT_EQ(frame->comboBox_Signal->currentIndex(), mosaic);
-        beforeApply();
-        QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
-        QTest::mouseClick(page->inputWidget()->applyButton(), Qt::LeftButton);
-        // What the page stored, before the devices' read-back replaces it.
-        for (const DeviceBaseInfo &dev : {a, b}) {
-            SCOPED_TRACE(label(dev).toStdString());
-            const StateModel::InputSourceCombine stored = scene(dev)->getInputCombine();
-            EXPECT_EQ(stored.isUseCombineType(), dev == b) << "its own combination in its own scene";
-            const auto regions = stored.listInputSourceRegion();
-            EXPECT_EQ(regions.size(), 2);
-            if (!regions.isEmpty()) {
-                EXPECT_EQ(int(regions.at(0).getEInputSourceType()), 6) << "the page's combination";
+            for (const DeviceBaseInfo &dev : unreadDevices()) {
+                data(dev)->setInputSourceCombine(StateModel::InputSourceCombine());
+                data(dev)->setInputResolution({});
             }
-        }
-        ASSERT_TRUE(settled());
-        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !progressShown(); }, 3000)) << "the read-back ends";
+            openInput(page);
+            ComboBoxEx *signal = nullptr;
+            if (dvi) {
+                ASSERT_NE(page->inputWidget()->dviPage(), nullptr);
+                signal = page->inputWidget()->dviPage()->comboBox_Signal;
+            } else {
+                ASSERT_NE(page->inputWidget()->inputResolutionPage(), nullptr);
+                signal = page->inputWidget()->inputResolutionPage()->comboBox_Signal;
+            }
+            const int mosaic = signal->findText(QStringLiteral("DVI MOSAIC"));
+            ASSERT_GE(mosaic, 0);
+            signal->setFocus();
+            QTest::keyClick(signal, Qt::Key_Home);
+            for (int step = signal->count(); step > 0 && signal->currentIndex() < mosaic; --step)
+                QTest::keyClick(signal, Qt::Key_Down);
+            ASSERT_EQ(signal->currentIndex(), mosaic);
+            if (dvi) {
+                // The DVI page shows the first device's mosaic: the operator stacks its units.
+                InputSetZW38 *dviPage = page->inputWidget()->dviPage();
+                ASSERT_TRUE(dviPage->button_Splice2x1->isVisible());
+                QTest::mouseClick(dviPage->button_Splice2x1, Qt::LeftButton);
+                ASSERT_EQ(dviPage->canvasRows(), 2);
+            }
+            beforeApply();
+            QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+            QTest::mouseClick(page->inputWidget()->applyButton(), Qt::LeftButton);
+            // What the page stored, before the devices' read-back replaces it.
+            for (const DeviceBaseInfo &dev : {a, b}) {
+                SCOPED_TRACE(label(dev).toStdString());
+                const StateModel::InputSourceCombine stored =
+                    dvi ? data(dev)->getInputSourceCombine() : scene(dev)->getInputCombine();
+                const auto regions = stored.listInputSourceRegion();
+                if (unreadDevices().contains(dev)) {
+                    EXPECT_TRUE(data(dev)->getInputSourceCombine().listInputSourceRegion().isEmpty())
+                        << "nothing made from nothing";
+                    EXPECT_TRUE(scene(dev)->getInputCombine().listInputSourceRegion().isEmpty());
+                    continue;
+                }
+                EXPECT_EQ(stored.isUseCombineType(), dev == b) << "its own combination, kept as its own";
+                EXPECT_EQ(regions.size(), 2);
+                if (!regions.isEmpty()) {
+                    EXPECT_EQ(int(regions.at(0).getEInputSourceType()), kind.unitType) << "the page's combination";
+                }
+            }
+            ASSERT_TRUE(settled());
+            ASSERT_TRUE(LumeoTest::waitUntil([&] { return !progressShown(); }, 3000)) << "the read-back ends";
 
-        for (const DeviceBaseInfo &dev : {a, b}) {
-            SCOPED_TRACE(label(dev).toStdString());
-            QList<QByteArray> sent;
-            for (const auto &w : world().images.writesTo(CombineReg))
-                if (w.key.commPort == dev.getCommPortName() && w.key.destination == dev.getConnectID())
-                    sent << w.data;
-            EXPECT_EQ(sent.size(), 1) << "one combination write per device";
-            for (const QByteArray &bytes : qAsConst(sent)) {
-                ASSERT_GE(bytes.size(), 5);
-                EXPECT_EQ(int(bytes.at(1)), dev == b ? 1 : 0) << "the device's own combination";
-                EXPECT_EQ(int(bytes.at(4)), dev == b ? 1 : 0);
+            for (const DeviceBaseInfo &dev : {a, b}) {
+                SCOPED_TRACE(label(dev).toStdString());
+                QList<QByteArray> sent;
+                for (const auto &w : world().images.writesTo(CombineReg))
+                    if (w.key.commPort == dev.getCommPortName() && w.key.destination == dev.getConnectID())
+                        sent << w.data;
+                EXPECT_EQ(sent.size(), unreadDevices().contains(dev) ? 0 : 1) << "one combination write per device";
+                for (const QByteArray &bytes : qAsConst(sent)) {
+                    ASSERT_GE(bytes.size(), 5);
+                    EXPECT_EQ(int(bytes.at(1)), dev == b ? 1 : 0) << "the device's own combination";
+                    EXPECT_EQ(int(bytes.at(4)), dev == b ? 1 : 0);
+                }
+            }
+            QStringList combinationReports;
+            for (const auto &report : reports)
+                if (report.at(0).toString().contains(QStringLiteral("combination")))
+                    combinationReports << report.at(0).toString();
+            if (row.devices == Devices::SecondUnread) {
+                EXPECT_EQ(combinationReports.join(QLatin1Char('|')).toStdString(),
+                          QStringLiteral("Set input combination fail! (%1)\nThe inputs of %1 were not read: nothing "
+                                         "was sent to them.")
+                              .arg(label(b))
+                              .toStdString());
+            } else {
+                // (The inputs' read-back after the resolution write fails: the images hold no inputs.)
+                EXPECT_TRUE(combinationReports.isEmpty()) << combinationReports.join('|').toStdString();
             }
         }
-        // (The inputs' read-back after the resolution write fails: the images hold no inputs.)
-        for (const auto &report : reports)
-            EXPECT_FALSE(report.at(0).toString().contains(QStringLiteral("combination")))
-                << report.at(0).toString().toStdString();
     }
 }
 

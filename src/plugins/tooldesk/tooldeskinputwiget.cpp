@@ -70,11 +70,7 @@ void TooldeskInputWiget::initZW38InputResData(QString title)
         m_pZW38 = new InputSetZW38(this);
         m_pZW38->setWindowFlags(Qt::Widget);
         connect(m_pZW38, &InputSetZW38::signal_ResolutionChanged, this, &TooldeskInputWiget::signal_ResolutionChanged);
-        // The DVI page stores the mosaic of every device of the group.
-        connect(m_pZW38, &InputSetZW38::signal_set_input_combine, this, [this] {
-            emit signal_set_input_combine(
-                StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().values());
-        });
+        connect(m_pZW38, &InputSetZW38::signal_set_input_combine, this, &TooldeskInputWiget::signal_set_input_combine);
         connect(m_pZW38, &InputSetZW38::signal_edidResetBtnClicked, this, &TooldeskInputWiget::signal_edidResetBtnClicked);
         connect(m_pZW38, &InputSetZW38::signal_edidImportBtnClicked, this, &TooldeskInputWiget::signal_edidImportBtnClicked);
         connect(m_pZW38, &InputSetZW38::signal_edidExportBtnClicked, this, &TooldeskInputWiget::signal_edidExportBtnClicked);

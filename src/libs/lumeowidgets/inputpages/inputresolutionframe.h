@@ -187,7 +187,8 @@ public:
 signals:
     void sendparam(InputResourceStruct record);
     void signal_showInputResultMsgBox(QString title, QString tips, QString okText);
-    // Once per apply, naming the devices whose changed combination was stored.
+    // Once per apply, naming the devices it was for: those whose changed combination was
+    // stored, and those whose inputs were never read, for which nothing was made.
     void signal_set_input_combine(const QList<StateModel::DeviceBaseInfo> &devices);
     void signal_edidResetBtnClicked();
     void signal_edidImportBtnClicked();
@@ -264,7 +265,8 @@ private:
     QList<ScreenInfo *> m_screenInfoList;
     em_InputCombineType m_combineType = em_InputCombineType(0);
     bool m_isMixInputCombine = false;
-    // Devices of the apply under way whose combination changed, announced when it ends.
+    // Devices of the apply under way whose combination changed or whose inputs were never
+    // read, announced when it ends.
     QList<StateModel::DeviceBaseInfo> m_combinedDevices;
     bool m_edidAdvanceWasVisible = false;
     int m_customHzIndex = -1;

@@ -1239,6 +1239,15 @@ void InputResolutionFrame::slot_sendCombineData(const StateModel::DeviceBaseInfo
 {
     if (!data)
         return;
+    // A device whose inputs were never read gets no combination made from nothing; it is
+    // still named, so that the writer can say nothing was sent to it.
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    if (inputs.isEmpty()) {
+        if (!m_combinedDevices.contains(device))
+            m_combinedDevices.append(device);
+        return;
+    }
     StateModel::InputSourceCombine combine = data->getInputSourceCombine();
     const int oldRows = combine.iCombineTypeRow();
     const int oldColumns = combine.iCombineTypeColumn();
