@@ -111,6 +111,7 @@ constexpr int WF900 = 0x620C;
 constexpr int W2370 = 0x6208;
 constexpr int WG41 = 0x7102;
 constexpr int Kovra = 0x6202;
+constexpr int ZW38 = 0x6204; // a DVI family: the settings page shows its own input page
 constexpr quint32 SpliceStatus = 0x13000053;
 constexpr quint32 SplicingTime = 0x13000002;
 constexpr quint32 Effect = 0x13000001;
@@ -132,7 +133,7 @@ struct World
         // The device manager lists what the fake's reconnect of all devices publishes.
         DeviceBook *book = DeviceBook::getInstance();
         DeviceBook::setListingProxy(&fake);
-        book->setNeedTogetModeIdList({WF900, W2370, WG41, Kovra});
+        book->setNeedTogetModeIdList({WF900, W2370, WG41, Kovra, ZW38});
         book->setServerSignalSlotConnect(true);
     }
     LumeoTest::FakeZelServerProxy fake;
@@ -194,8 +195,13 @@ protected:
         w.fake.clearSent();
         equipment.clear();
         QList<StateModelTest::Capability> caps;
-        for (const auto &model : {qMakePair(WF900, QStringLiteral("WF900")), qMakePair(W2370, QStringLiteral("W2370")),
-                                  qMakePair(WG41, QStringLiteral("WG41")), qMakePair(Kovra, QStringLiteral("Kovra"))})
+        QList<QPair<int, QString>> models = {qMakePair(WF900, QStringLiteral("WF900")),
+                                             qMakePair(W2370, QStringLiteral("W2370")),
+                                             qMakePair(WG41, QStringLiteral("WG41")),
+                                             qMakePair(Kovra, QStringLiteral("Kovra"))};
+        if (inputEdidAndMosaic)
+            models.append(qMakePair(ZW38, QStringLiteral("ZW38")));
+        for (const auto &model : qAsConst(models)) {
             caps.append(StateModelTest::Capability{
                 model.first == WG41 ? QStringLiteral("1.0") : model.first == Kovra ? QStringLiteral("2.0") : QStringLiteral("2.4"),
                 model.first, model.second, 2,
@@ -220,6 +226,9 @@ protected:
                   {{"IsSupport", "true"}, {"SupportNewAUX", model.first == W2370 ? "true" : "false"}, {"Number", "2"}}},
                  {QStringLiteral("presetProperty"), {{"IsSupportAutoPlay", "true"}}},
                  {QString(), {{"SupportDeviceOneControlOver", model.first == W2370 ? "true" : "false"}}}}});
+            if (inputEdidAndMosaic)
+                addEdidAndMosaic(caps.last());
+        }
         StateModelTest::resetModels(caps);
         StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
         StateModel::ResultModel::getInstance()->setIsRuning(false);
@@ -247,6 +256,42 @@ protected:
         manager.reset();
         window.reset();
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+    }
+
+    // Inputs export and import EDIDs; a WF900 also combines two inputs into its DVI mosaic
+    // input, and a ZW38 (only then listed) up to four DVI inputs, in single or dual link.
+    static void addEdidAndMosaic(StateModelTest::Capability &cap)
+    {
+        for (auto &element : cap.elements)
+            if (element.first == QStringLiteral("inputProperty"))
+                element.second += {{"IsSupportEDIDExportImport", "true"}, {"IsSupportDVICombine", "true"}};
+        if (cap.modelId == ZW38) {
+            cap.elements.append(
+                {QStringLiteral("DVIMOSICInput"),
+                 {{"Number", "1"}, {"Type", "0"}, {"InputType", "14"}, {"IsSupportResolutionRefix", "1"},
+                  {"ResolutionRefresRate", "3840*1080@60|1920*1080@60/50"}, {"DLResolutionRefresRate", "3840*1080@60"},
+                  {"MaxBandwidth", "600000000"}, {"DLMaxBandwidth", "600000000"},
+                  {"DefaultPresetResolution", "3840*1080@60"}, {"DLDefaultPresetResolution", "3840*1080@60"},
+                  {"minWidthResolution", "800"}, {"minHeightResolution", "600"}, {"maxWidthResolution", "8192"},
+                  {"maxHeightResolution", "4096"}, {"DLminWidthResolution", "800"}, {"DLminHeightResolution", "600"},
+                  {"DLmaxWidthResolution", "8192"}, {"DLmaxHeightResolution", "4096"}, {"CustomRefresRate", "60|50"},
+                  {"IsSupportDualDVI", "1"}, {"IsConstantDVIMOSCIARange", "1"}, {"DVIMOSCIACMinWidth", "64"},
+                  {"DVIMOSCIACMinHeight", "64"}, {"DVIMOSCIACMaxWidth", "8192"}, {"DVIMOSCIACMaxHeight", "8192"},
+                  {"DVIMOSICTotalLimit", "8192*1080"}, {"DVIMOSCIACSLUnitMaxWidth", "4096"},
+                  {"DVIMOSCIACSLUnitMaxHeight", "2160"}, {"DVIMOSCIACDLUnitMaxWidth", "4096"},
+                  {"DVIMOSCIACDLUnitMaxHeight", "2160"}}});
+            return;
+        }
+        if (cap.modelId != WF900)
+            return;
+        cap.elements.append(
+            {QStringLiteral("DVIMOSICInput"),
+             {{"Number", "1"}, {"Type", "0"}, {"InputType", "14"}, {"ResolutionRefresRate", "1920*1080@60/50"},
+              {"DefaultPresetResolution", "1920*1080@60"}, {"CustomRefresRate", "50|60"}, {"MaxBandwidth", "165000000"},
+              {"IsSupportResolutionRefix", "1"}, {"minWidthResolution", "640"}, {"minHeightResolution", "480"},
+              {"maxWidthResolution", "1920"}, {"maxHeightResolution", "1200"}, {"DVIMOSCIACMinWidth", "64"},
+              {"DVIMOSCIACMinHeight", "64"}, {"DVIMOSICTotalLimit", "7680*1080"}, {"DVIMOSCIACSLUnitMaxWidth", "1920"},
+              {"DVIMOSCIACSLUnitMaxHeight", "1200"}}});
     }
 
     DeviceBaseInfo addDevice(const QString &port, int connectId, bool isVirtual = false, int model = WF900,
@@ -347,6 +392,28 @@ protected:
     {
         return LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, timeoutMs);
     }
+    // Whether a write (to `address`, or any) went to the device itself or to the whole of its link.
+    static bool written(const DeviceBaseInfo &dev, quint32 address = 0)
+    {
+        for (const auto &w : world().images.writes())
+            if ((address == 0 || w.address == address) && w.key.commPort == dev.getCommPortName()
+                && (w.key.destination == dev.getConnectID() || w.key.destination == 255))
+                return true;
+        return false;
+    }
+    // How a failure names the device.
+    static QString label(const DeviceBaseInfo &dev)
+    {
+        return dev.getCommPortName() + QLatin1Char('-') + QString::number(dev.getConnectID() + 1);
+    }
+    static QString lastReport(const QSignalSpy &reports)
+    {
+        return reports.isEmpty() ? QString() : reports.last().at(0).toString();
+    }
+    static bool lastIsRed(const QSignalSpy &reports)
+    {
+        return !reports.isEmpty() && reports.last().at(1).value<QColor>() == QColor(255, 0, 0);
+    }
     QList<Received> status() const { return stage->ofKind(11); }
     QStringList redTexts(const QSignalSpy &spy) const
     {
@@ -370,6 +437,7 @@ protected:
     bool outputTiming = false;      // Kovras set each output's interface
     bool presetOutputRate = false;  // WF900s set their output rate per preset
     bool bkgCapture = false;        // every model captures backgrounds
+    bool inputEdidAndMosaic = false; // see addEdidAndMosaic
 };
 
 } // namespace

@@ -111,18 +111,6 @@ protected:
         world().fake.clearSent();
         world().images.clearRecords();
     }
-    static bool written(const DeviceBaseInfo &dev)
-    {
-        for (const auto &w : world().images.writes())
-            if (w.key.commPort == dev.getCommPortName()
-                && (w.key.destination == dev.getConnectID() || w.key.destination == 255))
-                return true;
-        return false;
-    }
-    static QString label(const DeviceBaseInfo &dev)
-    {
-        return dev.getCommPortName() + QLatin1Char('-') + QString::number(dev.getConnectID() + 1);
-    }
     static void emptyInputs(StateModel::DeviceControlData *d)
     {
         d->setInputResolution({});

@@ -4,106 +4,16 @@
 // device was written and keeps at the end. What every row holds: nothing made up is
 // written, no write reaches a device the action was not for, each device's data stays its
 // own, success only when every device took it, and a failure names who failed.
-#include "statemodelfixture.h"
-#include "tooldeskfixture.h"
+#include "settingspagefixture.h"
 
-#include <ediddatafile.h>
-#include <tooldeskinputwiget.h>
-#include <tooldeskoutputwidget.h>
-#include <tooldeskplugin.h>
-#include <tooldesksetwidget.h>
-#include <tooldeskwait.h>
-#include <tooldeskwidgetmanager.h>
-
-#include <comboboxex.h>
-#include <customtoolbutton.h>
-#include <devicebook.h>
-#include <devicecontrolproxy.h>
-#include <dialog_processing.h>
-#include <dispatch/maincontroller.h>
-#include <equipmentinfo.h>
-#include <fakezelserverproxy.h>
-#include <inputresolutionframe.h>
+#include <ctooldesksetbutton.h>
+#include <inputsetzw38.h>
 #include <lineeditex.h>
 #include <pushbuttonex.h>
-#include <mainwindow.h>
-#include <modalanswer.h>
-#include <outputresolutionframe.h>
-#include <pluginmanager.h>
-#include <qtwait.h>
-#include <radiobuttonex.h>
-#include <registerimageresponder.h>
-#include <resultmodel.h>
-#include <scenesdatamodel.h>
 
-#include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <memory>
-
-using namespace TooldeskTest;
-using LumeoTest::ModalAction;
-using LumeoTest::ModalAnswer;
-using LumeoTest::RegisterImageResponder;
-using StateModel::DeviceBaseInfo;
 
 namespace {
-
-constexpr int WF900 = 0x620C;
-constexpr int W2370 = 0x6208;
-constexpr quint32 OutputLink = 0x13000051;
-
-struct World
-{
-    World() : fake(LumeoTest::FakeZelServerProxy::CompletionMode::WorkerThread)
-    {
-        images.attachTo(fake);
-        DevControl::setServerProxy(&fake);
-        SYSTEM_CONTROL::MainController::getInstance();
-        DeviceBook *book = DeviceBook::getInstance();
-        DeviceBook::setListingProxy(&fake);
-        book->setNeedTogetModeIdList({WF900, W2370});
-        book->setServerSignalSlotConnect(true);
-    }
-    LumeoTest::FakeZelServerProxy fake;
-    RegisterImageResponder images;
-};
-
-World &world()
-{
-    static World w;
-    return w;
-}
-
-StateModel::InputPropertyData hdmiInput(int number)
-{
-    StateModel::InputInfo info;
-    info.setName(QStringLiteral("HDMI%1").arg(number));
-    info.setInputSourceNo(number);
-    info.setInputSourceType(EInputSourceType(1));
-    info.setTimingState(ESourceTimingState(1));
-    StateModel::InputPropertyData input;
-    input.setInputInfo(info);
-    return input;
-}
-
-QByteArray sampleEdid()
-{
-    QByteArray block(256, '\0');
-    const char header[] = {0, char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), 0};
-    block.replace(0, 8, QByteArray(header, 8));
-    for (int i = 8; i < 120; ++i)
-        block[i] = char(i);
-    unsigned char sum = 0;
-    for (int i = 0; i < 127; ++i)
-        sum = static_cast<unsigned char>(sum + quint8(block[i]));
-    block[127] = char(static_cast<unsigned char>(0x100 - sum));
-    return block;
-}
 
 enum class Devices { OneLink, TwoLinks, SecondUnread, NoneListed, SecondRefuses, SecondGone };
 
@@ -122,82 +32,10 @@ const Condition kConditions[] = {
     {Devices::SecondGone, "the second device went offline after the dialog opened"},
 };
 
-class MultiDeviceIo : public ::testing::Test
+class MultiDeviceIo : public SettingsPage
 {
 protected:
-    void SetUp() override
-    {
-        qRegisterMetaType<QList<StateModel::ST_ResultData>>("QList<ST_ResultData>");
-        World &w = world();
-        w.images.clearFaults();
-        w.images.clearRecords();
-        w.fake.clearSent();
-        equipment.clear();
-        QList<StateModelTest::Capability> caps;
-        for (const auto &model : {qMakePair(WF900, QStringLiteral("WF900")), qMakePair(W2370, QStringLiteral("W2370"))})
-            caps.append(StateModelTest::Capability{
-                QStringLiteral("2.4"), model.first, model.second, 2,
-                {{QStringLiteral("sendProperty"), {{"IsSupportModeSwitch", "true"}}},
-                 {QStringLiteral("outputProperty"),
-                  {{"OutputSwitch", "true"}, {"singleLinkSpliceModleIterms", "1x1|2x2"}, {"ClearPresetData", "true"}}},
-                 {QStringLiteral("inputProperty"),
-                  {{"IsSupportEDIDExportImport", "true"}, {"IsSupportDVICombine", "true"}}},
-                 {QStringLiteral("TemplateProperty"), {{"IsSupport", "true"}, {"Number", "2"}}}}});
-        StateModelTest::resetModels(caps);
-        StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
-        StateModel::ResultModel::getInstance()->setIsRuning(false);
-        StateModel::ResultModel::getInstance()->setIsNotifyResult(true);
-        Tooldesk::TooldeskWaits::resultTimeoutMs = 1500;
-        Tooldesk::TooldeskWaits::inputWaitMs = 20;
-        Tooldesk::TooldeskWaits::dviInputWaitMs = 20;
-        Tooldesk::TooldeskWaits::combinationWaitMs = 20;
-
-        window = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
-        manager = std::make_unique<Bx::ExtensionSystem::PluginManager>();
-        stage = new StageMode;
-        manager->addAutoReleasedObject(stage);
-        manager->addAutoReleasedObject(new TreeMode);
-    }
-    void TearDown() override
-    {
-        world().images.clearFaults();
-        world().fake.releaseHeld();
-        LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; });
-        LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; });
-        plugin.reset();
-        manager.reset();
-        window.reset();
-        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
-    }
-
-    DeviceBaseInfo addDevice(const QString &port, int connectId, int model, int chainLength)
-    {
-        DeviceBaseInfo dev = StateModelTest::device(model, port, connectId, 2.4);
-        dev.setDeviceName(port);
-        dev.setLinkPortDescName(port);
-        dev.setIsOnlineState(true);
-        dev.setPortCount(short(chainLength));
-        EquipmentInfo info;
-        info.setDeviceKey(port);
-        info.setModuleID(ushort(model));
-        info.setDeviceCount(quint64(chainLength));
-        info.setLinkType(EquipmentInfo::Com);
-        info.setLinkPortDesc(port);
-        equipment.insert(port, info);
-        StateModel::DeviceBookModel::getInstance()->addDevice(dev);
-        StateModel::DeviceControlData data;
-        StateModel::OutputMosaicInfo mosaic;
-        StateModel::OutputPropertyData resolution;
-        resolution.setResWActive(1920);
-        resolution.setResHActive(1080);
-        mosaic.setOutputResolution(resolution);
-        data.setOutputMosaicInfo(mosaic);
-        data.setOutputMosaicInfoPGM(mosaic);
-        data.setInputResolution({hdmiInput(1), hdmiInput(2)});
-        data.setCurrenSourcePropety(hdmiInput(1));
-        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
-        return dev;
-    }
+    MultiDeviceIo() { inputEdidAndMosaic = true; }
 
     // Fresh devices for the row, selected, the plug-in started.
     void startIn(Devices devices, int model = WF900)
@@ -207,24 +45,15 @@ protected:
         current = devices;
         // On one link both are numbered in a chain of three, as the device manager lists them.
         const bool oneLink = devices == Devices::OneLink;
-        a = addDevice(QStringLiteral("COMA"), 1, model, oneLink ? 3 : 2);
-        b = addDevice(oneLink ? QStringLiteral("COMA") : QStringLiteral("COMB"), 2, model, 3);
+        a = addDevice(QStringLiteral("COMA"), 1, false, model, 2.4, oneLink ? 3 : 2);
+        b = addDevice(oneLink ? QStringLiteral("COMA") : QStringLiteral("COMB"), 2, false, model, 2.4, 3);
+        for (const DeviceBaseInfo &dev : {a, b})
+            data(dev)->setCurrenSourcePropety(hdmiInput(1));
         StateModel::DeviceDataInfo group;
         group.addDevice(a);
         group.addDevice(b);
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
-        QSignalSpy listed(DeviceBook::getInstance(), &DeviceBook::signals_completeConnectAllController);
-        world().fake.setScriptedEquipment(equipment.values());
-        ASSERT_TRUE(world().fake.ConnectController());
-        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !listed.isEmpty(); }));
-        plugin = std::make_unique<Tooldesk::TooldeskPlugin>();
-        QString error;
-        ASSERT_TRUE(plugin->initialize({}, &error));
-        plugin->extensionsInitialized();
-        strip = plugin->widgetManager();
-        page = strip->setWidget();
-        page->updateControlsVisible();
-        strip->updateAllUI();
+        start();
         world().fake.clearSent();
         world().images.clearRecords();
     }
@@ -249,36 +78,11 @@ protected:
             return {b};
         return {};
     }
-    StateModel::DeviceControlData *data(const DeviceBaseInfo &dev) const
-    {
-        return StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev);
-    }
-    // Whether a write went to the device itself or to the whole of its link.
-    static bool written(const DeviceBaseInfo &dev, quint32 address = 0)
-    {
-        for (const auto &w : world().images.writes())
-            if ((address == 0 || w.address == address) && w.key.commPort == dev.getCommPortName()
-                && (w.key.destination == dev.getConnectID() || w.key.destination == 255))
-                return true;
-        return false;
-    }
-    static QString label(const DeviceBaseInfo &dev)
-    {
-        return dev.getCommPortName() + QLatin1Char('-') + QString::number(dev.getConnectID() + 1);
-    }
+    // Every setting ended and nothing is left with the proxy.
     bool settled(int timeoutMs = 8000) const
     {
-        return LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, timeoutMs)
+        return SettingsPage::settled(timeoutMs)
                && LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }, timeoutMs);
-    }
-    bool progressShown() const { return window->processDialog() && window->processDialog()->isVisible(); }
-    static QString last(const QSignalSpy &reports)
-    {
-        return reports.isEmpty() ? QString() : reports.last().at(0).toString();
-    }
-    static bool lastIsRed(const QSignalSpy &reports)
-    {
-        return !reports.isEmpty() && reports.last().at(1).value<QColor>() == QColor(255, 0, 0);
     }
     // The success or failure the row expects from a report or box text: a failure names the
     // second device (and not the first) unless every device failed.
@@ -311,14 +115,6 @@ protected:
     }
     bool firstWritable() const { return current != Devices::NoneListed; }
 
-    std::unique_ptr<LumeoCore::Internal::MainWindow> window;
-    std::unique_ptr<Bx::ExtensionSystem::PluginManager> manager;
-    std::unique_ptr<Tooldesk::TooldeskPlugin> plugin;
-    StageMode *stage = nullptr;
-    Tooldesk::TooldeskWidgetManager *strip = nullptr;
-    Tooldesk::TooldeskSetWidget *page = nullptr;
-    DeviceBaseInfo a, b;
-    QMap<QString, EquipmentInfo> equipment;
     Devices current = Devices::TwoLinks;
 };
 
@@ -343,11 +139,7 @@ StateModel::InputSourceCombine combination(int sourceNo)
 
 void openInput(Tooldesk::TooldeskSetWidget *page)
 {
-    QPushButton *host = page->toolButton(QStringLiteral("Input"));
-    ASSERT_NE(host, nullptr);
-    CustomToolButton *face = host->findChild<CustomToolButton *>();
-    ASSERT_NE(face, nullptr);
-    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+    clickTool(page, QStringLiteral("Input"));
     ASSERT_NE(page->inputWidget(), nullptr);
 }
 
@@ -369,22 +161,164 @@ TEST_F(MultiDeviceIo, InputCombination)
         openInput(page);
         beforeApply();
         QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
-        emit page->inputWidget()->signal_set_input_combine();
+        emit page->inputWidget()->signal_set_input_combine({a, b});
         ASSERT_TRUE(settled());
         ASSERT_TRUE(LumeoTest::waitUntil([&] { return !progressShown(); }, 3000)) << "the read-back ends";
 
         EXPECT_EQ(written(a), firstWritable());
         EXPECT_EQ(written(b), secondWritable());
         if (row.devices == Devices::OneLink || row.devices == Devices::TwoLinks) {
-            EXPECT_TRUE(reports.isEmpty() || !lastIsRed(reports)) << last(reports).toStdString();
+            EXPECT_TRUE(reports.isEmpty() || !lastIsRed(reports)) << lastReport(reports).toStdString();
             // Each device's combination is its own: the second keeps its own sources.
             const auto regions = data(b)->getInputSourceCombine().listInputSourceRegion();
             ASSERT_EQ(regions.size(), 2);
             EXPECT_EQ(regions.at(0).getIInputSourceNo(), 2);
         } else {
-            expectVerdict(last(reports), lastIsRed(reports), QString(), QStringLiteral("Set input combination fail!"));
+            expectVerdict(lastReport(reports), lastIsRed(reports), QString(), QStringLiteral("Set input combination fail!"));
         }
         world().images.clearFaults();
+    }
+}
+
+// Input combination applied with the mosaic chosen, on the resolution page (WF900) and on
+// the DVI page (ZW38): each device's combination stays its own (the resolution page also puts
+// it in the device's preview scene), and each device is written once, with its own. A device
+// whose inputs were never read gets no combination made from nothing: nothing is sent to it
+// and the report names it.
+TEST_F(MultiDeviceIo, InputCombinationApplied)
+{
+    constexpr quint32 CombineReg = 0x13060000;
+    auto inputOf = [](int type, int number, int group, const QString &name) {
+        StateModel::InputInfo info;
+        info.setName(name);
+        info.setInputSourceType(EInputSourceType(type));
+        info.setInputSourceNo(number);
+        info.setGroupNo(group);
+        info.setTimingState(ESourceTimingState(1));
+        StateModel::InputPropertyData input;
+        input.setInputInfo(info);
+        return input;
+    };
+    auto scene = [](const DeviceBaseInfo &dev) {
+        return StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, dev,
+                                                                               PRESET_EDIT_PVW);
+    };
+    struct Page
+    {
+        int model;
+        const char *name;
+        int unitType; // the input type the page's units name
+    };
+    for (const Page &kind : {Page{WF900, "resolution page", 6}, Page{ZW38, "DVI page", 0}}) {
+        SCOPED_TRACE(kind.name);
+        const bool dvi = kind.model == ZW38;
+        for (const Condition &row : kConditions) {
+            if (row.devices != Devices::OneLink && row.devices != Devices::TwoLinks
+                && row.devices != Devices::SecondUnread)
+                continue;
+            SCOPED_TRACE(row.name);
+            startIn(row.devices, kind.model);
+            for (const DeviceBaseInfo &dev : {a, b}) {
+                if (dvi)
+                    data(dev)->setInputResolution({inputOf(0, 0, 0, QStringLiteral("DVI1")),
+                                                   inputOf(0, 1, 1, QStringLiteral("DVI2")),
+                                                   inputOf(0, 2, 2, QStringLiteral("DVI3")),
+                                                   inputOf(0, 3, 3, QStringLiteral("DVI4")),
+                                                   inputOf(14, 0, 4, QStringLiteral("DVI MOSAIC"))});
+                else
+                    data(dev)->setInputResolution({inputOf(6, 0, 0, QStringLiteral("HDMI1")),
+                                                   inputOf(6, 1, 0, QStringLiteral("HDMI2")),
+                                                   inputOf(14, 0, 0, QStringLiteral("DVI MOSAIC"))});
+                // What each device holds beside the regions is its own: only the second uses the layout.
+                StateModel::InputSourceCombine own = combination(dev == a ? 1 : 2);
+                own.setIsUseCombineType(dev == b);
+                own.setIsCombineRegion0Enable(dev == b);
+                data(dev)->setInputSourceCombine(own);
+                if (!scene(dev)) {
+                    DeviceBaseInfo fresh = dev;
+                    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(fresh, 1);
+                }
+                ASSERT_NE(scene(dev), nullptr);
+            }
+            for (const DeviceBaseInfo &dev : unreadDevices()) {
+                data(dev)->setInputSourceCombine(StateModel::InputSourceCombine());
+                data(dev)->setInputResolution({});
+            }
+            openInput(page);
+            ComboBoxEx *signal = nullptr;
+            if (dvi) {
+                ASSERT_NE(page->inputWidget()->dviPage(), nullptr);
+                signal = page->inputWidget()->dviPage()->comboBox_Signal;
+            } else {
+                ASSERT_NE(page->inputWidget()->inputResolutionPage(), nullptr);
+                signal = page->inputWidget()->inputResolutionPage()->comboBox_Signal;
+            }
+            const int mosaic = signal->findText(QStringLiteral("DVI MOSAIC"));
+            ASSERT_GE(mosaic, 0);
+            signal->setFocus();
+            QTest::keyClick(signal, Qt::Key_Home);
+            for (int step = signal->count(); step > 0 && signal->currentIndex() < mosaic; --step)
+                QTest::keyClick(signal, Qt::Key_Down);
+            ASSERT_EQ(signal->currentIndex(), mosaic);
+            if (dvi) {
+                // The DVI page shows the first device's mosaic: the operator stacks its units.
+                InputSetZW38 *dviPage = page->inputWidget()->dviPage();
+                ASSERT_TRUE(dviPage->button_Splice2x1->isVisible());
+                QTest::mouseClick(dviPage->button_Splice2x1, Qt::LeftButton);
+                ASSERT_EQ(dviPage->canvasRows(), 2);
+            }
+            beforeApply();
+            QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+            QTest::mouseClick(page->inputWidget()->applyButton(), Qt::LeftButton);
+            // What the page stored, before the devices' read-back replaces it.
+            for (const DeviceBaseInfo &dev : {a, b}) {
+                SCOPED_TRACE(label(dev).toStdString());
+                const StateModel::InputSourceCombine stored =
+                    dvi ? data(dev)->getInputSourceCombine() : scene(dev)->getInputCombine();
+                const auto regions = stored.listInputSourceRegion();
+                if (unreadDevices().contains(dev)) {
+                    EXPECT_TRUE(data(dev)->getInputSourceCombine().listInputSourceRegion().isEmpty())
+                        << "nothing made from nothing";
+                    EXPECT_TRUE(scene(dev)->getInputCombine().listInputSourceRegion().isEmpty());
+                    continue;
+                }
+                EXPECT_EQ(stored.isUseCombineType(), dev == b) << "its own combination, kept as its own";
+                EXPECT_EQ(regions.size(), 2);
+                if (!regions.isEmpty()) {
+                    EXPECT_EQ(int(regions.at(0).getEInputSourceType()), kind.unitType) << "the page's combination";
+                }
+            }
+            ASSERT_TRUE(settled());
+            ASSERT_TRUE(LumeoTest::waitUntil([&] { return !progressShown(); }, 3000)) << "the read-back ends";
+
+            for (const DeviceBaseInfo &dev : {a, b}) {
+                SCOPED_TRACE(label(dev).toStdString());
+                QList<QByteArray> sent;
+                for (const auto &w : world().images.writesTo(CombineReg))
+                    if (w.key.commPort == dev.getCommPortName() && w.key.destination == dev.getConnectID())
+                        sent << w.data;
+                EXPECT_EQ(sent.size(), unreadDevices().contains(dev) ? 0 : 1) << "one combination write per device";
+                for (const QByteArray &bytes : qAsConst(sent)) {
+                    ASSERT_GE(bytes.size(), 5);
+                    EXPECT_EQ(int(bytes.at(1)), dev == b ? 1 : 0) << "the device's own combination";
+                    EXPECT_EQ(int(bytes.at(4)), dev == b ? 1 : 0);
+                }
+            }
+            QStringList combinationReports;
+            for (const auto &report : reports)
+                if (report.at(0).toString().contains(QStringLiteral("combination")))
+                    combinationReports << report.at(0).toString();
+            if (row.devices == Devices::SecondUnread) {
+                EXPECT_EQ(combinationReports.join(QLatin1Char('|')).toStdString(),
+                          QStringLiteral("Set input combination fail! (%1)\nThe inputs of %1 were not read: nothing "
+                                         "was sent to them.")
+                              .arg(label(b))
+                              .toStdString());
+            } else {
+                // (The inputs' read-back after the resolution write fails: the images hold no inputs.)
+                EXPECT_TRUE(combinationReports.isEmpty()) << combinationReports.join('|').toStdString();
+            }
+        }
     }
 }
 
@@ -419,11 +353,7 @@ TEST_F(MultiDeviceIo, OutputModel)
         }
         ASSERT_TRUE(settled());
         // The reads keep failing while the dialog is open.
-        QPushButton *host = page->toolButton(QStringLiteral("Output"));
-        ASSERT_NE(host, nullptr);
-        CustomToolButton *face = host->findChild<CustomToolButton *>();
-        ASSERT_NE(face, nullptr);
-        QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+        clickTool(page, QStringLiteral("Output"));
         Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
         ASSERT_NE(dialog, nullptr);
         OutputResolutionFrame *resolution = dialog->resolutionPage();
@@ -462,7 +392,7 @@ TEST_F(MultiDeviceIo, OutputModel)
                 outputs = outputs || (w.key.commPort == a.getCommPortName() && w.address != OutputLink);
             EXPECT_TRUE(outputs) << "the first device still gets its outputs and screens";
         }
-        const QString text = last(reports);
+        const QString text = lastReport(reports);
         if (row.devices == Devices::OneLink || row.devices == Devices::TwoLinks) {
             EXPECT_FALSE(lastIsRed(reports)) << text.toStdString();
         } else {

@@ -1386,7 +1386,7 @@ TEST_F(SettingsPage, AnInputCombinationTheDevicesCannotTakeIsReportedInRedAndLea
     page->slot_OnBtnInputResolutionClick(false);
     ASSERT_NE(page->inputWidget(), nullptr);
     QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
-    emit page->inputWidget()->signal_set_input_combine();
+    emit page->inputWidget()->signal_set_input_combine({a, b});
     EXPECT_TRUE(progressShown());
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return !redTexts(reports).isEmpty(); }, 8000));
     EXPECT_EQ(redTexts(reports), QStringList{QStringLiteral("Set input combination fail! (COMA-2, COMB-3)")});
@@ -1800,27 +1800,6 @@ protected:
     {
         if (current == Devices::SecondRefuses)
             refuseWrites(b);
-    }
-    // Whether a write went to the device itself or to the whole of its link.
-    static bool written(const DeviceBaseInfo &dev, quint32 address = 0)
-    {
-        for (const auto &w : world().images.writes())
-            if ((address == 0 || w.address == address) && w.key.commPort == dev.getCommPortName()
-                && (w.key.destination == dev.getConnectID() || w.key.destination == 255))
-                return true;
-        return false;
-    }
-    static QString label(const DeviceBaseInfo &dev)
-    {
-        return dev.getCommPortName() + QLatin1Char('-') + QString::number(dev.getConnectID() + 1);
-    }
-    QString lastReport(const QSignalSpy &reports) const
-    {
-        return reports.isEmpty() ? QString() : reports.last().at(0).toString();
-    }
-    bool lastIsRed(const QSignalSpy &reports) const
-    {
-        return !reports.isEmpty() && reports.last().at(1).value<QColor>() == QColor(255, 0, 0);
     }
     static void emptyInputs(StateModel::DeviceControlData *d)
     {

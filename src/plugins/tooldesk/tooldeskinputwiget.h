@@ -58,7 +58,8 @@ signals:
     void signal_ValueChanged();
     void signal_ResolutionChanged();
     void signal_ChangeCutMaxPoint();
-    void signal_set_input_combine();
+    // The devices whose input combination is to be written.
+    void signal_set_input_combine(const QList<StateModel::DeviceBaseInfo> &devices);
     void signal_edidResetBtnClicked();
     void signal_edidImportBtnClicked();
     void signal_edidExportBtnClicked();

@@ -208,10 +208,14 @@ public slots:
     void slot_CompleteInputZW38Result(const Tooldesk::WaitOutcome &outcome);
     void syncInputSourceResolutionData();
     void slot_CompleteReadInputSourceResult(const Tooldesk::WaitOutcome &outcome);
-    void slot_input_setzw38();
-    // Completion of the combination write (`operationType` 1), which reads it back, and of
-    // that read (0), which reloads the open dialog.
-    void slot_CompleteInputSourceCombineResult(const Tooldesk::WaitOutcome &outcome, int operationType);
+    // Writes the input combination of `devices` (each its own), in one batch; one whose
+    // inputs were never read is sent nothing and named.
+    void slot_input_setzw38(const QList<StateModel::DeviceBaseInfo> &devices);
+    // Completion of the combination write (`operationType` 1), which reads `devices` back
+    // and names `unread`, and of that read (0), which reloads the open dialog.
+    void slot_CompleteInputSourceCombineResult(const Tooldesk::WaitOutcome &outcome, int operationType,
+                                               const QList<StateModel::DeviceBaseInfo> &devices = {},
+                                               const QList<StateModel::DeviceBaseInfo> &unread = {});
     void slot_OnInputSourceChanged(bool success, QList<StateModel::st_ResultData> results);
     void slot_autoSyncModelData_Changed(int dataType, int subType);
     void slot_OnInputHDCPChange(StateModel::InputInfo info);
@@ -369,6 +373,8 @@ private:
                   QList<StateModel::DeviceBaseInfo> failed = {});
     // The note that the outputs of `unread` were not read and nothing was sent to them.
     static QString outputsNotRead(const QList<StateModel::DeviceBaseInfo> &unread);
+    // The same for their inputs.
+    static QString inputsNotRead(const QList<StateModel::DeviceBaseInfo> &unread);
     void applyDeviceMode(int mode);
     void updateUIWhenSwitchMode(int mode);
     void showSwitchProgress(bool shown);

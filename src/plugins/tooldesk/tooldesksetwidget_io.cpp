@@ -52,6 +52,15 @@ TooldeskSetWidget::CommandMap keyForAll(const QList<DeviceBaseInfo> &devices, in
     return map;
 }
 
+// Whether the device's inputs were read (a failed read leaves its list empty). Settings that
+// name its inputs (hot-backup groups, the input combination) would be made up without them.
+bool inputsRead(const StateModel::DeviceControlData &data)
+{
+    QList<StateModel::InputPropertyData> inputs;
+    data.getInputResolution(inputs);
+    return !inputs.isEmpty();
+}
+
 // Mosaic and optical inputs have no quality of their own; DP1.2 on a BY5 neither.
 bool qualityKeeps(const DeviceBaseInfo &device, const StateModel::InputInfo &info)
 {
@@ -568,19 +577,37 @@ void TooldeskSetWidget::finishInputResolution(const WaitOutcome &outcome, bool d
     });
 }
 
-void TooldeskSetWidget::slot_input_setzw38()
+void TooldeskSetWidget::slot_input_setzw38(const QList<DeviceBaseInfo> &devices)
 {
     qDebug() << "TooldeskSetWidget::slot_input_setzw38() begin";
-    const CommandMap map = keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All, false);
+    // A device whose inputs were never read holds no combination the operator could have
+    // set from what it has: it is sent nothing. (One gone stays in and fails.)
+    QList<DeviceBaseInfo> read, unread;
+    for (const DeviceBaseInfo &device : devices) {
+        const StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (data && !inputsRead(*data))
+            unread.append(device);
+        else
+            read.append(device);
+    }
+    const QString failure = tr("Set input combination fail!");
+    if (read.isEmpty()) {
+        reportFailure(WaitOutcome().leaving(unread).describe(failure) + inputsNotRead(unread));
+        return;
+    }
+    const CommandMap map = keyForAll(read, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All, false);
     const QString progress = tr("Set the input data,Please waite...");
     writeAndWait(map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_WRITE, -1,
-                 [this](const WaitOutcome &r) {
-                     slot_CompleteInputSourceCombineResult(r, CommonType::SYSMDL_OPERATE_WRITE);
+                 [this, read, unread](const WaitOutcome &r) {
+                     slot_CompleteInputSourceCombineResult(r.leaving(unread), CommonType::SYSMDL_OPERATE_WRITE, read,
+                                                           unread);
                  });
     qDebug() << "TooldeskSetWidget::slot_input_setzw38() end";
 }
 
-void TooldeskSetWidget::slot_CompleteInputSourceCombineResult(const WaitOutcome &outcome, int operationType)
+void TooldeskSetWidget::slot_CompleteInputSourceCombineResult(const WaitOutcome &outcome, int operationType,
+                                                              const QList<DeviceBaseInfo> &devices,
+                                                              const QList<DeviceBaseInfo> &unread)
 {
     qDebug() << "TooldeskSetWidget::slot_CompleteInputSourceCombineResult after IConfigure::stopProcessDialog";
     if (operationType == CommonType::SYSMDL_OPERATE_READ) {
@@ -589,18 +616,21 @@ void TooldeskSetWidget::slot_CompleteInputSourceCombineResult(const WaitOutcome 
         return;
     }
     if (!outcome.ok)
-        reportFailure(outcome.describe(tr("Set input combination fail!")));
-    const QList<DeviceBaseInfo> devices = selectedDevices();
+        reportFailure(outcome.describe(tr("Set input combination fail!")) + inputsNotRead(unread));
     if (devices.isEmpty())
         return;
-    // Read the combination back once the devices applied it, whatever the write said; one
-    // read for the whole batch.
+    // Read the written combinations back once the devices applied them, whatever the write
+    // said; one read for the whole batch.
     const QString progress = tr("Set the input data,Please waite...");
     IConfigure::showProcessDialog(progress, false);
-    QTimer::singleShot(TooldeskWaits::combinationWaitMs, this, [this, progress] {
+    QTimer::singleShot(TooldeskWaits::combinationWaitMs, this, [this, progress, devices] {
         IConfigure::stopProcessDialog();
-        const CommandMap map =
-            keyForAll(selectedDevices(), CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All, false);
+        const QList<DeviceBaseInfo> selected = selectedDevices();
+        QList<DeviceBaseInfo> still;
+        for (const DeviceBaseInfo &device : devices)
+            if (selected.contains(device))
+                still.append(device);
+        const CommandMap map = keyForAll(still, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommandKeys::All, false);
         writeAndWait(map, progress, CommonType::SYSMDL_DATA_INPUT_COMBINE, CommonType::SYSMDL_OPERATE_READ, -1,
                      [this](const WaitOutcome &r) {
                          slot_CompleteInputSourceCombineResult(r, CommonType::SYSMDL_OPERATE_READ);
@@ -639,15 +669,6 @@ bool sameKey(const StateModel::InputSourceImageQuality &record, const StateModel
 bool sameInput(const StateModel::InputInfo &a, const StateModel::InputInfo &b)
 {
     return a.getInputSourceType() == b.getInputSourceType() && a.getInputSourceNo() == b.getInputSourceNo();
-}
-
-// The hot-backup groups name the device's inputs: a device whose inputs were not read
-// (its list is empty) would be sent groups it may not have.
-bool inputsRead(const StateModel::DeviceControlData &data)
-{
-    QList<StateModel::InputPropertyData> inputs;
-    data.getInputResolution(inputs);
-    return !inputs.isEmpty();
 }
 
 // `own` with the values in which `incoming` differs from `shown` (what the page showed, the
@@ -1449,13 +1470,26 @@ void TooldeskSetWidget::applyOutputModel(int model)
              });
 }
 
-QString TooldeskSetWidget::outputsNotRead(const QList<DeviceBaseInfo> &unread)
+namespace {
+// `sentence` naming `unread` on a line of its own; nothing when there are none.
+QString notReadNote(const QList<DeviceBaseInfo> &unread, const QString &sentence)
 {
     if (unread.isEmpty())
         return QString();
     StateModel::BatchVerdict named;
     named.failed = unread;
-    return QLatin1Char('\n') + tr("The outputs of %1 were not read: nothing was sent to them.").arg(named.failedNames());
+    return QLatin1Char('\n') + sentence.arg(named.failedNames());
+}
+} // namespace
+
+QString TooldeskSetWidget::outputsNotRead(const QList<DeviceBaseInfo> &unread)
+{
+    return notReadNote(unread, tr("The outputs of %1 were not read: nothing was sent to them."));
+}
+
+QString TooldeskSetWidget::inputsNotRead(const QList<DeviceBaseInfo> &unread)
+{
+    return notReadNote(unread, tr("The inputs of %1 were not read: nothing was sent to them."));
 }
 
 namespace {

@@ -34,6 +34,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 int byteAt(const QByteArray &b, int i)
@@ -561,6 +563,14 @@ void InputResolutionFrame::CreateConnectModel()
             &InputResolutionFrame::slot_comboBoxTemplate);
     connect(m_model, &InputResolutionModel::signal_sendCombineData, this,
             &InputResolutionFrame::slot_sendCombineData);
+    // The model reports its stored apply after the last device; made here, before anyone who
+    // writes the devices on that report connects, so the combinations go out first, once.
+    connect(m_model, &InputResolutionModel::signal_ValueChanged, this, [this] {
+        if (m_combinedDevices.isEmpty())
+            return;
+        const QList<StateModel::DeviceBaseInfo> devices = std::exchange(m_combinedDevices, {});
+        emit signal_set_input_combine(devices);
+    });
     connect(m_model, &InputResolutionModel::signal_setInputCombine, this, &InputResolutionFrame::slot_setCombineData);
     connect(m_model, &InputResolutionModel::signal_autoSyncDataInputResolution, this,
             &InputResolutionFrame::slot_autoSyncDataInputResolution);

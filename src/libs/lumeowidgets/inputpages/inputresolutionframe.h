@@ -5,6 +5,7 @@
 #include "inputresourcestruct.h"
 #include "lumeowidgets_global.h"
 
+#include <inputinfo.h>
 #include <outputinfo.h>
 
 #include <QList>
@@ -186,7 +187,9 @@ public:
 signals:
     void sendparam(InputResourceStruct record);
     void signal_showInputResultMsgBox(QString title, QString tips, QString okText);
-    void signal_set_input_combine();
+    // Once per apply, naming the devices it was for: those whose changed combination was
+    // stored, and those whose inputs were never read, for which nothing was made.
+    void signal_set_input_combine(const QList<StateModel::DeviceBaseInfo> &devices);
     void signal_edidResetBtnClicked();
     void signal_edidImportBtnClicked();
     void signal_edidExportBtnClicked();
@@ -231,7 +234,7 @@ public slots:
     void slot_SpliceModel(bool);
     void SetScreenList(QList<StateModel::OutputInfo> lstOutput);
     void slot_IutputCustomCanvasWH(int width, int height);
-    void slot_sendCombineData(StateModel::DeviceControlData *data);
+    void slot_sendCombineData(const StateModel::DeviceBaseInfo &device, StateModel::DeviceControlData *data);
 
 private:
     void InitUI();
@@ -262,6 +265,9 @@ private:
     QList<ScreenInfo *> m_screenInfoList;
     em_InputCombineType m_combineType = em_InputCombineType(0);
     bool m_isMixInputCombine = false;
+    // Devices of the apply under way whose combination changed or whose inputs were never
+    // read, announced when it ends.
+    QList<StateModel::DeviceBaseInfo> m_combinedDevices;
     bool m_edidAdvanceWasVisible = false;
     int m_customHzIndex = -1;
     int m_signalIndex = 0;

@@ -1235,10 +1235,20 @@ void InputResolutionFrame::slot_setCombineData()
     }
 }
 
-void InputResolutionFrame::slot_sendCombineData(StateModel::DeviceControlData *data)
+void InputResolutionFrame::slot_sendCombineData(const StateModel::DeviceBaseInfo &device,
+                                                StateModel::DeviceControlData *data)
 {
     if (!data)
         return;
+    // A device whose inputs were never read gets no combination made from nothing; it is
+    // still named, so that the writer can say nothing was sent to it.
+    QList<StateModel::InputPropertyData> inputs;
+    data->getInputResolution(inputs);
+    if (inputs.isEmpty()) {
+        if (!m_combinedDevices.contains(device))
+            m_combinedDevices.append(device);
+        return;
+    }
     StateModel::InputSourceCombine combine = data->getInputSourceCombine();
     const int oldRows = combine.iCombineTypeRow();
     const int oldColumns = combine.iCombineTypeColumn();
@@ -1279,13 +1289,16 @@ void InputResolutionFrame::slot_sendCombineData(StateModel::DeviceControlData *d
     if (!changed)
         return;
     data->setInputSourceCombine(combine);
-    StateModel::DeviceBaseInfo device;
-    if (!firstDevice(device))
+    StateModel::DeviceBaseInfo first;
+    if (!firstDevice(first))
         return;
+    // Each device's combination is its own (the copy keeps its stored flags): it goes to that
+    // device's scene, and the device is written once when the apply ends.
     if (StateModel::DeviceScenesData *pvw = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
             CommonType::em_DEVICEMODEL(1), device, PRESET_EDIT_PVW))
         pvw->setInputCombine(combine);
-    emit signal_set_input_combine();
+    if (!m_combinedDevices.contains(device))
+        m_combinedDevices.append(device);
 }
 
 bool InputResolutionFrame::isNeedMosaicInputCombineStrict() const

@@ -503,7 +503,7 @@ void InputResolutionModel::slot_updateModel(InputResourceStruct source)
                 CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW))
             scene->setInputResolution(inputs);
         if (int(input.getInputSourceType()) == 14)
-            emit signal_sendCombineData(data);
+            emit signal_sendCombineData(device, data);
     }
     DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(group.first());
     if (capability && capability->getWindowProperty() && capability->getWindowProperty()->getImgCut())

@@ -102,7 +102,8 @@ signals:
     void signal_setCombineSourceSelect();
     void signal_autoSyncDataInputResolution();
     void signal_setInputCombine();
-    void signal_sendCombineData(StateModel::DeviceControlData *data);
+    // Per device of the group, with that device's control data (the registry's).
+    void signal_sendCombineData(const StateModel::DeviceBaseInfo &device, StateModel::DeviceControlData *data);
     void signal_changeCutMaxPoint();
     void signal_ValueChanged();
     void signal_comboBoxTemplate();

@@ -853,6 +853,8 @@ void InputSetZW38::applyData()
     p.setOperType(StateModel::en_InputOperType(a.m_operType));
 
     bool changed = false;
+    // The devices the mosaic goes to, announced once when every device is done.
+    QList<StateModel::DeviceBaseInfo> mosaicDevices;
     for (int i = 0; i < devices.size(); ++i) {
         StateModel::DeviceControlData *control =
             StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(i));
@@ -896,12 +898,16 @@ void InputSetZW38::applyData()
             if (i == devices.size() - 1)
                 emit signal_ResolutionChanged();
         }
-        if (int(info.inputType()) == kMosaic)
-            updateMosaic(control);
+        // A device whose inputs were never read gets no mosaic made from nothing; it is still
+        // named, so that the writer can say nothing was sent to it.
+        if (int(info.inputType()) == kMosaic && (inputs.isEmpty() || updateMosaic(control)))
+            mosaicDevices.append(devices.at(i));
     }
+    if (!mosaicDevices.isEmpty())
+        emit signal_set_input_combine(mosaicDevices);
 }
 
-void InputSetZW38::updateMosaic(StateModel::DeviceControlData *control)
+bool InputSetZW38::updateMosaic(StateModel::DeviceControlData *control)
 {
     StateModel::InputSourceCombine combine = control->getInputSourceCombine();
     const int oldRows = combine.iCombineTypeRow();
@@ -945,9 +951,9 @@ void InputSetZW38::updateMosaic(StateModel::DeviceControlData *control)
                       && !regionsChanged
                       && (regions.isEmpty() || oldRegions.first().getSize() == regions.first().getSize());
     if (same)
-        return;
+        return false;
     control->setInputSourceCombine(combine);
-    emit signal_set_input_combine();
+    return true;
 }
 
 void InputSetZW38::on_pushButton_apply_clicked(bool)

@@ -4,6 +4,7 @@
 #include "inputresourcestruct.h"
 #include "lumeowidgets_global.h"
 
+#include <inputinfo.h>
 #include <outputinfo.h>
 
 #include <QList>
@@ -136,7 +137,9 @@ public:
 
 signals:
     void signal_ResolutionChanged();
-    void signal_set_input_combine();
+    // Once per apply of the mosaic, naming the devices it was for: those whose mosaic changed
+    // and was stored, and those whose inputs were never read, for which nothing was made.
+    void signal_set_input_combine(const QList<StateModel::DeviceBaseInfo> &devices);
     void signal_edidResetBtnClicked();
     void signal_edidImportBtnClicked();
     void signal_edidExportBtnClicked();
@@ -179,7 +182,8 @@ private:
     void showPreset(bool preset);
     void setCombineImages(const QString &image);
     void scaleCanvas(int totalWidth, int totalHeight);
-    void updateMosaic(StateModel::DeviceControlData *control);
+    // Whether the device's mosaic changed (and was stored).
+    bool updateMosaic(StateModel::DeviceControlData *control);
     RateTable tableOf(const QString &list) const;
     void setUnitsQuietly(int width, int height);
     int rateLimitTimes() const;

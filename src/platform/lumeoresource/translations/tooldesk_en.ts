@@ -594,6 +594,10 @@
         <source>The outputs of %1 were not read: nothing was sent to them.</source>
         <translation>The outputs of %1 were not read: nothing was sent to them.</translation>
     </message>
+    <message>
+        <source>The inputs of %1 were not read: nothing was sent to them.</source>
+        <translation>The inputs of %1 were not read: nothing was sent to them.</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>

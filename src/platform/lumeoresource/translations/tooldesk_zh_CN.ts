@@ -594,6 +594,10 @@
         <source>The outputs of %1 were not read: nothing was sent to them.</source>
         <translation>未能读取 %1 的输出：未向其发送任何数据。</translation>
     </message>
+    <message>
+        <source>The inputs of %1 were not read: nothing was sent to them.</source>
+        <translation>未能读取 %1 的输入：未向其发送任何数据。</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>
