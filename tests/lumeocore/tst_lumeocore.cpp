@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 using namespace LumeoCore;
 
@@ -368,6 +369,31 @@ TEST_F(ShellTest, ClosingAsksNoKeepsTheWindowYesClosesIt)
         EXPECT_TRUE(answer.allAnswered());
     }
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(ShellTest, AStoredGeometryAndToolBarStateAreReadBack)
+{
+    QByteArray geometry;
+    QByteArray state;
+    {
+        Internal::MainWindow saved(nullptr, nullptr);
+        QToolBar *bar = saved.addToolBar(QStringLiteral("bar"));
+        bar->setObjectName(QStringLiteral("storedBar"));
+        saved.addToolBar(Qt::LeftToolBarArea, bar);
+        saved.setGeometry(40, 50, 1300, 860);
+        geometry = saved.saveGeometry();
+        state = saved.saveState();
+    }
+    // The group and keys of settings files already on disk.
+    m_settings->setValue("MainWindow/WindowGeometry", geometry);
+    m_settings->setValue("MainWindow/WindowState", state);
+
+    Internal::MainWindow window(nullptr, nullptr);
+    QToolBar *bar = window.addToolBar(QStringLiteral("bar"));
+    bar->setObjectName(QStringLiteral("storedBar"));
+    window.restoreWindowState();
+    EXPECT_EQ(window.toolBarArea(bar), Qt::LeftToolBarArea);
+    EXPECT_EQ(window.normalGeometry().size(), QSize(1300, 860));
 }
 
 TEST_F(ShellTest, WithNoStoredGeometryTheWindowIsMaximisedWithItsSmallerMinimum)

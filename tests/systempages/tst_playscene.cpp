@@ -6,7 +6,11 @@
 #include <netparamter.h>
 #include <scenesnamedata.h>
 
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
@@ -168,4 +172,39 @@ TEST(PlayScene, OneOrNoRowAlwaysPassesAndTheClockTicks)
     EXPECT_TRUE(style.startsWith(QStringLiteral(
         "QTimeEdit{color:red;background:rgb(34,34,34);border:1px solid rgb(34,34,34);}QTimeEdit::down-button{")));
     EXPECT_EQ(style.count(QStringLiteral("QTimeEdit")), 13);
+}
+
+TEST(PlayScene, DisplayItemReportsWhereItWasTakenAndStaysInItsField)
+{
+    QGraphicsScene scene(0, 0, 400, 200);
+    QGraphicsView view(&scene);
+    view.setFixedSize(440, 240);
+    view.show();
+    auto *item = new DisplayItem(QRectF(0, 0, 50, 20));
+    scene.addItem(item);
+    item->setPos(10, 20);
+    QList<QPoint> reported;
+    QObject::connect(item, &DisplayItem::signal_setSpinboxValue,
+                     [&](int x, int y) { reported.append(QPoint(x, y)); });
+
+    // Each drag goes far past one corner of the 295 x 100 field.
+    const struct {
+        QPointF by;
+        QPointF landsAt;
+    } drags[] = {{{500, 300}, {245, 80}}, {{-600, -400}, {0, 0}}};
+    QWidget *port = view.viewport();
+    for (const auto &drag : drags) {
+        reported.clear();
+        const QPointF from = item->scenePos() + QPointF(5.7, 5.7);
+        const QPoint press = view.mapFromScene(from);
+        const QPointF taken = item->scenePos();
+        QTest::mousePress(port, Qt::LeftButton, {}, press);
+        QMouseEvent move(QEvent::MouseMove, view.mapFromScene(from + drag.by), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(port, &move);
+        QTest::mouseRelease(port, Qt::LeftButton, {}, view.mapFromScene(from + drag.by));
+        ASSERT_EQ(reported.size(), 1);
+        EXPECT_EQ(reported[0], taken.toPoint());
+        EXPECT_EQ(item->pos(), drag.landsAt);
+    }
 }

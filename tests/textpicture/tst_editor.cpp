@@ -5,6 +5,7 @@
 #include <exporttextimage.h>
 #include "modalanswer.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QFontComboBox>
 #include <QFontMetrics>
@@ -156,4 +157,30 @@ TEST_F(Editor, SendingAnEmptyTextShowsATipAndKeepsTheEditorOpen)
     EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Nothing can not be sent!")));
     EXPECT_EQ(sent.count, 0);
     EXPECT_TRUE(editor->isVisible());
+}
+
+TEST_F(Editor, TheToolBarBoxesShowTheToolBarArrowsAtRestAndWhileOpen)
+{
+    auto editor = open(false);
+    // Pixels of the drop-down area, inside the border: fully covered arrow pixels are the
+    // tool-bar arrow's own colours (the common box's arrow is a darker grey).
+    const auto arrowPixels = [](QWidget *box, QRgb colour) {
+        const QImage shot = box->grab().toImage();
+        int count = 0;
+        for (int y = 3; y < shot.height() - 3; ++y)
+            for (int x = shot.width() - 22; x < shot.width() - 3; ++x)
+                count += shot.pixel(x, y) == colour;
+        return count;
+    };
+    const QRgb rest = qRgb(210, 210, 210);
+    const QRgb open = qRgb(226, 100, 12);
+    for (ComboBoxEx *box : {editor->sizeBox(), editor->colourBox()}) {
+        EXPECT_GE(arrowPixels(box, rest), 6) << box->objectName().toStdString();
+        EXPECT_EQ(arrowPixels(box, open), 0);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 10, box->height() / 2));
+        ASSERT_TRUE(box->view()->isVisible());
+        EXPECT_GE(arrowPixels(box, open), 6);
+        EXPECT_EQ(arrowPixels(box, rest), 0);
+        box->hidePopup();
+    }
 }

@@ -23,41 +23,41 @@ void DeviceBookModelPrivate::initNocfgMap()
     {
         int model;
         QList<double> versions;
-        int value;
+        LanauageSupport value;
     };
     const QList<Row> rows = {
-        {0x7102, {1.0}, 0},
-        {0x7103, {1.0}, 0},
-        {0x7104, {2.0, 3.0}, 2},
-        {0x710C, {2.0, 3.0}, 0},
-        {0x710D, {2.0, 2.3, 3.0}, 2},
-        {0x7107, {2.0, 3.0}, 2},
-        {0x7108, {3.0}, 0},
-        {0x7109, {3.0}, 0},
-        {0x6203, {2.0}, 2},
-        {0x6202, {2.0}, 2},
-        {0x7504, {2.0}, 0},
-        {0x6101, {2.0}, 0},
-        {0x6121, {2.0}, 0},
-        {0x6204, {2.2, 2.3, 2.4, 2.5, 2.6, 2.7}, 0},
-        {0x6205, {2.2, 2.3, 2.4, 2.5, 2.6}, 2},
-        {0x6206, {2.5}, 0},
-        {0x6207, {2.0}, 0},
-        {0x6209, {2.0}, 0},
-        {0x6208, {2.2, 2.3, 2.4}, 0},
-        {0x620A, {2.4}, 0},
-        {0x620B, {2.2, 2.3, 2.4, 2.5}, 2},
-        {0x620C, {2.0}, 2},
-        {0x620D, {2.0}, 0},
-        {0x620E, {2.0}, 2},
-        {0x620F, {2.0}, 0},
-        {0x6211, {2.0}, 2},
-        {0x6212, {2.4, 2.5}, 0},
-        {0x621A, {2.4, 2.5}, 2},
-        {0x6214, {2.4, 2.5}, 0},
-        {0x6215, {2.0}, 0},
-        {0x6216, {2.0}, 2},
-        {0x6217, {2.0}, 2},
+        {0x7102, {1.0}, ChineseOnly},
+        {0x7103, {1.0}, ChineseOnly},
+        {0x7104, {2.0, 3.0}, EveryLanguage},
+        {0x710C, {2.0, 3.0}, ChineseOnly},
+        {0x710D, {2.0, 2.3, 3.0}, EveryLanguage},
+        {0x7107, {2.0, 3.0}, EveryLanguage},
+        {0x7108, {3.0}, ChineseOnly},
+        {0x7109, {3.0}, ChineseOnly},
+        {0x6203, {2.0}, EveryLanguage},
+        {0x6202, {2.0}, EveryLanguage},
+        {0x7504, {2.0}, ChineseOnly},
+        {0x6101, {2.0}, ChineseOnly},
+        {0x6121, {2.0}, ChineseOnly},
+        {0x6204, {2.2, 2.3, 2.4, 2.5, 2.6, 2.7}, ChineseOnly},
+        {0x6205, {2.2, 2.3, 2.4, 2.5, 2.6}, EveryLanguage},
+        {0x6206, {2.5}, ChineseOnly},
+        {0x6207, {2.0}, ChineseOnly},
+        {0x6209, {2.0}, ChineseOnly},
+        {0x6208, {2.2, 2.3, 2.4}, ChineseOnly},
+        {0x620A, {2.4}, ChineseOnly},
+        {0x620B, {2.2, 2.3, 2.4, 2.5}, EveryLanguage},
+        {0x620C, {2.0}, EveryLanguage},
+        {0x620D, {2.0}, ChineseOnly},
+        {0x620E, {2.0}, EveryLanguage},
+        {0x620F, {2.0}, ChineseOnly},
+        {0x6211, {2.0}, EveryLanguage},
+        {0x6212, {2.4, 2.5}, ChineseOnly},
+        {0x621A, {2.4, 2.5}, EveryLanguage},
+        {0x6214, {2.4, 2.5}, ChineseOnly},
+        {0x6215, {2.0}, ChineseOnly},
+        {0x6216, {2.0}, EveryLanguage},
+        {0x6217, {2.0}, EveryLanguage},
     };
     for (const Row &row : rows) {
         for (double version : row.versions)
@@ -67,8 +67,10 @@ void DeviceBookModelPrivate::initNocfgMap()
 
 bool DeviceBookModel::initDeviceByCountrySide(int languageCode, const ST_DeviceCabiltyKey &key) const
 {
-    const int value = d->m_deviceCapMap.value(key, nullptr) ? d->m_languageTable.value(key, 0) : 0;
-    return value == 2 || value == languageCode;
+    const int value = d->m_deviceCapMap.value(key, nullptr)
+                          ? d->m_languageTable.value(key, DeviceBookModelPrivate::ChineseOnly)
+                          : DeviceBookModelPrivate::ChineseOnly;
+    return value == DeviceBookModelPrivate::EveryLanguage || value == languageCode;
 }
 
 namespace {

@@ -33,6 +33,9 @@
 
 namespace {
 const char kToolBarIcons[] = ":/Resource/Images/ToolBar/AdditionalFunction/TextExport/";
+// The tool bar's own drop-down arrows; the disabled one is the common box's.
+const char kToolBarComboNormal[] = ":/Resource/Images/globalResource/combBox/toolBarComboBox_normal.png";
+const char kToolBarComboDown[] = ":/Resource/Images/globalResource/combBox/toolBarComboBox_down.png";
 // The default of the standard colour names, used when a colour matches none of them.
 constexpr int kBlackIndex = 7;
 constexpr int kBoldWeight = 75;
@@ -97,10 +100,12 @@ void ExportTextImage::init(const Config *settings)
 
     m_fontBox = new QFontComboBox(m_fontToolBar);
     m_fontToolBar->addWidget(m_fontBox);
-    m_sizeBox = new ComboBoxEx(m_fontToolBar, QString(), QString(), QString(), false, false);
+    m_sizeBox = new ComboBoxEx(m_fontToolBar, QString::fromLatin1(kToolBarComboNormal),
+                          QString::fromLatin1(kToolBarComboDown), QString(), false, false);
     m_sizeBox->setEditable(true);
     QAction *sizeAction = m_fontToolBar->addWidget(m_sizeBox);
-    m_colourBox = new ComboBoxEx(m_fontToolBar, QString(), QString(), QString(), false, false);
+    m_colourBox = new ComboBoxEx(m_fontToolBar, QString::fromLatin1(kToolBarComboNormal),
+                          QString::fromLatin1(kToolBarComboDown), QString(), false, false);
     QAction *colourAction = m_fontToolBar->addWidget(m_colourBox);
     m_sizeBox->installEventFilter(this);
     m_colourBox->installEventFilter(this);

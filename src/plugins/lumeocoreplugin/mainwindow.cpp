@@ -33,7 +33,22 @@
 namespace {
 const QColor kGreen(34, 134, 13);
 const QColor kFirstText(193, 63, 58);
-setLanguagwThread *g_languageThread = nullptr;
+
+// Where restoreWindowState() finds the window's geometry and tool-bar state.
+const QString settingsGroup = QStringLiteral("MainWindow");
+const QString windowGeometryKey = QStringLiteral("WindowGeometry");
+const QString windowStateKey = QStringLiteral("WindowState");
+
+// Started by the first window; a second reader would race the first on std::cin.
+setLanguagwThread *startedLanguageThread()
+{
+    static setLanguagwThread *thread = [] {
+        auto *t = new setLanguagwThread;
+        t->start(QThread::InheritPriority);
+        return t;
+    }();
+    return thread;
+}
 
 const char *const kStatusTexts[LumeoCore::Internal::MainWindow::StatusTextCount] = {
     QT_TRANSLATE_NOOP("LumeoCore::Internal::MainWindow", " "),
@@ -154,10 +169,7 @@ MainWindow::MainWindow(LumeoCorePlugin *plugin, QWidget *parent) : QMainWindow(p
     m_languageProcess = new QProcess(this);
     connect(m_languageProcess, &QProcess::readyReadStandardOutput, this, &MainWindow::slot_setLanguageFromSVL);
 
-    if (!g_languageThread) {
-        g_languageThread = new setLanguagwThread;
-        g_languageThread->start(QThread::InheritPriority);
-    }
+    m_languageThread = startedLanguageThread();
     refreshDeviceList();
 }
 
@@ -287,9 +299,9 @@ void MainWindow::restoreWindowState()
                               : nullptr;
     bool restored = false;
     if (settings) {
-        settings->beginGroup(QStringLiteral("MainWindow"));
-        restored = restoreGeometry(settings->value(QStringLiteral("WindowGeometry")).toByteArray());
-        restoreState(settings->value(QStringLiteral("WindowState")).toByteArray());
+        settings->beginGroup(settingsGroup);
+        restored = restoreGeometry(settings->value(windowGeometryKey).toByteArray());
+        restoreState(settings->value(windowStateKey).toByteArray());
         settings->endGroup();
     }
     setMinimumSize(800, 600);

@@ -175,6 +175,9 @@ private:
     bool m_readingAllPictures = false;
     LumeoModeManager *m_modeManager = nullptr;
     QProcess *m_languageProcess = nullptr;
+    // Shared by every window of the process: one reader of the standard input, never
+    // stopped (it blocks in the read), so no window owns or deletes it.
+    setLanguagwThread *m_languageThread = nullptr;
     bool m_refreshDeviceTree = true;
     LumeoCorePlugin *m_plugin = nullptr;
     FancyWidget *m_fancyWidget = nullptr;

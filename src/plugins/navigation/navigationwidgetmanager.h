@@ -3,6 +3,7 @@
 #include "navigation_global.h"
 
 #include <clanguagetranslateframe.h>
+#include <clanguagetranslatewidget.h>
 
 #include <QColor>
 
@@ -44,6 +45,17 @@ private:
 
     NavigationFrame *m_pNavigationFrame = nullptr;
     NavigationPlugin *m_pPlugin = nullptr;
+};
+
+// A plain translating panel of the plug-in: nothing to re-translate of its own; the base
+// re-translates on a language change and repaints on screen changes.
+class NAVIGATION_EXPORT NavigationWidgetFactor : public CLanguageTranslateWidget
+{
+    Q_OBJECT
+public:
+    explicit NavigationWidgetFactor(QWidget *parent = nullptr) : CLanguageTranslateWidget(parent) {}
+
+    void reTranslateUI() override {}
 };
 
 } // namespace Navigation

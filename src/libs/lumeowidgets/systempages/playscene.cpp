@@ -8,6 +8,7 @@
 
 #include <netparamter.h>
 
+#include <QGraphicsSceneMouseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -409,4 +410,19 @@ void PlayScene::slot_OnCompletePlayTimeSet(int iType)
     table.setListPlayTimeOfScenes(list);
     table.setIsSetTime(iType != 0);
     emit signal_completeScenesTime(table);
+}
+
+DisplayItem::DisplayItem(const QRectF &rect, QGraphicsItem *parent) : QGraphicsRectItem(rect, parent)
+{
+    setFlag(QGraphicsItem::ItemIsMovable);
+}
+
+void DisplayItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    const QPointF before = scenePos();
+    emit signal_setSpinboxValue(int(before.x()), int(before.y()));
+    QGraphicsRectItem::mouseMoveEvent(event);
+    const QSizeF size = rect().size();
+    // qMax last: an item wider or taller than the field sits at 0.
+    setPos(qMax(0.0, qMin(pos().x(), 295.0 - size.width())), qMax(0.0, qMin(pos().y(), 100.0 - size.height())));
 }

@@ -7,6 +7,7 @@
 #include <framelessdialog.h>
 
 #include <QDateTime>
+#include <QGraphicsRectItem>
 #include <QList>
 #include <QMap>
 #include <QMetaType>
@@ -110,4 +111,18 @@ private:
     QLabel *m_hardValue = nullptr;
     QPushButton *m_readButton = nullptr;
     QPushButton *m_correctButton = nullptr;
+};
+
+// A movable marker that reports where it was picked up and stays inside a 295 x 100 field.
+class LUMEOWIDGETS_EXPORT DisplayItem : public QObject, public QGraphicsRectItem
+{
+    Q_OBJECT
+public:
+    explicit DisplayItem(const QRectF &rect = QRectF(), QGraphicsItem *parent = nullptr);
+
+signals:
+    void signal_setSpinboxValue(int x, int y);
+
+protected:
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
 };

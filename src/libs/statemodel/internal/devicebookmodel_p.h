@@ -10,6 +10,10 @@ namespace StateModel {
 class DeviceBookModelPrivate
 {
 public:
+    // The languages a model is offered in; the values match the language codes of the
+    // offline-device creation (0 Chinese), so a value is compared with a code directly.
+    enum LanauageSupport { ChineseOnly = 0, EveryLanguage = 2 };
+
     explicit DeviceBookModelPrivate(DeviceBookModel *owner);
 
     void initNocfgMap();
@@ -20,8 +24,7 @@ public:
 
     QMap<DeviceBaseInfo, DeviceBaseInfo> m_DeviceDataMap;
     QMap<ST_DeviceCabiltyKey, DeviceCapability *> m_deviceCapMap;
-    // Model offered in Chinese only (0) or in every language (2).
-    QMap<ST_DeviceCabiltyKey, int> m_languageTable;
+    QMap<ST_DeviceCabiltyKey, LanauageSupport> m_languageTable;
     bool m_bRefreshDevice = false;
     bool m_bDeviceListRefresh = false;
     // A full list arrived while a refresh was running: announced when it ends.

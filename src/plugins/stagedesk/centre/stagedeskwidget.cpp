@@ -221,6 +221,11 @@ StageDeskWidget::StageDeskWidget(ProgramPlugin *plugin, QWidget *parent)
     setProperty("isLumeo", true);
     setProperty("isStageDeskWidget", true);
 
+    connectSignals();
+}
+
+void StageDeskWidget::connectSignals()
+{
     connect(m_toolWidget, &CenterToolWidget::signal_zoomview, this, &StageDeskWidget::slot_zoomView);
     connect(m_toolWidget, &CenterToolWidget::signal_adapterZoomView, this, &StageDeskWidget::slot_adapterZoomView);
     connect(m_toolWidget, &CenterToolWidget::signal_lockAllWindow, this, &StageDeskWidget::slot_lockAllWindow);

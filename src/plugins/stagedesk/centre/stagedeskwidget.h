@@ -257,6 +257,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void connectSignals();
     void applyHeights();
     void setPgmStatusImpl(bool freeze, bool operatorMade);
     void setPgmBlankScreenStatusImpl(bool black, bool operatorMade);
