@@ -37,7 +37,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QDrag>
-#include <QCursor>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -643,8 +642,8 @@ private:
     // As the operator drags: a press on the input's row, a move far enough to start the
     // drag, then, inside the drag's own loop, moves onto the canvas and the release there.
     // Each of them waits for the one before to have taken effect, not for a time: on a
-    // busy machine the drag may start late, and a pointer warped by the X server may be
-    // heard only after a release sent at a fixed time (a drop the canvas never saw).
+    // busy machine the drag may start late, and a pointer warped through the X server may
+    // be heard only after a release sent at a fixed time (a drop the canvas never saw).
     void dragInput(const QString &name)
     {
         QWidget *row = signalRow(name);
@@ -686,8 +685,9 @@ private:
                 }
                 if (!*drag)
                     return;
+                // Sent, not warped: the drag hears it at once, not when the X server
+                // gets round to it.
                 const auto moveTo = [&target](QPoint at) {
-                    QCursor::setPos(target->mapToGlobal(at));
                     QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
                                      Qt::NoModifier);
                     QApplication::sendEvent(target, &move);
