@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDrag>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -59,6 +60,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -628,8 +630,20 @@ private:
         }
     }
 
+    // The drag the row started, while it runs (Qt deletes it once the drop is over).
+    static QDrag *runningDrag(QWidget *row)
+    {
+        for (QObject *up = row; up; up = up->parent())
+            for (QDrag *drag : up->findChildren<QDrag *>(QString(), Qt::FindDirectChildrenOnly))
+                return drag;
+        return nullptr;
+    }
+
     // As the operator drags: a press on the input's row, a move far enough to start the
     // drag, then, inside the drag's own loop, moves onto the canvas and the release there.
+    // Each of them waits for the one before to have taken effect, not for a time: on a
+    // busy machine the drag may start late, and a pointer warped through the X server may
+    // be heard only after a release sent at a fixed time (a drop the canvas never saw).
     void dragInput(const QString &name)
     {
         QWidget *row = signalRow(name);
@@ -641,7 +655,7 @@ private:
         const int before = windowsOn(view).size();
         if (QWidget *modal = QApplication::activeModalWidget())
             say(QStringLiteral("drag-input starts under a modal %1").arg(QString::fromLatin1(modal->metaObject()->className())));
-        QWidget *target = view->viewport();
+        QPointer<QWidget> target(view->viewport());
         const QPoint drop = target->rect().center();
         QPointer<QWidget> guard(row);
         QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
@@ -649,17 +663,59 @@ private:
             say(QStringLiteral("done drag-input no-row"));
             return;
         }
-        QTimer::singleShot(0, row, [row, target, drop] {
+        // What the drag came to, for the report of a drop that made no window.
+        auto dragged = std::make_shared<QString>(QStringLiteral("no drag started"));
+        QTimer::singleShot(0, row, [this, row, target, drop, dragged] {
+            // The steps inside the drag's loop, one per turn of it, until the drag is over
+            // or 10 s have gone.
+            auto *steps = new QTimer(this);
+            steps->setInterval(50);
+            QPointer<QWidget> source(row);
+            auto drag = std::make_shared<QPointer<QDrag>>();
+            auto turns = std::make_shared<int>(0);
+            auto step = std::make_shared<int>(0);
+            connect(steps, &QTimer::timeout, steps, [=] {
+                if (!*drag && *step == 0 && source)
+                    *drag = runningDrag(source);
+                if (++*turns > 200 || !target || (*step > 0 && !*drag)) {
+                    if (*drag)
+                        *dragged += QStringLiteral(", the drag still runs");
+                    steps->deleteLater();
+                    return;
+                }
+                if (!*drag)
+                    return;
+                // Sent, not warped: the drag hears it at once, not when the X server
+                // gets round to it.
+                const auto moveTo = [&target](QPoint at) {
+                    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                     Qt::NoModifier);
+                    QApplication::sendEvent(target, &move);
+                };
+                switch ((*step)++) {
+                case 0:
+                    *dragged = QStringLiteral("dragged");
+                    moveTo(drop - QPoint(10, 0));
+                    break;
+                case 1:
+                    moveTo(drop);
+                    break;
+                case 2:
+                    *dragged = QStringLiteral("released over the canvas");
+                    QTest::mouseRelease(target, Qt::LeftButton, {}, drop);
+                    break;
+                default:
+                    break;
+                }
+            });
+            steps->start();
             QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
-            QTimer::singleShot(150, target, [target, drop] { QTest::mouseMove(target, drop - QPoint(10, 0)); });
-            QTimer::singleShot(300, target, [target, drop] { QTest::mouseMove(target, drop); });
-            QTimer::singleShot(450, target, [target, drop] { QTest::mouseRelease(target, Qt::LeftButton, {}, drop); });
             QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))), Qt::NoButton,
                             Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(row, &far);
         });
         int polls = 0;
-        m_waiting = [before, polls]() mutable {
+        m_waiting = [before, polls, dragged]() mutable {
             if (windowsOn(canvas(QStringLiteral("PVW"))).size() > before) {
                 say(QStringLiteral("done drag-input"));
                 return true;
@@ -674,8 +730,8 @@ private:
             for (QLabel *label : modal ? modal->findChildren<QLabel *>() : QList<QLabel *>())
                 if (label->isVisible() && !label->text().isEmpty())
                     texts << label->text().simplified();
-            say(QStringLiteral("done drag-input no-window (modal: %1 %2)")
-                    .arg(modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none"),
+            say(QStringLiteral("done drag-input no-window (%1; modal: %2 %3)")
+                    .arg(*dragged, modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none"),
                          texts.join(QLatin1Char('|'))));
             return true;
         };
