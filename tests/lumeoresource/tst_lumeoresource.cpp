@@ -305,6 +305,8 @@ TEST(LumeoResource, EnglishCataloguesCoverTheWidgetTexts)
         {"CustomSourceGroup", "备份通道", "Backup Channel"},
         {"OutputResolutionFrame", "高级", "Advanced"},
         {"helpAbout", "查看许可协议", "View the License Agreement"},
+        {"NeutralSetDialog", "公司信息:", "Company information:"},
+        {"ImageWidget", "选择图片", "Choose Picture"},
     };
     for (const Entry &e : entries)
         EXPECT_EQ(english(e.context, e.source), QString::fromUtf8(e.english)) << e.context << " " << e.source;

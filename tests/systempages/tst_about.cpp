@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -249,6 +250,11 @@ TEST_F(Branding, ModelValidatorSizeTextAndPages)
     EXPECT_EQ(dialog.size(), QSize(795, 262));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.sizeLabel()->text(), QStringLiteral("2、尺寸：480*320"));
+    QStringList companyRow;
+    for (const QRadioButton *radio : dialog.findChildren<QRadioButton *>())
+        companyRow << radio->text();
+    companyRow.sort();
+    EXPECT_EQ(companyRow, QStringList({QStringLiteral("中性"), QStringLiteral("出厂默认"), QStringLiteral("定制")}));
     dialog.customModelEdit()->clear();
     QTest::keyClicks(dialog.customModelEdit(), QStringLiteral("ab{c|d\"e"));
     EXPECT_EQ(dialog.customModelEdit()->text(), QStringLiteral("abcde"));

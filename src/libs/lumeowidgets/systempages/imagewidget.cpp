@@ -187,10 +187,10 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent *)
 void ImageWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    menu.addAction(tr("Choose Picture"), this, &ImageWidget::OnSelectImage);
+    menu.addAction(tr("选择图片"), this, &ImageWidget::OnSelectImage);
     menu.addSeparator();
-    menu.addAction(tr("Zoom In"), this, &ImageWidget::OnZoomInImage);
-    menu.addAction(tr("Zoom Out"), this, &ImageWidget::OnZoomOutImage);
-    menu.addAction(tr("Restore"), this, &ImageWidget::OnPresetImage);
+    menu.addAction(tr("放大"), this, &ImageWidget::OnZoomInImage);
+    menu.addAction(tr("缩小"), this, &ImageWidget::OnZoomOutImage);
+    menu.addAction(tr("还原"), this, &ImageWidget::OnPresetImage);
     menu.exec(mapToGlobal(event->pos()));
 }

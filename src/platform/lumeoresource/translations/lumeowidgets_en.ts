@@ -578,19 +578,19 @@
         <translation>Open Image</translation>
     </message>
     <message>
-        <source>Choose Picture</source>
+        <source>选择图片</source>
         <translation>Choose Picture</translation>
     </message>
     <message>
-        <source>Zoom In</source>
+        <source>放大</source>
         <translation>Zoom In</translation>
     </message>
     <message>
-        <source>Zoom Out</source>
+        <source>缩小</source>
         <translation>Zoom Out</translation>
     </message>
     <message>
-        <source>Restore</source>
+        <source>还原</source>
         <translation>Restore</translation>
     </message>
 </context>
@@ -1088,19 +1088,19 @@
         <translation>The picture size is not correct!</translation>
     </message>
     <message>
-        <source>Company information:</source>
+        <source>公司信息:</source>
         <translation>Company information:</translation>
     </message>
     <message>
-        <source>Custom</source>
+        <source>定制</source>
         <translation>Custom</translation>
     </message>
     <message>
-        <source>Factory default</source>
+        <source>出厂默认</source>
         <translation>Factory default</translation>
     </message>
     <message>
-        <source>Neutral</source>
+        <source>中性</source>
         <translation>Neutral</translation>
     </message>
 </context>

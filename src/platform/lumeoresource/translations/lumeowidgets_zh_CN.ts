@@ -578,19 +578,19 @@
         <translation>打开图片</translation>
     </message>
     <message>
-        <source>Choose Picture</source>
+        <source>选择图片</source>
         <translation>选择图片</translation>
     </message>
     <message>
-        <source>Zoom In</source>
+        <source>放大</source>
         <translation>放大</translation>
     </message>
     <message>
-        <source>Zoom Out</source>
+        <source>缩小</source>
         <translation>缩小</translation>
     </message>
     <message>
-        <source>Restore</source>
+        <source>还原</source>
         <translation>还原</translation>
     </message>
 </context>
@@ -1088,19 +1088,19 @@
         <translation>图片大小不正确！</translation>
     </message>
     <message>
-        <source>Company information:</source>
+        <source>公司信息:</source>
         <translation>公司信息:</translation>
     </message>
     <message>
-        <source>Custom</source>
+        <source>定制</source>
         <translation>定制</translation>
     </message>
     <message>
-        <source>Factory default</source>
+        <source>出厂默认</source>
         <translation>出厂默认</translation>
     </message>
     <message>
-        <source>Neutral</source>
+        <source>中性</source>
         <translation>中性</translation>
     </message>
 </context>
