@@ -418,3 +418,23 @@ TEST_F(Engine, StoppingARunningLoadReportsOneFailure)
     LumeoTest::waitUntil([&] { return fake.pendingCount() == 0; }, 1000);
     EXPECT_EQ(res, QList<bool>{false});
 }
+
+TEST_F(Engine, AWorkingCopyDecipheredByTheFacadeLiesBesideItsFileForTheCallerToReadAndRemove)
+{
+    QByteArray plain = pattern(300, 3);
+    plain[141] = char(0x5a);
+    pkg.program("MCU.dat", plain);
+    Bx::Load::NLoadprogram facade(&fake);
+
+    facade.rc2CBCFile(pkg.dir.path(), QStringLiteral("MCU.dat"));
+    QFile copy(pkg.dir.filePath(QStringLiteral("MCU.dat_dn")));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const QByteArray read = copy.readAll();
+    ASSERT_GT(read.size(), 141);
+    EXPECT_EQ(read.at(141), char(0x5a));
+    EXPECT_EQ(read.left(plain.size()), plain);
+
+    facade.rc2CBCFile(pkg.dir.path(), QStringLiteral("missing.dat"));
+    EXPECT_FALSE(QFile::exists(pkg.dir.filePath(QStringLiteral("missing.dat_dn"))));
+    EXPECT_TRUE(fake.sentPackages().isEmpty()) << "deciphering asks no device";
+}
