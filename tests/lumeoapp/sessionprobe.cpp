@@ -12,7 +12,7 @@
 //   signal N           signal N raised (the program's stop)
 //   close-yes          the main window's close, the question answered "Yes"
 //   select-device      a click on the device tree's first device
-//   drag-input [NAME]  the signal tree's input NAME (or first input) dragged onto the middle of the PVW canvas;
+//   drag-input [NAME]  the signal tree's input NAME (or top input) dragged onto the middle of the PVW canvas;
 //                      done once the canvas shows one window more
 //   move DX DY         the PVW canvas's first window dragged by DX, DY screen pixels
 //   panel-x V          V typed into the property panel's X field, then Enter
@@ -242,16 +242,21 @@ QList<QAbstractButton *> shownButtons()
 // The first row of the signal tree that shows `name` (any, without a name).
 QWidget *signalRow(const QString &name)
 {
+    // The top row, not the first of the widget set, whose order changes from run to run.
+    QWidget *top = nullptr;
     for (QWidget *w : QApplication::allWidgets()) {
         if (QLatin1String(w->metaObject()->className()) != QLatin1String("SecondItem") || !w->isVisible())
             continue;
-        if (name.isEmpty())
-            return w;
+        if (name.isEmpty()) {
+            if (!top || w->mapToGlobal(QPoint()).y() < top->mapToGlobal(QPoint()).y())
+                top = w;
+            continue;
+        }
         for (QLabel *label : w->findChildren<QLabel *>())
             if (label->text() == name)
                 return w;
     }
-    return nullptr;
+    return top;
 }
 
 class Session : public QObject

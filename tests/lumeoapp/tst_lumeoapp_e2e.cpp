@@ -1468,9 +1468,12 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     act(QStringLiteral("select-device"));
     agree(QStringLiteral("device selected"));
 
-    // An input onto PVW opens a window the device holds.
+    // An input onto PVW opens a window the device holds. The demo model weighs a window of
+    // its A-class input (DP-1) double against its six, and its own windows weigh three
+    // already: the drags take a plain input, so that every one of them fits.
+    const QString dragInput = QStringLiteral("drag-input SDI-2");
     const int before = shownWindows(pvw).size();
-    act(QStringLiteral("drag-input"));
+    act(dragInput);
     tableWritten = true;
     agree(QStringLiteral("input dragged onto PVW"));
     EXPECT_EQ(shownWindows(pvw).size(), before + 1);
@@ -1548,7 +1551,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     // window table holds one window more, the one the canvas shows.
     const QStringList cutBefore = shownWindows(pvw);
     EXPECT_EQ(table, cutBefore) << "the device's window table after the read in Cut mode";
-    act(QStringLiteral("drag-input"));
+    act(dragInput);
     EXPECT_TRUE(LumeoTest::waitUntil([&] {
         read();
         held();
@@ -1624,7 +1627,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_EQ(shownWindows(pgm), pgmBefore);
     shoot(QStringLiteral("12-reconnected"));
     // The device takes edits again: an input dragged now is held beside the others.
-    act(QStringLiteral("drag-input"));
+    act(dragInput);
     agree(QStringLiteral("input dragged after the reconnect"));
     EXPECT_EQ(shownWindows(pvw).size(), pvwBefore.size() + 1);
     shoot(QStringLiteral("13-dragged-after-reconnect"));

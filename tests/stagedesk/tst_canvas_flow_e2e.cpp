@@ -73,6 +73,8 @@
 #include <devicebooklink.h>
 #include <devicebookmodel.h>
 #include <devicecontroldata.h>
+#include <capabilityproperties.h>
+#include <devicecapability.h>
 #include <devicecapabilitycollection.h>
 #include <devicecontroldatamodel.h>
 #include <devicecontrolproxy.h>
@@ -545,9 +547,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
         QCoreApplication::processEvents();
     }
-    // The operator presses on the selected device's input in the signal tree (which shows
-    // it by name) and drags it onto the middle of the preview canvas; the window it opens,
-    // once the device holds it, or null.
+    // The operator presses on the selected device's input in the signal tree (the first, or
+    // the one shown by that name) and drags it onto the middle of the preview canvas; the
+    // window it opens, once the device holds it, or null.
     // With `count` other than 1 the window is the one that made the canvas show `count`;
     // its record is checked by the caller.
     WindowItem *dropInput(const QString &name = QStringLiteral("DVI1"), int count = 1)
@@ -558,17 +560,22 @@ protected:
         // A tree reload still on its way (a sync's follow-up) cancels a drag, as it must;
         // the operator then drags again, and so does this.
         for (int attempt = 0; attempt < 3 && !one; ++attempt) {
+            // The first row, or the first that shows the name.
             QWidget *row = nullptr;
-            for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
-                if (!row && QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem"))
+            QStringList shown;
+            for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>()) {
+                if (row || QLatin1String(w->metaObject()->className()) != QLatin1String("SecondItem"))
+                    continue;
+                QStringList texts;
+                for (QLabel *label : w->findChildren<QLabel *>())
+                    texts << label->text();
+                shown << texts.join(QLatin1Char('|'));
+                if (name.isEmpty() || texts.contains(name))
                     row = w;
-            EXPECT_NE(row, nullptr);
+            }
+            EXPECT_NE(row, nullptr) << "no row shows " << name.toStdString() << ": " << shown.join(' ').toStdString();
             if (!row)
                 return nullptr;
-            QStringList texts;
-            for (QLabel *label : row->findChildren<QLabel *>())
-                texts << label->text();
-            EXPECT_TRUE(name.isEmpty() || texts.contains(name)) << texts.join(QLatin1Char('|')).toStdString();
             QPointer<QWidget> guard(row);
             QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
             if (!guard)
@@ -859,6 +866,54 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return registeredOnline(true); }, kReplyMs)) << "the device is back";
         ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() && centre->warnWidget()->isVisible(); }, 5000))
             << "the bar offers to reconnect";
+    }
+};
+
+// The demo model returning: it weighs an A-class window double against its six.
+class ReturningDemoDeviceFlow : public ReturningDeviceFlow
+{
+protected:
+    ReturningDemoDeviceFlow()
+    {
+        modelFile = "YH3_V2.0_0x7104";
+        shippedCapability = true;
+    }
+    static QList<DeviceBaseInfo> selectedDevices()
+    {
+        return StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().values();
+    }
+    // Where a canvas's window count of a device differs from the weights of the windows
+    // open on it (2 for an A-class one, else 1): one line each. The class is the selected
+    // model's, so the caller checks that the device is the one selected.
+    static QStringList countDrift(GraphicsScene *scene)
+    {
+        WindowItemManager *windows = scene->getWindowItemManger();
+        StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+        QMap<DeviceBaseInfo, int> weights;
+        for (const DeviceBaseInfo &d : book->getAllDeviceBaseList())
+            weights[d] = 0;
+        for (Programming::IGraphicsItem *item : windows->getItemListByType(65539)) {
+            auto *model = dynamic_cast<WindowModel *>(item->getModel());
+            if (!model)
+                continue;
+            for (const DeviceBaseInfo &d : model->getDeviceBaseList()) {
+                DeviceCapability *capability = book->getDeviceXmlConfigInfo(d);
+                windowProperty *rule = capability ? capability->getWindowProperty() : nullptr;
+                const bool doubled = rule && rule->getIsNeedRestrictAInputWindows()
+                                     && !rule->getIsRestrictAInputWindowCounts()
+                                     && model->getInputPropertyData(d).getInputInfo().bIsASignal();
+                weights[d] += doubled ? 2 : 1;
+            }
+        }
+        QStringList drift;
+        for (auto it = weights.cbegin(); it != weights.cend(); ++it)
+            if (windows->getWindowItemCount(it.key()) != it.value())
+                drift << QStringLiteral("%1 counted %2, its %3 windows weigh %4")
+                             .arg(it.key().getCommPortName())
+                             .arg(windows->getWindowItemCount(it.key()))
+                             .arg(windows->getItemListByType(65539).size())
+                             .arg(it.value());
+        return drift;
     }
 };
 
@@ -2349,6 +2404,52 @@ TEST_F(ReturningDeviceFlow, TheBarShownOnADevicesReturnReconnectsOnAClickAndItsC
     ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, 5000));
     QTest::qWait(2000);
     EXPECT_EQ(deviceStatus(), 2) << "closing does not reconnect";
+}
+
+// A device that weighs an A-class window double comes back and is reconnected: on both
+// canvases its window count stays the weight of the windows open on it, and the windows it
+// still has room for open.
+TEST_F(ReturningDemoDeviceFlow, ThroughAReturnAndTheReconnectTheWindowCountIsTheWeightOfTheOpenWindows)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    auto inStep = [&](const char *step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(selectedDevices(), QList<DeviceBaseInfo>{device}) << "the weights are the selected model's";
+        for (GraphicsScene *canvas : {pvw(), pgm}) {
+            const QStringList drift = countDrift(canvas);
+            EXPECT_TRUE(drift.isEmpty()) << (canvas == pgm ? "PGM: " : "PVW: ") << drift.join("; ").toStdString();
+        }
+    };
+    // DP-1 is its one A-class input.
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 2; }, kReplyMs))
+        << "the demo device's two PVW windows";
+    inStep("start");
+    ASSERT_NE(dropInput(QStringLiteral("DP-1"), 3), nullptr);
+    waitUntilQuiet();
+    EXPECT_EQ(windows->getWindowItemCount(device), 5) << "two A-class windows and a plain one";
+    inStep("dropped");
+
+    ASSERT_NO_FATAL_FAILURE(dropAndReturn());
+    inStep("returned");
+    QLabel *text = centre->warnWidget()->textLabel();
+    QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, 5000)) << "the bar goes";
+    ASSERT_TRUE(waitUntil([&] { return deviceStatus() == 0 && windows->getItemListByType(65539).size() == 3; },
+                          kReplyMs))
+        << "the canvas shows the device and its windows again";
+    waitUntilQuiet();
+    inStep("reconnected");
+
+    // Room for one plain window more: it opens and fills the six.
+    ASSERT_NE(dropInput(QStringLiteral("SDI-2"), 4), nullptr);
+    waitUntilQuiet();
+    EXPECT_EQ(windows->getWindowItemCount(device), 6);
+    inStep("dropped after the reconnect");
 }
 
 TEST_F(DemoModeSwitchFlow, AfterARestartInCutModeTakeCarriesEveryPreviewWindowAndTheNextStartShowsThem)
