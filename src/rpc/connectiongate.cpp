@@ -11,6 +11,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace VY::Service {
@@ -873,23 +874,29 @@ void ConnectionGate::preLoginCallRefused(const std::string& peer, std::uint64_t 
                                         std::to_string(ConnectionLimits::FreeCallBytes) + " bytes");
 }
 
+std::uint64_t ConnectionGate::reservedQueuedBytes() const
+{
+    // At most half the total is kept, however many connections may be open.
+    const auto connections = static_cast<std::uint64_t>(std::max<std::int64_t>(m_limits.maxConnections, 1));
+    return std::min(ConnectionLimits::ReservedQueuedBytes, m_limits.maxQueuedBytes / 2 / connections);
+}
+
 std::shared_ptr<void> ConnectionGate::reserveQueued(const GatedConnection& connection, std::uint64_t bytes)
 {
     struct Share
     {
-        Share(std::shared_ptr<ByteCount> own, std::shared_ptr<ByteCount> total, std::uint64_t bytes)
-            : own(std::move(own)), total(std::move(total)), bytes(bytes)
+        Share(std::vector<std::shared_ptr<ByteCount>> counts, std::uint64_t bytes)
+            : counts(std::move(counts)), bytes(bytes)
         {
         }
         Share(const Share&) = delete;
         Share& operator=(const Share&) = delete;
-        std::shared_ptr<ByteCount> own;
-        std::shared_ptr<ByteCount> total;
+        std::vector<std::shared_ptr<ByteCount>> counts;
         std::uint64_t bytes;
         ~Share()
         {
-            own->bytes -= bytes;
-            total->bytes -= bytes;
+            for (const auto& count : counts)
+                count->bytes -= bytes;
         }
     };
     auto take = [bytes](ByteCount& count, std::uint64_t most, std::uint64_t& held) {
@@ -909,15 +916,27 @@ std::shared_ptr<void> ConnectionGate::reserveQueued(const GatedConnection& conne
                                      std::to_string(m_limits.maxQueuedBytesPerConnection));
         return nullptr;
     }
-    if (!take(*m_queuedTotal, m_limits.maxQueuedBytes, held)) {
+    // The kept room first: it is the connection's whatever the others do.
+    const std::uint64_t reserved = reservedQueuedBytes();
+    const auto& inReserve = connection.queuedInReserve();
+    std::uint64_t reserveHeld = 0;
+    if (take(*inReserve, reserved, reserveHeld)) {
+        m_queuedTotal->bytes += bytes;
+        return std::make_shared<Share>(std::vector<std::shared_ptr<ByteCount>>{own, inReserve, m_queuedTotal}, bytes);
+    }
+    const auto connections = static_cast<std::uint64_t>(std::max<std::int64_t>(m_limits.maxConnections, 1));
+    const std::uint64_t shared = m_limits.maxQueuedBytes - reserved * connections;
+    if (!take(*m_queuedShared, shared, held)) {
         own->bytes -= bytes;
         refused(m_queueRefusals, "a request of " + std::to_string(bytes) + " bytes from " + connection.peer() +
                                      " is refused: " + std::to_string(held) +
                                      " bytes are waiting for the devices, the most all connections may have is " +
-                                     std::to_string(m_limits.maxQueuedBytes));
+                                     std::to_string(shared) + " beside the " + std::to_string(reserved) +
+                                     " each may always have");
         return nullptr;
     }
-    return std::make_shared<Share>(own, m_queuedTotal, bytes);
+    m_queuedTotal->bytes += bytes;
+    return std::make_shared<Share>(std::vector<std::shared_ptr<ByteCount>>{own, m_queuedShared, m_queuedTotal}, bytes);
 }
 
 void ConnectionGate::overflowRefused(const std::string& peer)

@@ -60,6 +60,14 @@ struct ConnectionLimits
     static constexpr std::uint64_t DefaultMaxQueuedBytes = 256 * 1024 * 1024;
     // Charged per queued request beside its data.
     static constexpr std::uint64_t QueuedRequestBytes = 1024;
+    // What a port holds of a write being sent beside the data the request carries: the
+    // frame being built and sent (a device frame carries at most 64 KiB) and, for a
+    // write from a file, the file's read buffer. Charged as the request is queued, as
+    // the whole of a file write: the port reads the file as it frames it.
+    static constexpr std::uint64_t FramingBytes = 160 * 1024;
+    // Each connection may always have this much waiting, whatever the others hold: the
+    // total keeps room for every connection's small requests (a read, a short write).
+    static constexpr std::uint64_t ReservedQueuedBytes = 256 * 1024;
     // A login's texts (keys, names, addresses) are well under this.
     static constexpr std::int32_t PreLoginStringBytes = 4096;
     static constexpr std::int32_t PreLoginContainerSize = 64;
@@ -142,6 +150,8 @@ public:
     // Bytes of requests waiting for the devices that this connection holds a share of
     // (see ConnectionGate::reserveQueued).
     const std::shared_ptr<ByteCount>& queued() const { return m_queued; }
+    // The part of those held in the room kept for the connection's small requests.
+    const std::shared_ptr<ByteCount>& queuedInReserve() const { return m_queuedInReserve; }
     const std::string& peer() const { return m_peer; }
     const std::string& peerAddress() const { return m_peerAddress; }
     std::shared_ptr<ConnectionGate> gate() const { return m_gate.lock(); }
@@ -180,6 +190,7 @@ private:
     const std::uint32_t m_callStallTimeoutMs;
     const std::uint64_t m_minReceiveRate;
     const std::shared_ptr<ByteCount> m_queued = std::make_shared<ByteCount>();
+    const std::shared_ptr<ByteCount> m_queuedInReserve = std::make_shared<ByteCount>();
     std::atomic<bool> m_loggedIn{false};
     std::atomic<bool> m_sentCall{false};
     std::atomic<std::uint64_t> m_preLoginBytes{0};
@@ -239,7 +250,12 @@ public:
     // A share of the bytes waiting for the devices, for a request of `bytes` of
     // `connection`: given back when the last copy of the returned holder goes. Null,
     // with the refusal logged, when the connection's or the total bound would be passed.
+    // Of the total, maxConnections times reservedQueuedBytes() are kept for requests
+    // that fit what their connection has left of that much: others filling the total
+    // never refuse them.
     std::shared_ptr<void> reserveQueued(const GatedConnection& connection, std::uint64_t bytes);
+    // What each connection may have waiting in the room kept for small requests.
+    std::uint64_t reservedQueuedBytes() const;
 
     // Used by the listener socket and the connections.
     std::shared_ptr<GatedConnection> admit(int fd, const std::string& peerAddress, std::uint16_t peerPort);
@@ -286,6 +302,8 @@ private:
     std::atomic<std::uint64_t> m_pendingCallBytes{0};
 
     const std::shared_ptr<ByteCount> m_queuedTotal = std::make_shared<ByteCount>();
+    // The part of the total outside the connections' kept room.
+    const std::shared_ptr<ByteCount> m_queuedShared = std::make_shared<ByteCount>();
 
     // Admission: the pre-login counts and the admitted connections, oldest first.
     std::mutex m_peerMutex;

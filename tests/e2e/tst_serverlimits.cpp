@@ -4,8 +4,11 @@
 #include "backend.h"
 #include "processtools.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -1073,8 +1076,8 @@ TEST_F(ServerLimits, NeitherATricklingCallNorRecordsDeclaredBeforeLoginHoldTheBu
     EXPECT_EQ(consoleLines(bundle, server, "they may hold together"), 0) << "the shared budget refused nobody";
 }
 
-// Complete write calls are read whole, but what they carry waits for the device: one
-// connection may have only so much waiting, and is told so by the calls being refused.
+// Complete write calls are read whole, but what they carry waits for the device: the
+// connections may have only so much waiting, and are told so by the calls being refused.
 TEST_F(ServerLimits, WritesWaitingForADeviceAreBoundedAndThoseBeyondAreRefused)
 {
     startWith(2, {});
@@ -1089,10 +1092,14 @@ TEST_F(ServerLimits, WritesWaitingForADeviceAreBoundedAndThoseBeyondAreRefused)
     // The first device no longer answers: what is sent to it waits.
     devices[0]->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::silence());
     CallbackAnswerer answerer;
-    RawConnection writer(bundle.listenPort());
-    ASSERT_TRUE(writer.send(login("", answerer.port(), "writer")));
-    ASSERT_TRUE(waitUntil([&] { return answerer.logins() >= 1; }, 30000));
-    ASSERT_TRUE(writer.waitAnswer(10000));
+    constexpr int kWriters = 5;
+    std::vector<std::unique_ptr<RawConnection>> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.push_back(std::make_unique<RawConnection>(bundle.listenPort()));
+        ASSERT_TRUE(writers.back()->send(login("", answerer.port(), "writer-" + QByteArray::number(w))));
+        ASSERT_TRUE(waitUntil([&] { return answerer.logins() >= w + 1; }, 30000));
+        ASSERT_TRUE(writers.back()->waitAnswer(10000));
+    }
 
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
     // Enough to pass the bound; a sanitizer's copies of 60 MiB are slow.
@@ -1105,8 +1112,11 @@ TEST_F(ServerLimits, WritesWaitingForADeviceAreBoundedAndThoseBeyondAreRefused)
     int refused = 0;
     qint64 peak = residentBytes(pid);
     for (int i = 0; i < kCalls; ++i) {
+        RawConnection &writer = *writers[i % kWriters];
         const int before = writer.received().size();
-        ASSERT_TRUE(sendWriteCall(writer, "writer", keys[0].toUtf8(), kLength, 120000)) << "call " << i;
+        ASSERT_TRUE(sendWriteCall(writer, "writer-" + QByteArray::number(i % kWriters), keys[0].toUtf8(), kLength,
+                                  120000))
+            << "call " << i;
         int result = -1;
         ASSERT_TRUE(waitUntil(
             [&] {
@@ -1119,7 +1129,8 @@ TEST_F(ServerLimits, WritesWaitingForADeviceAreBoundedAndThoseBeyondAreRefused)
         (result ? taken : refused) += 1;
         peak = std::max(peak, residentBytes(pid));
     }
-    std::cout << "server resident memory with " << kCalls << " complete 60 MiB writes to a silent device: idle "
+    std::cout << "server resident memory with " << kCalls << " complete 60 MiB writes over " << kWriters
+              << " connections to a silent device: idle "
               << idle / 1024 << " KiB, peak " << peak / 1024 << " KiB; " << taken << " taken, " << refused
               << " refused" << std::endl;
     EXPECT_LE(taken, 3);
@@ -1128,7 +1139,7 @@ TEST_F(ServerLimits, WritesWaitingForADeviceAreBoundedAndThoseBeyondAreRefused)
     EXPECT_LT(peak, idle + 400 * 1024 * 1024) << "idle " << idle << " peak " << peak;
 #endif
     // The refusals are logged, a line a second at most, and the client is still served.
-    EXPECT_TRUE(waitUntil([&] { return refusalsReported(bundle, server, "bytes waiting for the devices") >= refused; },
+    EXPECT_TRUE(waitUntil([&] { return refusalsReported(bundle, server, "waiting for the devices") >= refused; },
                           5000));
     const QByteArray stored = pattern(256, 4);
     devices[1]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
@@ -1136,6 +1147,167 @@ TEST_F(ServerLimits, WritesWaitingForADeviceAreBoundedAndThoseBeyondAreRefused)
     ASSERT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(package)));
     ASSERT_TRUE(packages->waitFor(package, 15000));
     EXPECT_EQ(packages->last(package).data, stored);
+}
+
+namespace {
+
+// A whole read call of `length` bytes from `deviceKey`.
+QByteArray readCall(const QByteArray &key, const QByteArray &deviceKey, qint32 length, qint32 timeoutMs)
+{
+    Wire w = callStart("send_ProtoData_Request", key, timeoutMs);
+    w.field(Wire::Struct, 2).field(Wire::String, 1).str(deviceKey).field(Wire::String, 2).str("3rd-proto");
+    w.field(Wire::Byte, 3).i8(0).stop();
+    w.field(Wire::Struct, 3);
+    for (qint16 id = 1; id <= 4; ++id)
+        w.field(Wire::Byte, id).i8(0);
+    w.field(Wire::String, 5).str(QByteArray(2, '\0')).field(Wire::Byte, 6).i8(0).field(Wire::Byte, 7).i8(0);
+    w.field(Wire::String, 8).str(QByteArray::fromHex("00010013")).field(Wire::I32, 9).i32(length);
+    w.field(Wire::String, 10).str(QByteArray());
+    w.stop().field(Wire::Bool, 4).i8(1).stop().stop();
+    return w.bytes();
+}
+
+// A whole call writing the file at `path` to `deviceKey`.
+QByteArray fileWriteCall(const QByteArray &key, const QByteArray &deviceKey, const QByteArray &path, qint32 timeoutMs)
+{
+    Wire w = callStart("send_ProtoDataFile_Request", key, timeoutMs);
+    w.field(Wire::Struct, 2).field(Wire::String, 1).str(deviceKey).field(Wire::String, 2).str("3rd-proto");
+    w.field(Wire::Byte, 3).i8(1).stop();
+    w.field(Wire::Struct, 3);
+    for (qint16 id = 1; id <= 4; ++id)
+        w.field(Wire::Byte, id).i8(0);
+    w.field(Wire::String, 5).str(QByteArray(2, '\0')).field(Wire::Byte, 6).i8(1).field(Wire::Byte, 7).i8(0);
+    w.field(Wire::String, 8).str(QByteArray::fromHex("00000014")).field(Wire::I32, 9).i32(0);
+    w.field(Wire::String, 10).str(QByteArray());
+    w.stop().field(Wire::String, 4).str(path).field(Wire::Bool, 5).i8(0).field(Wire::Bool, 6).i8(1).stop().stop();
+    return w.bytes();
+}
+
+// Sends one whole call and waits for its boolean reply: 1 taken, 0 refused, -1 when no
+// reply came within `timeoutMs`.
+int callAnswer(RawConnection &connection, const QByteArray &call, int timeoutMs = 60000)
+{
+    const int before = connection.received().size();
+    if (!connection.send(call))
+        return -1;
+    int result = -1;
+    waitUntil(
+        [&] {
+            connection.waitAnswer(50);
+            result = boolReply(connection.received().mid(before));
+            return result >= 0;
+        },
+        timeoutMs);
+    return result;
+}
+
+// Calls of `make(i)` until one is refused, at most `most`: how many were taken, or -1
+// when one went unanswered.
+template <typename Make>
+int takenUntilRefused(RawConnection &connection, int most, Make make)
+{
+    for (int i = 0; i < most; ++i) {
+        const int result = callAnswer(connection, make(i));
+        if (result < 0)
+            return -1;
+        if (result == 0)
+            return i;
+    }
+    return most;
+}
+
+} // namespace
+
+// A write from a file is charged what its port holds of it as it is sent (the file is
+// read frame by frame, never whole), so a connection's bound holds file writes as it
+// holds data writes: past it they are refused.
+TEST_F(ServerLimits, WritesFromFilesCountAgainstTheBoundLikeDataWrites)
+{
+    startWith(1, {{"ClientCommunicationCFG/MaxQueuedBytesPerClient", "1048576"}});
+    if (HasFatalFailure())
+        return;
+    devices[0]->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::silence());
+    // A 64 MiB firmware file, sparse: it takes no room on disk.
+    QTemporaryDir files(QDir::current().filePath(QStringLiteral("firmware-XXXXXX")));
+    ASSERT_TRUE(files.isValid());
+    QString path = files.filePath(QStringLiteral("firmware.bin"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(64 * 1024 * 1024));
+    }
+    path = QFileInfo(path).canonicalFilePath();
+    CallbackAnswerer answerer;
+    RawConnection writer(bundle.listenPort());
+    ASSERT_TRUE(writer.send(login("", answerer.port(), "writer")));
+    ASSERT_TRUE(waitUntil([&] { return answerer.logins() >= 1; }, 30000));
+    ASSERT_TRUE(writer.waitAnswer(10000));
+
+    constexpr int kCalls = 20;
+    const QByteArray call = fileWriteCall("writer", keys[0].toUtf8(), QFile::encodeName(path), 120000);
+    const int taken = takenUntilRefused(writer, kCalls, [&](int) { return call; });
+    std::cout << "writes of a 64 MiB file to a silent device with 1 MiB a connection may have waiting: " << taken
+              << " taken before one was refused" << std::endl;
+    ASSERT_GE(taken, 0) << "every call is answered";
+    EXPECT_GE(taken, 1);
+    EXPECT_LT(taken, kCalls) << "file writes are held to the bound";
+    EXPECT_TRUE(waitUntil([&] { return refusalsReported(bundle, server, "bytes waiting for the devices") >= 1; },
+                          5000));
+}
+
+// Connections that keep the total full with bulk writes to one device never refuse
+// another connection's small read of another device: the total keeps room for each
+// connection's small requests.
+TEST_F(ServerLimits, AFullQueueStillTakesAnotherClientsSmallRead)
+{
+    startWith(2, {{"ClientCommunicationCFG/MaxQueuedBytes", "16777216"},
+                  {"ClientCommunicationCFG/MaxQueuedBytesPerClient", "8388608"}});
+    if (HasFatalFailure())
+        return;
+    connectClient();
+    if (HasFatalFailure())
+        return;
+    devices[0]->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::silence());
+    CallbackAnswerer answerer;
+    std::vector<std::unique_ptr<RawConnection>> writers;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray key = "writer-" + QByteArray::number(i);
+        writers.push_back(std::make_unique<RawConnection>(bundle.listenPort()));
+        ASSERT_TRUE(writers.back()->send(login("", answerer.port(), key)));
+        ASSERT_TRUE(waitUntil([&] { return answerer.logins() >= i + 1; }, 30000));
+        ASSERT_TRUE(writers.back()->waitAnswer(10000));
+    }
+    // Each writer queues writes of falling sizes, then reads, for the silent device until
+    // each is refused: the total is left without room for one more read.
+    const QByteArray silent = keys[0].toUtf8();
+    int queued = 0;
+    for (int i = 0; i < 3; ++i) {
+        RawConnection &writer = *writers[i];
+        const QByteArray key = "writer-" + QByteArray::number(i);
+        for (const qint32 length : {2 * 1024 * 1024, 256 * 1024, 32 * 1024}) {
+            const int taken = takenUntilRefused(writer, 64, [&](int) {
+                QByteArray call = writeCallHead(key, silent, length, 120000, length);
+                return call + QByteArray(length, 'w') + writeCallTail();
+            });
+            ASSERT_GE(taken, 0) << "writer " << i << ", writes of " << length;
+            queued += taken;
+        }
+        const int reads = takenUntilRefused(writer, 2000, [&](int) { return readCall(key, silent, 8, 120000); });
+        ASSERT_GE(reads, 0) << "writer " << i << ", reads";
+        queued += reads;
+    }
+    EXPECT_GT(refusalsReported(bundle, server, "bytes waiting for the devices"), 0);
+    const QByteArray stored = pattern(8, 6);
+    devices[1]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
+    PackageBase *package = readPackage(*packages, keys[1], kRegister, stored.size());
+    ASSERT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(package)))
+        << "the server refused the read";
+    ASSERT_TRUE(packages->waitFor(package, 15000));
+    const Completion got = packages->last(package);
+    std::cout << "an 8-byte read of another device while " << queued
+              << " requests keep the total full: " << got << std::endl;
+    EXPECT_TRUE(isOk(got)) << got;
+    EXPECT_EQ(got.data, stored);
 }
 
 // Connections that never log in, from one address or from many, never keep a real

@@ -9,7 +9,10 @@
 
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <memory>
 
 using framebytes::hex;
 using framebytes::toHex;
@@ -177,16 +180,33 @@ TEST(Frames, SplittingOfLongRequests)
         content.push_back(static_cast<char>(i % 251));
     std::ofstream(source, std::ios::binary) << content;
 
+    // All frames at once, or each built as the one before it is taken (as a port sends).
+    for (const bool oneAtATime : {false, true})
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(oneAtATime ? "one at a time" : "all at once");
         ProtoAnalyze3rd proto;
+        if (oneAtATime)
+            proto.setFramesAhead(1);
         ST_SendDeviceMsgList frames;
         const bool write = c.type == RequestType_WriteData || c.type == RequestType_WriteFile;
         auto r = request(write ? 1 : 0, hex("00 00 00 02"), c.total,
                          c.type == RequestType_WriteData ? content.substr(0, c.total) : std::string());
         const std::string path = c.type == RequestType_WriteFile ? source : dir.filePath("target.bin").toStdString();
         ASSERT_EQ(proto.analyze_ClientData(c.maxLen, c.type, &r, frames, path, c.selfIncreasing), 0);
-        const auto all = frameBytes(frames);
+        std::vector<std::string> all;
+        if (oneAtATime) {
+            EXPECT_EQ(frames.size() + proto.framesToCome(), c.lengths.size());
+            while (!frames.empty()) {
+                EXPECT_EQ(frames.size(), 1u);
+                all.push_back(*frames.front().frameBytes);
+                frames.pop_front();
+                ASSERT_EQ(proto.nextFrames(frames), 0);
+            }
+        } else {
+            all = frameBytes(frames);
+            EXPECT_EQ(proto.framesToCome(), 0u);
+        }
         ASSERT_EQ(all.size(), c.lengths.size());
         std::string sent;
         for (std::size_t i = 0; i < all.size(); ++i) {
@@ -201,6 +221,43 @@ TEST(Frames, SplittingOfLongRequests)
             EXPECT_EQ(sent, content.substr(0, c.total));
         }
         EXPECT_EQ(proto.sendCount(), c.lengths.size());
+    }
+}
+
+// Built one at a time, a write from a file holds only the frame being sent: the file is
+// read as each frame is built, and a file that grew shorter meanwhile ends the request.
+TEST(Frames, AFileIsReadAsItsFramesAreBuilt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string source = dir.filePath("source.bin").toStdString();
+    std::ofstream(source, std::ios::binary) << std::string(600, 'a');
+    for (ProtoBase *proto : std::initializer_list<ProtoBase *>{new ProtoAnalyze3rd, new ProtoAnalyze3rd_Quill}) {
+        std::unique_ptr<ProtoBase> owned(proto);
+        SCOPED_TRACE(proto->getMatchProtoKey());
+        proto->setFramesAhead(1);
+        std::ofstream(source, std::ios::binary) << std::string(600, 'a');
+        ST_SendDeviceMsgList frames;
+        auto r = request(1, hex("00 00 00 02"), 600, std::string(600, 'x'));
+        ASSERT_EQ(proto->analyze_ClientData(256, RequestType_WriteFile, &r, frames, source, false), 0);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(proto->framesToCome(), 2u);
+        const std::size_t head = frames.front().frameBytes->size() - 256 - 2;
+        // The second piece changes before its frame is built, then the file is cut short.
+        {
+            std::fstream file(source, std::ios::binary | std::ios::in | std::ios::out);
+            file.seekp(256);
+            file << std::string(256, 'b');
+        }
+        frames.pop_front();
+        ASSERT_EQ(proto->nextFrames(frames), 0);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames.front().frameBytes->substr(head, 256), std::string(256, 'b'));
+        std::filesystem::resize_file(source, 520);
+        frames.pop_front();
+        EXPECT_NE(proto->nextFrames(frames), 0);
+        EXPECT_TRUE(frames.empty());
+        EXPECT_EQ(proto->framesToCome(), 0u);
     }
 }
 

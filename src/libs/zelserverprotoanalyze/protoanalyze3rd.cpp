@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -31,6 +32,7 @@ int ProtoAnalyze3rd::analyze_ClientData(std::size_t nHwMaxRecvLen, em_RequestTyp
     // A read into a file that never finished (time-out, cancel) is dropped here, so its
     // data can never reach the next request's file.
     m_fileStream->abandon();
+    endFrames();
     if (!request) {
         ZEL_LOG_ERROR("request is null");
         return ProtoAnalyze_BadLength;
@@ -54,20 +56,10 @@ int ProtoAnalyze3rd::analyze_ClientData(std::size_t nHwMaxRecvLen, em_RequestTyp
     return ProtoAnalyze_UnknownRequestType;
 }
 
-int ProtoAnalyze3rd::buildPieces(const std::vector<ST_RegisterAddrAndValid> &pieces,
-                                 const INTER_ST::ThirdGenerationCommRequest_Data &request, ST_SendDeviceMsgList &frames)
+int ProtoAnalyze3rd::buildFrame(const ST_RegisterAddrAndValid &piece,
+                                const INTER_ST::ThirdGenerationCommRequest_Data &request, ST_MSGToHardDriver &out)
 {
-    if (pieces.empty())
-        return ProtoAnalyze_NoFrame;
-    for (const auto &piece : pieces) {
-        ST_MSGToHardDriver frame;
-        const int result = analyze_OnePackageRequst(piece, request, frame);
-        if (result != ProtoAnalyze_Ok)
-            return result;
-        frames.push_back(frame);
-    }
-    ZEL_LOG_DEBUG("MSGToHardDriverLst.size :%zu", frames.size());
-    return ProtoAnalyze_Ok;
+    return analyze_OnePackageRequst(piece, request, out);
 }
 
 int ProtoAnalyze3rd::analyze_ReadRequest(std::size_t maxLen, const INTER_ST::ThirdGenerationCommRequest_Data &request,
@@ -81,26 +73,15 @@ int ProtoAnalyze3rd::analyze_ReadRequest(std::size_t maxLen, const INTER_ST::Thi
         ZEL_LOG_WARN("sizeValidLen == 0,operation result[%d]", ProtoAnalyze_BadLength);
         return ProtoAnalyze_BadLength;
     }
-    const auto lengths = splitLengths(request.validDataLength, effectiveMaxLength(maxLen));
-    m_nSendCount = lengths.size();
+    const std::size_t maxPiece = effectiveMaxLength(maxLen);
+    m_nSendCount = pieceCount(request.validDataLength, maxPiece);
     m_nAlreadyRecievedCount = 0;
-    uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
+    const uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
     ZEL_LOG_DEBUG("register address[0x%0x], valid length[%zu], size package[%zu],bIsRegisterAddrSelfIncreasing(bool):%d",
-                  address, request.validDataLength, lengths.size(), selfIncreasing ? 1 : 0);
+                  address, request.validDataLength, m_nSendCount, selfIncreasing ? 1 : 0);
     initCommonResponsePakage(&request);
-
-    std::vector<ST_RegisterAddrAndValid> pieces;
-    for (const std::size_t length : lengths) {
-        ST_RegisterAddrAndValid piece;
-        piece.validLength = length;
-        piece.registerAddr = address;
-        pieces.push_back(piece);
-        if (lengths.size() > 1)
-            ZEL_LOG_DEBUG("len:%zu,register address[0x%0x].", length, address);
-        if (selfIncreasing)
-            address += static_cast<uint32_t>(length);
-    }
-    return buildPieces(pieces, request, frames);
+    return startFrames(request, request.validDataLength, maxPiece, address, selfIncreasing, PieceSource::None,
+                       nullptr, frames);
 }
 
 int ProtoAnalyze3rd::analyze_WriteRequest(std::size_t maxLen, const INTER_ST::ThirdGenerationCommRequest_Data &request,
@@ -118,30 +99,16 @@ int ProtoAnalyze3rd::analyze_WriteRequest(std::size_t maxLen, const INTER_ST::Th
         ZEL_LOG_WARN("sizeValidDataLen != valiadLen,operation result[%d]", ProtoAnalyze_BadLength);
         return ProtoAnalyze_BadLength;
     }
-    const auto lengths = splitLengths(request.validDataLength, effectiveMaxLength(maxLen));
-    m_nSendCount = lengths.size();
+    const std::size_t maxPiece = effectiveMaxLength(maxLen);
+    m_nSendCount = pieceCount(request.validDataLength, maxPiece);
     m_nAlreadyRecievedCount = 0;
-    uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
+    const uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
     initCommonResponsePakage(&request);
     ZEL_LOG_DEBUG(" write data ,register address[0x%0x], valid length[%zu], size package[%zu],bIsRegisterAddrSelfIncreasing[%d].",
-                  address, request.validDataLength, lengths.size(), selfIncreasing ? 1 : 0);
-
-    std::vector<ST_RegisterAddrAndValid> pieces;
-    std::size_t taken = 0;
-    for (const std::size_t length : lengths) {
-        ST_RegisterAddrAndValid piece;
-        piece.validLength = length;
-        piece.registerAddr = address;
-        piece.data = request.data.substr(taken, length);
-        piece.dataLength = static_cast<int>(piece.data.size());
-        taken += length;
-        pieces.push_back(piece);
-        if (selfIncreasing)
-            address += static_cast<uint32_t>(length);
-    }
-    if (lengths.size() > 1)
-        ZEL_LOG_DEBUG("register address[0x%0x], index[%zu]", address, taken);
-    return buildPieces(pieces, request, frames);
+                  address, request.validDataLength, m_nSendCount, selfIncreasing ? 1 : 0);
+    // The data stay in the request until each piece's frame is built.
+    return startFrames(request, request.validDataLength, maxPiece, address, selfIncreasing, PieceSource::RequestData,
+                       nullptr, frames);
 }
 
 int ProtoAnalyze3rd::analyze_ReadFileRequest(std::size_t maxLen, const std::string &filePath,
@@ -158,25 +125,15 @@ int ProtoAnalyze3rd::analyze_ReadFileRequest(std::size_t maxLen, const std::stri
         return ProtoAnalyze_BadLength;
     }
     m_filePath = filePath;
-    const auto lengths = splitLengths(request.validDataLength, effectiveMaxLength(maxLen));
-    m_nSendCount = lengths.size();
+    const std::size_t maxPiece = effectiveMaxLength(maxLen);
+    m_nSendCount = pieceCount(request.validDataLength, maxPiece);
     m_nAlreadyRecievedCount = 0;
-    uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
+    const uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
     ZEL_LOG_DEBUG("register address[0x%0x], valid length[%zu], size package[%zu].", address, request.validDataLength,
-                  lengths.size());
+                  m_nSendCount);
     initCommonResponsePakage(&request);
-
-    std::vector<ST_RegisterAddrAndValid> pieces;
-    for (const std::size_t length : lengths) {
-        ST_RegisterAddrAndValid piece;
-        piece.validLength = length;
-        piece.registerAddr = address;
-        pieces.push_back(piece);
-        address += static_cast<uint32_t>(length);
-        if (lengths.size() > 1)
-            ZEL_LOG_DEBUG("len:%zu,register address[0x%0x].", length, address);
-    }
-    const int result = buildPieces(pieces, request, frames);
+    const int result = startFrames(request, request.validDataLength, maxPiece, address, true, PieceSource::None,
+                                   nullptr, frames);
     if (result != ProtoAnalyze_Ok)
         return result;
     // The old file stays until the last reply has arrived.
@@ -198,44 +155,26 @@ int ProtoAnalyze3rd::analyze_WriteFileRequest(std::size_t maxLen, const std::str
         return ProtoAnalyze_BadRegisterAddress;
     }
     m_filePath = filePath;
-    std::ifstream file(m_filePath, std::ios::binary);
-    if (!file.is_open()) {
+    // The file is read as its frames are built: a transfer holds a frame or two of it,
+    // never the whole file.
+    auto file = openUnbuffered(m_filePath);
+    if (!file->is_open()) {
         ZEL_LOG_ERROR("open file failed , file path is [%s]. exception code :  %d ", m_filePath.c_str(),
-                      static_cast<int>(file.rdstate()));
+                      static_cast<int>(file->rdstate()));
         return ProtoAnalyze_NoFrame;
     }
-    file.seekg(0, std::ios::end);
-    const std::streamoff end = file.tellg();
-    file.seekg(0, std::ios::beg);
+    file->seekg(0, std::ios::end);
+    const std::streamoff end = file->tellg();
+    file->seekg(0, std::ios::beg);
     const std::size_t total = end > 0 ? static_cast<std::size_t>(end) : 0;
     const std::size_t maxPiece = effectiveMaxLength(maxLen);
-    const auto lengths = splitLengths(total, maxPiece);
-    m_nSendCount = lengths.size();
+    m_nSendCount = pieceCount(total, maxPiece);
     m_nAlreadyRecievedCount = 0;
-    uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
+    const uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
     ZEL_LOG_DEBUG(" registerbase[0x%0x], MaxDataLengthPerPacket:[%zu],nStreamOffSet(file totalsize):[%zu],sizepackage[%zu].",
-                  address, maxPiece, total, lengths.size());
-
-    std::vector<ST_RegisterAddrAndValid> pieces;
-    std::size_t taken = 0;
-    for (const std::size_t length : lengths) {
-        initCommonResponsePakage(&request);
-        ST_RegisterAddrAndValid piece;
-        piece.data.resize(length);
-        file.read(piece.data.data(), static_cast<std::streamsize>(length));
-        if (static_cast<std::size_t>(file.gcount()) != length) {
-            ZEL_LOG_ERROR("read file failed , file path is [%s].", m_filePath.c_str());
-            return ProtoAnalyze_BadRegisterAddress;
-        }
-        piece.validLength = length;
-        piece.dataLength = static_cast<int>(length);
-        piece.registerAddr = address;
-        address += static_cast<uint32_t>(length);
-        taken += length;
-        ZEL_LOG_DEBUG("register address[0x%0x], index[%zu]", address, taken);
-        pieces.push_back(piece);
-    }
-    return buildPieces(pieces, request, frames);
+                  address, maxPiece, total, m_nSendCount);
+    initCommonResponsePakage(&request);
+    return startFrames(request, total, maxPiece, address, true, PieceSource::File, std::move(file), frames);
 }
 
 int ProtoAnalyze3rd::analyze_OnePackageRequst(const ST_RegisterAddrAndValid &piece,

@@ -43,9 +43,11 @@ public:
     std::size_t sendCount() const { return m_nSendCount; }
     std::size_t receivedCount() const { return m_nAlreadyRecievedCount; }
 
+protected:
+    int buildFrame(const ST_RegisterAddrAndValid &piece, const INTER_ST::ThirdGenerationCommRequest_Data &request,
+                   ST_MSGToHardDriver &out) override;
+
 private:
-    int buildPieces(const std::vector<ST_RegisterAddrAndValid> &pieces,
-                    const INTER_ST::ThirdGenerationCommRequest_Data &request, ST_SendDeviceMsgList &frames);
 
     std::size_t m_nSendCount = 0;
     std::size_t m_nAlreadyRecievedCount = 0;

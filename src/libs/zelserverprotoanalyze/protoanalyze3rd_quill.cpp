@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -33,6 +34,7 @@ int ProtoAnalyze3rd_Quill::analyze_ClientData(std::size_t nHwMaxRecvLen, em_Requ
     ZEL_LOG_DEBUG("ProtoAnalyze3rd_Quill begin.");
     // An unfinished read into a file never reaches the next request's file.
     m_fileSink->abandon();
+    endFrames();
     if (!request) {
         ZEL_LOG_ERROR("request is null");
         return ProtoAnalyze_BadLength;
@@ -188,26 +190,17 @@ int ProtoAnalyze3rd_Quill::analyze_ReadFileRequest(std::size_t maxLen, const std
         return ProtoAnalyze_BadLength;
     }
     m_filePath = filePath;
-    const auto lengths = splitLengths(request.validDataLength, std::min(maxLen, ProtoFrame::kMaxDataLength));
-    m_nPacketSum = static_cast<uint32_t>(lengths.size());
+    const std::size_t maxPiece = std::min(maxLen, ProtoFrame::kMaxDataLength);
+    m_nPacketSum = static_cast<uint32_t>(pieceCount(request.validDataLength, maxPiece));
     m_nAlreadyRecievedCount = 0;
-    uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
-    ZEL_LOG_DEBUG("register address[0x%0x], valid length[%zu], size package[%zu].", address, request.validDataLength,
-                  lengths.size());
+    const uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
+    ZEL_LOG_DEBUG("register address[0x%0x], valid length[%zu], size package[%u].", address, request.validDataLength,
+                  m_nPacketSum);
     initCommonResponsePakage(&request);
-    for (const std::size_t length : lengths) {
-        ST_RegisterAddrAndValid piece;
-        piece.validLength = length;
-        piece.registerAddr = address;
-        ST_MSGToHardDriver frame;
-        const int result = analyze_OnePackageRequst(piece, request, frame);
-        if (result != ProtoAnalyze_Ok)
-            return result;
-        frames.push_back(frame);
-        address += static_cast<uint32_t>(length);
-        if (lengths.size() > 1)
-            ZEL_LOG_DEBUG("len:%zu,register address[0x%0x].", length, address);
-    }
+    const int result = startFrames(request, request.validDataLength, maxPiece, address, true, PieceSource::None,
+                                   nullptr, frames);
+    if (result != ProtoAnalyze_Ok)
+        return result;
     // The data read are written to the file as with the standard dialect; the old file
     // is replaced only when the last reply has arrived.
     if (!m_fileSink->begin(m_filePath)) {
@@ -235,49 +228,37 @@ int ProtoAnalyze3rd_Quill::analyze_WriteFileRequest(std::size_t maxLen, const st
         return ProtoAnalyze_BadLength;
     }
     m_filePath = filePath;
-    std::ifstream file(m_filePath, std::ios::binary);
-    if (!file.is_open()) {
+    // Read as its frames are built, as with the standard dialect.
+    auto file = openUnbuffered(m_filePath);
+    if (!file->is_open()) {
         ZEL_LOG_ERROR("open file failed , file path is [%s].", m_filePath.c_str());
         return ProtoAnalyze_FileOpenFailed;
     }
-    file.seekg(0, std::ios::end);
-    const std::streamoff end = file.tellg();
-    file.seekg(0, std::ios::beg);
+    file->seekg(0, std::ios::end);
+    const std::streamoff end = file->tellg();
+    file->seekg(0, std::ios::beg);
     const std::size_t total = end > 0 ? static_cast<std::size_t>(end) : 0;
     const std::size_t maxPiece = std::min(maxLen, ProtoFrame::kMaxDataLength);
-    const auto lengths = splitLengths(total, maxPiece);
-    m_nPacketSum = static_cast<uint32_t>(lengths.size());
+    const std::size_t count = pieceCount(total, maxPiece);
+    m_nPacketSum = static_cast<uint32_t>(count);
     m_nAlreadyRecievedCount = 0;
-    uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
+    const uint32_t address = INTER_ST::registerAddressValue(request.registerUnitAddress);
     ZEL_LOG_DEBUG(" registerbase[0x%0x], MaxDataLengthPerPacket:[%zu],nStreamOffSet(file totalsize):[%zu],sizepackage[%zu].",
-                  address, maxPiece, total, lengths.size());
-    if (lengths.size() == 1 && total > request.validDataLength) {
+                  address, maxPiece, total, count);
+    if (count == 1 && total > request.validDataLength) {
         ZEL_LOG_WARN("operation result[%d]", ProtoAnalyze_BadRegisterAddress);
         return ProtoAnalyze_BadRegisterAddress;
     }
-    if (lengths.empty())
+    if (count == 0)
         return ProtoAnalyze_NoFrame;
-    std::size_t taken = 0;
-    for (const std::size_t length : lengths) {
-        initCommonResponsePakage(&request);
-        ST_RegisterAddrAndValid piece;
-        piece.data.resize(length);
-        file.read(piece.data.data(), static_cast<std::streamsize>(length));
-        if (static_cast<std::size_t>(file.gcount()) != length)
-            return ProtoAnalyze_BadRegisterAddress;
-        piece.validLength = length;
-        piece.dataLength = static_cast<int>(length);
-        piece.registerAddr = address;
-        address += static_cast<uint32_t>(length);
-        taken += length;
-        ZEL_LOG_DEBUG("register address[0x%0x], index[%zu]", address, taken);
-        ST_MSGToHardDriver frame;
-        const int result = analyze_OnePackageRequst(piece, request, frame);
-        if (result != ProtoAnalyze_Ok)
-            return result;
-        frames.push_back(frame);
-    }
-    return ProtoAnalyze_Ok;
+    initCommonResponsePakage(&request);
+    return startFrames(request, total, maxPiece, address, true, PieceSource::File, std::move(file), frames);
+}
+
+int ProtoAnalyze3rd_Quill::buildFrame(const ST_RegisterAddrAndValid &piece,
+                                      const INTER_ST::ThirdGenerationCommRequest_Data &request, ST_MSGToHardDriver &out)
+{
+    return analyze_OnePackageRequst(piece, request, out);
 }
 
 int ProtoAnalyze3rd_Quill::analyze_OnePackageRequst(const ST_RegisterAddrAndValid &piece,

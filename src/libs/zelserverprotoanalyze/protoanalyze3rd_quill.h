@@ -45,6 +45,10 @@ public:
     uint32_t packetSum() const { return m_nPacketSum; }
     uint32_t receivedCount() const { return m_nAlreadyRecievedCount; }
 
+protected:
+    int buildFrame(const ST_RegisterAddrAndValid &piece, const INTER_ST::ThirdGenerationCommRequest_Data &request,
+                   ST_MSGToHardDriver &out) override;
+
 private:
     uint32_t m_nPacketSum = 0;
     uint32_t m_nAlreadyRecievedCount = 0;

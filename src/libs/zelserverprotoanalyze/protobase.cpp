@@ -37,6 +37,94 @@ ProtoBase::ProtoBase(const ProtoBase &other)
 
 ProtoBase::~ProtoBase() = default;
 
+int ProtoBase::startFrames(const INTER_ST::ThirdGenerationCommRequest_Data &request, std::size_t total,
+                           std::size_t maxPiece, uint32_t address, bool increasing, PieceSource source,
+                           std::unique_ptr<std::ifstream> file, ST_SendDeviceMsgList &frames)
+{
+    endFrames();
+    const std::size_t count = pieceCount(total, maxPiece);
+    if (count == 0)
+        return ProtoAnalyze_NoFrame;
+    m_plan.request = &request;
+    m_plan.total = total;
+    m_plan.maxPiece = maxPiece;
+    m_plan.count = count;
+    m_plan.address = address;
+    m_plan.increasing = increasing;
+    m_plan.source = source;
+    m_plan.file = std::move(file);
+    const std::size_t before = frames.size();
+    // A caller that takes all frames at once may hold frames of earlier requests.
+    const std::size_t ahead = m_framesAhead;
+    if (ahead != std::numeric_limits<std::size_t>::max())
+        m_framesAhead = before + ahead;
+    const int result = nextFrames(frames);
+    m_framesAhead = ahead;
+    if (result != ProtoAnalyze_Ok) {
+        while (frames.size() > before)
+            frames.pop_back();
+    }
+    ZEL_LOG_DEBUG("MSGToHardDriverLst.size :%zu, still to build :%zu", frames.size(), framesToCome());
+    return result;
+}
+
+int ProtoBase::nextFrames(ST_SendDeviceMsgList &frames)
+{
+    while (m_plan.next < m_plan.count && frames.size() < m_framesAhead) {
+        const std::size_t offset = m_plan.next * m_plan.maxPiece;
+        const std::size_t length = std::min(m_plan.maxPiece, m_plan.total - offset);
+        ST_RegisterAddrAndValid piece;
+        piece.validLength = length;
+        piece.registerAddr = m_plan.address;
+        if (m_plan.source != PieceSource::None)
+            piece.dataLength = static_cast<int>(length);
+        if (m_plan.source == PieceSource::RequestData) {
+            if (offset + length > m_plan.request->data.size()) {
+                endFrames();
+                return ProtoAnalyze_BadLength;
+            }
+            piece.data = m_plan.request->data.substr(offset, length);
+        } else if (m_plan.source == PieceSource::File) {
+            piece.data.resize(length);
+            m_plan.file->read(piece.data.data(), static_cast<std::streamsize>(length));
+            if (static_cast<std::size_t>(m_plan.file->gcount()) != length) {
+                // The file grew shorter since it was opened.
+                ZEL_LOG_ERROR("read file failed at offset %zu.", offset);
+                endFrames();
+                return ProtoAnalyze_BadRegisterAddress;
+            }
+        }
+        if (m_plan.count > 1)
+            ZEL_LOG_DEBUG("len:%zu,register address[0x%0x].", length, m_plan.address);
+        ST_MSGToHardDriver frame;
+        const int result = buildFrame(piece, *m_plan.request, frame);
+        if (result != ProtoAnalyze_Ok) {
+            endFrames();
+            return result;
+        }
+        frames.push_back(std::move(frame));
+        ++m_plan.next;
+        if (m_plan.increasing)
+            m_plan.address += static_cast<uint32_t>(length);
+    }
+    if (m_plan.next == m_plan.count)
+        endFrames();
+    return ProtoAnalyze_Ok;
+}
+
+std::unique_ptr<std::ifstream> ProtoBase::openUnbuffered(const std::string &path)
+{
+    auto file = std::make_unique<std::ifstream>();
+    file->rdbuf()->pubsetbuf(nullptr, 0);
+    file->open(path, std::ios::binary);
+    return file;
+}
+
+void ProtoBase::endFrames()
+{
+    m_plan = FramePlan();
+}
+
 std::string ProtoBase::getMatchProtoKey() const
 {
     return m_matchKey;

@@ -4,16 +4,31 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 class ReadFileSink;
 
+// One piece of a split request.
+struct ZELSERVERPROTOANALYZE_EXPORT ST_RegisterAddrAndValid
+{
+    uint64_t sequenceNum = 0;
+    uint64_t headLength = 0;
+    uint64_t validLength = 0;
+    uint32_t registerAddr = 0;
+    std::string data;
+    int dataLength = 0;
+};
+
 // The abstract frame analyser of one protocol tag: turns client requests into device
 // frames, finds and checks reply frames, and decodes device reports. Also holds the
 // frame helpers every dialect shares.
 // Owned by a ProtoStub (one per tag). Not locked: the server core builds a request's
-// frames before it analyses their replies, one request per port at a time.
+// frames and analyses their replies under its port's lock, one request per port at a
+// time.
 class ZELSERVERPROTOANALYZE_EXPORT ProtoBase
 {
 public:
@@ -35,6 +50,20 @@ public:
                                    const ST_MSGToHardDriverMatch &match, int &offset) = 0;
     virtual int analyze_DeviceReportPushData(AutoReportResultVec &reports, const std::string &bytes,
                                              std::size_t &offset) = 0;
+
+    // How many frames of a split request analyze_ClientData and nextFrames keep built
+    // at once (all of them by default). With fewer, the rest are built by nextFrames,
+    // their data taken from the request or read from its file only then: the request
+    // passed to analyze_ClientData must then stay valid until endFrames or the next
+    // analyze_ClientData.
+    void setFramesAhead(std::size_t count) { m_framesAhead = count == 0 ? 1 : count; }
+    // Builds the request's next frames until `frames` holds the frames ahead; Ok, or the
+    // failure that ends the request (its file could not be read).
+    int nextFrames(ST_SendDeviceMsgList &frames);
+    // Frames of the request not yet built.
+    std::size_t framesToCome() const { return m_plan.count - m_plan.next; }
+    // Forgets the frames not yet built (the request ended) and closes their file.
+    void endFrames();
 
     std::string getMatchProtoKey() const;
     ThirdGenerationCommResponse_DataPtr getReplyPackage() const;
@@ -94,6 +123,27 @@ public:
     static std::vector<std::size_t> splitLengths(std::size_t total, std::size_t maxPiece);
 
 protected:
+    // Where the data of a plan's pieces come from.
+    enum class PieceSource { None, RequestData, File };
+    // Starts framing `request` as `total` bytes in pieces of at most `maxPiece` from
+    // register `address` (advanced by each piece when `increasing`), whose data `source`
+    // holds (the request's data or `file`, in order; none for a read), and builds its
+    // first frames; on failure the frames it added are taken out of `frames` again.
+    int startFrames(const INTER_ST::ThirdGenerationCommRequest_Data &request, std::size_t total, std::size_t maxPiece,
+                    uint32_t address, bool increasing, PieceSource source, std::unique_ptr<std::ifstream> file,
+                    ST_SendDeviceMsgList &frames);
+    // Pieces of at most `maxPiece` bytes that `total` makes.
+    static std::size_t pieceCount(std::size_t total, std::size_t maxPiece)
+    {
+        return maxPiece == 0 ? 0 : (total + maxPiece - 1) / maxPiece;
+    }
+    // A file to read pieces from: unbuffered, each piece is read from the file itself
+    // when its frame is built.
+    static std::unique_ptr<std::ifstream> openUnbuffered(const std::string &path);
+    // One frame of a piece; the analysers' own framing.
+    virtual int buildFrame(const ST_RegisterAddrAndValid &piece, const INTER_ST::ThirdGenerationCommRequest_Data &request,
+                           ST_MSGToHardDriver &out) = 0;
+
     // The label of the next frame: the counter is advanced first, so a new analyser's
     // first frame carries 1.
     uint8_t nextLabel();
@@ -109,15 +159,22 @@ protected:
     ThirdGenerationCommResponse_DataPtr m_replyPackage;
     uint8_t m_labelCounter = 0;
     uint8_t m_label = 0;
-};
 
-// One piece of a split request.
-struct ZELSERVERPROTOANALYZE_EXPORT ST_RegisterAddrAndValid
-{
-    uint64_t sequenceNum = 0;
-    uint64_t headLength = 0;
-    uint64_t validLength = 0;
-    uint32_t registerAddr = 0;
-    std::string data;
-    int dataLength = 0;
+private:
+    // The pieces are made as their frames are built: a plan is a few numbers however
+    // many frames the request takes.
+    struct FramePlan
+    {
+        const INTER_ST::ThirdGenerationCommRequest_Data *request = nullptr;
+        std::size_t total = 0;
+        std::size_t maxPiece = 0;
+        std::size_t count = 0;
+        std::size_t next = 0;
+        uint32_t address = 0;
+        bool increasing = false;
+        PieceSource source = PieceSource::None;
+        std::unique_ptr<std::ifstream> file;
+    };
+    FramePlan m_plan;
+    std::size_t m_framesAhead = std::numeric_limits<std::size_t>::max();
 };

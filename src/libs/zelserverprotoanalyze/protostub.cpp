@@ -40,6 +40,34 @@ int ProtoStub::analyze_ClientData(uint32_t nHwMaxRecvLen, const std::string &mat
     return result;
 }
 
+void ProtoStub::setFramesAhead(std::size_t count)
+{
+    for (auto &entry : m_mapProto) {
+        if (entry.second)
+            entry.second->setFramesAhead(count);
+    }
+}
+
+int ProtoStub::nextFrames(const std::string &matchKey, ST_SendDeviceMsgList &frames)
+{
+    const auto proto = analyser(matchKey);
+    return proto ? proto->nextFrames(frames) : ProtoAnalyze_NoAnalyser;
+}
+
+std::size_t ProtoStub::framesToCome(const std::string &matchKey) const
+{
+    const auto proto = analyser(matchKey);
+    return proto ? proto->framesToCome() : 0;
+}
+
+void ProtoStub::endFrames()
+{
+    for (auto &entry : m_mapProto) {
+        if (entry.second)
+            entry.second->endFrames();
+    }
+}
+
 int ProtoStub::analyze_DeviceData(const std::string &matchKey, em_RequestType type, const std::string &bytes,
                                   const ST_MSGToHardDriverMatch &match)
 {

@@ -21,10 +21,18 @@ public:
     ProtoStub(const ProtoStub &) = delete;
     ProtoStub &operator=(const ProtoStub &) = delete;
 
-    // request: an INTER_ST::ThirdGenerationCommRequest_Data, not kept.
+    // request: an INTER_ST::ThirdGenerationCommRequest_Data, not kept unless fewer
+    // frames than all are built ahead (see ProtoBase::setFramesAhead).
     int analyze_ClientData(uint32_t nHwMaxRecvLen, const std::string &matchKey, em_RequestType type, void *request,
                            ST_SendDeviceMsgList &frames, const std::string &filePath,
                            bool bIsRegisterAddrSelfIncreasing);
+    // Every analyser builds at most `count` frames of a request ahead.
+    void setFramesAhead(std::size_t count);
+    // The request's next frames, and how many are still to be built (ProtoBase).
+    int nextFrames(const std::string &matchKey, ST_SendDeviceMsgList &frames);
+    std::size_t framesToCome(const std::string &matchKey) const;
+    // The request ended: no analyser keeps it or its file.
+    void endFrames();
     // 0 when the bytes completed the reply (the reply's bytes, and everything before
     // them, are then gone from the buffer; what follows is kept), else 1, 5 or 255.
     int analyze_DeviceData(const std::string &matchKey, em_RequestType type, const std::string &bytes,

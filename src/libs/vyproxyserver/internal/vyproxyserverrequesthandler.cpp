@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 
 using namespace VY::Proxy::Server;
@@ -39,11 +40,12 @@ bool frameLengthValid(const char* method, const Rpc::ST_ProtoData_ThirdGeneratio
 }
 
 // A file request moves at most `limit` bytes: the length read into a file, or the size
-// of the file written from.
-bool transferSizeValid(const Rpc::ST_ProtolDataFile_Request& pack, bool readIntoFile, std::uint64_t limit)
+// of the file written from (`size`).
+bool transferSizeValid(const Rpc::ST_ProtolDataFile_Request& pack, bool readIntoFile, std::uint64_t limit,
+                       std::uint64_t& size)
 {
     const auto declared = static_cast<std::uint64_t>(pack.m_hxcrd.m_validDataLength < 0 ? 0 : pack.m_hxcrd.m_validDataLength);
-    std::uint64_t size = declared;
+    size = declared;
     if (!readIntoFile) {
         std::error_code error;
         const auto fileSize = std::filesystem::file_size(pack.m_strFilePath, error);
@@ -55,6 +57,21 @@ bool transferSizeValid(const Rpc::ST_ProtolDataFile_Request& pack, bool readInto
     ZEL_LOG_ERROR(" send_ProtoDataFile_Request refused: %llu bytes exceed the transfer limit of %llu bytes.",
                   static_cast<unsigned long long>(size), static_cast<unsigned long long>(limit));
     return false;
+}
+
+// What the port holds beside the request while it frames `bytes` of data to write.
+std::uint64_t framingBytes(std::uint64_t bytes)
+{
+    return std::min<std::uint64_t>(2 * bytes, VY::Service::ConnectionLimits::FramingBytes);
+}
+
+// The record the processor read the call into is its own and dropped when the call
+// returns: its data move into the request instead of being copied.
+std::string takeData(const Rpc::ST_ProtoData_ThirdGenerationComm& frame)
+{
+    std::string data;
+    data.swap(const_cast<Rpc::ST_ProtoData_ThirdGenerationComm&>(frame).m_data);
+    return data;
 }
 
 } // namespace
@@ -213,9 +230,12 @@ bool VYProxyServerRequestHandler::send_ProtoData_Request(const Rpc::ST_ProtolDat
                   "timeout is [%d]",
                   pack.m_requstHeader.m_label, pack.m_requstHeader.m_timeout);
     auto message = std::make_shared<INTER_ST::ProtolData_Request>();
-    if (!takeQueueShare(*message, pack.m_hxcrd.m_data.size(), 1))
+    const std::uint64_t data = pack.m_hxcrd.m_data.size();
+    if (!takeQueueShare(*message, data + framingBytes(data), 1))
         return false;
+    std::string taken = takeData(pack.m_hxcrd);
     makeProtoDataRequest(pack, message);
+    message->thirdGenRequest.data = std::move(taken);
     pushRequestPackageToSendList(message);
     return true;
 }
@@ -243,10 +263,13 @@ bool VYProxyServerRequestHandler::send_ProtoDataFile_Request(const Rpc::ST_Proto
         ZEL_LOG_WARN(" send_ProtoDataFile_Request refused: %s.", reason.c_str());
         return false;
     }
-    if (!transferSizeValid(pack, readIntoFile, m_state->maxTransferBytes()))
+    std::uint64_t size = 0;
+    if (!transferSizeValid(pack, readIntoFile, m_state->maxTransferBytes(), size))
         return false;
+    // A write from a file holds the frame being sent of it, as a data write does.
     auto message = std::make_shared<INTER_ST::ProtolDataFile_Request>();
-    if (!takeQueueShare(*message, pack.m_hxcrd.m_data.size() + pack.m_strFilePath.size(), 1))
+    const std::uint64_t framing = readIntoFile ? 0 : framingBytes(size);
+    if (!takeQueueShare(*message, pack.m_hxcrd.m_data.size() + pack.m_strFilePath.size() + framing, 1))
         return false;
     makeProtoDataFileRequest(pack, message);
     pushRequestPackageToSendList(message);
@@ -270,7 +293,8 @@ bool VYProxyServerRequestHandler::send_ModifyDeviceIp_Request(const Rpc::ST_Modi
         || !frameLengthValid(__func__, pack.m_hxcrd))
         return false;
     auto message = std::make_shared<INTER_ST::ModifyDeviceIp_Request>();
-    if (!takeQueueShare(*message, pack.m_hxcrd.m_data.size(), 1))
+    const std::uint64_t data = pack.m_hxcrd.m_data.size();
+    if (!takeQueueShare(*message, data + framingBytes(data), 1))
         return false;
     makeModifyDeviceIpRequest(pack, message);
     pushRequestPackageToSendList(message);
@@ -322,10 +346,16 @@ bool VYProxyServerRequestHandler::send_CombinationPackage_Request(const Rpc::ST_
     auto message = std::make_shared<INTER_ST::CombinationPackage_Request>();
     std::uint64_t dataBytes = 0;
     for (const auto& element : pack.m_list_requestData)
-        dataBytes += element.m_hxcrd.m_data.size();
+        dataBytes += element.m_hxcrd.m_data.size() + framingBytes(element.m_hxcrd.m_data.size());
     if (!takeQueueShare(*message, dataBytes, pack.m_list_requestData.size() + 1))
         return false;
+    std::vector<std::string> data;
+    data.reserve(pack.m_list_requestData.size());
+    for (const auto& element : pack.m_list_requestData)
+        data.push_back(takeData(element.m_hxcrd));
     makeCombinationPackage_Request(pack, message);
+    for (std::size_t i = 0; i < data.size() && i < message->dataRequests.size(); ++i)
+        message->dataRequests[i].thirdGenRequest.data = std::move(data[i]);
     // Its parts go on alone: each carries the share.
     for (auto& element : message->dataRequests)
         element.queueShare = message->queueShare;

@@ -39,6 +39,9 @@ DeviceTransferController::DeviceTransferController(std::weak_ptr<MsgSendThread> 
     , m_pDataFileRsp(std::make_unique<ProtolDataFile_Response>())
     , m_pModifyIpRsp(std::make_unique<ModifyDeviceIp_Response>())
 {
+    // A request's frames are built as they are sent, each from the request's data or its
+    // file: the port holds one frame beside the request, not a second copy of its data.
+    m_pProtoStub->setFramesAhead(1);
 }
 
 DeviceTransferController::~DeviceTransferController()
@@ -197,11 +200,12 @@ int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> recor
     ZEL_LOG_DEBUG("msgType = %d, matchKey = %s,port=%s ", static_cast<int>(message.msgtype_), m_strMatchKey.c_str(),
                   m_strLinkPortDesc.c_str());
     m_packageList.clear();
-    ThirdGenerationCommRequest_Data frameCopy = *frameData;
-    const int analysis = m_pProtoStub->analyze_ClientData(m_pDevice->m_nMaxPackageLen, m_strMatchKey,
-                                                          m_emMSGTypeRequest, &frameCopy, m_packageList, filePath,
-                                                          selfIncreasing);
-    m_nSendCount = m_packageList.size();
+    // The analyser keeps the request's frame data until its last frame is built: the
+    // request is this controller's (m_pMSGClient) until its final reply.
+    const int analysis = m_pProtoStub->analyze_ClientData(
+        m_pDevice->m_nMaxPackageLen, m_strMatchKey, m_emMSGTypeRequest,
+        const_cast<ThirdGenerationCommRequest_Data *>(frameData), m_packageList, filePath, selfIncreasing);
+    m_nSendCount = m_packageList.size() + m_pProtoStub->framesToCome(m_strMatchKey);
     m_nRecievedCount = 0;
     ZEL_LOG_DEBUG("em_ProtoAnalyze = %d, m_nSendCount = %d,port=%s ", analysis, static_cast<int>(m_nSendCount),
                   m_strLinkPortDesc.c_str());
@@ -339,6 +343,15 @@ int DeviceTransferController::onMSGResponseAchieved(int analysisResult, const Th
         if (analysisResult == 0 && record->ack == 0) {
             makeReplyPackage_Percent();
             pop_front_form_MSGToHardDriverList();
+            const int next = m_pProtoStub->nextFrames(m_strMatchKey, m_packageList);
+            if (next != 0) {
+                // Its file could no longer be read: the frames after it are not written.
+                ZEL_LOG_ERROR("the next frame could not be built (%d), linkPortDesc:%s", next,
+                              m_strLinkPortDesc.c_str());
+                setResults(9, 7, 255);
+                makeFinalReply(false, nullptr);
+                return kAnalysisFailed;
+            }
             ZEL_LOG_DEBUG("m_packageList's size:%d", static_cast<int>(m_packageList.size()));
             if (m_packageList.empty()) {
                 ZEL_LOG_ERROR("current  m_packageList is empty!");
@@ -563,6 +576,8 @@ std::shared_ptr<Zel_Response> DeviceTransferController::replyFromTemplate(int re
 
 void DeviceTransferController::clear_MSGToHardDriverList()
 {
+    // The frames not yet built go with those built: the analyser lets go of the request.
+    m_pProtoStub->endFrames();
     if (m_packageList.empty()) {
         ZEL_LOG_DEBUG("m_packageList is empty!");
         return;

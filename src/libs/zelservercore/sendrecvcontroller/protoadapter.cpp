@@ -402,13 +402,14 @@ int ProtoAdapter::request_CombinationPackage(const std::shared_ptr<InterProtocol
         return kInvalid;
     }
     int result = kOk;
-    for (const auto &single : request->dataRequests) {
-        auto part = std::make_shared<ProtolData_Request>(single);
+    // The parts take their data along: nothing reads the combination after this.
+    for (auto &single : request->dataRequests) {
+        auto part = std::make_shared<ProtolData_Request>(std::move(single));
         part->bIsSubPackageOfCombination = true;
         result = request_ProtolData(part, priority);
     }
-    for (const auto &single : request->fileRequests) {
-        auto part = std::make_shared<ProtolDataFile_Request>(single);
+    for (auto &single : request->fileRequests) {
+        auto part = std::make_shared<ProtolDataFile_Request>(std::move(single));
         part->bIsSubPackageOfCombination = true;
         result = request_ProtolDataFile(part, priority);
     }
