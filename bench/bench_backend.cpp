@@ -27,6 +27,7 @@
 #include <QThread>
 
 #include <arpa/inet.h>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -38,6 +39,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Rpc = VY::Proxy::Comm::Interface;
 
@@ -677,6 +679,62 @@ void BM_ServerMemorySixtyFourDevices(benchmark::State &state)
 }
 BENCHMARK(BM_ServerMemorySixtyFourDevices)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The server's resident memory while it writes files to devices: `state.range(0)`
+// devices, each sent one sparse file of 1 GiB divided among them. The link takes
+// minutes for that much; the peak is that of the first 20 s of sending, by which time
+// a server that read a file whole before sending would hold all of it.
+void BM_ServerMemoryFileWrites(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const qint64 fileBytes = qint64(1024) * 1024 * 1024 / count;
+    g_rig.reset();
+    for (auto _ : state) {
+        QTemporaryDir dir(QDir::current().filePath(QStringLiteral("bench-files-XXXXXX")));
+        std::vector<std::unique_ptr<PackageRequestWriteFile>> writes;
+        Rig rig(count);
+        if (!rig.ready || !dir.isValid()) {
+            state.SkipWithError("the server did not come up with its emulated devices");
+            break;
+        }
+        const long idle = residentKib(rig.server->processId());
+        bool sent = true;
+        for (int d = 0; d < count && sent; ++d) {
+            const QString path = dir.filePath(QStringLiteral("firmware-%1.bin").arg(d));
+            QFile file(path);
+            sent = file.open(QIODevice::WriteOnly) && file.resize(fileBytes);
+            file.close();
+            writes.push_back(std::make_unique<PackageRequestWriteFile>());
+            PackageRequestWriteFile &write = *writes.back();
+            write.setSerialNum(PackageBase::makeSerialNum());
+            write.setDeviceKey(rig.keys[d]);
+            write.setHighAddr(0x1400);
+            write.setTimeout(5000);
+            write.setReadWriteCode(OrinEnum::ReadWriteCode::write);
+            write.setFileNameWithPaht(QFileInfo(path).canonicalFilePath());
+            sent = sent && (*rig.client)->SendRequestWriteFile(&write);
+        }
+        if (!sent) {
+            state.SkipWithError("a file write was not sent");
+            break;
+        }
+        const std::uint64_t before = rig.devices[0]->requestCount();
+        long peak = idle;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 20000) {
+            peak = std::max(peak, residentKib(rig.server->processId()));
+            QThread::msleep(100);
+        }
+        peak = std::max(peak, transferbench::peakResidentKib(rig.server->processId()));
+        state.counters["idle_KiB"] = double(idle);
+        state.counters["peak_KiB"] = double(peak);
+        state.counters["frames"] = double(rig.devices[0]->requestCount() - before);
+        g_figures[count == 1 ? "file_write_idle_kib_1" : "file_write_idle_kib_2"] = double(idle);
+        g_figures[count == 1 ? "file_write_peak_kib_1" : "file_write_peak_kib_2"] = double(peak);
+    }
+}
+BENCHMARK(BM_ServerMemoryFileWrites)->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void printFigure(const char *figure, const char *measuredKey, const char *unit, double scale)
 {
     const auto it = g_figures.find(measuredKey);
@@ -728,6 +786,10 @@ void printSummary()
     printFigure("  the 16 MiB read-into-file itself", "large_read_ms", "ms", 1);
     printFigure("server memory, idle", "server_idle_kib", "KiB", 1);
     printFigure("server memory, 64 devices", "server_64_kib", "KiB", 1);
+    printFigure("server memory, 1 GiB file write: before", "file_write_idle_kib_1", "KiB", 1);
+    printFigure("  peak of its first 20 s", "file_write_peak_kib_1", "KiB", 1);
+    printFigure("server memory, 2 x 512 MiB files: before", "file_write_idle_kib_2", "KiB", 1);
+    printFigure("  peak of their first 20 s", "file_write_peak_kib_2", "KiB", 1);
 
     std::printf("\nAgainst the targets (ratio >= 1 meets the target)\n");
     auto figure = [](const char *key) { return g_figures.count(key) ? g_figures[key] : 0.0; };
