@@ -916,15 +916,20 @@ std::shared_ptr<void> ConnectionGate::reserveQueued(const GatedConnection& conne
                                      std::to_string(m_limits.maxQueuedBytesPerConnection));
         return nullptr;
     }
-    // The kept room first: it is the connection's whatever the others do.
+    // The kept room first: it is the connection's whatever the others do. Requests of
+    // connections gone may still wait in theirs: the kept room of all is bounded too.
     const std::uint64_t reserved = reservedQueuedBytes();
+    const auto connections = static_cast<std::uint64_t>(std::max<std::int64_t>(m_limits.maxConnections, 1));
     const auto& inReserve = connection.queuedInReserve();
     std::uint64_t reserveHeld = 0;
     if (take(*inReserve, reserved, reserveHeld)) {
-        m_queuedTotal->bytes += bytes;
-        return std::make_shared<Share>(std::vector<std::shared_ptr<ByteCount>>{own, inReserve, m_queuedTotal}, bytes);
+        if (take(*m_queuedReserved, reserved * connections, reserveHeld)) {
+            m_queuedTotal->bytes += bytes;
+            return std::make_shared<Share>(
+                std::vector<std::shared_ptr<ByteCount>>{own, inReserve, m_queuedReserved, m_queuedTotal}, bytes);
+        }
+        inReserve->bytes -= bytes;
     }
-    const auto connections = static_cast<std::uint64_t>(std::max<std::int64_t>(m_limits.maxConnections, 1));
     const std::uint64_t shared = m_limits.maxQueuedBytes - reserved * connections;
     if (!take(*m_queuedShared, shared, held)) {
         own->bytes -= bytes;

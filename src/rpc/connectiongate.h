@@ -302,7 +302,8 @@ private:
     std::atomic<std::uint64_t> m_pendingCallBytes{0};
 
     const std::shared_ptr<ByteCount> m_queuedTotal = std::make_shared<ByteCount>();
-    // The part of the total outside the connections' kept room.
+    // The parts of the total in the connections' kept room and outside it.
+    const std::shared_ptr<ByteCount> m_queuedReserved = std::make_shared<ByteCount>();
     const std::shared_ptr<ByteCount> m_queuedShared = std::make_shared<ByteCount>();
 
     // Admission: the pre-login counts and the admitted connections, oldest first.
