@@ -287,7 +287,9 @@ int ProtoAnalyze3rd::analyzeDeviceData_ByCommonProtocol(const std::string &frame
     } else {
         const std::size_t count = std::min(length, frame.size() - ProtoFrame::kMinFrameLength);
         const std::string data = frame.substr(ProtoFrame::kHeadLength, count);
-        m_replyPackage->data += data;
+        // A read into a file gathers its data in the file alone: its reply carries none.
+        if (type != RequestType_ReadFile)
+            m_replyPackage->data += data;
         if (type == RequestType_ReadFile) {
             if (!m_fileStream->isActive())
                 ZEL_LOG_ERROR("filepath:[%s] open failed ...", m_filePath.c_str());

@@ -381,7 +381,9 @@ int ProtoAnalyze3rd_Quill::analyzeDeviceData_ByCommonProtocol(const std::string 
     const std::size_t length = le16(frame, 16);
     const std::size_t count = std::min(length, frame.size() - ProtoFrame::kMinFrameLength);
     const std::string data = frame.substr(ProtoFrame::kHeadLength, count);
-    m_replyPackage->data += data;
+    // As with the standard dialect, a read into a file gathers its data in the file alone.
+    if (type != RequestType_ReadFile)
+        m_replyPackage->data += data;
     m_nRecvDataLength = static_cast<uint32_t>(count);
     if (type == RequestType_ReadFile && m_fileSink->isActive()) {
         if (byteAt(frame, 2) != 0 || !m_fileSink->append(data))

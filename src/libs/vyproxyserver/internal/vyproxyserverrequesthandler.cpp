@@ -65,6 +65,16 @@ std::uint64_t framingBytes(std::uint64_t bytes)
     return std::min<std::uint64_t>(2 * bytes, VY::Service::ConnectionLimits::FramingBytes);
 }
 
+// What a data request holds beside its record: a write's frame being sent, a read's
+// data gathered until its answer goes.
+std::uint64_t heldBytes(const Rpc::ST_ProtolData_Request& pack)
+{
+    const std::uint64_t data = pack.m_hxcrd.m_data.size();
+    const bool read = pack.m_onePort_RequstInfo.m_nPackageRWType == 0;
+    const auto length = static_cast<std::uint64_t>(std::max(pack.m_hxcrd.m_validDataLength, 0));
+    return data + (read ? length : framingBytes(data));
+}
+
 // The record the processor read the call into is its own and dropped when the call
 // returns: its data move into the request instead of being copied.
 std::string takeData(const Rpc::ST_ProtoData_ThirdGenerationComm& frame)
@@ -230,8 +240,7 @@ bool VYProxyServerRequestHandler::send_ProtoData_Request(const Rpc::ST_ProtolDat
                   "timeout is [%d]",
                   pack.m_requstHeader.m_label, pack.m_requstHeader.m_timeout);
     auto message = std::make_shared<INTER_ST::ProtolData_Request>();
-    const std::uint64_t data = pack.m_hxcrd.m_data.size();
-    if (!takeQueueShare(*message, data + framingBytes(data), 1))
+    if (!takeQueueShare(*message, heldBytes(pack), 1))
         return false;
     std::string taken = takeData(pack.m_hxcrd);
     makeProtoDataRequest(pack, message);
@@ -346,7 +355,7 @@ bool VYProxyServerRequestHandler::send_CombinationPackage_Request(const Rpc::ST_
     auto message = std::make_shared<INTER_ST::CombinationPackage_Request>();
     std::uint64_t dataBytes = 0;
     for (const auto& element : pack.m_list_requestData)
-        dataBytes += element.m_hxcrd.m_data.size() + framingBytes(element.m_hxcrd.m_data.size());
+        dataBytes += heldBytes(element);
     if (!takeQueueShare(*message, dataBytes, pack.m_list_requestData.size() + 1))
         return false;
     std::vector<std::string> data;

@@ -546,8 +546,13 @@ std::shared_ptr<Zel_Response> DeviceTransferController::replyFromTemplate(int re
     switch (requestType) {
     case MSG_ProtolData_Request: {
         auto data = std::make_shared<ProtolData_Response>(*m_pDataRsp);
-        if (record)
+        if (record) {
+            // The data read go on in the answer; the analyser's record keeps no copy.
+            std::string bytes;
+            bytes.swap(record->data);
             data->thirdGenResponse = *record;
+            data->thirdGenResponse.data = std::move(bytes);
+        }
         reply = data;
         break;
     }

@@ -90,7 +90,8 @@ private:
     void setResults(int32_t package, int32_t comm, uint8_t ack);
     void cancelReplyTimer();
     // A new reply message from the template of the request in execution, carrying the
-    // result triple and, when given, the device's record; null for another type.
+    // result triple and, when given, the device's record (whose data it takes); null
+    // for another type.
     std::shared_ptr<INTER_ST::Zel_Response> replyFromTemplate(int requestType,
                                                               const ThirdGenerationCommResponse_DataPtr &record) const;
 
