@@ -1218,10 +1218,11 @@ int takenUntilRefused(RawConnection &connection, int most, Make make)
 
 } // namespace
 
-// A write from a file is charged what its port holds of it as it is sent (the file is
-// read frame by frame, never whole), so a connection's bound holds file writes as it
+// Requests whose call carries little of what they hold are charged what they hold: a
+// write from a file what its port holds of it as it is sent (the file is read frame by
+// frame, never whole), a read the data it gathers. A connection's bound holds them as it
 // holds data writes: past it they are refused.
-TEST_F(ServerLimits, WritesFromFilesCountAgainstTheBoundLikeDataWrites)
+TEST_F(ServerLimits, FileWritesAndReadsCountWhatTheyHoldAgainstTheBound)
 {
     startWith(1, {{"ClientCommunicationCFG/MaxQueuedBytesPerClient", "1048576"}});
     if (HasFatalFailure())
@@ -1238,20 +1239,34 @@ TEST_F(ServerLimits, WritesFromFilesCountAgainstTheBoundLikeDataWrites)
     }
     path = QFileInfo(path).canonicalFilePath();
     CallbackAnswerer answerer;
-    RawConnection writer(bundle.listenPort());
-    ASSERT_TRUE(writer.send(login("", answerer.port(), "writer")));
-    ASSERT_TRUE(waitUntil([&] { return answerer.logins() >= 1; }, 30000));
-    ASSERT_TRUE(writer.waitAnswer(10000));
-
-    constexpr int kCalls = 20;
-    const QByteArray call = fileWriteCall("writer", keys[0].toUtf8(), QFile::encodeName(path), 120000);
-    const int taken = takenUntilRefused(writer, kCalls, [&](int) { return call; });
-    std::cout << "writes of a 64 MiB file to a silent device with 1 MiB a connection may have waiting: " << taken
-              << " taken before one was refused" << std::endl;
-    ASSERT_GE(taken, 0) << "every call is answered";
-    EXPECT_GE(taken, 1);
-    EXPECT_LT(taken, kCalls) << "file writes are held to the bound";
-    EXPECT_TRUE(waitUntil([&] { return refusalsReported(bundle, server, "bytes waiting for the devices") >= 1; },
+    const QByteArray device = keys[0].toUtf8();
+    const struct
+    {
+        const char *name;
+        QByteArray key;
+        QByteArray call;
+    } cases[] = {
+        {"writes of a 64 MiB file", "file-writer",
+         fileWriteCall("file-writer", device, QFile::encodeName(path), 120000)},
+        {"reads of 256 KiB", "reader", readCall("reader", device, 256 * 1024, 120000)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each on a connection of its own, with the whole bound to itself.
+        RawConnection connection(bundle.listenPort());
+        const int logins = answerer.logins();
+        ASSERT_TRUE(connection.send(login("", answerer.port(), c.key)));
+        ASSERT_TRUE(waitUntil([&] { return answerer.logins() > logins; }, 30000));
+        ASSERT_TRUE(connection.waitAnswer(10000));
+        constexpr int kCalls = 20;
+        const int taken = takenUntilRefused(connection, kCalls, [&](int) { return c.call; });
+        std::cout << c.name << " to a silent device with 1 MiB a connection may have waiting: " << taken
+                  << " taken before one was refused" << std::endl;
+        ASSERT_GE(taken, 0) << "every call is answered";
+        EXPECT_GE(taken, 1);
+        EXPECT_LT(taken, kCalls) << "held to the bound";
+    }
+    EXPECT_TRUE(waitUntil([&] { return refusalsReported(bundle, server, "bytes waiting for the devices") >= 2; },
                           5000));
 }
 
