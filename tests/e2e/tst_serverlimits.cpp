@@ -1275,8 +1275,9 @@ TEST_F(ServerLimits, FileWritesAndReadsCountWhatTheyHoldAgainstTheBound)
 // connection's small requests.
 TEST_F(ServerLimits, AFullQueueStillTakesAnotherClientsSmallRead)
 {
-    startWith(2, {{"ClientCommunicationCFG/MaxQueuedBytes", "16777216"},
-                  {"ClientCommunicationCFG/MaxQueuedBytesPerClient", "8388608"}});
+    // Small bounds: few calls fill them, also under a sanitizer.
+    startWith(2, {{"ClientCommunicationCFG/MaxQueuedBytes", "4194304"},
+                  {"ClientCommunicationCFG/MaxQueuedBytesPerClient", "2097152"}});
     if (HasFatalFailure())
         return;
     connectClient();
@@ -1299,7 +1300,7 @@ TEST_F(ServerLimits, AFullQueueStillTakesAnotherClientsSmallRead)
     for (int i = 0; i < 3; ++i) {
         RawConnection &writer = *writers[i];
         const QByteArray key = "writer-" + QByteArray::number(i);
-        for (const qint32 length : {2 * 1024 * 1024, 256 * 1024, 32 * 1024}) {
+        for (const qint32 length : {512 * 1024, 64 * 1024, 8 * 1024}) {
             const int taken = takenUntilRefused(writer, 64, [&](int) {
                 QByteArray call = writeCallHead(key, silent, length, 120000, length);
                 return call + QByteArray(length, 'w') + writeCallTail();
@@ -1307,7 +1308,7 @@ TEST_F(ServerLimits, AFullQueueStillTakesAnotherClientsSmallRead)
             ASSERT_GE(taken, 0) << "writer " << i << ", writes of " << length;
             queued += taken;
         }
-        const int reads = takenUntilRefused(writer, 2000, [&](int) { return readCall(key, silent, 8, 120000); });
+        const int reads = takenUntilRefused(writer, 200, [&](int) { return readCall(key, silent, 8, 120000); });
         ASSERT_GE(reads, 0) << "writer " << i << ", reads";
         queued += reads;
     }
