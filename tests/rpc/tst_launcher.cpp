@@ -322,7 +322,7 @@ TEST(RpcLauncher, ConnectionsThatEndWriteWholeConsoleLinesAtMostOnceASecondWithT
     const std::string written = testing::internal::GetCapturedStdout();
     // The first may carry the count of earlier tests' lines left out.
     const std::string first = "TTransportException3No more data to read.";
-    const std::string second = first + " (2 more such lines left out in the second before)\n";
+    const std::string second = first + " (2 more such lines left out since the last such line)\n";
     ASSERT_GT(written.size(), second.size());
     EXPECT_EQ(written.compare(0, first.size(), first), 0) << written;
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 2) << written;
