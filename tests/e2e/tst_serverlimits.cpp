@@ -1313,7 +1313,8 @@ TEST_F(ServerLimits, RepeatedCausesWriteAFewLinesASecondWithTheirCount)
         pingLines += line.startsWith("ping") ? 1 : 0;
     std::cout << connects << " bad connections, " << refusedFrames << " refused frames and " << pings
               << " pings in " << seconds << " s wrote " << lines << " log lines (" << lines / (seconds + 1.5)
-              << " a second), " << pingLines << " of them for pings" << std::endl;
+              << " a second), " << pingLines << " of them for pings; the logged-in connection's answers: "
+              << loggedIn.received().size() << " bytes" << std::endl;
     EXPECT_LT(lines / (seconds + 1.5), 200.0);
     EXPECT_LE(pingLines, int(seconds) + 3);
     EXPECT_GE(pingLines, 1);
