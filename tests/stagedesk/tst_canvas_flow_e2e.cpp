@@ -26,6 +26,7 @@
 #include <layoutpropertywidget.h>
 #include <propertyframe.h>
 #include <spinboxex.h>
+#include <sliderwithspinwidget.h>
 #include <containerwidget.h>
 #include <programlook.h>
 #include <graphicsscene.h>
@@ -89,6 +90,7 @@
 #include <osdexporttool.h>
 #include <tooldeskosdwidget.h>
 #include <osditem.h>
+#include <osdmodel.h>
 #include <textpicturefactory.h>
 #include <bxtoolbutton.h>
 #include <exporttextimage.h>
@@ -2649,4 +2651,125 @@ TEST_F(DemoFactoryFlow, AfterARestoreFactoryTheCanvasShowsNoLogoOrBackgroundAsTh
         EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [&](QGraphicsItem *i) { return i->type() == step.item; }), 0)
             << "and draws no such item";
     }
+}
+
+// On the demo device, which starts with two windows, the operator applies a background
+// from the OSD page and clicks the background layer where no window covers it: the panel
+// shows the background, titled "BKG", with its own place and size. X = 100 typed there
+// moves no window (the background fills its device and stays), and a transparency typed
+// there reaches the background's record on the device alone: the windows stay as they
+// were, on the canvas and in the device's window table.
+TEST_F(DemoOsdFlow, AClickOnTheBackgroundLayerShowsItInThePanelAndItsEditsReachItAlone)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    WindowItemManager *layers = pvw()->getWindowItemManger();
+    const auto windows = layers->getItemListByType(65539);
+    ASSERT_EQ(windows.size(), 2u) << "the demo starts with two windows";
+    const auto geometry = [&] {
+        QList<QRectF> rects;
+        for (Programming::IGraphicsItem *item : layers->getItemListByType(65539))
+            rects << QRectF(item->pos(), QSizeF(item->getwidth(), item->getheight()));
+        return rects;
+    };
+    const auto windowTable = [&] {
+        return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48 * 2));
+    };
+    Tooldesk::ToolDeskOSDWidget *osd = toolPlugin->widgetManager()->osdWidget();
+    osd->updateControlsVisible();
+    QPushButton *add = osd->addButton(PictureTool::BKG);
+    ASSERT_TRUE(add && add->isVisibleTo(osd)) << "the demo model has backgrounds";
+    QTest::mouseClick(add, Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::BKG);
+    ASSERT_NE(tool, nullptr);
+    QImage picture(96, 64, QImage::Format_ARGB32);
+    picture.fill(QColor(40, 40, 200));
+    tool->createPictureItem(picture);
+    QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return layers->getItemListByType(65544).size() == 1; }, kReplyMs))
+        << "the canvas shows the background";
+    waitUntilQuiet();
+    tool->hide();
+    auto *background = dynamic_cast<OSDItem *>(layers->getItemListByType(65544).front());
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getOsdTitle(), QStringLiteral("BKG1"));
+
+    // A point of the canvas where the background is the topmost item.
+    GraphicsView *view = centre->pvwContainer()->getView();
+    QPoint spot(-1, -1);
+    const QRect area = view->mapFromScene(background->sceneBoundingRect()).boundingRect() & pvwCanvas()->rect();
+    for (int y = area.top() + 4; y < area.bottom() && spot.x() < 0; y += 6)
+        for (int x = area.left() + 4; x < area.right() && spot.x() < 0; x += 6) {
+            const QList<QGraphicsItem *> under = view->items(QPoint(x, y));
+            if (!under.isEmpty() && under.first() == background)
+                spot = QPoint(x, y);
+        }
+    ASSERT_GE(spot.x(), 0) << "some of the background shows beside the windows";
+    const QList<QRectF> windowsBefore = geometry();
+    const QByteArray tableBefore = windowTable();
+    const auto opacities = [&] {
+        QList<int> values;
+        for (Programming::IGraphicsItem *item : layers->getItemListByType(65539))
+            if (auto *window = dynamic_cast<WindowItem *>(item))
+                values << window->windowModel()->getStitchWindowInfo()->getTransparentValue();
+        return values;
+    };
+    const QList<int> opacitiesBefore = opacities();
+    const auto heldBackground = [&] {
+        std::vector<devemu::Bytes> on;
+        chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            for (const devemu::Bytes &record : presets.sceneLayers(RegisterSpace{}, 1, 2, devemu::PresetStore::kBackgroundLayers))
+                if (record.at(0) == 1)
+                    on.push_back(record);
+        });
+        return on;
+    };
+    const std::vector<devemu::Bytes> backgroundBefore = heldBackground();
+    ASSERT_EQ(backgroundBefore.size(), 1u) << "the device's preview scene holds the background";
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, spot);
+    QCoreApplication::processEvents();
+
+    PropertyFrame *panel = centrePlugin->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->titleName(), QStringLiteral("BKG"));
+    GatherWidget *editor = panel->layoutPage()->windowRectEditor();
+    EXPECT_EQ(editor->xBox()->value(), int(background->pos().x()));
+    EXPECT_EQ(editor->widthBox()->value(), int(background->getwidth()));
+    EXPECT_EQ(editor->heightBox()->value(), int(background->getheight()));
+    shoot(QStringLiteral("background-layer-panel"), panel);
+
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, 5000))
+        << "the panel takes edits of the background";
+    const auto type = [](SpinBoxEx *box, int value) {
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        box->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(value));
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    // The background fills its device: X = 100 leaves it there, and moves no window.
+    type(editor->xBox(), 100);
+    waitUntilQuiet();
+    EXPECT_EQ(background->pos(), QPointF(0, 0));
+    EXPECT_EQ(editor->xBox()->value(), 0);
+    EXPECT_EQ(geometry(), windowsBefore) << "no window moved on the canvas";
+    EXPECT_EQ(windowTable().toHex(), tableBefore.toHex()) << "nor on the device";
+    EXPECT_EQ(panel->titleName(), QStringLiteral("BKG"));
+
+    // Its transparency typed in the panel reaches the background alone.
+    SliderWithSpinWidget *transparency = panel->layoutPage()->transparentSlider();
+    ASSERT_TRUE(transparency && transparency->isVisible());
+    type(transparency->spinBox(), 40);
+    waitUntilQuiet();
+    EXPECT_EQ(background->getOsdTransparentValue(), 40);
+    const std::vector<devemu::Bytes> backgroundAfter = heldBackground();
+    ASSERT_EQ(backgroundAfter.size(), 1u);
+    EXPECT_NE(backgroundAfter.front(), backgroundBefore.front()) << "the device's background record changed";
+    EXPECT_EQ(geometry(), windowsBefore);
+    EXPECT_EQ(windowTable().toHex(), tableBefore.toHex()) << "the windows on the device did not";
+    EXPECT_EQ(opacities(), opacitiesBefore) << "nor their transparency";
+    shoot(QStringLiteral("background-layer-moved"));
 }
