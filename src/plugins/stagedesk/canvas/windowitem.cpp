@@ -423,22 +423,27 @@ void WindowItem::propertyChanged()
     update();
 }
 
+// Compared on the canvas: a window is the child of its device item, or lies on the canvas
+// itself where windows may stand anywhere, and a device of a group need not start at 0.
+// A window over several devices of the group keeps what lies on any of them.
 bool WindowItem::updateSizeWithChangeOutputResolution()
 {
-    const QRectF r(pos(), QSizeF(getwidth(), getheight()));
+    const QRectF r(scenePos(), QSizeF(getwidth(), getheight()));
+    QRectF area;
     for (QGraphicsItem *device : m_deviceItemList) {
         if (!device || !collidesWithItem(device))
             continue;
         auto *item = static_cast<Programming::IGraphicsItem *>(device);
-        const QRectF d(0, 0, item->getwidth(), item->getheight());
-        if (d.contains(r))
-            return true;
-        const QRectF i = d & r;
-        if (i.width() != 0 && i.height() != 0) {
-            setSize(QSizeF(int(i.width()), int(i.height())), false);
-            return true;
-        }
+        area |= QRectF(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
+    }
+    if (area.isEmpty())
         return false;
+    if (area.contains(r))
+        return true;
+    const QRectF i = area & r;
+    if (i.width() != 0 && i.height() != 0) {
+        setSize(QSizeF(int(i.width()), int(i.height())), false);
+        return true;
     }
     return false;
 }
