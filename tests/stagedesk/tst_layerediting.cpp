@@ -1613,3 +1613,56 @@ TEST_F(LayerEditing, AStoredWindowOffTheOutputsIsLeftOutOfTheRebuiltCanvasAndCou
     EXPECT_FALSE(storedWindow(scene, device, 1).getSwitch()) << "the devices drop it";
     EXPECT_TRUE(writes().contains("(28, 0)"));
 }
+
+// On a spliced pair whose windows follow the screen size, the second device starts at
+// x = 1920: after its screen narrows, its windows stay, the one that now reaches past
+// the screens ends with them, and the devices are written that size (before, every
+// window of the second device was dropped, and a shrink stayed on the canvas).
+TEST_F(LayerEditing, WindowsOfASplicedDeviceBesideTheFirstFollowItsNarrowedScreen)
+{
+    StateModelTest::resetModels({{QStringLiteral("2.0"), kGeneric, QStringLiteral("W"), 2,
+                                  {{QStringLiteral("windowProperty"),
+                                    {{"WindowMinWidth", "64"}, {"WindowMinHeight", "64"}, {"WindowMaxWidth", "8192"},
+                                     {"WindowMaxHeight", "8192"}, {"WindowLeftX", "-10000"}, {"WindowRightX", "10000"},
+                                     {"WindowUpY", "-10000"}, {"WindowDownY", "10000"}, {"AnyPositionWindow", "true"},
+                                     {"WindowCount", "16"}}},
+                                   {QStringLiteral("outputProperty"), {{"IsChangeWithScreenSize", "true"}}}}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo a = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    DeviceBaseInfo b = addDevice(QStringLiteral("COM2"), kGeneric, {input});
+    giveOutputs(a, {QRect(0, 0, 1920, 1080)});
+    giveOutputs(b, {QRect(1920, 0, 1920, 1080)});
+    select({a, b});
+    choose(input);
+    GraphicsScene scene;
+    scene.initData();
+    WindowItemManager *manager = scene.getWindowItemManger();
+    auto *second = dynamic_cast<Programming::IGraphicsItem *>(scene.getDeviceItemByDeviceBase(b));
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->scenePos(), QPointF(1920, 0)) << "the second device lies beside the first";
+    WindowItem *inside = drop(scene, QPointF(2000, 100));
+    ASSERT_NE(inside, nullptr);
+    inside->setSize(QSizeF(400, 300), true);
+    WindowItem *across = drop(scene, QPointF(3000, 500));
+    ASSERT_NE(across, nullptr);
+    across->setSize(QSizeF(600, 300), true);
+    ASSERT_EQ(inside->windowModel()->getDeviceBaseList(), QList<DeviceBaseInfo>{b});
+    ASSERT_EQ(across->windowModel()->getDeviceBaseList(), QList<DeviceBaseInfo>{b});
+
+    // The second device's screen narrows to 1280: it now ends at x = 3200.
+    giveOutputs(b, {QRect(1920, 0, 1280, 1080)});
+    sink.calls.clear();
+    OutputResolutionChanged change;
+    scene.outputResolutionChanged(change, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(manager->getItemListByType(65539).size(), 2u) << "both windows stay";
+    EXPECT_EQ(QSizeF(inside->getwidth(), inside->getheight()), QSizeF(400, 300));
+    EXPECT_EQ(across->pos(), QPointF(3000, 500));
+    EXPECT_EQ(QSizeF(across->getwidth(), across->getheight()), QSizeF(200, 300)) << "it ends with the screen";
+    const StateModel::StitchingWindow stored =
+        storedWindow(scene, b, across->windowModel()->getDeviceWindowNum(b));
+    EXPECT_EQ(stored.getSize(), QSize(200, 300)) << "the scene data hold the fitted size";
+    EXPECT_TRUE(writes().contains("(28, 4096)")) << "and it is written: " << writes().join(' ').toStdString();
+    EXPECT_FALSE(writes().contains("(28, 0)")) << "no window is dropped";
+}
