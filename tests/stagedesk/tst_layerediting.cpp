@@ -1666,3 +1666,70 @@ TEST_F(LayerEditing, WindowsOfASplicedDeviceBesideTheFirstFollowItsNarrowedScree
     EXPECT_TRUE(writes().contains("(28, 4096)")) << "and it is written: " << writes().join(' ').toStdString();
     EXPECT_FALSE(writes().contains("(28, 0)")) << "no window is dropped";
 }
+
+// The operator picks another input from the window's SourceSwitch menu and the window
+// manager does not carry the switch out: the window keeps the input, name and record the
+// devices still hold (before, the window had already renamed itself and kept the new
+// input, so the canvas named a source the devices never got).
+TEST_F(LayerEditing, ARefusedSourceSwitchLeavesTheWindowOnItsOldSource)
+{
+    struct Row
+    {
+        const char *what;
+        int model;
+        bool online;
+        bool devicesTake;
+        bool switchFirst; // an accepted switch to the second input runs just before
+    };
+    const Row rows[] = {{"the devices refuse the write", kGeneric, false, false, false},
+                        {"a WG41 still re-reads after the last switch", kWG41, true, true, true}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        capabilities({{row.model, {}}});
+        const StateModel::InputPropertyData first = plainInput();
+        const StateModel::InputPropertyData second = inputRecord(3, 2, 1, QSize(1280, 720), 1, QStringLiteral("DVI2"));
+        const StateModel::InputPropertyData third = inputRecord(3, 3, 1, QSize(1280, 720), 1, QStringLiteral("DVI3"));
+        DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), row.model, {first, second, third}, true, 2.0, row.online);
+        select({device});
+        choose(first);
+        GraphicsScene scene;
+        scene.getWindowItemManger()->setWG41Hooks({[](bool) {}, [](const QString &) {}});
+        WindowItem *window = drop(scene);
+        ASSERT_NE(window, nullptr);
+        const auto pick = [&](const QString &name) {
+            std::unique_ptr<QMenu> menu(window->buildContextMenu());
+            QMenu *sources = nullptr;
+            for (QAction *action : menu->actions())
+                if (action->menu() && action->menu()->title() == QLatin1String("SourceSwitch"))
+                    sources = action->menu();
+            ASSERT_NE(sources, nullptr);
+            QAction *input = entry(sources, name);
+            ASSERT_NE(input, nullptr) << name.toStdString();
+            input->trigger();
+        };
+        QString held = QStringLiteral("DVI1");
+        int heldNumber = 1;
+        if (row.switchFirst) {
+            ASSERT_NO_FATAL_FAILURE(pick(QStringLiteral("DVI2")));
+            ASSERT_EQ(window->windowModel()->getText(), QStringLiteral("DVI2")) << "the first switch is taken";
+            held = QStringLiteral("DVI2");
+            heldNumber = 2;
+        }
+        sink.calls.clear();
+        sink.answer = row.devicesTake;
+        ASSERT_NO_FATAL_FAILURE(pick(QStringLiteral("DVI3")));
+        sink.answer = true;
+
+        WindowModel *model = window->windowModel();
+        EXPECT_EQ(model->getText(), held) << "the window keeps its name";
+        EXPECT_EQ(model->getInputPropertyData(device).getInputInfo().getInputSourceNo(), heldNumber);
+        EXPECT_EQ(model->getStitchWindowInfo()->getInputSourceNo(), heldNumber) << "and its record";
+        EXPECT_EQ(storedWindow(scene, device, 0).getInputSourceNo(), heldNumber) << "as the scene data";
+        StateModel::InputPropertyData shown = second;
+        if (heldNumber == 1)
+            shown = first;
+        EXPECT_TRUE(window->isDeviceSourceChecked(device, shown)) << "its menu ticks the source it shows";
+        // Only the refused write went out, if anything did.
+        EXPECT_LE(writes().size(), 1);
+    }
+}

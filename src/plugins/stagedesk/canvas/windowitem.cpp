@@ -471,12 +471,58 @@ bool WindowItem::isDeviceSourceChecked(StateModel::DeviceBaseInfo &device, State
 
 // The input is clamped to the window's range and stored before the window is sized,
 // so the size signal already sees the record with the new input.
+struct WindowItem::SourceBefore
+{
+    WindowModel::InputMap inputs;
+    StateModel::StitchingWindow window;
+    QString text;
+    std::unique_ptr<StateModel::SourceCrop> crop;
+    QSizeF size;
+    int countMove = 0; // the A-class window count moved by the switch: +1 up, -1 down
+};
+
+void WindowItem::keepSourceBefore(int countMove)
+{
+    WindowModel *model = windowModel();
+    if (!model)
+        return;
+    auto before = std::make_shared<SourceBefore>();
+    before->inputs = *model->getInputInfoMap();
+    before->window = *model->getStitchWindowInfo();
+    before->text = model->getText();
+    if (model->getSourceCrop())
+        before->crop = std::make_unique<StateModel::SourceCrop>(*model->getSourceCrop());
+    before->size = QSizeF(getwidth(), getheight());
+    before->countMove = countMove;
+    m_sourceBefore = before;
+}
+
+void WindowItem::refuseSourceSwitch()
+{
+    const std::shared_ptr<SourceBefore> before = std::move(m_sourceBefore);
+    WindowModel *model = windowModel();
+    if (!before || !model)
+        return;
+    model->setInputInfoMap(before->inputs);
+    model->setStitchWindowInfo(before->window);
+    model->setText(before->text);
+    model->setSourceCrop(before->crop.get());
+    if (before->countMove != 0)
+        if (WindowItemManager *manager = windowManager())
+            manager->updateWindowCountWithSwitchInput(this, before->countMove < 0);
+    // A bypass switch resized the window and wrote that size: the old one is written back.
+    if (QSizeF(getwidth(), getheight()) != before->size)
+        setSize(before->size, true);
+    update();
+}
+
 void WindowItem::setInputPropertyData(StateModel::DeviceBaseInfo &device, StateModel::InputPropertyData &data,
                                       bool perDeviceNumber)
 {
     WindowModel *model = windowModel();
     if (!model)
         return;
+    keepSourceBefore(0);
     StateModel::StitchingWindow window = *model->getStitchWindowInfo();
     StateModel::InputInfo input = data.getInputInfo();
     window.setInputSourceNo(input.getInputSourceNo());
@@ -511,6 +557,7 @@ void WindowItem::setInputPropertyData(StateModel::DeviceBaseInfo &device, StateM
         setSize(QSizeF(size), true);
     update();
     emit signal_windowSwitchSignalInfo(this);
+    m_sourceBefore.reset();
 }
 
 QVector<QRectF> WindowItem::getCollidingRectList() const
