@@ -469,8 +469,6 @@ bool WindowItem::isDeviceSourceChecked(StateModel::DeviceBaseInfo &device, State
            && mine.getGroupNo() == other.getGroupNo();
 }
 
-// The input is clamped to the window's range and stored before the window is sized,
-// so the size signal already sees the record with the new input.
 struct WindowItem::SourceBefore
 {
     WindowModel::InputMap inputs;
@@ -516,6 +514,8 @@ void WindowItem::refuseSourceSwitch()
     update();
 }
 
+// The input is clamped to the window's range and stored before the window is sized,
+// so the size signal already sees the record with the new input.
 void WindowItem::setInputPropertyData(StateModel::DeviceBaseInfo &device, StateModel::InputPropertyData &data,
                                       bool perDeviceNumber)
 {
