@@ -2798,6 +2798,29 @@ TEST_F(DemoOsdFlow, AClickOnTheBackgroundLayerShowsItInThePanelAndItsEditsReachI
     EXPECT_EQ(geometry(), windowsBefore);
     EXPECT_EQ(windowTable().toHex(), tableBefore.toHex()) << "the windows on the device did not";
     EXPECT_EQ(opacities(), opacitiesBefore) << "nor their transparency";
+
+    // With a logo applied too, a click on either layer shows that one.
+    QPushButton *addLogo = osd->addButton(PictureTool::LOGO);
+    ASSERT_TRUE(addLogo && addLogo->isVisibleTo(osd)) << "the demo model has logos";
+    QTest::mouseClick(addLogo, Qt::LeftButton);
+    PictureTool::OSDExportTool *logoTool = osd->dialog(PictureTool::LOGO);
+    ASSERT_NE(logoTool, nullptr);
+    QImage mark(96, 64, QImage::Format_ARGB32);
+    mark.fill(QColor(200, 40, 40));
+    logoTool->createPictureItem(mark);
+    QTest::mouseClick(logoTool->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return layers->getItemListByType(65543).size() == 1; }, kReplyMs))
+        << "the canvas shows the logo";
+    waitUntilQuiet();
+    logoTool->hide();
+    auto *logo = dynamic_cast<OSDItem *>(layers->getItemListByType(65543).front());
+    ASSERT_NE(logo, nullptr);
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, spot);
+    EXPECT_EQ(panel->titleName(), QStringLiteral("BKG"));
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {},
+                      onCanvas(logo->mapToScene(QPointF(logo->getwidth() / 2, logo->getheight() / 2))));
+    EXPECT_EQ(panel->titleName(), QStringLiteral("LOGO"));
+    shoot(QStringLiteral("logo-layer-clicked"));
     shoot(QStringLiteral("background-layer-moved"));
 }
 
