@@ -575,10 +575,13 @@ void OSDItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
             setFlag(QGraphicsItem::ItemIsSelectable, true);
             scene()->clearSelection();
             setSelected(true);
-            event->accept();
-            return;
         }
-        event->ignore();
+        // Where windows stay on their devices, the device under the background still
+        // takes the press, to draw the frame of a new window.
+        if (event->button() == Qt::LeftButton && scene() && anyPosition())
+            event->accept();
+        else
+            event->ignore();
         return;
     }
     Programming::IOSDItem::mousePressEvent(event);
