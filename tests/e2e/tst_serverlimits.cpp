@@ -65,6 +65,20 @@ qint64 residentBytes(qint64 pid)
     return 0;
 }
 
+// The most the server's resident set has been since it started, in bytes; 0 when it
+// cannot be read.
+qint64 peakResidentBytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
 // Thrift's strict binary encoding, as much of it as a login call needs.
 class Wire
 {
@@ -1191,14 +1205,21 @@ TEST_F(ServerLimits, WritesWaitingForADeviceAreBoundedAndThoseBeyondAreRefused)
         (result ? taken : refused) += 1;
         peak = std::max(peak, residentBytes(pid));
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const qint64 held = residentBytes(pid);
+    peak = std::max({peak, held, peakResidentBytes(pid)});
+    // What the bound counts of the writes taken: data, the port's frame being sent, 1 KiB.
+    const qint64 counted = qint64(taken) * (kLength + 160 * 1024 + 1024);
     std::cout << "server resident memory with " << kCalls << " complete 60 MiB writes over " << kWriters
-              << " connections to a silent device: idle "
-              << idle / 1024 << " KiB, peak " << peak / 1024 << " KiB; " << taken << " taken, " << refused
-              << " refused" << std::endl;
+              << " connections to a silent device: idle " << idle / 1024 << " KiB, peak " << peak / 1024
+              << " KiB, held " << held / 1024 << " KiB; " << taken << " taken (" << counted / 1024
+              << " KiB counted), " << refused << " refused" << std::endl;
     EXPECT_LE(taken, 3);
     EXPECT_EQ(taken + refused, kCalls);
 #if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(peak, idle + 400 * 1024 * 1024) << "idle " << idle << " peak " << peak;
+    // The server holds what it counts; at its peak, also the one call it was reading.
+    EXPECT_LT(held - idle, counted + 16 * 1024 * 1024) << "idle " << idle << " held " << held;
+    EXPECT_LT(peak - idle, counted + kLength + 16 * 1024 * 1024) << "idle " << idle << " peak " << peak;
 #endif
     // The refusals are logged, a line a second at most, and the client is still served.
     EXPECT_TRUE(waitUntil([&] { return refusalsReported(bundle, server, "waiting for the devices") >= refused; },
@@ -1301,6 +1322,8 @@ TEST_F(ServerLimits, FileWritesAndReadsCountWhatTheyHoldAgainstTheBound)
     }
     path = QFileInfo(path).canonicalFilePath();
     CallbackAnswerer answerer;
+    const qint64 pid = server->processId();
+    const qint64 idle = residentBytes(pid);
     const QByteArray device = keys[0].toUtf8();
     const struct
     {
@@ -1328,6 +1351,14 @@ TEST_F(ServerLimits, FileWritesAndReadsCountWhatTheyHoldAgainstTheBound)
         EXPECT_GE(taken, 1);
         EXPECT_LT(taken, kCalls) << "held to the bound";
     }
+    // The first file write is being sent to the silent device all this time: its port
+    // holds a frame of it, not the file.
+    const qint64 peak = std::max(residentBytes(pid), peakResidentBytes(pid));
+    std::cout << "server resident memory while a 64 MiB file is written: idle " << idle / 1024 << " KiB, peak "
+              << peak / 1024 << " KiB" << std::endl;
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(peak - idle, 16 * 1024 * 1024) << "idle " << idle << " peak " << peak;
+#endif
     EXPECT_TRUE(waitUntil([&] { return refusalsReported(bundle, server, "bytes waiting for the devices") >= 2; },
                           5000));
 }
@@ -1375,17 +1406,24 @@ TEST_F(ServerLimits, AFullQueueStillTakesAnotherClientsSmallRead)
         queued += reads;
     }
     EXPECT_GT(refusalsReported(bundle, server, "bytes waiting for the devices"), 0);
-    const QByteArray stored = pattern(8, 6);
-    devices[1]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
-    PackageBase *package = readPackage(*packages, keys[1], kRegister, stored.size());
-    ASSERT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(package)))
-        << "the server refused the read";
-    ASSERT_TRUE(packages->waitFor(package, 15000));
-    const Completion got = packages->last(package);
-    std::cout << "an 8-byte read of another device while " << queued
-              << " requests keep the total full: " << got << std::endl;
-    EXPECT_TRUE(isOk(got)) << got;
-    EXPECT_EQ(got.data, stored);
+    constexpr int kReads = 10;
+    int refused = 0;
+    for (int i = 0; i < kReads; ++i) {
+        const QByteArray stored = pattern(8, 6 + i);
+        devices[1]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
+        PackageBase *package = readPackage(*packages, keys[1], kRegister, stored.size());
+        if (!(*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(package))) {
+            ++refused;
+            continue;
+        }
+        ASSERT_TRUE(packages->waitFor(package, 15000)) << "read " << i << " completed";
+        const Completion got = packages->last(package);
+        EXPECT_TRUE(isOk(got)) << "read " << i << ": " << got;
+        EXPECT_EQ(got.data, stored) << "read " << i;
+    }
+    std::cout << "8-byte reads of another device while " << queued << " requests keep the total full: " << refused
+              << " of " << kReads << " refused" << std::endl;
+    EXPECT_EQ(refused, 0) << "the server refused the reads";
 }
 
 // Connections that never log in, from one address or from many, never keep a real
