@@ -1368,9 +1368,16 @@ TEST_F(ServerLimits, FileWritesAndReadsCountWhatTheyHoldAgainstTheBound)
 // connection's small requests.
 TEST_F(ServerLimits, AFullQueueStillTakesAnotherClientsSmallRead)
 {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
     // Small bounds: few calls fill them, also under a sanitizer.
     startWith(2, {{"ClientCommunicationCFG/MaxQueuedBytes", "4194304"},
                   {"ClientCommunicationCFG/MaxQueuedBytesPerClient", "2097152"}});
+    const qint32 lengths[] = {512 * 1024, 64 * 1024, 8 * 1024};
+#else
+    // The shipped bounds.
+    startWith(2, {});
+    const qint32 lengths[] = {8 * 1024 * 1024, 512 * 1024, 64 * 1024, 8 * 1024};
+#endif
     if (HasFatalFailure())
         return;
     connectClient();
@@ -1393,7 +1400,7 @@ TEST_F(ServerLimits, AFullQueueStillTakesAnotherClientsSmallRead)
     for (int i = 0; i < 3; ++i) {
         RawConnection &writer = *writers[i];
         const QByteArray key = "writer-" + QByteArray::number(i);
-        for (const qint32 length : {512 * 1024, 64 * 1024, 8 * 1024}) {
+        for (const qint32 length : lengths) {
             const int taken = takenUntilRefused(writer, 64, [&](int) {
                 QByteArray call = writeCallHead(key, silent, length, 120000, length);
                 return call + QByteArray(length, 'w') + writeCallTail();
