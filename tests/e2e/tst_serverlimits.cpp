@@ -1363,6 +1363,50 @@ TEST_F(ServerLimits, FileWritesAndReadsCountWhatTheyHoldAgainstTheBound)
                           5000));
 }
 
+// A client whose callback service takes no answers cannot have the server gather more
+// for it than its bound: a read's data stay counted until its answer has gone.
+TEST_F(ServerLimits, ReadsWhoseAnswersAClientDoesNotTakeStayCounted)
+{
+    startWith(2, {{"ClientCommunicationCFG/MaxQueuedBytesPerClient", "1048576"}});
+    if (HasFatalFailure())
+        return;
+    // A callback service that is connected to but never reads nor answers: the first
+    // answer sent to it waits for good, those after it wait behind it.
+    const int stalled = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(stalled, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(stalled, reinterpret_cast<sockaddr *>(&address), length), 0);
+    ASSERT_EQ(::listen(stalled, 16), 0);
+    ASSERT_EQ(::getsockname(stalled, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{stalled};
+    RawConnection reader(bundle.listenPort());
+    ASSERT_TRUE(reader.send(login("", ntohs(address.sin_port), "reader")));
+    ASSERT_TRUE(reader.waitAnswer(10000)) << "the login call is answered";
+    const QByteArray device = keys[1].toUtf8();
+    constexpr int kCalls = 10;
+    int taken = 0;
+    int refused = 0;
+    for (int i = 0; i < kCalls && refused == 0; ++i) {
+        const int result = callAnswer(reader, readCall("reader", device, 128 * 1024, 10000));
+        ASSERT_GE(result, 0) << "call " << i << " answered";
+        (result ? taken : refused) += 1;
+        // Time for the device to answer the read: only its answer is left waiting.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    std::cout << "reads of 128 KiB answered by the device for a client that takes no answers, with 1 MiB a "
+                 "connection may have waiting: "
+              << taken << " taken before one was refused" << std::endl;
+    EXPECT_GE(taken, 1);
+    EXPECT_EQ(refused, 1) << "held to the bound";
+}
+
 // Connections that keep the total full with bulk writes to one device never refuse
 // another connection's small read of another device: the total keeps room for each
 // connection's small requests.

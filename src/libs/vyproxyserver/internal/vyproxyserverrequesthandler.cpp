@@ -66,13 +66,14 @@ std::uint64_t framingBytes(std::uint64_t bytes)
 }
 
 // What a data request holds beside its record: a write's frame being sent, a read's
-// data gathered until its answer goes.
+// data gathered, and until its answer has gone to the client (which may be slow to take
+// it) twice: in the answer and in the answer's RPC record.
 std::uint64_t heldBytes(const Rpc::ST_ProtolData_Request& pack)
 {
     const std::uint64_t data = pack.m_hxcrd.m_data.size();
     const bool read = pack.m_onePort_RequstInfo.m_nPackageRWType == 0;
     const auto length = static_cast<std::uint64_t>(std::max(pack.m_hxcrd.m_validDataLength, 0));
-    return data + (read ? length : framingBytes(data));
+    return data + (read ? 2 * length : framingBytes(data));
 }
 
 // The record the processor read the call into is its own and dropped when the call

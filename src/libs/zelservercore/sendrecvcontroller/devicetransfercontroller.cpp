@@ -447,6 +447,10 @@ void DeviceTransferController::makeFinalReply(bool success, const ThirdGeneratio
         return;
     }
     const auto answer = replyFromTemplate(finished->m_request ? static_cast<int>(finished->m_request->msgtype_) : -1, record);
+    // The data read stay counted against the client's queue bound until the answer has
+    // gone: a client that does not take its answers cannot have the server gather more.
+    if (answer && finished->m_request)
+        answer->queueShare = finished->m_request->queueShare;
     if (answer) {
         ZEL_LOG_DEBUG("final reply label:%llu,results:%d,%d,%d,type:%d,source:%d",
                       static_cast<unsigned long long>(answer->proxyLabelNo), m_PackageResults, m_commResult,
