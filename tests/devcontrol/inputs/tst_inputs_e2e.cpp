@@ -178,5 +178,8 @@ TEST_F(InputsEndToEnd, AnEdidImportLandsInTheFileStore)
     EXPECT_EQ(file.left(7), QByteArray::fromHex("00010000") + char(sum & 0xFF) + char((sum >> 8) & 0xFF) + char(0xA8));
     EXPECT_EQ(quint8(file.at(33)), 0xA8);
     EXPECT_EQ(file.mid(48, 10), QByteArray("lobby.dat\0", 10));
+    // A file record's defaults: grey/colour flag 2, width 1920, height 300.
+    EXPECT_EQ(quint8(file.at(7)), 0x02);
+    EXPECT_EQ(file.mid(21, 8).toHex(' '), "80 07 00 00 2c 01 00 00");
     EXPECT_EQ(file.mid(256), edid);
 }

@@ -61,9 +61,11 @@ FakeZelServerProxy::Reply RegisterImageResponder::respond(const PackageBase &pac
     const Fault kind = fault ? fault->fault : Fault::None;
 
     if (isRead) {
-        m_reads.append(ReadRecord{key, address, length, package.getTimeout(), package.getTag()});
+        m_reads.append(ReadRecord{key, address, length, package.getTimeout(), package.getTag(),
+                                  package.getIsRegisterAddrSelfIncreasing()});
     } else {
-        m_writes.append(WriteRecord{key, address, package.data(), package.getTag()});
+        m_writes.append(WriteRecord{key, address, package.data(), package.getTag(),
+                                    package.getIsRegisterAddrSelfIncreasing()});
     }
 
     // A refusing or silent device sends no data bytes.
