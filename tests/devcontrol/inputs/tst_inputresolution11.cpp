@@ -91,9 +91,9 @@ TEST_P(InputResolution11Test, ReadTakesCountRecordsAndNamesAndAnEmptyNameReplace
     EXPECT_TRUE(quiet());
 }
 
-// A count of 0 is no special case: the records and names are still asked for, zero of
-// each, and the EDID chains start for no input.
-TEST_P(InputResolution11Test, NoInputsAreStillAskedForTheirRecordsAndNames)
+// A count of 0 is no special case: the records are still asked for, zero of them. The
+// server refuses a read of zero bytes, so the read fails there and the list stays.
+TEST_P(InputResolution11Test, NoInputsAreStillAskedForTheirRecords)
 {
     store.attach(images);
     DeviceControllerInputResolution controller(DevControl::serverProxy(), 1.1);
@@ -103,16 +103,12 @@ TEST_P(InputResolution11Test, NoInputsAreStillAskedForTheirRecordsAndNames)
     controller.setDevDataList({device});
     controller.readDeviceInfo(0);
     ASSERT_TRUE(reported());
-    EXPECT_TRUE(reports.success(0));
-    ASSERT_EQ(images.readsOf(Records).size(), 1);
-    EXPECT_EQ(images.readsOf(Records)[0].length, 0);
-    ASSERT_EQ(images.readsOf(Names).size(), 1);
-    EXPECT_EQ(images.readsOf(Names)[0].length, 0);
-    QList<quint32> order;
+    EXPECT_FALSE(reports.success(0));
+    QList<QPair<quint32, int>> asked;
     for (const auto &r : images.reads())
-        order.append(r.address);
-    EXPECT_EQ(order, (QList<quint32>{Count, Records, Names}));
-    EXPECT_TRUE(inputsOf(device).isEmpty());
+        asked.append({r.address, r.length});
+    EXPECT_EQ(asked, (QList<QPair<quint32, int>>{{Count, 1}, {Records, 0}}));
+    EXPECT_EQ(inputsOf(device).size(), 1);
     EXPECT_TRUE(images.writes().isEmpty()) << "no input, no EDID file selected";
     EXPECT_TRUE(quiet());
 }

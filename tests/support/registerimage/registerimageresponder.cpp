@@ -68,6 +68,13 @@ FakeZelServerProxy::Reply RegisterImageResponder::respond(const PackageBase &pac
                                     package.getIsRegisterAddrSelfIncreasing()});
     }
 
+    // The server takes no read of zero bytes: it answers at once, the device sees nothing.
+    if (isRead && length == 0 && qobject_cast<const PackageRequestReadData *>(&package)) {
+        Reply refused = Reply::failure(OrinEnum::CommResults::forcedCancel, OrinEnum::PackageResults::sendError, 255);
+        refused.data = QByteArray();
+        return refused;
+    }
+
     // A refusing or silent device sends no data bytes.
     if (kind == Fault::AckError || kind == Fault::TimeOut) {
         Reply failed = kind == Fault::AckError
