@@ -195,9 +195,7 @@ int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
     }
 
     book->setProxyServerPath(getServerPath());
-    // Started, registered and the devices asked for: the reconnect after the plug-ins
-    // would only ask the server a second time.
-    const bool devicesAsked = book->initServer();
+    book->initServer();
 
     auto *systemSettings = new QSettings(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Orinfield"),
                                          QStringLiteral("Lumeo"));
@@ -228,8 +226,9 @@ int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
         return LumeoExit::NoCorePlugin;
     }
 
-    if (!devicesAsked)
-        book->reconnectDevice();
+    // With the plug-ins loaded every device is asked for again, also when the start above
+    // already asked.
+    book->reconnectDevice();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &pluginManager,
                      &Bx::ExtensionSystem::PluginManager::shutdown);
     splash.close();

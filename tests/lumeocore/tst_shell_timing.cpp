@@ -189,6 +189,22 @@ TEST_F(ShellTiming, ThePlaybackArmsTheNextPresetOfTheDayThenTheFirstOfTomorrow)
     EXPECT_EQ(entries.size(), 2);
 }
 
+// The file groups devices by their plain names: a name with "#", "+", ":" or letters
+// outside ASCII is found as written.
+TEST_F(ShellTiming, ATableIsFoundUnderTheDevicesPlainName)
+{
+    const QString name = QStringLiteral("B\u00fchne #1+A:B");
+    const DeviceBaseInfo wall = addDevice("COM1", name);
+    select({wall});
+    writeTable(name, true, {{15, today(15)}});
+    MainWindow window(nullptr, nullptr);
+    setClock(QTime(13, 0));
+    window.checkPlayScene();
+    ASSERT_NE(window.playSceneTimer(), nullptr);
+    EXPECT_EQ(window.playSceneNo(), 15);
+    EXPECT_EQ(window.playSceneTimer()->interval(), 2 * 3600000LL);
+}
+
 TEST_F(ShellTiming, EntriesSavedOnOtherDaysCountByTheirTimeOfDay)
 {
     const DeviceBaseInfo wall = addDevice("COM1", "Wall");

@@ -250,6 +250,35 @@ TEST_F(LayerEditing, NewWindowsTakeTheFirstFreeNumbers)
     EXPECT_EQ(manager->getItemIndex(65539, 2), 4); // a number counted as used
 }
 
+// Numbers that repeat are each counted in the walk: with windows at priorities 0, 0 and
+// 1 a new window gets priority 3, and that is what its record for the device holds.
+TEST_F(LayerEditing, RepeatedPrioritiesEachCountInTheWalk)
+{
+    capabilities({{kGeneric, {}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    select({device});
+    choose(input);
+    GraphicsScene scene;
+    WindowItemManager *manager = scene.getWindowItemManger();
+    const QList<QPair<int, int>> present = {{0, 0}, {1, 0}, {2, 1}}; // (window index, priority)
+    for (const auto &p : present) {
+        auto *item = new WindowItem;
+        item->setWindowIndex(p.first);
+        item->setPriorityNum(p.second);
+        scene.addItem(item);
+        manager->addItem(65539, item);
+    }
+    EXPECT_EQ(manager->getItemPriority(65539), 3);
+    EXPECT_EQ(manager->getItemPriority(65539, 0), 4) << "a used number counts once more";
+    WindowItem *window = drop(scene, QPointF(100, 50));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getPriorityNum(), 3);
+    const StateModel::StitchingWindow stored = storedWindow(scene, device, 3);
+    EXPECT_TRUE(stored.getSwitch());
+    EXPECT_EQ(stored.getWindowPriority(), 3);
+}
+
 TEST_F(LayerEditing, TheCropGoesOutOnlyForASplicedGroupAndTheWindowSpansTheDevicesItCovers)
 {
     capabilities({{kGeneric, {}}});

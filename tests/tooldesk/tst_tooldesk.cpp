@@ -572,6 +572,12 @@ TEST(PlaySettingsFile, OneGroupPerDeviceNameOtherGroupsKept)
     EXPECT_EQ(read.value("Hall/2/persetTime").toDateTime(), QDateTime(QDate(2026, 1, 2), QTime(9, 0)));
     EXPECT_EQ(read.value("Stage%2FLeft/size").toInt(), 2);
     EXPECT_FALSE(read.childGroups().contains("Stage"));
+    // Any other character stays in the group's name as it is.
+    const QString plain = QStringLiteral("B\u00fchne #1+A:B");
+    ASSERT_TRUE(Tooldesk::PlaySettingsFile::store(plain, table));
+    QSettings plainRead(path, QSettings::IniFormat);
+    EXPECT_TRUE(plainRead.value(plain + "/enable").toBool());
+    EXPECT_EQ(plainRead.value(plain + "/2/presetNo").toInt(), 7);
     QFile raw(path);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     const QByteArray text = raw.readAll();

@@ -247,7 +247,7 @@ TEST(BinaryForm, ARequestEndingAfterALengthBeyondOneReplyIsRefused)
 TEST(BinaryForm, AReplyWithItsLengthButNoDataDoesNotReadBack)
 {
     // Ending right after its length, it cannot be told apart from a reply cut off in
-    // transit; the text form, which has a field for the bytes, reads it back.
+    // transit; nor does the text form take it, whose empty bytes field is one byte.
     PackageRequestReadData failed(Key, 0, 0, 0, 0, 0, 0x1302, 0, 0, 1000, QString(), 4);
     failed.setCommResult(C::timeout);
     const QByteArray reply = failed.MackPackageReply(false);
@@ -255,7 +255,5 @@ TEST(BinaryForm, AReplyWithItsLengthButNoDataDoesNotReadBack)
     PackageRequestReadData back;
     EXPECT_FALSE(back.UnPackageReply(reply, 0, nullptr, nullptr));
     PackageRequestReadData text;
-    EXPECT_TRUE(text.unPackageReply(failed.makePackageReply()));
-    EXPECT_EQ(text.getReplyDataLength(), 4);
-    EXPECT_TRUE(text.data().isEmpty());
+    EXPECT_FALSE(text.unPackageReply(failed.makePackageReply()));
 }

@@ -226,6 +226,36 @@ TEST(TextForm, DataBytesFields)
     EXPECT_TRUE(emptyBack.data().isEmpty());
 }
 
+// A write-data reply takes its length whatever its parts say: the data is that long and
+// holds the bytes of the parts that fit, 0 after them. A read-data reply counts an empty
+// bytes field as one empty part.
+TEST(TextForm, AWriteDataReplyTakesItsLengthAndAnEmptyFieldIsOnePart)
+{
+    const QString head = QStringLiteral("7,k,0,0,0,0,0,0,0,0,0,1000,t,1,0,2048,0");
+    const struct
+    {
+        const char *name;
+        QString tail;
+        QByteArray data;
+    } rows[] = {
+        {"fewer parts", QStringLiteral(",0,0,3,1/2"), QByteArray::fromHex("010200")},
+        {"more parts", QStringLiteral(",0,0,2,1/2/3"), QByteArray::fromHex("0102")},
+        {"an empty field", QStringLiteral(",0,0,2,"), QByteArray::fromHex("0000")},
+        {"no data", QStringLiteral(",0,0,0,9"), QByteArray()},
+    };
+    for (const auto &row : rows) {
+        PackageRequestWriteData back;
+        back.setData(QByteArray(5, '\7'));
+        ASSERT_TRUE(back.unPackageReply(head + row.tail)) << row.name;
+        EXPECT_EQ(back.data().toHex(), row.data.toHex()) << row.name;
+        EXPECT_EQ(back.getPackageDataLength(), row.data.size()) << row.name;
+    }
+    PackageRequestReadData read;
+    ASSERT_TRUE(read.unPackageReply(head + QStringLiteral(",4,0,1,")));
+    EXPECT_EQ(read.data(), QByteArray(1, '\0'));
+    EXPECT_EQ(read.getReplyDataLength(), 1);
+}
+
 TEST(TextForm, InconsistentRepliesAreRefusedAndChangeNothing)
 {
     const QString head = QStringLiteral("7,k,0,0,0,0,0,0,0,0,0,1000,t,1,0,2048,0");
@@ -244,8 +274,10 @@ TEST(TextForm, InconsistentRepliesAreRefusedAndChangeNothing)
          head + QStringLiteral(",0,0,0,5")},
         {"write data: two billion bytes announced", fresh<PackageRequestWriteData>,
          head + QStringLiteral(",0,0,2000000000,1")},
-        {"write data: fewer parts than its length", fresh<PackageRequestWriteData>,
-         head + QStringLiteral(",0,0,3,1/2")},
+        {"read data: an empty field is one part, not four", fresh<PackageRequestReadData>,
+         head + QStringLiteral(",4,0,4,")},
+        {"write data: a negative length", fresh<PackageRequestWriteData>,
+         head + QStringLiteral(",0,0,-3,1/2")},
         {"write data: missing fields", fresh<PackageRequestWriteData>, head},
     };
     for (const Case &c : cases) {
@@ -416,23 +448,20 @@ TEST(TextForm, CombinationListChecks)
     }
 }
 
-TEST(TextForm, DeclaredLengthsBeyondOneReplyAreRefusedAndWritersWriteOnlyTheBytesHeld)
+TEST(TextForm, ARequestTakesAnyReplyLengthAndAReplyNeedsItsBytes)
 {
-    // A 50-byte read request announcing 2^31-1 bytes: refused before anything is built.
+    // A 50-byte read request announcing 2^31-1 bytes: taken, the length is only a number.
     const QString huge = QStringLiteral("1,k,0,0,0,0,0,0,0,0,0,1000,t,1,0,2048,2147483647,0");
     ASSERT_EQ(huge.size(), 50);
     PackageRequestReadData read;
-    EXPECT_FALSE(read.unPackageRequest(huge));
-    EXPECT_EQ(read.getReplyDataLength(), 0);
-
-    // At the limit it is accepted, and its reply form holds only the bytes the package holds.
-    const QString atLimit = QStringLiteral("1,k,0,0,0,0,0,0,0,0,0,1000,t,1,0,2048,%1,0").arg(PackageBase::MaxDataLength);
-    ASSERT_TRUE(read.unPackageRequest(atLimit));
-    EXPECT_EQ(read.getReplyDataLength(), PackageBase::MaxDataLength);
+    ASSERT_TRUE(read.unPackageRequest(huge));
+    EXPECT_EQ(read.getReplyDataLength(), 2147483647);
+    EXPECT_EQ(read.getPartCount(), 1048576);
+    // Its reply form holds only the bytes the package holds.
     EXPECT_LT(read.makePackageReply().size(), 200);
 
-    // A reply with its length but no data (a failed read) reads back as such: the
-    // length asked, no bytes; a partial bytes field is still refused.
+    // A reply with its length but no data (a failed read) has an empty bytes field, which
+    // is one part and not four: it is refused.
     PackageRequestReadData failed(QStringLiteral("k"), 0, 0, 0, 0, 0, 0x1302, 0, 0, 1000, QString(), 4);
     failed.setCommResult(OrinEnum::CommResults::timeout);
     const QStringList fields = failed.makePackageReply().split(QLatin1Char(','));
@@ -441,8 +470,6 @@ TEST(TextForm, DeclaredLengthsBeyondOneReplyAreRefusedAndWritersWriteOnlyTheByte
     EXPECT_TRUE(fields.at(20).isEmpty());
     PackageRequestReadData back;
     back.setData(QByteArray(4, '\7'));
-    ASSERT_TRUE(back.unPackageReply(failed.makePackageReply()));
-    EXPECT_EQ(back.getReplyDataLength(), 4);
-    EXPECT_TRUE(back.data().isEmpty());
-    EXPECT_EQ(back.getCommResult(), OrinEnum::CommResults::timeout);
+    EXPECT_FALSE(back.unPackageReply(failed.makePackageReply()));
+    EXPECT_EQ(back.data(), QByteArray(4, '\7'));
 }

@@ -273,6 +273,43 @@ TEST(ClientConnections, AClientThatStopsAnsweringDelaysNoOther)
     EXPECT_EQ(hung.recorder().calls().back().method, "send_DeviceAutoReport_Response");
 }
 
+// The stop notice and the logout answer are only written: a client that does not answer
+// them holds up neither its next callback nor its logout. The connection they went over is
+// closed, so their unread replies are never taken for a later call's answer.
+TEST(ClientConnections, TheStopNoticeAndTheLogoutAreWrittenWithoutWaitingForTheAnswer)
+{
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop notified(Loopback, endpoint.port());
+    TestDesktop leaving(Loopback, endpoint.port());
+    ASSERT_TRUE(notified.login("KN"));
+    ASSERT_TRUE(leaving.login("KL"));
+    notified.recorder().hang();
+    leaving.recorder().hang();
+
+    auto status = std::make_shared<INTER_ST::ServerConnectStatus_Response>();
+    status->clientKey = "KN";
+    status->serverStatus = false;
+    endpoint.reply(status);
+    endpoint.reply(handshakeFor("KN", "after the notice"));
+    // The notice's handler still holds its connection; the handshake came over a new one.
+    ASSERT_TRUE(notified.recorder().waitForCalls(3));
+    EXPECT_EQ(methodsOf(notified.recorder().calls()),
+              (std::vector<std::string>{"send_Login_Response", "send_ServerConnectStatus_Response",
+                                        "send_HandShake_Response"}));
+
+    auto logout = std::make_shared<INTER_ST::UNRegister_Response>();
+    logout->packagekey_ = "KL";
+    logout->proxyLabelNo = 9;
+    endpoint.reply(logout);
+    ASSERT_TRUE(leaving.recorder().waitForCalls(2));
+    EXPECT_EQ(leaving.recorder().calls().back().method, "send_Logout_Response");
+    // Gone while its handler has not answered yet.
+    EXPECT_TRUE(waitForClientCount(endpoint, 1));
+    notified.recorder().release();
+    leaving.recorder().release();
+}
+
 TEST(ClientConnections, ADroppedLogoutAnswerStillUnregistersItsClientAndEveryDropIsLogged)
 {
     logcapture::TempHome home;

@@ -85,6 +85,10 @@ void DeviceControllerImageControlDataOPer::writeDeviceInfo(int subCmd)
         TampInfo *token = createToken(device);
         token->m_subCmd = subCmd;
         token->m_index = 0;
+        if (subCmd < Sub::Osd || subCmd > Sub::Background) {
+            record(token, false, CommonType::SYSMDL_OPERATE_WRITE); // no such layer kind: nothing written
+            continue;
+        }
         DeviceScenesData *scene =
             getPresetDataPtr(CommonType::em_DEVICEMODEL(OrinCommonTransform::getDeviceModel(device)),
                              token->m_devInfo, PresetEditStatusType(OrinCommonTransform::getPresetEditStatus(device)));
@@ -166,8 +170,8 @@ void DeviceControllerImageControlDataOPer::readDeviceInfo(int subCmd)
         TampInfo *token = createToken(device);
         token->m_subCmd = subCmd;
         token->m_index = 0;
-        if (subCmd < 0 || subCmd > 2) {
-            record(token, true, CommonType::SYSMDL_OPERATE_READ); // no such layer kind: nothing to read
+        if (subCmd < Sub::Osd || subCmd > Sub::Background) {
+            record(token, false, CommonType::SYSMDL_OPERATE_READ); // no such layer kind: nothing read
             continue;
         }
         readOsdControlDataInfo(token);

@@ -136,18 +136,8 @@ void DeviceControllerInputResolution::slot_CompletedOperDataForHW(void *, Packag
         DeviceControlData *control = controlOf(device);
         if (control)
             control->setSourceAmount(count);
+        // A device without inputs is asked for its zero records and names all the same.
         token->count = count;
-        if (count <= 0) {
-            // Nothing to ask for: the device has no inputs, and says so.
-            if (control) {
-                QList<int> none;
-                control->setSourceGroupNoList(none);
-                control->setInputResolution(QList<InputPropertyData>());
-            }
-            on_appendResult(DataType, true, Read, &token->m_devInfo, nullptr, NotifyNone);
-            releaseRequest(token, package);
-            return;
-        }
         HXProtocolParser::DeletcPackage(package);
         ReadData(token);
     } else if (tag == m_ReadResolutionInfo) {
@@ -199,7 +189,7 @@ void DeviceControllerInputResolution::slot_CompletedOperDataForHW(void *, Packag
         if (DeviceControlData *control = controlOf(device)) {
             QList<InputPropertyData> inputs;
             control->getInputResolution(inputs);
-            InputNameCodec::applyNames(inputs, names, true);
+            InputNameCodec::applyNames(inputs, names, true, InputNameCodec::EmptyNameReplaces);
             control->setInputResolution(InputRefreshRateAdjust().frameCountAdjust(inputs, device));
         }
         on_appendResult(DataType, true, Read, &token->m_devInfo, nullptr, NotifyNone);

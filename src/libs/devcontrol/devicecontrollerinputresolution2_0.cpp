@@ -158,26 +158,31 @@ void DeviceControllerInputResolution2_0::readDeviceInfo(int)
     }
 }
 
-void DeviceControllerInputResolution2_0::finishReadPart(TampInfo *token, bool ok, PackageBase *package)
+void DeviceControllerInputResolution2_0::finishReadPart(TampInfo *token, bool ok, PackageBase *package,
+                                                        CommonType::em_SYSMDL_OPERATE_TYPE failedAs)
 {
     const qint64 readId = token->auxValue1;
     auto it = m_reads.find(readId);
     if (it == m_reads.end())
         return;
-    if (!ok)
+    if (!ok) {
+        if (it->ok)
+            it->operation = failedAs;
         it->ok = false;
+    }
     if (--it->pending > 0) {
         if (!ok && package)
             logCodes("DeviceControllerInputResolution2_0 part failed", package);
         return;
     }
     const bool success = it->ok;
+    const CommonType::em_SYSMDL_OPERATE_TYPE operation = success ? Read : it->operation;
     m_reads.erase(it);
     if (!success)
         m_isSuccess = false;
     if (m_reads.isEmpty())
         setIsRunning(false);
-    on_appendResult(DataType, success, Read, &token->m_devInfo, success ? nullptr : package, NotifyNone);
+    on_appendResult(DataType, success, operation, &token->m_devInfo, success ? nullptr : package, NotifyNone);
 }
 
 void DeviceControllerInputResolution2_0::readSecondCombineInfo(TampInfo *token)

@@ -50,6 +50,8 @@ private:
     {
         int pending = 2;
         bool ok = true;
+        // A failed file selection of the EDID step fails the read as a write.
+        CommonType::em_SYSMDL_OPERATE_TYPE operation = CommonType::SYSMDL_OPERATE_READ;
     };
 
     void initTags();
@@ -70,7 +72,8 @@ private:
     // After the names or operation records: the EDIDs, or the end of the chain.
     void continueAfterInputs(TampInfo *token, PackageBase *package);
     // Ends one chain of a device's read; the last of the two records the result.
-    void finishReadPart(TampInfo *token, bool ok, PackageBase *package);
+    void finishReadPart(TampInfo *token, bool ok, PackageBase *package,
+                        CommonType::em_SYSMDL_OPERATE_TYPE failedAs = CommonType::SYSMDL_OPERATE_READ);
 
     // EDID transfers.
     void readAllEdidData(const StateModel::DeviceBaseInfo &device, qint64 readId, int position);

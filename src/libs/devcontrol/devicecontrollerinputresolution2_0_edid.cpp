@@ -91,8 +91,6 @@ void DeviceControllerInputResolution2_0::ReadEdidControlData(TampInfo *token, co
     const QString t = tag.isEmpty() ? m_ReadEdidControl : tag;
     PackageRequestReadData *package = HXProtocolParser::Read_VideoControlOutPutEdidControlData(
         d.getCommPortName(), dest(d), 0, 0, TransferTimeout, t, EdidHeaderSize);
-    if (package)
-        package->setIsRegisterAddrSelfIncreasing(false);
     sendReadRequest(package, token, &DeviceControllerInputResolution2_0::slot_CompletedEdidDataForHW,
                     {DataType, Read});
 }
@@ -233,7 +231,7 @@ void DeviceControllerInputResolution2_0::onAllEdidIndex(TampInfo *token, Package
 {
     if (!package->isPackageSuccess()) {
         m_allEdidIndex = 0;
-        finishReadPart(token, false, package);
+        finishReadPart(token, false, package, Write);
         releaseRequest(token, package);
         return;
     }
@@ -412,8 +410,6 @@ void DeviceControllerInputResolution2_0::setEdidControlData(TampInfo *token)
     const DeviceBaseInfo &d = token->m_devInfo;
     PackageRequestWriteData *package = HXProtocolParser::Set_VideoControlImageControlData(
         d.getCommPortName(), dest(d), TransferTimeout, m_SetEdidControlInfo, header);
-    if (package)
-        package->setIsRegisterAddrSelfIncreasing(false);
     sendWriteRequest(package, token, &DeviceControllerInputResolution2_0::slot_CompletedEdidDataForHW,
                      {DataType, Write, NotifyImport});
 }
@@ -464,8 +460,6 @@ void DeviceControllerInputResolution2_0::setEdidResetControlData(TampInfo *token
     const DeviceBaseInfo &d = token->m_devInfo;
     PackageRequestWriteData *package = HXProtocolParser::Set_VideoControlImageControlData(
         d.getCommPortName(), dest(d), TransferTimeout, m_SetResetControlInfo, header);
-    if (package)
-        package->setIsRegisterAddrSelfIncreasing(false);
     sendWriteRequest(package, token, &DeviceControllerInputResolution2_0::slot_CompletedEdidDataForHW,
                      {DataType, Write, NotifyReset});
 }

@@ -75,8 +75,6 @@ void DeviceControllerInputResolution::ReadEdidControlData(TampInfo *token, const
     PackageRequestReadData *package = HXProtocolParser::Read_VideoControlOutPutEdidControlData(
         d.getCommPortName(), dest(d), 0, 0, TransferTimeout, tag.isEmpty() ? m_ReadEdidControl : tag,
         EdidHeaderSize);
-    if (package)
-        package->setIsRegisterAddrSelfIncreasing(false);
     sendReadRequest(package, token, &DeviceControllerInputResolution::slot_CompletedEdidDataForHW, {DataType, Read});
 }
 
@@ -319,8 +317,6 @@ void DeviceControllerInputResolution::setEdidControlData(TampInfo *token)
     const DeviceBaseInfo &d = token->m_devInfo;
     PackageRequestWriteData *package = HXProtocolParser::Set_VideoControlImageControlData(
         d.getCommPortName(), dest(d), TransferTimeout, m_SetEdidControlInfo, header);
-    if (package)
-        package->setIsRegisterAddrSelfIncreasing(false);
     sendWriteRequest(package, token, &DeviceControllerInputResolution::slot_CompletedEdidDataForHW,
                      {DataType, Write, NotifyImport});
 }
@@ -357,8 +353,6 @@ void DeviceControllerInputResolution::setEdidResetControlData(TampInfo *token)
     const DeviceBaseInfo &d = token->m_devInfo;
     PackageRequestWriteData *package = HXProtocolParser::Set_VideoControlImageControlData(
         d.getCommPortName(), dest(d), TransferTimeout, m_SetResetControlInfo, header);
-    if (package)
-        package->setIsRegisterAddrSelfIncreasing(false);
     sendWriteRequest(package, token, &DeviceControllerInputResolution::slot_CompletedEdidDataForHW,
                      {DataType, Write, NotifyReset});
 }

@@ -21,12 +21,11 @@ char toBcd(int v)
     return char(((v / 10) << 4) | (v % 10));
 }
 
-bool fromBcd(quint32 b, int *out)
+// Taken as it comes: a clock never set (0xFF bytes) gives a date or time that is not
+// valid, and the table is still the device's.
+int fromBcd(quint32 b)
 {
-    if ((b >> 4) > 9 || (b & 0x0F) > 9)
-        return false;
-    *out = int((b >> 4) * 10 + (b & 0x0F));
-    return true;
+    return int((b >> 4) * 10 + (b & 0x0F));
 }
 
 } // namespace
@@ -56,19 +55,17 @@ bool DeviceControllerTimeTableOfScenes::bytesToVideoControlTimeTableOfScenes(QLi
                                                                              QByteArray data)
 {
     const int count = qMin(int(u8(data, 1)), MaxEntries);
-    bool valid = true;
     for (int i = 0; i < count; ++i) {
-        int h = 0, m = 0, s = 0;
-        valid = fromBcd(u8(data, 32 + 2 * i), &h) && valid;
-        valid = fromBcd(u8(data, 33 + 2 * i), &m) && valid;
-        valid = fromBcd(u8(data, 128 + i), &s) && valid;
+        const int h = fromBcd(u8(data, 32 + 2 * i));
+        const int m = fromBcd(u8(data, 33 + 2 * i));
+        int s = fromBcd(u8(data, 128 + i));
         if (s > 60)
             s = 0;
         QDateTime when = QDateTime::currentDateTime();
         when.setTime(QTime(h, m, s));
         entries.append(StateModel::PlayTimeOfScenes(int(u8(data, 96 + i)), when));
     }
-    return valid;
+    return true;
 }
 
 QByteArray DeviceControllerTimeTableOfScenes::tableToBytes(const StateModel::TimeTableOfScenes &table)
@@ -96,23 +93,16 @@ QByteArray DeviceControllerTimeTableOfScenes::tableToBytes(const StateModel::Tim
 
 bool DeviceControllerTimeTableOfScenes::bytesToTable(const QByteArray &data, StateModel::TimeTableOfScenes *table)
 {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    bool valid = fromBcd(u8(data, 2), &year);
-    valid = fromBcd(u8(data, 3), &month) && valid;
-    valid = fromBcd(u8(data, 4), &day) && valid;
-    valid = fromBcd(u8(data, 6), &hour) && valid;
-    valid = fromBcd(u8(data, 7), &minute) && valid;
-    valid = fromBcd(u8(data, 8), &second) && valid;
     QDateTime clock = QDateTime::currentDateTime();
-    clock.setDate(QDate(2000 + year, month, day));
-    clock.setTime(QTime(hour, minute, second));
+    clock.setDate(QDate(2000 + fromBcd(u8(data, 2)), fromBcd(u8(data, 3)), fromBcd(u8(data, 4))));
+    clock.setTime(QTime(fromBcd(u8(data, 6)), fromBcd(u8(data, 7)), fromBcd(u8(data, 8))));
     QList<StateModel::PlayTimeOfScenes> entries;
-    valid = bytesToVideoControlTimeTableOfScenes(entries, data) && valid;
+    bytesToVideoControlTimeTableOfScenes(entries, data);
     table->setIsEnableTimeTable(u8(data, 0) == 0x5B);
     table->setCurrentDate(clock);
     table->setListPlayTimeOfScenes(entries);
     table->setIsSetTime(false);
-    return valid;
+    return true;
 }
 
 void DeviceControllerTimeTableOfScenes::readDeviceInfo(int)
@@ -178,13 +168,7 @@ void DeviceControllerTimeTableOfScenes::slot_CompletedOperDataForHW(void *, Pack
         return;
     }
     StateModel::TimeTableOfScenes table;
-    if (!bytesToTable(data, &table)) {
-        // A clock or entry field that is no BCD: the stored table stays.
-        m_isSuccess = false;
-        on_appendResult(type, false, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo, nullptr, NotifyNone);
-        releaseRequest(token, e);
-        return;
-    }
+    bytesToTable(data, &table);
     if (auto *control = StateModel::DeviceControlDataModel::getInstance()->getItemDevBaseAndControlData(token->m_devInfo))
         control->setTimeTableOfScenes(table);
     on_appendResult(type, true, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo, nullptr, NotifyNone);

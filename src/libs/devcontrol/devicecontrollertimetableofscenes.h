@@ -22,7 +22,7 @@ public:
 
     // The whole 160-byte block of a table; entries past the 32nd are not sent.
     static QByteArray tableToBytes(const StateModel::TimeTableOfScenes &table);
-    // False when a field the table uses is not valid BCD.
+    // Every BCD byte is read as high nibble x 10 + low nibble, unchecked; always true.
     static bool bytesToTable(const QByteArray &data, StateModel::TimeTableOfScenes *table);
 
     static bool videoControlTimeTableOfScenesToBytes(QList<StateModel::PlayTimeOfScenes> entries, QByteArray *out);

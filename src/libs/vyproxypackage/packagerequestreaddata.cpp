@@ -112,13 +112,8 @@ QString PackageRequestReadData::makePackageReply() const
         + QLatin1Char(',') + PackageForms::bytesField(m_data, length);
 }
 
-bool PackageRequestReadData::requestTextValid(const QStringList &fields) const
-{
-    return PackageRequestRead::requestTextValid(fields) && PackageForms::toInt(fields.at(16)) <= MaxDataLength;
-}
-
-// A reply holds the length asked and the bytes that came: all of them, or none for a
-// failed read, which reads back without data instead of with bytes made up.
+// A reply holds the length asked and exactly that many bytes; an empty bytes field is
+// one empty part (a byte 0), so only a length of 0 takes it as no data.
 bool PackageRequestReadData::replyTextValid(const QStringList &fields) const
 {
     if (fields.size() < 21 || !PackageRequestRead::replyTextValid(fields))
@@ -127,7 +122,7 @@ bool PackageRequestReadData::replyTextValid(const QStringList &fields) const
     if (length == 0)
         return fields.at(20).isEmpty();
     QByteArray bytes;
-    return PackageForms::bytesFromFieldOrNone(fields.at(20), length, &bytes);
+    return PackageForms::bytesFromField(fields.at(20), length, &bytes);
 }
 
 void PackageRequestReadData::readReplyText(const QStringList &fields)
@@ -136,7 +131,7 @@ void PackageRequestReadData::readReplyText(const QStringList &fields)
     const int length = PackageForms::toInt(fields.at(19));
     QByteArray bytes;
     if (length > 0)
-        PackageForms::bytesFromFieldOrNone(fields.at(20), length, &bytes);
+        PackageForms::bytesFromField(fields.at(20), length, &bytes);
     m_data = bytes;
     setReplyDataLength(length);
 }

@@ -45,7 +45,6 @@ public:
     bool unPackageReply_Linux(QByteArray frame);
 
 protected:
-    bool requestTextValid(const QStringList &fields) const override;
     bool replyTextValid(const QStringList &fields) const override;
     void readReplyText(const QStringList &fields) override;
 

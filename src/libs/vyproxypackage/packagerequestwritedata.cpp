@@ -121,15 +121,14 @@ void PackageRequestWriteData::readRequestText(const QStringList &fields)
     setPartCount(PackageForms::partCountOf(length, getMaxPartSize()));
 }
 
+// The reply takes its length whatever the number of parts (the bytes past the last part
+// are 0); only a length no data can have is refused.
 bool PackageRequestWriteData::replyTextValid(const QStringList &fields) const
 {
     if (fields.size() < 21 || !PackageRequestWrite::replyTextValid(fields))
         return false;
     const int length = PackageForms::toInt(fields.at(19));
-    if (length == 0)
-        return true;
-    QByteArray bytes;
-    return PackageForms::bytesFromField(fields.at(20), length, &bytes);
+    return length >= 0 && length <= MaxDataLength;
 }
 
 void PackageRequestWriteData::readReplyText(const QStringList &fields)
@@ -139,7 +138,7 @@ void PackageRequestWriteData::readReplyText(const QStringList &fields)
     setPackageDataLength(length);
     QByteArray bytes;
     if (length > 0)
-        PackageForms::bytesFromField(fields.at(20), length, &bytes);
+        PackageForms::bytesFromFieldResized(fields.at(20), length, &bytes);
     m_data = bytes;
 }
 

@@ -343,10 +343,13 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         auto record = std::make_shared<Rpc::ST_UnRegister_Response>();
         makeUnregisterResponse(msg, *record);
         logStart(LOGLEVEL_INFO, "send Logout response", msg->packagekey_, record->m_rspHeader, "proxyLabelNo");
-        // The client is removed once the reply has been sent, also when sending failed.
-        sendTo(msg->packagekey_, msg->proxyLabelNo, {"send_send_Logout_Response",
-                                  [record](Client& c) { c.send_Logout_Response(*record); },
-                                  [] { ZEL_LOG_DEBUG("send Logout response to client proxy end...."); }, true});
+        // Only written, not answered: a client that does not answer holds nothing up. The
+        // client is removed once the reply has been sent, also when sending failed.
+        CallbackJob job{"send_send_Logout_Response",
+                        [record](Client& c) { c.send_send_Logout_Response(*record); },
+                        [] { ZEL_LOG_DEBUG("send Logout response to client proxy end...."); }, true};
+        job.writeOnly = true;
+        sendTo(msg->packagekey_, msg->proxyLabelNo, std::move(job));
         return;
     }
     case INTER_ST::MSG_Handshake_Response: {
@@ -370,10 +373,12 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         ZEL_LOG_DEBUG("send_serverConnectStatus_Response response to client proxy start.... clientKey [%s], "
                       "connectionKey [%s], serverVersion[%s] ",
                       record->m_clientKey.c_str(), record->m_connectionKey.c_str(), record->m_serverVersion.c_str());
-        sendTo(record->m_clientKey, msg->proxyLabelNo,
-               {"send_send_ServerConnectStatus_Response",
-                [record](Client& c) { c.send_ServerConnectStatus_Response(*record); },
-                [] { ZEL_LOG_DEBUG("send_serverConnectStatus_Response to client proxy end...."); }, false});
+        // The stop notice is only written: the server does not wait for an answer.
+        CallbackJob job{"send_send_ServerConnectStatus_Response",
+                        [record](Client& c) { c.send_send_ServerConnectStatus_Response(*record); },
+                        [] { ZEL_LOG_DEBUG("send_serverConnectStatus_Response to client proxy end...."); }, false};
+        job.writeOnly = true;
+        sendTo(record->m_clientKey, msg->proxyLabelNo, std::move(job));
         return;
     }
     case INTER_ST::MSG_ReconnectAllDeviceBegin_Response: {

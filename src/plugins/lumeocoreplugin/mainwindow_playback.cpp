@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSettings>
-#include <QUrl>
 #include <QTimer>
 
 #include <algorithm>
@@ -65,10 +64,11 @@ void MainWindow::checkPlayScene()
     const StateModel::DeviceBaseInfo &first = devices.first();
     StateModel::DeviceControlData *control =
         StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(first);
-    // The settings page stores each device under its name percent-encoded, so that names
-    // with "/" or "\" cannot nest or break groups; read it back the same way.
-    const QString group =
-        QString::fromLatin1(QUrl::toPercentEncoding(first.getDeviceName(), QByteArray(" ()-_.")));
+    // The settings page stores each device under its name, with "/" and "\" written as
+    // "%2F" and "%5C" so that they cannot nest groups; read it back the same way.
+    QString group = first.getDeviceName();
+    group.replace(QLatin1Char('/'), QLatin1String("%2F"));
+    group.replace(QLatin1Char('\\'), QLatin1String("%5C"));
     QSettings file(playSettingsPath(), QSettings::IniFormat);
     const bool enabled = file.value(group + QStringLiteral("/enable"), false).toBool();
     StateModel::TimeTableOfScenes table;

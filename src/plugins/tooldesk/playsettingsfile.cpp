@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryFile>
-#include <QUrl>
 
 #include <cstdio>
 
@@ -37,7 +36,12 @@ QString path()
 
 QString groupName(const QString &deviceName)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(deviceName, QByteArray(" ()-_.")));
+    // Only the group separators are replaced (as percent-encoding writes them); the
+    // settings class keeps every other character of the name itself.
+    QString group = deviceName;
+    group.replace(QLatin1Char('/'), QLatin1String("%2F"));
+    group.replace(QLatin1Char('\\'), QLatin1String("%5C"));
+    return group;
 }
 
 bool store(const QString &deviceName, const StateModel::TimeTableOfScenes &table)

@@ -16,8 +16,8 @@ TOOLDESK_EXPORT QString defaultPath();
 // Test seam: another path for the file (empty: the default).
 TOOLDESK_EXPORT void setPathForTests(const QString &path);
 TOOLDESK_EXPORT QString path();
-// The group a device name is stored under: characters that would nest or break groups
-// are percent-encoded.
+// The group a device name is stored under: the name itself, with "/" and "\" (which
+// would nest groups) written as "%2F" and "%5C".
 TOOLDESK_EXPORT QString groupName(const QString &deviceName);
 // Replaces the device's group, keeping every other group; written to a temporary file and
 // renamed over the old one. False (and the file untouched) for an empty name or a failed write.

@@ -170,7 +170,7 @@ TEST_P(DeviceSettings, TimeTableOfThreeEntriesAndTheCentury)
     expectNoLeakedTokens();
 }
 
-TEST_P(DeviceSettings, TimeTableHoldsAtMost32EntriesBothWaysAndRefusesBadBcd)
+TEST_P(DeviceSettings, TimeTableHoldsAtMost32EntriesBothWaysAndTakesBytesThatAreNoBcd)
 {
     QList<StateModel::PlayTimeOfScenes> many;
     for (int i = 0; i < 33; ++i)
@@ -192,21 +192,34 @@ TEST_P(DeviceSettings, TimeTableHoldsAtMost32EntriesBothWaysAndRefusesBadBcd)
     back.getListPlayTimeOfScenes(entries);
     EXPECT_EQ(entries.size(), 32);
 
-    // A clock byte that is no BCD fails the read and keeps the stored table.
+    // A device whose clock was never set (0xFF) and bytes that are no BCD: converted as
+    // they come, and the read is the device's table.
     const DeviceBaseInfo dev = makeDevice("COM1", 1);
     StateModel::TimeTableOfScenes kept;
     kept.setIsEnableTimeTable(true);
     setControl(dev, [&](StateModel::DeviceControlData &d) { d.setTimeTableOfScenes(kept); });
+    reply[0] = char(0x00);
     reply[1] = char(1);
-    reply[3] = char(0x1A);
+    for (int i = 2; i <= 8; ++i)
+        reply[i] = char(0xFF);
+    reply[32] = char(0x1A); // 1 x 10 + 10: hour 20
+    reply[33] = char(0x05);
+    reply[96] = char(9);
+    reply[128] = char(0x07);
     images.setBytes(ImageKey{"COM1", 1, 0, 0}, 0x13110000, reply);
     DeviceControllerTimeTableOfScenes controller(DevControl::serverProxy(), 2.0);
     Reports r;
     run(controller, {dev}, false, 0, r);
-    EXPECT_FALSE(r.success(0));
+    EXPECT_TRUE(r.success(0));
     StateModel::TimeTableOfScenes stored;
     controlData(dev)->getTimeTableOfScenes(stored);
-    EXPECT_TRUE(stored.getIsEnableTimeTable());
+    EXPECT_FALSE(stored.getIsEnableTimeTable()) << "the stored table was replaced";
+    EXPECT_FALSE(stored.currentDate().date().isValid());
+    entries.clear();
+    stored.getListPlayTimeOfScenes(entries);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.at(0).getSceneNo(), 9);
+    EXPECT_EQ(entries.at(0).playTime().time(), QTime(20, 5, 7));
     expectNoLeakedTokens();
 }
 

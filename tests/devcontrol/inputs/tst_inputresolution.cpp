@@ -363,6 +363,9 @@ TEST_P(InputResolutionTest, ReadAllTakesEveryInputInTurnAndReadsLongFilesInChunk
     for (const auto &r : images.readsOf(FileData))
         lengths.append(r.length);
     EXPECT_EQ(lengths, (QList<int>{256, 256, 1024, 476, 256}));
+    // Only the file chunks stay at one address; a control record advances as any read.
+    for (const auto &r : images.readsOf(FileData))
+        EXPECT_EQ(r.selfIncreasing, r.tag == "Read_AllSourceEdidInfoControl") << r.tag.toStdString();
     const auto inputs = inputsOf(device);
     EXPECT_EQ(inputs[1].getEDIDData().getEDIDData(), data);
     EXPECT_EQ(inputs[1].getEDIDData().getFileSize(), 1500);
@@ -408,6 +411,25 @@ TEST_P(InputResolutionTest, ReadAllRefusesAHostileLength)
     ASSERT_TRUE(reported());
     EXPECT_FALSE(reports.success(0));
     EXPECT_EQ(images.readsOf(FileData).size(), 1) << "no chunk is asked for";
+    EXPECT_FALSE(controller.getIsRunning());
+    expectNoLeak();
+}
+
+TEST_P(InputResolutionTest, ReadAllWhoseFileSelectionFailsEndsTheReadAsAFailedWrite)
+{
+    store.attach(images);
+    DeviceControllerInputResolution2_0 controller(DevControl::serverProxy(), Version);
+    const DeviceBaseInfo device = makeDevice("COM1", 1, WF7L, EdidVersion);
+    addControlData(device);
+    describe(device, {resolutionRecord(0x10, 1, 1920, 1080, Period60, 0)});
+    images.setFault(FileIndex, RegisterImageResponder::Fault::AckError);
+    controller.setDevDataList({device});
+    controller.readDeviceInfo(0);
+    ASSERT_TRUE(reported());
+    ASSERT_EQ(reports.results(0).size(), 1);
+    EXPECT_FALSE(reports.results(0)[0].success);
+    EXPECT_EQ(reports.results(0)[0].operationType, int(CommonType::SYSMDL_OPERATE_WRITE));
+    EXPECT_TRUE(images.readsOf(FileData).isEmpty());
     EXPECT_FALSE(controller.getIsRunning());
     expectNoLeak();
 }
@@ -528,6 +550,9 @@ TEST_P(InputResolutionTest, ImportMarksTheEdidAvailableAndResetMarksItAbsent)
                                        char(0xA8));
     EXPECT_EQ(quint8(file.header.at(33)), 0xA8);
     EXPECT_EQ(file.header.mid(48, 9), QByteArray("mine.dat\0", 9));
+    // The rest is the picture header of a file record with its defaults.
+    EXPECT_EQ(quint8(file.header.at(7)), 0x02);
+    EXPECT_EQ(file.header.mid(21, 8).toHex(' '), "80 07 00 00 2c 01 00 00");
     EXPECT_EQ(control->getCurrenSourcePropety().getEDIDData().getCheckSum(), sum);
     EXPECT_TRUE(inputsOf(device)[0].getEDIDData().getEdidAviable());
 
@@ -540,6 +565,14 @@ TEST_P(InputResolutionTest, ImportMarksTheEdidAvailableAndResetMarksItAbsent)
     EXPECT_EQ(store.file(0x11).header.mid(4, 2), QByteArray(1, char(sum & 0xFF)) + char((sum >> 8) & 0xFF))
         << "a reset sends the stored checksum";
     EXPECT_FALSE(inputsOf(device)[0].getEDIDData().getEdidAviable());
+    EXPECT_EQ(store.file(0x11).header.mid(21, 8).toHex(' '), "80 07 00 00 2c 01 00 00");
+    // Only the file data is written at one address; the control records advance.
+    QStringList tags;
+    for (const auto &w : images.writesTo(FileData)) {
+        tags.append(w.tag);
+        EXPECT_EQ(w.selfIncreasing, w.tag != "Set_InputEdidFileInfo") << w.tag.toStdString();
+    }
+    EXPECT_EQ(tags, (QStringList{"Set_InputEdidControlInfo", "Set_InputEdidFileInfo", "Set_InputEdidResetControlInfo"}));
     expectNoLeak();
 }
 

@@ -70,7 +70,7 @@ protected:
 
 } // namespace
 
-TEST_P(InputResolution11Test, ReadTakesCountRecordsAndNamesAndEmptyNamesKeepTheRecordsName)
+TEST_P(InputResolution11Test, ReadTakesCountRecordsAndNamesAndAnEmptyNameReplacesTheRecordsName)
 {
     DeviceControllerInputResolution controller(DevControl::serverProxy(), 1.1);
     const DeviceBaseInfo device = makeDevice("COM1", 1, Model, Plain);
@@ -84,24 +84,32 @@ TEST_P(InputResolution11Test, ReadTakesCountRecordsAndNamesAndEmptyNamesKeepTheR
     const auto inputs = inputsOf(device);
     ASSERT_EQ(inputs.size(), 2);
     EXPECT_EQ(inputs[0].getInputInfo().getName(), "Stage");
-    EXPECT_EQ(inputs[1].getInputInfo().getName(), "DVI-2") << "an empty name on the device keeps the record's";
+    EXPECT_EQ(inputs[1].getInputInfo().getName(), "") << "the device's empty name is taken as it is";
     EXPECT_EQ(images.readsOf(Names)[0].length, 256);
     EXPECT_TRUE(reports.success(0));
     ASSERT_EQ(reports.results(0).size(), 1);
     EXPECT_TRUE(quiet());
 }
 
-TEST_P(InputResolution11Test, NoInputsSendsNoZeroLengthReads)
+// A count of 0 is no special case: the records are still asked for, zero of them. The
+// server refuses a read of zero bytes, so the read fails there and the list stays.
+TEST_P(InputResolution11Test, NoInputsAreStillAskedForTheirRecords)
 {
+    store.attach(images);
     DeviceControllerInputResolution controller(DevControl::serverProxy(), 1.1);
-    const DeviceBaseInfo device = makeDevice("COM1", 1, Model, Plain);
+    const DeviceBaseInfo device = makeDevice("COM1", 1, Model, WithEdids);
     addControlData(device);
+    setInputs(device, {makeInput(INPUT_HDMI, 0, 0, "old")});
     controller.setDevDataList({device});
     controller.readDeviceInfo(0);
     ASSERT_TRUE(reported());
-    EXPECT_TRUE(reports.success(0));
-    EXPECT_TRUE(images.readsOf(Records).isEmpty());
-    EXPECT_TRUE(images.readsOf(Names).isEmpty());
+    EXPECT_FALSE(reports.success(0));
+    QList<QPair<quint32, int>> asked;
+    for (const auto &r : images.reads())
+        asked.append({r.address, r.length});
+    EXPECT_EQ(asked, (QList<QPair<quint32, int>>{{Count, 1}, {Records, 0}}));
+    EXPECT_EQ(inputsOf(device).size(), 1);
+    EXPECT_TRUE(images.writes().isEmpty()) << "no input, no EDID file selected";
     EXPECT_TRUE(quiet());
 }
 
@@ -240,6 +248,13 @@ TEST_P(InputResolution11Test, EdidFileOperationsOnProtocol11)
     ASSERT_TRUE(reported(3));
     EXPECT_TRUE(reports.success(2));
     EXPECT_EQ(quint8(store.file(0x10).header.at(33)), 0x00);
+    EXPECT_EQ(quint8(store.file(0x10).header.at(7)), 0x02);
+    EXPECT_EQ(store.file(0x10).header.mid(21, 8).toHex(' '), "80 07 00 00 2c 01 00 00");
+    // Only the file chunks and the file data stay at one address.
+    for (const auto &r : images.readsOf(FileData))
+        EXPECT_EQ(r.selfIncreasing, r.tag == "Read_InputEdidControlData") << r.tag.toStdString();
+    for (const auto &w : images.writesTo(FileData))
+        EXPECT_EQ(w.selfIncreasing, w.tag != "Set_InputEdidFileInfo") << w.tag.toStdString();
     EXPECT_TRUE(quiet());
 }
 

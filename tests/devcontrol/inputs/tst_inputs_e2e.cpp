@@ -4,6 +4,7 @@
 #include "backend.h"
 #include "inputstestsupport.h"
 
+#include <devicecontrollerinputresolution.h>
 #include <devicecontrollerinputresolution2_0.h>
 #include <devicecontrollerrenameinputsource.h>
 #include <devicecontrollerrenameinputsource_wg41.h>
@@ -178,5 +179,32 @@ TEST_F(InputsEndToEnd, AnEdidImportLandsInTheFileStore)
     EXPECT_EQ(file.left(7), QByteArray::fromHex("00010000") + char(sum & 0xFF) + char((sum >> 8) & 0xFF) + char(0xA8));
     EXPECT_EQ(quint8(file.at(33)), 0xA8);
     EXPECT_EQ(file.mid(48, 10), QByteArray("lobby.dat\0", 10));
+    // A file record's defaults: grey/colour flag 2, width 1920, height 300.
+    EXPECT_EQ(quint8(file.at(7)), 0x02);
+    EXPECT_EQ(file.mid(21, 8).toHex(' '), "80 07 00 00 2c 01 00 00");
     EXPECT_EQ(file.mid(256), edid);
+}
+
+// Protocol 1.1 asks a device without inputs for its zero records as well; the server
+// takes no read of zero bytes, so the device sees only the count and the read fails.
+TEST_F(InputsEndToEnd, AProtocol11DeviceWithoutInputsIsAskedForZeroRecords)
+{
+    put(0x13010000, hex("00"));
+    setInputs(target, {makeInput(INPUT_HDMI, 0, 0, "old")});
+    DeviceControllerInputResolution controller(client->get(), 1.1);
+    controller.setDevDataList({target});
+    controller.readDeviceInfo(0);
+    ASSERT_TRUE(reported());
+    EXPECT_FALSE(reports.success(0));
+    ASSERT_EQ(reports.results(0).size(), 1);
+    EXPECT_EQ(reports.results(0)[0].operationType, int(CommonType::SYSMDL_OPERATE_READ));
+    auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(target);
+    EXPECT_EQ(control->getSourceAmount(), 0);
+    QList<quint32> asked;
+    for (const auto &r : device->requests()) {
+        if (r.head.address == 0x13010000 || r.head.address == 0x13010001 || r.head.address == NameTable)
+            asked.append(r.head.address);
+    }
+    EXPECT_EQ(asked, (QList<quint32>{0x13010000}));
+    EXPECT_EQ(inputsOf(target).size(), 1) << "the list stays as it was";
 }

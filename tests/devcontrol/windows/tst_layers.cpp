@@ -132,6 +132,27 @@ TEST_P(Layers, ReadReplacesTheListWithTheDecodedRecord)
     EXPECT_EQ(editScene(device)->getLogoControlDataList().value(0).startX(), 5);
 }
 
+// A sub-command that names no layer kind does nothing, and says so.
+TEST_P(Layers, AnUnknownLayerKindIsAFailedReadOrWrite)
+{
+    const DeviceBaseInfo device = addDevice(QStringLiteral("p1"), 1);
+    editScene(device)->setOsdControlDataList({layer(0, 1)});
+    DeviceControllerImageControlDataOPer controller(DevControl::serverProxy(), 2.0);
+    for (const bool write : {true, false}) {
+        for (const int subCmd : {3, -1}) {
+            SCOPED_TRACE(testing::Message() << (write ? "write " : "read ") << subCmd);
+            Reports reports;
+            ASSERT_TRUE(run(controller, {device}, write, subCmd, reports));
+            EXPECT_FALSE(reports.success(0));
+            ASSERT_EQ(reports.results(0).size(), 1);
+            EXPECT_FALSE(reports.results(0)[0].success);
+        }
+    }
+    EXPECT_TRUE(images.writes().isEmpty());
+    EXPECT_TRUE(images.reads().isEmpty());
+    EXPECT_EQ(editScene(device)->getOsdControlDataList().size(), 1);
+}
+
 TEST_P(Layers, ShapeMaskGoesUpInChunksThenTheWindowRecords)
 {
     const DeviceBaseInfo a = addDevice(QStringLiteral("pa"), 1);

@@ -61,9 +61,18 @@ FakeZelServerProxy::Reply RegisterImageResponder::respond(const PackageBase &pac
     const Fault kind = fault ? fault->fault : Fault::None;
 
     if (isRead) {
-        m_reads.append(ReadRecord{key, address, length, package.getTimeout(), package.getTag()});
+        m_reads.append(ReadRecord{key, address, length, package.getTimeout(), package.getTag(),
+                                  package.getIsRegisterAddrSelfIncreasing()});
     } else {
-        m_writes.append(WriteRecord{key, address, package.data(), package.getTag()});
+        m_writes.append(WriteRecord{key, address, package.data(), package.getTag(),
+                                    package.getIsRegisterAddrSelfIncreasing()});
+    }
+
+    // The server takes no read of zero bytes: it answers at once, the device sees nothing.
+    if (isRead && length == 0 && qobject_cast<const PackageRequestReadData *>(&package)) {
+        Reply refused = Reply::failure(OrinEnum::CommResults::forcedCancel, OrinEnum::PackageResults::sendError, 255);
+        refused.data = QByteArray();
+        return refused;
     }
 
     // A refusing or silent device sends no data bytes.

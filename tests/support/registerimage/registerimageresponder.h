@@ -61,6 +61,7 @@ public:
         quint32 address = 0;
         QByteArray data;
         QString tag;
+        bool selfIncreasing = true; // the register address advances with each part
     };
     struct ReadRecord
     {
@@ -69,6 +70,7 @@ public:
         int length = 0;
         int timeout = 0;
         QString tag;
+        bool selfIncreasing = true;
     };
 
     using ReadHook = std::function<std::optional<QByteArray>(const ImageKey &key, int length)>;

@@ -1,6 +1,8 @@
 #include "inputedidfiles.h"
 
 #include <edidresp.h>
+#include <imagefiledata.h>
+#include <orincommontransform.h>
 #include <orincurrencycommonforlumeo.h>
 
 namespace DevControlInternal {
@@ -32,19 +34,18 @@ bool InputEdidFiles::decodeHeader(const QByteArray &bytes, Header *out)
 
 QByteArray InputEdidFiles::buildHeader(const QByteArray &edid, int checkCode, const QString &name, bool edidAvailable)
 {
-    QByteArray header(HeaderSize, '\0');
-    const quint32 length = quint32(edid.size());
-    for (int i = 0; i < 4; ++i)
-        header[i] = char((length >> (8 * i)) & 0xFF);
-    header[4] = char(checkCode & 0xFF);
-    header[5] = char((checkCode >> 8) & 0xFF);
-    header[6] = char(0xA8); // the file is present
+    // The picture header codec with a file record's defaults (grey/colour flag, sizes),
+    // as devices expect them in every file control record.
+    StateModel::ImageFileData file;
+    file.setImageFileLength(edid.size());
+    file.setCheckCode(checkCode);
+    file.setBIsAvailable(true);
+    file.setName(name);
+    file.setImageByteData(edid);
+    QByteArray header;
+    OrinCommonTransform::ImageControlDataToBytes(file, &header, 0, 0);
     header[EdidAvailableOffset] = char(edidAvailable ? EdidAvailableMark : 0x00);
-    // The name as the picture headers carry it (GB2312, zero-terminated, inside its
-    // field); long names go out in Latin-1 over the whole field, as devices expect.
-    QByteArray gb = OrinCurrencyCommonForLumeo::BU2G(name.toUtf8().constData());
-    gb.chop(1);
-    header.replace(NameOffset, qMin(gb.size(), NameSize - 1), gb.left(NameSize - 1));
+    // Long names go out in Latin-1 over the whole field, as devices expect.
     const QByteArray latin = name.toLatin1();
     if (latin.size() >= NameSize)
         header.replace(NameOffset, NameSize, latin.left(NameSize));

@@ -104,10 +104,11 @@ void InputNameCodec::decodeWG41(StateModel::InputSourceNameData *out, const QByt
 }
 
 void InputNameCodec::applyNames(QList<StateModel::InputPropertyData> &inputs,
-                                const QList<StateModel::InputSourceNameData> &names, bool matchGroup)
+                                const QList<StateModel::InputSourceNameData> &names, bool matchGroup,
+                                EmptyName empty)
 {
     for (const StateModel::InputSourceNameData &name : names) {
-        if (name.getRename().isEmpty())
+        if (name.getRename().isEmpty() && empty == EmptyNameKeeps)
             continue;
         for (StateModel::InputPropertyData &entry : inputs) {
             StateModel::InputInfo info = entry.getInputInfo();

@@ -30,11 +30,14 @@ struct DEVCONTROL_EXPORT InputNameCodec
     static void decodeFirstFamily(StateModel::InputSourceNameData *out, const QByteArray &record, bool gb2312);
     static void decodeWG41(StateModel::InputSourceNameData *out, const QByteArray &record);
 
+    enum EmptyName { EmptyNameKeeps, EmptyNameReplaces };
     // Lays the device's names over the inputs they match by type and number, and by group
-    // when `matchGroup`. An empty name never replaces one: a slot never named on the device
-    // reads as zeros, which match the first input and would leave it without a name.
+    // when `matchGroup`. By default an empty name never replaces one: a slot never named
+    // on the device reads as zeros, which match the first input and would leave it without
+    // a name. The protocol 1.1 read takes the device's names as they are, empty ones too.
     static void applyNames(QList<StateModel::InputPropertyData> &inputs,
-                           const QList<StateModel::InputSourceNameData> &names, bool matchGroup);
+                           const QList<StateModel::InputSourceNameData> &names, bool matchGroup,
+                           EmptyName empty = EmptyNameKeeps);
 
     // The longest prefix of name whose encoding (plus `extra` bytes) fits `room`.
     static QByteArray encodeCut(const QString &name, bool gb2312, int room);

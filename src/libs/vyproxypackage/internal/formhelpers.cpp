@@ -105,16 +105,10 @@ QString bytesField(const QByteArray &data, int length)
     return out;
 }
 
-namespace {
-
-bool bytesOfParts(const QString &field, int length, bool emptyIsNone, QByteArray *out)
+bool bytesFromField(const QString &field, int length, QByteArray *out)
 {
     if (length < 0 || length > PackageBase::MaxDataLength)
         return false;
-    if (emptyIsNone && field.isEmpty()) {
-        out->clear();
-        return true;
-    }
     const QStringList parts = field.split(QLatin1Char('/'));
     if (parts.size() != length)
         return false;
@@ -125,16 +119,17 @@ bool bytesOfParts(const QString &field, int length, bool emptyIsNone, QByteArray
     return true;
 }
 
-} // namespace
-
-bool bytesFromField(const QString &field, int length, QByteArray *out)
+bool bytesFromFieldResized(const QString &field, int length, QByteArray *out)
 {
-    return bytesOfParts(field, length, false, out);
-}
-
-bool bytesFromFieldOrNone(const QString &field, int length, QByteArray *out)
-{
-    return bytesOfParts(field, length, true, out);
+    if (length < 0 || length > PackageBase::MaxDataLength)
+        return false;
+    const QStringList parts = field.split(QLatin1Char('/'));
+    QByteArray bytes(length, '\0');
+    const int taken = qMin(length, int(parts.size()));
+    for (int i = 0; i < taken; ++i)
+        bytes[i] = char(toInt(parts.at(i)) & 0xFF);
+    *out = bytes;
+    return true;
 }
 
 int partCountOf(qint64 length, int maxPartSize)

@@ -46,8 +46,9 @@ QString bytesField(const QByteArray &data, int length);
 // Parts of a data bytes field, or false when they are not exactly `length` or the
 // length is beyond PackageBase::MaxDataLength.
 bool bytesFromField(const QString &field, int length, QByteArray *out);
-// The same, but an empty field is no data at all whatever the length.
-bool bytesFromFieldOrNone(const QString &field, int length, QByteArray *out);
+// `length` bytes, the first of them (as many as there are parts) from the parts, the
+// rest 0; false only when the length is negative or beyond PackageBase::MaxDataLength.
+bool bytesFromFieldResized(const QString &field, int length, QByteArray *out);
 // Number of parts of `length` bytes in parts of maxPartSize, rounded up.
 int partCountOf(qint64 length, int maxPartSize);
 

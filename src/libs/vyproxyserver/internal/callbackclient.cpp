@@ -181,6 +181,16 @@ void CallbackClient::closeConnection()
     m_protocol.reset();
 }
 
+void CallbackClient::closeAfterWrite()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_connectionMutex);
+        if (m_socket && m_socket->isOpen())
+            m_socket->setLinger(false, 0);
+    }
+    closeConnection();
+}
+
 bool CallbackClient::ensureConnected()
 {
     std::lock_guard<std::mutex> lock(m_connectionMutex);
@@ -243,6 +253,8 @@ void CallbackClient::run()
         }
         if (failed)
             closeConnection();
+        else if (job.writeOnly)
+            closeAfterWrite();
         if (!ended && job.done)
             job.done();
         if (job.retireAfter) {

@@ -30,6 +30,9 @@ struct CallbackJob
     bool retireAfter = false;
     // The proxy label of the reply, for the log line of a dropped call.
     unsigned long long label = 0;
+    // The call only writes its message and reads no reply; the connection is closed right
+    // after it, so that the unread reply is never taken for the answer to a later call.
+    bool writeOnly = false;
 };
 
 // The way back to one desktop client: a connection to its callback service with its
@@ -71,6 +74,9 @@ private:
     void run();
     bool ensureConnected();
     void closeConnection();
+    // Closes after a call whose reply is not read: the message already written still
+    // reaches the client (no reset that drops what is on its way).
+    void closeAfterWrite();
     void useProtocol(std::shared_ptr<apache::thrift::protocol::TProtocol> protocol);
 
     const std::string m_key;

@@ -216,6 +216,8 @@ int WindowItemManager::getItemIndex(int kind)
 
 namespace {
 
+// Walks the sorted numbers with a counter from 0: each number not above it raises it by
+// one, the first one above it ends the walk. A repeated number counts each time.
 int firstFreeNumber(QList<int> numbers)
 {
     std::sort(numbers.begin(), numbers.end());
@@ -223,8 +225,7 @@ int firstFreeNumber(QList<int> numbers)
     for (int n : numbers) {
         if (n > counter)
             break;
-        if (n == counter)
-            ++counter;
+        ++counter;
     }
     return counter;
 }
