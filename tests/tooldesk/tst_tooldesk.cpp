@@ -27,6 +27,7 @@
 #include <ctooldesksetbutton.h>
 #include <customtoolbutton.h>
 #include <drawframe.h>
+#include <QPointer>
 #include <comboboxex.h>
 #include <outputmapping.h>
 #include <doublespinboxex.h>
@@ -413,10 +414,12 @@ TEST_F(ToolStrip, DrawFrameAndOutputMappingOpenOnlyWithTheDevicesRecords)
     EXPECT_EQ(page->outputMapping()->rows().at(0)->count(), 4);
     page->outputMapping()->hide();
 
-    // Nothing selected: the draw-frame dialog is made, not shown.
+    // Nothing selected: a new draw-frame dialog replaces the last one and is not shown.
+    const QPointer<DrawFrame> previous = page->drawFrame();
     StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
-    page->slot_OnBtnDrawframe(false);
+    click("Drawframe");
     ASSERT_NE(page->drawFrame(), nullptr);
+    EXPECT_TRUE(previous.isNull()) << "the last dialog is gone";
     EXPECT_FALSE(page->drawFrame()->isVisible());
 }
 
