@@ -2716,14 +2716,14 @@ TEST_F(SettingsPage, AQualityTabLeftUnfilledSendsNothing)
         QTest::keyClicks(bright, QString::number(value));
         QTest::keyClick(bright, Qt::Key_Return);
     };
-    page->slot_OnBtnInputResolutionClick(false);
+    clickTool(page, QStringLiteral("Input"));
     Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->imageQualityPage(), nullptr);
 
     StateModel::DeviceControlData kept = *data(b);
     StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(b);
-    page->slot_OnBtnInputResolutionClick(false);
+    clickTool(page, QStringLiteral("Input"));
     const int before = brightOf(a);
     typeBright(dialog, 71);
     QTest::qWait(100);
@@ -2731,7 +2731,7 @@ TEST_F(SettingsPage, AQualityTabLeftUnfilledSendsNothing)
     EXPECT_TRUE(status().isEmpty());
 
     StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(b, kept);
-    page->slot_OnBtnInputResolutionClick(false);
+    clickTool(page, QStringLiteral("Input"));
     typeBright(dialog, 72);
     ASSERT_TRUE(settled());
     EXPECT_EQ(brightOf(a), 72);
