@@ -345,7 +345,13 @@ TEST(OsdLayer, LogoAndBackgroundTakeFixedPlaces)
     EXPECT_TRUE(text.setPriorityTop());
     EXPECT_EQ(text.getPriorityNum(), 1);
     EXPECT_DOUBLE_EQ(text.getPriority(), IOSDItem::m_staticTopOsdPriority);
-    EXPECT_FALSE(text.setPriorityTop());
+    EXPECT_TRUE(text.setPriorityTop()) << "a layer already on top is set again";
+    EXPECT_DOUBLE_EQ(text.getPriority(), IOSDItem::m_staticTopOsdPriority);
+    // A layer under the windows within one step of the bottom place counts as there.
+    text.setPriority(3.0 + kStep);
+    text.setPriorityNum(0);
+    EXPECT_FALSE(text.setPriorityBottom());
+    EXPECT_DOUBLE_EQ(text.getPriority(), 3.0 + kStep);
 }
 
 TEST(OsdLayer, AClickOnTheBackgroundReachesTheDeviceBelow)

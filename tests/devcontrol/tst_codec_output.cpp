@@ -138,7 +138,7 @@ TEST(OutputCodecs, AoiAndAuxRecords)
     aux.setICardNo(0);
     aux.setIWindowPriority(0);
     aux.setAuxCutStartY(0);
-    aux.setAuxZoom(StateModel::TeleprompterInfo::AuxZoom(3));
+    aux.setAuxZoom(StateModel::AuxZoom(3));
     aux.setAuxSplice(2);
     aux.setAuxCutStartX(7);
     aux.setAuxCutHeight(9);

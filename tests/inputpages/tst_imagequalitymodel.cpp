@@ -129,16 +129,21 @@ TEST(ImageQualityModel, CapabilitiesFollowThePageKindButHueAlwaysComesFromTheInp
           {{QStringLiteral("NotSupportHue"), QStringLiteral("true")},
            {QStringLiteral("IsSupportGamma"), QStringLiteral("true")},
            {QStringLiteral("IsSupportBrightRGB"), QStringLiteral("false")}}},
-         {QStringLiteral("outputProperty"), {{QStringLiteral("IsSupportBrightRGB"), QStringLiteral("true")}}}}}});
+         {QStringLiteral("outputProperty"),
+          {{QStringLiteral("IsSupportBrightRGB"), QStringLiteral("true")},
+           {QStringLiteral("SupportRename"), QStringLiteral("true")}}}}}});
     StateModel::DeviceBookModel::getInstance()->setCurSelDevice(
         StateModel::DeviceDataInfo(StateModelTest::device(0x7201, "p")));
     ImageQualityModel model;
     EXPECT_TRUE(model.getIsNotSupportHue());
     EXPECT_TRUE(model.getIsSupportGamma());
     EXPECT_FALSE(model.getIsSupportBrightRGB());
+    EXPECT_FALSE(model.getIsSupportContrastRGB());
     model.setIsInputResSetting(false);
     EXPECT_TRUE(model.getIsNotSupportHue());
     EXPECT_FALSE(model.getIsSupportGamma());
     EXPECT_TRUE(model.getIsSupportBrightRGB());
+    // The registry's output contrast flag is the output group's "SupportRename".
+    EXPECT_TRUE(model.getIsSupportContrastRGB());
     StateModelTest::resetModels();
 }

@@ -280,25 +280,31 @@ TEST(InputResolutionFrame, ThePolarityShownFollowsEachEdidAndApplyKeepsIt)
     }
 }
 
-TEST(InputResolutionFrame, ImportNeedsTheFileTheOperatorChose)
+// A typed .dat name enables Import; a typed path is stored as the import place, a bare
+// name keeps what is stored.
+TEST(InputResolutionFrame, ATypedDatFileEnablesImportAndATypedPathIsStored)
 {
     const StateModel::DeviceBaseInfo dev = selectDevice();
     Page p(dev);
-    p.page.lineEdit_EdidFilePath->setText("a.dat");
+    p.page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.page));
+    p.page.lineEdit_EdidFilePath->clear();
     EXPECT_FALSE(p.page.pushButton_edidImport->isEnabled());
-    StateModel::InputPropertyData record = controlOf(dev)->getCurrenSourcePropety();
-    StateModel::EDIDData edid = record.getEDIDData();
-    edid.setImportPath("/tmp/edids");
-    edid.setFilename("a.dat");
-    record.setEDIDData(edid);
-    controlOf(dev)->setCurrenSourcePropety(record);
-    p.page.lineEdit_EdidFilePath->setText("a.da");
-    p.page.lineEdit_EdidFilePath->setText("a.dat");
+    QTest::keyClicks(p.page.lineEdit_EdidFilePath, "a.dat");
     EXPECT_TRUE(p.page.pushButton_edidImport->isEnabled());
+    EXPECT_TRUE(controlOf(dev)->getCurrenSourcePropety().getEDIDData().getImportPath().isEmpty());
+    p.page.lineEdit_EdidFilePath->clear();
+    QTest::keyClicks(p.page.lineEdit_EdidFilePath, "/tmp/edids/b.DAT");
+    EXPECT_FALSE(p.page.pushButton_edidImport->isEnabled()); // the check is case-sensitive
+    p.page.lineEdit_EdidFilePath->clear();
+    QTest::keyClicks(p.page.lineEdit_EdidFilePath, "/tmp/edids/b.dat");
+    ASSERT_TRUE(p.page.pushButton_edidImport->isEnabled());
+    const StateModel::EDIDData edid = controlOf(dev)->getCurrenSourcePropety().getEDIDData();
+    EXPECT_EQ(edid.getImportPath(), "/tmp/edids");
+    EXPECT_EQ(edid.getFilename(), "b.dat");
     QSignalSpy import(&p.page, &InputResolutionFrame::signal_edidImportBtnClicked);
-    p.page.pushButton_edidImport->click();
+    QTest::mouseClick(p.page.pushButton_edidImport, Qt::LeftButton);
     EXPECT_EQ(import.count(), 1);
-    EXPECT_EQ(controlOf(dev)->getCurrenSourcePropety().getEDIDData().getImportPath(), "/tmp/edids");
 }
 
 TEST(InputResolutionFrame, TheMosaicSectionLaysOutItsTwoUnits)

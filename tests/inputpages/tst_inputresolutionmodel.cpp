@@ -6,6 +6,7 @@
 #include <devicecontroldata.h>
 
 #include <gtest/gtest.h>
+#include <logcapture.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -151,6 +152,27 @@ TEST(InputResolutionModel, ReadsTheSelectedDeviceKeepingOnlyUsableDescribedInput
     model.autoInputResolutionSyncModelData_Changed();
     EXPECT_EQ(log.take(), QStringList{"autoSync()"});
     EXPECT_EQ(model.getEInputSourceList().at(0).m_inputSourceXMLInfo.widthStep, 1); // not refreshed by a push
+}
+
+// Without a matching input the page's size limits are the record's, all 0; a device
+// without a capability description is only logged.
+TEST(InputResolutionModel, UnknownInputHasNoSizeLimitsAndAnUndescribedDeviceIsLogged)
+{
+    const StateModel::DeviceBaseInfo dev = selectDevice();
+    InputResolutionModel model;
+    model.setCurrentSelectedIndex(dev);
+    model.set_strCurrentSignal(QStringLiteral("ANONE"));
+    EXPECT_EQ(model.getCurrentSignalSourceMinWidth(), 0);
+    EXPECT_EQ(model.getCurrentSignalSourceMinHeight(), 0);
+    EXPECT_EQ(model.getCurrentSignalSourceMaxWidth(), 0);
+    EXPECT_EQ(model.getCurrentSignalSourceMaxHeight(), 0);
+    model.set_strCurrentSignal(QStringLiteral("ADVI1"));
+    EXPECT_EQ(model.getCurrentSignalSourceMaxWidth(), 3840);
+
+    logcapture::QtMessageCapture log;
+    model.setCurrentSelectedIndex(device(0x7abc, "q"));
+    EXPECT_TRUE(log.messages().contains(QStringLiteral("current device is empty"))) << log.messages().join('|').toStdString();
+    EXPECT_EQ(model.getEInputSourceList().size(), 2);
 }
 
 TEST(InputResolutionModel, DefaultPresetWithoutRateKeepsTheReportedTiming)

@@ -431,25 +431,22 @@ TEST(InputSetZW38, ACustomRateAboveTheBandwidthIsRefusedAndTheLastOneComesBack)
     EXPECT_EQ(page.m_customWidth->getSpinBoxValue(), 1280);
 }
 
-TEST(InputSetZW38, ImportNeedsAFileTheOperatorChose)
+TEST(InputSetZW38, ATypedDatFileEnablesImportAndATypedPathIsStored)
 {
     const StateModel::DeviceBaseInfo dev = selectZW38();
     InputSetZW38 page(nullptr);
     page.setInputResoulutionData();
     page.comboBox_Signal->setCurrentIndex(1);
     EXPECT_FALSE(page.frame_Edid->isHidden());
-    page.lineEdit_EdidFilePath->setText("edid.dat");
-    EXPECT_FALSE(page.pushButton_edidImport->isEnabled());
-
-    StateModel::InputPropertyData record = controlOf(dev)->getCurrenSourcePropety();
-    StateModel::EDIDData edid = record.getEDIDData();
-    edid.setImportPath("/a/b");
-    edid.setFilename("edid.dat");
-    record.setEDIDData(edid);
-    controlOf(dev)->setCurrenSourcePropety(record);
-    page.lineEdit_EdidFilePath->setText("edid.dat ");
-    page.lineEdit_EdidFilePath->setText("edid.dat");
+    page.lineEdit_EdidFilePath->clear();
+    QTest::keyClicks(page.lineEdit_EdidFilePath, "edid.dat");
     EXPECT_TRUE(page.pushButton_edidImport->isEnabled());
+    EXPECT_TRUE(controlOf(dev)->getCurrenSourcePropety().getEDIDData().getImportPath().isEmpty());
+    page.lineEdit_EdidFilePath->clear();
+    QTest::keyClicks(page.lineEdit_EdidFilePath, "/a/b/edid.dat");
+    EXPECT_TRUE(page.pushButton_edidImport->isEnabled());
+    EXPECT_EQ(controlOf(dev)->getCurrenSourcePropety().getEDIDData().getImportPath(), "/a/b");
+    EXPECT_EQ(controlOf(dev)->getCurrenSourcePropety().getEDIDData().getFilename(), "edid.dat");
     page.lineEdit_EdidFilePath->setText("edid.DAT");
     EXPECT_FALSE(page.pushButton_edidImport->isEnabled());
 

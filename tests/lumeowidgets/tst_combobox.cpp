@@ -18,7 +18,7 @@ const QString kNormalSheet = QStringLiteral(
     "QComboBox{border:1px solid #0b0b0b;border-radius:2px;background:#1f1f1f;padding-left: 8px;color:#e6e6e6;}"
     "QComboBox:hover{border:1px solid #999999;background:#1f1f1f;padding-left: 8px;color:#ffffff;}"
     "QComboBox:checked{border:1px solid #e2640c;background:#1f1f1f;padding-left: 8px;color:#ffffff;}"
-    "QComboBox:disabled{border:1px solid #1d1d20;background:#2b2b2b;color:#7a7a7a;}"
+    "QComboBox:disabled{border:1px solid #1d1d20;background:#2b2b2b;color:#565656;}"
     "QComboBox QAbstractItemView{background:#1f1f1f;border:1px solid#999999;outline:none;}"
     "QComboBox QAbstractItemView::item{height:24px;padding-left: 6px;selection-background-color:#e2640c;}"
     "QComboBox::down-arrow{image:url(:/Resource/Images/globalResource/combBox/combBox_normal.png);"
@@ -29,7 +29,7 @@ const QString kNormalSheet = QStringLiteral(
     "QListView{min-width:0px;border:none;}"
     "QListView::item{background:#1f1f1f;}"
     "QListView::item:hover{background:#e2640c;}"
-    "QListView::item:disabled{color:#7a7a7a}");
+    "QListView::item:disabled{color:#565656}");
 
 QString splitSheet()
 {
@@ -92,7 +92,7 @@ TEST(ComboBoxEx, SettersRebuildOnlyTheirPartAndArrowArgumentsReplaceDefaults)
     EXPECT_TRUE(combo->view()->verticalScrollBar()->property("isLoadImg").toBool());
 }
 
-TEST(ComboBoxEx, PictureRowsReportTheirIndexAndTheWholeText)
+TEST(ComboBoxEx, PictureRowsReportTheirIndexAndTheShownText)
 {
     QTemporaryDir dir;
     const QString big = picture(dir, QStringLiteral("big.png"), QSize(64, 64), Qt::red);
@@ -125,7 +125,8 @@ TEST(ComboBoxEx, PictureRowsReportTheirIndexAndTheWholeText)
     ASSERT_EQ(chosen.count(), 2);
     EXPECT_EQ(chosen.at(1).at(0).toInt(), 1);
     EXPECT_EQ(combo->currentIndex(), 0) << "the base's current index is untouched";
-    EXPECT_EQ(combo->getText(), longText) << "the whole text, not the elided one";
+    EXPECT_EQ(combo->getText(), label->text()) << "the text as the row shows it";
+    EXPECT_NE(combo->getText(), longText);
     EXPECT_EQ(combo->getItemText(1), longText);
     EXPECT_EQ(combo->getItemText(7), QString()) << "no such row";
 }

@@ -295,6 +295,26 @@ TEST_F(SignalTree, CombinedInputNamesAndSignalRowDeletion)
     EXPECT_EQ(position, -1);
 }
 
+// The signal tree's combine requests reach the navigation model: a new root, an input
+// joining it and a deletion.
+TEST_F(SignalTree, TheSignalTreesCombineRequestsReachTheModel)
+{
+    addDevice("COM-A", "Alpha", 0);
+    start();
+    ASSERT_EQ(frame->model()->signalRoots().size(), 1);
+    emit frame->signalDrawer()->signal_OnGetNewRootName(); // answered from the model, harmless here
+    emit frame->signalDrawer()->signal_OnAddRootItem(QStringLiteral("Combine1"));
+    ASSERT_EQ(frame->model()->signalRoots().size(), 2);
+    EXPECT_EQ(frame->model()->signalRoots().at(1).strNodeName, QStringList{"Combine1"});
+    emit frame->signalDrawer()->signal_OnAddSecondItems({0, 1}, {1});
+    StateModel::CombineSourceData *joined = frame->model()->combineOfToken(frame->model()->signalRoots().at(1).pUserToken);
+    ASSERT_NE(joined, nullptr);
+    ASSERT_EQ(joined->getCombineSignalData().size(), 1);
+    EXPECT_EQ(joined->getCombineSignalData().first().getName(), QStringLiteral("HDMI2"));
+    emit frame->signalDrawer()->signal_OnDeleteItem({1});
+    EXPECT_EQ(frame->model()->signalRoots().size(), 1);
+}
+
 TEST_F(SignalTree, ConnectReportsChangeTheModelOncePerDevice)
 {
     const DeviceBaseInfo a = addDevice("COM-A", "Alpha", 0, false);

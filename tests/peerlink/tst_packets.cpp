@@ -1,6 +1,7 @@
 #include "hlhtnotifiertool.h"
 #include "hlhtpackets.h"
-#include "internal/ajsonprotoreader.h"
+#include "ajsonprotoprocess.h"
+#include "internal/ajsonbodies.h"
 #include "peerlinkconfig.h"
 #include "peerlinktestsupport.h"
 #include "remoteserverinfomanager.h"
@@ -190,13 +191,13 @@ TEST(JsonBodies, ServerRecordReadsBooleansOfEitherFormKeysInAnyOrderAndDefaults)
         INTER_ST::ZelServerInfo info;
         info.isConnectDeviceOfRemoteZelServer = !c.second;
         std::string error;
-        ASSERT_TRUE(AjsonProtoReader().decode(c.first, info, error)) << error;
+        ASSERT_TRUE(AjsonProtoProcess().decode(c.first, info, error)) << error;
         EXPECT_EQ(info.isConnectDeviceOfRemoteZelServer, c.second);
     }
 
     INTER_ST::ZelServerInfo info;
     std::string error;
-    ASSERT_TRUE(AjsonProtoReader().decode(
+    ASSERT_TRUE(AjsonProtoProcess().decode(
         R"({"serverKey":"k","unknown":[1,{"a":2}],"interVersion":199,"netCards":[{"localIPMask":"255.0.0.0"}]})", info,
         error))
         << error;
@@ -209,11 +210,31 @@ TEST(JsonBodies, ServerRecordReadsBooleansOfEitherFormKeysInAnyOrderAndDefaults)
     EXPECT_EQ(info.lastRemoteServerBroadcastTime, 0u);
 }
 
+TEST(JsonBodies, TheCodecReadsThePacketBodiesItWrites)
+{
+    AjsonProtoProcess codec;
+    std::string text;
+    std::string error;
+    s_ReconnectSingleDeviceResponse answer;
+    answer.serverKey = "key-B";
+    answer.deviceKey = "dev-1";
+    answer.deviceOnlineStatus = -1;
+    ASSERT_TRUE(codec.encode(text, answer, error));
+    s_ReconnectSingleDeviceResponse read;
+    ASSERT_TRUE(codec.decode(text, read, error)) << error;
+    EXPECT_EQ(read.serverKey, "key-B");
+    EXPECT_EQ(read.deviceKey, "dev-1");
+    EXPECT_EQ(read.deviceOnlineStatus, -1);
+    s_DeviceOffline offline;
+    EXPECT_FALSE(codec.decode(std::string(), offline, error)) << "an empty text fails";
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(JsonBodies, DeviceBodyReadsBackTheRecordItWasWrittenFrom)
 {
     INTER_ST::DevicePortData port;
     std::string error;
-    ASSERT_TRUE(AjsonProtoReader().decode(kDeviceBody, port, error)) << error;
+    ASSERT_TRUE(AjsonProtoProcess().decode(kDeviceBody, port, error)) << error;
     INTER_ST::DevicePortData expected = device("dev-1", "key-A", "127.0.0.2");
     // Not part of the JSON form.
     expected.devChangeType = -1;
@@ -242,7 +263,7 @@ TEST(JsonBodies, WrongKindsRangesAndMalformedTextFail)
         SCOPED_TRACE(text);
         INTER_ST::ZelServerInfo info;
         std::string error;
-        EXPECT_FALSE(AjsonProtoReader().decode(text, info, error));
+        EXPECT_FALSE(AjsonProtoProcess().decode(text, info, error));
         EXPECT_FALSE(error.empty());
     }
     const char *deviceCases[] = {
@@ -257,12 +278,12 @@ TEST(JsonBodies, WrongKindsRangesAndMalformedTextFail)
         SCOPED_TRACE(text);
         INTER_ST::DevicePortData port;
         std::string error;
-        EXPECT_FALSE(AjsonProtoReader().decode(text, port, error));
+        EXPECT_FALSE(AjsonProtoProcess().decode(text, port, error));
     }
     std::string deep = R"({"unknown":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
     INTER_ST::ZelServerInfo info;
     std::string error;
-    EXPECT_FALSE(AjsonProtoReader().decode(deep, info, error));
+    EXPECT_FALSE(AjsonProtoProcess().decode(deep, info, error));
 }
 
 TEST_F(PacketTest, UnreadableBodiesGiveTheirResults)

@@ -130,7 +130,7 @@ TEST_F(ReceiveTest, ServerOnlineRegistersAndIsAnsweredWithSurviveAndTheDevicesOf
     fromA(packet(ZelServerOnline, serverBody("key-A", "127.0.0.2")));
     INTER_ST::ZelServerInfo found;
     ASSERT_TRUE(registry.findRemoteServerinfo("key-A", found));
-    EXPECT_EQ(found.receiveAddress, "127.0.0.2");
+    EXPECT_EQ(found.remoteNetCardIp, "127.0.0.2");
 
     udp::endpoint from;
     EXPECT_EQ(typeOf(broadcasts.receive(2000ms, &from)), ZelServerSurvive);
@@ -207,7 +207,7 @@ TEST_F(ReceiveTest, HandlersRefuseWhatTheyCannotPlaceAndReportTheRest)
     EXPECT_TRUE(adapter.calls().empty());
     INTER_ST::ZelServerInfo holder;
     ASSERT_TRUE(registry.findRemoteServerinfo("key-A", holder));
-    EXPECT_EQ(holder.receiveAddress, "127.0.0.4");
+    EXPECT_EQ(holder.remoteNetCardIp, "127.0.0.4");
     registry.clearAllRemoteServerInfo();
     registerA();
 

@@ -27,7 +27,7 @@ TEST(Registry, AKeyStaysWithTheAddressesItsRecordNamesUntilTheRecordGoes)
     INTER_ST::ZelServerInfo found;
     ASSERT_TRUE(registry.findRemoteServerinfo("key-B", found));
     EXPECT_EQ(found.hostName, "host");
-    EXPECT_EQ(found.receiveAddress, "127.0.0.3");
+    EXPECT_EQ(found.remoteNetCardIp, "127.0.0.3");
 
     // The owner refreshes it, from either of its cards.
     INTER_ST::ZelServerInfo second = first;
@@ -40,7 +40,7 @@ TEST(Registry, AKeyStaysWithTheAddressesItsRecordNamesUntilTheRecordGoes)
     EXPECT_EQ(records[0].serverKey, "key-B");
     EXPECT_EQ(records[0].hostName, "renamed");
     EXPECT_EQ(records[0].lastRemoteServerBroadcastTime, 200u);
-    EXPECT_EQ(records[0].receiveAddress, "127.0.0.6");
+    EXPECT_EQ(records[0].remoteNetCardIp, "127.0.0.6");
     EXPECT_EQ(records[1].serverKey, "key-C");
 
     // Once the record is gone (expired or offline), the key is free again.
@@ -48,7 +48,7 @@ TEST(Registry, AKeyStaysWithTheAddressesItsRecordNamesUntilTheRecordGoes)
     EXPECT_FALSE(registry.removeRemoteServerInfoByKey("key-B"));
     EXPECT_TRUE(registry.addNewRemoteServerInfo(serverRecord("key-B", "127.0.0.5", "other"), "127.0.0.5"));
     ASSERT_TRUE(registry.findRemoteServerinfo("key-B", found));
-    EXPECT_EQ(found.receiveAddress, "127.0.0.5");
+    EXPECT_EQ(found.remoteNetCardIp, "127.0.0.5");
 }
 
 TEST(Registry, RemovalNeedsTheWholeRecordSoARefreshedServerStays)
@@ -66,6 +66,15 @@ TEST(Registry, RemovalNeedsTheWholeRecordSoARefreshedServerStays)
     INTER_ST::ZelServerInfo found;
     EXPECT_TRUE(registry.findRemoteServerinfo("key-B", found));
 
+    registry.getRemoteServerInfoDataVec(copy);
+    // A record that differs only in a card's gateway is another record.
+    INTER_ST::ZelServerInfo otherGateway = copy.at(0);
+    otherGateway.netCards = {INTER_ST::LocalNetCardDataInfo{"127.0.0.3", "255.0.0.0", "127.0.0.1"}};
+    INTER_ST::ZelServerInfo stored = copy.at(0);
+    stored.netCards = {INTER_ST::LocalNetCardDataInfo{"127.0.0.3", "255.0.0.0", "127.0.0.254"}};
+    registry.addNewRemoteServerInfo(stored, "127.0.0.3");
+    registry.removeRemoteServerInfoData(otherGateway);
+    EXPECT_TRUE(registry.findRemoteServerinfo("key-B", found));
     registry.getRemoteServerInfoDataVec(copy);
     registry.removeRemoteServerInfoData(copy.at(0));
     EXPECT_FALSE(registry.findRemoteServerinfo("key-B", found));
@@ -96,7 +105,7 @@ TEST(Registry, FullRegistryRefusesNewKeysButRefreshesKnownOnes)
     std::vector<INTER_ST::ZelServerInfo> records;
     registry.getRemoteServerInfoDataVec(records);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].receiveAddress, "127.0.0.6");
+    EXPECT_EQ(records[0].remoteNetCardIp, "127.0.0.6");
 
     registry.clearAllRemoteServerInfo();
     registry.getRemoteServerInfoDataVec(records);
@@ -108,7 +117,7 @@ TEST(Registry, DebugTextOfARecord)
     INTER_ST::ZelServerInfo record = serverRecord("key-A", "127.0.0.2");
     record.ipAddresses.push_back("127.0.0.9");
     record.lastRemoteServerBroadcastTime = 18446744073709551615u;
-    record.receiveAddress = "127.0.0.7";
+    record.remoteNetCardIp = "127.0.0.7";
     EXPECT_EQ(INTER_ST::get_MemberVariableString(record),
               " interVersion: 206, externalServerVersion: V4.2.0.6, netCardIpList: 127.0.0.2-127.0.0.9-, HostName: host,"
               " LastRemoteServerBroadcastTime: 18446744073709551615, ServerKey: key-A,"

@@ -1959,16 +1959,14 @@ TEST_F(ToolFlow, APresetSavedIsRenamedLoadedByAClickAndCancelOnlyClosesTheDialog
         shoot(QStringLiteral("preset-dialog-") + QLatin1String(language), dialog);
 
         const bool english = language == std::string("en");
-        // The pencil: a button with its own picture and tip, not an empty box.
+        // The pencil: a button with its own picture, not an empty box, and no tip of its own.
         QToolButton *pencil = nullptr;
         for (QToolButton *b : tile->findChildren<QToolButton *>())
             if (b->property("isPresetRename").toBool())
                 pencil = b;
         ASSERT_NE(pencil, nullptr);
         ASSERT_TRUE(waitUntil([&] { return pencil->isVisible(); }, 5000)) << "a tile holding a preset offers rename";
-        EXPECT_FALSE(pencil->toolTip().isEmpty()) << "the pencil says what it does";
-        if (english)
-            EXPECT_EQ(pencil->toolTip(), QStringLiteral("Rename"));
+        EXPECT_TRUE(pencil->toolTip().isEmpty());
         const QImage face = pencil->grab().toImage();
         QSet<QRgb> colours;
         for (int y = 0; y < face.height(); ++y)

@@ -346,3 +346,50 @@ TEST(Shadow, TheBlurSoftensAHardEdge)
     EXPECT_EQ(qAlpha(blurred.pixel(0, 0)), 0);
     EXPECT_EQ(blurAlpha(square, 0).pixel(5, 5), square.pixel(5, 5));
 }
+
+// The fixed-direction helpers give what an effect of that direction would start and end
+// with, whatever the effect's own direction; the plain ones are direction 0's.
+TEST(Effects, FixedDirectionHelpersGiveThatDirectionsGeometry)
+{
+    const auto tl = Model::ScreenswitchEffect::Linear;
+    Stage stage;
+    auto *linear = new LinearEaseEffect(tl, 10000, LinearEaseEffect::D0, false);
+    stage.item->setGraphicsEffect(linear);
+    Stage other;
+    auto *linear4 = new LinearEaseEffect(tl, 10000, LinearEaseEffect::D4, false);
+    other.item->setGraphicsEffect(linear4);
+    EXPECT_EQ(linear->_startLine<LinearEaseEffect::D4>(), linear4->getStartLine());
+    EXPECT_EQ(linear->_endLine<LinearEaseEffect::D4>(), linear4->getEndLine());
+    EXPECT_EQ(linear4->_startLine<LinearEaseEffect::D0>(), linear->getStartLine());
+
+    Stage ratioStage;
+    auto *ratio = new RatioEaseEffect(tl, 10000, RatioEaseEffect::D0, false);
+    ratioStage.item->setGraphicsEffect(ratio);
+    EXPECT_EQ(ratio->_inColor<RatioEaseEffect::D1>(), QColor(Qt::white));
+    EXPECT_EQ(ratio->_outColor<RatioEaseEffect::D1>(), QColor(Qt::black));
+    EXPECT_EQ(ratio->_startRadio<RatioEaseEffect::D1>(), 0);
+    EXPECT_EQ(ratio->_endRadio<RatioEaseEffect::D1>(), W);
+    EXPECT_EQ(ratio->_startRadio<RatioEaseEffect::D0>(), ratio->getStartRadio());
+
+    Stage slideStage;
+    auto *slide = new SlideEffect(tl, 10000, SlideEffect::D0, false);
+    slideStage.item->setGraphicsEffect(slide);
+    EXPECT_EQ(slide->_startRect<SlideEffect::D1>(), QRectF(0, H, W, 0));
+    EXPECT_EQ(slide->_endRect<SlideEffect::D4>(), QRectF(0, 0, 1920, 1080));
+    EXPECT_EQ(slide->_startPt<SlideEffect::D6>(), QPointF(1920, 1080));
+    EXPECT_EQ(slide->_endPt<SlideEffect::D2>(), QPointF(0, 0));
+
+    Stage splitStage;
+    auto *split = new SplitEaseEffect(tl, 10000, SplitEaseEffect::D0, false);
+    splitStage.item->setGraphicsEffect(split);
+    EXPECT_EQ(split->_Rect1<SplitEaseEffect::D1>(), split->splitRectHori().first);
+    EXPECT_EQ(split->_Rect2<SplitEaseEffect::D0>(), split->splitRectVert().second);
+    EXPECT_EQ(split->_startLine1<SplitEaseEffect::D3>(), QLineF(W / 2.0, H / 2.0, 0, H / 2.0));
+    EXPECT_EQ(split->_endLine2<SplitEaseEffect::D3>(), QLineF(W, H / 2.0, W, H / 2.0));
+
+    Stage zoomStage;
+    auto *zoom = new ZoomEffect(tl, 10000, ZoomEffect::D1, false);
+    zoomStage.item->setGraphicsEffect(zoom);
+    EXPECT_EQ(zoom->_startRect1(), zoom->getEndRect1()) << "direction 0 starts where direction 1 ends";
+    EXPECT_EQ(zoom->_endRect3(), zoom->getStartRect3());
+}

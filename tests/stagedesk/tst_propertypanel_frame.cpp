@@ -30,6 +30,8 @@
 #include "../lumeowidgets/widgettestsupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -540,6 +542,53 @@ TEST_F(PanelTest, AStoredMaskIsScaledFromWhatTheSelectionShowedNotLost)
     selectItems({window});
     typeInto(panel->layoutPage()->windowRectEditor()->widthBox(), 480); // half as wide, as high
     EXPECT_EQ(record->getMask(), QRect(10, 20, 15, 20));
+}
+
+// With the width unchanged, a resize dragged on the canvas moves the mask's origin by the
+// height ratio and keeps its far corners (a mask switched on is also sent); a height typed
+// into the panel keeps its size.
+TEST_F(PanelTest, WithTheWidthKeptACanvasResizeKeepsTheMasksFarCornersAndAPanelEditItsSize)
+{
+    WindowItem *window = nullptr;
+    StateModel::StitchingWindow *record = nullptr;
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "mask on" : "mask off");
+        devices.clear();
+        window = prepareWindow({}, 0);
+        record = window->windowModel()->getStitchWindowInfo();
+        record->setMask(QRect(10, 20, 30, 40)); // top 10, bottom 20, left 30, right 40
+        record->setMaskSwitch(on);
+        selectItems({window});
+        ASSERT_EQ(QSizeF(window->getwidth(), window->getheight()), QSizeF(960, 540));
+        sink.calls.clear();
+
+        // The operator drags the bottom edge up to half the height.
+        view->centerOn(QPointF(580, 455));
+        const QPoint from = view->mapFromScene(window->mapToScene(QPointF(480, 539)));
+        const QPoint to = view->mapFromScene(window->mapToScene(QPointF(480, 269)));
+        ASSERT_TRUE(view->viewport()->rect().contains(from) && view->viewport()->rect().contains(to));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+        ASSERT_EQ(window->resizeZone(), 8) << "the press is on the bottom edge";
+        for (int step = 1; step <= 3; ++step) {
+            QMouseEvent move(QEvent::MouseMove, from + (to - from) * step / 3, Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(view->viewport(), &move);
+        }
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+        ASSERT_EQ(QSizeF(window->getwidth(), window->getheight()), QSizeF(960, 270));
+        EXPECT_EQ(panel->layoutPage()->getWindowRect().height(), 270) << "the panel followed the canvas";
+        // Origin (5, 10); right 10 + 30 - 1 and bottom 20 + 40 - 1 as they were.
+        EXPECT_EQ(record->getMask(), QRect(QPoint(5, 10), QPoint(39, 59)));
+        EXPECT_EQ(panel->layoutPage()->getMaskRect(), record->getMask());
+        EXPECT_EQ(writes().contains(QStringLiteral("(28, 32)")), on) << writes().join(' ').toStdString();
+    }
+
+    // Shown again, the stored mask is the reference; typing the height back doubles the
+    // origin and keeps the extent 35 x 50.
+    selectItems({});
+    selectItems({window});
+    typeInto(panel->layoutPage()->windowRectEditor()->heightBox(), 540);
+    ASSERT_DOUBLE_EQ(window->getheight(), 540.0);
+    EXPECT_EQ(record->getMask(), QRect(10, 20, 35, 50));
 }
 
 TEST_F(PanelTest, AfterASourceSwitchACutWiderThanTheInputSpansItFromZero)

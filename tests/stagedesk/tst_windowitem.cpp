@@ -247,6 +247,72 @@ TEST_F(WindowItems, ATitleButtonActsOnlyWhenPressedAndReleasedOnItWithoutAMove)
     EXPECT_EQ(closed.count(), 1);
 }
 
+// A clone whose main window is gone closes like any window.
+TEST_F(WindowItems, ReleasingOnTheCloseButtonOfAnOrphanCloneClosesIt)
+{
+    TestCanvas canvas;
+    WindowItem *window = addWindow(canvas, QRectF(0, 0, 300, 200));
+    window->setWindowType(WindowItem::WINDOW_COPY);
+    QGraphicsView view(&canvas);
+    view.resize(1000, 700);
+    view.setMouseTracking(true);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy closed(window, &WindowItem::signal_closeItem);
+    const QPoint close = view.mapFromScene(QPointF(285, 14));
+    QTest::mouseMove(view.viewport(), close);
+    QMouseEvent hover(QEvent::MouseMove, close, Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(view.viewport(), &hover);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, close);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, close);
+    EXPECT_EQ(closed.count(), 1);
+}
+
+// A window under 22 units wide has both side edges in its zone: the right edge takes the
+// left edge's step, so the drag moves the window and keeps its width.
+TEST_F(WindowItems, DraggingBothSideEdgesOfANarrowWindowMovesIt)
+{
+    StateModelTest::resetModels({StateModelTest::Capability{
+        QStringLiteral("2.0"), kModel, QStringLiteral("W"), 2,
+        {{QStringLiteral("windowProperty"),
+          {{"WindowMinWidth", "8"}, {"WindowMinHeight", "8"}, {"WindowMaxWidth", "8192"},
+           {"WindowMaxHeight", "8192"}, {"WindowLeftX", "-960"}, {"WindowRightX", "2880"},
+           {"WindowUpY", "-540"}, {"WindowDownY", "1620"}, {"AnyPositionWindow", "true"}}}}}});
+    StateModel::DeviceBookModel::getInstance()->addDevice(device);
+    select({device});
+    TestCanvas canvas;
+    WindowItem *window = addWindow(canvas, QRectF(100, 100, 20, 100));
+    window->changeCursor(QPoint(10, 50));
+    ASSERT_EQ(window->resizeZone(), 5);
+    QGraphicsView view(&canvas);
+    view.resize(1000, 700);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto at = [&](QPointF scene) { return view.mapFromScene(scene); };
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at(QPointF(110, 150)));
+    QMouseEvent move(QEvent::MouseMove, at(QPointF(100, 150)), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(view.viewport(), &move);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at(QPointF(100, 150)));
+    EXPECT_EQ(window->pos().x(), 90);
+    EXPECT_EQ(window->getwidth(), 20);
+}
+
+// A plain arrow key brings both axes back within the canvas, not only the one it moves.
+TEST_F(WindowItems, AnArrowKeyClampsBothAxes)
+{
+    TestCanvas canvas;
+    WindowItem *window = addWindow(canvas, QRectF(100, 100, 300, 200));
+    const double totalWidth = window->getTotalWidth();
+    ASSERT_GT(totalWidth, 300);
+    window->setPos(totalWidth - 250, 100); // 50 past the right edge
+    window->setFlag(QGraphicsItem::ItemIsFocusable, true);
+    canvas.setFocusItem(window);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &down);
+    EXPECT_EQ(window->pos().x(), totalWidth - 300);
+    EXPECT_EQ(window->pos().y(), 101);
+}
+
 TEST_F(WindowItems, TheWindowIsPaintedInItsNumbersColourAndDarkerWhenLocked)
 {
     TestCanvas canvas;

@@ -3,6 +3,7 @@
 #include <devicescenesdata.h>
 #include <globalinfo.h>
 
+#include <QMetaEnum>
 #include <QMetaProperty>
 
 #include <gtest/gtest.h>
@@ -95,4 +96,28 @@ TEST(RecordProperties, NamesAndOrder)
     EXPECT_EQ(global.getFollowScene(), QList<bool>({true, false}));
     global.setProperty("channelSwitchTime", 0.1f);
     EXPECT_EQ(global.getChannelSwitchTime(), double(0.1f));
+}
+
+// The AUX zoom is the state library's own enumeration, known to the meta-object system,
+// so the project file names its values.
+TEST(RecordProperties, AuxZoomIsARegisteredEnumerationOfTheStateLibrary)
+{
+    const QMetaEnum zoom = QMetaEnum::fromType<StateModel::AuxZoom>();
+    ASSERT_TRUE(zoom.isValid());
+    EXPECT_STREQ(zoom.scope(), "StateModel");
+    EXPECT_EQ(zoom.keyCount(), 2);
+    EXPECT_EQ(zoom.value(0), 0);
+    EXPECT_EQ(zoom.value(1), 1);
+    EXPECT_EQ(StateModel::AUX_ZOOM_FULL_SCREEN, 0);
+    EXPECT_EQ(StateModel::AUX_ZOOM_EQUAL_PROPORTION, 1);
+
+    TeleprompterInfo aux;
+    const QMetaObject *meta = aux.metaObject();
+    const QMetaProperty property = meta->property(meta->indexOfProperty("auxZoom"));
+    ASSERT_TRUE(property.isEnumType());
+    EXPECT_STREQ(property.enumerator().scope(), "StateModel");
+    EXPECT_EQ(aux.getAuxZoom(), StateModel::AUX_ZOOM_FULL_SCREEN);
+    ASSERT_TRUE(property.write(&aux, 1));
+    EXPECT_EQ(aux.getAuxZoom(), StateModel::AUX_ZOOM_EQUAL_PROPORTION);
+    EXPECT_EQ(property.read(&aux).toInt(), 1);
 }

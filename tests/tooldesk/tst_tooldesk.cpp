@@ -27,6 +27,8 @@
 #include <ctooldesksetbutton.h>
 #include <customtoolbutton.h>
 #include <drawframe.h>
+#include <QPointer>
+#include <comboboxex.h>
 #include <outputmapping.h>
 #include <doublespinboxex.h>
 #include <popupwindow.h>
@@ -394,6 +396,12 @@ TEST_F(ToolStrip, DrawFrameAndOutputMappingOpenOnlyWithTheDevicesRecords)
     StateModel::GlobalInfo global;
     global.setDrawFrameEnable(true);
     data.setGlobalInfo(global);
+    // The stored screen count, not rows x columns, is what the mapping offers.
+    StateModel::OutputMosaicInfo mosaic;
+    mosaic.setRow(1);
+    mosaic.setColumn(1);
+    mosaic.setScreenCount(4);
+    data.setOutputMosaicInfo(mosaic);
     selectOnline(StateModelTest::device(0x620C, "COMA", 1, 2.4), data);
     click("Drawframe");
     ASSERT_NE(page->drawFrame(), nullptr);
@@ -402,7 +410,17 @@ TEST_F(ToolStrip, DrawFrameAndOutputMappingOpenOnlyWithTheDevicesRecords)
     click("OutPutMap");
     ASSERT_NE(page->outputMapping(), nullptr);
     EXPECT_TRUE(page->outputMapping()->isVisible());
+    ASSERT_EQ(page->outputMapping()->rows().size(), 2);
+    EXPECT_EQ(page->outputMapping()->rows().at(0)->count(), 4);
     page->outputMapping()->hide();
+
+    // Nothing selected: a new draw-frame dialog replaces the last one and is not shown.
+    const QPointer<DrawFrame> previous = page->drawFrame();
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+    click("Drawframe");
+    ASSERT_NE(page->drawFrame(), nullptr);
+    EXPECT_TRUE(previous.isNull()) << "the last dialog is gone";
+    EXPECT_FALSE(page->drawFrame()->isVisible());
 }
 
 // The Setting page's boxes make their pop-ups when the operator first opens one. The

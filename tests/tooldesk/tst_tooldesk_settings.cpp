@@ -2687,3 +2687,53 @@ TEST_F(SettingsPage, AppliedPicturesGoToTheDevicesWhoseOwnListChangedAndTheCanva
         EXPECT_EQ(stage->ofKind(5)[0].toStage.osdChange().imageNo, row.shownNumber);
     }
 }
+
+// A Quality tab whose set-up stopped at a selected device without control data keeps its
+// old rows but no longer sends: the operator's change reaches no device until a set-up
+// fills the tab again.
+TEST_F(SettingsPage, AQualityTabLeftUnfilledSendsNothing)
+{
+    TearDown();
+    slowDeviceQuality = true; // WF900s: a Quality tab, no Advanced tab
+    SetUp();
+    startWithTwo();
+    // HDMI1's quality as the devices report it, keyed by the input.
+    StateModel::ImageQualityAdjustment keyed;
+    keyed.setInputSourceType(EInputSourceType(1));
+    keyed.setInputSourceNo(1);
+    keyed.setSignalGroupNo(0);
+    for (const DeviceBaseInfo &dev : {a, b})
+        data(dev)->setInputColorList({StateModel::InputSourceImageQuality(EInputSourceType(1), 1, 0, keyed)});
+    auto brightOf = [&](const DeviceBaseInfo &dev) {
+        StateModel::ImageQualityAdjustment q;
+        data(dev)->getInputColorList().at(0).getImageQuality(q);
+        return q.getBright();
+    };
+    auto typeBright = [&](Tooldesk::TooldeskInputWiget *dialog, int value) {
+        dialog->setCurrentPage(dialog->imageQualityPage());
+        auto *bright = dialog->imageQualityPage()->brightEditor()->xRow()->spinBox();
+        bright->selectAll();
+        QTest::keyClicks(bright, QString::number(value));
+        QTest::keyClick(bright, Qt::Key_Return);
+    };
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->imageQualityPage(), nullptr);
+
+    StateModel::DeviceControlData kept = *data(b);
+    StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(b);
+    clickTool(page, QStringLiteral("Input"));
+    const int before = brightOf(a);
+    typeBright(dialog, 71);
+    QTest::qWait(100);
+    EXPECT_EQ(brightOf(a), before) << "the unfilled tab's change is not taken";
+    EXPECT_TRUE(status().isEmpty());
+
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(b, kept);
+    clickTool(page, QStringLiteral("Input"));
+    typeBright(dialog, 72);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(brightOf(a), 72);
+    EXPECT_EQ(brightOf(b), 72);
+}

@@ -10,6 +10,7 @@
 #include "packagerequestwritedata.h"
 
 #include <QCoreApplication>
+#include <QMutex>
 #include <QElapsedTimer>
 
 #include <thread>
@@ -232,6 +233,38 @@ TEST_F(RelayFixture, DataRequestsCompleteOnTheReplyThreadWithTheirResultsAndByte
     EXPECT_EQ(recorder.last(write).comm, 1);
     EXPECT_EQ(server.dataRequests().back().m_hxcrd.m_data, std::string("\x01\x02\x03", 3));
     EXPECT_EQ(recorder.completions(read), 1);
+}
+
+namespace {
+QMutex g_sendLinesMutex;
+QList<QPair<QtMsgType, QString>> g_sendLines;
+void keepSendLines(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QStringLiteral("[Send]"))) {
+        QMutexLocker lock(&g_sendLinesMutex);
+        g_sendLines << qMakePair(type, message);
+    }
+}
+} // namespace
+
+// Each request sent is logged on one info line, so the default log keeps it.
+TEST_F(RelayFixture, EverySentRequestIsLoggedAtInfoLevel)
+{
+    loadDevices(server, localDevices());
+    server.setDataResponder(answerWith("ABCD"));
+    g_sendLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepSendLines);
+    PackageRequestReadData *read = newRead(QStringLiteral("dev1"), 4);
+    const bool sent = proxy->SendRequestReadData(read);
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(sent);
+    ASSERT_TRUE(recorder.waitFor(read));
+    QMutexLocker lock(&g_sendLinesMutex);
+    ASSERT_EQ(g_sendLines.size(), 1);
+    EXPECT_EQ(g_sendLines.at(0).first, QtInfoMsg);
+    EXPECT_TRUE(g_sendLines.at(0).second.startsWith(QStringLiteral(" [ZelServerMessageProxy] [Send]    ProxyLabelNo:")))
+        << g_sendLines.at(0).second.toStdString();
+    EXPECT_TRUE(g_sendLines.at(0).second.contains(QStringLiteral("SendRequestReadData:")));
 }
 
 // The connection a device's requests go over is looked up once; a login that fails

@@ -5,6 +5,8 @@
 #include "processtools.h"
 #include "reservedport.h"
 
+#include "logcapture.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -122,4 +124,32 @@ TEST(ServerStart, LaunchesTheBundleOnceConnectsAndTerminateStopsOnlyTheServer)
     EXPECT_TRUE(LumeoProcess::isAlive(bystanderPid));
     EXPECT_FALSE(proxy->isConnectedServer());
     LumeoProcess::terminateProcess(bystanderPid, 2000);
+}
+
+// A server of ours already running is used as it is: the path stays the one given (none
+// here) since nothing is launched, and the process flag is left to the watch.
+TEST(ServerStart, ARunningServerKeepsTheGivenPathAndLeavesTheProcessFlagToTheWatch)
+{
+    RELAY_REQUIRE_ISOLATION();
+    FakeZelServer server;
+    ASSERT_TRUE(server.start());
+    TempBundle bundle(QStringLiteral("4.1.43.0"));
+    const qint64 pid = startAndWait(bundle.path());
+    ASSERT_NE(pid, 0);
+    auto proxy = newProxy(server.port(), 10000);
+    proxy->setDefaultServerPath(bundle.path());
+    QStringList lines;
+    {
+        logcapture::QtMessageCapture log;
+        EXPECT_TRUE(proxy->startServer(QString()));
+        lines = log.messages();
+    }
+    EXPECT_EQ(proxy->getErrorCode(), 4000);
+    const QStringList running = lines.filter(QStringLiteral("server is running , running path : "));
+    ASSERT_EQ(running.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(running.first().contains(bundle.path())) << running.first().toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("server path(from APP) is empty")).isEmpty());
+    EXPECT_FALSE(proxy->isServerProcessRunning());
+    proxy->Terminate();
+    LumeoProcess::terminateProcess(pid, 2000);
 }

@@ -248,7 +248,7 @@ TEST(InterSt, EqualityRules)
         {"card gateway is not compared", [](DevicePortData &p) { p.serverInfo.netCards[0].localIPGateway = "1.1.1.1"; },
          true},
         {"card mask", [](DevicePortData &p) { p.serverInfo.netCards[0].localIPMask = "255.255.0.0"; }, false},
-        {"server receive address", [](DevicePortData &p) { p.serverInfo.receiveAddress = "10.0.0.7"; }, false},
+        {"server receive address", [](DevicePortData &p) { p.serverInfo.remoteNetCardIp = "10.0.0.7"; }, false},
         {"server broadcast time", [](DevicePortData &p) { p.serverInfo.lastRemoteServerBroadcastTime = 1; }, false},
         {"address order", [](DevicePortData &p) { p.serverInfo.ipAddresses = {"10.0.0.1", "10.0.0.2"}; }, false},
         {"change type", [](DevicePortData &p) { p.devChangeType = 2; }, false},

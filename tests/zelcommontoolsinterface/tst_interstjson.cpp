@@ -62,7 +62,7 @@ TEST(InterStJson, ServerRecordWithBooleansAsDigits)
     info.lastRemoteServerBroadcastTime = 99;
     info.isConnectDeviceOfRemoteZelServer = true;
     info.netCards = {{"10.0.0.1", "255.0.0.0", "10.0.0.0"}};
-    info.receiveAddress = "not written";
+    info.remoteNetCardIp = "not written";
     EXPECT_EQ(encoded(info),
               "{\"interVersion\":206,\"externalServerVersion\":\"V4.2.0.6\",\"ipAddresses\":[\"10.0.0.1\",\"10.0.0.2\"],"
               "\"hostName\":\"studio\",\"serverKey\":\"Mac_studio_206_x\",\"isConnectDeviceOfRemoteZelServer\":1,"

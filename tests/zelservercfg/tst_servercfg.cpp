@@ -518,7 +518,7 @@ TEST_F(ServerCfgFiles, RealTimeServerInformation)
 
     INTER_ST::ZelServerInfo all;
     all.lastRemoteServerBroadcastTime = 77;
-    all.receiveAddress = "kept";
+    all.remoteNetCardIp = "kept";
     RealTimeZelServerInfo::getServerInfo(all, "");
     EXPECT_EQ(all.ipAddresses, (std::vector<std::string>{"192.168.1.77", "10.20.30.40"}));
     ASSERT_EQ(all.netCards.size(), 2u);
@@ -530,7 +530,7 @@ TEST_F(ServerCfgFiles, RealTimeServerInformation)
     EXPECT_EQ(all.serverKey, ServerCfg::instance()->getZelServerKey());
     EXPECT_FALSE(all.hostName.empty());
     EXPECT_EQ(all.lastRemoteServerBroadcastTime, 0u);
-    EXPECT_EQ(all.receiveAddress, "kept");
+    EXPECT_EQ(all.remoteNetCardIp, "kept");
     // Sharing is off, whatever the file says about remote devices.
     EXPECT_FALSE(all.isConnectDeviceOfRemoteZelServer);
 

@@ -79,18 +79,16 @@ void IOSDItem::updateItemProperty()
 
 bool IOSDItem::setPriorityTop()
 {
-    // One step above the newest layer of the band; the counter itself stays.
-    const int top = rankOf(m_staticTopOsdPriority);
-    if (rankOf(getPriority()) == top && getPriorityNum() == 1)
-        return false;
-    setPriority(kDefaultPriority + top * getPriortyStep());
+    // One step above the newest layer of the band; the counter itself stays. A layer
+    // already there is set again, so the device is told once more.
+    setPriority(m_staticTopOsdPriority);
     setPriorityNum(1);
     return true;
 }
 
 bool IOSDItem::setPriorityBottom()
 {
-    if (getPriorityNum() == 0 && getPriority() <= m_staticBottomOsdPriority + getPriortyStep() / 2)
+    if (getPriorityNum() == 0 && getPriority() <= m_staticBottomOsdPriority + getPriortyStep())
         return false;
     setPriority(m_staticBottomOsdPriority);
     setPriorityNum(0);

@@ -296,7 +296,7 @@ bool OrinCommonTransform::auxInfoFromByteData(StateModel::TeleprompterInfo &aux,
     aux.setWindowStartY(field(bytes, 9, 4));
     aux.setWindowWidth(field(bytes, 13, 4));
     aux.setWindowHeight(field(bytes, 17, 4));
-    aux.setAuxZoom(StateModel::TeleprompterInfo::AuxZoom(field(bytes, 21, 1) != 0 ? 1 : 0));
+    aux.setAuxZoom(StateModel::AuxZoom(field(bytes, 21, 1) != 0 ? 1 : 0));
     int splice = field(bytes, 22, 1) == 1 ? 1 : 0;
     if (splice == 1 && field(bytes, 27, 2) != AuxSpliceOne)
         splice = 2;

@@ -333,7 +333,6 @@ class LUMEOXMLPARSE_EXPORT outputProperty : public QObject
     Q_PROPERTY(bool IsOnlySupportOutputRate READ getIsOnlySupportOutputRate WRITE setIsOnlySupportOutputRate)
     Q_PROPERTY(bool IsSupportPresetOutputRate READ getIsSupportPresetOutputRate WRITE setIsSupportPresetOutputRate)
     Q_PROPERTY(bool SupportRename READ getSupportRename WRITE setSupportRename)
-    Q_PROPERTY(bool IsSupportContrastRGB READ getIsSupportContrastRGB WRITE setIsSupportContrastRGB)
     Q_PROPERTY(bool IsSupportBrightRGB READ getIsSupportBrightRGB WRITE setIsSupportBrightRGB)
     Q_PROPERTY(bool IsSupportGamma READ getIsSupportGamma WRITE setIsSupportGamma)
     Q_PROPERTY(bool SupportTimingSettings READ getSupportTimingSettings WRITE setSupportTimingSettings)
@@ -405,8 +404,6 @@ public:
     void setIsSupportPresetOutputRate(bool value) { m_IsSupportPresetOutputRate = value; }
     bool getSupportRename() const { return m_SupportRename; }
     void setSupportRename(bool value) { m_SupportRename = value; }
-    bool getIsSupportContrastRGB() const { return m_IsSupportContrastRGB; }
-    void setIsSupportContrastRGB(bool value) { m_IsSupportContrastRGB = value; }
     bool getIsSupportBrightRGB() const { return m_IsSupportBrightRGB; }
     void setIsSupportBrightRGB(bool value) { m_IsSupportBrightRGB = value; }
     bool getIsSupportGamma() const { return m_IsSupportGamma; }
@@ -469,7 +466,6 @@ private:
     bool m_IsOnlySupportOutputRate = false;
     bool m_IsSupportPresetOutputRate = false;
     bool m_SupportRename = false;
-    bool m_IsSupportContrastRGB = false;
     bool m_IsSupportBrightRGB = false;
     bool m_IsSupportGamma = false;
     bool m_SupportTimingSettings = false;
@@ -628,7 +624,6 @@ class LUMEOXMLPARSE_EXPORT windowProperty : public QObject
     Q_PROPERTY(int WindowDefaultHeight READ getWindowDefaultHeight WRITE setWindowDefaultHeight)
     Q_PROPERTY(bool IsFlipHorizontalVertical READ getIsFlipHorizontalVertical WRITE setIsFlipHorizontalVertical)
     Q_PROPERTY(bool SupportRename READ getSupportRename WRITE setSupportRename)
-    Q_PROPERTY(bool IsSupportContrastRGB READ getIsSupportContrastRGB WRITE setIsSupportContrastRGB)
     Q_PROPERTY(bool IsSupportBrightRGB READ getIsSupportBrightRGB WRITE setIsSupportBrightRGB)
     Q_PROPERTY(bool IsSupportGamma READ getIsSupportGamma WRITE setIsSupportGamma)
     Q_PROPERTY(bool IsSupportWindowSwap READ getIsSupportWindowSwap WRITE setIsSupportWindowSwap)
@@ -721,8 +716,6 @@ public:
     void setIsFlipHorizontalVertical(bool value) { m_IsFlipHorizontalVertical = value; }
     bool getSupportRename() const { return m_SupportRename; }
     void setSupportRename(bool value) { m_SupportRename = value; }
-    bool getIsSupportContrastRGB() const { return m_IsSupportContrastRGB; }
-    void setIsSupportContrastRGB(bool value) { m_IsSupportContrastRGB = value; }
     bool getIsSupportBrightRGB() const { return m_IsSupportBrightRGB; }
     void setIsSupportBrightRGB(bool value) { m_IsSupportBrightRGB = value; }
     bool getIsSupportGamma() const { return m_IsSupportGamma; }
@@ -776,7 +769,6 @@ private:
     int m_WindowDefaultHeight = 600;
     bool m_IsFlipHorizontalVertical = false;
     bool m_SupportRename = false;
-    bool m_IsSupportContrastRGB = false;
     bool m_IsSupportBrightRGB = false;
     bool m_IsSupportGamma = false;
     bool m_IsSupportWindowSwap = false;

@@ -4,7 +4,6 @@
 
 #include "ajsonprotoprocess.h"
 #include "internal/ajsonbodies.h"
-#include "internal/ajsonprotoreader.h"
 #include "internal/logexcerpt.h"
 #include "peerlinkconfig.h"
 #include "serverrecordtext.h"
@@ -86,7 +85,7 @@ int HLHTNotifierTool::encodeDevice(std::string &out, const INTER_ST::DevicePortD
 int HLHTNotifierTool::decodeZelServerInfo(const std::string &body, INTER_ST::ZelServerInfo &info)
 {
     std::string error;
-    if (!AjsonProtoReader().decode(body, info, error)) {
+    if (!AjsonProtoProcess().decode(body, info, error)) {
         ZEL_LOG_ERROR("Decode ZelServer info failed! %s\n%s\n", PeerLinkLog::excerpt(body).c_str(), error.c_str());
         return kServerInfoUnreadable;
     }
@@ -96,7 +95,7 @@ int HLHTNotifierTool::decodeZelServerInfo(const std::string &body, INTER_ST::Zel
 int HLHTNotifierTool::decodeDevice(const std::string &body, INTER_ST::DevicePortData &port)
 {
     std::string error;
-    if (!AjsonProtoReader().decode(body, port, error)) {
+    if (!AjsonProtoProcess().decode(body, port, error)) {
         ZEL_LOG_ERROR("Decode Device info failed! %s", error.c_str());
         return kDeviceUnreadable;
     }

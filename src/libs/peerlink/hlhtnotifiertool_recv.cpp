@@ -1,7 +1,8 @@
 // What the notifier does with every datagram that reaches the listener or a sender.
 #include "hlhtnotifiertool.h"
 
-#include "internal/ajsonprotoreader.h"
+#include "ajsonprotoprocess.h"
+#include "internal/ajsonbodies.h"
 #include "internal/logexcerpt.h"
 #include "localserverinfosender.h"
 #include "peerlink_stub.h"
@@ -50,7 +51,7 @@ bool HLHTNotifierTool::senderOwnsKey(const std::string &serverKey, const std::st
 {
     if (!m_config->remoteServers()->findRemoteServerinfo(serverKey, remote))
         return false;
-    return remote.receiveAddress == remoteIp || INTER_ST::recordNamesAddress(remote, remoteIp);
+    return remote.remoteNetCardIp == remoteIp || INTER_ST::recordNamesAddress(remote, remoteIp);
 }
 
 void HLHTNotifierTool::recv_remoteServerData_CallBack_Recv(const std::string &data,
@@ -242,7 +243,7 @@ int HLHTNotifierTool::decodeZelServerOffline(const std::string &body, const INTE
 {
     s_ZelServerOffline offline;
     std::string error;
-    if (!AjsonProtoReader().decode(body, offline, error))
+    if (!AjsonProtoProcess().decode(body, offline, error))
         return kServerInfoUnreadable;
     // Only the server that owns the key may take its devices away.
     INTER_ST::ZelServerInfo remote;
@@ -302,7 +303,7 @@ int HLHTNotifierTool::decodeDeviceOffline(const std::string &body, const INTER_S
     ZEL_LOG_DEBUG("***************************************  strBody is : %s ", PeerLinkLog::excerpt(body).c_str());
     s_DeviceOffline offline;
     std::string error;
-    if (!AjsonProtoReader().decode(body, offline, error)) {
+    if (!AjsonProtoProcess().decode(body, offline, error)) {
         ZEL_LOG_ERROR("protoProcess.decode failed !!! result is : %d.", 0);
         return kDeviceOfflineRefused;
     }
@@ -331,7 +332,7 @@ int HLHTNotifierTool::decodeReconnectSingleDeviceRequest(const std::string &body
 {
     s_DeviceOffline request;
     std::string error;
-    if (!AjsonProtoReader().decode(body, request, error)) {
+    if (!AjsonProtoProcess().decode(body, request, error)) {
         ZEL_LOG_ERROR("protoProcess.decode failed !!! result is : %d. strdata is %s ", 0, PeerLinkLog::excerpt(body).c_str());
         return kRequestRefused;
     }
@@ -370,7 +371,7 @@ int HLHTNotifierTool::decodeReconnectSingleDeviceResponse(const std::string &bod
 {
     s_ReconnectSingleDeviceResponse response;
     std::string error;
-    if (!AjsonProtoReader().decode(body, response, error))
+    if (!AjsonProtoProcess().decode(body, response, error))
         return kResponseRefused;
     INTER_ST::ZelServerInfo remote;
     if (!m_config->remoteServers()->findRemoteServerinfo(response.serverKey, remote)) {

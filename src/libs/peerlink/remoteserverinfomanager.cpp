@@ -22,13 +22,13 @@ bool RemoteServerInfoManager::addNewRemoteServerInfo(const INTER_ST::ZelServerIn
     if (found != m_records.end()) {
         // A key stays with the server that announced it until its record expires or it
         // goes offline; a server with several cards names each in its record.
-        if (found->receiveAddress != remoteIp && !INTER_ST::recordNamesAddress(*found, remoteIp)) {
+        if (found->remoteNetCardIp != remoteIp && !INTER_ST::recordNamesAddress(*found, remoteIp)) {
             ZEL_LOG_DEBUG("key [%s] is held by [%s]; announcement from [%s] dropped", info.serverKey.c_str(),
-                          found->receiveAddress.c_str(), remoteIp.c_str());
+                          found->remoteNetCardIp.c_str(), remoteIp.c_str());
             return false;
         }
         *found = info;
-        found->receiveAddress = remoteIp;
+        found->remoteNetCardIp = remoteIp;
         ZEL_LOG_DEBUG("update...,addNewRemoteServerInfo::recvServerInfo:%s",
                       INTER_ST::get_MemberVariableString(*found).c_str());
         return true;
@@ -39,7 +39,7 @@ bool RemoteServerInfoManager::addNewRemoteServerInfo(const INTER_ST::ZelServerIn
         return false;
     }
     m_records.push_back(info);
-    m_records.back().receiveAddress = remoteIp;
+    m_records.back().remoteNetCardIp = remoteIp;
     ZEL_LOG_DEBUG("add,addNewRemoteServerInfo::recvServerInfo:%s", INTER_ST::get_MemberVariableString(info).c_str());
     return true;
 }
@@ -58,10 +58,24 @@ bool RemoteServerInfoManager::findRemoteServerinfo(const std::string &serverKey,
     return true;
 }
 
+namespace {
+// Every field, the cards' gateways too (the cards' own equality leaves them out).
+bool sameInEveryField(const INTER_ST::ZelServerInfo &a, const INTER_ST::ZelServerInfo &b)
+{
+    if (!(a == b) || a.netCards.size() != b.netCards.size())
+        return false;
+    for (std::size_t i = 0; i < a.netCards.size(); ++i)
+        if (a.netCards[i].localIPGateway != b.netCards[i].localIPGateway)
+            return false;
+    return true;
+}
+} // namespace
+
 void RemoteServerInfoManager::removeRemoteServerInfoData(const INTER_ST::ZelServerInfo &info)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = std::find(m_records.begin(), m_records.end(), info);
+    const auto found = std::find_if(m_records.begin(), m_records.end(),
+                                    [&info](const INTER_ST::ZelServerInfo &r) { return sameInEveryField(r, info); });
     if (found == m_records.end()) {
         ZEL_LOG_ERROR("no found remoteServerInfo :%s", info.serverKey.c_str());
         return;

@@ -17,11 +17,11 @@ struct InputSourceXMLInfoFields
     QString strDefaultPresetResolution;
     int isSupportResolutionRefix = 0;
     // The size range of a custom timing: an input's from its input-source element, an
-    // output's from the output resolution element (the defaults are the output page's).
-    int minWidthResolution = 800;
-    int minHeightResolution = 600;
-    int maxWidthResolution = 3840;
-    int maxHeightResolution = 2160;
+    // output's from the output resolution element.
+    int minWidthResolution = 0;
+    int minHeightResolution = 0;
+    int maxWidthResolution = 0;
+    int maxHeightResolution = 0;
     int maxWidthResolutionCutModel = 0;
     QString text1;
     QString text2;

@@ -5,6 +5,11 @@
 #include <QList>
 
 namespace StateModel {
+Q_NAMESPACE_EXPORT(STATEMODEL_EXPORT)
+
+// How an AUX output shows its source.
+enum AuxZoom : int { AUX_ZOOM_FULL_SCREEN = 0, AUX_ZOOM_EQUAL_PROPORTION = 1 };
+Q_ENUM_NS(AuxZoom)
 
 // One window of the multiviewer; its geometry does not count in equality.
 class STATEMODEL_EXPORT MvrWindow : public StateModelInterface
@@ -161,13 +166,10 @@ class STATEMODEL_EXPORT TeleprompterInfo : public StateModelInterface
     Q_PROPERTY(int auxCutStartY READ getAuxCutStartY WRITE setAuxCutStartY)
     Q_PROPERTY(int auxCutWidth READ getAuxCutWidth WRITE setAuxCutWidth)
     Q_PROPERTY(int auxCutHeight READ getAuxCutHeight WRITE setAuxCutHeight)
-    Q_PROPERTY(StateModel::TeleprompterInfo::AuxZoom auxZoom READ getAuxZoom WRITE setAuxZoom)
+    Q_PROPERTY(StateModel::AuxZoom auxZoom READ getAuxZoom WRITE setAuxZoom)
     Q_PROPERTY(int auxSplice READ getAuxSplice WRITE setAuxSplice)
 
 public:
-    enum AuxZoom : int { AUX_ZOOM_DEFAULT = 0 };
-    Q_ENUM(AuxZoom)
-
     STATEMODEL_RECORD(TeleprompterInfo, 47)
 
     bool getbIsSwitch() const { return d.on; }
@@ -204,8 +206,8 @@ public:
     void setAuxCutWidth(int v) { d.cutW = v; }
     int getAuxCutHeight() const { return d.cutH; }
     void setAuxCutHeight(int v) { d.cutH = v; }
-    StateModel::TeleprompterInfo::AuxZoom getAuxZoom() const { return d.zoom; }
-    void setAuxZoom(StateModel::TeleprompterInfo::AuxZoom v) { d.zoom = v; }
+    StateModel::AuxZoom getAuxZoom() const { return d.zoom; }
+    void setAuxZoom(StateModel::AuxZoom v) { d.zoom = v; }
     int getAuxSplice() const { return d.splice; }
     void setAuxSplice(int v) { d.splice = v; }
 
@@ -240,7 +242,7 @@ private:
         int cutY = 0;
         int cutW = 800;
         int cutH = 600;
-        StateModel::TeleprompterInfo::AuxZoom zoom = AUX_ZOOM_DEFAULT;
+        StateModel::AuxZoom zoom = AUX_ZOOM_FULL_SCREEN;
         int splice = 0;
 
     } d;

@@ -94,10 +94,10 @@ bool ZelServerMessageProxy::sendPackage(PackageBase *package, SendKind kind)
         break;
     }
     package->setServerConnectionKey(QString::fromStdString(key));
-    qCDebug(lcRelayRequests) << " [ZelServerMessageProxy] [Send]    ProxyLabelNo:" << package->getSerialNum()
-                             << " deviceKey : " << package->getDeviceKey() << " connectionkey : " << key.c_str()
-                             << " ClientKey :" << clientKey.c_str()
-                             << (QStringLiteral(" ") + QLatin1String(name) + QStringLiteral(":"));
+    qInfo() << " [ZelServerMessageProxy] [Send]    ProxyLabelNo:" << package->getSerialNum()
+            << " deviceKey : " << package->getDeviceKey() << " connectionkey : " << key.c_str()
+            << " ClientKey :" << clientKey.c_str()
+            << (QStringLiteral(" ") + QLatin1String(name) + QStringLiteral(":"));
     m_proxyClientHandler->pushSendPackage(package);
     // From here on the package may be completed by its reply at any moment.
     const bool isFile = kind == SendKind::ReadFile || kind == SendKind::WriteFile;
@@ -360,9 +360,9 @@ bool ZelServerMessageProxy::SendCombinationRequest(PackageRequestCombination com
     }
     rec::ST_CombinationPackage_Request request;
     client::makeCombinationPackageRequest(clientKey(), combination, request);
-    qCDebug(lcRelayRequests) << " [ZelServerMessageProxy] [Send]    ProxyLabelNo:" << combination.getSerialNum()
-                             << " deviceKey : " << combination.getDeviceKey() << " connectionkey : " << key.c_str()
-                             << " ClientKey :" << clientKey().c_str() << " SendCombinationRequest";
+    qInfo() << " [ZelServerMessageProxy] [Send]    ProxyLabelNo:" << combination.getSerialNum()
+            << " deviceKey : " << combination.getDeviceKey() << " connectionkey : " << key.c_str()
+            << " ClientKey :" << clientKey().c_str() << " SendCombinationRequest";
     if (data.isEmpty())
         return false;
     const auto connection = ServerConnectionManager::instance()->getServerConnectionByKey(key);

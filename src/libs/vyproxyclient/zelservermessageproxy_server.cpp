@@ -60,11 +60,13 @@ bool ZelServerMessageProxy::startServer(const QString &serverPath)
     } reset{m_startingServer};
     // Our server is the one of this user that runs the bundle we were given (or the
     // default one): another user's or another program tree's server of the same name is
-    // left alone and ours starts beside it.
-    QString path = serverPath.isEmpty() ? defaultServerPath() : serverPath;
+    // left alone and ours starts beside it. The path we work with stays the one given
+    // until a launch needs one.
+    const QString bundle = serverPath.isEmpty() ? defaultServerPath() : serverPath;
+    QString path = serverPath;
     {
         std::lock_guard<std::mutex> lock(m_infoMutex);
-        m_serverPath = path;
+        m_serverPath = serverPath;
     }
     QElapsedTimer clock;
     clock.start();
@@ -72,7 +74,7 @@ bool ZelServerMessageProxy::startServer(const QString &serverPath)
     bool othersLogged = false;
     for (;;) {
         unsigned long long pid = 0;
-        const std::vector<unsigned long long> others = VyProxyTools::otherServers(path);
+        const std::vector<unsigned long long> others = VyProxyTools::otherServers(bundle);
         if (!othersLogged && !others.empty()) {
             othersLogged = true;
             for (unsigned long long other : others)
@@ -89,19 +91,20 @@ bool ZelServerMessageProxy::startServer(const QString &serverPath)
                 return false;
             }
         }
-        if (VyProxyTools::checkOwnServerRunning(path, pid)) {
+        if (VyProxyTools::checkOwnServerRunning(bundle, pid)) {
             qInfo() << " [ZelServerMessageProxy] server is running , running path : " << path;
             if (!checkServerVersion(pid))
                 return false;
             if (initCommunication()) {
                 m_connected = true;
-                m_serverProcessRunning = true;
                 setError(4000);
                 return true;
             }
         } else if (!launched) {
-            if (serverPath.isEmpty())
+            if (path.isEmpty()) {
+                path = defaultServerPath();
                 qCritical() << " [ZelServerMessageProxy] server path(from APP) is empty , default link path: " << path;
+            }
             launched = true;
             if (!execStartZelServer(path)) {
                 qInfo() << " [ZelServerMessageProxy] server start timeout .";
@@ -110,7 +113,7 @@ bool ZelServerMessageProxy::startServer(const QString &serverPath)
         }
         if (clock.elapsed() > m_startLimitMs) {
             // Not left as it was: a caller reading the code must see the failure.
-            if (launched && !VyProxyTools::checkOwnServerRunning(path, pid)) {
+            if (launched && !VyProxyTools::checkOwnServerRunning(bundle, pid)) {
                 setError(4011);
                 qCritical() << " [ZelServerMessageProxy] the started server never came up, path : " << path;
             }
@@ -650,8 +653,8 @@ bool ZelServerMessageProxy::sendHandShake(const std::string &key)
     request.m_requstHeader.m_strClientKey = clientKey();
     request.m_requstHeader.m_timeout = 0;
     request.m_handshake = "handshake";
-    qCDebug(lcRelayRequests) << "[Send]    ProxyLabelNo:" << serial << " connectionkey : " << key.c_str()
-                             << " ClientKey :" << request.m_requstHeader.m_strClientKey.c_str() << " sendHandShake";
+    qInfo() << "[Send]    ProxyLabelNo:" << serial << " connectionkey : " << key.c_str()
+            << " ClientKey :" << request.m_requstHeader.m_strClientKey.c_str() << " sendHandShake";
     const auto connection = ServerConnectionManager::instance()->getServerConnectionByKey(key);
     if (!connection) {
         qCritical() << " [ZelServerMessageProxy] sendHandShake connection error!!!";

@@ -28,7 +28,7 @@ void RemoteDeviceBook::updateRemoteDeviceMap(const INTER_ST::DeviceDataMap &chan
         case 2: {
             INTER_ST::DevicePortData &stored = m_mapRemoteServerDevData[record.deviceKey];
             stored = record;
-            stored.serverInfo.receiveAddress = fromAddress;
+            stored.serverInfo.remoteNetCardIp = fromAddress;
             break;
         }
         case 1:
@@ -47,7 +47,7 @@ void RemoteDeviceBook::appendRemoteDevice(const INTER_ST::DevicePortData &record
     std::lock_guard<std::mutex> lock(m_mutex);
     INTER_ST::DevicePortData &stored = m_mapRemoteServerDevData[record.deviceKey];
     stored = record;
-    stored.serverInfo.receiveAddress = fromAddress;
+    stored.serverInfo.remoteNetCardIp = fromAddress;
 }
 
 void RemoteDeviceBook::removeRemoteDeviceMapByDeviceKey(const std::string &deviceKey)
@@ -144,7 +144,7 @@ std::string RemoteDeviceBook::getRemoteServerIPAddress(const std::string &device
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const auto &entry : m_mapRemoteServerDevData)
         if (entry.second.deviceKey == deviceKey)
-            return entry.second.serverInfo.receiveAddress;
+            return entry.second.serverInfo.remoteNetCardIp;
     return std::string();
 }
 

@@ -115,9 +115,11 @@ void NavigationFrame::initControls()
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_refreshDeviceData, this, &NavigationFrame::slot_OnRefreshDeviceData);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnDeleteItem, this, &NavigationFrame::slot_OnDeviceDeleteItem);
     connect(m_pDeviceDrawer, &DeviceDrawer::signal_OnAddRootItem, this, &NavigationFrame::slot_OnDeviceAddRootItem);
+    connect(m_pSignalDrawer, &SignalDrawer::signal_OnGetNewRootName, this, &NavigationFrame::slot_OnGetNewSignalRootName);
+    connect(m_pSignalDrawer, &SignalDrawer::signal_OnDeleteItem, this, &NavigationFrame::slot_OnSignalDeleteItem);
+    connect(m_pSignalDrawer, &SignalDrawer::signal_OnAddRootItem, this, &NavigationFrame::slot_OnSignalAddRootItem);
     connect(m_pSignalDrawer, &SignalDrawer::signal_OnCaptureBtnClicked, this, &NavigationFrame::slot_OnCaptureBtnClicked);
-    // The signal tree's drop flow (new root name, add root, add children, delete) is
-    // built but not connected: no drag of the signal tree ever completes.
+    connect(m_pSignalDrawer, &SignalDrawer::signal_OnAddSecondItems, this, &NavigationFrame::slot_OnSignalAddSecondItem);
 
     m_pModel = new NavigationFrameModel;
     m_pModel->setParent(this);

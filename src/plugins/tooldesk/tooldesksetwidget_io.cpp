@@ -209,13 +209,15 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
                 &TooldeskSetWidget::slot_OnInputHDRChange);
         connect(m_pInputWidget, &TooldeskInputWiget::signal_OnInputAudioChange, this,
                 &TooldeskSetWidget::slot_OnInputAudioChange);
-        connect(m_pInputWidget, &TooldeskInputWiget::signal_OnImageQualityChange, this,
-                &TooldeskSetWidget::slot_ImageQualityParamChanged);
-        connect(m_pInputWidget, &TooldeskInputWiget::signal_OnConfigInputSourceBackupEvent, this,
-                &TooldeskSetWidget::slot_CompleteInputBackup);
         connect(this, &TooldeskSetWidget::signal_edidFileAviable, m_pInputWidget,
                 &TooldeskInputWiget::signal_edidFileAviable);
     }
+    // The quality and hot-backup changes are wired by the tab set-ups below, each only when
+    // its tab was filled: a set-up that stops leaves its changes unsent.
+    disconnect(m_pInputWidget, &TooldeskInputWiget::signal_OnImageQualityChange, this,
+               &TooldeskSetWidget::slot_ImageQualityParamChanged);
+    disconnect(m_pInputWidget, &TooldeskInputWiget::signal_OnConfigInputSourceBackupEvent, this,
+               &TooldeskSetWidget::slot_CompleteInputBackup);
     m_pInputWidget->setInputWindowTitle(tr("Input Setting"));
     m_pInputWidget->setVisbleWindow(true);
     const DeviceBaseInfo first = devices.first();
@@ -355,7 +357,11 @@ bool TooldeskSetWidget::inputQualityLists(QList<QString> &names, QList<StateMode
 
 void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bool remove)
 {
-    if (!dialog || selectedDevices().isEmpty())
+    if (!dialog)
+        return;
+    disconnect(dialog, &TooldeskInputWiget::signal_OnImageQualityChange, this,
+               &TooldeskSetWidget::slot_ImageQualityParamChanged);
+    if (selectedDevices().isEmpty())
         return;
     if (remove) {
         dialog->removeTabImageQuality();
@@ -368,6 +374,8 @@ void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bo
         return;
     dialog->initImageQualityWidget(tr("Quality"), names, hasSignal);
     dialog->setImageQualityList(adjustments);
+    connect(dialog, &TooldeskInputWiget::signal_OnImageQualityChange, this,
+            &TooldeskSetWidget::slot_ImageQualityParamChanged);
 }
 
 void TooldeskSetWidget::slot_autoSyncModelData_Changed(int dataType, int)
@@ -404,6 +412,8 @@ void TooldeskSetWidget::initInputBackupData(TooldeskInputWiget *dialog, bool rem
     dialog->initBackupWidget(tr("HotBackup"));
     if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
         dialog->setBackupInfo(data->getInputSourceBackupInfo());
+    connect(dialog, &TooldeskInputWiget::signal_OnConfigInputSourceBackupEvent, this,
+            &TooldeskSetWidget::slot_CompleteInputBackup, Qt::UniqueConnection);
 }
 
 void TooldeskSetWidget::initInputAdvanced(TooldeskInputWiget *dialog, bool remove)
@@ -458,6 +468,8 @@ void TooldeskSetWidget::initInputAdvanced(TooldeskInputWiget *dialog, bool remov
     DeviceBookModel *book = DeviceBookModel::getInstance();
     dialog->initAdvancedWidget(tr("Advanced"), listed, false, book->isSupportInputRGBColorRange(first),
                                book->isSupportNewHDRsetting(first), adjustments);
+    connect(dialog, &TooldeskInputWiget::signal_OnImageQualityChange, this,
+            &TooldeskSetWidget::slot_ImageQualityParamChanged, Qt::UniqueConnection);
 }
 
 void TooldeskSetWidget::syncInputSourceResolutionData()

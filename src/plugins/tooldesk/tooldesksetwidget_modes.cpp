@@ -927,13 +927,12 @@ void TooldeskSetWidget::slot_OnReadHWCurrentTime()
 void TooldeskSetWidget::slot_OnBtnDrawframe(bool)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
-    if (devices.isEmpty())
-        return;
     delete m_pDrawFrame;
     m_pDrawFrame = new DrawFrame(TooldeskWidgetManager::getMainWindow(), tr("Draw Frame"));
     connect(m_pDrawFrame, &DrawFrame::signal_drawFrameSend, this, &TooldeskSetWidget::slot_CompleteDrawFrameSet);
     // Without the device's records there is nothing true to show.
-    StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    StateModel::DeviceControlData *data =
+        devices.isEmpty() ? nullptr : DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
     if (!data)
         return;
     StateModel::GlobalInfo global;
@@ -967,7 +966,7 @@ void TooldeskSetWidget::slot_OnBtnOutPutMapping(bool)
     data->getGlobalInfo(global);
     data->getOutputMosaicInfo(mosaic);
     m_pOutputMapping = new OutputMapping(TooldeskWidgetManager::getMainWindow(), tr("OutPutMap"), type,
-                                         qMax(1, mosaic.getRow() * mosaic.getColumn()));
+                                         mosaic.getScreenCount());
     m_pOutputMapping->setReadBackData(global.getOutputMapSwitch(), global.getOutMapData());
     connect(m_pOutputMapping, &OutputMapping::signal_OnSendMappingValue, this,
             &TooldeskSetWidget::slot_CompleteOutputMappingSet);

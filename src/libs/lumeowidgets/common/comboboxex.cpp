@@ -48,8 +48,7 @@ ComboBoxEx::ComboBoxEx(QWidget *parent, QString normalArrow, QString downArrow, 
     , normalFontColor(230, 230, 230)
     , hoverFontColor(255, 255, 255)
     , pressedFontColor(255, 255, 255)
-    // Grey enough to read (3:1) on the disabled face, still apart from the enabled text.
-    , disabledFontColor(122, 122, 122)
+    , disabledFontColor(86, 86, 86)
     , fontColor(230, 230, 230)
     , normalArrowImage(QStringLiteral(":/Resource/Images/globalResource/combBox/combBox_normal.png"))
     , downArrowImage(QStringLiteral(":/Resource/Images/globalResource/combBox/combBox_down.png"))
@@ -123,7 +122,7 @@ QString ComboBoxEx::normalSheet(bool split) const
     }
     s += QStringLiteral("QListView::item{background:") + c(bgListViewItemColor) + QStringLiteral(";}");
     s += QStringLiteral("QListView::item:hover{background:") + c(selectionBgColor) + QStringLiteral(";}");
-    s += QStringLiteral("QListView::item:disabled{color:#7a7a7a}");
+    s += QStringLiteral("QListView::item:disabled{color:#565656}");
     return s;
 }
 
@@ -247,15 +246,8 @@ void ComboBoxEx::removeItem(int index)
 void ComboBoxEx::onShowContent(QPixmap pixmap, QString text, int index)
 {
     currentPixMap = pixmap;
-    // The row reports the text it shows, which may be elided; keep the whole text.
+    // The row reports the text as it shows it, elided where it did not fit.
     m_currentText = text;
-    for (QListWidgetItem *item : qAsConst(widgetItemList)) {
-        auto *row = qobject_cast<ComboboxItem *>(pListWidget->itemWidget(item));
-        if (row && row->index() == index) {
-            m_currentText = row->text();
-            break;
-        }
-    }
     emit signal_clickedItem(index);
     hidePopup();
 }

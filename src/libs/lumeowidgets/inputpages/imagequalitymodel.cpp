@@ -1,17 +1,14 @@
 #include "imagequalitymodel.h"
 
-#include <capabilityproperties.h>
 #include <devicebookmodel.h>
-#include <devicecapability.h>
 
 namespace {
 
-DeviceCapability *selectedCapability()
+// The first device of the current selection; a default record when none is selected.
+StateModel::DeviceBaseInfo selectedDevice()
 {
-    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
-    const auto &devices = book->getCurSelDevice()->getDeviceData();
-    const StateModel::DeviceBaseInfo device = devices.isEmpty() ? StateModel::DeviceBaseInfo() : devices.first();
-    return book->getDeviceXmlConfigInfo(device);
+    const auto &devices = StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData();
+    return devices.isEmpty() ? StateModel::DeviceBaseInfo() : devices.first();
 }
 
 QRect pack(int a, int r, int g, int b)
@@ -192,36 +189,27 @@ void ImageQualityModel::sendModelData()
 
 bool ImageQualityModel::getIsSupportContrastRGB() const
 {
-    DeviceCapability *c = selectedCapability();
-    if (!c)
-        return false;
-    if (m_isInput)
-        return c->getInputProperty() && c->getInputProperty()->getIsSupportContrastRGB();
-    return c->getOutputProperty() && c->getOutputProperty()->getIsSupportContrastRGB();
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    const StateModel::DeviceBaseInfo device = selectedDevice();
+    return m_isInput ? book->isSupportInputContrastRGB(device) : book->isSupportOutputContrastRGB(device);
 }
 
 bool ImageQualityModel::getIsSupportBrightRGB() const
 {
-    DeviceCapability *c = selectedCapability();
-    if (!c)
-        return false;
-    if (m_isInput)
-        return c->getInputProperty() && c->getInputProperty()->getIsSupportBrightRGB();
-    return c->getOutputProperty() && c->getOutputProperty()->getIsSupportBrightRGB();
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    const StateModel::DeviceBaseInfo device = selectedDevice();
+    return m_isInput ? book->isSupportInputBrightRGB(device) : book->isSupportOutputBrightRGB(device);
 }
 
 bool ImageQualityModel::getIsSupportGamma() const
 {
-    DeviceCapability *c = selectedCapability();
-    if (!c)
-        return false;
-    if (m_isInput)
-        return c->getInputProperty() && c->getInputProperty()->getIsSupportGamma();
-    return c->getOutputProperty() && c->getOutputProperty()->getIsSupportGamma();
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    const StateModel::DeviceBaseInfo device = selectedDevice();
+    return m_isInput ? book->isSupportInputGamma(device) : book->isSupportOutputGamma(device);
 }
 
 bool ImageQualityModel::getIsNotSupportHue() const
 {
-    DeviceCapability *c = selectedCapability();
-    return c && c->getInputProperty() && c->getInputProperty()->getNotSupportHue();
+    // The registry has no output counterpart.
+    return StateModel::DeviceBookModel::getInstance()->isNotSupportInputHue(selectedDevice());
 }

@@ -860,17 +860,24 @@ void InputResolutionFrame::slot_filePathTextChanged(const QString &path)
         pushButton_edidImport->setEnabled(false);
         return;
     }
-    // Only what the operator chose in the dialog is imported: the text must be the
-    // stored name of that choice, and a typed path is never stored.
+    pushButton_edidImport->setEnabled(true);
+    // A bare file name (the dialog's choice shown back, or one typed without a folder)
+    // keeps what is stored; a typed path becomes the import place.
+    const int cut = cutOf(path);
+    if (cut <= 0)
+        return;
     StateModel::DeviceBaseInfo device;
     StateModel::DeviceControlData *control = controlData(device);
     if (!control) {
         qWarning() << "InputResolutionFrame::slot_filePathTextChanged device is empty";
-        pushButton_edidImport->setEnabled(false);
         return;
     }
-    const StateModel::EDIDData edid = control->getCurrenSourcePropety().getEDIDData();
-    pushButton_edidImport->setEnabled(edid.getFilename() == path && !edid.getImportPath().isEmpty());
+    StateModel::InputPropertyData record = control->getCurrenSourcePropety();
+    StateModel::EDIDData edid = record.getEDIDData();
+    edid.setImportPath(path.left(cut));
+    edid.setFilename(path.mid(cut + 1));
+    record.setEDIDData(edid);
+    control->setCurrenSourcePropety(record);
 }
 
 void InputResolutionFrame::slot_edidResetBtnClicked()

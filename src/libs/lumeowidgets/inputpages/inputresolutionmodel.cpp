@@ -107,7 +107,7 @@ void InputResolutionModel::rebuild(bool isAutoSync)
         StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(m_currentDevice);
     DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(m_currentDevice);
     if (!capability) {
-        qDebug() << "InputResolutionModel current device is empty";
+        qDebug() << "current device is empty";
         return;
     }
     if (!isAutoSync)

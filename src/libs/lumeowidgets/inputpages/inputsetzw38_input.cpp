@@ -832,14 +832,21 @@ void InputSetZW38::slot_filePathTextChanged(const QString &text)
         pushButton_edidImport->setEnabled(false);
         return;
     }
-    // Only a file the operator chose in the dialog can be imported: a typed or device-given
-    // text names no folder of its own.
+    pushButton_edidImport->setEnabled(true);
+    // A bare file name keeps what is stored; a typed path becomes the import place.
+    const int cut = cutOf(text);
+    if (cut <= 0)
+        return;
     StateModel::DeviceBaseInfo device;
     StateModel::DeviceControlData *control = nullptr;
-    const bool chosen = currentRecordAndControl(device, control)
-                        && control->getCurrenSourcePropety().getEDIDData().getFilename() == text
-                        && !control->getCurrenSourcePropety().getEDIDData().getImportPath().isEmpty();
-    pushButton_edidImport->setEnabled(chosen);
+    if (!currentRecordAndControl(device, control))
+        return;
+    StateModel::InputPropertyData record = control->getCurrenSourcePropety();
+    StateModel::EDIDData edid = record.getEDIDData();
+    edid.setImportPath(text.left(cut));
+    edid.setFilename(text.mid(cut + 1));
+    record.setEDIDData(edid);
+    control->setCurrenSourcePropety(record);
 }
 
 void InputSetZW38::slot_edidResetBtnClicked()

@@ -90,7 +90,7 @@ auxWidget::auxWidget(QList<StateModel::TeleprompterInfo> auxList, QWidget *paren
                 r.setIInputSourceCode(240);
                 r.setInputSourceName(QStringLiteral("PVW"));
                 r.setEInputSourceType(EInputSourceType(15));
-                r.setAuxZoom(StateModel::TeleprompterInfo::AuxZoom(0));
+                r.setAuxZoom(StateModel::AuxZoom(0));
                 r.setAuxSplice(0);
                 m_records << r;
             }
@@ -102,7 +102,7 @@ auxWidget::auxWidget(QList<StateModel::TeleprompterInfo> auxList, QWidget *paren
             r.setIInputSourceCode(0);
             r.setEInputSourceType(EInputSourceType(0));
             r.setInputSourceName(QString());
-            r.setAuxZoom(StateModel::TeleprompterInfo::AuxZoom(0));
+            r.setAuxZoom(StateModel::AuxZoom(0));
             r.setAuxSplice(0);
             m_records << r;
         }
@@ -405,7 +405,7 @@ void auxWidget::slot_AuxFullScreen()
     const int page = pageOf(sender()) >= 0 ? pageOf(sender()) : currentPage();
     if (page >= m_records.size())
         return;
-    m_records[page].setAuxZoom(StateModel::TeleprompterInfo::AuxZoom(0));
+    m_records[page].setAuxZoom(StateModel::AuxZoom(0));
     emitRecords();
 }
 
@@ -414,7 +414,7 @@ void auxWidget::slot_AuxEqualProportion()
     const int page = pageOf(sender()) >= 0 ? pageOf(sender()) : currentPage();
     if (page >= m_records.size())
         return;
-    m_records[page].setAuxZoom(StateModel::TeleprompterInfo::AuxZoom(1));
+    m_records[page].setAuxZoom(StateModel::AuxZoom(1));
     emitRecords();
 }
 

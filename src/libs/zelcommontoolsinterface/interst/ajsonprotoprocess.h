@@ -39,6 +39,16 @@ public:
         return true;
     }
 
+    // Reads the JSON text of a record into it; false with the reader's error text when
+    // the text cannot be read (an empty text cannot). Works for every record with a
+    // readJsonText() found beside it: the interconnection module supplies them with
+    // its reader's limits.
+    template <typename Record>
+    bool decode(const std::string &text, Record &record, std::string &error)
+    {
+        return readJsonText(text, record, error);
+    }
+
     // The text of a JSON value under the rules above.
     static std::string writeText(const nlohmann::ordered_json &value);
 };

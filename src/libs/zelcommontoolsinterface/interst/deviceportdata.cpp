@@ -17,7 +17,7 @@ bool ZelServerInfo::operator==(const ZelServerInfo &other) const
            ipAddresses == other.ipAddresses && hostName == other.hostName && serverKey == other.serverKey &&
            lastRemoteServerBroadcastTime == other.lastRemoteServerBroadcastTime &&
            isConnectDeviceOfRemoteZelServer == other.isConnectDeviceOfRemoteZelServer &&
-           netCards == other.netCards && receiveAddress == other.receiveAddress;
+           netCards == other.netCards && remoteNetCardIp == other.remoteNetCardIp;
 }
 
 void ZelServerInfo::updateNetCardDataInfo(const std::vector<LocalNetCardInfo> &cards)

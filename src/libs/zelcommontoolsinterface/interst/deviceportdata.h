@@ -36,7 +36,7 @@ struct ZELCOMMONTOOLSINTERFACE_EXPORT ZelServerInfo
     bool isConnectDeviceOfRemoteZelServer = false;
     std::vector<LocalNetCardDataInfo> netCards;
     // For a record received from another server: the address it came from.
-    std::string receiveAddress;
+    std::string remoteNetCardIp;
 
     bool operator==(const ZelServerInfo &other) const;
     bool operator!=(const ZelServerInfo &other) const { return !(*this == other); }

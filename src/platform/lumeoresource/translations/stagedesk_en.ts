@@ -469,10 +469,6 @@
 <context>
     <name>PresetDataFrame</name>
     <message>
-        <source>Rename</source>
-        <translation>Rename</translation>
-    </message>
-    <message>
         <source>Tip</source>
         <translation>Tip</translation>
     </message>

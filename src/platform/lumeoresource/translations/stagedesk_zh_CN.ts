@@ -469,10 +469,6 @@
 <context>
     <name>PresetDataFrame</name>
     <message>
-        <source>Rename</source>
-        <translation>重命名</translation>
-    </message>
-    <message>
         <source>Tip</source>
         <translation>提示</translation>
     </message>

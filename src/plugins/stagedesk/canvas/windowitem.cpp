@@ -729,7 +729,7 @@ void WindowItem::resizeWidget(unsigned char zone, QPointF p)
             }
         }
         if (zone & 4)
-            W = qMin<double>(range.second.width(), qMax<double>(range.first.width(), W + (zone & 1 ? 0 : dx)));
+            W = qMin<double>(range.second.width(), qMax<double>(range.first.width(), W + d));
         double e2 = dy;
         if (zone & 2) {
             if (dy < 0 && H < range.second.height()) {
@@ -756,7 +756,7 @@ void WindowItem::resizeWidget(unsigned char zone, QPointF p)
             }
         }
         if (zone & 8)
-            H = qMin<double>(range.second.height(), qMax<double>(range.first.height(), H + (zone & 2 ? 0 : dy)));
+            H = qMin<double>(range.second.height(), qMax<double>(range.first.height(), H + e2));
     } else {
         WindowItemManager *manager = windowManager();
         const QRectF bounds = manager ? manager->getDeviceItemBoundingRect() : QRectF();
@@ -777,7 +777,7 @@ void WindowItem::resizeWidget(unsigned char zone, QPointF p)
             }
         }
         if (zone & 4)
-            W = qMin<double>(bounds.left() + bounds.width() - x, qMax<double>(range.first.width(), W + (zone & 1 ? 0 : dx)));
+            W = qMin<double>(bounds.left() + bounds.width() - x, qMax<double>(range.first.width(), W + d));
         d = dy;
         if (zone & 2) {
             if (dy < 0) {
@@ -795,7 +795,7 @@ void WindowItem::resizeWidget(unsigned char zone, QPointF p)
             }
         }
         if (zone & 8)
-            H = qMin<double>(bounds.top() + bounds.height() - y, qMax<double>(range.first.height(), H + (zone & 2 ? 0 : dy)));
+            H = qMin<double>(bounds.top() + bounds.height() - y, qMax<double>(range.first.height(), H + d));
     }
     setPos(x, y);
     setWidth(W);
@@ -993,22 +993,20 @@ void WindowItem::keyPressEvent(QKeyEvent *event)
     } else {
         const auto range = getWindowItemRange();
         double x = pos().x(), y = pos().y();
-        if (dx != 0) {
-            if (range.first.left() >= x + dx)
-                x = range.first.left();
-            else if (x + getwidth() + dx >= getTotalWidth())
-                x = getTotalWidth() - getwidth();
-            else
-                x = x + dx;
-        }
-        if (dy != 0) {
-            if (range.first.top() >= y + dy)
-                y = range.first.top();
-            else if (y + getheight() + dy >= getTotalHeight())
-                y = getTotalHeight() - getheight();
-            else
-                y = y + dy;
-        }
+        // Both axes are brought back within the canvas, the one not moved as well.
+        if (range.first.left() >= x + dx)
+            x = range.first.left();
+        else if (x + getwidth() + dx >= getTotalWidth())
+            x = getTotalWidth() - getwidth();
+        else
+            x = x + dx;
+        setPos(x, pos().y());
+        if (range.first.top() >= y + dy)
+            y = range.first.top();
+        else if (y + getheight() + dy >= getTotalHeight())
+            y = getTotalHeight() - getheight();
+        else
+            y = y + dy;
         setPos(x, y);
         update();
         if (isClone() && m_mainWinItem) {
@@ -1104,13 +1102,14 @@ void WindowItem::slot_closeItem()
         closeSelf();
 }
 
-// A clone is closed through its main window, which takes the clone off the devices too.
+// A clone is closed through its main window, which takes the clone off the devices too;
+// a clone that lost its main window is closed like any window.
 void WindowItem::closeSelf()
 {
-    if (!isClone())
-        emit signal_closeItem(this);
-    else if (m_mainWinItem)
+    if (isClone() && m_mainWinItem)
         m_mainWinItem->setCloneWindowType(3);
+    else
+        emit signal_closeItem(this);
 }
 
 void WindowItem::slot_onCellMaxItem()

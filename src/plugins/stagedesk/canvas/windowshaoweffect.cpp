@@ -171,11 +171,11 @@ void LinearEaseEffect::setLine(QLineF line)
     update();
 }
 
-QLineF LinearEaseEffect::getStartLine() const
+QLineF LinearEaseEffect::startLineFor(direction dir) const
 {
     const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
     const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    switch (m_direction) {
+    switch (dir) {
     case D0: return QLineF(x, h / 2, w, h / 2);
     case D1: return QLineF(w / 2, y, w / 2, h);
     case D2: return QLineF(w, h / 2, x, h / 2);
@@ -188,10 +188,20 @@ QLineF LinearEaseEffect::getStartLine() const
     return QLineF();
 }
 
+QLineF LinearEaseEffect::getStartLine() const
+{
+    return startLineFor(m_direction);
+}
+
+QLineF LinearEaseEffect::endLineFor(direction dir) const
+{
+    const QLineF start = startLineFor(dir);
+    return QLineF(start.p2(), start.p2());
+}
+
 QLineF LinearEaseEffect::getEndLine() const
 {
-    const QLineF start = getStartLine();
-    return QLineF(start.p2(), start.p2());
+    return endLineFor(m_direction);
 }
 
 void LinearEaseEffect::sourceChanged(QGraphicsEffect::ChangeFlags flags)
@@ -232,28 +242,48 @@ void RatioEaseEffect::setRadial(int radial)
     update();
 }
 
-int RatioEaseEffect::getStartRadio() const
+int RatioEaseEffect::startRadioFor(direction dir) const
 {
     const int w = int(sourceBoundingRect(Qt::LogicalCoordinates).width());
-    return m_direction == D0 ? w : 0;
+    return dir == D0 ? w : 0;
+}
+
+int RatioEaseEffect::getStartRadio() const
+{
+    return startRadioFor(m_direction);
+}
+
+int RatioEaseEffect::endRadioFor(direction dir) const
+{
+    const int w = int(sourceBoundingRect(Qt::LogicalCoordinates).width());
+    if (dir == D0)
+        return 0;
+    return dir == D1 ? w : 0;
 }
 
 int RatioEaseEffect::getEndRadio() const
 {
-    const int w = int(sourceBoundingRect(Qt::LogicalCoordinates).width());
-    if (m_direction == D0)
-        return 0;
-    return m_direction == D1 ? w : 0;
+    return endRadioFor(m_direction);
+}
+
+QColor RatioEaseEffect::inColorFor(direction dir) const
+{
+    return dir == D0 ? QColor(Qt::black) : dir == D1 ? QColor(Qt::white) : QColor();
 }
 
 QColor RatioEaseEffect::getInColor() const
 {
-    return m_direction == D0 ? QColor(Qt::black) : m_direction == D1 ? QColor(Qt::white) : QColor();
+    return inColorFor(m_direction);
+}
+
+QColor RatioEaseEffect::outColorFor(direction dir) const
+{
+    return dir == D0 ? QColor(Qt::white) : dir == D1 ? QColor(Qt::black) : QColor();
 }
 
 QColor RatioEaseEffect::getOutColor() const
 {
-    return m_direction == D0 ? QColor(Qt::white) : m_direction == D1 ? QColor(Qt::black) : QColor();
+    return outColorFor(m_direction);
 }
 
 QPointF RatioEaseEffect::CenterPt() const
@@ -306,12 +336,12 @@ void SlideEffect::setRect(QRectF rect)
     update();
 }
 
-QRectF SlideEffect::getStartRect() const
+QRectF SlideEffect::startRectFor(direction dir) const
 {
     const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
     const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
     Q_UNUSED(x)
-    switch (m_direction) {
+    switch (dir) {
     case D0: return QRectF(w, 0, 0, h);
     case D1: return QRectF(0, h, w, 0);
     case D2: return QRectF(0, 0, 0, y + h);
@@ -324,11 +354,16 @@ QRectF SlideEffect::getStartRect() const
     return QRectF();
 }
 
-QRectF SlideEffect::getEndRect() const
+QRectF SlideEffect::getStartRect() const
+{
+    return startRectFor(m_direction);
+}
+
+QRectF SlideEffect::endRectFor(direction dir) const
 {
     const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
     const double x = r.x(), w = r.width(), h = r.height();
-    switch (m_direction) {
+    switch (dir) {
     case D0:
     case D1:
     case D3: return QRectF(0, 0, w, h);
@@ -341,11 +376,16 @@ QRectF SlideEffect::getEndRect() const
     return QRectF();
 }
 
-QPointF SlideEffect::getStartPt() const
+QRectF SlideEffect::getEndRect() const
+{
+    return endRectFor(m_direction);
+}
+
+QPointF SlideEffect::startPtFor(direction dir) const
 {
     const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
     const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    switch (m_direction) {
+    switch (dir) {
     case D0:
     case D1: return QPointF(x, y);
     case D2: return QPointF(x + w, y);
@@ -358,12 +398,22 @@ QPointF SlideEffect::getStartPt() const
     return QPointF();
 }
 
-QPointF SlideEffect::getEndPt() const
+QPointF SlideEffect::getStartPt() const
+{
+    return startPtFor(m_direction);
+}
+
+QPointF SlideEffect::endPtFor(direction dir) const
 {
     const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
-    if (m_direction >= D0 && m_direction <= D3)
+    if (dir >= D0 && dir <= D3)
         return r.topLeft();
     return QPointF(0, 0);
+}
+
+QPointF SlideEffect::getEndPt() const
+{
+    return endPtFor(m_direction);
 }
 
 void SlideEffect::sourceChanged(QGraphicsEffect::ChangeFlags flags)
@@ -412,29 +462,39 @@ QPair<QRectF, QRectF> SplitEaseEffect::splitRectHori() const
     return {QRectF(r.x(), r.y(), r.width() / 2, r.height()), QRectF(r.x() + r.width() / 2, r.y(), r.width() / 2, r.height())};
 }
 
+QRectF SplitEaseEffect::rect1For(direction dir) const
+{
+    if (dir == D0 || dir == D2)
+        return splitRectVert().first;
+    if (dir == D1 || dir == D3)
+        return splitRectHori().first;
+    return QRectF();
+}
+
 QRectF SplitEaseEffect::getRect1() const
 {
-    if (m_direction == D0 || m_direction == D2)
-        return splitRectVert().first;
-    if (m_direction == D1 || m_direction == D3)
-        return splitRectHori().first;
+    return rect1For(m_direction);
+}
+
+QRectF SplitEaseEffect::rect2For(direction dir) const
+{
+    if (dir == D0 || dir == D2)
+        return splitRectVert().second;
+    if (dir == D1 || dir == D3)
+        return splitRectHori().second;
     return QRectF();
 }
 
 QRectF SplitEaseEffect::getRect2() const
 {
-    if (m_direction == D0 || m_direction == D2)
-        return splitRectVert().second;
-    if (m_direction == D1 || m_direction == D3)
-        return splitRectHori().second;
-    return QRectF();
+    return rect2For(m_direction);
 }
 
-QLineF SplitEaseEffect::getStartLine1() const
+QLineF SplitEaseEffect::startLine1For(direction dir) const
 {
     const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
     const double cx = r.x() + r.width() / 2, cy = r.y() + r.height() / 2;
-    switch (m_direction) {
+    switch (dir) {
     case D0: return QLineF(cx, 0, cx, cy);
     case D1: return QLineF(0, cy, cx, cy);
     case D2: return QLineF(cx, cy, cx, 0);
@@ -443,11 +503,16 @@ QLineF SplitEaseEffect::getStartLine1() const
     return QLineF();
 }
 
-QLineF SplitEaseEffect::getStartLine2() const
+QLineF SplitEaseEffect::getStartLine1() const
+{
+    return startLine1For(m_direction);
+}
+
+QLineF SplitEaseEffect::startLine2For(direction dir) const
 {
     const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
     const double cx = r.x() + r.width() / 2, cy = r.y() + r.height() / 2;
-    switch (m_direction) {
+    switch (dir) {
     case D0: return QLineF(cx, r.y() + r.height(), cx, cy);
     case D1: return QLineF(r.x() + r.width(), cy, cx, cy);
     case D2: return QLineF(cx, cy, cx, r.y() + r.height());
@@ -456,16 +521,31 @@ QLineF SplitEaseEffect::getStartLine2() const
     return QLineF();
 }
 
+QLineF SplitEaseEffect::getStartLine2() const
+{
+    return startLine2For(m_direction);
+}
+
+QLineF SplitEaseEffect::endLine1For(direction dir) const
+{
+    const QLineF s = startLine1For(dir);
+    return QLineF(s.p2(), s.p2());
+}
+
 QLineF SplitEaseEffect::getEndLine1() const
 {
-    const QLineF s = getStartLine1();
+    return endLine1For(m_direction);
+}
+
+QLineF SplitEaseEffect::endLine2For(direction dir) const
+{
+    const QLineF s = startLine2For(dir);
     return QLineF(s.p2(), s.p2());
 }
 
 QLineF SplitEaseEffect::getEndLine2() const
 {
-    const QLineF s = getStartLine2();
-    return QLineF(s.p2(), s.p2());
+    return endLine2For(m_direction);
 }
 
 void SplitEaseEffect::sourceChanged(QGraphicsEffect::ChangeFlags flags)

@@ -134,6 +134,9 @@ public:
     void setLine(QLineF line);
     QLineF getStartLine() const;
     QLineF getEndLine() const;
+    // The lines of one fixed direction.
+    template <direction D> QLineF _startLine() const { return startLineFor(checked<D>()); }
+    template <direction D> QLineF _endLine() const { return endLineFor(checked<D>()); }
     void setEffectLevel(double) override {}
     void setBoundingRect(QRectF) override {}
 
@@ -142,6 +145,13 @@ protected:
     void sourceChanged(QGraphicsEffect::ChangeFlags flags) override;
 
 private:
+    template <direction D> static constexpr direction checked()
+    {
+        static_assert(D >= D0 && D <= D7, "directions 0 to 7");
+        return D;
+    }
+    QLineF startLineFor(direction dir) const;
+    QLineF endLineFor(direction dir) const;
     Model::ScreenswitchEffect::TimeLine m_timeline;
     int m_duration;
     direction m_direction;
@@ -165,6 +175,11 @@ public:
     int getEndRadio() const;
     QColor getInColor() const;
     QColor getOutColor() const;
+    // The values of one fixed direction.
+    template <direction D> int _startRadio() const { return startRadioFor(checked<D>()); }
+    template <direction D> int _endRadio() const { return endRadioFor(checked<D>()); }
+    template <direction D> QColor _inColor() const { return inColorFor(checked<D>()); }
+    template <direction D> QColor _outColor() const { return outColorFor(checked<D>()); }
     QPointF CenterPt() const;
     void setEffectLevel(double) override {}
     void setBoundingRect(QRectF) override {}
@@ -174,6 +189,15 @@ protected:
     void sourceChanged(QGraphicsEffect::ChangeFlags flags) override;
 
 private:
+    template <direction D> static constexpr direction checked()
+    {
+        static_assert(D >= D0 && D <= D1, "directions 0 and 1");
+        return D;
+    }
+    int startRadioFor(direction dir) const;
+    int endRadioFor(direction dir) const;
+    QColor inColorFor(direction dir) const;
+    QColor outColorFor(direction dir) const;
     int m_radial = 0;
     Model::ScreenswitchEffect::TimeLine m_timeline;
     int m_duration;
@@ -202,6 +226,11 @@ public:
     QRectF getEndRect() const;
     QPointF getStartPt() const;
     QPointF getEndPt() const;
+    // The rectangles and points of one fixed direction.
+    template <direction D> QRectF _startRect() const { return startRectFor(checked<D>()); }
+    template <direction D> QRectF _endRect() const { return endRectFor(checked<D>()); }
+    template <direction D> QPointF _startPt() const { return startPtFor(checked<D>()); }
+    template <direction D> QPointF _endPt() const { return endPtFor(checked<D>()); }
     QRectF boundingRect() const { return QRectF(0, 0, 1920, 1080); }
     void setEffectLevel(double) override {}
     void setBoundingRect(QRectF) override {}
@@ -211,6 +240,15 @@ protected:
     void sourceChanged(QGraphicsEffect::ChangeFlags flags) override;
 
 private:
+    template <direction D> static constexpr direction checked()
+    {
+        static_assert(D >= D0 && D <= D7, "directions 0 to 7");
+        return D;
+    }
+    QRectF startRectFor(direction dir) const;
+    QRectF endRectFor(direction dir) const;
+    QPointF startPtFor(direction dir) const;
+    QPointF endPtFor(direction dir) const;
     Model::ScreenswitchEffect::TimeLine m_timeline;
     int m_duration;
     direction m_direction;
@@ -240,6 +278,13 @@ public:
     QLineF getEndLine2() const;
     QRectF getRect1() const;
     QRectF getRect2() const;
+    // The lines and halves of one fixed direction.
+    template <direction D> QLineF _startLine1() const { return startLine1For(checked<D>()); }
+    template <direction D> QLineF _endLine1() const { return endLine1For(checked<D>()); }
+    template <direction D> QLineF _startLine2() const { return startLine2For(checked<D>()); }
+    template <direction D> QLineF _endLine2() const { return endLine2For(checked<D>()); }
+    template <direction D> QRectF _Rect1() const { return rect1For(checked<D>()); }
+    template <direction D> QRectF _Rect2() const { return rect2For(checked<D>()); }
     QPair<QRectF, QRectF> splitRectVert() const;
     QPair<QRectF, QRectF> splitRectHori() const;
     void setEffectLevel(double) override {}
@@ -250,6 +295,17 @@ protected:
     void sourceChanged(QGraphicsEffect::ChangeFlags flags) override;
 
 private:
+    template <direction D> static constexpr direction checked()
+    {
+        static_assert(D >= D0 && D <= D3, "directions 0 to 3");
+        return D;
+    }
+    QLineF startLine1For(direction dir) const;
+    QLineF endLine1For(direction dir) const;
+    QLineF startLine2For(direction dir) const;
+    QLineF endLine2For(direction dir) const;
+    QRectF rect1For(direction dir) const;
+    QRectF rect2For(direction dir) const;
     Model::ScreenswitchEffect::TimeLine m_timeline;
     int m_duration;
     direction m_direction;
@@ -325,15 +381,15 @@ public:
     QRectF getEndRect2() const { return getEndRect(2); }
     QRectF getEndRect3() const { return getEndRect(3); }
     QRectF getEndRect4() const { return getEndRect(4); }
-    // The templates of the four rectangles for the effect's direction.
-    QRectF _startRect1() const { return getStartRect(1); }
-    QRectF _startRect2() const { return getStartRect(2); }
-    QRectF _startRect3() const { return getStartRect(3); }
-    QRectF _startRect4() const { return getStartRect(4); }
-    QRectF _endRect1() const { return getEndRect(1); }
-    QRectF _endRect2() const { return getEndRect(2); }
-    QRectF _endRect3() const { return getEndRect(3); }
-    QRectF _endRect4() const { return getEndRect(4); }
+    // The four rectangles of direction 0: corner squares growing into the quarters.
+    QRectF _startRect1() const { return cornerSquare(1); }
+    QRectF _startRect2() const { return cornerSquare(2); }
+    QRectF _startRect3() const { return cornerSquare(3); }
+    QRectF _startRect4() const { return cornerSquare(4); }
+    QRectF _endRect1() const { return quarter(1); }
+    QRectF _endRect2() const { return quarter(2); }
+    QRectF _endRect3() const { return quarter(3); }
+    QRectF _endRect4() const { return quarter(4); }
     QPointF centerPt() const;
     void setEffectLevel(double) override {}
     void setBoundingRect(QRectF) override {}

@@ -87,7 +87,6 @@ void PresetDataFrame::initBaseUI()
     d->m_renameButton->setFixedSize(20, 20);
     d->m_renameButton->setProperty("isLumeo", true);
     d->m_renameButton->setProperty("isPresetRename", true);
-    d->m_renameButton->setToolTip(QCoreApplication::translate("PresetDataFrame", "Rename"));
     d->m_nameLabel = new QLabel(this);
     d->m_nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     d->m_nameLabel->setAttribute(Qt::WA_TranslucentBackground);
@@ -159,19 +158,8 @@ void PresetDataFrame::updatePresetName()
         d->m_nameLabel->setText(shown);
 }
 
-void PresetDataFrame::changeEvent(QEvent *event)
-{
-    QFrame::changeEvent(event);
-    // The rename button's tip follows the language even while the dialog holds back its
-    // tile changes.
-    if (event->type() == QEvent::LanguageChange && d->m_renameButton)
-        d->m_renameButton->setToolTip(QCoreApplication::translate("PresetDataFrame", "Rename"));
-}
-
 void PresetDataFrame::reTranslateUI()
 {
-    if (d->m_renameButton)
-        d->m_renameButton->setToolTip(QCoreApplication::translate("PresetDataFrame", "Rename"));
     updatePresetName();
 }
 

@@ -173,10 +173,10 @@ void PropertyFrame::slot_OnWindowRectValueChanged(QRect rect)
 }
 
 
-QRect PropertyFrame::rescaleMask(QRect n, bool) const
+QRect PropertyFrame::rescaleMask(QRect n, bool keepExtent) const
 {
-    // Both paths keep the mask's extent at the new origin: the mask is four border
-    // widths, so keeping the far corners would move the left and right borders.
+    // The origin follows the height ratio and the extent the width ratio. With the width
+    // unchanged a page edit keeps the mask's extent, a refresh from the item its far corners.
     const QRect o = m_pLayoutWidget->getOriMaskWindowRect();
     const QRect p = m_pLayoutWidget->getOriMaskRect();
     int left = p.left(), top = p.top();
@@ -186,8 +186,8 @@ QRect PropertyFrame::rescaleMask(QRect n, bool) const
     }
     int right, bottom;
     if (n.width() == o.width() || o.width() == 0) {
-        right = left + (p.right() - p.left());
-        bottom = top + (p.bottom() - p.top());
+        right = keepExtent ? left + (p.right() - p.left()) : p.right();
+        bottom = keepExtent ? top + (p.bottom() - p.top()) : p.bottom();
     } else {
         right = p.width() > 0 ? left + qMax(1, p.width() * n.width() / o.width()) - 1 : p.right();
         bottom = p.height() > 0 ? top + qMax(1, p.height() * n.width() / o.width()) - 1 : p.bottom();
