@@ -225,7 +225,10 @@ protected:
                  {QStringLiteral("TemplateProperty"),
                   {{"IsSupport", "true"}, {"SupportNewAUX", model.first == W2370 ? "true" : "false"}, {"Number", "2"}}},
                  {QStringLiteral("presetProperty"), {{"IsSupportAutoPlay", "true"}}},
-                 {QString(), {{"SupportDeviceOneControlOver", model.first == W2370 ? "true" : "false"}}}}});
+                 {QString(),
+                  {{"SupportDeviceOneControlOver", model.first == W2370 ? "true" : "false"},
+                   {"SupportDeviceCombine", combine ? "true" : "false"},
+                   {"IsSupportGenLock", genLock ? "true" : "false"}}}}});
             if (inputEdidAndMosaic)
                 addEdidAndMosaic(caps.last());
         }
@@ -438,6 +441,8 @@ protected:
     bool presetOutputRate = false;  // WF900s set their output rate per preset
     bool bkgCapture = false;        // every model captures backgrounds
     bool inputEdidAndMosaic = false; // see addEdidAndMosaic
+    bool combine = false;            // devices of one model join a spliced group (written as one per link)
+    bool genLock = false;            // the sync dialog offers the external reference
 };
 
 } // namespace

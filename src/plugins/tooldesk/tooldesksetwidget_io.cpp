@@ -22,6 +22,7 @@
 #include <scenesdatamodel.h>
 
 #include <QDebug>
+#include <QSignalBlocker>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -666,9 +667,11 @@ bool sameKey(const StateModel::InputSourceImageQuality &record, const StateModel
            && record.getSignalGroupNo() == adjustment.getSignalGroupNo();
 }
 
+// An input is known by its signal group, type and number: two groups may each hold an HDMI 1.
 bool sameInput(const StateModel::InputInfo &a, const StateModel::InputInfo &b)
 {
-    return a.getInputSourceType() == b.getInputSourceType() && a.getInputSourceNo() == b.getInputSourceNo();
+    return a.getGroupNo() == b.getGroupNo() && a.getInputSourceType() == b.getInputSourceType()
+           && a.getInputSourceNo() == b.getInputSourceNo();
 }
 
 // `own` with the values in which `incoming` differs from `shown` (what the page showed, the
@@ -1883,17 +1886,36 @@ void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioSource,
-                                        [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
-    // Each written device's own preview scene keeps the choice.
+    Undo undo;
+    const CommandMap map = changeGlobalUndoable(
+        CommandKeys::GlobalInfo::OutputAudioSource, [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); },
+        [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(was.getOutPutAudioSelect()); }, undo);
+    // Each written device's own preview scene keeps the choice, and a refusal takes it back.
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (StateModel::DeviceScenesData *scene = editScene(it.key())) {
-            StateModel::audioInfo audio = scene->getAudio();
-            audio.setOutputAudio(value);
-            scene->setAudio(audio);
-        }
+        StateModel::DeviceScenesData *scene = editScene(it.key());
+        if (!scene)
+            continue;
+        StateModel::audioInfo audio = scene->getAudio();
+        const StateModel::audioInfo was = audio;
+        audio.setOutputAudio(value);
+        scene->setAudio(audio);
+        const std::function<void()> global = undo.value(it.key());
+        undo.insert(it.key(), [global, device = it.key(), was] {
+            if (global)
+                global();
+            if (StateModel::DeviceScenesData *own = editScene(device)) {
+                StateModel::audioInfo now = own->getAudio();
+                now.setOutputAudio(was.getOutPutAudio());
+                own->setAudio(now);
+            }
+        });
     }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    writeOrUndo(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set output audio fail!"), undo, [this] {
+        if (!m_pOutputWidget)
+            return;
+        const QSignalBlocker quiet(m_pOutputWidget.data());
+        initOutputAudio(m_pOutputWidget);
+    });
 }
 
 void TooldeskSetWidget::slot_sendOutputAudioVolume(int value)
@@ -1901,17 +1923,36 @@ void TooldeskSetWidget::slot_sendOutputAudioVolume(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioVolume,
-                                        [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
-    // Each written device's own preview scene keeps the choice.
+    Undo undo;
+    const CommandMap map = changeGlobalUndoable(
+        CommandKeys::GlobalInfo::OutputAudioVolume, [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); },
+        [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) { g.setOutputAudioVolume(was.getOutputAudioVolume()); }, undo);
+    // Each written device's own preview scene keeps the choice, and a refusal takes it back.
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (StateModel::DeviceScenesData *scene = editScene(it.key())) {
-            StateModel::audioInfo audio = scene->getAudio();
-            audio.setOutputAudioVolume(value);
-            scene->setAudio(audio);
-        }
+        StateModel::DeviceScenesData *scene = editScene(it.key());
+        if (!scene)
+            continue;
+        StateModel::audioInfo audio = scene->getAudio();
+        const StateModel::audioInfo was = audio;
+        audio.setOutputAudioVolume(value);
+        scene->setAudio(audio);
+        const std::function<void()> global = undo.value(it.key());
+        undo.insert(it.key(), [global, device = it.key(), was] {
+            if (global)
+                global();
+            if (StateModel::DeviceScenesData *own = editScene(device)) {
+                StateModel::audioInfo now = own->getAudio();
+                now.setOutputAudioVolume(was.getOutPutAudioVolume());
+                own->setAudio(now);
+            }
+        });
     }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    writeOrUndo(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set output audio volume fail!"), undo, [this] {
+        if (!m_pOutputWidget)
+            return;
+        const QSignalBlocker quiet(m_pOutputWidget.data());
+        initOutputAudio(m_pOutputWidget);
+    });
 }
 
 } // namespace Tooldesk
