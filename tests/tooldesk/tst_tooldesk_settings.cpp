@@ -3032,3 +3032,49 @@ TEST_F(SelectionTable, WritesNobodyWaitedFor)
 }
 
 } // namespace
+
+// An input is known by its group, type and number: with HDMI 1 in signal groups A and B, the
+// audio chosen for B's goes to B's and is written as the device's current input, A's keeping
+// its own. Before, the change went to whichever HDMI 1 came first.
+TEST_F(SettingsPage, AnInputsAudioGoesToTheInputOfItsOwnSignalGroup)
+{
+    a = addDevice(QStringLiteral("COMA"), 1, false, W2370);
+    StateModel::InputPropertyData groupA = hdmiInput(1), groupB = hdmiInput(1);
+    StateModel::InputInfo info = groupB.getInputInfo();
+    info.setGroupNo(1);
+    info.setName(QStringLiteral("HDMI1 B"));
+    groupB.setInputInfo(info);
+    data(a)->setInputResolution({groupA, groupB});
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(a, 1);
+    StateModel::DeviceDataInfo group;
+    group.addDevice(a);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+    start();
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    InputAdvancedSetting *advanced = dialog->advancedPage();
+    ASSERT_NE(advanced, nullptr);
+    ComboBoxEx *signal = advanced->signalCombo();
+    const int atB = signal->findText(QStringLiteral("HDMI1 B"));
+    ASSERT_GE(atB, 0) << "the advanced page lists B's HDMI 1";
+    signal->setFocus();
+    while (signal->currentIndex() != atB) {
+        const int was = signal->currentIndex();
+        QTest::keyClick(signal, was < atB ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(signal->currentIndex(), was);
+    }
+    world().images.clearRecords();
+    const INPUT_AUDIO_SET before = groupA.getInputInfo().getInputAudio();
+    RadioButtonEx *choice = advanced->audioInButton()->isChecked() ? advanced->nullAudioButton() : advanced->audioInButton();
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(5, choice->height() / 2));
+    ASSERT_TRUE(settled());
+    QList<StateModel::InputPropertyData> held;
+    data(a)->getInputResolution(held);
+    ASSERT_EQ(held.size(), 2);
+    EXPECT_EQ(held.at(0).getInputInfo().getInputAudio(), before) << "A's HDMI 1 keeps its audio";
+    EXPECT_NE(held.at(1).getInputInfo().getInputAudio(), before) << "B's HDMI 1 takes the choice";
+    EXPECT_EQ(data(a)->getCurrenSourcePropety().getInputInfo().getGroupNo(), 1) << "the input written is B's";
+    EXPECT_TRUE(written(a));
+    dialog->hide();
+}
