@@ -2942,6 +2942,20 @@ TEST_F(SelectionTable, WritesNobodyWaitedFor)
          },
          [](const DeviceBaseInfo &dev) { return qRound(globalOf(dev).getChannelSwitchTime() * 100); }, 50, 100,
          "Set switching speed fail!"},
+        {"transition effect",
+         W2370,
+         [this] {
+             for (const DeviceBaseInfo &dev : selected())
+                 if (data(dev))
+                     changeGlobalOf(dev, [](StateModel::GlobalInfo &g) { g.setChannelEffect(0); });
+         },
+         [this] {
+             ASSERT_EQ(page->effectButtons().size(), 3);
+             QWidget *zoomIn = page->effectButtons().at(2); // the capability's "0|1|12"
+             page->effectBox()->show();
+             QTest::mouseClick(zoomIn, Qt::LeftButton, {}, zoomIn->rect().center());
+         },
+         [](const DeviceBaseInfo &dev) { return globalOf(dev).getChannelEffect(); }, 0, 12, "Set transition effect fail!"},
         {"output audio source", W2370, {},
          [this] {
              clickTool(page, QStringLiteral("Output"));

@@ -936,13 +936,32 @@ void TooldeskSetWidget::slot_OnBtnEffectClicked(int effect)
     if (selectedDevices().isEmpty())
         return;
     const int mode = m_EmWorkMode;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::TransitionEffect, [&](StateModel::GlobalInfo &g) {
-        if (mode == 1)
-            g.setTakeEffect(effect);
-        else if (mode == 0)
-            g.setChannelEffect(effect);
+    Undo undo;
+    const CommandMap map = changeGlobalUndoable(
+        CommandKeys::GlobalInfo::TransitionEffect,
+        [&](StateModel::GlobalInfo &g) {
+            if (mode == 1)
+                g.setTakeEffect(effect);
+            else if (mode == 0)
+                g.setChannelEffect(effect);
+        },
+        [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) {
+            g.setTakeEffect(was.getTakeEffect());
+            g.setChannelEffect(was.getChannelEffect());
+        },
+        undo);
+    writeOrUndo(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set transition effect fail!"), undo, [this, mode] {
+        // The box shows the effect the first device holds again.
+        const QList<DeviceBaseInfo> devices = selectedDevices();
+        StateModel::DeviceControlData *data =
+            devices.isEmpty() ? nullptr : DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+        if (!data)
+            return;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        const QSignalBlocker quiet(m_pEffectBox);
+        updateEffect(mode == 1 ? global.getTakeEffect() : global.getChannelEffect());
     });
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
 void TooldeskSetWidget::slot_OnBtnEffectClick(bool)

@@ -579,6 +579,10 @@
         <translation>Set AOI fail!</translation>
     </message>
     <message>
+        <source>Set transition effect fail!</source>
+        <translation>Set transition effect fail!</translation>
+    </message>
+    <message>
         <source>Set sync mode fail!</source>
         <translation>Set sync mode fail!</translation>
     </message>

@@ -579,6 +579,10 @@
         <translation>设置AOI失败！</translation>
     </message>
     <message>
+        <source>Set transition effect fail!</source>
+        <translation>设置切换特效失败！</translation>
+    </message>
+    <message>
         <source>Set sync mode fail!</source>
         <translation>设置同步模式失败！</translation>
     </message>
