@@ -1,6 +1,6 @@
 #include "tooldeskwait.h"
 
-#include <dispatch/controladapterbase.h>
+#include <dispatch/maincontroller.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -108,18 +108,20 @@ ResultWaiter *ResultWaiter::start(QObject *owner, Match match, Done done, int ti
 bool ResultWaiter::around(QObject *owner, const std::function<bool()> &send, Match match, Done done,
                           const std::function<void()> &accepted, int timeoutMs)
 {
+    return aroundBatches(owner, 1, send, std::move(match), std::move(done), accepted, timeoutMs);
+}
+
+bool ResultWaiter::aroundBatches(QObject *owner, int batches, const std::function<bool()> &send, Match match,
+                                 Done done, const std::function<void()> &accepted, int timeoutMs)
+{
     auto *waiter = new ResultWaiter(owner, std::move(match), std::move(done));
+    waiter->m_expected = qMax(1, batches);
     waiter->connectBus();
     QPointer<ResultWaiter> guard(waiter);
-    const quint64 before = SYSTEM_CONTROL::ControlAdapterBase::batchesStarted();
     if (!send()) {
         delete guard.data();
         return false;
     }
-    // A send that reaches no adapter (a signal, say) still awaits its one batch.
-    const quint64 started = SYSTEM_CONTROL::ControlAdapterBase::batchesStarted() - before;
-    if (guard)
-        guard->m_expected = started > 0 ? int(started) : 1;
     if (accepted)
         accepted();
     if (guard)
@@ -131,8 +133,10 @@ bool ResultWaiter::around(QObject *owner, const QList<StateModel::DeviceBaseInfo
                           const std::function<bool()> &send, Match match, Done done,
                           const std::function<void()> &accepted, int timeoutMs)
 {
-    return around(
-        owner, send, std::move(match),
+    // A selection of several models is written as one batch per model: every one is awaited.
+    const int batches = SYSTEM_CONTROL::MainController::getInstance()->writeBatchCount(devices);
+    return aroundBatches(
+        owner, batches, send, std::move(match),
         [devices, done = std::move(done)](const WaitOutcome &outcome) {
             if (!done)
                 return;

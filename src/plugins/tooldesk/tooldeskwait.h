@@ -58,9 +58,8 @@ struct TOOLDESK_EXPORT WaitOutcome
 // One pending setting: the connection from the result bus to the setting's completion,
 // bounded by a time-out. `match` looks at one reported batch and answers whether it is one
 // of the awaited ones; the batches decide together (StateModel::BatchVerdict, merged). A
-// send through `around` awaits every batch it started (one per model of the selection);
-// once they all came, or at the time-out, `done` runs once and the connection and the
-// waiter go.
+// write to several models is awaited batch by batch (one per model); once they all came,
+// or at the time-out, `done` runs once and the connection and the waiter go.
 class TOOLDESK_EXPORT ResultWaiter : public QObject
 {
     Q_OBJECT
@@ -75,7 +74,8 @@ public:
     // once when the results came during the send. Returns what `send` returned.
     static bool around(QObject *owner, const std::function<bool()> &send, Match match, Done done,
                        const std::function<void()> &accepted = {}, int timeoutMs = TooldeskWaits::resultTimeoutMs);
-    // As above for a send to `devices`: a time-out fails each of them that no batch which
+    // As above for a write to `devices`, awaiting the batch of each model among them (see
+    // MainController::writeBatchCount): a time-out fails each of them that no batch which
     // came answered for, so the outcome names them.
     static bool around(QObject *owner, const QList<StateModel::DeviceBaseInfo> &devices,
                        const std::function<bool()> &send, Match match, Done done,
@@ -94,6 +94,8 @@ public:
 
 private:
     ResultWaiter(QObject *owner, Match match, Done done);
+    static bool aroundBatches(QObject *owner, int batches, const std::function<bool()> &send, Match match, Done done,
+                              const std::function<void()> &accepted, int timeoutMs);
     void onResult(bool success, QList<StateModel::st_ResultData> results);
     void finish(const WaitOutcome &outcome);
 

@@ -12,7 +12,6 @@ namespace SYSTEM_CONTROL {
 
 namespace {
 std::atomic<int> s_watchdogMs{ControlAdapterBase::DefaultRefreshWatchdogMs};
-std::atomic<quint64> s_batchesStarted{0};
 } // namespace
 
 ControlAdapterBase::ControlAdapterBase(ST_ControlVersion key, QObject *parent) : QObject(parent), m_key(key) {}
@@ -27,11 +26,6 @@ void ControlAdapterBase::setRefreshWatchdogMs(int milliseconds)
 int ControlAdapterBase::refreshWatchdogMs()
 {
     return s_watchdogMs;
-}
-
-quint64 ControlAdapterBase::batchesStarted()
-{
-    return s_batchesStarted.load();
 }
 
 double ControlAdapterBase::controllerVersion(const DeviceControllerBase *controller) const
@@ -77,13 +71,10 @@ bool ControlAdapterBase::write(DeviceCommandMap devices)
     return dispatch(devices, true);
 }
 
-bool ControlAdapterBase::dispatch(DeviceCommandMap devices, bool isWrite, bool counted)
+bool ControlAdapterBase::dispatch(DeviceCommandMap devices, bool isWrite)
 {
     if (devices.isEmpty())
         return false;
-    // A held request was counted when it was held.
-    if (!counted)
-        ++s_batchesStarted;
 
     const StateModel::DeviceBaseInfo &first = devices.firstKey();
     const DataTypeMap map = m_devControllerDic.value(ST_ControlVersion::fromDevice(first));
@@ -124,7 +115,7 @@ void ControlAdapterBase::runHeldRequests()
 {
     while (!m_held.isEmpty() && !(m_refreshing && m_stepController && !m_stepDone)) {
         const HeldRequest request = m_held.takeFirst();
-        dispatch(request.devices, request.isWrite, true);
+        dispatch(request.devices, request.isWrite);
     }
 }
 

@@ -61,11 +61,6 @@ public:
     static void setRefreshWatchdogMs(int milliseconds);
     static int refreshWatchdogMs();
 
-    // Batches handed out in this process so far (each reports once: a controller's, a
-    // held one's, or the failed list of a data type without controller). A caller that
-    // waits for its write's answers counts the batches its call started.
-    static quint64 batchesStarted();
-
 public slots:
     void slot_ResultModel_Changed(bool isSuccessfull, QList<StateModel::st_ResultData> result);
 
@@ -90,7 +85,7 @@ private:
         bool isWrite;
     };
 
-    bool dispatch(DeviceCommandMap devices, bool isWrite, bool counted = false);
+    bool dispatch(DeviceCommandMap devices, bool isWrite);
     void runHeldRequests();
     void wake();
 
