@@ -667,11 +667,16 @@ bool sameKey(const StateModel::InputSourceImageQuality &record, const StateModel
            && record.getSignalGroupNo() == adjustment.getSignalGroupNo();
 }
 
+// The same kind of source: type and number.
+bool sameSource(const StateModel::InputInfo &a, const StateModel::InputInfo &b)
+{
+    return a.getInputSourceType() == b.getInputSourceType() && a.getInputSourceNo() == b.getInputSourceNo();
+}
+
 // An input is known by its signal group, type and number: two groups may each hold an HDMI 1.
 bool sameInput(const StateModel::InputInfo &a, const StateModel::InputInfo &b)
 {
-    return a.getGroupNo() == b.getGroupNo() && a.getInputSourceType() == b.getInputSourceType()
-           && a.getInputSourceNo() == b.getInputSourceNo();
+    return a.getGroupNo() == b.getGroupNo() && sameSource(a, b);
 }
 
 // `own` with the values in which `incoming` differs from `shown` (what the page showed, the
@@ -955,7 +960,9 @@ TooldeskSetWidget::CommandMap edidTargets(const QList<DeviceBaseInfo> &devices, 
         if (data)
             data->getInputResolution(inputs);
         const auto listed = std::find_if(inputs.cbegin(), inputs.cend(), [&](const StateModel::InputPropertyData &input) {
-            return sameInput(input.getInputInfo(), shown.getInputInfo());
+            // The resolution page keeps the shown input by type and number only (its record
+            // takes them over the one shown before), and each device groups its inputs itself.
+            return sameSource(input.getInputInfo(), shown.getInputInfo());
         });
         if (!data || !firstData || listed == inputs.cend()) {
             left.append(device);
