@@ -211,7 +211,7 @@ void ResultWaiter::onResult(bool success, QList<StateModel::st_ResultData> resul
     if (!m_match(success, results))
         return;
     merge(success, results);
-    // Before the send returned, the batches still to come are not known: arm decides.
+    // Reported inside the send: arm() ends the wait once the send returned.
     if (m_armed && allCame())
         finish(m_merged);
 }

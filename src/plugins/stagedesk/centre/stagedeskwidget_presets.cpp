@@ -337,10 +337,13 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
                 // it waits for one.
                 presetDialog *dialog = getPresetDialog();
                 StateModel::BatchVerdict saved;
+                bool allAnswered = false;
                 // One answer per batch, whatever number of its devices report.
-                if ((entry.notifyType == 8 || !entry.success) && dialog && !saveBatchTaken
-                    && (saveBatchTaken = true)
-                    && dialog->takeSaveAnswer(StateModel::BatchVerdict::of(isSuccessful, result), saved)) {
+                if ((entry.notifyType == 8 || !entry.success) && dialog && !saveBatchTaken) {
+                    saveBatchTaken = true;
+                    allAnswered = dialog->takeSaveAnswer(StateModel::BatchVerdict::of(isSuccessful, result), saved);
+                }
+                if (allAnswered) {
                     // The save's outcome, as a copy's is told, once every model's batch came:
                     // every device saved, or the failure names those that did not.
                     IConfigure::setStatusBarMsg(
