@@ -220,7 +220,7 @@ protected:
                   {{"IsSupportImageQuality", model.first == W2370 || (slowDeviceQuality && model.first == WF900) ? "true" : "false"},
                    {"IsSupportHotBack", model.first == W2370 ? "true" : "false"},
                    {"IsSupportAdlumeoced", model.first == W2370 ? "true" : "false"}}},
-                 {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", "true"}}},
+                 {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", restoreSaveIp ? "true" : "false"}}},
                  {QStringLiteral("BkgProperty"), {{"SupportBkgCapture", bkgCapture ? "true" : "false"}}},
                  {QStringLiteral("TemplateProperty"),
                   {{"IsSupport", "true"}, {"SupportNewAUX", model.first == W2370 ? "true" : "false"}, {"Number", "2"}}},
@@ -443,6 +443,7 @@ protected:
     bool inputEdidAndMosaic = false; // see addEdidAndMosaic
     bool combine = false;            // devices of one model join a spliced group (written as one per link)
     bool genLock = false;            // the sync dialog offers the external reference
+    bool restoreSaveIp = true;       // a factory reset asks whether the address is kept
 };
 
 } // namespace

@@ -1270,11 +1270,6 @@ TEST_F(WebServiceUpgradeEndToEnd, AnImageGoesToTheDevicesWebServiceAndTheUpgrade
     HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
 }
 
-// One web-service upgrade at a time: the device's service and the one HTTP client serve one.
-//   input                                        before                              now
-//   Update in a dialog opened again while the    a second upload while the first     "A firmware update is still
-//   device upgrades from the first               is polled; the first's end ends     running, …"; one upload; the
-//                                                both                                first ends on its own report
 // Two devices on one link, each with its own web service: Update upgrades one after the
 // other, and the end names the device that was not upgraded. Before, only the first device
 // of the link was sent the image, and success was shown.
@@ -1324,6 +1319,11 @@ TEST_F(WebServiceLinkUpgradeEndToEnd, EachDeviceOfTheLinkIsUpgradedInTurnAndOneN
     EXPECT_FALSE(strip->systemWidget()->upgradeProgress() && strip->systemWidget()->upgradeProgress()->isVisible());
 }
 
+// One web-service upgrade at a time: the device's service and the one HTTP client serve one.
+//   input                                        before                              now
+//   Update in a dialog opened again while the    a second upload while the first     "A firmware update is still
+//   device upgrades from the first               is polled; the first's end ends     running, …"; one upload; the
+//                                                both                                first ends on its own report
 TEST_F(WebServiceUpgradeEndToEnd, AnUpdatePressedInAReopenedDialogWhileTheDeviceUpgradesIsRefused)
 {
     LumeoTest::ScriptedHttpServer web;

@@ -2874,6 +2874,44 @@ TEST_F(SelectionTable, FactoryResetAndDhcp)
     }
 }
 
+// A reset that asks nothing more needs no record: a device never read is reset with the
+// others of its link, and the page tells success only when every selected device took it.
+TEST_F(SelectionTable, PlainFactoryResetReachesADeviceNeverRead)
+{
+    restoreSaveIp = false;
+    for (const auto &row : kSelections) {
+        SCOPED_TRACE(row.name);
+        startSelection(row.selection, W2370);
+        refuseAsTheRowSays();
+        Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+        QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+        {
+            ModalAnswer sure(ModalAction::click(QStringLiteral("Yes")), 3000);
+            QTest::mouseClick(system->button(QStringLiteral("Restore factory")), Qt::LeftButton);
+            ASSERT_TRUE(sure.allAnswered()) << "the operator is asked";
+        }
+        EXPECT_EQ(system->restoreSaveIp(), nullptr) << "no choice of what is kept";
+        ASSERT_TRUE(settled(8000));
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !reports.isEmpty(); }, 8000));
+        EXPECT_TRUE(written(a, FactoryReset));
+        EXPECT_EQ(written(b, FactoryReset), row.selection != Selection::SecondDropped)
+            << "a dropped device is sent nothing";
+        if (row.selection == Selection::ThirdOfOneLinkUnread) {
+            const auto selections = world().images.writesTo(GroupSelect);
+            ASSERT_FALSE(selections.isEmpty());
+            EXPECT_EQ(selections.first().data.toHex(), "03000102") << "the device never read is reset too";
+            EXPECT_EQ(lastReport(reports), QStringLiteral("Restore factory settings successful!"));
+            EXPECT_FALSE(lastIsRed(reports));
+            EXPECT_EQ(data(c), nullptr) << "no record is made up for it";
+        } else {
+            EXPECT_TRUE(lastIsRed(reports));
+            expectOddNamed(lastReport(reports), QStringLiteral("Restore factory settings fail!"));
+        }
+        EXPECT_FALSE(progressShown());
+        world().images.clearFaults();
+    }
+}
+
 // The writes of the settings page that were sent without waiting: each now waits for every
 // batch, names the devices that did not take it on the page, and gives each of them its own
 // value back in its record, so that the next try writes it again.
@@ -2968,6 +3006,31 @@ TEST_F(SelectionTable, WritesNobodyWaitedFor)
          },
          // The next entry is the last one, the audio input (2).
          [](const DeviceBaseInfo &dev) { return globalOf(dev).getOutPutAudioSelect(); }, 0, 2, "Set output audio fail!"},
+        {"output audio volume",
+         W2370,
+         [this] {
+             for (const DeviceBaseInfo &dev : selected())
+                 if (data(dev)) {
+                     changeGlobalOf(dev, [](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(30); });
+                     // The page shows the preview scene's volume.
+                     if (StateModel::DeviceScenesData *scene = pvwOf(dev)) {
+                         StateModel::audioInfo audio = scene->getAudio();
+                         audio.setOutputAudioVolume(30);
+                         scene->setAudio(audio);
+                     }
+                 }
+         },
+         [this] {
+             clickTool(page, QStringLiteral("Output"));
+             ASSERT_NE(page->outputWidget(), nullptr);
+             ASSERT_NE(page->outputWidget()->audioPage(), nullptr);
+             SpinBoxEx *volume = page->outputWidget()->audioPage()->volumeControl()->spinBox();
+             ASSERT_EQ(volume->value(), 30);
+             volume->setFocus();
+             QTest::keyClick(volume, Qt::Key_Up);
+         },
+         [](const DeviceBaseInfo &dev) { return globalOf(dev).getOutputAudioVolume(); }, 30, 31,
+         "Set output audio volume fail!"},
         {"3D", W2370, {},
          [this] {
              clickTool(page, QStringLiteral("3D"));
