@@ -819,7 +819,8 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
         for (int i = 0; i < inputs.size() && own < 0; ++i)
             if (inputs[i].getInputInfo().IsEffictiveInput() && sameInput(inputs[i].getInputInfo(), changedInput))
                 own = i;
-        if (own < 0) {
+        // A device that dropped out is named and its record kept as it was.
+        if (own < 0 || isGone(device)) {
             unread << device;
             continue;
         }
@@ -896,7 +897,7 @@ void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupIn
     CommandMap fit;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data || !inputsRead(*data)) {
+        if (!data || !inputsRead(*data) || isGone(device)) {
             unfit << device;
             continue;
         }
@@ -1870,7 +1871,8 @@ void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
             data->getOutputMosaicInfo(mosaic);
         StateModel::OutputPropertyData r = mosaic.getOutputResolution();
         const QRect output(0, 0, mosaic.getColumn() * r.getResWActive(), mosaic.getRow() * r.getResHActive());
-        if (!data || output.isEmpty() || rect.x() < 0 || rect.y() < 0 || rect.isEmpty() || !output.contains(rect)) {
+        if (!data || isGone(device) || output.isEmpty() || rect.x() < 0 || rect.y() < 0 || rect.isEmpty()
+            || !output.contains(rect)) {
             unfit << device;
             continue;
         }

@@ -638,7 +638,8 @@ void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterI
     CommandMap map;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
+        // One that dropped out keeps its record; writeToEach names it.
+        if (!data || isGone(device))
             continue;
         QList<StateModel::InputPropertyData> inputs;
         data->getInputResolution(inputs);
