@@ -2800,6 +2800,29 @@ protected:
             if (!(dev == odd()))
                 EXPECT_FALSE(text.contains(label(dev))) << "a device that took it is named: " << text.toStdString();
     }
+    // What the emulated devices hold: the first device the last value written to each of its
+    // registers; with two models or a dropped device, the other holds none of them.
+    void expectHeldByTheDevices() const
+    {
+        QMap<QPair<LumeoTest::ImageKey, quint32>, QByteArray> last;
+        for (const auto &w : world().images.writes())
+            if (w.key.commPort == a.getCommPortName() && w.key.destination == a.getConnectID())
+                last.insert(qMakePair(w.key, w.address), w.data);
+        EXPECT_FALSE(last.isEmpty()) << "the first device is written on its own";
+        const bool oddApart = current != Selection::ThirdOfOneLinkUnread;
+        for (auto it = last.cbegin(); it != last.cend(); ++it) {
+            const LumeoTest::ImageKey key = it.key().first;
+            EXPECT_EQ(world().images.bytes(key, it.key().second, it.value().size()), it.value())
+                << "the first device holds " << QByteArray::number(it.key().second, 16).toStdString();
+            if (!oddApart)
+                continue;
+            LumeoTest::ImageKey other = key;
+            other.commPort = odd().getCommPortName();
+            other.destination = odd().getConnectID();
+            EXPECT_NE(world().images.bytes(other, it.key().second, it.value().size()), it.value())
+                << "the device that did not take it holds " << QByteArray::number(it.key().second, 16).toStdString();
+        }
+    }
     // On one link the two read devices are selected as one group, the third left out.
     void expectGroupOfTheReadOnes() const
     {
@@ -3099,6 +3122,8 @@ TEST_F(SelectionTable, WritesNobodyWaitedFor)
             if (row.selection == Selection::SecondDropped) {
                 EXPECT_FALSE(written(b)) << "a dropped device is sent nothing";
             }
+            if (row.selection != Selection::ThirdOfOneLinkUnread)
+                expectHeldByTheDevices();
             EXPECT_FALSE(reports.isEmpty()) << "the page says it";
             EXPECT_TRUE(lastIsRed(reports));
             expectOddNamed(lastReport(reports), QString::fromLatin1(write.failure));
