@@ -12,6 +12,7 @@
 #include <stagedeskmsg.h>
 #include <stitchingwindow.h>
 #include <lumeoresource.h>
+#include <fancywidget.h>
 #include <mainwindow.h>
 #include <graphicsscene.h>
 #include <navigationmsg.h>
@@ -374,6 +375,48 @@ TEST_F(CentrePresets, SavingIntoATileSetsTheSaveAsListFirstAndItsDialogClosesOnT
     OperationDialog::open(QStringLiteral("saving Preset..."));
     EXPECT_TRUE(LumeoTest::waitUntil([] { return !OperationDialog::isOpen(); }, 5000));
     SendWriteMsgToController::setCommandSink(&sink);
+}
+
+// A save to two models comes back as one batch per model: the outcome is told once both
+// came, whichever came first, and names the device that did not save. Before, the first
+// batch decided: a success there hid the other model's refusal.
+TEST_F(CentrePresets, ASaveToTwoModelsIsToldOnceBothAnsweredAndNamesTheOneThatRefused)
+{
+    const auto a = addDevice("COM1");
+    const auto b = addDevice("COM2", 1, 0, 0x6208);
+    select({a, b});
+    start();
+    auto mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+    QLabel *status = mainWindow->fancyWidget()->messageLabel();
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    for (const auto &dev : {a, b}) {
+        StateModel::DeviceScenesData *edit = scenes->getEditPresetDataPtr(CommonType::em_DEVICEMODEL(1), dev, PRESET_EDIT_PVW);
+        ASSERT_NE(edit, nullptr);
+        StateModel::StitchingWindow window;
+        window.setSwitch(true);
+        edit->setWindowsList({window});
+    }
+    StateModel::BatchVerdict refusedByB;
+    refusedByB.failed.append(b);
+    const QString expected = refusedByB.describe(QStringLiteral("Save Preset Fail!"));
+    for (bool refusingFirst : {false, true}) {
+        SCOPED_TRACE(refusingFirst ? "the refusing model answers first" : "the refusing model answers last");
+        status->clear();
+        dialog()->slot_saveRightKeyPresetData(6);
+        LumeoTest::ModalAnswer notice(LumeoTest::ModalAction::click(QStringLiteral("OK")), 1000);
+        const auto saved = [&] { centre->slot_ResultModel_Changed(true, {result(10, 1, true, 8, a)}); };
+        const auto refused = [&] { centre->slot_ResultModel_Changed(false, {result(10, 1, false, -1, b)}); };
+        if (refusingFirst) {
+            refused();
+            EXPECT_TRUE(status->text().trimmed().isEmpty()) << "told before the other model answered";
+            saved();
+        } else {
+            saved();
+            EXPECT_TRUE(status->text().trimmed().isEmpty()) << "told before the other model answered";
+            refused();
+        }
+        EXPECT_EQ(status->text().trimmed(), expected);
+    }
 }
 
 TEST_F(CentrePresets, ClearingOnePresetSetsTheClearListAndSceneTypeBeforeTheCommand)

@@ -244,6 +244,44 @@ protected:
 
 int PanelMultiDevice::refusals = 0;
 
+// In take mode, selecting a window spliced over two devices highlights it on each device by
+// the number that device gives it, not by the canvas's combined number.
+TEST_F(PanelMultiDevice, SelectingASplicedWindowHighlightsItOnEachDeviceByItsOwnNumber)
+{
+    devices.clear();
+    capability({{"IsImageQuality", "true"}}, {{"SupportItermHighLight", "true"}});
+    a = addDevice(QStringLiteral("COM1"), 1);
+    giveOutput(a, 0);
+    b = addDevice(QStringLiteral("COM2"), 1);
+    giveOutput(b, 1);
+    select();
+    build();
+    scene->refreshData();
+    // One window on the first device alone, so that the spliced one's numbers differ.
+    ASSERT_NE(scene->addWindowItem(QPointF(100, 100), QRectF(0, 0, 400, 300)), nullptr);
+    WindowItem *window = scene->addWindowItem(QPointF(kWidth - 200, 100), QRectF(0, 0, 2 * kWidth, kHeight));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->windowModel()->getDeviceBaseList().size(), 2);
+    const int onA = window->windowModel()->getDeviceWindowNum(a);
+    const int onB = window->windowModel()->getDeviceWindowNum(b);
+    ASSERT_GE(onA, 0);
+    ASSERT_GE(onB, 0);
+    ASSERT_NE(onA, onB) << "the fixture must number the window differently on each device";
+    sink.calls.clear();
+    selectItems({window});
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    EXPECT_EQ(scenes->getHighLightselectItermId(a), onA);
+    EXPECT_EQ(scenes->getHighLightselectItermId(b), onB);
+    bool highlighted = false;
+    for (const auto &call : sink.calls)
+        if (call.kind == QLatin1String("write") && keyText(call.devices.first()) == QStringLiteral("(48, 3)")) {
+            highlighted = true;
+            EXPECT_TRUE(call.devices.contains(a));
+            EXPECT_TRUE(call.devices.contains(b));
+        }
+    EXPECT_TRUE(highlighted);
+}
+
 TEST_F(PanelMultiDevice, TypingTheWindowXMovesItOnEachDeviceItLies)
 {
     runRows({{}, [this] { return panel->layoutPage()->windowRectEditor()->xBox(); }, kWidth - 300,

@@ -220,12 +220,15 @@ protected:
                   {{"IsSupportImageQuality", model.first == W2370 || (slowDeviceQuality && model.first == WF900) ? "true" : "false"},
                    {"IsSupportHotBack", model.first == W2370 ? "true" : "false"},
                    {"IsSupportAdlumeoced", model.first == W2370 ? "true" : "false"}}},
-                 {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", "true"}}},
+                 {QStringLiteral("SystemProperty"), {{"RestoreFactorySaveIP", restoreSaveIp ? "true" : "false"}}},
                  {QStringLiteral("BkgProperty"), {{"SupportBkgCapture", bkgCapture ? "true" : "false"}}},
                  {QStringLiteral("TemplateProperty"),
                   {{"IsSupport", "true"}, {"SupportNewAUX", model.first == W2370 ? "true" : "false"}, {"Number", "2"}}},
                  {QStringLiteral("presetProperty"), {{"IsSupportAutoPlay", "true"}}},
-                 {QString(), {{"SupportDeviceOneControlOver", model.first == W2370 ? "true" : "false"}}}}});
+                 {QString(),
+                  {{"SupportDeviceOneControlOver", model.first == W2370 ? "true" : "false"},
+                   {"SupportDeviceCombine", combine ? "true" : "false"},
+                   {"IsSupportGenLock", genLock ? "true" : "false"}}}}});
             if (inputEdidAndMosaic)
                 addEdidAndMosaic(caps.last());
         }
@@ -438,6 +441,9 @@ protected:
     bool presetOutputRate = false;  // WF900s set their output rate per preset
     bool bkgCapture = false;        // every model captures backgrounds
     bool inputEdidAndMosaic = false; // see addEdidAndMosaic
+    bool combine = false;            // devices of one model join a spliced group (written as one per link)
+    bool genLock = false;            // the sync dialog offers the external reference
+    bool restoreSaveIp = true;       // a factory reset asks whether the address is kept
 };
 
 } // namespace

@@ -183,6 +183,8 @@ TEST_F(DialogTable, HdrApply)
         if (reachesSecond) {
             EXPECT_EQ(data(b)->getLowgrayAdjustmentValue(), 33) << "the operator's values, stored under the device";
             EXPECT_EQ(data(b)->getHighLightAdjustValue(), 30);
+        } else if (row.devices == Devices::SecondOffline) {
+            EXPECT_EQ(data(b)->getLowgrayAdjustmentValue(), 5) << "a dropped device's record stays as it was";
         }
         expectShown(reports, false, secondFails);
         dialog->hide();
@@ -318,7 +320,8 @@ TEST_F(DialogTable, HotBackupApply)
         const bool reachesSecond = row.devices == Devices::OneLink || row.devices == Devices::TwoLinks
                                    || row.devices == Devices::SecondRefuses;
         EXPECT_EQ(written(b), reachesSecond);
-        if (row.devices == Devices::SecondUnread || row.devices == Devices::NoneListed) {
+        if (row.devices == Devices::SecondUnread || row.devices == Devices::NoneListed
+            || row.devices == Devices::SecondOffline) {
             EXPECT_FALSE(data(b)->getInputSourceBackupInfo().getIsOpenBackup()) << "nothing stored for it";
         }
         expectShown(reports, firstFails, secondFails);
@@ -453,6 +456,8 @@ TEST_F(DialogTable, AoiCut)
         } else if (smaller) {
             EXPECT_FALSE(area(b).getIsEnable()) << "an area beyond its output is not stored";
             EXPECT_EQ(area(b).getWidthValue(), 320);
+        } else if (d == Devices::SecondOffline) {
+            EXPECT_FALSE(area(b).getIsEnable()) << "a dropped device's record stays as it was";
         }
         expectShown(reports, firstFails, secondFails);
         dialog->hide();
@@ -529,6 +534,8 @@ TEST_F(DialogTable, AuxSourcePicked)
             EXPECT_EQ(codes(b), (QList<int>{18, 18})) << "the second device's AUX 2 stays its own";
         } else if (row.devices == Devices::SecondUnread) {
             EXPECT_EQ(codes(b), (QList<int>{17, 18})) << "no input set for a device whose inputs were not read";
+        } else if (row.devices == Devices::SecondOffline) {
+            EXPECT_EQ(codes(b), (QList<int>{17, 18})) << "a dropped device's record stays as it was";
         }
         expectShown(reports, false, failsSecond(row.devices));
 

@@ -1270,6 +1270,55 @@ TEST_F(WebServiceUpgradeEndToEnd, AnImageGoesToTheDevicesWebServiceAndTheUpgrade
     HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
 }
 
+// Two devices on one link, each with its own web service: Update upgrades one after the
+// other, and the end names the device that was not upgraded. Before, only the first device
+// of the link was sent the image, and success was shown.
+class WebServiceLinkUpgradeEndToEnd : public WebServiceUpgradeEndToEnd
+{
+protected:
+    int chainLength() const override { return 2; }
+};
+
+TEST_F(WebServiceLinkUpgradeEndToEnd, EachDeviceOfTheLinkIsUpgradedInTurnAndOneNotUpgradedIsNamed)
+{
+    LumeoTest::ScriptedHttpServer web;
+    ASSERT_TRUE(web.listen());
+    serveDeviceFrom(web);
+    for (const DeviceBaseInfo &member : devices) {
+        StateModel::DeviceControlData *control =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member);
+        ASSERT_NE(control, nullptr);
+        StateModel::NetParamter net;
+        control->getNetParamter(net);
+        net.setIP(QHostAddress(QStringLiteral("127.0.0.1")));
+        control->setNetParamter(net);
+    }
+    // The first device's service refuses the image, the second's takes it and upgrades.
+    web.queueAnswer("/uploadUpgrade", {500, QByteArray("busy")});
+    web.setAnswer("/uploadUpgrade", {200, QByteArray("ok")});
+    web.setAnswer("/getUpgradeRate", {200, report(0, 100)});
+    QTemporaryDir files;
+    const QString img = writeImage(files);
+    FrimWare_Upgrade *dialog = openWithImage(img);
+    ASSERT_NE(dialog, nullptr);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 60000);
+        QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 60000));
+        StateModel::BatchVerdict first;
+        first.failed.append(devices.at(0));
+        StateModel::BatchVerdict second;
+        second.failed.append(devices.at(1));
+        const QString said = answer.texts(0).join('|');
+        EXPECT_TRUE(said.contains(QStringLiteral("Update device fail！"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(first.failedNames())) << said.toStdString();
+        EXPECT_FALSE(said.contains(second.failedNames())) << said.toStdString();
+    }
+    EXPECT_EQ(web.requestsTo("/uploadUpgrade").size(), 2) << "each device of the link is sent the image";
+    EXPECT_FALSE(dialog->isUpdating());
+    EXPECT_FALSE(strip->systemWidget()->upgradeProgress() && strip->systemWidget()->upgradeProgress()->isVisible());
+}
+
 // One web-service upgrade at a time: the device's service and the one HTTP client serve one.
 //   input                                        before                              now
 //   Update in a dialog opened again while the    a second upload while the first     "A firmware update is still

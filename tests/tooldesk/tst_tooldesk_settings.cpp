@@ -2512,8 +2512,11 @@ TEST_F(SettingsPage, ThreeDIsCheckedAgainstEachSelectedDevicesOwnOutput)
         SCOPED_TRACE(row.what);
         TearDown();
         SetUp();
-        a = addDevice(QStringLiteral("COMA"), 1, false, row.model);
-        b = addDevice(row.condition == OneLink ? QStringLiteral("COMA") : QStringLiteral("COMB"), 2, false, row.model);
+        // On one link both are numbered in a chain of three, as the device manager lists them.
+        const int chain = row.condition == OneLink ? 3 : -1;
+        a = addDevice(QStringLiteral("COMA"), 1, false, row.model, 2.4, chain);
+        b = addDevice(row.condition == OneLink ? QStringLiteral("COMA") : QStringLiteral("COMB"), 2, false, row.model,
+                      2.4, chain);
         for (const DeviceBaseInfo &dev : {a, b}) {
             StateModel::OutputMosaicInfo m;
             data(dev)->getOutputMosaicInfo(m);
@@ -2736,4 +2739,494 @@ TEST_F(SettingsPage, AQualityTabLeftUnfilledSendsNothing)
     ASSERT_TRUE(settled());
     EXPECT_EQ(brightOf(a), 72);
     EXPECT_EQ(brightOf(b), 72);
+}
+
+// --- Selections the table above does not hold ----------------------------------------------
+//
+// The same pages under the conditions the device table lacks: two models selected together
+// (two batches; the refusing W2370 answers after the WF900, or before it), three devices of a
+// spliced group on one link with the third never read, and the second device dropped from the
+// device manager's list. Each row ends on the page's text and colour and on what each device
+// holds: a device that refused, dropped out or was never read is named alone, and keeps its
+// own record.
+namespace {
+
+enum class Selection { TwoModelsRefusingLast, TwoModelsRefusingFirst, ThirdOfOneLinkUnread, SecondDropped };
+
+const struct
+{
+    Selection selection;
+    const char *name;
+} kSelections[] = {
+    {Selection::TwoModelsRefusingLast, "two models selected, the refusing one answers last"},
+    {Selection::TwoModelsRefusingFirst, "two models selected, the refusing one answers first"},
+    {Selection::ThirdOfOneLinkUnread, "three devices of a spliced group on one link, the third never read"},
+    {Selection::SecondDropped, "the second device dropped from the device manager's list"},
+};
+
+constexpr quint32 GroupSelect = 0x13002000;
+
+class SelectionTable : public DeviceTable
+{
+protected:
+    void SetUp() override
+    {
+        combine = true;
+        genLock = true;
+        DeviceTable::SetUp();
+    }
+    void TearDown() override
+    {
+        world().images.attachTo(world().fake);
+        DeviceTable::TearDown();
+    }
+    // The row's devices, selected, the plug-in started; `model` for every device (with two
+    // models, for the first; the second is the other one).
+    void startSelection(Selection selection, int model)
+    {
+        TearDown();
+        SetUp();
+        current = selection;
+        c = DeviceBaseInfo();
+        StateModel::DeviceDataInfo group;
+        const int other = model == W2370 ? WF900 : W2370;
+        switch (selection) {
+        case Selection::TwoModelsRefusingLast:
+        case Selection::TwoModelsRefusingFirst:
+            a = addDevice(QStringLiteral("COMA"), 1, false, model);
+            b = addDevice(QStringLiteral("COMB"), 2, false, other);
+            break;
+        case Selection::ThirdOfOneLinkUnread:
+            a = addDevice(QStringLiteral("COMA"), 0, false, model, 2.4, 3);
+            b = addDevice(QStringLiteral("COMA"), 1, false, model, 2.4, 3);
+            c = addDevice(QStringLiteral("COMA"), 2, false, model, 2.4, 3);
+            break;
+        case Selection::SecondDropped:
+            a = addDevice(QStringLiteral("COMA"), 1, false, model);
+            b = addDevice(QStringLiteral("COMB"), 2, false, model);
+            break;
+        }
+        for (const DeviceBaseInfo &dev : selected()) {
+            StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(const_cast<DeviceBaseInfo &>(dev), 1);
+            group.addDevice(dev);
+        }
+        StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+        start();
+        if (selection == Selection::ThirdOfOneLinkUnread)
+            StateModel::DeviceControlDataModel::getInstance()->deleteDevBaseAndControlData(c);
+        if (selection == Selection::SecondDropped) {
+            equipment.remove(QStringLiteral("COMB"));
+            publishEquipment();
+        }
+        world().fake.clearSent();
+        world().images.clearRecords();
+    }
+    // From now on the row's refusal, in the row's order of answers.
+    void refuseAsTheRowSays()
+    {
+        if (current != Selection::TwoModelsRefusingLast && current != Selection::TwoModelsRefusingFirst)
+            return;
+        refuseWrites(b);
+        const QString later = current == Selection::TwoModelsRefusingLast ? b.getCommPortName() : a.getCommPortName();
+        world().fake.setResponder([later](const PackageBase &package) {
+            LumeoTest::FakeZelServerProxy::Reply reply = world().images.respond(package);
+            if (LumeoTest::ImageKey::of(package).commPort == later)
+                reply.delayMs = 300;
+            return reply;
+        });
+    }
+    QList<DeviceBaseInfo> selected() const
+    {
+        return c.getDevModelID() ? QList<DeviceBaseInfo>{a, b, c} : QList<DeviceBaseInfo>{a, b};
+    }
+    // The one device of the row that must not take the write.
+    DeviceBaseInfo odd() const { return current == Selection::ThirdOfOneLinkUnread ? c : b; }
+    // The row's failure names the odd device alone.
+    void expectOddNamed(const QString &text, const QString &failure) const
+    {
+        EXPECT_TRUE(text.startsWith(failure)) << text.toStdString();
+        EXPECT_TRUE(text.contains(label(odd()))) << text.toStdString();
+        for (const DeviceBaseInfo &dev : selected())
+            if (!(dev == odd()))
+                EXPECT_FALSE(text.contains(label(dev))) << "a device that took it is named: " << text.toStdString();
+    }
+    // What the emulated devices hold: the first device the last value written to each of its
+    // registers; with two models or a dropped device, the other holds none of them.
+    void expectHeldByTheDevices() const
+    {
+        QMap<QPair<LumeoTest::ImageKey, quint32>, QByteArray> last;
+        for (const auto &w : world().images.writes())
+            if (w.key.commPort == a.getCommPortName() && w.key.destination == a.getConnectID())
+                last.insert(qMakePair(w.key, w.address), w.data);
+        EXPECT_FALSE(last.isEmpty()) << "the first device is written on its own";
+        const bool oddApart = current != Selection::ThirdOfOneLinkUnread;
+        for (auto it = last.cbegin(); it != last.cend(); ++it) {
+            const LumeoTest::ImageKey key = it.key().first;
+            EXPECT_EQ(world().images.bytes(key, it.key().second, it.value().size()), it.value())
+                << "the first device holds " << QByteArray::number(it.key().second, 16).toStdString();
+            if (!oddApart)
+                continue;
+            LumeoTest::ImageKey other = key;
+            other.commPort = odd().getCommPortName();
+            other.destination = odd().getConnectID();
+            EXPECT_NE(world().images.bytes(other, it.key().second, it.value().size()), it.value())
+                << "the device that did not take it holds " << QByteArray::number(it.key().second, 16).toStdString();
+        }
+    }
+    // On one link the two read devices are selected as one group, the third left out.
+    void expectGroupOfTheReadOnes() const
+    {
+        if (current != Selection::ThirdOfOneLinkUnread)
+            return;
+        const auto selections = world().images.writesTo(GroupSelect);
+        ASSERT_FALSE(selections.isEmpty());
+        EXPECT_EQ(selections.first().data.toHex(), "020001") << "a and b, not the device never read";
+    }
+    Selection current = Selection::TwoModelsRefusingLast;
+    DeviceBaseInfo c;
+};
+
+// Factory reset keeping the address, and DHCP: every selected device the action can reach is
+// sent it; the outcome waits for both models' answers and names only who did not take it.
+TEST_F(SelectionTable, FactoryResetAndDhcp)
+{
+    for (const auto &row : kSelections) {
+        SCOPED_TRACE(row.name);
+        startSelection(row.selection, W2370);
+        Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+        QTest::mouseClick(system->button(QStringLiteral("Restore factory")), Qt::LeftButton);
+        RestoreSaveIp *dialog = system->restoreSaveIp();
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(dialog->allResetButton(), Qt::LeftButton);
+        refuseAsTheRowSays();
+        QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+        QPushButton *ok = dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton"));
+        ASSERT_NE(ok, nullptr);
+        {
+            ModalAnswer sure(ModalAction::click(QStringLiteral("Yes")), 3000);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            ASSERT_TRUE(sure.allAnswered());
+        }
+        ASSERT_TRUE(settled(8000));
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !reports.isEmpty(); }, 8000));
+        EXPECT_TRUE(written(a, FactoryReset));
+        EXPECT_EQ(written(b, FactoryReset), row.selection != Selection::SecondDropped)
+            << "a dropped device is sent nothing";
+        expectGroupOfTheReadOnes();
+        EXPECT_TRUE(lastIsRed(reports));
+        expectOddNamed(lastReport(reports), QStringLiteral("Restore factory settings fail!"));
+        EXPECT_FALSE(progressShown());
+
+        // DHCP: a device without records or dropped out is named, not passed over.
+        world().images.clearRecords();
+        reports.clear();
+        QTest::mouseClick(system->button(QStringLiteral("Network")), Qt::LeftButton);
+        FrmIpSettings *network = system->ipSettings();
+        ASSERT_NE(network, nullptr);
+        network->ipEdit()->settext(QStringLiteral("192.168.0.10"));
+        network->subnetEdit()->settext(QStringLiteral("255.255.255.0"));
+        network->gatewayEdit()->settext(QStringLiteral("192.168.0.1"));
+        QTest::mouseClick(network->autoButton(), Qt::LeftButton);
+        QPushButton *apply = network->findChild<QPushButton *>(QStringLiteral("BxOkButton"));
+        ASSERT_NE(apply, nullptr);
+        {
+            ModalAnswer none(ModalAction::click(QStringLiteral("OK")), 300);
+            QTest::mouseClick(apply, Qt::LeftButton);
+            EXPECT_FALSE(none.allAnswered()) << "DHCP asks no address: " << none.texts(0).join(' ').toStdString();
+        }
+        ASSERT_TRUE(settled(8000));
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !reports.isEmpty(); }, 8000));
+        EXPECT_TRUE(written(a));
+        EXPECT_TRUE(lastIsRed(reports));
+        expectOddNamed(lastReport(reports), QStringLiteral("Set network fail!"));
+        if (row.selection == Selection::SecondDropped)
+            EXPECT_FALSE(written(b)) << "a dropped device is sent nothing";
+        if (row.selection == Selection::ThirdOfOneLinkUnread)
+            EXPECT_EQ(data(c), nullptr) << "no record is made up for it";
+        world().images.clearFaults();
+    }
+}
+
+// A reset that asks nothing more needs no record: a device never read is reset with the
+// others of its link, and the page tells success only when every selected device took it.
+TEST_F(SelectionTable, PlainFactoryResetReachesADeviceNeverRead)
+{
+    restoreSaveIp = false;
+    for (const auto &row : kSelections) {
+        SCOPED_TRACE(row.name);
+        startSelection(row.selection, W2370);
+        refuseAsTheRowSays();
+        Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+        QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+        {
+            ModalAnswer sure(ModalAction::click(QStringLiteral("Yes")), 3000);
+            QTest::mouseClick(system->button(QStringLiteral("Restore factory")), Qt::LeftButton);
+            ASSERT_TRUE(sure.allAnswered()) << "the operator is asked";
+        }
+        EXPECT_EQ(system->restoreSaveIp(), nullptr) << "no choice of what is kept";
+        ASSERT_TRUE(settled(8000));
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !reports.isEmpty(); }, 8000));
+        EXPECT_TRUE(written(a, FactoryReset));
+        EXPECT_EQ(written(b, FactoryReset), row.selection != Selection::SecondDropped)
+            << "a dropped device is sent nothing";
+        if (row.selection == Selection::ThirdOfOneLinkUnread) {
+            const auto selections = world().images.writesTo(GroupSelect);
+            ASSERT_FALSE(selections.isEmpty());
+            EXPECT_EQ(selections.first().data.toHex(), "03000102") << "the device never read is reset too";
+            EXPECT_EQ(lastReport(reports), QStringLiteral("Restore factory settings successful!"));
+            EXPECT_FALSE(lastIsRed(reports));
+            EXPECT_EQ(data(c), nullptr) << "no record is made up for it";
+        } else {
+            EXPECT_TRUE(lastIsRed(reports));
+            expectOddNamed(lastReport(reports), QStringLiteral("Restore factory settings fail!"));
+        }
+        EXPECT_FALSE(progressShown());
+        world().images.clearFaults();
+    }
+}
+
+// The writes of the settings page that were sent without waiting: each now waits for every
+// batch, names the devices that did not take it on the page, and gives each of them its own
+// value back in its record, so that the next try writes it again.
+struct QuietWrite
+{
+    const char *name;
+    int model; // the first device's: it decides which dialogs the page offers
+    std::function<void()> prepare; // each device's value before
+    std::function<void()> act;     // what the operator does
+    std::function<int(const DeviceBaseInfo &)> held; // the value in the device's record
+    int before, after;
+    const char *failure;
+};
+
+StateModel::GlobalInfo globalOf(const DeviceBaseInfo &dev)
+{
+    StateModel::GlobalInfo g;
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev)->getGlobalInfo(g);
+    return g;
+}
+
+void changeGlobalOf(const DeviceBaseInfo &dev, const std::function<void(StateModel::GlobalInfo &)> &change)
+{
+    StateModel::DeviceControlData *d = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev);
+    StateModel::GlobalInfo g;
+    d->getGlobalInfo(g);
+    change(g);
+    d->setGlobalInfo(g);
+}
+
+StateModel::DeviceScenesData *pvwOf(const DeviceBaseInfo &dev)
+{
+    return StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, dev,
+                                                                           PRESET_EDIT_PVW);
+}
+
+TEST_F(SelectionTable, WritesNobodyWaitedFor)
+{
+    const QuietWrite writes[] = {
+        {"genlock", W2370, {},
+         [this] {
+             clickTool(page, QStringLiteral("Sync mode"));
+             ASSERT_NE(page->sourceSys(), nullptr);
+             CheckBoxEx *enable = page->sourceSys()->enableCheck();
+             QTest::mouseClick(enable, Qt::LeftButton, {}, QPoint(5, enable->height() / 2));
+         },
+         [](const DeviceBaseInfo &dev) { return int(globalOf(dev).getIsEnableGenLock()); }, 0, 1, "Set sync mode fail!"},
+        {"draw frame", W2370, {},
+         [this] {
+             clickTool(page, QStringLiteral("Drawframe"));
+             ASSERT_NE(page->drawFrame(), nullptr);
+             CheckBoxEx *enable = page->drawFrame()->enableBox();
+             QTest::mouseClick(enable, Qt::LeftButton, {}, QPoint(5, enable->height() / 2));
+         },
+         [](const DeviceBaseInfo &dev) { return int(globalOf(dev).getDrawFrameEnable()); }, 0, 1, "Set draw frame fail!"},
+        {"switching speed",
+         W2370,
+         [this] {
+             for (const DeviceBaseInfo &dev : selected())
+                 if (data(dev))
+                     changeGlobalOf(dev, [](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(0.5); });
+         },
+         [this] {
+             ASSERT_GE(page->speedRadios().size(), 3);
+             QTest::mouseClick(page->speedRadios().at(2), Qt::LeftButton, {}, QPoint(5, 5)); // 1.0 s
+         },
+         [](const DeviceBaseInfo &dev) { return qRound(globalOf(dev).getChannelSwitchTime() * 100); }, 50, 100,
+         "Set switching speed fail!"},
+        {"transition effect",
+         W2370,
+         [this] {
+             for (const DeviceBaseInfo &dev : selected())
+                 if (data(dev))
+                     changeGlobalOf(dev, [](StateModel::GlobalInfo &g) { g.setChannelEffect(0); });
+         },
+         [this] {
+             ASSERT_EQ(page->effectButtons().size(), 3);
+             QWidget *zoomIn = page->effectButtons().at(2); // the capability's "0|1|12"
+             page->effectBox()->show();
+             QTest::mouseClick(zoomIn, Qt::LeftButton, {}, zoomIn->rect().center());
+         },
+         [](const DeviceBaseInfo &dev) { return globalOf(dev).getChannelEffect(); }, 0, 12, "Set transition effect fail!"},
+        {"output audio source", W2370, {},
+         [this] {
+             clickTool(page, QStringLiteral("Output"));
+             ASSERT_NE(page->outputWidget(), nullptr);
+             ASSERT_NE(page->outputWidget()->audioPage(), nullptr);
+             ComboBoxEx *source = page->outputWidget()->audioPage()->sourceSelector();
+             ASSERT_GE(source->count(), 2);
+             source->setFocus();
+             QTest::keyClick(source, Qt::Key_Down);
+         },
+         // The next entry is the last one, the audio input (2).
+         [](const DeviceBaseInfo &dev) { return globalOf(dev).getOutPutAudioSelect(); }, 0, 2, "Set output audio fail!"},
+        {"output audio volume",
+         W2370,
+         [this] {
+             for (const DeviceBaseInfo &dev : selected())
+                 if (data(dev)) {
+                     changeGlobalOf(dev, [](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(30); });
+                     // The page shows the preview scene's volume.
+                     if (StateModel::DeviceScenesData *scene = pvwOf(dev)) {
+                         StateModel::audioInfo audio = scene->getAudio();
+                         audio.setOutputAudioVolume(30);
+                         scene->setAudio(audio);
+                     }
+                 }
+         },
+         [this] {
+             clickTool(page, QStringLiteral("Output"));
+             ASSERT_NE(page->outputWidget(), nullptr);
+             ASSERT_NE(page->outputWidget()->audioPage(), nullptr);
+             SpinBoxEx *volume = page->outputWidget()->audioPage()->volumeControl()->spinBox();
+             ASSERT_EQ(volume->value(), 30);
+             volume->setFocus();
+             QTest::keyClick(volume, Qt::Key_Up);
+         },
+         [](const DeviceBaseInfo &dev) { return globalOf(dev).getOutputAudioVolume(); }, 30, 31,
+         "Set output audio volume fail!"},
+        {"3D", W2370, {},
+         [this] {
+             clickTool(page, QStringLiteral("3D"));
+             t3DSetting *dialog = page->threeDSetting();
+             ASSERT_NE(dialog, nullptr);
+             QTest::mouseClick(dialog->enableCheck(), Qt::LeftButton, {}, QPoint(5, dialog->enableCheck()->height() / 2));
+         },
+         [](const DeviceBaseInfo &dev) {
+             return int(StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev)->get3DInfo().get3DSwitch());
+         },
+         0, 1, "Set 3D fail!"},
+        {"AUX of the older scheme",
+         WF900,
+         [this] {
+             // AUX 2 closed on every device.
+             StateModel::TeleprompterInfo closed;
+             closed.setIWindowNumber(1);
+             closed.setIInputSourceCode(240);
+             for (const DeviceBaseInfo &dev : selected())
+                 if (StateModel::DeviceScenesData *scene = pvwOf(dev))
+                     scene->updateAuxInfo(closed);
+         },
+         [this] {
+             clickTool(page, QStringLiteral("AUX"));
+             TeleprompterFrame *frame = page->teleprompter();
+             ASSERT_NE(frame, nullptr);
+             ASSERT_GE(frame->combos().size(), 2);
+             ComboBoxEx *aux2 = frame->combos().at(1);
+             aux2->setFocus();
+             QTest::keyClicks(aux2, QStringLiteral("HDMI1"));
+         },
+         [](const DeviceBaseInfo &dev) {
+             StateModel::DeviceScenesData *scene = pvwOf(dev);
+             if (scene)
+                 for (const StateModel::TeleprompterInfo &aux : scene->getAuxInfoList())
+                     if (aux.getiWindowNumber() == 1)
+                         return aux.getiInputSourceCode();
+             return -1;
+         },
+         240, 17, "Set AUX fail!"},
+    };
+    for (const QuietWrite &write : writes) {
+        for (const auto &row : kSelections) {
+            SCOPED_TRACE(std::string(write.name) + ", " + row.name);
+            startSelection(row.selection, write.model);
+            if (write.prepare)
+                write.prepare();
+            refuseAsTheRowSays();
+            QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+            {
+                // The centre's own notice of a refused write, where it is up.
+                ModalAnswer notice(ModalAction::click(QStringLiteral("OK")), 4000);
+                write.act();
+                ASSERT_TRUE(settled(8000));
+                ASSERT_TRUE(LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }, 4000));
+            }
+            EXPECT_TRUE(written(a)) << "the first device is written";
+            EXPECT_EQ(write.held(a), write.after);
+            if (row.selection == Selection::ThirdOfOneLinkUnread) {
+                EXPECT_TRUE(written(b));
+                EXPECT_EQ(write.held(b), write.after);
+                EXPECT_EQ(data(c), nullptr) << "no record is made up for the device never read";
+            } else {
+                EXPECT_EQ(write.held(b), write.before) << "the device that did not take it keeps its own value";
+            }
+            if (row.selection == Selection::SecondDropped) {
+                EXPECT_FALSE(written(b)) << "a dropped device is sent nothing";
+            }
+            if (row.selection != Selection::ThirdOfOneLinkUnread)
+                expectHeldByTheDevices();
+            EXPECT_FALSE(reports.isEmpty()) << "the page says it";
+            EXPECT_TRUE(lastIsRed(reports));
+            expectOddNamed(lastReport(reports), QString::fromLatin1(write.failure));
+            EXPECT_FALSE(progressShown());
+            world().images.clearFaults();
+        }
+    }
+}
+
+} // namespace
+
+// An input is known by its group, type and number: with HDMI 1 in signal groups A and B, the
+// audio chosen for B's goes to B's and is written as the device's current input, A's keeping
+// its own. Before, the change went to whichever HDMI 1 came first.
+TEST_F(SettingsPage, AnInputsAudioGoesToTheInputOfItsOwnSignalGroup)
+{
+    a = addDevice(QStringLiteral("COMA"), 1, false, W2370);
+    StateModel::InputPropertyData groupA = hdmiInput(1), groupB = hdmiInput(1);
+    StateModel::InputInfo info = groupB.getInputInfo();
+    info.setGroupNo(1);
+    info.setName(QStringLiteral("HDMI1 B"));
+    groupB.setInputInfo(info);
+    data(a)->setInputResolution({groupA, groupB});
+    StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(a, 1);
+    StateModel::DeviceDataInfo group;
+    group.addDevice(a);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+    start();
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    InputAdvancedSetting *advanced = dialog->advancedPage();
+    ASSERT_NE(advanced, nullptr);
+    ComboBoxEx *signal = advanced->signalCombo();
+    const int atB = signal->findText(QStringLiteral("HDMI1 B"));
+    ASSERT_GE(atB, 0) << "the advanced page lists B's HDMI 1";
+    signal->setFocus();
+    while (signal->currentIndex() != atB) {
+        const int was = signal->currentIndex();
+        QTest::keyClick(signal, was < atB ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(signal->currentIndex(), was);
+    }
+    world().images.clearRecords();
+    const INPUT_AUDIO_SET before = groupA.getInputInfo().getInputAudio();
+    RadioButtonEx *choice = advanced->audioInButton()->isChecked() ? advanced->nullAudioButton() : advanced->audioInButton();
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(5, choice->height() / 2));
+    ASSERT_TRUE(settled());
+    QList<StateModel::InputPropertyData> held;
+    data(a)->getInputResolution(held);
+    ASSERT_EQ(held.size(), 2);
+    EXPECT_EQ(held.at(0).getInputInfo().getInputAudio(), before) << "A's HDMI 1 keeps its audio";
+    EXPECT_NE(held.at(1).getInputInfo().getInputAudio(), before) << "B's HDMI 1 takes the choice";
+    EXPECT_EQ(data(a)->getCurrenSourcePropety().getInputInfo().getGroupNo(), 1) << "the input written is B's";
+    EXPECT_TRUE(written(a));
+    dialog->hide();
 }

@@ -59,6 +59,7 @@ void DeviceControllerBase::setDevDataList(QList<DeviceBaseInfo> list)
     m_isSuccess = true;
     m_isSpliceWrite = false;
     m_individualLinks.clear();
+    m_linkGroups.clear();
     m_batchReported = false;
     ++m_generation;
 }
@@ -118,6 +119,7 @@ void DeviceControllerBase::writeDeviceInfo2Dev(const QString &commPort, const QL
         return;
     }
     token->m_devInfo = group.first();
+    m_linkGroups.insert(commPort, group);
     const ResultKind kind{m_groupWriteDataType, CommonType::SYSMDL_OPERATE_WRITE, NotifyNone};
     if (group.size() > MaxGroupSize) {
         // The count byte cannot say more than 255: the device would see another group.
@@ -231,9 +233,13 @@ void DeviceControllerBase::on_appendResult(CommonType::em_SYSMDL_DATA_TYPE type,
     m_resultList.append(result);
 
     if (m_isSpliceWrite && !m_individualLinks.contains(device.getCommPortName())) {
-        const QList<DeviceBaseInfo> list = devDataList();
+        // Only the devices the link's group went to share the result: one left out of it
+        // (its own failure, posted) must not fail the others, nor count them answered.
+        const auto group = m_linkGroups.constFind(device.getCommPortName());
+        const QList<DeviceBaseInfo> list = group != m_linkGroups.constEnd() ? group.value() : devDataList();
+        const bool member = group == m_linkGroups.constEnd() || group.value().contains(device);
         for (const DeviceBaseInfo &other : list) {
-            if (other != device && other.getCommPortName() == device.getCommPortName()) {
+            if (member && other != device && other.getCommPortName() == device.getCommPortName()) {
                 StateModel::st_ResultData linked = result;
                 linked.device = other;
                 m_resultList.append(linked);

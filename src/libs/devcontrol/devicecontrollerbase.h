@@ -43,9 +43,10 @@ class DeviceScenesData;
 // - a reply whose token belongs to an older operation frees its token and package and
 //   records nothing;
 // - a failed group write records a failure for the group's first device, which with
-//   m_isSpliceWrite set counts for its whole link (not for a link in m_individualLinks,
-//   whose devices were written one by one); groups above 255 devices are not sent and
-//   fail the same way.
+//   m_isSpliceWrite set counts for the devices its link's group was sent to (not for a
+//   link in m_individualLinks, whose devices were written one by one); a device of the
+//   link left out of the group (no records, say) answers for itself alone; groups above
+//   255 devices are not sent and fail the same way.
 //
 // Ownership: controllers are created once and never copied. Threads: the controller,
 // its slots and the result model run in the GUI thread; completions arrive queued
@@ -180,6 +181,8 @@ protected:
     // Links of a splice write whose devices were each written on their own: each answers
     // for itself, not for its link.
     QSet<QString> m_individualLinks;
+    // The devices each link's group write went to; a result of one of them is theirs all.
+    QMap<QString, QList<StateModel::DeviceBaseInfo>> m_linkGroups;
     QReadWriteLock *m_devListLock = nullptr;
     QList<StateModel::DeviceBaseInfo> m_devDataList;
     QList<StateModel::st_ResultData> m_resultList;

@@ -349,6 +349,7 @@ bool DeviceControllerGlobalInfo::sendDiscreteSelection(const QString &commPort, 
     TampInfo *token = createToken(group.first());
     token->m_subCmd = subCmd;
     token->m_addrMode = 3;
+    m_linkGroups.insert(commPort, group);
     PackageRequestWriteData *p = HXProtocolParser::Set_VideoControlData2RegisterAddr(
         commPort, 255, 0, 0, kTimeout, m_discreteDataTag, false, payload, kDiscreteRegister);
     if (!p)

@@ -226,9 +226,12 @@ void DeviceControllerImageFileOPer::writeDeviceInfo(int subCmd)
         // A link takes one capture: its first device captures, and its answer is every
         // device's of that link. Links capture side by side.
         const QMap<QString, QList<DeviceBaseInfo>> links = devValidList(devices);
-        for (const QList<DeviceBaseInfo> &link : links)
-            if (link.size() >= 2)
-                m_isSpliceWrite = true;
+        for (auto link = links.cbegin(); link != links.cend(); ++link) {
+            if (link.value().size() < 2)
+                continue;
+            m_isSpliceWrite = true;
+            m_linkGroups.insert(link.key(), link.value());
+        }
         for (const QList<DeviceBaseInfo> &link : links) {
             TampInfo *token = createToken(link.first());
             token->m_subCmd = subCmd;

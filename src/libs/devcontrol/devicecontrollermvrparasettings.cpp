@@ -170,7 +170,7 @@ void DeviceControllerMVRParaSettings::writeDeviceInfo(int subCmd)
             setCmdToFullScreen(token, info.selectWindowNo());
             break;
         case Sub::HighlightItem:
-            setHighLightIterm(token, int(scenes->getHighLightselectItermType()), scenes->getHighLightselectItermId());
+            setHighLightIterm(token, int(scenes->getHighLightselectItermType()), scenes->getHighLightselectItermId(device));
             break;
         case Sub::Lines:
             setLineChange(token, lines);

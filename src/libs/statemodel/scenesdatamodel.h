@@ -87,7 +87,16 @@ public:
     OSD_TYPE getHighLightselectItermType() const { return m_highlightType; }
     void setHighLightselectItermType(OSD_TYPE v) { m_highlightType = v; }
     int getHighLightselectItermId() const { return m_highlightId; }
-    void setHighLightselectItermId(int v) { m_highlightId = v; }
+    // One number for every device; forgets the numbers of each device's own.
+    void setHighLightselectItermId(int v)
+    {
+        m_highlightId = v;
+        m_highlightIds.clear();
+    }
+    // A window spliced over several devices has a number on each of them: each device is
+    // told its own; a device without one is told the common number.
+    int getHighLightselectItermId(const DeviceBaseInfo &device) const { return m_highlightIds.value(device, m_highlightId); }
+    void setHighLightselectItermIds(const QMap<DeviceBaseInfo, int> &numbers) { m_highlightIds = numbers; }
     int getSendFileCurrentIndex() const { return m_sendFileIndex; }
     void setSendFileCurrentIndex(int v) { m_sendFileIndex = v; }
     QPair<int, int> getCopyPresetId() const { return m_copyPair; }
@@ -191,6 +200,7 @@ private:
     e_SenceType m_sceneType = SCENE_TYPE_DEFAULT;
     OSD_TYPE m_highlightType = OSD_TYPE(16);
     int m_highlightId = 0;
+    QMap<DeviceBaseInfo, int> m_highlightIds;
     int m_sendFileIndex = 0;
     QPair<int, int> m_copyPair = qMakePair(0, 0);
     PriorityMaps m_pgmPriority;

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <QButtonGroup>
 #include <QDebug>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -841,12 +842,69 @@ TooldeskSetWidget::CommandMap TooldeskSetWidget::changeEach(
     CommandMap map;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
+        if (!data || isGone(device))
             continue;
         change(device, *data);
         map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), sub});
     }
     return map;
+}
+
+bool TooldeskSetWidget::isGone(const DeviceBaseInfo &device)
+{
+    DeviceBaseInfo listed = device;
+    DeviceBookModel::getInstance()->getDeviceBaseInfo(listed);
+    if (listed.getIsVirtualDevice() || device.getIsVirtualDevice())
+        return false;
+    return !listed.getIsOnlineState() || !isOnlineDevice(device);
+}
+
+TooldeskSetWidget::CommandMap TooldeskSetWidget::changeGlobalUndoable(
+    CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change,
+    const std::function<void(const StateModel::GlobalInfo &, StateModel::GlobalInfo &)> &restore, Undo &undo)
+{
+    return changeEach(CommonType::SYSMDL_DATA_GLOBAL_INFO, sub, [&](const DeviceBaseInfo &device, StateModel::DeviceControlData &data) {
+        StateModel::GlobalInfo global;
+        data.getGlobalInfo(global);
+        const StateModel::GlobalInfo before = global;
+        change(global);
+        data.setGlobalInfo(global);
+        undo.insert(device, [device, before, restore] {
+            StateModel::DeviceControlData *own = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+            if (!own)
+                return;
+            StateModel::GlobalInfo now;
+            own->getGlobalInfo(now);
+            restore(before, now);
+            own->setGlobalInfo(now);
+        });
+    });
+}
+
+void TooldeskSetWidget::writeOrUndo(int dataType, const CommandMap &map, const QString &failure, const Undo &undo,
+                                    const std::function<void()> &undone)
+{
+    QList<DeviceBaseInfo> left;
+    for (const DeviceBaseInfo &device : selectedDevices())
+        if (!map.contains(device))
+            left << device;
+    // A newer write of the same kind (a slider dragged on, say) starts a new batch of the
+    // same controller, which drops this one's answers: the newer one tells the outcome.
+    const int turn = ++m_undoTurns[dataType];
+    writeReportingTo(map, left, dataType, [this, undo, undone, failure, dataType, turn](const WaitOutcome &r) {
+        if (r.ok || m_undoTurns.value(dataType) != turn)
+            return;
+        bool any = false;
+        for (const DeviceBaseInfo &device : r.verdict.failed) {
+            if (const std::function<void()> back = undo.value(device)) {
+                back();
+                any = true;
+            }
+        }
+        if (any && undone)
+            undone();
+        reportFailure(r.describe(failure));
+    });
 }
 
 TooldeskSetWidget::CommandMap TooldeskSetWidget::changeGlobal(CommandKeys::GlobalInfo::Sub sub,
@@ -878,13 +936,32 @@ void TooldeskSetWidget::slot_OnBtnEffectClicked(int effect)
     if (selectedDevices().isEmpty())
         return;
     const int mode = m_EmWorkMode;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::TransitionEffect, [&](StateModel::GlobalInfo &g) {
-        if (mode == 1)
-            g.setTakeEffect(effect);
-        else if (mode == 0)
-            g.setChannelEffect(effect);
+    Undo undo;
+    const CommandMap map = changeGlobalUndoable(
+        CommandKeys::GlobalInfo::TransitionEffect,
+        [&](StateModel::GlobalInfo &g) {
+            if (mode == 1)
+                g.setTakeEffect(effect);
+            else if (mode == 0)
+                g.setChannelEffect(effect);
+        },
+        [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) {
+            g.setTakeEffect(was.getTakeEffect());
+            g.setChannelEffect(was.getChannelEffect());
+        },
+        undo);
+    writeOrUndo(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set transition effect fail!"), undo, [this, mode] {
+        // The box shows the effect the first device holds again.
+        const QList<DeviceBaseInfo> devices = selectedDevices();
+        StateModel::DeviceControlData *data =
+            devices.isEmpty() ? nullptr : DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+        if (!data)
+            return;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        const QSignalBlocker quiet(m_pEffectBox);
+        updateEffect(mode == 1 ? global.getTakeEffect() : global.getChannelEffect());
     });
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
 void TooldeskSetWidget::slot_OnBtnEffectClick(bool)
@@ -983,20 +1060,13 @@ void TooldeskSetWidget::slot_OnRedioClick()
     if (text.endsWith(QLatin1Char('s')))
         text.chop(1);
     m_dSwitchTime = text.toDouble();
-    const double t = m_dSwitchTime;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::EffectTime,
-                                        [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
-    if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
-        updateSpeed(hundredthsOf(m_dSwitchTime));
+    writeSpeed(false);
 }
 
 void TooldeskSetWidget::slot_OnSpeedChanged(int ms)
 {
     m_dSwitchTime = ms / 1000.0 + 0.0001;
-    const double t = m_dSwitchTime;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::EffectTime,
-                                        [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); });
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    writeSpeed(false);
     updateSpeed(hundredthsOf(m_dSwitchTime));
 }
 
@@ -1009,21 +1079,48 @@ void TooldeskSetWidget::slot_OnBlackRedioClick()
     if (text.endsWith(QLatin1Char('s')))
         text.chop(1);
     m_dBlackTime = text.toDouble();
-    const double t = m_dBlackTime;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::FadeToBlackTime,
-                                        [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
-    if (!SYSTEM_CONTROL::MainController::getInstance()->write(map))
-        updateBlackSpeed(hundredthsOf(m_dBlackTime));
+    writeSpeed(true);
 }
 
 void TooldeskSetWidget::slot_OnBlackSpeedChanged(int ms)
 {
     m_dBlackTime = ms / 1000.0 + 0.0001;
-    const double t = m_dBlackTime;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::FadeToBlackTime,
-                                        [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); });
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    writeSpeed(true);
     updateBlackSpeed(hundredthsOf(m_dBlackTime));
+}
+
+void TooldeskSetWidget::writeSpeed(bool black)
+{
+    const double t = black ? m_dBlackTime : m_dSwitchTime;
+    Undo undo;
+    const CommandMap map =
+        black ? changeGlobalUndoable(
+                    CommandKeys::GlobalInfo::FadeToBlackTime, [t](StateModel::GlobalInfo &g) { g.setBlackTime(t); },
+                    [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) { g.setBlackTime(was.getBlackTime()); },
+                    undo)
+              : changeGlobalUndoable(
+                    CommandKeys::GlobalInfo::EffectTime, [t](StateModel::GlobalInfo &g) { g.setChannelSwitchTime(t); },
+                    [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) {
+                        g.setChannelSwitchTime(was.getChannelSwitchTime());
+                    },
+                    undo);
+    writeOrUndo(CommonType::SYSMDL_DATA_GLOBAL_INFO, map,
+                black ? tr("Set fade to black time fail!") : tr("Set switching speed fail!"), undo, [this, black] {
+                    // The page shows the time the first device holds again.
+                    const QList<DeviceBaseInfo> devices = selectedDevices();
+                    StateModel::DeviceControlData *data = devices.isEmpty()
+                                                              ? nullptr
+                                                              : DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+                    if (!data)
+                        return;
+                    StateModel::GlobalInfo global;
+                    data->getGlobalInfo(global);
+                    const QSignalBlocker quiet(black ? m_pBlackSpeedFrame : m_pSpeedFrame);
+                    if (black)
+                        updateBlackSpeed(hundredthsOf(global.getBlackTime()));
+                    else
+                        updateSpeed(hundredthsOf(global.getChannelSwitchTime()));
+                });
 }
 
 void TooldeskSetWidget::slot_OnBtnNetSettingClick(bool) {}

@@ -113,6 +113,9 @@ public:
 
     bool isByPass() const;
     static bool isOnlineDevice(const StateModel::DeviceBaseInfo &device);
+    // Whether a real device is no longer listed by the device manager (it dropped out): it
+    // is written nothing and its record keeps what the device last held.
+    static bool isGone(const StateModel::DeviceBaseInfo &device);
     bool isSpecileDeviceForWordMode() const;
     static QList<StateModel::DeviceBaseInfo> selectedDevices();
     // Output rectangles are equal when their sizes are, index by index.
@@ -345,6 +348,19 @@ private:
     void writeReportingTo(CommandMap map, QList<StateModel::DeviceBaseInfo> left, int dataType, WaitDone done);
     // writeReporting() of `map`, naming the selected devices it leaves out.
     void writeToEach(int dataType, const CommandMap &map, const QString &failure);
+    // Per device, what puts its record back as it was before the write's change.
+    using Undo = QMap<StateModel::DeviceBaseInfo, std::function<void()>>;
+    // writeToEach(), and each device that did not take the write gets its record back by
+    // `undo`; `undone` then runs (the page shows what the first device holds again).
+    void writeOrUndo(int dataType, const CommandMap &map, const QString &failure, const Undo &undo,
+                     const std::function<void()> &undone = {});
+    // changeGlobal() that keeps in `undo` how each device's record was: `restore` copies the
+    // fields `change` touches from the old record into the current one.
+    CommandMap changeGlobalUndoable(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change,
+                                    const std::function<void(const StateModel::GlobalInfo &, StateModel::GlobalInfo &)> &restore,
+                                    Undo &undo);
+    // Writes the page's transition (or, with `black`, fade-to-black) time to every device.
+    void writeSpeed(bool black);
     void reportStatus(int index, bool success);
     void reportFailure(const QString &text);
     void reportSuccess(const QString &text);
@@ -438,6 +454,8 @@ private:
     bool m_bSwitchSourceEffect = true;
     bool m_bSyncSourceOptMosaic = true;
     bool m_bWaitWorkMode = true;
+    // The latest writeOrUndo() per data type; an older one still waiting says nothing.
+    QMap<int, int> m_undoTurns;
     // The progress of a work-mode or device-mode switch; made on first use, kept.
     QPointer<Dialog_Processing> m_pSwitchProcessing;
 };

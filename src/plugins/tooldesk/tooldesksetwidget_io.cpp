@@ -22,6 +22,7 @@
 #include <scenesdatamodel.h>
 
 #include <QDebug>
+#include <QSignalBlocker>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -678,9 +679,16 @@ bool sameKey(const StateModel::InputSourceImageQuality &record, const StateModel
            && record.getSignalGroupNo() == adjustment.getSignalGroupNo();
 }
 
-bool sameInput(const StateModel::InputInfo &a, const StateModel::InputInfo &b)
+// The same kind of source: type and number.
+bool sameSource(const StateModel::InputInfo &a, const StateModel::InputInfo &b)
 {
     return a.getInputSourceType() == b.getInputSourceType() && a.getInputSourceNo() == b.getInputSourceNo();
+}
+
+// An input is known by its signal group, type and number: two groups may each hold an HDMI 1.
+bool sameInput(const StateModel::InputInfo &a, const StateModel::InputInfo &b)
+{
+    return a.getGroupNo() == b.getGroupNo() && sameSource(a, b);
 }
 
 // `own` with the values in which `incoming` differs from `shown` (what the page showed, the
@@ -823,7 +831,8 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
         for (int i = 0; i < inputs.size() && own < 0; ++i)
             if (inputs[i].getInputInfo().IsEffictiveInput() && sameInput(inputs[i].getInputInfo(), changedInput))
                 own = i;
-        if (own < 0) {
+        // A device that dropped out is named and its record kept as it was.
+        if (own < 0 || isGone(device)) {
             unread << device;
             continue;
         }
@@ -900,7 +909,7 @@ void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupIn
     CommandMap fit;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data || !inputsRead(*data)) {
+        if (!data || !inputsRead(*data) || isGone(device)) {
             unfit << device;
             continue;
         }
@@ -964,7 +973,9 @@ TooldeskSetWidget::CommandMap edidTargets(const QList<DeviceBaseInfo> &devices, 
         if (data)
             data->getInputResolution(inputs);
         const auto listed = std::find_if(inputs.cbegin(), inputs.cend(), [&](const StateModel::InputPropertyData &input) {
-            return sameInput(input.getInputInfo(), shown.getInputInfo());
+            // The resolution page keeps the shown input by type and number only (its record
+            // takes them over the one shown before), and each device groups its inputs itself.
+            return sameSource(input.getInputInfo(), shown.getInputInfo());
         });
         if (!data || !firstData || listed == inputs.cend()) {
             left.append(device);
@@ -1872,7 +1883,8 @@ void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
             data->getOutputMosaicInfo(mosaic);
         StateModel::OutputPropertyData r = mosaic.getOutputResolution();
         const QRect output(0, 0, mosaic.getColumn() * r.getResWActive(), mosaic.getRow() * r.getResHActive());
-        if (!data || output.isEmpty() || rect.x() < 0 || rect.y() < 0 || rect.isEmpty() || !output.contains(rect)) {
+        if (!data || isGone(device) || output.isEmpty() || rect.x() < 0 || rect.y() < 0 || rect.isEmpty()
+            || !output.contains(rect)) {
             unfit << device;
             continue;
         }
@@ -1895,17 +1907,36 @@ void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioSource,
-                                        [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); });
-    // Each written device's own preview scene keeps the choice.
+    Undo undo;
+    const CommandMap map = changeGlobalUndoable(
+        CommandKeys::GlobalInfo::OutputAudioSource, [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); },
+        [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(was.getOutPutAudioSelect()); }, undo);
+    // Each written device's own preview scene keeps the choice, and a refusal takes it back.
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (StateModel::DeviceScenesData *scene = editScene(it.key())) {
-            StateModel::audioInfo audio = scene->getAudio();
-            audio.setOutputAudio(value);
-            scene->setAudio(audio);
-        }
+        StateModel::DeviceScenesData *scene = editScene(it.key());
+        if (!scene)
+            continue;
+        StateModel::audioInfo audio = scene->getAudio();
+        const StateModel::audioInfo was = audio;
+        audio.setOutputAudio(value);
+        scene->setAudio(audio);
+        const std::function<void()> global = undo.value(it.key());
+        undo.insert(it.key(), [global, device = it.key(), was] {
+            if (global)
+                global();
+            if (StateModel::DeviceScenesData *own = editScene(device)) {
+                StateModel::audioInfo now = own->getAudio();
+                now.setOutputAudio(was.getOutPutAudio());
+                own->setAudio(now);
+            }
+        });
     }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    writeOrUndo(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set output audio fail!"), undo, [this] {
+        if (!m_pOutputWidget)
+            return;
+        const QSignalBlocker quiet(m_pOutputWidget.data());
+        initOutputAudio(m_pOutputWidget);
+    });
 }
 
 void TooldeskSetWidget::slot_sendOutputAudioVolume(int value)
@@ -1913,17 +1944,36 @@ void TooldeskSetWidget::slot_sendOutputAudioVolume(int value)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputAudioVolume,
-                                        [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); });
-    // Each written device's own preview scene keeps the choice.
+    Undo undo;
+    const CommandMap map = changeGlobalUndoable(
+        CommandKeys::GlobalInfo::OutputAudioVolume, [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); },
+        [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) { g.setOutputAudioVolume(was.getOutputAudioVolume()); }, undo);
+    // Each written device's own preview scene keeps the choice, and a refusal takes it back.
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (StateModel::DeviceScenesData *scene = editScene(it.key())) {
-            StateModel::audioInfo audio = scene->getAudio();
-            audio.setOutputAudioVolume(value);
-            scene->setAudio(audio);
-        }
+        StateModel::DeviceScenesData *scene = editScene(it.key());
+        if (!scene)
+            continue;
+        StateModel::audioInfo audio = scene->getAudio();
+        const StateModel::audioInfo was = audio;
+        audio.setOutputAudioVolume(value);
+        scene->setAudio(audio);
+        const std::function<void()> global = undo.value(it.key());
+        undo.insert(it.key(), [global, device = it.key(), was] {
+            if (global)
+                global();
+            if (StateModel::DeviceScenesData *own = editScene(device)) {
+                StateModel::audioInfo now = own->getAudio();
+                now.setOutputAudioVolume(was.getOutPutAudioVolume());
+                own->setAudio(now);
+            }
+        });
     }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    writeOrUndo(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set output audio volume fail!"), undo, [this] {
+        if (!m_pOutputWidget)
+            return;
+        const QSignalBlocker quiet(m_pOutputWidget.data());
+        initOutputAudio(m_pOutputWidget);
+    });
 }
 
 } // namespace Tooldesk

@@ -29,6 +29,7 @@
 #include <teleprompterframe.h>
 
 #include <QDebug>
+#include <QSignalBlocker>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -637,7 +638,8 @@ void TooldeskSetWidget::slot_CompleteAuxDataInfo(QList<StateModel::TeleprompterI
     CommandMap map;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
+        // One that dropped out keeps its record; writeToEach names it.
+        if (!data || isGone(device))
             continue;
         QList<StateModel::InputPropertyData> inputs;
         data->getInputResolution(inputs);
@@ -682,15 +684,32 @@ void TooldeskSetWidget::slot_CompleteTeleprompter(int sourceIndex, int auxIndex,
         OrinCurrencyCommonForLumeo::getSignaleValueToByte(info.getInputSourceType(), info.getInputSourceNo()));
     aux.setEInputSourceType(info.getInputSourceType());
     aux.setInputSourceName(info.getName());
-    SYSTEM_CONTROL::MainController::getInstance()->write(changeEach(
+    Undo undo;
+    const CommandMap map = changeEach(
         CommonType::SYSMDL_DATA_PROMPTER, CommandKeys::All, [&](const DeviceBaseInfo &device,
                                                                 StateModel::DeviceControlData &data) {
             StateModel::GlobalInfo global;
             data.getGlobalInfo(global);
-            if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
-                    CommonType::DEVICEMODEL_NORMAL, device, global.getIPvwPgmEditStatus()))
-                scene->updateAuxInfo(aux);
-        }));
+            const PresetEditStatusType edited = global.getIPvwPgmEditStatus();
+            StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                CommonType::DEVICEMODEL_NORMAL, device, edited);
+            if (!scene)
+                return;
+            for (const StateModel::TeleprompterInfo &was : scene->getAuxInfoList()) {
+                if (was.getiWindowNumber() != auxIndex)
+                    continue;
+                undo.insert(device, [device, edited, was] {
+                    if (StateModel::DeviceScenesData *own = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                            CommonType::DEVICEMODEL_NORMAL, device, edited))
+                        own->updateAuxInfo(was);
+                });
+            }
+            scene->updateAuxInfo(aux);
+        });
+    writeOrUndo(CommonType::SYSMDL_DATA_PROMPTER, map, tr("Set AUX fail!"), undo, [this] {
+        const QSignalBlocker quiet(m_pTeleprompter.data());
+        showAuxDialog(true);
+    });
 }
 
 void TooldeskSetWidget::slot_CompleteFollowScene(QList<bool> flags)
@@ -845,12 +864,33 @@ void TooldeskSetWidget::slot_OnBtnSynClick(bool)
 void TooldeskSetWidget::slot_CompleteSourceSyncSet(bool enable, int index, EInputSourceType type, int offset)
 {
     const int code = int(type) * 16 + index;
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::GenLock, [=](StateModel::GlobalInfo &g) {
-        g.setIsEnableGenLock(enable);
-        g.setSeletedSource(static_cast<signed char>(code));
-        g.setSyncOffset(offset);
+    Undo undo;
+    const CommandMap map = changeGlobalUndoable(
+        CommandKeys::GlobalInfo::GenLock,
+        [=](StateModel::GlobalInfo &g) {
+            g.setIsEnableGenLock(enable);
+            g.setSeletedSource(static_cast<signed char>(code));
+            g.setSyncOffset(offset);
+        },
+        [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) {
+            g.setIsEnableGenLock(was.getIsEnableGenLock());
+            g.setSeletedSource(was.getSeletedSource());
+            g.setSyncOffset(was.getSyncOffset());
+        },
+        undo);
+    writeOrUndo(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set sync mode fail!"), undo, [this] {
+        // The open dialog shows what the first device holds again.
+        const QList<DeviceBaseInfo> devices = selectedDevices();
+        StateModel::DeviceControlData *data =
+            devices.isEmpty() ? nullptr : DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+        if (!data || !m_pSourceSys)
+            return;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        // Shown, not written again.
+        const QSignalBlocker quiet(m_pSourceSys.data());
+        m_pSourceSys->setCurrentSelectedValue(global.getIsEnableGenLock(), global.getSeletedSource(), global.getSyncOffset());
     });
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
 // --- play table ------------------------------------------------------------
@@ -943,11 +983,29 @@ void TooldeskSetWidget::slot_OnBtnDrawframe(bool)
 
 void TooldeskSetWidget::slot_CompleteDrawFrameSet(bool bIsEnable, int iIndex)
 {
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::DrawFrame, [=](StateModel::GlobalInfo &g) {
-        g.setDrawFrameEnable(bIsEnable);
-        g.setDrawFrameValue(iIndex);
+    Undo undo;
+    const CommandMap map = changeGlobalUndoable(
+        CommandKeys::GlobalInfo::DrawFrame,
+        [=](StateModel::GlobalInfo &g) {
+            g.setDrawFrameEnable(bIsEnable);
+            g.setDrawFrameValue(iIndex);
+        },
+        [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) {
+            g.setDrawFrameEnable(was.getDrawFrameEnable());
+            g.setDrawFrameValue(was.getDrawFrameValue());
+        },
+        undo);
+    writeOrUndo(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set draw frame fail!"), undo, [this] {
+        const QList<DeviceBaseInfo> devices = selectedDevices();
+        StateModel::DeviceControlData *data =
+            devices.isEmpty() ? nullptr : DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+        if (!data || !m_pDrawFrame)
+            return;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        const QSignalBlocker quiet(m_pDrawFrame.data());
+        m_pDrawFrame->setFirstValue(global.getDrawFrameEnable(), global.getDrawFrameValue());
     });
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
 void TooldeskSetWidget::slot_OnBtnOutPutMapping(bool)
@@ -1139,6 +1197,31 @@ void TooldeskSetWidget::slot_Complete3DsettingSet(StateModel::t3DInfo info, int 
             }
         }
     }
+    // How each device was, for a device that refuses.
+    Undo undo;
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data || isGone(device))
+            continue;
+        StateModel::OutputMosaicInfo mosaic;
+        data->getOutputMosaicInfo(mosaic);
+        const StateModel::t3DInfo was = data->get3DInfo();
+        const bool hdr = data->getIsHDRswitch();
+        StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+            CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW);
+        const StateModel::t3DInfo sceneWas = scene ? scene->get3DInfo() : StateModel::t3DInfo();
+        undo.insert(device, [device, mosaic, was, hdr, sceneWas, hadScene = scene != nullptr] {
+            if (StateModel::DeviceControlData *own = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
+                own->set3DInfo(was);
+                own->setIsHDRswitch(hdr);
+                own->setOutputMosaicInfo(mosaic);
+            }
+            StateModel::DeviceScenesData *ownScene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW);
+            if (hadScene && ownScene)
+                ownScene->set3DInfo(sceneWas);
+        });
+    }
     for (StateModel::DeviceControlData *data : qAsConst(toSixty)) {
         StateModel::OutputMosaicInfo mosaic;
         data->getOutputMosaicInfo(mosaic);
@@ -1151,6 +1234,9 @@ void TooldeskSetWidget::slot_Complete3DsettingSet(StateModel::t3DInfo info, int 
         m_manager->sendOpen3D(true);
     CommandMap map;
     for (const DeviceBaseInfo &device : devices) {
+        // A device that dropped out is written nothing and keeps its record.
+        if (isGone(device))
+            continue;
         if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
             data->set3DInfo(info);
             if (info.get3DSwitch())
@@ -1161,7 +1247,16 @@ void TooldeskSetWidget::slot_Complete3DsettingSet(StateModel::t3DInfo info, int 
             scene->set3DInfo(info);
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_THREE_D, type});
     }
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    writeOrUndo(CommonType::SYSMDL_DATA_THREE_D, map, tr("Set 3D fail!"), undo, [this] {
+        // The open dialog shows what the first device holds again.
+        const QList<DeviceBaseInfo> selected = selectedDevices();
+        StateModel::DeviceControlData *data =
+            selected.isEmpty() ? nullptr : DeviceControlDataModel::getInstance()->findDeviceControlData(selected.first());
+        if (!data || !m_p3DSetting)
+            return;
+        const QSignalBlocker quiet(m_p3DSetting.data());
+        m_p3DSetting->setReadBackData(data->get3DInfo());
+    });
 }
 
 // --- presets ---------------------------------------------------------------

@@ -395,10 +395,16 @@ void TooldeskSystemWidget::slot_setIPInfo(QStringList info, bool dhcp)
     if (!dhcp && targets.size() > 1)
         targets = targets.mid(0, 1);
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
+    // A device without its records would be sent a made-up network block: it is left out
+    // and named, and its record is not touched.
+    QList<DeviceBaseInfo> left;
     for (const DeviceBaseInfo &device : qAsConst(targets)) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
+        // One that dropped out of the device manager's list is sent nothing either.
+        if (!data || TooldeskSetWidget::isGone(device)) {
+            left << device;
             continue;
+        }
         StateModel::NetParamter net;
         data->getNetParamter(net);
         net.setIsDhcp(dhcp);
@@ -411,16 +417,19 @@ void TooldeskSystemWidget::slot_setIPInfo(QStringList info, bool dhcp)
         map.insert(device, dhcp ? CommandKeys::globalInfo(CommandKeys::GlobalInfo::Dhcp)
                                 : CommandKeys::key(CommonType::SYSMDL_DATA_NETWORK, CommandKeys::All));
     }
-    ResultWaiter::around(
+    const auto report = [this, left](const WaitOutcome &r) {
+        IConfigure::stopProcessDialog();
+        const WaitOutcome all = r.leaving(left);
+        if (!all.ok)
+            reportStatus(all.describe(tr("Set network fail!")), false);
+    };
+    const bool sent = !map.isEmpty() && ResultWaiter::around(
         this, map.keys(), [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
         ResultWaiter::byDataType(dhcp ? CommonType::SYSMDL_DATA_GLOBAL_INFO : CommonType::SYSMDL_DATA_NETWORK,
                                  CommonType::SYSMDL_OPERATE_WRITE),
-        [this](const WaitOutcome &r) {
-            IConfigure::stopProcessDialog();
-            if (!r.ok)
-                reportStatus(r.describe(tr("Set network fail!")), false);
-        },
-        [] { IConfigure::showProcessDialog(tr("Setting the network,Please waite..."), false); });
+        report, [] { IConfigure::showProcessDialog(tr("Setting the network,Please waite..."), false); });
+    if (!sent && !left.isEmpty())
+        report(WaitOutcome());
 }
 
 // --- work mode and play table live on the settings page ---------------------
@@ -469,16 +478,29 @@ void TooldeskSystemWidget::slot_setSaveIp(int type)
 
 void TooldeskSystemWidget::restoreFactory(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change)
 {
-    // The devices writeGlobal writes: those with their records.
-    QList<DeviceBaseInfo> devices;
+    // A reset needs no record: every selected device is sent it, one whose records were
+    // never read too. The choice kept beside a reset rides in the record: a device without
+    // one fails in the controller and is named.
+    // A device that dropped out of the device manager's list is sent nothing: named.
+    QList<DeviceBaseInfo> devices, gone;
     for (const DeviceBaseInfo &device : selectedDevices())
-        if (DeviceControlDataModel::getInstance()->findDeviceControlData(device))
-            devices.append(device);
-    const bool sent = ResultWaiter::around(
-        this, devices, [&] { return writeGlobal(sub, change); },
+        (TooldeskSetWidget::isGone(device) ? gone : devices) << device;
+    QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
+    for (const DeviceBaseInfo &device : qAsConst(devices)) {
+        if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device)) {
+            StateModel::GlobalInfo global;
+            data->getGlobalInfo(global);
+            change(global);
+            data->setGlobalInfo(global);
+        }
+        map.insert(device, CommandKeys::globalInfo(sub));
+    }
+    const bool sent = !map.isEmpty() && ResultWaiter::around(
+        this, devices, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
         ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE),
-        [this, devices](const WaitOutcome &r) {
+        [this, devices, gone](const WaitOutcome &answer) {
             IConfigure::stopProcessDialog();
+            const WaitOutcome r = answer.leaving(gone);
             if (!r.ok) {
                 reportStatus(r.describe(tr("Restore factory settings fail!")), false);
                 return;
@@ -500,7 +522,7 @@ void TooldeskSystemWidget::restoreFactory(CommandKeys::GlobalInfo::Sub sub, cons
         },
         [] { IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false); });
     if (!sent)
-        reportStatus(tr("Restore factory settings fail!"), false);
+        reportStatus(WaitOutcome().leaving(gone).describe(tr("Restore factory settings fail!")), false);
 }
 
 // --- diagnostics ---------------------------------------------------------------

@@ -169,6 +169,8 @@ private:
     void readWebServicePackage(const StateModel::DeviceBaseInfo &device, const QString &path);
     void showWebServiceProgress(int percent);
     void endWebServiceUpgrade(bool ok, const QString &text);
+    // The next device of the link's web-service upgrade, or the end of the whole run.
+    void upgradeNextThroughWebService();
 
     TooldeskWidgetManager *m_manager = nullptr;
     QMap<QString, QPushButton *> m_buttons;
@@ -201,6 +203,15 @@ private:
     // A web-service upgrade: the package's main board and whether the device's run is followed.
     StateModel::UpDataModel m_armPackage;
     bool m_armUpgrading = false;
+    // A web-service upgrade of a link's devices, one after the other: those still to come,
+    // the one upgrading, those that failed and the last failure's text.
+    QList<StateModel::DeviceBaseInfo> m_webServiceQueue;
+    StateModel::DeviceBaseInfo m_webServiceDevice;
+    QList<StateModel::DeviceBaseInfo> m_webServiceFailed;
+    QString m_webServiceFailure;
+    int m_webServiceCount = 0;
+    QString m_webServicePath;
+    QStringList m_webServiceItems;
     int m_webServiceLimitMs = 0;
     int m_webServiceFollowMs = 0;
     QTimer *m_webServiceDeadline = nullptr;

@@ -251,7 +251,14 @@ void TooldeskSystemWidget::slot_upgradeUpdate(QString path, QStringList items)
         return;
     }
     if (DeviceBookModel::getInstance()->isSupportArmUpgrade(devices.first())) {
-        uploadThroughWebService(devices.first(), path, items);
+        // Each device of the link has its own web service: upgraded one after the other.
+        m_webServiceQueue = devices;
+        m_webServiceFailed.clear();
+        m_webServiceFailure.clear();
+        m_webServiceCount = devices.size();
+        m_webServicePath = path;
+        m_webServiceItems = items;
+        upgradeNextThroughWebService();
         return;
     }
     QList<Bx::TZDEFINE::enum_ProgramType> types;
@@ -385,8 +392,7 @@ void TooldeskSystemWidget::uploadThroughWebService(const DeviceBaseInfo &device,
     const QFileInfo file(path);
     // The client sends nothing and tells nothing for a file it cannot read.
     if (address.isEmpty() || !file.isFile() || !file.isReadable()) {
-        m_pUpgrade->setUpgradeState(false);
-        m_pUpgrade->notifyUpdateEnd(false, tr("Update device fail！"));
+        endWebServiceUpgrade(false, tr("Update device fail！"));
         return;
     }
     // The command: which sections of the main board the device programs from the package.
@@ -495,8 +501,37 @@ void TooldeskSystemWidget::showWebServiceProgress(int percent)
     }
 }
 
+void TooldeskSystemWidget::upgradeNextThroughWebService()
+{
+    if (!m_webServiceQueue.isEmpty()) {
+        m_webServiceDevice = m_webServiceQueue.takeFirst();
+        uploadThroughWebService(m_webServiceDevice, m_webServicePath, m_webServiceItems);
+        return;
+    }
+    if (m_pUpgradeProgress) {
+        m_pUpgradeProgress->hide();
+        m_pUpgradeProgress->deleteLater();
+    }
+    if (!m_pUpgrade)
+        return;
+    m_pUpgrade->setUpgradeState(false);
+    if (m_webServiceFailed.isEmpty()) {
+        m_pUpgrade->notifyUpdateEnd(true, tr("Update device successful！"));
+        return;
+    }
+    // With several devices on the link, the failure says which of them were not upgraded.
+    StateModel::BatchVerdict failed;
+    if (m_webServiceCount > 1)
+        failed.failed = m_webServiceFailed;
+    m_pUpgrade->notifyUpdateEnd(false, failed.describe(m_webServiceFailure));
+}
+
 void TooldeskSystemWidget::endWebServiceUpgrade(bool ok, const QString &text)
 {
+    if (!ok) {
+        m_webServiceFailed << m_webServiceDevice;
+        m_webServiceFailure = text;
+    }
     m_armUpgrading = false;
     if (m_webServiceDeadline)
         m_webServiceDeadline->stop();
@@ -506,14 +541,11 @@ void TooldeskSystemWidget::endWebServiceUpgrade(bool ok, const QString &text)
                &TooldeskSystemWidget::slot_upgradeRate);
     disconnect(controller, &SYSTEM_CONTROL::MainController::signal_replyUpdataFinished, this,
                &TooldeskSystemWidget::slot_upgradeRateFailed);
-    if (m_pUpgradeProgress) {
-        m_pUpgradeProgress->hide();
-        m_pUpgradeProgress->deleteLater();
-    }
-    if (!m_pUpgrade)
+    if (!m_pUpgrade) {
+        m_webServiceQueue.clear();
         return;
-    m_pUpgrade->setUpgradeState(false);
-    m_pUpgrade->notifyUpdateEnd(ok, text);
+    }
+    upgradeNextThroughWebService();
 }
 
 } // namespace Tooldesk

@@ -1,5 +1,7 @@
 #include "tooldeskwait.h"
 
+#include <dispatch/maincontroller.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -72,12 +74,12 @@ void ResultWaiter::connectBus()
 void ResultWaiter::arm(int timeoutMs)
 {
     m_armed = true;
-    if (m_early) {
+    if (allCame()) {
         // Not inside one of this waiter's own slots: it can go at once, which also spares
         // callers outside an event loop a deferred deletion that never comes.
         m_finished = true;
         Done done = std::move(m_done);
-        const WaitOutcome outcome = m_earlyOutcome;
+        const WaitOutcome outcome = m_merged;
         delete this;
         if (done)
             done(outcome);
@@ -85,7 +87,10 @@ void ResultWaiter::arm(int timeoutMs)
     }
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-        WaitOutcome outcome;
+        // What came still counts; the devices of the batches that did not come fail.
+        WaitOutcome outcome = m_came > 0 ? m_merged : WaitOutcome();
+        outcome.ok = false;
+        outcome.verdict.ok = false;
         outcome.timedOut = true;
         finish(outcome);
     });
@@ -103,7 +108,14 @@ ResultWaiter *ResultWaiter::start(QObject *owner, Match match, Done done, int ti
 bool ResultWaiter::around(QObject *owner, const std::function<bool()> &send, Match match, Done done,
                           const std::function<void()> &accepted, int timeoutMs)
 {
+    return aroundBatches(owner, 1, send, std::move(match), std::move(done), accepted, timeoutMs);
+}
+
+bool ResultWaiter::aroundBatches(QObject *owner, int batches, const std::function<bool()> &send, Match match,
+                                 Done done, const std::function<void()> &accepted, int timeoutMs)
+{
     auto *waiter = new ResultWaiter(owner, std::move(match), std::move(done));
+    waiter->m_expected = qMax(1, batches);
     waiter->connectBus();
     QPointer<ResultWaiter> guard(waiter);
     if (!send()) {
@@ -121,11 +133,23 @@ bool ResultWaiter::around(QObject *owner, const QList<StateModel::DeviceBaseInfo
                           const std::function<bool()> &send, Match match, Done done,
                           const std::function<void()> &accepted, int timeoutMs)
 {
-    return around(
-        owner, send, std::move(match),
+    // A selection of several models is written as one batch per model: every one is awaited.
+    const int batches = SYSTEM_CONTROL::MainController::getInstance()->writeBatchCount(devices);
+    return aroundBatches(
+        owner, batches, send, std::move(match),
         [devices, done = std::move(done)](const WaitOutcome &outcome) {
-            if (done)
-                done(outcome.timedOut ? outcome.leaving(devices) : outcome);
+            if (!done)
+                return;
+            if (!outcome.timedOut) {
+                done(outcome);
+                return;
+            }
+            QList<StateModel::DeviceBaseInfo> silent;
+            for (const StateModel::DeviceBaseInfo &device : devices)
+                if (!outcome.answered.contains(device))
+                    silent << device;
+            // Nothing named yet: every device is one that did not answer.
+            done(outcome.leaving(silent.isEmpty() && outcome.verdict.failed.isEmpty() ? devices : silent));
         },
         accepted, timeoutMs);
 }
@@ -162,22 +186,34 @@ ResultWaiter::Match ResultWaiter::byDataTypeOrFailedRead(int dataType, int opera
     };
 }
 
+void ResultWaiter::merge(bool success, const QList<StateModel::st_ResultData> &results)
+{
+    const StateModel::BatchVerdict verdict = StateModel::BatchVerdict::of(success, results);
+    if (m_came == 0) {
+        m_merged.verdict = verdict;
+    } else {
+        m_merged.verdict.ok = m_merged.verdict.ok && verdict.ok;
+        for (const StateModel::DeviceBaseInfo &device : verdict.failed)
+            if (!m_merged.verdict.failed.contains(device))
+                m_merged.verdict.failed.append(device);
+    }
+    m_merged.ok = m_merged.verdict.ok;
+    for (const StateModel::st_ResultData &r : results)
+        if (!m_merged.answered.contains(r.device))
+            m_merged.answered.append(r.device);
+    ++m_came;
+}
+
 void ResultWaiter::onResult(bool success, QList<StateModel::st_ResultData> results)
 {
-    if (m_finished)
+    if (m_finished || (m_armed && allCame()))
         return;
     if (!m_match(success, results))
         return;
-    WaitOutcome outcome;
-    outcome.verdict = StateModel::BatchVerdict::of(success, results);
-    outcome.ok = outcome.verdict.ok;
-    if (m_armed) {
-        finish(outcome);
-    } else if (!m_early) {
-        // Reported inside the send: kept until the send returned.
-        m_early = true;
-        m_earlyOutcome = outcome;
-    }
+    merge(success, results);
+    // Reported inside the send: arm() ends the wait once the send returned.
+    if (m_armed && allCame())
+        finish(m_merged);
 }
 
 void ResultWaiter::finish(const WaitOutcome &outcome)

@@ -30,13 +30,15 @@ struct TOOLDESK_EXPORT TooldeskWaits
 TOOLDESK_EXPORT bool boundedWait(const std::function<bool()> &done, int timeoutMs);
 TOOLDESK_EXPORT bool isWaiting();
 
-// How a pending setting ended: `ok` only when the awaited batch came, the controller's
+// How a pending setting ended: `ok` only when the awaited batches came, the controller's
 // flag held and every device in it succeeded; `verdict` names the devices that failed.
 struct TOOLDESK_EXPORT WaitOutcome
 {
     bool ok = false;
     bool timedOut = false;
     StateModel::BatchVerdict verdict;
+    // The devices the batches that came hold a result for.
+    QList<StateModel::DeviceBaseInfo> answered;
 
     // `text`, naming the failed devices when they are known.
     QString describe(const QString &text) const { return verdict.describe(text); }
@@ -54,9 +56,10 @@ struct TOOLDESK_EXPORT WaitOutcome
 };
 
 // One pending setting: the connection from the result bus to the setting's completion,
-// bounded by a time-out. `match` looks at one reported batch and answers whether it is the
-// awaited one; the whole batch then decides (StateModel::BatchVerdict). The first match or
-// the time-out calls `done` once and removes the connection and the waiter.
+// bounded by a time-out. `match` looks at one reported batch and answers whether it is one
+// of the awaited ones; the batches decide together (StateModel::BatchVerdict, merged). A
+// write to several models is awaited batch by batch (one per model); once they all came,
+// or at the time-out, `done` runs once and the connection and the waiter go.
 class TOOLDESK_EXPORT ResultWaiter : public QObject
 {
     Q_OBJECT
@@ -68,11 +71,12 @@ public:
     // Listens before `send` runs, because a controller with nothing to send reports inside
     // the call; a refused send (false) leaves nothing connected and calls nothing. Once
     // accepted, `accepted` runs (a progress dialog, say) and then the wait, which ends at
-    // once when the result came during the send. Returns what `send` returned.
+    // once when the results came during the send. Returns what `send` returned.
     static bool around(QObject *owner, const std::function<bool()> &send, Match match, Done done,
                        const std::function<void()> &accepted = {}, int timeoutMs = TooldeskWaits::resultTimeoutMs);
-    // As above for a send to `devices`: a time-out fails each of them, since none is known
-    // to have answered, so the outcome names them.
+    // As above for a write to `devices`, awaiting the batch of each model among them (see
+    // MainController::writeBatchCount): a time-out fails each of them that no batch which
+    // came answered for, so the outcome names them.
     static bool around(QObject *owner, const QList<StateModel::DeviceBaseInfo> &devices,
                        const std::function<bool()> &send, Match match, Done done,
                        const std::function<void()> &accepted = {}, int timeoutMs = TooldeskWaits::resultTimeoutMs);
@@ -90,17 +94,24 @@ public:
 
 private:
     ResultWaiter(QObject *owner, Match match, Done done);
+    static bool aroundBatches(QObject *owner, int batches, const std::function<bool()> &send, Match match, Done done,
+                              const std::function<void()> &accepted, int timeoutMs);
     void onResult(bool success, QList<StateModel::st_ResultData> results);
     void finish(const WaitOutcome &outcome);
 
     void connectBus();
     void arm(int timeoutMs);
 
+    // The batches that came so far, merged.
+    void merge(bool success, const QList<StateModel::st_ResultData> &results);
+    bool allCame() const { return m_came >= m_expected; }
+
     Match m_match;
     Done m_done;
     bool m_armed = false;
-    bool m_early = false;
-    WaitOutcome m_earlyOutcome;
+    int m_expected = 1;
+    int m_came = 0;
+    WaitOutcome m_merged;
     QTimer m_timer;
     QMetaObject::Connection m_connection;
     bool m_finished = false;

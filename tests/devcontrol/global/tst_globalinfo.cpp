@@ -604,6 +604,48 @@ TEST_P(GlobalInfoDiscrete, CommandsTheGroupPathNeverSendsGoDeviceByDevice)
     }
 }
 
+// Three devices of a group on one link, the third never read: the selection and the command
+// go to the two read ones, the third fails alone, and the two acknowledgements that follow
+// its failure still count for their devices.
+TEST_P(GlobalInfoDiscrete, AnUnreadDeviceOfALinkFailsAloneAndTheOthersAnswersCount)
+{
+    const struct
+    {
+        const char *what;
+        int sub;
+    } rows[] = {{"genlock", 1}, {"test pattern", 15}, {"switching speed", 20}};
+    const DeviceBaseInfo a = makeDevice("COM1", 1, kCombineModel, 2.0);
+    const DeviceBaseInfo b = makeDevice("COM1", 2, kCombineModel, 2.0);
+    const DeviceBaseInfo unread = makeDevice("COM1", 3, kCombineModel, 2.0);
+    devices = {a, b, unread};
+    selectCombinedGroup(devices);
+    DeviceControllerGlobalInfo controller(DevControl::serverProxy(), 2.0);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        clearControlData();
+        held({a, b});
+        images.clearRecords();
+        Reports reports;
+        controller.setDevDataList(devices);
+        controller.writeDeviceInfo(row.sub);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return images.writesTo(0x13002000).size() == 2; }));
+        EXPECT_FALSE(reports.success(0));
+        QMap<int, int> answers; // connect ID -> results
+        for (const auto &r : reports.results(0)) {
+            ++answers[r.device.getConnectID()];
+            EXPECT_EQ(r.success, !(r.device == unread)) << int(r.device.getConnectID());
+        }
+        EXPECT_EQ(answers, (QMap<int, int>{{1, 1}, {2, 1}, {3, 1}})) << "each device answers once";
+        EXPECT_EQ(images.writesTo(0x13002000).at(0).data.toHex(' '), "02 01 02");
+        for (const auto &w : images.writes())
+            EXPECT_NE(w.key.destination, unread.getConnectID()) << "the unread device is sent nothing";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(reports.count(), 1);
+    }
+    expectNoLeakedTokens();
+}
+
 // ---- the WG41 family ---------------------------------------------------------
 
 class GlobalInfoWG41 : public GlobalFixture

@@ -384,6 +384,30 @@ TEST_P(OutputControllers, MultiviewReadsEachDevicesOwnLinesAndEveryWriteAnswers)
     EXPECT_TRUE(images.writes().isEmpty());
 }
 
+// A window spliced over two devices is numbered by each of them: each is told to frame its
+// own number; a device the selection gave no number of its own gets the common one.
+TEST_P(OutputControllers, AHighlightTellsEachDeviceItsOwnNumberOfTheWindow)
+{
+    const DeviceBaseInfo a = addDevice(QStringLiteral("pa"), 1);
+    const DeviceBaseInfo b = addDevice(QStringLiteral("pb"), 2);
+    const DeviceBaseInfo c = addDevice(QStringLiteral("pc"), 3);
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    scenes->setHighLightselectItermType(OSD_TYPE(16));
+    scenes->setHighLightselectItermId(7);
+    scenes->setHighLightselectItermIds({{a, 5}, {b, 9}});
+    DeviceControllerMVRParaSettings controller(DevControl::serverProxy(), 2.0);
+    Reports highlight;
+    ASSERT_TRUE(run(controller, {a, b, c}, true, 3, highlight));
+    EXPECT_TRUE(highlight.success(0));
+    QMap<QString, QString> sent;
+    for (const auto &w : images.writesTo(0x13042004))
+        sent.insert(w.key.commPort, QString::fromLatin1(w.data.toHex(' ')));
+    EXPECT_EQ(sent.value(QStringLiteral("pa")), QStringLiteral("f2 10 05"));
+    EXPECT_EQ(sent.value(QStringLiteral("pb")), QStringLiteral("f2 10 09"));
+    EXPECT_EQ(sent.value(QStringLiteral("pc")), QStringLiteral("f2 10 07"));
+    scenes->setHighLightselectItermId(0);
+}
+
 TEST_P(OutputControllers, MultiviewModeSetsTheVideoOutputFlag)
 {
     const DeviceBaseInfo device = addDevice(QStringLiteral("p1"), 1);

@@ -164,6 +164,21 @@ bool MainController::write(DeviceCommandMap devices)
     return true;
 }
 
+int MainController::writeBatchCount(const QList<StateModel::DeviceBaseInfo> &devices) const
+{
+    // As write() groups them.
+    QMap<ST_ControlVersion, int> groups;
+    for (const StateModel::DeviceBaseInfo &given : devices) {
+        StateModel::DeviceBaseInfo device = given;
+        StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
+        if (device.getIsVirtualDevice() || given.getIsVirtualDevice() || !device.getIsOnlineState()
+            || !d->hasAdapter(device))
+            continue;
+        groups.insert(ST_ControlVersion::fromDevice(device), 1);
+    }
+    return groups.size();
+}
+
 bool MainController::read(DeviceCommandMap devices)
 {
     if (devices.isEmpty())

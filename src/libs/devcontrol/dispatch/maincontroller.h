@@ -33,6 +33,9 @@ public:
     ~MainController() override;
 
     bool write(DeviceCommandMap devices);
+    // The batches a write to `devices` reports: one per model and protocol among those it
+    // sends to (online, real, served by an adapter).
+    int writeBatchCount(const QList<StateModel::DeviceBaseInfo> &devices) const;
     bool read(DeviceCommandMap devices);
     bool refreshDeviceData(QList<StateModel::DeviceBaseInfo> &devices);
     bool refreshDeviceProtocolVersion(QList<StateModel::DeviceBaseInfo> &devices);

@@ -579,6 +579,38 @@
         <translation>Set AOI fail!</translation>
     </message>
     <message>
+        <source>Set transition effect fail!</source>
+        <translation>Set transition effect fail!</translation>
+    </message>
+    <message>
+        <source>Set sync mode fail!</source>
+        <translation>Set sync mode fail!</translation>
+    </message>
+    <message>
+        <source>Set draw frame fail!</source>
+        <translation>Set draw frame fail!</translation>
+    </message>
+    <message>
+        <source>Set 3D fail!</source>
+        <translation>Set 3D fail!</translation>
+    </message>
+    <message>
+        <source>Set switching speed fail!</source>
+        <translation>Set switching speed fail!</translation>
+    </message>
+    <message>
+        <source>Set fade to black time fail!</source>
+        <translation>Set fade to black time fail!</translation>
+    </message>
+    <message>
+        <source>Set output audio fail!</source>
+        <translation>Set output audio fail!</translation>
+    </message>
+    <message>
+        <source>Set output audio volume fail!</source>
+        <translation>Set output audio volume fail!</translation>
+    </message>
+    <message>
         <source>Set AUX fail!</source>
         <translation>Set AUX fail!</translation>
     </message>

@@ -579,6 +579,38 @@
         <translation>设置AOI失败！</translation>
     </message>
     <message>
+        <source>Set transition effect fail!</source>
+        <translation>设置切换特效失败！</translation>
+    </message>
+    <message>
+        <source>Set sync mode fail!</source>
+        <translation>设置同步模式失败！</translation>
+    </message>
+    <message>
+        <source>Set draw frame fail!</source>
+        <translation>设置画框失败！</translation>
+    </message>
+    <message>
+        <source>Set 3D fail!</source>
+        <translation>设置3D失败！</translation>
+    </message>
+    <message>
+        <source>Set switching speed fail!</source>
+        <translation>设置切换速度失败！</translation>
+    </message>
+    <message>
+        <source>Set fade to black time fail!</source>
+        <translation>设置淡出黑场时间失败！</translation>
+    </message>
+    <message>
+        <source>Set output audio fail!</source>
+        <translation>设置输出音频失败！</translation>
+    </message>
+    <message>
+        <source>Set output audio volume fail!</source>
+        <translation>设置输出音量失败！</translation>
+    </message>
+    <message>
         <source>Set AUX fail!</source>
         <translation>设置AUX失败！</translation>
     </message>

@@ -54,13 +54,24 @@ public:
     void initDataOfpreset();
     void clearPresetList();
 
-    // Whether a save was written to the devices and its answer not yet taken; taking it
-    // clears it (the centre widget tells the operator how the save went).
-    bool takeSaveAwaited()
+    // Whether a save was written to the devices and its answers not yet all taken. A save
+    // to several models comes back as one batch per model: each is taken in turn, and once
+    // the last came `all` holds their verdict together and true is returned (the centre
+    // widget then tells the operator how the save went).
+    bool takeSaveAnswer(const StateModel::BatchVerdict &batch, StateModel::BatchVerdict &all)
     {
-        const bool awaited = m_saveAwaited;
-        m_saveAwaited = false;
-        return awaited;
+        if (m_saveAwaited <= 0)
+            return false;
+        m_saveVerdict.ok = (m_saveAnswers == 0 || m_saveVerdict.ok) && batch.ok;
+        for (const StateModel::DeviceBaseInfo &device : batch.failed)
+            if (!m_saveVerdict.failed.contains(device))
+                m_saveVerdict.failed.append(device);
+        ++m_saveAnswers;
+        if (m_saveAnswers < m_saveAwaited)
+            return false;
+        all = m_saveVerdict;
+        m_saveAwaited = 0;
+        return true;
     }
     void setIsOnlySupportSave(bool onlySave);
     bool isOnlySupportSave() const { return m_isOnlySupportSave; }
@@ -273,7 +284,11 @@ private:
     bool m_isClearNormalPreset = false;
     QList<StateModel::DeviceBaseInfo> m_clearPresetDevices;
     bool m_isButtonSaveRefused = false;
-    bool m_saveAwaited = false;
+    // The batches a save awaits (one per model of the selection), those that came, and their verdict.
+    int m_saveAwaited = 0;
+    int m_saveAnswers = 0;
+    StateModel::BatchVerdict m_saveVerdict;
+    void awaitSave(const QList<StateModel::DeviceBaseInfo> &devices);
     bool m_clearArmed = false;
     void clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices);
     int editStatusOf(const QList<StateModel::DeviceBaseInfo> &devices, bool lastDecides) const;

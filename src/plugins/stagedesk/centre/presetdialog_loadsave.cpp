@@ -350,6 +350,25 @@ void presetDialog::loadPVWPresetData()
     StateModel::ScenesDataModel::getInstance()->loadPresetData(devices, id, PRESET_EDIT_PVW);
 }
 
+void presetDialog::awaitSave(const QList<StateModel::DeviceBaseInfo> &devices)
+{
+    // The main controller writes the devices of each model and protocol as one batch.
+    QList<QPair<int, double>> kinds;
+    for (StateModel::DeviceBaseInfo device : devices) {
+        StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
+        if (device.getIsVirtualDevice() || !device.getIsOnlineState())
+            continue;
+        bool known = false;
+        for (const auto &kind : qAsConst(kinds))
+            known = known || (kind.first == device.getDevModelID() && qAbs(kind.second - device.getProtolVersion()) <= 0.001);
+        if (!known)
+            kinds.append({device.getDevModelID(), device.getProtolVersion()});
+    }
+    m_saveAwaited = qMax(1, kinds.size());
+    m_saveAnswers = 0;
+    m_saveVerdict = StateModel::BatchVerdict();
+}
+
 void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
 {
     QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
@@ -372,11 +391,13 @@ void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
     // A virtual first device is refused by the main controller: no answer comes.
     const bool toDevices = !first.getIsVirtualDevice() && first.getIsOnlineState();
     if (!fromMenu) {
-        m_saveAwaited = toDevices;
+        m_saveAwaited = 0;
+        if (toDevices)
+            awaitSave(devices);
         SendWriteMsgToController::sendWriteMsgToController(
             devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));
     } else if (toDevices) {
-        m_saveAwaited = true;
+        awaitSave(devices);
         OperationDialog::open(QCoreApplication::translate("PresetTextTranslate", "saving Preset..."));
         SendWriteMsgToController::sendWriteMsgToController(
             devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SaveSceneAs));

@@ -313,6 +313,7 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
 {
     QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    bool saveBatchTaken = false;
     for (const StateModel::ST_ResultData &entry : result) {
         if (entry.operationType == kWrite) {
             switch (entry.dataType) {
@@ -335,10 +336,16 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
                 // A failed save comes without its notification type: the dialog knows
                 // it waits for one.
                 presetDialog *dialog = getPresetDialog();
-                if ((entry.notifyType == 8 || !entry.success) && dialog && dialog->takeSaveAwaited()) {
-                    // The save's outcome, as a copy's is told: every device of the batch saved,
-                    // or the failure names those that did not.
-                    const StateModel::BatchVerdict saved = StateModel::BatchVerdict::of(isSuccessful, result);
+                StateModel::BatchVerdict saved;
+                bool allAnswered = false;
+                // One answer per batch, whatever number of its devices report.
+                if ((entry.notifyType == 8 || !entry.success) && dialog && !saveBatchTaken) {
+                    saveBatchTaken = true;
+                    allAnswered = dialog->takeSaveAnswer(StateModel::BatchVerdict::of(isSuccessful, result), saved);
+                }
+                if (allAnswered) {
+                    // The save's outcome, as a copy's is told, once every model's batch came:
+                    // every device saved, or the failure names those that did not.
                     IConfigure::setStatusBarMsg(
                         saved.ok ? QCoreApplication::translate("PresetTextTranslate", "Save Preset Successful!")
                                  : saved.describe(QCoreApplication::translate("PresetTextTranslate", "Save Preset Fail!")),

@@ -88,7 +88,8 @@ public:
     void updateCloneWindowParam();
     void setDeviceScreenInfo(DeviceItem *device);
     void setOSDInfo(OSDItem *osd);
-    void sendSelectHighLightCmd(OSD_TYPE code, int number);
+    // `perDevice`: the number each device gives the item, where it differs per device.
+    void sendSelectHighLightCmd(OSD_TYPE code, int number, const QMap<StateModel::DeviceBaseInfo, int> &perDevice = {});
     int getDeviceMode() const;
 
     // Cut range

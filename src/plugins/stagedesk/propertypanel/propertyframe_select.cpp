@@ -288,7 +288,15 @@ void PropertyFrame::selectWindow(WindowItem *item, int deviceMode)
     setAdvanceInfo();
     setAllControlsEnable(!item->getLocked());
     m_pShrinkButton->setEnabled(true);
-    sendSelectHighLightCmd(OSD_TYPE(16 + (liveClone ? 1 : 0)), item->getWindowIndex());
+    // A window spliced over several devices is numbered by each of them itself.
+    QMap<DeviceBaseInfo, int> own;
+    if (WindowModel *model = item->windowModel()) {
+        const QList<DeviceBaseInfo> on = model->getDeviceBaseList();
+        for (const DeviceBaseInfo &device : on)
+            if (on.size() > 1 && model->getDeviceWindowNum(device) >= 0)
+                own.insert(device, model->getDeviceWindowNum(device));
+    }
+    sendSelectHighLightCmd(OSD_TYPE(16 + (liveClone ? 1 : 0)), item->getWindowIndex(), own);
 }
 
 void PropertyFrame::selectDevice(DeviceItem *item)
@@ -614,7 +622,7 @@ void PropertyFrame::setOSDInfo(OSDItem *osd)
     m_pLayoutWidget->setOSDTextDirectionValue(osd->getOsdTextDirectionValue());
 }
 
-void PropertyFrame::sendSelectHighLightCmd(OSD_TYPE code, int number)
+void PropertyFrame::sendSelectHighLightCmd(OSD_TYPE code, int number, const QMap<DeviceBaseInfo, int> &perDevice)
 {
     const QList<DeviceBaseInfo> devices = PropertyCapability::currentDevices();
     if (devices.isEmpty())
@@ -627,6 +635,7 @@ void PropertyFrame::sendSelectHighLightCmd(OSD_TYPE code, int number)
     }
     StateModel::ScenesDataModel::getInstance()->setHighLightselectItermType(code);
     StateModel::ScenesDataModel::getInstance()->setHighLightselectItermId(number);
+    StateModel::ScenesDataModel::getInstance()->setHighLightselectItermIds(perDevice);
     if (PropertyCapability::isSupportPresetHighLight(devices.first()))
         SendWriteMsgToController::sendWriteMsgToController(
             devices, CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS, CommandKeys::MvrParas::HighlightItem));
