@@ -235,6 +235,45 @@ TEST_F(CentrePresets, ALoadGoesToTheWholeGroupOrToNoDevice)
     }
 }
 
+// A click on a tile loads its preset into each spliced member's edit scene: the window-number
+// map then names exactly the windows loaded, none of the windows the load replaced.
+TEST_F(CentrePresets, ALoadedPresetLeavesTheNumberMapNamingOnlyItsWindows)
+{
+    const auto a = addDevice("COM1");
+    const auto b = addDevice("COM2");
+    for (const auto &d : {a, b}) {
+        fillPreset(d, 5); // one open window, number 0
+        StateModel::DeviceScenesData *edit = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+            CommonType::em_DEVICEMODEL(1), d, PRESET_EDIT_PVW);
+        ASSERT_NE(edit, nullptr);
+        QList<StateModel::StitchingWindow> open;
+        for (int n : {0, 1, 2}) {
+            StateModel::StitchingWindow w;
+            w.setSwitch(true);
+            w.setWindowNum(n);
+            open.append(w);
+            edit->addWindowPresetNum(n, n + 3);
+        }
+        edit->setWindowsList(open);
+    }
+    select({a, b});
+    start();
+    ASSERT_NE(tile(5), nullptr);
+    clickTile(tile(5));
+    ASSERT_EQ(writes(), QStringList{"10/9"});
+    for (const auto &d : {a, b}) {
+        SCOPED_TRACE(d.getCommPortName().toStdString());
+        StateModel::DeviceScenesData *edit = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+            CommonType::em_DEVICEMODEL(1), d, PRESET_EDIT_PVW);
+        QList<StateModel::StitchingWindow> loaded;
+        edit->getWindowsList(loaded);
+        ASSERT_EQ(loaded.size(), 1) << "the preset's window replaced the three";
+        for (int n : {1, 2})
+            EXPECT_EQ(edit->getWindowPresetNum(n), -1) << "window " << n << " went with the load";
+        EXPECT_EQ(edit->getWindowPresetNum(0), -1) << "the preset names none of its windows";
+    }
+}
+
 TEST_F(CentrePresets, AnEmptyPresetIsNotLoadedAndTheOperatorIsTold)
 {
     const auto d = addDevice("COM1");

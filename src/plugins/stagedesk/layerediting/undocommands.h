@@ -28,6 +28,9 @@ public:
     void redo() override;
     // The item the step moves; null once it is deleted.
     Programming::IGraphicsItem *item() const;
+    // Where redo puts the item.
+    QPointF posAfter() const { return m_posAfter; }
+    QSizeF sizeAfter() const { return m_sizeAfter; }
 
 private:
     void apply(QPointF pos, QSizeF size);

@@ -451,7 +451,14 @@ public slots:
     void slot_lockedWindowsChanged();
 
 private:
+    // After a device rejoined the canvas, or a swap brought scenes edited without it, each
+    // window is put on the devices its rectangle covers, as a move in place would: the
+    // devices that were away missed the edits.
+    void settleRejoinedWindows(const QList<StateModel::DeviceBaseInfo> &before);
+
     int m_presetIndex = -1;
+    // The devices the window items were last built for.
+    QList<StateModel::DeviceBaseInfo> m_builtGroup;
     bool m_hasPresetData = false;
     QImage m_osdImage;
     int m_lastOsdType = 0;

@@ -21,6 +21,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <cmath>
 
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceScenesData;
@@ -101,12 +102,40 @@ void WindowItemManager::slot_undoLockItem(Programming::IItemManager::ItemList it
     emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
 }
 
+namespace {
+
+// The window moves of a step that did not reach their place: the canvas refused them.
+bool moveRefused(const QUndoCommand *step)
+{
+    if (auto *move = dynamic_cast<const MoveWindowCommand *>(step)) {
+        auto *window = dynamic_cast<WindowItem *>(move->item());
+        if (window && window->windowModel()
+            && (std::abs(window->x() - move->posAfter().x()) > 0.5 || std::abs(window->y() - move->posAfter().y()) > 0.5
+                || std::abs(window->getwidth() - move->sizeAfter().width()) > 0.5
+                || std::abs(window->getheight() - move->sizeAfter().height()) > 0.5))
+            return true;
+    }
+    for (int i = 0; i < step->childCount(); ++i)
+        if (moveRefused(step->child(i)))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void WindowItemManager::undoItem(bool undo)
 {
-    if (undo && m_undoStack->canUndo())
+    if (undo && m_undoStack->canUndo()) {
         m_undoStack->undo();
-    else if (!undo && m_undoStack->canRedo())
+    } else if (!undo && m_undoStack->canRedo()) {
+        const QUndoCommand *step = m_undoStack->command(m_undoStack->index());
         m_undoStack->redo();
+        // A redo whose place lies off every output now (the outputs changed) leaves the
+        // window where it is; the operator is told why nothing moved.
+        if (step && moveRefused(step))
+            showInformation(QCoreApplication::translate(
+                "StageDeskTranslate", "The window cannot be put back there: the place lies outside the outputs."));
+    }
     emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
     updateZW38WindowStatus();
 }
