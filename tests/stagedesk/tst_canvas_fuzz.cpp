@@ -288,13 +288,18 @@ public:
             CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
     }
 
-    bool anyOpenLayer() const
+    // Any open layer record in the preview or program scenes of any device.
+    bool anyOpenLayer()
     {
-        const QMap<DeviceBaseInfo, QStringList> all = storedLayers();
-        for (const QStringList &texts : all)
-            if (!texts.filter(QStringLiteral(" on ")).isEmpty())
-                return true;
-        return false;
+        GraphicsScene *viewed = m_viewed;
+        bool any = false;
+        for (GraphicsScene *canvas : {m_scene.get(), m_pgm.get()}) {
+            m_viewed = canvas;
+            for (const QStringList &texts : storedLayers())
+                any = any || !texts.filter(QStringLiteral(" on ")).isEmpty();
+        }
+        m_viewed = viewed;
+        return any;
     }
     // Both canvases built again from the stored data, as after a selection change.
     void rebuild()
@@ -555,11 +560,12 @@ public:
         case 'L': { // preset a % 4 loaded, as the devices answer the load
             const int n = std::abs(s.a) % 4;
             auto *scenes = StateModel::ScenesDataModel::getInstance();
-            for (DeviceBaseInfo d : m_group) {
+            // The preset number is the group's: a member that rejoins is read in it.
+            for (DeviceBaseInfo d : m_group + m_gone)
                 StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->setCurrentScenesNo(n);
-                if (m_protocol >= 2.0)
+            if (m_protocol >= 2.0)
+                for (DeviceBaseInfo d : m_group)
                     scenes->loadPresetData(d, n, PRESET_EDIT_PVW);
-            }
             rebuild();
             settle();
             break;
@@ -1290,6 +1296,14 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "l 2 0 0 0; a 6 -3 -26 0; S 2 0 0 0; j 3 0 0 0; S 7 0 0 0"},
         {"a preset saved while a device was away, loaded on the whole group, lies on the devices it covers", 2,
          "l 7 0 0 0; a 5 1757 165 0; Z 0 0 0 0; j 7 0 0 0; L 4 0 0 0"},
+        {"a window that lay on no output and covers devices once the outputs grow lies on them", 4,
+         "l 7 0 0 0; a 5 5351 793 0; O 7 0 0 0; j 5 0 0 0; O 4 0 0 0"},
+        {"a clone taken back while a device was away is taken off that device when it rejoins", 4,
+         "a 5 1613 922 0; K 2 0 0 0; l 0 0 0 0; u 2 0 0 0; j 6 0 0 0"},
+        {"a clone made while a device was away goes onto that device when it rejoins", 3,
+         "a 5 1463 584 0; l 7 0 0 0; K 3 3 0 0; j 1 0 0 0", 1.0},
+        {"a rejoined device whose piece has a clone the window lacks drops it", 4,
+         "a 2 1815 -97 0; C 7 0 0 0; u 2 0 0 0; K 6 2 0 0; x 5 0 0 0; m 6 1206 194 0; l 6 0 0 0; O 7 0 0 0; j 3 0 0 0"},
         {"a paste onto a full device is refused", 2,
          "a 0 100 100 0; a 0 200 150 0; a 0 300 200 0; a 0 400 250 0; a 0 2500 300 0; P 4 0 0 0"},
         {"a redo off every output after the outputs shrank leaves the window where it is", 2,

@@ -567,5 +567,6 @@ void GraphicsScene::outputResolutionChanged(OutputResolutionChanged &change, int
         m_windowManager->updateAllItem();
     else
         m_windowManager->changeOutputResolution();
+    m_windowManager->settleWindowsAfterOutputChange();
     update();
 }

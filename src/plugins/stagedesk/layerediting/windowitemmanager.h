@@ -176,6 +176,9 @@ public:
     void clearSelectItem();
     static bool isListIntersected(const QList<StateModel::DeviceBaseInfo> &a, const QList<StateModel::DeviceBaseInfo> &b);
     void refreshAddDeviceData(QList<StateModel::DeviceBaseInfo> &devList);
+    // After the outputs changed: a window that lay on no output and now covers devices
+    // is put on them.
+    void settleWindowsAfterOutputChange() { settleRejoinedWindows(m_builtGroup); }
     void refreshDelDeviceData(QList<StateModel::DeviceBaseInfo> &devList);
     bool isByPass();
     WindowItem *copyWindowItem();

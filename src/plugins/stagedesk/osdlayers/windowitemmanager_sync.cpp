@@ -112,8 +112,36 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
         std::sort(held.begin(), held.end());
         std::sort(covered.begin(), covered.end());
         // A window on no output (the outputs shrank) stays with the devices holding it.
-        if (!covered.isEmpty() && covered != held)
+        if (!covered.isEmpty() && covered != held) {
             astray.append(item);
+            continue;
+        }
+        // A clone made or taken back while a device was away: each of the window's
+        // devices holds the clone the canvas shows, or none.
+        const bool cloned = model->getWindowCloneEnable();
+        QList<DeviceBaseInfo> unlike;
+        for (DeviceBaseInfo device : held) {
+            DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, mode);
+            const int n = model->getDeviceWindowNum(device);
+            if (!data || data->getWindowCloneEnable(n) == cloned)
+                continue;
+            if (cloned) {
+                StateModel::WindowCloneInfo record;
+                record.setOrgWindowId(n);
+                record.setCloneType(int(model->getCloneType()));
+                record.setPriority(model->getStitchWindowInfo()->getWindowPriority());
+                record.setStartX(model->getCloneStartX());
+                record.setStartY(int(item->y()));
+                record.setWidth(int(item->getwidth()));
+                record.setHeight(int(item->getheight()));
+                data->addWindowCloneInfo(record);
+            } else {
+                data->removeWindowCloneInfo(n);
+            }
+            unlike.append(device);
+        }
+        if (!unlike.isEmpty())
+            sendToDevices(unlike, CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any);
     }
     bool refused = false;
     for (WindowItem *item : astray) {
