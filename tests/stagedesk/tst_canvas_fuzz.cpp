@@ -135,6 +135,14 @@ QString cloneText(const StateModel::WindowCloneInfo &c)
         .arg(c.height());
 }
 
+// The information boxes shown, as the operator would read them.
+QStringList &boxes()
+{
+    static QStringList shown;
+    return shown;
+}
+const char *const kPlaceRefused = "The window cannot be put back there: the place lies outside the outputs.";
+
 const int kLayerKinds[] = {WindowItemManager::kOsdKind, WindowItemManager::kLogoKind, WindowItemManager::kBkgKind};
 
 // One run: its devices, its canvas and what the devices were told.
@@ -653,10 +661,14 @@ public:
             if (manager()->undoStack()->canUndo()) {
                 const QStringList canvas = canvasTexts(false);
                 const QStringList geometry = storedGeometry();
+                const int shown = boxes().size();
                 m_scene->undo(true);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 m_scene->undo(false);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                // A place off every output since the outputs shrank is refused, and told.
+                if (boxes().mid(shown).contains(QLatin1String(kPlaceRefused)))
+                    break;
                 if (canvasTexts(false) != canvas)
                     return "undo+redo changed the canvas: " + canvas.join(" | ").toStdString() + " -> "
                            + canvasTexts(false).join(" | ").toStdString();
@@ -1170,12 +1182,6 @@ std::vector<Step> shorten(RecordingSink &sink, int devices, std::vector<Step> st
     return steps;
 }
 
-QStringList &boxes()
-{
-    static QStringList shown;
-    return shown;
-}
-
 void quiet(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
     if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
@@ -1304,6 +1310,14 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "a 5 1463 584 0; l 7 0 0 0; K 3 3 0 0; j 1 0 0 0", 1.0},
         {"a rejoined device whose piece has a clone the window lacks drops it", 4,
          "a 2 1815 -97 0; C 7 0 0 0; u 2 0 0 0; K 6 2 0 0; x 5 0 0 0; m 6 1206 194 0; l 6 0 0 0; O 7 0 0 0; j 3 0 0 0"},
+        {"an undo to a place off every output keeps the window as the devices hold it", 3,
+         "a 4 1092 977 0; x 6 0 0 0; O 3 0 0 0; u 2 0 0 0"},
+        {"an undo of a resize to a place off every output, on four devices", 4,
+         "a 4 6239 -152 0; m 1 7217 901 0; r 1 1447 552 0; O 2 0 0 0; u 7 0 0 0"},
+        {"an undo of a full screen to a place off every output, in the 1.0 set-up", 3,
+         "a 6 -126 961 0; f 5 0 0 0; O 1 0 0 0; u 0 0 0 0", 1.0},
+        {"undo and redo of a move whose redo lies off every output", 2,
+         "a 6 -252 596 0; m 4 3095 877 0; O 0 0 0 0; U 0 0 0 0", 1.0},
         {"a paste onto a full device is refused", 2,
          "a 0 100 100 0; a 0 200 150 0; a 0 300 200 0; a 0 400 250 0; a 0 2500 300 0; P 4 0 0 0"},
         {"a redo off every output after the outputs shrank leaves the window where it is", 2,
@@ -1456,7 +1470,7 @@ TEST_F(CanvasByHand, ARedoOffEveryOutputTellsWhyNothingMoved)
     boxes().clear();
     EXPECT_EQ(world.play("R 0 0 0 0"), "");
     EXPECT_EQ(world.windows().first()->pos(), QPointF(100, 100)) << "the window stays where it is";
-    EXPECT_EQ(boxes(), QStringList{"The window cannot be put back there: the place lies outside the outputs."});
+    EXPECT_EQ(boxes(), QStringList{kPlaceRefused});
 }
 
 } // namespace
