@@ -42,7 +42,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QGraphicsView>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QTest>
 #include <QSet>
@@ -1430,8 +1432,8 @@ TEST_F(CanvasByHand, AfterARejoinTheCanvasShowsWhatEachDeviceHolds)
         const char *before; // B leaves, then the edit
         QPointF dragTo;     // where the operator drags the window, none when empty
     } rows[] = {
-        {"a window across A and B moved onto A alone while B was away", "a 0 1500 100 0; l 1 0 0 0; m 0 300 400 0",
-         QPointF()},
+        {"a window across A and B dragged onto A alone while B was away", "a 0 1500 100 0; l 1 0 0 0",
+         QPointF(300, 400)},
         {"a window opened on A while B was away, reaching into B's place", "l 1 0 0 0; a 0 1500 100 0", QPointF()},
     };
     for (const auto &row : rows) {
@@ -1440,15 +1442,22 @@ TEST_F(CanvasByHand, AfterARejoinTheCanvasShowsWhatEachDeviceHolds)
         ASSERT_EQ(world.play(row.before), "");
         show(world, 2);
         if (!row.dragTo.isNull()) {
+            world.settle();
+            sink.calls.clear();
             WindowItem *w = world.windows().first();
             const QPoint from = middleOf(w);
             const QPoint to = at(row.dragTo);
             QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
-            for (int k = 1; k <= 8; ++k)
-                QTest::mouseMove(view->viewport(), from + (to - from) * k / 8);
+            // QTest's moves carry no held button; the drag's do.
+            for (int k = 1; k <= 8; ++k) {
+                QMouseEvent move(QEvent::MouseMove, from + (to - from) * k / 8, Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(view->viewport(), &move);
+            }
             QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
             ASSERT_LT(world.windows().first()->x() + world.windows().first()->getwidth(), kWidth)
                 << "the drag moved the window onto A";
+            EXPECT_EQ(world.check(), "") << "A holds the window where it was dragged";
         }
         EXPECT_EQ(world.play("j 0 0 0 0"), "");
         for (WindowItem *w : world.windows())
