@@ -11,6 +11,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace VY::Service {
@@ -467,7 +468,9 @@ bool GatedConnection::chargeCall(std::uint64_t bytes)
         gate->preLoginCallRefused(m_peer, total);
         return false;
     }
-    if (draw > 0 && !gate->reserveCallBytes(draw)) {
+    // Calls that fell behind their pace give way before this one is refused.
+    if (draw > 0 && !gate->reserveCallBytes(draw)
+        && !(gate->reclaimCallBytes(*this, draw) && gate->reserveCallBytes(draw))) {
         gate->callRefused(m_peer, total);
         return false;
     }
@@ -477,8 +480,15 @@ bool GatedConnection::chargeCall(std::uint64_t bytes)
         m_callBytes = total;
         startsHolding = m_budgetBytes == 0 && draw > 0;
         m_budgetBytes += draw;
-        if (startsHolding)
-            m_holdingSince = std::chrono::steady_clock::now();
+        const auto now = std::chrono::steady_clock::now();
+        const auto advance = std::chrono::milliseconds(ConnectionLimits::CallPaceAdvanceMs);
+        if (startsHolding) {
+            m_holdingSince = now;
+            m_paceUntil = now + advance;
+        } else if (m_budgetBytes > 0) {
+            const auto earned = std::chrono::microseconds(bytes * 1000000 / m_minReceiveRate);
+            m_paceUntil = std::min(std::max(m_paceUntil, now) + earned, now + advance);
+        }
         m_mostHeld = std::max(m_mostHeld, m_budgetBytes);
         if (m_released || m_expired) {
             // Closed or being closed meanwhile: what it held went back; this goes too.
@@ -542,6 +552,20 @@ bool GatedConnection::stallIfDue(std::chrono::steady_clock::time_point now)
     returnBudgetLocked(gate, bytes);
     if (gate && bytes > 0)
         gate->returnCallBytes(bytes);
+    ::shutdown(m_fd, SHUT_RDWR);
+    return true;
+}
+
+bool GatedConnection::yieldIfBehind(std::chrono::steady_clock::time_point now, std::uint64_t& held)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closed || m_expired || m_budgetBytes == 0 || now <= m_paceUntil)
+        return false;
+    m_expired = true;
+    std::shared_ptr<ConnectionGate> gate;
+    returnBudgetLocked(gate, held);
+    if (gate && held > 0)
+        gate->returnCallBytes(held);
     ::shutdown(m_fd, SHUT_RDWR);
     return true;
 }
@@ -827,6 +851,38 @@ bool ConnectionGate::reserveCallBytes(std::uint64_t bytes)
     return true;
 }
 
+bool ConnectionGate::reclaimCallBytes(const GatedConnection& asking, std::uint64_t bytes)
+{
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<GatedConnection>>> holders;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& weak : m_watched) {
+            auto connection = weak.lock();
+            if (connection && connection.get() != &asking)
+                holders.emplace_back(0, std::move(connection));
+        }
+    }
+    for (auto& holder : holders)
+        holder.first = holder.second->budgetHeld();
+    std::sort(holders.begin(), holders.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    const auto now = std::chrono::steady_clock::now();
+    bool any = false;
+    for (const auto& holder : holders) {
+        if (holder.first == 0 || m_limits.maxPendingCallBytes - m_pendingCallBytes.load() >= bytes)
+            break;
+        std::uint64_t held = 0;
+        if (!holder.second->yieldIfBehind(now, held))
+            continue;
+        any = true;
+        refused(m_paceCloses, "a call from " + holder.second->peer() + " holding " + std::to_string(held) +
+                                  " bytes of the call budget is closed: it arrived slower than " +
+                                  std::to_string(m_limits.minCallReceiveRate) + " bytes a second, and the call from " +
+                                  asking.peer() + " needs " + std::to_string(bytes) + " bytes");
+    }
+    return any;
+}
+
 void ConnectionGate::returnCallBytes(std::uint64_t bytes)
 {
     m_pendingCallBytes -= bytes;
@@ -956,7 +1012,7 @@ std::chrono::steady_clock::time_point ConnectionGate::flushRefusals(std::chrono:
         std::lock_guard<std::mutex> lock(m_refusalMutex);
         for (RefusalLine* line : {&m_capRefusals, &m_peerRefusals, &m_callRefusals, &m_overflowRefusals,
                                   &m_preLoginCallRefusals, &m_evictions, &m_queueRefusals, &m_stallCloses,
-                                  &m_loginTimeOuts}) {
+                                  &m_paceCloses, &m_loginTimeOuts}) {
             if (line->unreported == 0)
                 continue;
             const auto due = line->lastLine + std::chrono::seconds(1);

@@ -54,6 +54,11 @@ struct ConnectionLimits
     // Beyond the stall time-out, a call holding budget must arrive at this rate on
     // average, from when it began to hold: one that trickles is closed all the same.
     static constexpr std::uint64_t DefaultMinCallReceiveRate = 1024 * 1024;
+    // A call holding budget keeps pace while what it is charged arrives at that rate,
+    // counting at most this much of what came earlier in advance. One that falls behind
+    // gives its share up to a call that needs budget: a peer that sends the budget's worth
+    // at once and then trickles holds it only until someone else needs it.
+    static constexpr std::uint32_t CallPaceAdvanceMs = 3000;
     // What the requests of one connection, and of all together, may hold while they
     // wait for the devices.
     static constexpr std::uint64_t DefaultMaxQueuedBytesPerConnection = 128 * 1024 * 1024;
@@ -153,6 +158,10 @@ public:
     bool stallIfDue(std::chrono::steady_clock::time_point now);
     // When stallIfDue would end it; max() while it holds no budget.
     std::chrono::steady_clock::time_point stallDeadline() const;
+    // Ends a connection whose call holds budget but no longer arrives at the minimum rate
+    // (see CallPaceAdvanceMs), for a call that needs budget; `held` is what it gave back.
+    // False when it keeps pace, holds none or is closed.
+    bool yieldIfBehind(std::chrono::steady_clock::time_point now, std::uint64_t& held);
     // The socket is closing its descriptor; the time-out can no longer reach it.
     void closing();
     // Ends a connection whose time-out passed: its blocked read returns. False when it
@@ -199,6 +208,8 @@ private:
     // Since when the call holds budget, and the most it held.
     std::chrono::steady_clock::time_point m_holdingSince{};
     std::uint64_t m_mostHeld = 0;
+    // Until when what the call was charged keeps it in pace.
+    std::chrono::steady_clock::time_point m_paceUntil{};
 };
 
 // Admission, login time-outs and the budget of calls being read, of one endpoint's
@@ -247,6 +258,9 @@ public:
     void preLoginBegan(const std::string& peerAddress);
     void preLoginEnded(const std::string& peerAddress);
     bool reserveCallBytes(std::uint64_t bytes);
+    // Closes calls of other connections that hold budget and fell behind their pace, the
+    // largest first, until `bytes` are free or none is left; true when any was closed.
+    bool reclaimCallBytes(const GatedConnection& asking, std::uint64_t bytes);
     void returnCallBytes(std::uint64_t bytes);
     void callRefused(const std::string& peer, std::uint64_t declared);
     void overflowRefused(const std::string& peer);
@@ -302,6 +316,7 @@ private:
     RefusalLine m_evictions{"closed"};
     RefusalLine m_queueRefusals;
     RefusalLine m_stallCloses{"closed", LogLevel::Info};
+    RefusalLine m_paceCloses{"closed", LogLevel::Info};
     RefusalLine m_loginTimeOuts{"closed", LogLevel::Info};
 
     std::mutex m_mutex;

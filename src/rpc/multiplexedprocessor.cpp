@@ -22,15 +22,41 @@ using apache::thrift::transport::TTransportException;
 namespace {
 
 // An exception's text may carry what a peer sent (a method name): no control character
-// of it reaches the output.
+// of it reaches the output, nor the UTF-8 of a C1 control, a line or paragraph separator
+// or a bidirectional control, which viewers act on.
 std::string escaped(const std::string& text)
 {
     static const char digits[] = "0123456789abcdef";
+    auto isLayoutControl = [](char32_t c) {
+        return (c >= 0x80 && c <= 0x9f) || c == 0x61c || c == 0x200e || c == 0x200f || (c >= 0x2028 && c <= 0x202e)
+               || (c >= 0x2066 && c <= 0x2069);
+    };
     std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f) {
-            out.push_back(c);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80) {
+            // Only two- and three-byte sequences hold such controls.
+            std::size_t size = 0;
+            char32_t code = 0;
+            const auto next = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+            if ((byte & 0xe0) == 0xc0 && i + 1 < text.size() && (next(i + 1) & 0xc0) == 0x80) {
+                size = 2;
+                code = (char32_t(byte & 0x1f) << 6) | (next(i + 1) & 0x3f);
+            } else if ((byte & 0xf0) == 0xe0 && i + 2 < text.size() && (next(i + 1) & 0xc0) == 0x80
+                       && (next(i + 2) & 0xc0) == 0x80) {
+                size = 3;
+                code = (char32_t(byte & 0x0f) << 12) | (char32_t(next(i + 1) & 0x3f) << 6) | (next(i + 2) & 0x3f);
+            }
+            if (size == 0 || !isLayoutControl(code)) {
+                out.push_back(text[i]);
+                continue;
+            }
+            out.append("\\u");
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out.push_back(digits[(code >> shift) & 0x0f]);
+            i += size - 1;
+        } else if (byte >= 0x20 && byte != 0x7f) {
+            out.push_back(text[i]);
         } else {
             out.append("\\x").push_back(digits[byte >> 4]);
             out.push_back(digits[byte & 0x0f]);
@@ -62,7 +88,7 @@ void writeLimited(const std::string& kind, const std::string& line)
         }
         written = line;
         if (k.left > 0)
-            written += " (" + std::to_string(k.left) + " more such lines left out in the second before)";
+            written += " (" + std::to_string(k.left) + " more such lines left out since the last such line)";
         k.left = 0;
         k.lastLine = now;
     }

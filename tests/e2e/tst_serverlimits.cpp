@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -137,11 +138,13 @@ Wire loginStart(const QByteArray &key = "raw-client-key")
     return callStart("send_Login_Request", key);
 }
 
-// A whole login call with the given password, whose callback service is `callbackPort`.
-QByteArray login(const QByteArray &password, quint16 callbackPort, const QByteArray &key = "raw-client-key")
+// A whole login call of `user` with the given password, whose callback service is
+// `callbackPort`.
+QByteArray login(const QByteArray &password, quint16 callbackPort, const QByteArray &key = "raw-client-key",
+                 const QByteArray &user = "")
 {
     Wire w = loginStart(key);
-    w.field(Wire::String, 2).str("").field(Wire::String, 3).str(password);
+    w.field(Wire::String, 2).str(user).field(Wire::String, 3).str(password);
     w.field(Wire::String, 4).str("raw-connection-key");
     w.field(Wire::Set, 5).i8(Wire::String).i32(1).str("127.0.0.1");
     w.field(Wire::I16, 6).i16(qint16(callbackPort));
@@ -167,8 +170,13 @@ QByteArray logout(const QByteArray &key)
     return w.bytes();
 }
 
+// What a connect or a send of the test's own waits at most: a server that stops
+// accepting or reading fails the test instead of holding it.
+constexpr int kSocketWaitMs = 60000;
+
 // One TCP connection of the test's own to the server, from 127.0.0.1 or the loopback
-// address `from`.
+// address `from`. Connecting and sending wait at most kSocketWaitMs; a connection that
+// could not be made is not open.
 class RawConnection
 {
 public:
@@ -189,7 +197,7 @@ public:
                 m_fd = -1;
             }
         }
-        if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        if (m_fd >= 0 && !connectWithin(address, kSocketWaitMs)) {
             ::close(m_fd);
             m_fd = -1;
         }
@@ -201,9 +209,44 @@ public:
     }
     bool isOpen() const { return m_fd >= 0; }
 
-    bool send(const QByteArray &bytes) const
+    // False when the server closed the connection, or took not all of `bytes` within
+    // kSocketWaitMs (then timedOut() says so).
+    bool send(const QByteArray &bytes)
     {
-        return ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+        QElapsedTimer waited;
+        waited.start();
+        qint64 sent = 0;
+        while (m_fd >= 0 && sent < bytes.size()) {
+            const ssize_t put = ::send(m_fd, bytes.constData() + sent, size_t(bytes.size() - sent),
+                                       MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (put > 0) {
+                sent += put;
+                continue;
+            }
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+                return false;
+            const qint64 left = kSocketWaitMs - waited.elapsed();
+            if (left <= 0) {
+                m_timedOut = true;
+                return false;
+            }
+            pollfd p{m_fd, POLLOUT, 0};
+            ::poll(&p, 1, int(std::min<qint64>(left, 100)));
+        }
+        return m_fd >= 0;
+    }
+    // A send that gave up because the server stopped reading.
+    bool timedOut() const { return m_timedOut; }
+    // Reads and keeps what has arrived, without waiting: a peer that never reads its
+    // answers would make the server stop reading its calls.
+    void drain()
+    {
+        char buffer[65536];
+        ssize_t got;
+        while (m_fd >= 0 && (got = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT)) > 0)
+            m_received.append(buffer, int(got));
     }
     // Waits up to `timeoutMs` for the server to close its side; what it sent meanwhile
     // is collected. True when it closed. A reset is not always reported to a reader that
@@ -272,9 +315,28 @@ public:
     const QByteArray &received() const { return m_received; }
 
 private:
+    bool connectWithin(const sockaddr_in &address, int timeoutMs)
+    {
+        const int flags = ::fcntl(m_fd, F_GETFL);
+        if (flags < 0 || ::fcntl(m_fd, F_SETFL, flags | O_NONBLOCK) != 0)
+            return false;
+        if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+            if (errno != EINPROGRESS)
+                return false;
+            pollfd p{m_fd, POLLOUT, 0};
+            int error = 0;
+            socklen_t length = sizeof error;
+            if (::poll(&p, 1, timeoutMs) != 1 || ::getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0
+                || error != 0)
+                return false;
+        }
+        return ::fcntl(m_fd, F_SETFL, flags) == 0;
+    }
+
     int m_fd = -1;
     QElapsedTimer m_clock;
     qint64 m_closedAfterMs = -1;
+    bool m_timedOut = false;
     QByteArray m_received;
 };
 
@@ -1222,19 +1284,26 @@ TEST_F(ServerLimits, RepeatedCausesWriteAFewLinesASecondWithTheirCount)
     Wire ping;
     ping.i32(qint32(0x80010001)).str("MonitorServer:ping").i32(1).stop();
     // At least two seconds of it: a count is written with the first line of the next second.
-    while (clock.elapsed() < 3000 && (connects < 3000 || clock.elapsed() < 2000)) {
+    // The answers are read as they come: a peer that reads none would fill its socket and
+    // the server's, and the server would then stop reading its calls.
+    bool loggedInTook = true;
+    while (loggedInTook && clock.elapsed() < 3000 && (connects < 3000 || clock.elapsed() < 2000)) {
         // A bad call on a fresh connection.
         RawConnection bad(bundle.listenPort());
+        ASSERT_TRUE(bad.isOpen()) << "the server accepted no connection within " << kSocketWaitMs << " ms";
         bad.send(QByteArray("\x80\x01\x00\x01\x00\x00\x00\x05hello", 13));
         ++connects;
         // Negative data lengths, logged in.
-        for (int i = 0; i < 10; ++i) {
-            loggedIn.send(writeCallHead("repeater", keys[0].toUtf8(), 0, 1000, -1) + writeCallTail());
+        for (int i = 0; i < 10 && loggedInTook; ++i) {
+            loggedInTook = loggedIn.send(writeCallHead("repeater", keys[0].toUtf8(), 0, 1000, -1) + writeCallTail());
             ++refusedFrames;
         }
-        loggedIn.send(ping.bytes());
+        loggedInTook = loggedInTook && loggedIn.send(ping.bytes());
         ++pings;
+        loggedIn.drain();
     }
+    EXPECT_TRUE(loggedInTook) << (loggedIn.timedOut() ? "the server stopped reading the logged-in connection"
+                                                      : "the server closed the logged-in connection");
     const double seconds = clock.elapsed() / 1000.0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const QByteArray console = bundle.output(server);
@@ -1244,7 +1313,8 @@ TEST_F(ServerLimits, RepeatedCausesWriteAFewLinesASecondWithTheirCount)
         pingLines += line.startsWith("ping") ? 1 : 0;
     std::cout << connects << " bad connections, " << refusedFrames << " refused frames and " << pings
               << " pings in " << seconds << " s wrote " << lines << " log lines (" << lines / (seconds + 1.5)
-              << " a second), " << pingLines << " of them for pings" << std::endl;
+              << " a second), " << pingLines << " of them for pings; the logged-in connection's answers: "
+              << loggedIn.received().size() << " bytes" << std::endl;
     EXPECT_LT(lines / (seconds + 1.5), 200.0);
     EXPECT_LE(pingLines, int(seconds) + 3);
     EXPECT_GE(pingLines, 1);
@@ -1253,7 +1323,8 @@ TEST_F(ServerLimits, RepeatedCausesWriteAFewLinesASecondWithTheirCount)
 }
 
 // What a peer sends is logged with its control characters escaped: a user name with a
-// line break cannot begin a line of its own.
+// line break (of ASCII, C1 or Unicode) cannot begin a line of its own, nor a
+// bidirectional override or isolate reorder the rest of its line.
 TEST_F(ServerLimits, ARefusedLoginCannotForgeALogLine)
 {
     startWith(1, {});
@@ -1262,7 +1333,9 @@ TEST_F(ServerLimits, ARefusedLoginCannotForgeALogLine)
     CallbackListener callback;
     const QByteArray forged = "12-30 00:00:00.000 [1] [ERROR] forged by the peer";
     Wire w = loginStart("forger");
-    w.field(Wire::String, 2).str("someone\n" + forged + "\r\n\x1b[2J").field(Wire::String, 3).str("");
+    // NEL, line and paragraph separators, a right-to-left override, an isolate and its end.
+    const QByteArray layout = "\xc2\x85|\xe2\x80\xa8|\xe2\x80\xa9|\xe2\x80\xae|\xe2\x81\xa7|\xe2\x81\xa9|";
+    w.field(Wire::String, 2).str("someone\n" + forged + "\r\n\x1b[2J" + layout).field(Wire::String, 3).str("");
     w.field(Wire::String, 4).str("raw-connection-key");
     w.field(Wire::Set, 5).i8(Wire::String).i32(1).str("127.0.0.1");
     w.field(Wire::I16, 6).i16(qint16(callback.port()));
@@ -1279,10 +1352,18 @@ TEST_F(ServerLimits, ARefusedLoginCannotForgeALogLine)
     for (const QByteArray &line : console) {
         EXPECT_FALSE(line.startsWith(forged)) << line.constData();
         EXPECT_FALSE(line.contains('\x1b')) << line.constData();
-        escaped += line.contains("someone\\n12-30 00:00:00.000 [1] [ERROR] forged by the peer\\r\\n\\x1b[2J") ? 1 : 0;
+        for (const char *raw : {"\xc2\x85", "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xae", "\xe2\x81\xa7", "\xe2\x81\xa9"})
+            EXPECT_FALSE(line.contains(raw)) << line.toHex().constData();
+        escaped += line.contains("someone\\n12-30 00:00:00.000 [1] [ERROR] forged by the peer\\r\\n\\x1b[2J"
+                                 "\\u0085|\\u2028|\\u2029|\\u202e|\\u2067|\\u2069|")
+                       ? 1
+                       : 0;
     }
-    for (const QString &line : file)
+    for (const QString &line : file) {
         EXPECT_FALSE(line.startsWith(QString::fromUtf8(forged))) << line.toStdString();
+        for (const QChar c : {QChar(0x85), QChar(0x2028), QChar(0x2029), QChar(0x202e), QChar(0x2067), QChar(0x2069)})
+            EXPECT_FALSE(line.contains(c)) << line.toStdString();
+    }
     EXPECT_GE(escaped, 1);
     EXPECT_FALSE(callback.anyoneConnected());
 }
@@ -1347,4 +1428,191 @@ TEST_F(ServerLimits, AServerStoppedUnderLoadLeavesRoomForTheNextOneStartedAtOnce
         if (next->state() != QProcess::Running)
             return;
     }
+}
+
+// A logged-in peer that sends a call's whole budget at once and then trickles, and that
+// does so again at once whenever it is closed, holds the budget only until another call
+// needs it: honest 1 MiB writes meanwhile are taken. The same with a list's empty
+// records (each charged 2 KiB), trickling fields of the last one.
+TEST_F(ServerLimits, APeerClosedForItsRateCannotTakeTheWholeBudgetAgainAtOnce)
+{
+    // A small budget: the rate rule closes a holder of all of it after 20 + 4 s.
+    constexpr qint32 kBudget = 4 * 1024 * 1024;
+    constexpr qint32 kFree = 256 * 1024;
+    startWith(1, {{"ClientCommunicationCFG/MaxPendingCallBytes", QString::number(kBudget)}});
+    if (HasFatalFailure())
+        return;
+    // Writes wait for the device: their calls are answered once queued.
+    devices[0]->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::silence());
+    CallbackAnswerer answerer;
+    ASSERT_NE(answerer.port(), 0);
+    const QByteArray device = keys[0].toUtf8();
+
+    struct Form
+    {
+        const char *name;
+        bool records;
+    };
+    for (const Form form : {Form{"a string", false}, Form{"a list of empty records", true}}) {
+        SCOPED_TRACE(form.name);
+        std::atomic<bool> stop{false};
+        std::atomic<int> held{0};
+        std::atomic<int> closed{0};
+        std::thread holder([&] {
+            for (int round = 0; !stop; ++round) {
+                const QByteArray key = QByteArray("holder-") + (form.records ? "r" : "s") + QByteArray::number(round);
+                RawConnection connection(bundle.listenPort());
+                if (!connection.send(login("", answerer.port(), key)) || !connection.waitAnswer(10000))
+                    continue;
+                Wire call = callStart("send_HandShake_Request", key);
+                if (form.records) {
+                    // Every record charged (the call's other fields are too: a few less
+                    // than all), the last one begun.
+                    const qint32 count = (kBudget + kFree - 4096) / 2048;
+                    call.field(Wire::List, 100).i8(Wire::Struct).i32(count);
+                    call.raw(QByteArray(count - 1, '\0'));
+                } else {
+                    // All but the last bytes: the last piece is charged as it begins.
+                    // The call's other fields are charged too: a little less than all.
+                    call.field(Wire::String, 100).i32(kBudget + kFree - 4096).raw(QByteArray(kBudget + kFree - 8192, 'x'));
+                }
+                if (!connection.send(call.bytes()))
+                    continue;
+                ++held;
+                // A field of the last record, or a byte of the string, twice a second.
+                Wire field;
+                field.field(Wire::I32, 1).i32(0);
+                const QByteArray trickle = form.records ? field.bytes() : QByteArray(1, 'x');
+                while (!stop && !connection.closedByPeer()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    connection.send(trickle);
+                }
+                ++closed;
+            }
+        });
+        // The rate rule closes the first holder; the next takes its place at once.
+        const bool rateClosed = waitUntil([&] { return closed >= 1 && held >= 2; }, 120000);
+        EXPECT_TRUE(rateClosed) << held << " calls held the budget, " << closed << " closed";
+        constexpr int kWrites = 4;
+        int taken = 0;
+        for (int i = 0; rateClosed && i < kWrites; ++i) {
+            // Well past the advance a holder's burst earns it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+            RawConnection honest(bundle.listenPort());
+            const QByteArray key = QByteArray("honest-") + QByteArray::number(i);
+            ASSERT_TRUE(honest.send(login("", answerer.port(), key)));
+            ASSERT_TRUE(honest.waitAnswer(10000)) << "the honest login is answered";
+            const int before = honest.received().size();
+            int result = -1;
+            if (sendWriteCall(honest, key, device, 1024 * 1024, 120000)) {
+                waitUntil(
+                    [&] {
+                        honest.waitAnswer(50);
+                        result = boolReply(honest.received().mid(before));
+                        return result >= 0 || honest.closedByPeer();
+                    },
+                    30000);
+            }
+            taken += result == 1 ? 1 : 0;
+        }
+        stop = true;
+        holder.join();
+        std::cout << "honest 1 MiB writes while a peer that sent " << form.name
+                  << " worth the whole budget and trickled took it again at once whenever it was closed: "
+                  << taken << " of " << kWrites << " taken, " << kWrites - taken << " refused (" << held
+                  << " holding calls, " << closed << " of them closed)" << std::endl;
+        EXPECT_GE(taken, kWrites / 2);
+    }
+    EXPECT_GT(refusalsReported(bundle, server, "of the call budget is closed: it arrived slower than"), 0);
+}
+
+// A local program's flood of refused logins leaves another user's one refused login in
+// the log: the count of the lines left out is written when their second is over, and
+// names the user names it covers, the rarest first.
+TEST_F(ServerLimits, AFloodOfRefusedLoginsLeavesAnotherUsersOneMistypedPasswordInTheLog)
+{
+    startWith(1, {{"ClientCommunicationCFG/LoginUser", "operator"}});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(bundle.waitForLog(QStringLiteral("find is done"), kDiscoveryMs));
+    CallbackListener callback;
+    ASSERT_NE(callback.port(), 0);
+    // Fifty wrong logins a connection, connections one after the other.
+    QByteArray fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty += login("guess-" + QByteArray::number(i), callback.port(), "intruder-key", "intruder");
+    std::atomic<bool> stop{false};
+    std::atomic<int> sent{0};
+    std::thread flood([&] {
+        while (!stop) {
+            RawConnection connection(bundle.listenPort());
+            if (connection.send(fifty))
+                sent += 50;
+            connection.waitClosed(20);
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    RawConnection honest(bundle.listenPort());
+    ASSERT_TRUE(honest.send(login("typo", callback.port(), "operator-key", "operator")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    stop = true;
+    flood.join();
+    const double seconds = clock.elapsed() / 1000.0;
+    // Then one burst of another user name: its lines beyond those written are counted, and
+    // the count is written although no line of that kind follows.
+    RawConnection last(bundle.listenPort());
+    QByteArray burst;
+    for (int i = 0; i < 40; ++i)
+        burst += login("last-" + QByteArray::number(i), callback.port(), "finale-key", "finale");
+    ASSERT_TRUE(last.send(burst));
+    const char *const site = "user or password does not match";
+    const QByteArray counted = " more such lines left out since the last such line";
+    auto siteLines = [&] {
+        QList<QByteArray> found;
+        for (const QByteArray &line : bundle.output(server).split('\n')) {
+            if (line.contains(site))
+                found << line;
+        }
+        return found;
+    };
+    // The refusals of `user` the log holds: its lines written, and those a count names.
+    auto refusalsOf = [&](const QList<QByteArray> &lines, const QByteArray &user) {
+        int found = 0;
+        const QByteArray named = "\"" + user + "\" ";
+        for (const QByteArray &line : lines) {
+            const int at = line.indexOf(counted);
+            const int name = at < 0 ? -1 : line.indexOf(named, at);
+            if (name >= 0)
+                found += line.mid(name + named.size()).split(')').value(0).split(',').value(0).toInt();
+            else if (line.contains("(user:" + user + ")"))
+                ++found;
+        }
+        return found;
+    };
+    EXPECT_TRUE(waitUntil([&] { return refusalsOf(siteLines(), "finale") >= 40; }, 20000))
+        << refusalsOf(siteLines(), "finale") << " of the burst's 40 refused logins are in the log";
+    const QList<QByteArray> lines = siteLines();
+    int countLines = 0;
+    int refusals = 0;
+    for (const QByteArray &line : lines) {
+        const int at = line.indexOf(counted);
+        refusals += 1;
+        if (at < 0)
+            continue;
+        ++countLines;
+        const int open = line.lastIndexOf('(', at);
+        refusals += line.mid(open + 1, at - open - 1).toInt();
+    }
+    const int operatorRefusals = refusalsOf(lines, "operator");
+    std::cout << sent << " refused logins sent in " << seconds << " s (" << int(sent / seconds)
+              << " a second) and a burst of 40 of another user: the log holds " << refusals << " refusals in "
+              << lines.size() << " lines, " << countLines << " of them counts; the burst's 40 are all there ("
+              << refusalsOf(lines, "finale") << "), and the other user's one refused login " << operatorRefusals
+              << " time(s)" << std::endl;
+    EXPECT_EQ(refusalsOf(lines, "finale"), 40);
+    EXPECT_EQ(operatorRefusals, 1) << "the other user's one refused login is in the log once";
+    EXPECT_GT(countLines, 0);
+    EXPECT_LE(lines.size(), 12 * (int(seconds) + 6));
 }

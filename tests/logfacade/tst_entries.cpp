@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
+#include <thread>
 
 namespace {
 
@@ -194,4 +196,39 @@ TEST_F(LogEntries, QtMessagesAreLoggedUndecoratedAtTheirLevels)
     EXPECT_TRUE(endsWith(lines[1], "[INFO ] qt-info")) << lines[1];
     EXPECT_TRUE(endsWith(lines[2], "[WARN ] qt-warning {}")) << lines[2];
     EXPECT_TRUE(endsWith(lines[3], "[ERROR] qt-critical")) << lines[3];
+}
+
+// Beside ASCII controls, the UTF-8 of C1 controls, line and paragraph separators and
+// bidirectional controls is escaped; other text stays as it is.
+TEST_F(LogEntries, ControlsThatViewersActOnAreEscaped)
+{
+    ASSERT_TRUE(setUp("LogLevel=INFO\n"));
+    ZelSpdLog::getLoger()->addLogtoZelSpdLog(LOGLEVEL_INFO, "f()", 1, "%s",
+                                             "a\n\x1b" "b\xc2\x85" "c\xe2\x80\xa8" "d\xe2\x80\xa9" "e\xe2\x80\xae"
+                                             "f\xe2\x81\xa6" "g\xe2\x81\xa9" "h\xe2\x80\x8f" "\xc3\xa9\xe4\xb8\xad\xc2\xa0");
+    const std::vector<std::string> lines = logcapture::logLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(endsWith(lines[0], "[f]   [a\\n\\x1bb\\u0085c\\u2028d\\u2029e\\u202ef\\u2066g\\u2069h\\u200f"
+                                   "\xc3\xa9\xe4\xb8\xad\xc2\xa0]"))
+        << lines[0];
+}
+
+// One place's lines beyond ten a second are left out; once that second is over, the last
+// of them is written with the count of the others and the subjects they were about, the
+// rarest first, although no other line of that place follows.
+TEST_F(LogEntries, LinesLeftOutAreCountedWhenTheirSecondIsOverWithTheirSubjects)
+{
+    ASSERT_TRUE(setUp("LogLevel=INFO\n"));
+    for (int i = 0; i < 40; ++i) {
+        ZelSpdLog::getLoger()->addSubjectLogtoZelSpdLog(LOGLEVEL_ERROR, "flood()", 1, i == 25 ? "other" : "intruder",
+                                                        "refused %d", i);
+    }
+    std::vector<std::string> lines;
+    for (int i = 0; i < 200 && (lines = linesContaining("refused")).size() < 11; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(lines.size(), 11u) << "the count is written within 10 s";
+    EXPECT_TRUE(endsWith(lines[9], "[refused 9]")) << lines[9];
+    EXPECT_TRUE(endsWith(lines[10], "[refused 39] (29 more such lines left out since the last such line, of "
+                                    "\"other\" 1, \"intruder\" 29)"))
+        << lines[10];
 }

@@ -322,9 +322,30 @@ TEST(RpcLauncher, ConnectionsThatEndWriteWholeConsoleLinesAtMostOnceASecondWithT
     const std::string written = testing::internal::GetCapturedStdout();
     // The first may carry the count of earlier tests' lines left out.
     const std::string first = "TTransportException3No more data to read.";
-    const std::string second = first + " (2 more such lines left out in the second before)\n";
+    const std::string second = first + " (2 more such lines left out since the last such line)\n";
     ASSERT_GT(written.size(), second.size());
     EXPECT_EQ(written.compare(0, first.size(), first), 0) << written;
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 2) << written;
     EXPECT_EQ(written.substr(written.size() - second.size()), second) << written;
+}
+
+TEST(RpcLauncher, AFailedCallsNameIsWrittenWithItsLayoutControlsEscaped)
+{
+    // A call to an unknown service whose name holds a line separator, a right-to-left
+    // override and NEL. Lines of earlier tests' connections are a second old first.
+    auto processor = std::make_shared<VY::Proxy::Comm::Interface::MultiplexedProcessor>();
+    auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+    auto writer = VY::Service::createBinaryProtocol(buffer);
+    writer->writeMessageBegin("ab\xe2\x80\xa8" "cd\xe2\x80\xae" "ef\xc2\x85" "gh:ping", apache::thrift::protocol::T_CALL, 1);
+    writer->writeStructBegin("args");
+    writer->writeFieldStop();
+    writer->writeStructEnd();
+    writer->writeMessageEnd();
+    auto output = VY::Service::createBinaryProtocol(std::make_shared<apache::thrift::transport::TMemoryBuffer>());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(processor->process(VY::Service::createBinaryProtocol(buffer), output, nullptr));
+    const std::string written = testing::internal::GetCapturedStdout();
+    EXPECT_NE(written.find("ab\\u2028cd\\u202eef\\u0085gh"), std::string::npos) << written;
+    EXPECT_EQ(written.find("\xe2\x80"), std::string::npos) << written;
 }

@@ -26,6 +26,7 @@
 #include <layoutpropertywidget.h>
 #include <propertyframe.h>
 #include <spinboxex.h>
+#include <sliderwithspinwidget.h>
 #include <containerwidget.h>
 #include <programlook.h>
 #include <graphicsscene.h>
@@ -58,9 +59,12 @@
 #include <presetdialog.h>
 #include <t3dsetting.h>
 #include <checkboxex.h>
+#include <comboboxex.h>
 #include <customtoolbutton.h>
 #include <tooldeskplugin.h>
 #include <tooldesksetwidget.h>
+#include <tooldeskoutputwidget.h>
+#include <outputresolutionframe.h>
 #include <tooldeskwait.h>
 #include <systempages/restoresaveip.h>
 #include <systempages/workmodesetting.h>
@@ -82,6 +86,8 @@
 #include <dispatch/maincontroller.h>
 #include <globalinfo.h>
 #include <orincommontransform.h>
+#include <outputinfo.h>
+#include <outputmosaicinfo.h>
 #include <scenesdatamodel.h>
 #include <resultmodel.h>
 #include <stitchingwindow.h>
@@ -89,6 +95,7 @@
 #include <osdexporttool.h>
 #include <tooldeskosdwidget.h>
 #include <osditem.h>
+#include <osdmodel.h>
 #include <textpicturefactory.h>
 #include <bxtoolbutton.h>
 #include <exporttextimage.h>
@@ -340,6 +347,7 @@ protected:
             const QString name = QString::fromStdString(modelFile) + QStringLiteral(".xml");
             ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(LUMEO_SOURCE_DEVICES_DIR)).filePath(name),
                                     QDir(shipped.path()).filePath(name)));
+            ASSERT_NO_FATAL_FAILURE(adaptCapabilityFile(QDir(shipped.path()).filePath(name)));
             DeviceCapabilityCollection::deleteInstance();
             StateModel::DeviceBookModel::getInstance()->loadXmlConfig(shipped.path());
         }
@@ -472,6 +480,8 @@ protected:
     }
     // More of the model's capability file, for a flow that needs it.
     virtual void addCapabilities(StateModelTest::Capability &) const {}
+    // The test's copy of a shipped capability file, changed before the registry reads it.
+    virtual void adaptCapabilityFile(const QString &) const {}
     virtual bool withSecondDevice() const { return false; }
     virtual bool withThirdDevice() const { return false; }
     // The registry starts the device manager as the program does: the server found
@@ -1055,6 +1065,25 @@ protected:
                     on.push_back(record);
         });
         return on;
+    }
+};
+
+// The demo model with a copy of its capability file that says its windows follow the
+// screen size, as a capability file may.
+class ScreenSizeFlow : public DemoOsdFlow
+{
+protected:
+    void adaptCapabilityFile(const QString &path) const override
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        const QByteArray off("IsChangeWithScreenSize=\"false\""), on("IsChangeWithScreenSize=\"true\"");
+        ASSERT_TRUE(text.contains(off));
+        text.replace(off, on);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(text), text.size());
     }
 };
 
@@ -2649,4 +2678,270 @@ TEST_F(DemoFactoryFlow, AfterARestoreFactoryTheCanvasShowsNoLogoOrBackgroundAsTh
         EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [&](QGraphicsItem *i) { return i->type() == step.item; }), 0)
             << "and draws no such item";
     }
+}
+
+// On the demo device, which starts with two windows, the operator applies a background
+// from the OSD page and clicks the background layer where no window covers it: the panel
+// shows the background, titled "BKG", with its own place and size. X = 100 typed there
+// moves no window (the background fills its device and stays), and a transparency typed
+// there reaches the background's record on the device alone: the windows stay as they
+// were, on the canvas and in the device's window table.
+TEST_F(DemoOsdFlow, AClickOnTheBackgroundLayerShowsItInThePanelAndItsEditsReachItAlone)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    WindowItemManager *layers = pvw()->getWindowItemManger();
+    const auto windows = layers->getItemListByType(65539);
+    ASSERT_EQ(windows.size(), 2u) << "the demo starts with two windows";
+    const auto geometry = [&] {
+        QList<QRectF> rects;
+        for (Programming::IGraphicsItem *item : layers->getItemListByType(65539))
+            rects << QRectF(item->pos(), QSizeF(item->getwidth(), item->getheight()));
+        return rects;
+    };
+    const auto windowTable = [&] {
+        return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48 * 2));
+    };
+    Tooldesk::ToolDeskOSDWidget *osd = toolPlugin->widgetManager()->osdWidget();
+    osd->updateControlsVisible();
+    QPushButton *add = osd->addButton(PictureTool::BKG);
+    ASSERT_TRUE(add && add->isVisibleTo(osd)) << "the demo model has backgrounds";
+    QTest::mouseClick(add, Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::BKG);
+    ASSERT_NE(tool, nullptr);
+    QImage picture(96, 64, QImage::Format_ARGB32);
+    picture.fill(QColor(40, 40, 200));
+    tool->createPictureItem(picture);
+    QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return layers->getItemListByType(65544).size() == 1; }, kReplyMs))
+        << "the canvas shows the background";
+    waitUntilQuiet();
+    tool->hide();
+    auto *background = dynamic_cast<OSDItem *>(layers->getItemListByType(65544).front());
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getOsdTitle(), QStringLiteral("BKG1"));
+
+    // A point of the canvas where the background is the topmost item.
+    GraphicsView *view = centre->pvwContainer()->getView();
+    QPoint spot(-1, -1);
+    const QRect area = view->mapFromScene(background->sceneBoundingRect()).boundingRect() & pvwCanvas()->rect();
+    for (int y = area.top() + 4; y < area.bottom() && spot.x() < 0; y += 6)
+        for (int x = area.left() + 4; x < area.right() && spot.x() < 0; x += 6) {
+            const QList<QGraphicsItem *> under = view->items(QPoint(x, y));
+            if (!under.isEmpty() && under.first() == background)
+                spot = QPoint(x, y);
+        }
+    ASSERT_GE(spot.x(), 0) << "some of the background shows beside the windows";
+    const QList<QRectF> windowsBefore = geometry();
+    const QByteArray tableBefore = windowTable();
+    const auto opacities = [&] {
+        QList<int> values;
+        for (Programming::IGraphicsItem *item : layers->getItemListByType(65539))
+            if (auto *window = dynamic_cast<WindowItem *>(item))
+                values << window->windowModel()->getStitchWindowInfo()->getTransparentValue();
+        return values;
+    };
+    const QList<int> opacitiesBefore = opacities();
+    const auto heldBackground = [&] {
+        std::vector<devemu::Bytes> on;
+        chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            for (const devemu::Bytes &record : presets.sceneLayers(RegisterSpace{}, 1, 2, devemu::PresetStore::kBackgroundLayers))
+                if (record.at(0) == 1)
+                    on.push_back(record);
+        });
+        return on;
+    };
+    const std::vector<devemu::Bytes> backgroundBefore = heldBackground();
+    ASSERT_EQ(backgroundBefore.size(), 1u) << "the device's preview scene holds the background";
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, spot);
+    QCoreApplication::processEvents();
+
+    PropertyFrame *panel = centrePlugin->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->titleName(), QStringLiteral("BKG"));
+    GatherWidget *editor = panel->layoutPage()->windowRectEditor();
+    EXPECT_EQ(editor->xBox()->value(), int(background->pos().x()));
+    EXPECT_EQ(editor->widthBox()->value(), int(background->getwidth()));
+    EXPECT_EQ(editor->heightBox()->value(), int(background->getheight()));
+    shoot(QStringLiteral("background-layer-panel"), panel);
+
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, 5000))
+        << "the panel takes edits of the background";
+    const auto type = [](SpinBoxEx *box, int value) {
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        box->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(value));
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    // The background fills its device: X = 100 leaves it there, and moves no window.
+    type(editor->xBox(), 100);
+    waitUntilQuiet();
+    EXPECT_EQ(background->pos(), QPointF(0, 0));
+    EXPECT_EQ(editor->xBox()->value(), 0);
+    EXPECT_EQ(geometry(), windowsBefore) << "no window moved on the canvas";
+    EXPECT_EQ(windowTable().toHex(), tableBefore.toHex()) << "nor on the device";
+    EXPECT_EQ(panel->titleName(), QStringLiteral("BKG"));
+
+    // Its transparency typed in the panel reaches the background alone.
+    SliderWithSpinWidget *transparency = panel->layoutPage()->transparentSlider();
+    ASSERT_TRUE(transparency && transparency->isVisible());
+    type(transparency->spinBox(), 40);
+    waitUntilQuiet();
+    EXPECT_EQ(background->getOsdTransparentValue(), 40);
+    const std::vector<devemu::Bytes> backgroundAfter = heldBackground();
+    ASSERT_EQ(backgroundAfter.size(), 1u);
+    EXPECT_NE(backgroundAfter.front(), backgroundBefore.front()) << "the device's background record changed";
+    EXPECT_EQ(geometry(), windowsBefore);
+    EXPECT_EQ(windowTable().toHex(), tableBefore.toHex()) << "the windows on the device did not";
+    EXPECT_EQ(opacities(), opacitiesBefore) << "nor their transparency";
+
+    // With a logo applied too, a click on either layer shows that one.
+    QPushButton *addLogo = osd->addButton(PictureTool::LOGO);
+    ASSERT_TRUE(addLogo && addLogo->isVisibleTo(osd)) << "the demo model has logos";
+    QTest::mouseClick(addLogo, Qt::LeftButton);
+    PictureTool::OSDExportTool *logoTool = osd->dialog(PictureTool::LOGO);
+    ASSERT_NE(logoTool, nullptr);
+    QImage mark(96, 64, QImage::Format_ARGB32);
+    mark.fill(QColor(200, 40, 40));
+    logoTool->createPictureItem(mark);
+    QTest::mouseClick(logoTool->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return layers->getItemListByType(65543).size() == 1; }, kReplyMs))
+        << "the canvas shows the logo";
+    waitUntilQuiet();
+    logoTool->hide();
+    auto *logo = dynamic_cast<OSDItem *>(layers->getItemListByType(65543).front());
+    ASSERT_NE(logo, nullptr);
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, spot);
+    EXPECT_EQ(panel->titleName(), QStringLiteral("BKG"));
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {},
+                      onCanvas(logo->mapToScene(QPointF(logo->getwidth() / 2, logo->getheight() / 2))));
+    EXPECT_EQ(panel->titleName(), QStringLiteral("LOGO"));
+    shoot(QStringLiteral("logo-layer-clicked"));
+    shoot(QStringLiteral("background-layer-moved"));
+}
+
+// On a model whose windows follow the screen size, the operator puts a window near the
+// right edge and narrows a screen on the Output dialog so that the screens end in the
+// middle of that window: the window keeps its place and
+// ends with the screen, on the canvas and in the device's window table, and the canvas
+// read again from the device shows it so.
+TEST_F(ScreenSizeFlow, AScreenNarrowedUnderAWindowShrinksItOnTheCanvasAndTheDeviceAlike)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_EQ(windows->getItemListByType(65539).size(), 2u) << "the demo starts with two windows";
+    // The window that lies furthest right, and the other one.
+    WindowItem *window = nullptr, *other = nullptr;
+    for (Programming::IGraphicsItem *item : windows->getItemListByType(65539)) {
+        auto *each = dynamic_cast<WindowItem *>(item);
+        ASSERT_NE(each, nullptr);
+        if (!window || each->pos().x() > window->pos().x())
+            std::swap(window, other), window = each;
+        else
+            other = each;
+    }
+    ASSERT_TRUE(window && other);
+    const QRectF otherBefore(other->pos(), QSizeF(other->getwidth(), other->getheight()));
+    const QSizeF size(window->getwidth(), window->getheight());
+
+    // The operator clicks the window and puts it near the right edge of the screens.
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {},
+                      onCanvas(window->mapToScene(QPointF(size.width() / 2, size.height() / 2))));
+    PropertyFrame *panel = centrePlugin->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    GatherWidget *editor = panel->layoutPage()->windowRectEditor();
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, 5000))
+        << "the panel shows the window";
+    QLineEdit *xEdit = editor->xBox()->findChild<QLineEdit *>();
+    ASSERT_NE(xEdit, nullptr);
+    editor->xBox()->setFocus();
+    xEdit->selectAll();
+    QTest::keyClicks(xEdit, QStringLiteral("2700"));
+    QTest::keyClick(xEdit, Qt::Key_Return);
+    ASSERT_EQ(window->pos().x(), 2700.0);
+    waitUntilQuiet();
+    const QPointF at = window->pos();
+
+    Tooldesk::TooldeskSetWidget *page = toolPlugin->widgetManager()->setWidget();
+    QPushButton *host = page->toolButton(QStringLiteral("Output"));
+    CustomToolButton *face = host ? host->findChild<CustomToolButton *>() : nullptr;
+    ASSERT_TRUE(face && waitUntil([&] { return host->isVisible() && host->isEnabled(); }, 5000));
+    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    OutputResolutionFrame *frame = dialog->resolutionPage();
+    ASSERT_NE(frame, nullptr);
+    // Advanced, then the first screen picked, as the operator chooses the screen to size.
+    QTest::mouseClick(frame->checkBox_advanced, Qt::LeftButton, {}, QPoint(8, frame->checkBox_advanced->height() / 2));
+    ASSERT_TRUE(frame->comboBox_outPort->isVisible());
+    ASSERT_GT(frame->comboBox_outPort->count(), 0) << "the device has screens";
+    frame->comboBox_outPort->setFocus();
+    if (frame->comboBox_outPort->currentIndex() != 0)
+        QTest::keyClick(frame->comboBox_outPort, Qt::Key_Home);
+    ASSERT_EQ(frame->comboBox_outPort->currentIndex(), 0);
+    SpinBoxEx *screenWidth = frame->defalut_width->spinBox();
+    const int narrowed = 1440;
+    ASSERT_GE(narrowed, screenWidth->minimum()) << "the screen may end in the window";
+    ASSERT_LE(narrowed, screenWidth->maximum());
+    screenWidth->setFocus();
+    screenWidth->selectAll();
+    QTest::keyClicks(screenWidth, QString::number(narrowed));
+    QTest::keyClick(screenWidth, Qt::Key_Return);
+    ASSERT_EQ(frame->defalut_width->getSpinBoxValue(), narrowed);
+    {
+        BoxTexts boxes;
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !dialog->isVisible() && Tooldesk::ResultWaiter::liveCount() == 0; },
+                              kReplyMs))
+            << "the output is set: " << boxes.told.join(QLatin1Char('|')).toStdString();
+    }
+    waitUntilQuiet();
+
+    // The screens of the first column narrowed, the second follows: they now end at x.
+    StateModel::OutputMosaicInfo mosaic;
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getOutputMosaicInfo(mosaic);
+    QList<StateModel::OutputInfo> rects;
+    mosaic.getOutputInfoList(rects);
+    int right = 0;
+    for (const StateModel::OutputInfo &r : rects)
+        right = qMax(right, r.getLocation().x() + r.getSize().width());
+    ASSERT_LT(right, at.x() + size.width()) << "the screens end inside the window";
+    ASSERT_GT(right, at.x());
+    const QSizeF fitted(right - at.x(), size.height());
+    ASSERT_EQ(windows->getItemListByType(65539).size(), 2u) << "both windows stay";
+    EXPECT_EQ(window->pos(), at);
+    EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), fitted) << "it ends with the screen";
+    EXPECT_EQ(QRectF(other->pos(), QSizeF(other->getwidth(), other->getheight())), otherBefore);
+    EXPECT_EQ(QSizeF(storedOf(window).getSize()), fitted) << "in the scene data";
+    // The device's window table holds the window at its new size.
+    StateModel::StitchingWindow expected = storedOf(window);
+    expected.setSize(fitted.toSize());
+    QByteArray expectedBytes;
+    OrinCommonTransform::windowInfoToByteData(expected, &expectedBytes, priorityOffset());
+    const auto table = [&] { return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48 * 2)); };
+    EXPECT_TRUE(waitUntil([&] { return table().contains(expectedBytes.left(48)); }, kReplyMs)) << "and on the device";
+    shoot(QStringLiteral("screen-narrowed"));
+
+    // Read again from the device, the canvas shows the windows as the device holds them.
+    ASSERT_TRUE(startSync()) << "the sync ends";
+    waitUntilQuiet();
+    QList<QRectF> shown;
+    for (Programming::IGraphicsItem *item : windows->getItemListByType(65539))
+        shown << QRectF(item->pos(), QSizeF(item->getwidth(), item->getheight()));
+    EXPECT_TRUE(shown.contains(QRectF(at, fitted))) << "the narrowed window keeps its new size";
+    EXPECT_TRUE(shown.contains(otherBefore));
+    EXPECT_EQ(shown.size(), 2);
+    QList<StateModel::StitchingWindow> read;
+    pvwScene()->getWindowsList(read);
+    QList<QRect> held;
+    for (const StateModel::StitchingWindow &w : read)
+        held << QRect(w.getLocation(), w.getSize());
+    EXPECT_TRUE(held.contains(QRect(at.toPoint(), fitted.toSize()))) << "as the device's data read again hold it";
 }

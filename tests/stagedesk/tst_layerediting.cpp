@@ -1613,3 +1613,123 @@ TEST_F(LayerEditing, AStoredWindowOffTheOutputsIsLeftOutOfTheRebuiltCanvasAndCou
     EXPECT_FALSE(storedWindow(scene, device, 1).getSwitch()) << "the devices drop it";
     EXPECT_TRUE(writes().contains("(28, 0)"));
 }
+
+// On a spliced pair whose windows follow the screen size, the second device starts at
+// x = 1920: after its screen narrows, its windows stay, the one that now reaches past
+// the screens ends with them, and the devices are written that size (before, every
+// window of the second device was dropped, and a shrink stayed on the canvas).
+TEST_F(LayerEditing, WindowsOfASplicedDeviceBesideTheFirstFollowItsNarrowedScreen)
+{
+    StateModelTest::resetModels({{QStringLiteral("2.0"), kGeneric, QStringLiteral("W"), 2,
+                                  {{QStringLiteral("windowProperty"),
+                                    {{"WindowMinWidth", "64"}, {"WindowMinHeight", "64"}, {"WindowMaxWidth", "8192"},
+                                     {"WindowMaxHeight", "8192"}, {"WindowLeftX", "-10000"}, {"WindowRightX", "10000"},
+                                     {"WindowUpY", "-10000"}, {"WindowDownY", "10000"}, {"AnyPositionWindow", "true"},
+                                     {"WindowCount", "16"}}},
+                                   {QStringLiteral("outputProperty"), {{"IsChangeWithScreenSize", "true"}}}}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo a = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    DeviceBaseInfo b = addDevice(QStringLiteral("COM2"), kGeneric, {input});
+    giveOutputs(a, {QRect(0, 0, 1920, 1080)});
+    giveOutputs(b, {QRect(1920, 0, 1920, 1080)});
+    select({a, b});
+    choose(input);
+    GraphicsScene scene;
+    scene.initData();
+    WindowItemManager *manager = scene.getWindowItemManger();
+    auto *second = dynamic_cast<Programming::IGraphicsItem *>(scene.getDeviceItemByDeviceBase(b));
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->scenePos(), QPointF(1920, 0)) << "the second device lies beside the first";
+    WindowItem *inside = drop(scene, QPointF(2000, 100));
+    ASSERT_NE(inside, nullptr);
+    inside->setSize(QSizeF(400, 300), true);
+    WindowItem *across = drop(scene, QPointF(3000, 500));
+    ASSERT_NE(across, nullptr);
+    across->setSize(QSizeF(600, 300), true);
+    ASSERT_EQ(inside->windowModel()->getDeviceBaseList(), QList<DeviceBaseInfo>{b});
+    ASSERT_EQ(across->windowModel()->getDeviceBaseList(), QList<DeviceBaseInfo>{b});
+
+    // The second device's screen narrows to 1280: it now ends at x = 3200.
+    giveOutputs(b, {QRect(1920, 0, 1280, 1080)});
+    sink.calls.clear();
+    OutputResolutionChanged change;
+    scene.outputResolutionChanged(change, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(manager->getItemListByType(65539).size(), 2u) << "both windows stay";
+    EXPECT_EQ(QSizeF(inside->getwidth(), inside->getheight()), QSizeF(400, 300));
+    EXPECT_EQ(across->pos(), QPointF(3000, 500));
+    EXPECT_EQ(QSizeF(across->getwidth(), across->getheight()), QSizeF(200, 300)) << "it ends with the screen";
+    const StateModel::StitchingWindow stored =
+        storedWindow(scene, b, across->windowModel()->getDeviceWindowNum(b));
+    EXPECT_EQ(stored.getSize(), QSize(200, 300)) << "the scene data hold the fitted size";
+    EXPECT_TRUE(writes().contains("(28, 4096)")) << "and it is written: " << writes().join(' ').toStdString();
+    EXPECT_FALSE(writes().contains("(28, 0)")) << "no window is dropped";
+}
+
+// The operator picks another input from the window's SourceSwitch menu and the window
+// manager does not carry the switch out: the window keeps the input, name and record the
+// devices still hold (before, the window had already renamed itself and kept the new
+// input, so the canvas named a source the devices never got).
+TEST_F(LayerEditing, ARefusedSourceSwitchLeavesTheWindowOnItsOldSource)
+{
+    struct Row
+    {
+        const char *what;
+        int model;
+        bool online;
+        bool devicesTake;
+        bool switchFirst; // an accepted switch to the second input runs just before
+    };
+    const Row rows[] = {{"the devices refuse the write", kGeneric, false, false, false},
+                        {"a WG41 still re-reads after the last switch", kWG41, true, true, true}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        capabilities({{row.model, {}}});
+        const StateModel::InputPropertyData first = plainInput();
+        const StateModel::InputPropertyData second = inputRecord(3, 2, 1, QSize(1280, 720), 1, QStringLiteral("DVI2"));
+        const StateModel::InputPropertyData third = inputRecord(3, 3, 1, QSize(1280, 720), 1, QStringLiteral("DVI3"));
+        DeviceBaseInfo device = addDevice(QStringLiteral("COM1"), row.model, {first, second, third}, true, 2.0, row.online);
+        select({device});
+        choose(first);
+        GraphicsScene scene;
+        scene.getWindowItemManger()->setWG41Hooks({[](bool) {}, [](const QString &) {}});
+        WindowItem *window = drop(scene);
+        ASSERT_NE(window, nullptr);
+        const auto pick = [&](const QString &name) {
+            std::unique_ptr<QMenu> menu(window->buildContextMenu());
+            QMenu *sources = nullptr;
+            for (QAction *action : menu->actions())
+                if (action->menu() && action->menu()->title() == QLatin1String("SourceSwitch"))
+                    sources = action->menu();
+            ASSERT_NE(sources, nullptr);
+            QAction *input = entry(sources, name);
+            ASSERT_NE(input, nullptr) << name.toStdString();
+            input->trigger();
+        };
+        QString held = QStringLiteral("DVI1");
+        int heldNumber = 1;
+        if (row.switchFirst) {
+            ASSERT_NO_FATAL_FAILURE(pick(QStringLiteral("DVI2")));
+            ASSERT_EQ(window->windowModel()->getText(), QStringLiteral("DVI2")) << "the first switch is taken";
+            held = QStringLiteral("DVI2");
+            heldNumber = 2;
+        }
+        sink.calls.clear();
+        sink.answer = row.devicesTake;
+        ASSERT_NO_FATAL_FAILURE(pick(QStringLiteral("DVI3")));
+        sink.answer = true;
+
+        WindowModel *model = window->windowModel();
+        EXPECT_EQ(model->getText(), held) << "the window keeps its name";
+        EXPECT_EQ(model->getInputPropertyData(device).getInputInfo().getInputSourceNo(), heldNumber);
+        EXPECT_EQ(model->getStitchWindowInfo()->getInputSourceNo(), heldNumber) << "and its record";
+        EXPECT_EQ(storedWindow(scene, device, 0).getInputSourceNo(), heldNumber) << "as the scene data";
+        StateModel::InputPropertyData shown = second;
+        if (heldNumber == 1)
+            shown = first;
+        EXPECT_TRUE(window->isDeviceSourceChecked(device, shown)) << "its menu ticks the source it shows";
+        // Only the refused write went out, if anything did.
+        EXPECT_LE(writes().size(), 1);
+    }
+}

@@ -370,3 +370,44 @@ TEST_F(OsdItems, ATextLayersStackingEntriesFollowTheRegistrysNewOsdRule)
 }
 
 } // namespace
+
+// A click on a background layer makes it the one selection, so the property panel shows
+// it instead of the layer chosen before; the press still starts the frame of a new window,
+// drawn by the canvas where windows may stand anywhere and by the device below where they
+// stay on their devices.
+TEST_F(OsdItems, AClickOnABackgroundSelectsItAndStillStartsANewWindowsFrame)
+{
+    for (const bool anyPosition : {true, false}) {
+        SCOPED_TRACE(anyPosition ? "windows anywhere" : "windows on their devices");
+        const DeviceBaseInfo device = selectDevice(anyPosition, true);
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(device, StateModel::DeviceControlData());
+        GraphicsScene scene;
+        scene.setSceneRect(0, 0, 800, 400);
+        scene.initData();
+        scene.setSceneStatus(1, true, false);
+        ASSERT_EQ(scene.isSupportAnyPosWindow(), anyPosition);
+        auto *deviceItem = scene.getDeviceItemManager()->addDeviceItem();
+        scene.addItem(deviceItem);
+        deviceItem->setWidth(400);
+        deviceItem->setHeight(300);
+        OSDItem *chosen = addText(scene, device, QRectF(500, 100, 100, 50));
+        chosen->disableItem(true);
+        chosen->setSelected(true);
+        auto *background = new OSDItem;
+        background->setOsdType(Programming::OSD_TYPE_BKG);
+        scene.addItem(background);
+        background->setWidth(400);
+        background->setHeight(300);
+        ASSERT_GT(background->zValue(), deviceItem->zValue());
+        QGraphicsView view(&scene);
+        view.resize(900, 500);
+        view.show();
+        const QPoint at = view.mapFromScene(QPointF(100, 100));
+        const int before = scene.items().size();
+        QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_GT(scene.items().size(), before) << "the frame of a new window still starts under the press";
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(scene.selectedItems(), QList<QGraphicsItem *>{background});
+        EXPECT_EQ(background->pos(), QPointF(0, 0)) << "the background stays";
+    }
+}

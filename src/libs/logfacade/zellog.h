@@ -9,6 +9,12 @@
     (ZelSpdLog::isLevelOn(level)                                                                         \
          ? ZelSpdLog::getLoger()->addLogtoZelSpdLog((level), __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__) \
          : void())
+// An entry about `subject` (a std::string: a user name, a peer), which a count of lines
+// left out names.
+#define ZEL_LOG_FOR(level, subject, ...)                                                                   \
+    (ZelSpdLog::isLevelOn(level) ? ZelSpdLog::getLoger()->addSubjectLogtoZelSpdLog((level), __PRETTY_FUNCTION__, \
+                                                                                  __LINE__, (subject), __VA_ARGS__) \
+                                 : void())
 #define ZEL_LOG_DEBUG(...) ZEL_LOG(LOGLEVEL_DEBUG, __VA_ARGS__)
 #define ZEL_LOG_INFO(...) ZEL_LOG(LOGLEVEL_INFO, __VA_ARGS__)
 #define ZEL_LOG_WARN(...) ZEL_LOG(LOGLEVEL_WARN, __VA_ARGS__)

@@ -13,8 +13,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -22,7 +24,9 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -63,13 +67,56 @@ bool readBoolText(const QString &text)
 
 } // namespace
 
+namespace {
+
+// The code point of the UTF-8 sequence at `text[i]` when it is one a viewer acts on
+// rather than shows (a C1 control, a line or paragraph separator, a bidirectional mark,
+// embedding, override or isolate), with its length; 0 otherwise.
+char32_t layoutControlAt(const unsigned char *text, std::size_t length, std::size_t i, std::size_t &size)
+{
+    const std::size_t left = length - i;
+    if (left >= 2 && text[i] == 0xc2 && text[i + 1] >= 0x80 && text[i + 1] <= 0x9f) {
+        size = 2;
+        return char32_t(text[i + 1]);
+    }
+    if (left >= 2 && text[i] == 0xd8 && text[i + 1] == 0x9c) {
+        size = 2;
+        return U'\u061c';
+    }
+    if (left >= 3 && text[i] == 0xe2 && (text[i + 1] == 0x80 || text[i + 1] == 0x81)) {
+        const char32_t c = 0x2000 + (char32_t(text[i + 1] & 0x3f) << 6) + (text[i + 2] & 0x3f);
+        if ((text[i + 2] & 0xc0) == 0x80
+            && (c == 0x200e || c == 0x200f || (c >= 0x2028 && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069))) {
+            size = 3;
+            return c;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
 std::string ZelSpdLog::escapeControls(const char *text, std::size_t length)
 {
     static const char digits[] = "0123456789abcdef";
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text);
     std::string out;
     out.reserve(length);
     for (std::size_t i = 0; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
+        const unsigned char c = bytes[i];
+        if (c >= 0x80) {
+            std::size_t size = 0;
+            const char32_t code = layoutControlAt(bytes, length, i, size);
+            if (code == 0) {
+                out.push_back(static_cast<char>(c));
+                continue;
+            }
+            out.append("\\u");
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out.push_back(digits[(code >> shift) & 0x0f]);
+            i += size - 1;
+            continue;
+        }
         if (c >= 0x20 && c != 0x7f) {
             out.push_back(static_cast<char>(c));
             continue;
@@ -90,50 +137,205 @@ std::string ZelSpdLog::escapeControls(const char *text, std::size_t length)
 
 namespace {
 
-// Lines of one call site: at most kLinesPerSecond in a second; the rest are counted and
-// the count goes with the site's next line written. So a peer that makes one line repeat
-// cannot wash the kept logs away.
+// Lines of one call site: at most kLinesPerSecond in a second. The rest are left out and
+// counted; once that second is over, the last of them is written with the count and the
+// subjects (user names, peers) of those the site named, the rarest first, so that a
+// flood cannot wash the kept logs away nor hide the one line of another subject in it.
 class SiteLimiter
 {
 public:
     static constexpr int kLinesPerSecond = 10;
+    static constexpr std::size_t kTrackedSubjects = 16;
+    static constexpr std::size_t kNamedSubjects = 4;
+    static constexpr std::size_t kSubjectBytes = 64;
 
-    // False when the line is to be left out; `left` is the count to report with it.
-    bool admit(const char *function, int line, std::uint64_t &left)
+    struct Line
+    {
+        spdlog::level::level_enum level;
+        std::string text;
+    };
+
+    // False when the entry is to be left out (it is kept for its site's count line).
+    // `due` gets the count line of the site's second before, when this entry begins the
+    // next second before the writer had written it.
+    bool admit(const char *function, int line, spdlog::level::level_enum level, const std::string &entry,
+               const std::string *subject, std::vector<Line> &due)
     {
         const auto now = std::chrono::steady_clock::now();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Site &site = m_sites[{function, line}];
-        if (now - site.windowStart >= std::chrono::seconds(1)) {
-            site.windowStart = now;
-            site.written = 0;
+        bool wake = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            Site &site = m_sites[{function, line}];
+            if (now - site.windowStart >= std::chrono::seconds(1)) {
+                if (site.left > 0)
+                    due.push_back(countLine(site));
+                site.windowStart = now;
+                site.written = 0;
+            }
+            if (site.written < kLinesPerSecond) {
+                ++site.written;
+                return true;
+            }
+            if (site.left++ == 0) {
+                const auto at = site.windowStart + std::chrono::seconds(1);
+                wake = at < m_nextDue;
+                m_nextDue = std::min(m_nextDue, at);
+            }
+            site.level = level;
+            site.last = entry;
+            if (subject)
+                site.count(subject->substr(0, kSubjectBytes));
+            if (!m_writer.joinable() && !m_stop)
+                m_writer = std::thread([this] { writeDue(); });
         }
-        if (site.written >= kLinesPerSecond) {
-            ++site.left;
-            return false;
-        }
-        ++site.written;
-        left = site.left;
-        site.left = 0;
-        return true;
+        if (wake)
+            m_changed.notify_all();
+        return false;
     }
 
-    // A new set-up of the log starts with no lines counted.
+    // A new set-up of the log starts with no lines counted; the count lines still due
+    // are written first.
     void reset()
     {
+        stop();
         std::lock_guard<std::mutex> lock(m_mutex);
         m_sites.clear();
     }
 
+    // Writes every count line still due and ends the writer.
+    void stop()
+    {
+        std::thread writer;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+            writer = std::move(m_writer);
+        }
+        m_changed.notify_all();
+        if (writer.joinable())
+            writer.join();
+        std::vector<Line> due;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (auto &entry : m_sites) {
+                if (entry.second.left > 0)
+                    due.push_back(countLine(entry.second));
+            }
+            m_nextDue = std::chrono::steady_clock::time_point::max();
+            m_stop = false;
+        }
+        write(due);
+    }
+
+    static void write(const std::vector<Line> &lines)
+    {
+        if (lines.empty())
+            return;
+        if (auto logger = TZ::SpdlogApplication::instance()->logger()) {
+            for (const Line &line : lines)
+                logger->log(line.level, "{}", line.text);
+        }
+    }
+
 private:
+    struct Subject
+    {
+        std::string name;
+        std::uint64_t lines = 0;
+    };
     struct Site
     {
         std::chrono::steady_clock::time_point windowStart{};
         int written = 0;
         std::uint64_t left = 0;
+        spdlog::level::level_enum level = spdlog::level::info;
+        std::string last;
+        std::vector<Subject> subjects;
+        std::uint64_t untracked = 0;
+
+        void count(const std::string &name)
+        {
+            for (Subject &subject : subjects) {
+                if (subject.name == name) {
+                    ++subject.lines;
+                    return;
+                }
+            }
+            if (subjects.size() < kTrackedSubjects)
+                subjects.push_back(Subject{name, 1});
+            else
+                ++untracked;
+        }
     };
+
+    // The site's last left-out line with the count of the others; the site starts counting afresh.
+    static Line countLine(Site &site)
+    {
+        Line line{site.level, site.last};
+        if (site.left > 1) {
+            line.text.append(" (").append(std::to_string(site.left - 1)).append(" more such lines left out since the last such line");
+            std::stable_sort(site.subjects.begin(), site.subjects.end(),
+                             [](const Subject &a, const Subject &b) { return a.lines < b.lines; });
+            std::uint64_t others = site.untracked;
+            for (std::size_t i = 0; i < site.subjects.size(); ++i) {
+                const Subject &subject = site.subjects[i];
+                if (i >= kNamedSubjects) {
+                    others += subject.lines;
+                    continue;
+                }
+                line.text.append(i == 0 ? ", of \"" : ", \"")
+                    .append(ZelSpdLog::escapeControls(subject.name.data(), subject.name.size()))
+                    .append("\" ")
+                    .append(std::to_string(subject.lines));
+            }
+            if (others > 0)
+                line.text.append(", of others ").append(std::to_string(others));
+            line.text.append(")");
+        }
+        site.left = 0;
+        site.last.clear();
+        site.subjects.clear();
+        site.untracked = 0;
+        return line;
+    }
+
+    void writeDue()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_stop) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now < m_nextDue) {
+                if (m_nextDue == std::chrono::steady_clock::time_point::max())
+                    m_changed.wait(lock);
+                else
+                    m_changed.wait_until(lock, m_nextDue);
+                continue;
+            }
+            std::vector<Line> due;
+            auto next = std::chrono::steady_clock::time_point::max();
+            for (auto &entry : m_sites) {
+                Site &site = entry.second;
+                if (site.left == 0)
+                    continue;
+                const auto at = site.windowStart + std::chrono::seconds(1);
+                if (at <= now)
+                    due.push_back(countLine(site));
+                else
+                    next = std::min(next, at);
+            }
+            m_nextDue = next;
+            lock.unlock();
+            write(due);
+            lock.lock();
+        }
+    }
+
     std::mutex m_mutex;
+    std::condition_variable m_changed;
     std::map<std::pair<const char *, int>, Site> m_sites;
+    std::chrono::steady_clock::time_point m_nextDue = std::chrono::steady_clock::time_point::max();
+    bool m_stop = false;
+    std::thread m_writer;
 };
 
 SiteLimiter &siteLimiter()
@@ -264,6 +466,8 @@ void ZelSpdLog::flush_log()
 
 void ZelSpdLog::releaseApplicationLog()
 {
+    // The counts of lines left out are written while the sinks are still there.
+    siteLimiter().stop();
     TZ::SpdlogApplication::instance()->shutdownLogger();
     if (auto logger = TZ::SpdlogApplication::instance()->logger())
         logger->flush();
@@ -446,26 +650,47 @@ LOG_CONFIG_INFO ZelSpdLog::logConfigInfo() const
     return info;
 }
 
-void ZelSpdLog::addLogtoZelSpdLog(em_LOG_LEVEL level, const char *function, int line, const char *format, ...)
+bool ZelSpdLog::formatEntry(em_LOG_LEVEL level, char *buffer, const char *format, va_list args, std::size_t &length)
 {
     if (!d->ready.load(std::memory_order_acquire) || level > LOGLEVEL_ERROR || level < d->logLevel || !format)
-        return;
-    char buffer[kMaxRowLogLen];
+        return false;
     buffer[0] = '\0';
-    va_list args;
-    va_start(args, format);
     const int ret = std::vsnprintf(buffer, static_cast<std::size_t>(d->rowLogMaxLen), format, args);
-    va_end(args);
     if (ret < 0) {
         critical(QStringLiteral(" vsnprintf error,ret = %1").arg(ret));
-        return;
+        return false;
     }
-    const std::size_t length = std::strlen(buffer);
+    length = std::strlen(buffer);
     if (length == 0) {
         critical(QStringLiteral("error m_szTmpFmt is empty!"));
-        return;
+        return false;
     }
-    writeEntry(level, function, line, buffer, length);
+    return true;
+}
+
+void ZelSpdLog::addLogtoZelSpdLog(em_LOG_LEVEL level, const char *function, int line, const char *format, ...)
+{
+    char buffer[kMaxRowLogLen];
+    std::size_t length = 0;
+    va_list args;
+    va_start(args, format);
+    const bool formatted = formatEntry(level, buffer, format, args, length);
+    va_end(args);
+    if (formatted)
+        writeEntry(level, function, line, buffer, length);
+}
+
+void ZelSpdLog::addSubjectLogtoZelSpdLog(em_LOG_LEVEL level, const char *function, int line,
+                                         const std::string &subject, const char *format, ...)
+{
+    char buffer[kMaxRowLogLen];
+    std::size_t length = 0;
+    va_list args;
+    va_start(args, format);
+    const bool formatted = formatEntry(level, buffer, format, args, length);
+    va_end(args);
+    if (formatted)
+        writeEntry(level, function, line, buffer, length, &subject);
 }
 
 void ZelSpdLog::add16StrLogtoList(em_LOG_LEVEL level, const char *function, int line, const std::string &bytes)
@@ -498,14 +723,10 @@ void ZelSpdLog::printfJson(em_LOG_LEVEL, const char *, int, const std::string &t
 }
 
 void ZelSpdLog::writeEntry(em_LOG_LEVEL level, const char *function, int line, const char *message,
-                           std::size_t length)
+                           std::size_t length, const std::string *subject)
 {
     auto logger = TZ::SpdlogApplication::instance()->logger();
     if (!logger)
-        return;
-    // At debug level the operator asked for every line.
-    std::uint64_t left = 0;
-    if (level > LOGLEVEL_DEBUG && !siteLimiter().admit(function, line, left))
         return;
     std::string name = function ? function : "";
     const std::size_t paren = name.find('(');
@@ -523,9 +744,13 @@ void ZelSpdLog::writeEntry(em_LOG_LEVEL level, const char *function, int line, c
     // Texts from outside (names, keys, paths) are in many entries: none may break a line
     // or forge one.
     entry.append(escapeControls(message, length)).append("]");
-    if (left > 0)
-        entry.append(" (").append(std::to_string(left)).append(" more such lines left out in the second before)");
-    logger->log(toSpdlogLevel(level), "{}", entry);
+    // At debug level the operator asked for every line.
+    std::vector<SiteLimiter::Line> due;
+    const bool admitted =
+        level == LOGLEVEL_DEBUG || siteLimiter().admit(function, line, toSpdlogLevel(level), entry, subject, due);
+    SiteLimiter::write(due);
+    if (admitted)
+        logger->log(toSpdlogLevel(level), "{}", entry);
 }
 
 void ZelSpdLog::getLogPath(std::string &path) const

@@ -3,6 +3,7 @@
 #include "logfacade_global.h"
 
 #include <atomic>
+#include <cstdarg>
 #include <string>
 
 // Only declared here: this header is included by every server source file, and
@@ -56,6 +57,11 @@ public:
 
     void addLogtoZelSpdLog(em_LOG_LEVEL level, const char *function, int line, const char *format, ...)
         __attribute__((format(printf, 5, 6)));
+    // As addLogtoZelSpdLog, for an entry about `subject` (a user name, a peer): when its
+    // site writes no more lines this second, the count of those left out names the
+    // subjects they were about.
+    void addSubjectLogtoZelSpdLog(em_LOG_LEVEL level, const char *function, int line, const std::string &subject,
+                                  const char *format, ...) __attribute__((format(printf, 6, 7)));
     void add16StrLogtoList(em_LOG_LEVEL level, const char *function, int line, const std::string &bytes);
     void add16StrLogtoList(em_LOG_LEVEL level, const char *function, int line, const char *data, int length);
     void printfJson(em_LOG_LEVEL level, const char *function, int line, const std::string &text);
@@ -69,14 +75,17 @@ public:
     QString getCfgLogFullPath(const QString &logPath) const;
     void initSpdlogApp();
 
-    // `text` with its control characters written as \n, \r, \t or \xNN.
+    // `text` with its control characters written as \n, \r, \t or \xNN, and the UTF-8 of C1
+    // controls, line and paragraph separators and bidirectional controls as \uNNNN.
     static std::string escapeControls(const char *text, std::size_t length);
 
     // The settings as they stand (logFolder holds the log path).
     LOG_CONFIG_INFO logConfigInfo() const;
 
 private:
-    void writeEntry(em_LOG_LEVEL level, const char *function, int line, const char *message, std::size_t length);
+    bool formatEntry(em_LOG_LEVEL level, char *buffer, const char *format, va_list args, std::size_t &length);
+    void writeEntry(em_LOG_LEVEL level, const char *function, int line, const char *message, std::size_t length,
+                    const std::string *subject = nullptr);
 
     struct Private;
     Private *d;

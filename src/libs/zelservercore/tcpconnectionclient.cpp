@@ -260,8 +260,10 @@ void TCPConnectionClient::handleRegister(const std::shared_ptr<InterProtocolBase
     ZEL_LOG_DEBUG("register thread:%s,ip:%s,clientPort:%d", threadId.c_str(), peerIp.c_str(),
                   static_cast<int>(registration->clientPort));
     if (!checkCredentials(registration->userName, registration->password)) {
-        ZEL_LOG_ERROR("registration of clientKey:%s refused: user or password does not match (user:%s)",
-                      registration->packagekey_.c_str(), registration->userName.c_str());
+        // A flood of refused logins must not hide another user's one mistyped password.
+        ZEL_LOG_FOR(LOGLEVEL_ERROR, registration->userName,
+                    "registration of clientKey:%s refused: user or password does not match (user:%s)",
+                    registration->packagekey_.c_str(), registration->userName.c_str());
         return;
     }
     // The callback link goes only to the address the login came from; addresses the

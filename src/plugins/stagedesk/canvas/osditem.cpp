@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QGraphicsScene>
 #include <QGraphicsSceneEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -567,6 +568,22 @@ void OSDItem::updateValidReginPoly()
 
 void OSDItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    if (getOsdType() == Programming::OSD_TYPE_BKG) {
+        // A background layer stays where the device puts it, but a click on it makes it
+        // the one selection, so the property panel shows it and edits reach it alone.
+        if (event->button() == Qt::LeftButton && scene()) {
+            setFlag(QGraphicsItem::ItemIsSelectable, true);
+            scene()->clearSelection();
+            setSelected(true);
+        }
+        // Where windows stay on their devices, the device under the background still
+        // takes the press, to draw the frame of a new window.
+        if (event->button() == Qt::LeftButton && scene() && anyPosition())
+            event->accept();
+        else
+            event->ignore();
+        return;
+    }
     Programming::IOSDItem::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) {
         m_lastX = event->scenePos().x();

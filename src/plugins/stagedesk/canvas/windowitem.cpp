@@ -423,22 +423,27 @@ void WindowItem::propertyChanged()
     update();
 }
 
+// Compared on the canvas: a window is the child of its device item, or lies on the canvas
+// itself where windows may stand anywhere, and a device of a group need not start at 0.
+// A window over several devices of the group keeps what lies on any of them.
 bool WindowItem::updateSizeWithChangeOutputResolution()
 {
-    const QRectF r(pos(), QSizeF(getwidth(), getheight()));
+    const QRectF r(scenePos(), QSizeF(getwidth(), getheight()));
+    QRectF area;
     for (QGraphicsItem *device : m_deviceItemList) {
         if (!device || !collidesWithItem(device))
             continue;
         auto *item = static_cast<Programming::IGraphicsItem *>(device);
-        const QRectF d(0, 0, item->getwidth(), item->getheight());
-        if (d.contains(r))
-            return true;
-        const QRectF i = d & r;
-        if (i.width() != 0 && i.height() != 0) {
-            setSize(QSizeF(int(i.width()), int(i.height())), false);
-            return true;
-        }
+        area |= QRectF(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
+    }
+    if (area.isEmpty())
         return false;
+    if (area.contains(r))
+        return true;
+    const QRectF i = area & r;
+    if (i.width() != 0 && i.height() != 0) {
+        setSize(QSizeF(int(i.width()), int(i.height())), false);
+        return true;
     }
     return false;
 }
@@ -464,6 +469,51 @@ bool WindowItem::isDeviceSourceChecked(StateModel::DeviceBaseInfo &device, State
            && mine.getGroupNo() == other.getGroupNo();
 }
 
+struct WindowItem::SourceBefore
+{
+    WindowModel::InputMap inputs;
+    StateModel::StitchingWindow window;
+    QString text;
+    std::unique_ptr<StateModel::SourceCrop> crop;
+    QSizeF size;
+    int countMove = 0; // the A-class window count moved by the switch: +1 up, -1 down
+};
+
+void WindowItem::keepSourceBefore(int countMove)
+{
+    WindowModel *model = windowModel();
+    if (!model)
+        return;
+    auto before = std::make_shared<SourceBefore>();
+    before->inputs = *model->getInputInfoMap();
+    before->window = *model->getStitchWindowInfo();
+    before->text = model->getText();
+    if (model->getSourceCrop())
+        before->crop = std::make_unique<StateModel::SourceCrop>(*model->getSourceCrop());
+    before->size = QSizeF(getwidth(), getheight());
+    before->countMove = countMove;
+    m_sourceBefore = before;
+}
+
+void WindowItem::refuseSourceSwitch()
+{
+    const std::shared_ptr<SourceBefore> before = std::move(m_sourceBefore);
+    WindowModel *model = windowModel();
+    if (!before || !model)
+        return;
+    model->setInputInfoMap(before->inputs);
+    model->setStitchWindowInfo(before->window);
+    model->setText(before->text);
+    model->setSourceCrop(before->crop.get());
+    if (before->countMove != 0)
+        if (WindowItemManager *manager = windowManager())
+            manager->updateWindowCountWithSwitchInput(this, before->countMove < 0);
+    // A bypass switch resized the window and wrote that size: the old one is written back.
+    if (QSizeF(getwidth(), getheight()) != before->size)
+        setSize(before->size, true);
+    update();
+}
+
 // The input is clamped to the window's range and stored before the window is sized,
 // so the size signal already sees the record with the new input.
 void WindowItem::setInputPropertyData(StateModel::DeviceBaseInfo &device, StateModel::InputPropertyData &data,
@@ -472,6 +522,7 @@ void WindowItem::setInputPropertyData(StateModel::DeviceBaseInfo &device, StateM
     WindowModel *model = windowModel();
     if (!model)
         return;
+    keepSourceBefore(0);
     StateModel::StitchingWindow window = *model->getStitchWindowInfo();
     StateModel::InputInfo input = data.getInputInfo();
     window.setInputSourceNo(input.getInputSourceNo());
@@ -506,6 +557,7 @@ void WindowItem::setInputPropertyData(StateModel::DeviceBaseInfo &device, StateM
         setSize(QSizeF(size), true);
     update();
     emit signal_windowSwitchSignalInfo(this);
+    m_sourceBefore.reset();
 }
 
 QVector<QRectF> WindowItem::getCollidingRectList() const

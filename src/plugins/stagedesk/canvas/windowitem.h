@@ -270,6 +270,10 @@ public:
     void setOtherWindowChangeSignal(StateModel::StitchingWindow &window);
     // Applies the first combined input with this signal group number; false when none has it.
     bool selectCombineSource(int signalGroupNo);
+    // Called by the window manager while it hears of a source switch it does not carry
+    // out: the window goes back to the source it showed before, so the canvas names
+    // what the devices hold.
+    void refuseSourceSwitch();
 
 signals:
     void signal_playInfoChanged(WindowItem *item, signed char state);
@@ -402,6 +406,11 @@ private:
     void cutToShape(QImage &image, int alpha) const;
     std::shared_ptr<QSvgRenderer> m_shapeRenderer;
     bool m_bRebuildShapeImage = false;
+
+    // The source before a switch, kept while the switch is announced.
+    struct SourceBefore;
+    std::shared_ptr<SourceBefore> m_sourceBefore;
+    void keepSourceBefore(int countMove);
 };
 
 Q_DECLARE_METATYPE(WindowItem::Identification)

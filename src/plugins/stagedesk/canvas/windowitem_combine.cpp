@@ -27,15 +27,25 @@ void WindowItem::setCombinSourceData(StateModel::CombineSourceData &source)
         isA = first.bIsASignal();
     }
     WindowItemManager *manager = windowManager();
-    if (wasA && !isA && manager)
+    keepSourceBefore(0);
+    if (wasA && !isA && manager) {
         manager->updateWindowCountWithSwitchInput(this, false);
-    if (isA && !wasA && (!manager || !manager->updateWindowCountWithSwitchInput(this, true)))
-        return;
+        keepSourceBefore(-1);
+    }
+    if (isA && !wasA) {
+        if (!manager || !manager->updateWindowCountWithSwitchInput(this, true)) {
+            m_sourceBefore.reset();
+            return;
+        }
+        keepSourceBefore(1);
+    }
 
     model->setText(source.getInputName());
     model->clearInputInfo();
-    if (members.isEmpty())
+    if (members.isEmpty()) {
+        m_sourceBefore.reset();
         return;
+    }
     StateModel::DeviceControlDataModel *controls = StateModel::DeviceControlDataModel::getInstance();
     for (auto it = members.begin(); it != members.end(); ++it) {
         StateModel::DeviceBaseInfo device = it.key();
@@ -52,6 +62,7 @@ void WindowItem::setCombinSourceData(StateModel::CombineSourceData &source)
         model->setSourceCrop(nullptr);
     update();
     emit signal_windowSwitchSignalInfo(this);
+    m_sourceBefore.reset();
 }
 
 bool WindowItem::selectCombineSource(int signalGroupNo)

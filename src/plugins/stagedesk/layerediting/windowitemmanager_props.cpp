@@ -134,20 +134,30 @@ void WindowItemManager::slot_windowSwitchSignalInfo(Programming::IGraphicsItem *
     QList<DeviceBaseInfo> left;
     const QList<DeviceBaseInfo> devices = membersHoldingInput(model, model->getDeviceBaseList(), left);
     reportLeftOut(left);
-    if (devices.isEmpty())
+    // A switch refused here leaves the window on the source its devices still show.
+    if (devices.isEmpty()) {
+        window->refuseSourceSwitch();
         return;
+    }
     // Every device's scene data first: a switch reaches all of the window's devices or none.
     QList<DeviceScenesData *> scenes;
-    if (!allSceneData(devices, scenes))
+    if (!allSceneData(devices, scenes)) {
+        window->refuseSourceSwitch();
         return;
+    }
     DeviceBaseInfo first = devices.first();
     book()->getDeviceBaseInfo(first);
     const bool online = !first.getIsVirtualDevice() && first.getIsOnlineState();
     const bool wg41 = online && book()->isDeviceWG41(first);
     if (wg41 && m_wg41Waiting) {
         qDebug() << "WindowItemManager::slot_windowSwitchSignalInfo: WG41 re-read still running, switch refused";
+        window->refuseSourceSwitch();
         return;
     }
+    // What the devices hold, for a write they refuse.
+    HeldRecords held;
+    for (DeviceScenesData *data : qAsConst(scenes))
+        held.keep(data);
     for (int i = 0; i < devices.size(); ++i) {
         const DeviceBaseInfo &device = devices.at(i);
         DeviceScenesData *data = scenes.at(i);
@@ -176,7 +186,13 @@ void WindowItemManager::slot_windowSwitchSignalInfo(Programming::IGraphicsItem *
     if (wg41 && m_wg41Hooks.stopDeviceCheck)
         m_wg41Hooks.stopDeviceCheck(true);
     connectWindowWriteCompletion();
-    sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Source);
+    if (!sendToDevices(devices, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Source)) {
+        held.restore();
+        window->refuseSourceSwitch();
+        if (wg41 && m_wg41Hooks.stopDeviceCheck)
+            m_wg41Hooks.stopDeviceCheck(false);
+        return;
+    }
     if (wg41) {
         // The devices' presets are dropped and read again once the inputs settled: the
         // wait runs as a timer, so the canvas never nests an event loop.
