@@ -10,8 +10,9 @@
 // B rebuild without the window-number maps (a restart), l a device leaves the group,
 // j a device that left rejoins it, o an OSD picture, logo or background layer added or its
 // family closed, p a layer dragged, T TAKE, X CUT and S SWAP of the preview and the program
-// canvas, P copy (key C) and paste (Ctrl+V), L preset load, Z preset save, E clear of the
-// editing area, O an output change (the outputs' height between 1080 and 720),
+// canvas, P copy (key C) and paste (Ctrl+V), L preset load, Z preset save, Q a preset
+// tile's clear (or the clear of all), E clear of the editing area, O an output change (the
+// outputs' height between 1080 and 720),
 // F a factory reset. The devices take (their program scenes are their own), in the
 // protocol 1.0 or 2.0 set-up.
 #include "stagedeskfixture.h"
@@ -142,6 +143,17 @@ QStringList &boxes()
 {
     static QStringList shown;
     return shown;
+}
+// Takes and swaps whose two canvases differed before the step: the checks after them
+// compare canvases that could differ, not one scene with itself.
+struct Tally
+{
+    int takes = 0, takesThatChanged = 0, swaps = 0, swapsThatChanged = 0;
+};
+Tally &tally()
+{
+    static Tally counted;
+    return counted;
 }
 const char *const kPlaceRefused = "The window cannot be put back there: the place lies outside the outputs.";
 
@@ -494,6 +506,9 @@ public:
             break;
         case 'T': // TAKE: the preview goes to the program canvas and the devices' program scenes
         case 'X': { // CUT: the same without the program canvas's transition
+            ++tally().takes;
+            if (programGeometry() != storedGeometry())
+                ++tally().takesThatChanged;
             if (s.op == 'T') {
                 if (m_group.size() > 1) {
                     m_scene->refreshWindowPriority();
@@ -527,6 +542,9 @@ public:
             const QStringList program = canvasTexts(false);
             const QStringList programStored = storedGeometry();
             m_viewed = m_scene.get();
+            ++tally().swaps;
+            if (programStored != previewStored)
+                ++tally().swapsThatChanged;
             if (m_group.size() > 1) {
                 m_scene->refreshWindowPriority();
                 m_pgm->refreshWindowPriority();
@@ -592,6 +610,17 @@ public:
                         scenes->copyPresetData(d, CommonType::DEVICEMODEL_NORMAL, current, n);
                 }
             }
+            break;
+        }
+        case 'Q': { // a preset tile's clear of preset a % 5, 4 for the clear of the preset on show
+            const int n = std::abs(s.a) % 5;
+            if (n == 4)
+                m_scene->clearAllPreset();
+            else
+                m_scene->clearPreset(n);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if ((n == 4 || n == manager()->getPresetIndex()) && !windows().isEmpty())
+                return "a clear of the preset on show left windows on the canvas";
             break;
         }
         case 'E': // the editing area cleared, as the centre clears it
@@ -721,6 +750,15 @@ public:
         return {};
     }
 
+    // The program scenes' geometry, as storedGeometry gives the preview's.
+    QStringList programGeometry()
+    {
+        GraphicsScene *viewed = m_viewed;
+        m_viewed = m_pgm.get();
+        const QStringList out = storedGeometry();
+        m_viewed = viewed;
+        return out;
+    }
     // Per device of the group, every stored window record.
     QMap<DeviceBaseInfo, QStringList> storedTexts() const
     {
@@ -1048,6 +1086,11 @@ public:
                     clonesWritten.insert(it.key().getCommPortName());
                 if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA))
                     layersWritten.insert(it.key().getCommPortName());
+                // A preset's clear: the device empties the preset, its layers and clones too.
+                if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_PRESET)) {
+                    layersWritten.insert(it.key().getCommPortName());
+                    clonesWritten.insert(it.key().getCommPortName());
+                }
                 if (!m_group.contains(it.key()))
                     wrong << "a write to " << it.key().getCommPortName().toStdString() << " outside the group; ";
             }
@@ -1114,7 +1157,7 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count, double 
     const int right = kWidth * devices;
     std::vector<Step> steps;
     // Operations weighted so that the canvas fills up and empties again.
-    const std::string ops = "aaaaammmmrrrcCffxxsssskKKuuuRRUUbbBlljoooppTXSPPLZEOF";
+    const std::string ops = "aaaaammmmrrrcCffxxsssskKKuuuRRUUbbBlljoooppTXSPPLZQEOF";
     for (int i = 0; i < count; ++i) {
         Step s;
         s.op = ops[size_t(any(0, int(ops.size()) - 1))];
@@ -1338,6 +1381,7 @@ TEST_F(CanvasFuzz, RandomEditSequencesKeepTheCanvasAndTheDevicesInStep)
     const int length = envInt("CANVAS_FUZZ_STEPS", 40);
     QElapsedTimer timer;
     timer.start();
+    tally() = Tally();
     int failures = 0;
     const int stopAfter = envInt("CANVAS_FUZZ_FAILURES", 3);
     for (int n = 0; n < count && failures < stopAfter; ++n) {
@@ -1356,7 +1400,14 @@ TEST_F(CanvasFuzz, RandomEditSequencesKeepTheCanvasAndTheDevicesInStep)
                       << "\", " << protocol << ");\n  which fails with: " << again.what;
     }
     std::cout << "[canvas fuzz] " << count << " sequences of " << length << " steps from seed " << seed << " in "
-              << timer.elapsed() << " ms\n";
+              << timer.elapsed() << " ms; " << tally().takesThatChanged << " of " << tally().takes
+              << " takes and " << tally().swapsThatChanged << " of " << tally().swaps
+              << " swaps changed the program\n";
+    // The program scenes are the devices' own: takes and swaps bring what they lacked.
+    if (count >= 50) {
+        EXPECT_GT(tally().takesThatChanged, 0);
+        EXPECT_GT(tally().swapsThatChanged, 0);
+    }
 }
 
 // The operator's keys and mouse on a view of the spliced canvas.
