@@ -217,7 +217,8 @@ public:
         if (std::getenv("CANVAS_FUZZ_TRACE"))
             std::cout << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d << " -> "
                       << canvasTexts(true).join(" | ").toStdString() << "\n   writes " << writes().join(' ').toStdString()
-                      << "\n   stacking " << stackingText().toStdString() << std::endl;
+                      << "\n   stacking " << stackingText().toStdString() << "\n   preset " << manager()->getPresetIndex()
+                      << ", clones " << QStringList(storedClones().values().value(0)).join(", ").toStdString() << std::endl;
         return wrong;
     }
     // Runs a script; empty when every step passed, else the step and what is wrong.
@@ -1367,6 +1368,10 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "a 0 100 100 0; a 0 200 150 0; a 0 300 200 0; a 0 400 250 0; a 0 2500 300 0; P 4 0 0 0"},
         {"a redo off every output after the outputs shrank leaves the window where it is", 2,
          "a 0 100 100 0; m 0 300 800 0; u 0 0 0 0; O 0 0 0 0; R 0 0 0 0"},
+        {"an OSD layer saved while a device was away, loaded on the whole group, lies on the devices holding it", 4,
+         "l 1 0 0 0; o 4 4702 690 0; Z 0 0 0 0; E 0 0 0 0; j 7 0 0 0; L 0 0 0 0"},
+        {"a preset saved with a cloned window and loaded again brings the clone with it", 3,
+         "a 3 1010 -228 0; K 7 2 0 0; Z 4 0 0 0; Q 0 0 0 0; L 4 0 0 0", 1.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -458,6 +458,11 @@ private:
     // window is put on the devices its rectangle covers, as a move in place would: the
     // devices that were away missed the edits.
     void settleRejoinedWindows(const QList<StateModel::DeviceBaseInfo> &before);
+    // The members of the group whose scene holds the OSD or logo record open at its place
+    // with its picture: a member that was away when it was placed, or whose own preset
+    // lacks it, does not show it.
+    QList<StateModel::DeviceBaseInfo> layerHolders(int kind, const StateModel::ImageControlData &record,
+                                                   const QList<StateModel::DeviceBaseInfo> &group);
 
     int m_presetIndex = -1;
     // The devices the window items were last built for.

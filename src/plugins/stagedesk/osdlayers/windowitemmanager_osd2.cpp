@@ -199,7 +199,8 @@ void WindowItemManager::initOneOsdData2_0(DeviceBaseInfo device)
                               true);
         }
         record.setOsdType(file.imageType());
-        auto *model = new OSDModel(group, record, file, 0);
+        QList<DeviceBaseInfo> holders = layerHolders(kOsdKind, record, group);
+        auto *model = new OSDModel(holders, record, file, 0);
         item->setModel(model);
         const QSize size = text ? QSize(file.iCompletionImageWidth(), file.imageHeight())
                            : record.cropSwitch() ? cropSize(record)
