@@ -1370,6 +1370,14 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "a 0 100 100 0; m 0 300 800 0; u 0 0 0 0; O 0 0 0 0; R 0 0 0 0"},
         {"an OSD layer saved while a device was away, loaded on the whole group, lies on the devices holding it", 4,
          "l 1 0 0 0; o 4 4702 690 0; Z 0 0 0 0; E 0 0 0 0; j 7 0 0 0; L 0 0 0 0"},
+        {"a swap brings a cloned window over the piece a rejoining device held without the clone", 2,
+         "l 5 0 0 0; a 6 3001 728 0; K 7 3 0 0; T 4 0 0 0; K 7 1 0 0; j 4 0 0 0; l 3 0 0 0; S 7 0 0 0; j 7 0 0 0",
+         1.0},
+        {"a cloned window moved while a device was away keeps one clone item when the device rejoins", 4,
+         "a 4 5286 471 0; a 0 2992 797 0; a 5 -561 854 0; m 2 1869 52 0; P 5 0 0 0; a 3 1901 794 0; m 4 4866 431 0; "
+         "m 1 1821 -108 0; a 2 3359 131 0; P 0 0 0 0; c 0 0 0 0; K 7 2 0 0; a 4 5349 138 0; l 1 0 0 0; m 2 -759 889 0; "
+         "j 6 0 0 0",
+         1.0},
         {"a preset saved with a cloned window and loaded again brings the clone with it", 3,
          "a 3 1010 -228 0; K 7 2 0 0; Z 4 0 0 0; Q 0 0 0 0; L 4 0 0 0", 1.0},
     };

@@ -100,24 +100,11 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
     if (group.size() < 2 || before.isEmpty() || quint8(mode) > 1)
         return;
     refresDeviceRectList();
-    QList<WindowItem *> astray;
-    for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
-        auto *item = static_cast<WindowItem *>(each);
+    // A clone made or taken back while a device was away: each of the window's devices
+    // holds the clone the canvas shows, or none.
+    const auto settleClone = [this, mode](WindowItem *item) {
         WindowModel *model = item->windowModel();
-        if (!model)
-            continue;
-        QList<DeviceBaseInfo> held = model->getDeviceBaseList();
-        QList<DeviceBaseInfo> covered =
-            getIntersectDeviceList(item->pos(), QSizeF(item->getwidth(), item->getheight()), false);
-        std::sort(held.begin(), held.end());
-        std::sort(covered.begin(), covered.end());
-        // A window on no output (the outputs shrank) stays with the devices holding it.
-        if (!covered.isEmpty() && covered != held) {
-            astray.append(item);
-            continue;
-        }
-        // A clone made or taken back while a device was away: each of the window's
-        // devices holds the clone the canvas shows, or none.
+        const QList<DeviceBaseInfo> held = model->getDeviceBaseList();
         const bool cloned = model->getWindowCloneEnable();
         QList<DeviceBaseInfo> unlike;
         for (DeviceBaseInfo device : held) {
@@ -142,6 +129,23 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
         }
         if (!unlike.isEmpty())
             sendToDevices(unlike, CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any);
+    };
+    QList<WindowItem *> astray;
+    for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
+        auto *item = static_cast<WindowItem *>(each);
+        WindowModel *model = item->windowModel();
+        if (!model)
+            continue;
+        QList<DeviceBaseInfo> held = model->getDeviceBaseList();
+        QList<DeviceBaseInfo> covered =
+            getIntersectDeviceList(item->pos(), QSizeF(item->getwidth(), item->getheight()), false);
+        std::sort(held.begin(), held.end());
+        std::sort(covered.begin(), covered.end());
+        // A window on no output (the outputs shrank) stays with the devices holding it.
+        if (!covered.isEmpty() && covered != held)
+            astray.append(item);
+        else
+            settleClone(item);
     }
     bool refused = false;
     for (WindowItem *item : astray) {
@@ -151,8 +155,11 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
             getIntersectDeviceList(item->pos(), QSizeF(item->getwidth(), item->getheight()), false);
         std::sort(held.begin(), held.end());
         std::sort(covered.begin(), covered.end());
-        if (held == covered)
+        if (held == covered) {
+            // The devices it stays on may have held its piece without the clone.
+            settleClone(item);
             continue;
+        }
         // A device it would enter is full: the window the others still show cannot be
         // shown as it is, so it is closed on them too, and the operator is told.
         dropUndoSteps();
@@ -1107,7 +1114,9 @@ void WindowItemManager::changeOutputResolution()
 void WindowItemManager::discardDroppedWindow(WindowItem *item)
 {
     // Taken off the canvas and the devices outside the undo stack: no step holds it, so
-    // it is freed here.
+    // it is freed here, its clone item and records with it.
+    if (item->getCloneWindowEnable())
+        item->setCloneWindowType(3);
     delWindowItemByUndo(item);
     if (m_copyWindowItem == item)
         m_copyWindowItem = nullptr;
