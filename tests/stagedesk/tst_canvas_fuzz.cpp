@@ -218,7 +218,9 @@ public:
             std::cout << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d << " -> "
                       << canvasTexts(true).join(" | ").toStdString() << "\n   writes " << writes().join(' ').toStdString()
                       << "\n   stacking " << stackingText().toStdString() << "\n   preset " << manager()->getPresetIndex()
-                      << ", clones " << QStringList(storedClones().values().value(0)).join(", ").toStdString() << std::endl;
+                      << ", clones " << QStringList(storedClones().values().value(0)).join(", ").toStdString()
+                      << "\n   program " << programGeometry().join(" | ").toStdString() << "\n   preview "
+                      << storedGeometry().join(" | ").toStdString() << std::endl;
         return wrong;
     }
     // Runs a script; empty when every step passed, else the step and what is wrong.
@@ -555,8 +557,9 @@ public:
             m_pgm->takePVWToPGMData();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             // Windows of scenes edited while a device was away are put on the devices they
-            // cover (and written): then the preview is no plain copy of the program.
-            const bool settled = !windowWrites().isEmpty();
+            // cover, their clones as the canvas shows them (and written): then the preview
+            // is no plain copy of the program.
+            const bool settled = !windowWrites().isEmpty() || !writes().filter(QStringLiteral("(58,")).isEmpty();
             if (!settled && storedGeometry() != programStored)
                 return "a swap left the preview scenes unlike the program before: "
                        + programStored.join(" | ").toStdString() + " -> " + storedGeometry().join(" | ").toStdString();
@@ -1378,6 +1381,8 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "m 1 1821 -108 0; a 2 3359 131 0; P 0 0 0 0; c 0 0 0 0; K 7 2 0 0; a 4 5349 138 0; l 1 0 0 0; m 2 -759 889 0; "
          "j 6 0 0 0",
          1.0},
+        {"a swap brings a program whose clone a rejoined device still holds: the preview shows and writes none", 4,
+         "a 0 1549 81 0; K 2 3 0 0; T 2 0 0 0; l 5 0 0 0; O 5 0 0 0; j 2 0 0 0; S 7 0 0 0", 1.0},
         {"a preset saved with a cloned window and loaded again brings the clone with it", 3,
          "a 3 1010 -228 0; K 7 2 0 0; Z 4 0 0 0; Q 0 0 0 0; L 4 0 0 0", 1.0},
     };
