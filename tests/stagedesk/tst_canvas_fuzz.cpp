@@ -8,8 +8,8 @@
 // Steps: a drop, m move, r resize, c close, C close all, f full screen, x cell maximise,
 // s stacking, k crop, K clone, u undo, R redo, U undo then redo, b rebuild,
 // B rebuild without the window-number maps (a restart), l a device leaves the group,
-// j a device that left rejoins it, o an OSD picture, logo or background layer added or its
-// family closed, p a layer dragged, T TAKE, X CUT and S SWAP of the preview and the program
+// j a device that left rejoins it (J also while a layer is open), o an OSD picture, logo
+// or background layer added or its family closed, p a layer dragged, T TAKE, X CUT and S SWAP of the preview and the program
 // canvas, P copy (key C) and paste (Ctrl+V), L preset load, Z preset save, Q a preset
 // tile's clear (or the clear of all), E clear of the editing area, O an output change (the
 // outputs' height between 1080 and 720),
@@ -672,9 +672,10 @@ public:
             break;
         }
         case 'j': // a device that left rejoins the group; the canvases are built again
-            // Layers placed while a device was away are not yet settled on a rejoin: the
-            // step is drawn only while the canvas shows no OSD, logo or background layer.
-            if (!m_gone.isEmpty() && !anyOpenLayer()) {
+        case 'J': // the same while a layer is open (fixed cases only)
+            // Layers moved while a device was away are not yet settled on a rejoin: the
+            // random step is drawn only while the canvas shows no OSD, logo or background layer.
+            if (!m_gone.isEmpty() && (s.op == 'J' || !anyOpenLayer())) {
                 m_group.append(m_gone.takeAt(std::abs(s.a) % m_gone.size()));
                 std::sort(m_group.begin(), m_group.end(), [](const DeviceBaseInfo &x, const DeviceBaseInfo &y) {
                     return x.getDevIndex() < y.getDevIndex();
@@ -1383,6 +1384,12 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          1.0},
         {"a swap brings a program whose clone a rejoined device still holds: the preview shows and writes none", 4,
          "a 0 1549 81 0; K 2 3 0 0; T 2 0 0 0; l 5 0 0 0; O 5 0 0 0; j 2 0 0 0; S 7 0 0 0", 1.0},
+        {"a new OSD picture after a rejoin goes onto the rejoined device's layer too", 2,
+         "l 6 0 0 0; o 4 544 170 0; J 1 0 0 0; o 4 3106 533 0"},
+        {"a new logo after a rejoin is written to and shown on the rejoined device", 2,
+         "l 6 0 0 0; o 5 3239 985 0; J 2 0 0 0; o 1 3702 91 0"},
+        {"a new background after a rejoin gives the rejoined device one of its own", 2,
+         "l 7 0 0 0; o 6 1545 62 0; J 1 0 0 0; o 6 3662 794 0"},
         {"a preset saved with a cloned window and loaded again brings the clone with it", 3,
          "a 3 1010 -228 0; K 7 2 0 0; Z 4 0 0 0; Q 0 0 0 0; L 4 0 0 0", 1.0},
     };
