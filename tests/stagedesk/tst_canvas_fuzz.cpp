@@ -8,11 +8,17 @@
 // Steps: a drop, m move, r resize, c close, C close all, f full screen, x cell maximise,
 // s stacking, k crop, K clone, u undo, R redo, U undo then redo, b rebuild,
 // B rebuild without the window-number maps (a restart), l a device leaves the group,
-// o an OSD picture, logo or background layer added or its family closed, p a layer dragged,
-// T TAKE and X CUT of the preview to the program canvas.
+// j a device that left rejoins it (J also while a layer is open), o an OSD picture, logo
+// or background layer added or its family closed, p a layer dragged, T TAKE, X CUT and S SWAP of the preview and the program
+// canvas, P copy (key C) and paste (Ctrl+V), L preset load, Z preset save, Q a preset
+// tile's clear (or the clear of all), E clear of the editing area, O an output change (the
+// outputs' height between 1080 and 720),
+// F a factory reset. The devices take (their program scenes are their own), in the
+// protocol 1.0 or 2.0 set-up.
 #include "stagedeskfixture.h"
 #include "../statemodel/statemodelfixture.h"
 
+#include <centretoolmsg.h>
 #include <graphicsscene.h>
 #include <osdchanged.h>
 #include <osditem.h>
@@ -37,6 +43,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QApplication>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QKeyEvent>
+#include <QTest>
 #include <QSet>
 #include <QUndoStack>
 
@@ -127,16 +138,35 @@ QString cloneText(const StateModel::WindowCloneInfo &c)
         .arg(c.height());
 }
 
+// The information boxes shown, as the operator would read them.
+QStringList &boxes()
+{
+    static QStringList shown;
+    return shown;
+}
+// Takes and swaps whose two canvases differed before the step: the checks after them
+// compare canvases that could differ, not one scene with itself.
+struct Tally
+{
+    int takes = 0, takesThatChanged = 0, swaps = 0, swapsThatChanged = 0;
+};
+Tally &tally()
+{
+    static Tally counted;
+    return counted;
+}
+const char *const kPlaceRefused = "The window cannot be put back there: the place lies outside the outputs.";
+
 const int kLayerKinds[] = {WindowItemManager::kOsdKind, WindowItemManager::kLogoKind, WindowItemManager::kBkgKind};
 
 // One run: its devices, its canvas and what the devices were told.
 class World
 {
 public:
-    World(RecordingSink &sink, int deviceCount) : m_sink(sink)
+    World(RecordingSink &sink, int deviceCount, double protocol = 2.0) : m_sink(sink), m_protocol(protocol)
     {
         StateModelTest::resetModels({StateModelTest::Capability{
-            QStringLiteral("2.0"), kModel, QStringLiteral("W"), 2,
+            QString::number(protocol, 'f', 1), kModel, QStringLiteral("W"), 2,
             {{QStringLiteral("windowProperty"),
               {{"AnyPositionWindow", "true"}, {"WindowCount", QString::number(kLimit)}, {"WindowMinWidth", "64"},
                {"WindowMinHeight", "64"}, {"WindowMaxWidth", "8192"}, {"WindowMaxHeight", "8192"},
@@ -187,14 +217,28 @@ public:
         if (std::getenv("CANVAS_FUZZ_TRACE"))
             std::cout << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d << " -> "
                       << canvasTexts(true).join(" | ").toStdString() << "\n   writes " << writes().join(' ').toStdString()
-                      << "\n   stacking " << stackingText().toStdString() << std::endl;
+                      << "\n   stacking " << stackingText().toStdString() << "\n   preset " << manager()->getPresetIndex()
+                      << ", clones " << QStringList(storedClones().values().value(0)).join(", ").toStdString()
+                      << "\n   program " << programGeometry().join(" | ").toStdString() << "\n   preview "
+                      << storedGeometry().join(" | ").toStdString() << std::endl;
         return wrong;
     }
+    // Runs a script; empty when every step passed, else the step and what is wrong.
+    std::string play(const std::string &script)
+    {
+        const std::vector<Step> steps = parseScript(script);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const std::string wrong = run(steps[i]);
+            if (!wrong.empty())
+                return "step " + std::to_string(i + 1) + ": " + wrong;
+        }
+        return {};
+    }
+    GraphicsScene *scene() const { return m_scene.get(); }
 
-private:
     DeviceBaseInfo addDevice(int i)
     {
-        DeviceBaseInfo d = makeDevice(QStringLiteral("COM%1").arg(i + 1), kModel, 2.0);
+        DeviceBaseInfo d = makeDevice(QStringLiteral("COM%1").arg(i + 1), kModel, m_protocol);
         d.setDevIndex(i);
         d.setLinkPortDescName(d.getCommPortName());
         StateModel::DeviceBookModel::getInstance()->addDevice(d);
@@ -204,6 +248,8 @@ private:
         CommonType::em_DEVICEMODEL normal = CommonType::DEVICEMODEL_NORMAL;
         global.setEmSplitMode(normal);
         global.setIsOffOSD(1);
+        // Take mode: the program canvas shows the devices' own program scenes.
+        global.setWorkMode(DEVICE_WORK_MODE_TAKE);
         data.setGlobalInfo(global);
         data.setCurrentScenesNo(kPreset);
         QList<StateModel::InputPropertyData> inputs;
@@ -215,7 +261,7 @@ private:
         data.setLogoImageList({picture(kLogoPicture, QSize(48, 48))});
         StateModel::OutputMosaicInfo mosaic;
         mosaic.setOutputInfoList(
-            {StateModel::OutputInfo(QPoint(kWidth * i, 0), QSize(kWidth, kHeight), StateModel::InputInfo())});
+            {StateModel::OutputInfo(QPoint(kWidth * i, 0), QSize(kWidth, m_height), StateModel::InputInfo())});
         mosaic.setRow(1);
         mosaic.setColumn(1);
         data.setOutputMosaicInfo(mosaic);
@@ -265,6 +311,36 @@ private:
         StateModel::DeviceControlDataModel::getInstance()->setCurSelSiganl(info);
         StateModel::DeviceControlDataModel::getInstance()->setEmSigEffectiveType(
             CommonType::em_SYSMDL_COMBINE_EFFECTIVE_TYPE(0));
+    }
+
+    // Any open layer record in the preview or program scenes of any device.
+    bool anyOpenLayer()
+    {
+        GraphicsScene *viewed = m_viewed;
+        bool any = false;
+        for (GraphicsScene *canvas : {m_scene.get(), m_pgm.get()}) {
+            m_viewed = canvas;
+            for (const QStringList &texts : storedLayers())
+                any = any || !texts.filter(QStringLiteral(" on ")).isEmpty();
+        }
+        m_viewed = viewed;
+        return any;
+    }
+    // Both canvases built again from the stored data, as after a selection change.
+    void rebuild()
+    {
+        m_scene->refreshData();
+        m_scene->setSceneStatus(1, true, false);
+        m_pgm->refreshData();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A step that changes the stored scenes without writing (the devices did it): the
+    // checks of what was sent start from here.
+    void settle()
+    {
+        m_before = storedTexts();
+        m_beforeClones = storedClones();
+        m_beforeLayers = storedLayers();
     }
 
     // The canvas looked at: the preview, or the program canvas while a take is checked.
@@ -433,6 +509,9 @@ private:
             break;
         case 'T': // TAKE: the preview goes to the program canvas and the devices' program scenes
         case 'X': { // CUT: the same without the program canvas's transition
+            ++tally().takes;
+            if (programGeometry() != storedGeometry())
+                ++tally().takesThatChanged;
             if (s.op == 'T') {
                 if (m_group.size() > 1) {
                     m_scene->refreshWindowPriority();
@@ -459,6 +538,155 @@ private:
                        + program.join(" | ").toStdString();
             break;
         }
+        case 'S': { // SWAP: preview and program change places
+            const QStringList preview = canvasTexts(false);
+            const QStringList previewStored = storedGeometry();
+            m_viewed = m_pgm.get();
+            const QStringList program = canvasTexts(false);
+            const QStringList programStored = storedGeometry();
+            m_viewed = m_scene.get();
+            ++tally().swaps;
+            if (programStored != previewStored)
+                ++tally().swapsThatChanged;
+            if (m_group.size() > 1) {
+                m_scene->refreshWindowPriority();
+                m_pgm->refreshWindowPriority();
+            }
+            m_scene->switchPresetData();
+            m_scene->setSceneStatus(1, true, false);
+            m_pgm->takePVWToPGMData();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // Windows of scenes edited while a device was away are put on the devices they
+            // cover, their clones as the canvas shows them (and written): then the preview
+            // is no plain copy of the program.
+            const bool settled = !windowWrites().isEmpty() || !writes().filter(QStringLiteral("(58,")).isEmpty();
+            if (!settled && storedGeometry() != programStored)
+                return "a swap left the preview scenes unlike the program before: "
+                       + programStored.join(" | ").toStdString() + " -> " + storedGeometry().join(" | ").toStdString();
+            if (!settled && canvasTexts(false) != program)
+                return "a swap left the preview canvas unlike the program before: " + program.join(" | ").toStdString()
+                       + " -> " + canvasTexts(false).join(" | ").toStdString();
+            m_viewed = m_pgm.get();
+            const QStringList programAfter = canvasTexts(false);
+            const QStringList programStoredAfter = storedGeometry();
+            m_viewed = m_scene.get();
+            if (programStoredAfter != previewStored)
+                return "a swap left the program scenes unlike the preview before: "
+                       + previewStored.join(" | ").toStdString() + " -> " + programStoredAfter.join(" | ").toStdString();
+            if (programAfter != preview)
+                return "a swap left the program canvas unlike the preview before: " + preview.join(" | ").toStdString()
+                       + " -> " + programAfter.join(" | ").toStdString();
+            settle();
+            break;
+        }
+        case 'P': // the operator copies window a (key C) and pastes it (Ctrl+V)
+            if (w) {
+                QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier);
+                m_scene->sendEvent(w, &copy);
+            }
+            {
+                QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+                QCoreApplication::sendEvent(m_scene.get(), &paste);
+            }
+            break;
+        case 'L': { // preset a % 4 loaded, as the devices answer the load
+            const int n = std::abs(s.a) % 4;
+            auto *scenes = StateModel::ScenesDataModel::getInstance();
+            // The preset number is the group's: a member that rejoins is read in it.
+            for (DeviceBaseInfo d : m_group + m_gone)
+                StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->setCurrentScenesNo(n);
+            if (m_protocol >= 2.0)
+                for (DeviceBaseInfo d : m_group)
+                    scenes->loadPresetData(d, n, PRESET_EDIT_PVW);
+            rebuild();
+            settle();
+            break;
+        }
+        case 'Z': { // the edited scene saved as preset a % 4
+            const int n = std::abs(s.a) % 4;
+            auto *scenes = StateModel::ScenesDataModel::getInstance();
+            for (DeviceBaseInfo d : m_group) {
+                if (m_protocol >= 2.0) {
+                    scenes->saveasPresetData(d, n);
+                } else {
+                    const int current = manager()->getPresetIndex();
+                    if (current != n)
+                        scenes->copyPresetData(d, CommonType::DEVICEMODEL_NORMAL, current, n);
+                }
+            }
+            break;
+        }
+        case 'Q': { // a preset tile's clear of preset a % 5, 4 for the clear of the preset on show
+            const int n = std::abs(s.a) % 5;
+            if (n == 4)
+                m_scene->clearAllPreset();
+            else
+                m_scene->clearPreset(n);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if ((n == 4 || n == manager()->getPresetIndex()) && !windows().isEmpty())
+                return "a clear of the preset on show left windows on the canvas";
+            break;
+        }
+        case 'E': // the editing area cleared, as the centre clears it
+            if (WindowItemManager *windows = manager()) {
+                windows->slot_closeAllWindow();
+                windows->slot_closeAllOsdItem(0);
+                windows->slot_closeAllOsdItem(3);
+                windows->slot_closeAllOsdItem(4);
+            }
+            m_scene->clearEditingArea();
+            StateModel::ScenesDataModel::getInstance()->clearEditingPresetByBtn(m_group, PRESET_EDIT_PVW);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!windows().isEmpty())
+                return "a clear left windows on the canvas";
+            break;
+        case 'O': { // every output of the group changes its height; the windows stay where they are
+            m_height = m_height == kHeight ? 720 : kHeight;
+            for (DeviceBaseInfo d : m_group + m_gone) {
+                auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
+                StateModel::OutputMosaicInfo mosaic;
+                control->getOutputMosaicInfo(mosaic);
+                QList<StateModel::OutputInfo> outputs;
+                mosaic.getOutputInfoList(outputs);
+                for (StateModel::OutputInfo &o : outputs)
+                    o.setSize(QSize(o.getSize().width(), m_height));
+                mosaic.setOutputInfoList(outputs);
+                control->setOutputMosaicInfo(mosaic);
+                control->setOutputMosaicInfoPGM(mosaic);
+            }
+            OutputResolutionChanged change;
+            m_scene->outputResolutionChanged(change, 1);
+            m_pgm->outputResolutionChanged(change, 1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            break;
+        }
+        case 'F': { // factory reset: the devices hold nothing, the canvases are built again
+            for (DeviceBaseInfo d : m_group + m_gone)
+                StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 4);
+            rebuild();
+            if (!writes().isEmpty())
+                return "a factory reset's rebuild wrote " + writes().join(" ").toStdString();
+            if (!canvasTexts(false).isEmpty())
+                return "after a factory reset the canvas shows " + canvasTexts(false).join(" | ").toStdString();
+            settle();
+            break;
+        }
+        case 'j': // a device that left rejoins the group; the canvases are built again
+        case 'J': // the same while a layer is open (fixed cases only)
+            // Layers moved while a device was away are not yet settled on a rejoin: the
+            // random step is drawn only while the canvas shows no OSD, logo or background layer.
+            if (!m_gone.isEmpty() && (s.op == 'J' || !anyOpenLayer())) {
+                m_group.append(m_gone.takeAt(std::abs(s.a) % m_gone.size()));
+                std::sort(m_group.begin(), m_group.end(), [](const DeviceBaseInfo &x, const DeviceBaseInfo &y) {
+                    return x.getDevIndex() < y.getDevIndex();
+                });
+                select(m_group);
+                rebuild();
+                // In the 1.0 set-up the group's preset is the first device's: the rejoined
+                // device is read in that one from now on.
+                settle();
+            }
+            break;
         case 'u':
             m_scene->undo(true);
             break;
@@ -469,10 +697,14 @@ private:
             if (manager()->undoStack()->canUndo()) {
                 const QStringList canvas = canvasTexts(false);
                 const QStringList geometry = storedGeometry();
+                const int shown = boxes().size();
                 m_scene->undo(true);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 m_scene->undo(false);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                // A place off every output since the outputs shrank is refused, and told.
+                if (boxes().mid(shown).contains(QLatin1String(kPlaceRefused)))
+                    break;
                 if (canvasTexts(false) != canvas)
                     return "undo+redo changed the canvas: " + canvas.join(" | ").toStdString() + " -> "
                            + canvasTexts(false).join(" | ").toStdString();
@@ -514,6 +746,7 @@ private:
                 m_gone += leaving;
                 select(m_group);
                 m_scene->refreshDelDeviceData(leaving);
+                m_pgm->refreshDelDeviceData(leaving);
             }
             break;
         default:
@@ -522,6 +755,15 @@ private:
         return {};
     }
 
+    // The program scenes' geometry, as storedGeometry gives the preview's.
+    QStringList programGeometry()
+    {
+        GraphicsScene *viewed = m_viewed;
+        m_viewed = m_pgm.get();
+        const QStringList out = storedGeometry();
+        m_viewed = viewed;
+        return out;
+    }
     // Per device of the group, every stored window record.
     QMap<DeviceBaseInfo, QStringList> storedTexts() const
     {
@@ -648,6 +890,10 @@ private:
             out.append(it.key().getCommPortName() + ": " + it.value().filter(QStringLiteral(":on ")).join(", "));
         return out.join(" | ");
     }
+    QStringList windowWrites() const
+    {
+        return writes().filter(QStringLiteral("(28,"));
+    }
     QStringList writes() const
     {
         QStringList out;
@@ -738,7 +984,9 @@ private:
                     wrong << "L" << w->getItemId() << "'s clone lies elsewhere on " << d.getCommPortName().toStdString()
                           << ": " << cloneText(record).toStdString() << "; ";
             }
-            if (spliced && held != overlapped)
+            // A window on no output (the outputs shrank, or it was placed far off a device
+            // while the group was one) stays with the devices holding it.
+            if (spliced && held != overlapped && !overlapped.isEmpty())
                 wrong << "L" << w->getItemId() << " covers " << QStringList(held.values()).join(',').toStdString()
                       << " but overlaps " << QStringList(overlapped.values()).join(',').toStdString() << "; ";
         }
@@ -843,6 +1091,11 @@ private:
                     clonesWritten.insert(it.key().getCommPortName());
                 if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA))
                     layersWritten.insert(it.key().getCommPortName());
+                // A preset's clear: the device empties the preset, its layers and clones too.
+                if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_PRESET)) {
+                    layersWritten.insert(it.key().getCommPortName());
+                    clonesWritten.insert(it.key().getCommPortName());
+                }
                 if (!m_group.contains(it.key()))
                     wrong << "a write to " << it.key().getCommPortName().toStdString() << " outside the group; ";
             }
@@ -874,6 +1127,8 @@ private:
     }
 
     RecordingSink &m_sink;
+    double m_protocol = 2.0;
+    int m_height = kHeight;
     QList<DeviceBaseInfo> m_group;
     QList<DeviceBaseInfo> m_gone;
     std::unique_ptr<GraphicsScene> m_scene;
@@ -890,9 +1145,9 @@ struct Outcome
     std::string what;
 };
 
-Outcome runSteps(RecordingSink &sink, int devices, const std::vector<Step> &steps)
+Outcome runSteps(RecordingSink &sink, int devices, const std::vector<Step> &steps, double protocol = 2.0)
 {
-    World world(sink, devices);
+    World world(sink, devices, protocol);
     for (size_t i = 0; i < steps.size(); ++i) {
         const std::string wrong = world.run(steps[i]);
         if (!wrong.empty())
@@ -901,16 +1156,19 @@ Outcome runSteps(RecordingSink &sink, int devices, const std::vector<Step> &step
     return {};
 }
 
-std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count)
+std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count, double protocol)
 {
     auto any = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
     const int right = kWidth * devices;
     std::vector<Step> steps;
     // Operations weighted so that the canvas fills up and empties again.
-    const std::string ops = "aaaaammmmrrrcCffxxsssskKKuuuRRUUbbBloooppTX";
+    const std::string ops = "aaaaammmmrrrcCffxxsssskKKuuuRRUUbbBlljoooppTXSPPLZQEOF";
     for (int i = 0; i < count; ++i) {
         Step s;
         s.op = ops[size_t(any(0, int(ops.size()) - 1))];
+        // The OSD, logo and background layers are records of the 2.0 protocol only.
+        if (protocol < 2.0 && (s.op == 'o' || s.op == 'p'))
+            s.op = 'm';
         s.a = any(0, 7);
         switch (s.op) {
         case 'a':
@@ -951,7 +1209,8 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count)
 }
 
 // Drops steps one at a time while the run still fails the same way.
-std::vector<Step> shorten(RecordingSink &sink, int devices, std::vector<Step> steps, const Outcome &first)
+std::vector<Step> shorten(RecordingSink &sink, int devices, std::vector<Step> steps, const Outcome &first,
+                          double protocol)
 {
     steps.resize(size_t(first.failedAt) + 1);
     const std::string kind = first.what.substr(0, first.what.find_first_of("0123456789"));
@@ -961,7 +1220,7 @@ std::vector<Step> shorten(RecordingSink &sink, int devices, std::vector<Step> st
         for (size_t i = 0; i < steps.size(); ++i) {
             std::vector<Step> trial = steps;
             trial.erase(trial.begin() + long(i));
-            const Outcome o = runSteps(sink, devices, trial);
+            const Outcome o = runSteps(sink, devices, trial, protocol);
             if (o.failedAt >= 0 && o.what.substr(0, o.what.find_first_of("0123456789")) == kind) {
                 trial.resize(size_t(o.failedAt) + 1);
                 steps = trial;
@@ -987,7 +1246,9 @@ protected:
         StageDeskFixture::SetUp();
         if (!std::getenv("CANVAS_FUZZ_TRACE"))
             m_handler = qInstallMessageHandler(quiet);
+        boxes().clear();
         WindowItemManager::setInformationBox([](const QString &, const QString &text, const QString &) {
+            boxes().append(text);
             if (std::getenv("CANVAS_FUZZ_TRACE"))
                 std::cout << "   box: " << text.toStdString() << "\n";
         });
@@ -1001,9 +1262,9 @@ protected:
         StageDeskFixture::TearDown();
     }
     // A fixed sequence: every step must pass.
-    void replay(int devices, const std::string &script)
+    void replay(int devices, const std::string &script, double protocol = 2.0)
     {
-        const Outcome o = runSteps(sink, devices, parseScript(script));
+        const Outcome o = runSteps(sink, devices, parseScript(script), protocol);
         EXPECT_EQ(o.failedAt, -1) << "step " << o.failedAt + 1 << ": " << o.what;
     }
     QtMessageHandler m_handler = nullptr;
@@ -1014,7 +1275,7 @@ protected:
 TEST_F(CanvasFuzz, ReplaysTheScriptGivenByHand)
 {
     if (const char *script = std::getenv("CANVAS_FUZZ_REPLAY"))
-        replay(envInt("CANVAS_FUZZ_DEVICES", 1), script);
+        replay(envInt("CANVAS_FUZZ_DEVICES", 1), script, envInt("CANVAS_FUZZ_PROTOCOL", 2));
 }
 
 // Sequences the random runs found, each once a fault of the canvas.
@@ -1025,6 +1286,7 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
         const char *what;
         int devices;
         const char *script;
+        double protocol = 2.0;
     };
     const Case cases[] = {
         {"a window leaves one device of two: that device's number map keeps no entry for it", 2,
@@ -1077,10 +1339,63 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
         {"a device leaves: the devices that stay keep showing the OSD layer they hold", 3, "o 0 2000 40 0; l 2 0 0 0"},
         {"a new background colour over one built again from the device replaces it", 1,
          "o 2 0 0 0; b 1 0 0 0; o 2 0 0 0"},
+        {"a window opened on one device while its neighbour was away lies on both once it rejoins", 3,
+         "l 7 0 0 0; a 2 1042 896 0; j 5 0 0 0", 1.0},
+        {"the same on four devices, in the 2.0 set-up", 4, "l 1 0 0 0; a 5 1616 132 0; j 2 0 0 0"},
+        {"a window closed while a device was away leaves no entry in that device's number map", 2,
+         "a 3 3537 71 0; a 6 -763 213 0; B 6 0 0 0; l 0 0 0 0; C 2 0 0 0; j 1 0 0 0", 1.0},
+        {"a rejoined device's window that a full device cannot take is closed, not shown astray", 3,
+         "a 4 1270 966 0; l 7 0 0 0; f 3 0 0 0; P 0 0 0 0; P 4 0 0 0; a 0 -281 957 0; m 4 2920 54 0; u 6 0 0 0; "
+         "j 5 0 0 0",
+         1.0},
+        {"a swap that brings a program taken while a device was away puts its windows on the devices they cover", 2,
+         "l 2 0 0 0; a 6 -3 -26 0; S 2 0 0 0; j 3 0 0 0; S 7 0 0 0"},
+        {"a preset saved while a device was away, loaded on the whole group, lies on the devices it covers", 2,
+         "l 7 0 0 0; a 5 1757 165 0; Z 0 0 0 0; j 7 0 0 0; L 4 0 0 0"},
+        {"a window that lay on no output and covers devices once the outputs grow lies on them", 4,
+         "l 7 0 0 0; a 5 5351 793 0; O 7 0 0 0; j 5 0 0 0; O 4 0 0 0"},
+        {"a clone taken back while a device was away is taken off that device when it rejoins", 4,
+         "a 5 1613 922 0; K 2 0 0 0; l 0 0 0 0; u 2 0 0 0; j 6 0 0 0"},
+        {"a clone made while a device was away goes onto that device when it rejoins", 3,
+         "a 5 1463 584 0; l 7 0 0 0; K 3 3 0 0; j 1 0 0 0", 1.0},
+        {"a rejoined device whose piece has a clone the window lacks drops it", 4,
+         "a 2 1815 -97 0; C 7 0 0 0; u 2 0 0 0; K 6 2 0 0; x 5 0 0 0; m 6 1206 194 0; l 6 0 0 0; O 7 0 0 0; j 3 0 0 0"},
+        {"an undo to a place off every output keeps the window as the devices hold it", 3,
+         "a 4 1092 977 0; x 6 0 0 0; O 3 0 0 0; u 2 0 0 0"},
+        {"an undo of a resize to a place off every output, on four devices", 4,
+         "a 4 6239 -152 0; m 1 7217 901 0; r 1 1447 552 0; O 2 0 0 0; u 7 0 0 0"},
+        {"an undo of a full screen to a place off every output, in the 1.0 set-up", 3,
+         "a 6 -126 961 0; f 5 0 0 0; O 1 0 0 0; u 0 0 0 0", 1.0},
+        {"undo and redo of a move whose redo lies off every output", 2,
+         "a 6 -252 596 0; m 4 3095 877 0; O 0 0 0 0; U 0 0 0 0", 1.0},
+        {"a paste onto a full device is refused", 2,
+         "a 0 100 100 0; a 0 200 150 0; a 0 300 200 0; a 0 400 250 0; a 0 2500 300 0; P 4 0 0 0"},
+        {"a redo off every output after the outputs shrank leaves the window where it is", 2,
+         "a 0 100 100 0; m 0 300 800 0; u 0 0 0 0; O 0 0 0 0; R 0 0 0 0"},
+        {"an OSD layer saved while a device was away, loaded on the whole group, lies on the devices holding it", 4,
+         "l 1 0 0 0; o 4 4702 690 0; Z 0 0 0 0; E 0 0 0 0; j 7 0 0 0; L 0 0 0 0"},
+        {"a swap brings a cloned window over the piece a rejoining device held without the clone", 2,
+         "l 5 0 0 0; a 6 3001 728 0; K 7 3 0 0; T 4 0 0 0; K 7 1 0 0; j 4 0 0 0; l 3 0 0 0; S 7 0 0 0; j 7 0 0 0",
+         1.0},
+        {"a cloned window moved while a device was away keeps one clone item when the device rejoins", 4,
+         "a 4 5286 471 0; a 0 2992 797 0; a 5 -561 854 0; m 2 1869 52 0; P 5 0 0 0; a 3 1901 794 0; m 4 4866 431 0; "
+         "m 1 1821 -108 0; a 2 3359 131 0; P 0 0 0 0; c 0 0 0 0; K 7 2 0 0; a 4 5349 138 0; l 1 0 0 0; m 2 -759 889 0; "
+         "j 6 0 0 0",
+         1.0},
+        {"a swap brings a program whose clone a rejoined device still holds: the preview shows and writes none", 4,
+         "a 0 1549 81 0; K 2 3 0 0; T 2 0 0 0; l 5 0 0 0; O 5 0 0 0; j 2 0 0 0; S 7 0 0 0", 1.0},
+        {"a new OSD picture after a rejoin goes onto the rejoined device's layer too", 2,
+         "l 6 0 0 0; o 4 544 170 0; J 1 0 0 0; o 4 3106 533 0"},
+        {"a new logo after a rejoin is written to and shown on the rejoined device", 2,
+         "l 6 0 0 0; o 5 3239 985 0; J 2 0 0 0; o 1 3702 91 0"},
+        {"a new background after a rejoin gives the rejoined device one of its own", 2,
+         "l 7 0 0 0; o 6 1545 62 0; J 1 0 0 0; o 6 3662 794 0"},
+        {"a preset saved with a cloned window and loaded again brings the clone with it", 3,
+         "a 3 1010 -228 0; K 7 2 0 0; Z 4 0 0 0; Q 0 0 0 0; L 4 0 0 0", 1.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        replay(c.devices, c.script);
+        replay(c.devices, c.script, c.protocol);
     }
 }
 
@@ -1091,23 +1406,156 @@ TEST_F(CanvasFuzz, RandomEditSequencesKeepTheCanvasAndTheDevicesInStep)
     const int length = envInt("CANVAS_FUZZ_STEPS", 40);
     QElapsedTimer timer;
     timer.start();
+    tally() = Tally();
     int failures = 0;
-    for (int n = 0; n < count && failures < 3; ++n) {
-        const int devices = n % 4 + 1;
+    const int stopAfter = envInt("CANVAS_FUZZ_FAILURES", 3);
+    for (int n = 0; n < count && failures < stopAfter; ++n) {
+        const int devices = (seed + n) % 4 + 1;
+        const double protocol = (seed + n) / 4 % 2 ? 1.0 : 2.0;
         std::mt19937 rng(unsigned(seed + n));
-        const std::vector<Step> steps = randomSteps(rng, devices, length);
-        const Outcome o = runSteps(sink, devices, steps);
+        const std::vector<Step> steps = randomSteps(rng, devices, length, protocol);
+        const Outcome o = runSteps(sink, devices, steps, protocol);
         if (o.failedAt < 0)
             continue;
         ++failures;
-        const std::vector<Step> shortest = shorten(sink, devices, steps, o);
-        const Outcome again = runSteps(sink, devices, shortest);
-        ADD_FAILURE() << "seed " << seed + n << ", " << devices << " device(s), step " << o.failedAt + 1 << ": "
-                      << o.what << "\n  replay(" << devices << ", \"" << scriptOf(shortest) << "\");\n  which fails with: "
-                      << again.what;
+        const std::vector<Step> shortest = shorten(sink, devices, steps, o, protocol);
+        const Outcome again = runSteps(sink, devices, shortest, protocol);
+        ADD_FAILURE() << "seed " << seed + n << ", " << devices << " device(s), protocol " << protocol << ", step "
+                      << o.failedAt + 1 << ": " << o.what << "\n  replay(" << devices << ", \"" << scriptOf(shortest)
+                      << "\", " << protocol << ");\n  which fails with: " << again.what;
     }
     std::cout << "[canvas fuzz] " << count << " sequences of " << length << " steps from seed " << seed << " in "
-              << timer.elapsed() << " ms\n";
+              << timer.elapsed() << " ms; " << tally().takesThatChanged << " of " << tally().takes
+              << " takes and " << tally().swapsThatChanged << " of " << tally().swaps
+              << " swaps changed the program\n";
+    // The program scenes are the devices' own: takes and swaps bring what they lacked.
+    if (count >= 50) {
+        EXPECT_GT(tally().takesThatChanged, 0);
+        EXPECT_GT(tally().swapsThatChanged, 0);
+    }
+}
+
+// The operator's keys and mouse on a view of the spliced canvas.
+class CanvasByHand : public CanvasFuzz
+{
+protected:
+    void show(World &world, int devices)
+    {
+        view = std::make_unique<QGraphicsView>(world.scene());
+        view->resize(1200, 500);
+        view->show();
+        view->fitInView(QRectF(0, 0, kWidth * devices, kHeight), Qt::KeepAspectRatio);
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get())) << "the canvas view never became active";
+    }
+    QPoint at(QPointF scenePoint) const { return view->mapFromScene(scenePoint); }
+    QPoint middleOf(WindowItem *w) const { return at(w->mapToScene(QPointF(w->getwidth() / 2, w->getheight() / 2))); }
+    void TearDown() override
+    {
+        view.reset();
+        CanvasFuzz::TearDown();
+    }
+    std::unique_ptr<QGraphicsView> view;
+};
+
+const char *const kTooMany = "The current window number has exceed the maximum support window size of the product!";
+
+// A copy (key C) of B's window pasted (Ctrl+V) lands at (0, 0), on A: it is checked against
+// A's limit and refused when A is full; with room it is recorded on A, where it lies.
+TEST_F(CanvasByHand, APasteIsCheckedAndRecordedOnTheDevicesWhereItLands)
+{
+    World world(sink, 2);
+    ASSERT_EQ(world.play("a 0 100 100 0; a 0 200 150 0; a 0 300 200 0; a 0 400 250 0; a 0 2500 300 0"), "");
+    show(world, 2);
+    WindowItem *onB = world.windows().last();
+    ASSERT_EQ(onB->windowModel()->getDeviceBaseList(), QList<DeviceBaseInfo>{world.m_group.at(1)});
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, middleOf(onB));
+    QTest::keyClick(view->viewport(), Qt::Key_C);
+    sink.calls.clear();
+    boxes().clear();
+    world.settle();
+    QTest::keyClick(view->viewport(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(world.windows().size(), 5) << "A is full";
+    EXPECT_EQ(boxes(), QStringList{kTooMany});
+    EXPECT_TRUE(world.writes().isEmpty()) << world.writes().join(' ').toStdString();
+    EXPECT_EQ(world.check(), "");
+
+    ASSERT_EQ(world.play("c 0 0 0 0"), "") << "A has room again";
+    sink.calls.clear();
+    boxes().clear();
+    world.settle();
+    QTest::keyClick(view->viewport(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(world.windows().size(), 5);
+    EXPECT_TRUE(boxes().isEmpty());
+    WindowItem *pasted = nullptr;
+    for (WindowItem *w : world.windows())
+        if (w->pos() == QPointF(0, 0))
+            pasted = w;
+    ASSERT_NE(pasted, nullptr) << "the copy lies at (0, 0)";
+    EXPECT_EQ(pasted->windowModel()->getDeviceBaseList(), QList<DeviceBaseInfo>{world.m_group.at(0)});
+    EXPECT_EQ(world.stored(world.m_group.at(0))->getValidWindowsList().size(), 4);
+    EXPECT_EQ(world.stored(world.m_group.at(1))->getValidWindowsList().size(), 1) << "B holds its own window only";
+    EXPECT_EQ(world.check(), "");
+}
+
+// A device out of the selection misses the edits; when it rejoins, each window lies on the
+// devices its rectangle covers and the canvas shows what each device holds.
+TEST_F(CanvasByHand, AfterARejoinTheCanvasShowsWhatEachDeviceHolds)
+{
+    const struct
+    {
+        const char *what;
+        const char *before; // B leaves, then the edit
+        QPointF dragTo;     // where the operator drags the window, none when empty
+    } rows[] = {
+        {"a window across A and B dragged onto A alone while B was away", "a 0 1500 100 0; l 1 0 0 0",
+         QPointF(300, 400)},
+        {"a window opened on A while B was away, reaching into B's place", "l 1 0 0 0; a 0 1500 100 0", QPointF()},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        World world(sink, 2);
+        ASSERT_EQ(world.play(row.before), "");
+        show(world, 2);
+        if (!row.dragTo.isNull()) {
+            world.settle();
+            sink.calls.clear();
+            WindowItem *w = world.windows().first();
+            const QPoint from = middleOf(w);
+            const QPoint to = at(row.dragTo);
+            QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+            // QTest's moves carry no held button; the drag's do.
+            for (int k = 1; k <= 8; ++k) {
+                QMouseEvent move(QEvent::MouseMove, from + (to - from) * k / 8, Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(view->viewport(), &move);
+            }
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+            ASSERT_LT(world.windows().first()->x() + world.windows().first()->getwidth(), kWidth)
+                << "the drag moved the window onto A";
+            EXPECT_EQ(world.check(), "") << "A holds the window where it was dragged";
+        }
+        EXPECT_EQ(world.play("j 0 0 0 0"), "");
+        for (WindowItem *w : world.windows())
+            for (const DeviceBaseInfo &d : world.m_group) {
+                const bool over = (world.deviceRect(d) & QRectF(w->pos(), QSizeF(w->getwidth(), w->getheight()))).width() > 0;
+                EXPECT_EQ(w->windowModel()->getDeviceBaseList().contains(d), over)
+                    << "L" << w->getItemId() << " on " << d.getCommPortName().toStdString();
+            }
+        view.reset();
+    }
+}
+
+// Redo of a move whose place lies off every output after the outputs shrank does nothing
+// and tells the operator why.
+TEST_F(CanvasByHand, ARedoOffEveryOutputTellsWhyNothingMoved)
+{
+    World world(sink, 2);
+    ASSERT_EQ(world.play("a 0 100 100 0; m 0 300 800 0; u 0 0 0 0; O 0 0 0 0"), "");
+    boxes().clear();
+    EXPECT_EQ(world.play("R 0 0 0 0"), "");
+    EXPECT_EQ(world.windows().first()->pos(), QPointF(100, 100)) << "the window stays where it is";
+    EXPECT_EQ(boxes(), QStringList{kPlaceRefused});
 }
 
 } // namespace

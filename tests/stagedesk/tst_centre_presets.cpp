@@ -11,10 +11,15 @@
 #include <qtwait.h>
 #include <stagedeskmsg.h>
 #include <stitchingwindow.h>
+#include <outputinfo.h>
+#include <outputmosaicinfo.h>
 #include <lumeoresource.h>
 #include <fancywidget.h>
 #include <mainwindow.h>
 #include <graphicsscene.h>
+#include <windowitem.h>
+#include <windowmodel.h>
+#include <containerwidget.h>
 #include <navigationmsg.h>
 
 #include <QApplication>
@@ -234,6 +239,89 @@ TEST_F(CentrePresets, ALoadGoesToTheWholeGroupOrToNoDevice)
             EXPECT_FALSE(tile(5)->isSelected());
         }
     }
+}
+
+// A click on a tile loads its preset into each spliced member's edit scene: the window-number
+// map then names exactly the windows loaded, with the preset's own entries, none of the
+// windows the load replaced, and the canvas shows the loaded window under that number.
+TEST_F(CentrePresets, ALoadedPresetLeavesTheNumberMapNamingOnlyItsWindows)
+{
+    const auto a = addDevice("COM1");
+    const auto b = addDevice("COM2");
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    int column = 0;
+    for (const auto &d : {a, b}) {
+        // Side by side, one output each.
+        StateModel::OutputMosaicInfo mosaic;
+        mosaic.setOutputInfoList(
+            {StateModel::OutputInfo(QPoint(1920 * column++, 0), QSize(1920, 1080), StateModel::InputInfo())});
+        mosaic.setRow(1);
+        mosaic.setColumn(1);
+        auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
+        control->setOutputMosaicInfo(mosaic);
+        StateModel::InputInfo info;
+        info.setInputType(3);
+        info.setGroupNo(1);
+        info.setInputSourceNo(1);
+        info.setInputSourceType(EInputSourceType(1));
+        info.setTimingStatus(1);
+        StateModel::InputPropertyData input;
+        input.setInputInfo(info);
+        control->setInputResolution({input});
+        fillPreset(d, 5);
+        StateModel::DeviceScenesData &preset = (*scenes->getItemNormalPVWDeviceScenesMap(d))[5];
+        StateModel::StitchingWindow shown;
+        shown.setSwitch(true);
+        shown.setWindowNum(1);
+        shown.setInputSourceType(EInputSourceType(1));
+        shown.setInputSourceNo(1);
+        shown.setHardGroupNo(1);
+        shown.setLocation(QPoint(1700, 100)); // across the border of the two
+        shown.setSize(QSize(400, 300));
+        StateModel::StitchingWindow closed; // closed in the preset: no entry may name it
+        closed.setSwitch(false);
+        closed.setWindowNum(3);
+        preset.setWindowsList({shown, closed});
+        preset.addWindowPresetNum(1, 2);
+        preset.addWindowPresetNum(3, 1);
+        StateModel::DeviceScenesData *edit = scenes->getEditPresetDataPtr(CommonType::em_DEVICEMODEL(1), d, PRESET_EDIT_PVW);
+        ASSERT_NE(edit, nullptr);
+        QList<StateModel::StitchingWindow> open;
+        for (int n : {0, 1, 2}) {
+            StateModel::StitchingWindow w;
+            w.setSwitch(true);
+            w.setWindowNum(n);
+            open.append(w);
+            edit->addWindowPresetNum(n, n + 3);
+        }
+        edit->setWindowsList(open);
+    }
+    select({a, b});
+    start();
+    ASSERT_NE(tile(5), nullptr);
+    sink.calls.clear();
+    clickTile(tile(5));
+    ASSERT_EQ(writes(), QStringList{"10/9"});
+    for (const auto &d : {a, b}) {
+        SCOPED_TRACE(d.getCommPortName().toStdString());
+        StateModel::DeviceScenesData *edit = scenes->getEditPresetDataPtr(CommonType::em_DEVICEMODEL(1), d, PRESET_EDIT_PVW);
+        QList<StateModel::StitchingWindow> loaded;
+        edit->getWindowsList(loaded);
+        ASSERT_EQ(loaded.size(), 2) << "the preset's windows replaced the three";
+        for (int n : {0, 2})
+            EXPECT_EQ(edit->getWindowPresetNum(n), -1) << "window " << n << " went with the load";
+        EXPECT_EQ(edit->getWindowPresetNum(1), 2) << "the preset's own entry came with its window";
+        EXPECT_EQ(edit->getWindowPresetNum(3), -1) << "the preset's closed window is named by no entry";
+    }
+    GraphicsScene *canvas = centre->pvwContainer()->getScene();
+    QList<WindowItem *> shown;
+    for (QGraphicsItem *item : canvas->items())
+        if (auto *w = dynamic_cast<WindowItem *>(item))
+            if (w->getWindowType() == WindowItem::WINDOW_NORMAL)
+                shown.append(w);
+    ASSERT_EQ(shown.size(), 1) << "one window over both devices";
+    EXPECT_EQ(shown.first()->getItemId(), 2);
+    EXPECT_EQ(shown.first()->pos(), QPointF(1700, 100));
 }
 
 TEST_F(CentrePresets, AnEmptyPresetIsNotLoadedAndTheOperatorIsTold)

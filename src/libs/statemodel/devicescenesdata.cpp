@@ -230,6 +230,16 @@ void DeviceScenesData::updateWindowExInfo(QList<StitchingWindow> &windows)
     }
 }
 
+void DeviceScenesData::retainWindowPresetNums(const QList<int> &deviceWindows)
+{
+    for (auto it = d.windowNumbers.begin(); it != d.windowNumbers.end();) {
+        if (deviceWindows.contains(it.key()))
+            ++it;
+        else
+            it = d.windowNumbers.erase(it);
+    }
+}
+
 void DeviceScenesData::removeWindowPresetNum(int n)
 {
     auto it = d.windowNumbers.find(n);
@@ -507,6 +517,15 @@ void DeviceScenesData::copyPresetData(DeviceScenesData &source)
     QList<StitchingWindow> windows;
     source.getWindowsList(windows);
     setWindowsList(windows);
+    // The window-number map goes with the windows: it names exactly the open windows
+    // copied, so no entry of the windows replaced outlives them.
+    QMap<int, int> numbers;
+    for (const StitchingWindow &window : windows) {
+        const int combined = source.getWindowPresetNum(window.getWindowNum());
+        if (window.getSwitch() && combined >= 0)
+            numbers.insert(window.getWindowNum(), combined);
+    }
+    d.windowNumbers = numbers;
     QList<WindowImageQualityData> quality;
     source.getWindowsQuality(quality);
     setWindowsQuality(quality);

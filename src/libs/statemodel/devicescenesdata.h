@@ -79,6 +79,8 @@ public:
     // Forgets the combined number of this device's window deviceWindow.
     void removeWindowPresetNumOf(int deviceWindow) { d.windowNumbers.remove(deviceWindow); }
     void clearWindowNumList() { d.windowNumbers.clear(); }
+    // Forgets the entries of every window number not in the list.
+    void retainWindowPresetNums(const QList<int> &deviceWindows);
 
     QList<WindowCloneInfo> getWindowCloneInfoList() const { return d.clones; }
     void setWindowCloneInfoList(const QList<WindowCloneInfo> &v) { d.clones = v; }

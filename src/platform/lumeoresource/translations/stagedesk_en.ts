@@ -767,6 +767,10 @@
         <source>The window was not written to the devices that lack its input</source>
         <translation>The window was not written to the devices that lack its input</translation>
     </message>
+    <message>
+        <source>The window cannot be put back there: the place lies outside the outputs.</source>
+        <translation>The window cannot be put back there: the place lies outside the outputs.</translation>
+    </message>
 </context>
 <context>
     <name>StageDeskWidget</name>

@@ -767,6 +767,10 @@
         <source>The window was not written to the devices that lack its input</source>
         <translation>窗口未写入缺少其输入源的设备</translation>
     </message>
+    <message>
+        <source>The window cannot be put back there: the place lies outside the outputs.</source>
+        <translation>窗口无法恢复到该位置：该位置位于输出之外。</translation>
+    </message>
 </context>
 <context>
     <name>StageDeskWidget</name>

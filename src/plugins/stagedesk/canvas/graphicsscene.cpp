@@ -557,6 +557,8 @@ void GraphicsScene::updateAllItem()
 void GraphicsScene::outputResolutionChanged(OutputResolutionChanged &change, int kind)
 {
     m_deviceManager->changeOutputResolution(change);
+    // Moves and redos are checked against the outputs as they are now.
+    m_windowManager->refresDeviceRectList();
     const QList<DeviceBaseInfo> devices = getCurrentDevices();
     DeviceBaseInfo first = devices.value(0);
     // Windows that follow the screen size are re-fitted by the scene sync; every other
@@ -565,5 +567,6 @@ void GraphicsScene::outputResolutionChanged(OutputResolutionChanged &change, int
         m_windowManager->updateAllItem();
     else
         m_windowManager->changeOutputResolution();
+    m_windowManager->settleWindowsAfterOutputChange();
     update();
 }

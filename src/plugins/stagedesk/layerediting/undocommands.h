@@ -28,6 +28,11 @@ public:
     void redo() override;
     // The item the step moves; null once it is deleted.
     Programming::IGraphicsItem *item() const;
+    // Where undo and redo put the item.
+    QPointF posBefore() const { return m_posBefore; }
+    QSizeF sizeBefore() const { return m_sizeBefore; }
+    QPointF posAfter() const { return m_posAfter; }
+    QSizeF sizeAfter() const { return m_sizeAfter; }
 
 private:
     void apply(QPointF pos, QSizeF size);

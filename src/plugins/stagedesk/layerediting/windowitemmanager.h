@@ -176,6 +176,9 @@ public:
     void clearSelectItem();
     static bool isListIntersected(const QList<StateModel::DeviceBaseInfo> &a, const QList<StateModel::DeviceBaseInfo> &b);
     void refreshAddDeviceData(QList<StateModel::DeviceBaseInfo> &devList);
+    // After the outputs changed: a window that lay on no output and now covers devices
+    // is put on them.
+    void settleWindowsAfterOutputChange() { settleRejoinedWindows(m_builtGroup); }
     void refreshDelDeviceData(QList<StateModel::DeviceBaseInfo> &devList);
     bool isByPass();
     WindowItem *copyWindowItem();
@@ -451,7 +454,19 @@ public slots:
     void slot_lockedWindowsChanged();
 
 private:
+    // After a device rejoined the canvas, or a swap brought scenes edited without it, each
+    // window is put on the devices its rectangle covers, as a move in place would: the
+    // devices that were away missed the edits.
+    void settleRejoinedWindows(const QList<StateModel::DeviceBaseInfo> &before);
+    // The members of the group whose scene holds the OSD or logo record open at its place
+    // with its picture: a member that was away when it was placed, or whose own preset
+    // lacks it, does not show it.
+    QList<StateModel::DeviceBaseInfo> layerHolders(int kind, const StateModel::ImageControlData &record,
+                                                   const QList<StateModel::DeviceBaseInfo> &group);
+
     int m_presetIndex = -1;
+    // The devices the window items were last built for.
+    QList<StateModel::DeviceBaseInfo> m_builtGroup;
     bool m_hasPresetData = false;
     QImage m_osdImage;
     int m_lastOsdType = 0;

@@ -21,6 +21,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <cmath>
 
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceScenesData;
@@ -101,12 +102,69 @@ void WindowItemManager::slot_undoLockItem(Programming::IItemManager::ItemList it
     emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
 }
 
+namespace {
+
+// The windows a step moves, each with whether it reached the place the step gives it.
+void movedWindows(const QUndoCommand *step, bool redo, QList<QPair<WindowItem *, bool>> &out)
+{
+    if (auto *move = dynamic_cast<const MoveWindowCommand *>(step)) {
+        auto *window = dynamic_cast<WindowItem *>(move->item());
+        const QPointF pos = redo ? move->posAfter() : move->posBefore();
+        const QSizeF size = redo ? move->sizeAfter() : move->sizeBefore();
+        if (window && window->windowModel())
+            out.append({window, std::abs(window->x() - pos.x()) <= 0.5 && std::abs(window->y() - pos.y()) <= 0.5
+                                    && std::abs(window->getwidth() - size.width()) <= 0.5
+                                    && std::abs(window->getheight() - size.height()) <= 0.5});
+    }
+    for (int i = 0; i < step->childCount(); ++i)
+        movedWindows(step->child(i), redo, out);
+}
+
+} // namespace
+
 void WindowItemManager::undoItem(bool undo)
 {
-    if (undo && m_undoStack->canUndo())
+    const QUndoCommand *step = nullptr;
+    if (undo && m_undoStack->canUndo()) {
+        step = m_undoStack->command(m_undoStack->index() - 1);
         m_undoStack->undo();
-    else if (!undo && m_undoStack->canRedo())
+    } else if (!undo && m_undoStack->canRedo()) {
+        step = m_undoStack->command(m_undoStack->index());
         m_undoStack->redo();
+    }
+    // An undo or redo whose place lies off every output now (the outputs changed) is
+    // refused by the devices' records: the window shows what they hold, and the operator
+    // is told why nothing moved.
+    QList<QPair<WindowItem *, bool>> moved;
+    if (step)
+        movedWindows(step, !undo, moved);
+    bool refused = false;
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    const bool spliced = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice().size() > 1;
+    for (const auto &entry : moved) {
+        WindowItem *window = entry.first;
+        const ItemList windows = getItemListByType(kWindowKind);
+        if (std::find(windows.begin(), windows.end(), window) == windows.end())
+            continue;
+        WindowModel *model = window->windowModel();
+        const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+        DeviceBaseInfo first = devices.value(0);
+        DeviceScenesData *data = devices.isEmpty() ? nullptr : getCurDeviceSceneData(first, m_presetIndex, mode);
+        StateModel::StitchingWindow held;
+        const int number = spliced ? model->getDeviceWindowNum(first) : model->getStitchWindowInfo()->getWindowNum();
+        if (!data || !data->getWindowDataInfo(held, number))
+            continue;
+        const bool shown = held.getLocation() == window->pos().toPoint()
+                           && held.getSize() == QSize(qRound(window->getwidth()), qRound(window->getheight()));
+        if (shown && entry.second)
+            continue;
+        if (!shown)
+            showHeldGeometry(window, held);
+        refused = true;
+    }
+    if (refused)
+        showInformation(QCoreApplication::translate(
+            "StageDeskTranslate", "The window cannot be put back there: the place lies outside the outputs."));
     emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
     updateZW38WindowStatus();
 }

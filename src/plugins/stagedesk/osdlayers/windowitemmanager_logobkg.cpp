@@ -99,6 +99,29 @@ void WindowItemManager::refreshBKGData()
         initOneDeviceBGData(device);
 }
 
+QList<DeviceBaseInfo> WindowItemManager::layerHolders(int kind, const StateModel::ImageControlData &record,
+                                                      const QList<DeviceBaseInfo> &group)
+{
+    if (group.size() < 2)
+        return group;
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    QList<DeviceBaseInfo> holders;
+    for (DeviceBaseInfo member : group) {
+        DeviceScenesData *data = getCurDeviceSceneData(member, m_presetIndex, mode);
+        if (!data)
+            continue;
+        const QList<StateModel::ImageControlData> records =
+            kind == kLogoKind ? data->getLogoControlDataList() : data->getOsdControlDataList();
+        for (const StateModel::ImageControlData &held : records) {
+            if (held.osdSwitch() && held.startPos() == record.startPos() && held.imageNo() == record.imageNo()) {
+                holders.append(member);
+                break;
+            }
+        }
+    }
+    return holders;
+}
+
 void WindowItemManager::initOneDeviceLogoData(DeviceBaseInfo &device)
 {
     auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
@@ -120,11 +143,12 @@ void WindowItemManager::initOneDeviceLogoData(DeviceBaseInfo &device)
         StateModel::ImageFileData file = control->getLogoImageInfoById(record.imageNo());
         if (!file.bIsAvailable())
             continue;
+        QList<DeviceBaseInfo> holders = layerHolders(kLogoKind, record, group);
         bool shown = false;
         for (Programming::IGraphicsItem *each : getItemListByType(kLogoKind)) {
             auto *model = dynamic_cast<OSDModel *>(each->getModel());
             shown = shown
-                    || (group.size() > 1 && model && *model->getDeviceBase() == group
+                    || (group.size() > 1 && model && *model->getDeviceBase() == holders
                         && each->pos().toPoint() == record.startPos() && model->getImageData().imageNo() == record.imageNo());
         }
         if (shown)
@@ -133,7 +157,7 @@ void WindowItemManager::initOneDeviceLogoData(DeviceBaseInfo &device)
         addItem(kLogoKind, item);
         item->setPriorityNum(record.osdPriority());
         item->setPriority(Programming::IGraphicsItem::PRIORITY_TOP, true);
-        item->setModel(new OSDModel(group, record, file, 1));
+        item->setModel(new OSDModel(holders, record, file, 1));
         const QSize size = record.cropSwitch() ? cropSizeOf(record) : file.imageSize();
         item->setWidth(size.width());
         item->setHeight(size.height());

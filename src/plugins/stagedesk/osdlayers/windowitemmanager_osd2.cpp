@@ -199,7 +199,8 @@ void WindowItemManager::initOneOsdData2_0(DeviceBaseInfo device)
                               true);
         }
         record.setOsdType(file.imageType());
-        auto *model = new OSDModel(group, record, file, 0);
+        QList<DeviceBaseInfo> holders = layerHolders(kOsdKind, record, group);
+        auto *model = new OSDModel(holders, record, file, 0);
         item->setModel(model);
         const QSize size = text ? QSize(file.iCompletionImageWidth(), file.imageHeight())
                            : record.cropSwitch() ? cropSize(record)
@@ -682,6 +683,9 @@ Programming::IGraphicsItem *WindowItemManager::replaceOsdImage2_0(Programming::I
         if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode)) {
             storeLayerRecord(scene, Programming::OSD_TYPE_PICTURE, record);
             scene->setOSDInfoList({*model->getOsdInfo()});
+            // The new picture goes to the whole group, also to a member that lacked the old one.
+            if (!model->getDeviceBase()->contains(device))
+                model->addDeviceBaseInfo(device);
         }
     }
     selectLayerAlone(item);
@@ -854,13 +858,18 @@ Programming::IGraphicsItem *WindowItemManager::replaceLogoImage2_0(Programming::
     logo->setImage(msg.image);
     logo->setLocked(false);
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;
-    for (DeviceBaseInfo device : group)
-        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode))
+    for (DeviceBaseInfo device : group) {
+        if (DeviceScenesData *scene = getCurDeviceSceneData(device, m_presetIndex, mode)) {
             storeLayerRecord(scene, Programming::OSD_TYPE_LOGO, record);
+            // The new picture goes to the whole group, also to a member that lacked the old one.
+            if (!model->getDeviceBase()->contains(device))
+                model->addDeviceBaseInfo(device);
+        }
+    }
     selectLayerAlone(item);
     if (getScene())
         getScene()->update();
-    SendWriteMsgToController::sendWriteMsgToController(devices, layerKey(1));
+    SendWriteMsgToController::sendWriteMsgToController(*model->getDeviceBase(), layerKey(1));
     return item;
 }
 
@@ -874,18 +883,34 @@ void WindowItemManager::backgroundRecordGeometry(ImageControlData &record, const
 
 void WindowItemManager::addBkg2_0(OSDChanged &msg)
 {
+    const QRectF bounds = getDeviceItemBoundingRect();
+    const StateModel::DeviceDataInfo selected = *StateModel::DeviceBookModel::getInstance()->getCurSelDevice();
+    QList<DeviceBaseInfo> devices = selected.getDeviceData().values();
+    auto *book = StateModel::DeviceBookModel::getInstance();
+    const bool namedSplice = selected.getSplicetatus() && !selected.getCombinDevName().isEmpty();
     const ItemList existing = getItemListByType(kBkgKind);
     if (!existing.empty()) {
         for (Programming::IGraphicsItem *item : existing)
             replaceBkgImage2_0(item, msg);
-        return;
+        // Each device shows its own background: a member that had none (it was away when
+        // the others got theirs) gets one below, the others were replaced.
+        QList<DeviceBaseInfo> lacking;
+        if (!namedSplice && devices.size() > 1 && !book->isDeviceKovra(devices.first())) {
+            for (const DeviceBaseInfo &device : devices) {
+                const bool shown = std::any_of(existing.begin(), existing.end(), [&](Programming::IGraphicsItem *item) {
+                    auto *model = dynamic_cast<OSDModel *>(item->getModel());
+                    return model && model->getDeviceBase()->contains(device);
+                });
+                if (!shown)
+                    lacking.append(device);
+            }
+        }
+        if (lacking.isEmpty())
+            return;
+        devices = lacking;
     }
-    const QRectF bounds = getDeviceItemBoundingRect();
-    const StateModel::DeviceDataInfo selected = *StateModel::DeviceBookModel::getInstance()->getCurSelDevice();
-    QList<DeviceBaseInfo> devices = selected.getDeviceData().values();
     if (devices.isEmpty())
         return;
-    auto *book = StateModel::DeviceBookModel::getInstance();
     auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
     // Everything that can stop the add is checked before a Kovra window is opened for it.
     if (msg.bgIsPicture && !control)
@@ -893,7 +918,6 @@ void WindowItemManager::addBkg2_0(OSDChanged &msg)
     const bool kovra = book->isDeviceKovra(devices.first());
     if (kovra && !openBkgWindow_kovra(devices))
         return;
-    const bool namedSplice = selected.getSplicetatus() && !selected.getCombinDevName().isEmpty();
     // A named spliced group shows one background over all its devices; otherwise each
     // device shows its own, as the canvas builds them again from what the devices hold.
     QList<QList<DeviceBaseInfo>> owners;

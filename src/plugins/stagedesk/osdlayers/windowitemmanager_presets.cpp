@@ -114,8 +114,13 @@ void WindowItemManager::clearOneDeviceWindowData(DeviceBaseInfo device, int pres
     if (!scene)
         return;
     scene->clearWindowsList();
-    if (presetIndex != m_presetIndex)
+    if (presetIndex != m_presetIndex) {
+        // The preset's clones and window numbers name its windows: they go with them, or
+        // a later load shows clones and numbers of windows the device no longer holds.
+        scene->setWindowCloneInfoList({});
+        scene->clearWindowNumList();
         return;
+    }
     m_windowCountMap[device] = 0;
     for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
         auto *window = static_cast<WindowItem *>(item);
@@ -129,6 +134,8 @@ void WindowItemManager::clearOneDeviceWindowData(DeviceBaseInfo device, int pres
     m_undoStack->clear();
     m_copyWindowItem = nullptr;
     hideItemByType(kWindowKind);
+    scene->setWindowCloneInfoList({});
+    scene->clearWindowNumList();
     emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
     emit signal_isShowWindowSwap(false);
 }

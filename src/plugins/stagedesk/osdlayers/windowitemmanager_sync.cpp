@@ -50,6 +50,9 @@ void WindowItemManager::initWindowData()
     for (const DeviceBaseInfo &device : devices)
         initOneDeviceWindowData(device);
     compactWindowStacking();
+    const QList<DeviceBaseInfo> before = m_builtGroup;
+    m_builtGroup = devices;
+    settleRejoinedWindows(before);
 }
 
 void WindowItemManager::compactWindowStacking()
@@ -84,6 +87,88 @@ void WindowItemManager::refreshWindowData()
     for (const DeviceBaseInfo &device : devices)
         initOneDeviceWindowData(device);
     compactWindowStacking();
+    const QList<DeviceBaseInfo> before = m_builtGroup;
+    m_builtGroup = devices;
+    settleRejoinedWindows(before);
+}
+
+void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &before)
+{
+    const QList<DeviceBaseInfo> group = currentGroup();
+    const signed char mode = getScene() ? getScene()->getCurMode() : 0;
+    // The program canvas shows what was taken; a first build has nobody coming back.
+    if (group.size() < 2 || before.isEmpty() || quint8(mode) > 1)
+        return;
+    refresDeviceRectList();
+    // A clone made or taken back while a device was away: each of the window's devices
+    // holds the clone the canvas shows, or none.
+    const auto settleClone = [this, mode](WindowItem *item) {
+        WindowModel *model = item->windowModel();
+        const QList<DeviceBaseInfo> held = model->getDeviceBaseList();
+        const bool cloned = model->getWindowCloneEnable();
+        QList<DeviceBaseInfo> unlike;
+        for (DeviceBaseInfo device : held) {
+            DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, mode);
+            const int n = model->getDeviceWindowNum(device);
+            if (!data || data->getWindowCloneEnable(n) == cloned)
+                continue;
+            if (cloned) {
+                StateModel::WindowCloneInfo record;
+                record.setOrgWindowId(n);
+                record.setCloneType(int(model->getCloneType()));
+                record.setPriority(model->getStitchWindowInfo()->getWindowPriority());
+                record.setStartX(model->getCloneStartX());
+                record.setStartY(int(item->y()));
+                record.setWidth(int(item->getwidth()));
+                record.setHeight(int(item->getheight()));
+                data->addWindowCloneInfo(record);
+            } else {
+                data->removeWindowCloneInfo(n);
+            }
+            unlike.append(device);
+        }
+        if (!unlike.isEmpty())
+            sendToDevices(unlike, CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any);
+    };
+    QList<WindowItem *> astray;
+    for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
+        auto *item = static_cast<WindowItem *>(each);
+        WindowModel *model = item->windowModel();
+        if (!model)
+            continue;
+        QList<DeviceBaseInfo> held = model->getDeviceBaseList();
+        QList<DeviceBaseInfo> covered =
+            getIntersectDeviceList(item->pos(), QSizeF(item->getwidth(), item->getheight()), false);
+        std::sort(held.begin(), held.end());
+        std::sort(covered.begin(), covered.end());
+        // A window on no output (the outputs shrank) stays with the devices holding it.
+        if (!covered.isEmpty() && covered != held)
+            astray.append(item);
+        else
+            settleClone(item);
+    }
+    bool refused = false;
+    for (WindowItem *item : astray) {
+        slot_windowRectChanged(item);
+        QList<DeviceBaseInfo> held = item->windowModel()->getDeviceBaseList();
+        QList<DeviceBaseInfo> covered =
+            getIntersectDeviceList(item->pos(), QSizeF(item->getwidth(), item->getheight()), false);
+        std::sort(held.begin(), held.end());
+        std::sort(covered.begin(), covered.end());
+        if (held == covered) {
+            // The devices it stays on may have held its piece without the clone.
+            settleClone(item);
+            continue;
+        }
+        // A device it would enter is full: the window the others still show cannot be
+        // shown as it is, so it is closed on them too, and the operator is told.
+        dropUndoSteps();
+        discardDroppedWindow(item);
+        refused = true;
+    }
+    if (refused)
+        showInformation(QCoreApplication::translate(
+            "StageDeskTranslate", "The current window number has exceed the maximum support window size of the product!"));
 }
 
 void WindowItemManager::initOneDeviceWindowData(DeviceBaseInfo device)
@@ -101,6 +186,16 @@ void WindowItemManager::initOneDeviceWindowData(DeviceBaseInfo device)
         return;
     QList<StateModel::StitchingWindow> windows;
     snapshot.getWindowsList(windows);
+    // The number map names open windows only: one closed while the group was smaller
+    // left its entry behind.
+    if (selection.size() > 1) {
+        QList<int> open;
+        for (const StateModel::StitchingWindow &window : windows)
+            if (window.getSwitch())
+                open.append(window.getWindowNum());
+        snapshot.retainWindowPresetNums(open);
+        stored->retainWindowPresetNums(open);
+    }
     for (StateModel::StitchingWindow &window : windows) {
         if (selection.size() == 1)
             InitOneWindowData(device, window, snapshot);
@@ -834,6 +929,8 @@ void WindowItemManager::refreshAddDeviceData(QList<DeviceBaseInfo> &devList)
 
 void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
 {
+    for (const DeviceBaseInfo &device : devList)
+        m_builtGroup.removeAll(device);
     QList<WindowItem *> leaving;
     for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
         auto *model = dynamic_cast<WindowModel *>(item->getModel());
@@ -1017,7 +1114,9 @@ void WindowItemManager::changeOutputResolution()
 void WindowItemManager::discardDroppedWindow(WindowItem *item)
 {
     // Taken off the canvas and the devices outside the undo stack: no step holds it, so
-    // it is freed here.
+    // it is freed here, its clone item and records with it.
+    if (item->getCloneWindowEnable())
+        item->setCloneWindowType(3);
     delWindowItemByUndo(item);
     if (m_copyWindowItem == item)
         m_copyWindowItem = nullptr;
@@ -1034,9 +1133,28 @@ WindowItem *WindowItemManager::copyWindowItem()
         return nullptr;
     auto *book = StateModel::DeviceBookModel::getInstance();
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;
-    const WindowModel::InputMap inputs = *source->getInputInfoMap();
     const QString tooMany = QCoreApplication::translate(
         "StageDeskTranslate", "The current window number has exceed the maximum support window size of the product!");
+    const WindowModel::InputMap copiedInputs = *source->getInputInfoMap();
+    WindowModel::InputMap inputs = copiedInputs;
+    // On a spliced group the copy lands at (0, 0) and spans the devices its rectangle
+    // covers there, not those of the copied window: each of them is checked and holds it.
+    if (currentGroup().size() > 1 && !copiedInputs.isEmpty()) {
+        const QSize size = source->getStitchWindowInfo()->getSize();
+        const QList<DeviceBaseInfo> covered = getIntersectDeviceList(QPointF(0, 0), QSizeF(size), false);
+        if (covered.isEmpty()) {
+            showInformation(QCoreApplication::translate("StageDeskTranslate",
+                                                        "Exceeding the position limit of window opening!"));
+            return nullptr;
+        }
+        StateModel::InputInfo copiedInput = copiedInputs.first().getInputInfo();
+        inputs.clear();
+        for (DeviceBaseInfo device : covered)
+            inputs.insert(device, copiedInputs.contains(device)
+                                      ? copiedInputs.value(device)
+                                      : StateModel::DeviceControlDataModel::getInstance()->InputPropertyDataByInput(
+                                          device, copiedInput));
+    }
     // Every device is checked before anything is made: one item for the whole paste.
     int priority = getItemPriority(kWindowKind);
     int number = getItemIndex(kWindowKind);
