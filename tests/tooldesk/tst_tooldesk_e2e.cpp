@@ -172,6 +172,7 @@ protected:
             d.setCommPortName(key);
             d.setLinkPortDescName(linkPortDescription());
             d.setConnectID(quint8(i));
+            d.setDevIndex(i);
             d.setPortCount(short(chainLength()));
             d.setProtolVersion(version);
             d.setDeviceName(deviceName(i));

@@ -527,6 +527,10 @@
         <translation>Save Preset Fail!</translation>
     </message>
     <message>
+        <source>Rename preset fail!</source>
+        <translation>Rename preset fail!</translation>
+    </message>
+    <message>
         <source>coping Preset...</source>
         <translation>Copying preset...</translation>
     </message>
