@@ -275,14 +275,18 @@ struct DropCase
     const char *what;
     bool anyPosition;
     QPointF at;       // scene position of the drop
-    QPointF windowAt; // where the window is asked for
+    QPointF windowAt; // where the window is asked for, in scene coordinates
+    QPointF deviceAt = QPointF(0, 0); // where the device lies, as the second of a group does
 };
 
-// The device is 1000 x 600 at (0, 0); the scene rectangle is (-960, -540, 1920, 1080).
+// The device is 1000 x 600 at (0, 0) or beside another; the scene rectangle is
+// (-960, -540, 1920, 1080).
 const DropCase kDrops[] = {
     {"device, local x 950: room for a window", false, QPointF(950, 100), QPointF(936, 100)},
     {"device, local x 900 stays", false, QPointF(900, 100), QPointF(900, 100)},
     {"device, near the bottom", false, QPointF(100, 570), QPointF(100, 536)},
+    {"second device, local x 200", false, QPointF(1200, 100), QPointF(1200, 100), QPointF(1000, 0)},
+    {"second device, local x 950: room for a window", false, QPointF(1950, 100), QPointF(1936, 100), QPointF(1000, 0)},
     {"anywhere, near the scene's right edge", true, QPointF(930, 0), QPointF(896, 0)},
     {"anywhere, near the scene's bottom edge", true, QPointF(0, 500), QPointF(0, 476)},
     {"anywhere, in the middle", true, QPointF(-100, -100), QPointF(-100, -100)},
@@ -300,6 +304,7 @@ TEST(SceneDrop, ADropOpensAWindowWithRoomToItsEdges)
         Device device;
         device.setWidth(1000);
         device.setHeight(600);
+        device.setPos(c.deviceAt);
         scene.addItem(&device);
         QMimeData data;
         data.setData("signal/source", "1");
@@ -312,7 +317,7 @@ TEST(SceneDrop, ADropOpensAWindowWithRoomToItsEdges)
         ASSERT_EQ(scene.calls.size(), 1u);
         EXPECT_EQ(scene.calls[0].type, IGraphicsScene::kWindowKind);
         EXPECT_EQ(scene.calls[0].pos, c.windowAt);
-        EXPECT_EQ(scene.calls[0].rect, c.anyPosition ? scene.sceneRect() : QRectF(0, 0, 1000, 600));
+        EXPECT_EQ(scene.calls[0].rect, c.anyPosition ? scene.sceneRect() : QRectF(c.deviceAt, QSizeF(1000, 600)));
         scene.removeItem(&device);
     }
 }

@@ -472,7 +472,14 @@ WindowItem *WindowItemManager::openWindow(QPointF pos, const QSizeF &given, cons
     QSize size = given.toSize();
     if (!drawn) {
         size = getDefaultWindowSize(input, edidRecord, selection);
-        fitIntoBounds(pos, size, *bounds);
+        if (canvas && canvas->isSupportAnyPosWindow()) {
+            fitIntoBounds(pos, size, *bounds);
+        } else {
+            // A drop on a device: its rectangle on the canvas; the window fits into it.
+            QPointF within = pos - bounds->topLeft();
+            fitIntoBounds(within, size, QRectF(QPointF(0, 0), bounds->size()));
+            pos = within + bounds->topLeft();
+        }
     }
     QList<DeviceBaseInfo> valid;
     auto *b = book();
