@@ -8,6 +8,7 @@
 #include <scenesdatamodel.h>
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QTime>
 
@@ -62,6 +63,9 @@ public:
         m_saveAwaited = false;
         return awaited;
     }
+    // The devices' answer to the last save: a device that did not save gets back the
+    // presets it held, and the tiles show what the devices hold.
+    void settleSave(const StateModel::BatchVerdict &saved);
     void setIsOnlySupportSave(bool onlySave);
     bool isOnlySupportSave() const { return m_isOnlySupportSave; }
     void updateControlsVisible();
@@ -274,6 +278,8 @@ private:
     QList<StateModel::DeviceBaseInfo> m_clearPresetDevices;
     bool m_isButtonSaveRefused = false;
     bool m_saveAwaited = false;
+    // What each device's presets of the last save held before it.
+    QMap<StateModel::DeviceBaseInfo, QMap<int, StateModel::DeviceScenesData>> m_savedOver;
     bool m_clearArmed = false;
     void clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices);
     int editStatusOf(const QList<StateModel::DeviceBaseInfo> &devices, bool lastDecides) const;

@@ -365,8 +365,14 @@ void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
     else
         scenes->setSaveAsPresetIdList(ids);
     // Each device saves its own edit target, as each is told to on the device.
-    for (const StateModel::DeviceBaseInfo &device : devices)
+    m_savedOver.clear();
+    for (StateModel::DeviceBaseInfo device : devices) {
+        for (int id : ids)
+            if (StateModel::DeviceScenesData *held =
+                    scenes->getPVWDeviceScenesData(CommonType::DEVICEMODEL_NORMAL, device, id))
+                m_savedOver[device].insert(id, *held);
         scenes->saveasPresetData(device, ids, PresetEditStatusType(editStatusOf({device}, false)));
+    }
     StateModel::DeviceBaseInfo first = devices.first();
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
     // A virtual first device is refused by the main controller: no answer comes.
@@ -383,6 +389,31 @@ void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
     }
     const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(devices));
     refreshPresetDataStatus(ids, scenes->getPresetIsHasData(mode, devices, ids.first()));
+}
+
+void presetDialog::settleSave(const StateModel::BatchVerdict &saved)
+{
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    QList<int> ids;
+    for (StateModel::DeviceBaseInfo device : saved.failed) {
+        const QMap<int, StateModel::DeviceScenesData> held = m_savedOver.value(device);
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            if (StateModel::DeviceScenesData *preset =
+                    scenes->getPVWDeviceScenesData(CommonType::DEVICEMODEL_NORMAL, device, it.key()))
+                *preset = it.value();
+        }
+    }
+    for (auto it = m_savedOver.cbegin(); it != m_savedOver.cend(); ++it)
+        for (int id : it.value().keys())
+            if (!ids.contains(id))
+                ids.append(id);
+    m_savedOver.clear();
+    const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (ids.isEmpty() || devices.isEmpty())
+        return;
+    const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(devices));
+    for (int id : qAsConst(ids))
+        refreshPresetDataStatus(id, scenes->getPresetIsHasData(mode, devices, id));
 }
 
 void presetDialog::slot_saveRightKeyPresetData(int presetId)

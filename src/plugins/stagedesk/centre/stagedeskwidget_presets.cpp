@@ -5,6 +5,7 @@
 #include "centreselection.h"
 #include "containerwidget.h"
 #include "graphicsscene.h"
+#include "presetdataframe.h"
 #include "presetdialog.h"
 #include "programplugin.h"
 #include "busywait.h"
@@ -20,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <checkboxex.h>
 #include <scenesdatamodel.h>
 
@@ -226,8 +228,15 @@ void StageDeskWidget::slot_clearAllPreset()
 
 void StageDeskWidget::slot_changePresetName(int presetNo, QString name)
 {
-    if (m_pvw)
-        m_pvw->renamePreset(presetNo, name);
+    if (!m_pvw)
+        return;
+    // A device that did not take the name: the tile shows the name it still holds.
+    QPointer<StageDeskWidget> self(this);
+    m_pvw->renamePreset(presetNo, name, [self, presetNo](const QString &oldName) {
+        presetDialog *dialog = self ? self->getPresetDialog() : nullptr;
+        if (PresetDataFrame *tile = dialog ? dialog->getPresetDataFrameById(presetNo) : nullptr)
+            tile->setPresetName(oldName);
+    });
 }
 
 void StageDeskWidget::slot_onButtonSenceInput()
@@ -343,6 +352,7 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
                         saved.ok ? QCoreApplication::translate("PresetTextTranslate", "Save Preset Successful!")
                                  : saved.describe(QCoreApplication::translate("PresetTextTranslate", "Save Preset Fail!")),
                         saved.ok ? QColor(34, 134, 13) : QColor(Qt::red));
+                    dialog->settleSave(saved);
                 }
                 if (!entry.success) {
                     IConfigure::stopProcessDialog();
