@@ -389,7 +389,14 @@ QString portEntryText(const QString &port, const QStringList &all, const QFontMe
         at = qMax(at, same);
     }
     const QString dots = QStringLiteral("\u2026");
-    const int from = qMax(0, at - 4);
+    // From the start of the word that differs (a path's last part, a number), or a few
+    // characters before the difference.
+    int from = qMax(0, at - 4);
+    for (int i = at - 1; i >= qMax(0, at - 10); --i)
+        if (QStringLiteral(" /\\(:._-").contains(port.at(i))) {
+            from = i + 1;
+            break;
+        }
     if (from == 0)
         return metrics.elidedText(port, Qt::ElideRight, room);
     const QString tail = port.mid(from);
