@@ -533,6 +533,10 @@ WindowItem *WindowItemManager::openWindow(QPointF pos, const QSizeF &given, cons
     if (!data)
         return nullptr;
     QGraphicsItem *deviceItem = canvas ? canvas->getDeviceItemByDeviceBase(target) : nullptr;
+    // Where windows stay on their devices, a window lies within its device's item, at a
+    // place of that device.
+    if (deviceItem && !(canvas && canvas->isSupportAnyPosWindow()))
+        pos = deviceItem->mapFromScene(pos);
     int priority = 0, index = 0;
     if (!allocateNumbers(target, data, priority, index))
         return nullptr;
