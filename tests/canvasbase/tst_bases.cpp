@@ -57,15 +57,15 @@ struct FrameCase
     const char *what;
     QPointF from, to; // scene positions; the device is 400 x 300 at (100, 50)
     bool opens;
-    QPointF pos;  // in the device's coordinates
+    QPointF pos;  // in scene coordinates, wherever the device lies
     QSizeF size;
 };
 
 const FrameCase kFrames[] = {
     {"59 x 200 is too narrow", QPointF(110, 60), QPointF(169, 260), false, {}, {}},
-    {"60 x 64 opens a window", QPointF(110, 60), QPointF(170, 124), true, QPointF(10, 10), QSizeF(60, 64)},
-    {"a frame from outside is clipped to the device", QPointF(80, 40), QPointF(200, 150), true, QPointF(0, 0), QSizeF(100, 100)},
-    {"dragged up and left", QPointF(300, 250), QPointF(200, 150), true, QPointF(100, 100), QSizeF(100, 100)},
+    {"60 x 64 opens a window", QPointF(110, 60), QPointF(170, 124), true, QPointF(110, 60), QSizeF(60, 64)},
+    {"a frame from outside is clipped to the device", QPointF(80, 40), QPointF(200, 150), true, QPointF(100, 50), QSizeF(100, 100)},
+    {"dragged up and left", QPointF(300, 250), QPointF(200, 150), true, QPointF(200, 150), QSizeF(100, 100)},
 };
 } // namespace
 
