@@ -3457,35 +3457,54 @@ protected:
 
 } // namespace
 
-// The first device refuses a save while the second takes it: the status bar names the one
-// that refused, as the tree shows it, and the records and the tile show what the devices
-// hold.
-TEST_F(SplicedPresetFlow, APresetSaveOneDeviceRefusesNamesItAndTheTileShowsWhatTheDevicesHold)
+// A save that one device, the other, or both refuse: the status bar names those that
+// refused, as the tree shows them; each record holds what its device holds, and the tile is
+// marked saved only where a device holds the preset. Saved again with both answering, it
+// is marked and the text says so.
+TEST_F(SplicedPresetFlow, APresetSaveSomeDevicesRefuseNamesThemAndTheTileShowsWhatTheDevicesHold)
 {
-    constexpr int kTile = 5;
     ASSERT_NO_FATAL_FAILURE(openDialogWithAWindow());
-    PresetDataFrame *tile = dialog->getPresetDataFrameById(kTile);
-    ASSERT_NE(tile, nullptr);
-    ASSERT_FALSE(tile->getPresetDataStatus());
-    chain->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
-    const QString told = saveTile(tile);
-    chain->clearFaults();
-    EXPECT_EQ(told, QStringLiteral("   Save Preset Fail! (YH3-1)"));
-    EXPECT_EQ(bar->messageLabel()->styleSheet(), QStringLiteral("#pLabelMsg{color:#ff0000;}"));
-    EXPECT_FALSE(presetHeld(*chain, kTile)) << "the refusing device stored nothing";
-    EXPECT_TRUE(presetHeld(*second, kTile)) << "the other device saved";
-    // The second device holds the preset (with the demo's own windows): the tile says so,
-    // and the refusing device's record holds none, as the device.
-    EXPECT_TRUE(tile->getPresetDataStatus());
-    EXPECT_FALSE(StateModel::ScenesDataModel::getInstance()->getUnspliceingPresetIsHasData(device, kTile))
-        << "the refusing device's record holds no preset";
-    EXPECT_TRUE(StateModel::ScenesDataModel::getInstance()->getUnspliceingPresetIsHasData(secondDevice, kTile));
-    shoot(QStringLiteral("pair-preset-save-refused"));
-
-    // Saved again with both answering: the tile is marked and the text says so.
-    waitUntilQuietBoth();
+    const struct
+    {
+        const char *what;
+        int tile;
+        bool firstRefuses, secondRefuses;
+        const char *told;
+    } cases[] = {
+        {"the first refuses", 3, true, false, "   Save Preset Fail! (YH3-1)"},
+        {"the second refuses", 4, false, true, "   Save Preset Fail! (YH3-2)"},
+        {"both refuse", 5, true, true, "   Save Preset Fail! (YH3-1, YH3-2)"},
+    };
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        PresetDataFrame *tile = dialog->getPresetDataFrameById(row.tile);
+        ASSERT_NE(tile, nullptr);
+        ASSERT_FALSE(tile->getPresetDataStatus());
+        if (row.firstRefuses)
+            chain->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        if (row.secondRefuses)
+            second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        const QString told = saveTile(tile);
+        chain->clearFaults();
+        second->clearFaults();
+        EXPECT_EQ(told, QLatin1String(row.told));
+        EXPECT_EQ(bar->messageLabel()->styleSheet(), QStringLiteral("#pLabelMsg{color:#ff0000;}"));
+        EXPECT_EQ(presetHeld(*chain, row.tile), !row.firstRefuses);
+        EXPECT_EQ(presetHeld(*second, row.tile), !row.secondRefuses);
+        EXPECT_EQ(scenes->getUnspliceingPresetIsHasData(device, row.tile), !row.firstRefuses)
+            << "the first device's record holds what the device holds";
+        EXPECT_EQ(scenes->getUnspliceingPresetIsHasData(secondDevice, row.tile), !row.secondRefuses)
+            << "the second device's record holds what the device holds";
+        EXPECT_EQ(tile->getPresetDataStatus(), !(row.firstRefuses && row.secondRefuses))
+            << "the tile is marked saved where a device holds the preset";
+        shoot(QStringLiteral("pair-preset-save-refused-") + QString::number(row.tile), dialog);
+        waitUntilQuietBoth();
+    }
+    PresetDataFrame *tile = dialog->getPresetDataFrameById(5);
     EXPECT_EQ(saveTile(tile), QStringLiteral("   Save Preset Successful!"));
-    EXPECT_TRUE(presetHeld(*chain, kTile));
+    EXPECT_TRUE(presetHeld(*chain, 5));
+    EXPECT_TRUE(presetHeld(*second, 5));
     EXPECT_TRUE(tile->getPresetDataStatus());
 }
 

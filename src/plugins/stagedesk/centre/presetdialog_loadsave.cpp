@@ -413,7 +413,7 @@ void presetDialog::settleSave(const StateModel::BatchVerdict &saved)
         return;
     const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(devices));
     for (int id : qAsConst(ids))
-        refreshPresetDataStatus(id, scenes->getPresetIsHasData(mode, devices, id));
+        refreshPresetDataStatus(QList<int>{id}, scenes->getPresetIsHasData(mode, devices, id));
 }
 
 void presetDialog::slot_saveRightKeyPresetData(int presetId)
