@@ -3571,3 +3571,50 @@ TEST_F(SplicedPresetFlow, APresetRenameOneDeviceRefusesNamesItAndTheTileShowsThe
     EXPECT_EQ(tile->getPresetName(), oldName) << "the tile shows the old name again";
     shoot(QStringLiteral("pair-preset-rename-refused"), dialog);
 }
+
+// A preset loaded by a click on its tile while one device refuses: the status bar names
+// it, its record keeps the preset it holds, and the tile marked loaded is the one the
+// group's first device holds.
+TEST_F(SplicedPresetFlow, APresetLoadOneDeviceRefusesNamesItAndTheTileShowsWhatTheDevicesHold)
+{
+    ASSERT_NO_FATAL_FAILURE(openDialogWithAWindow());
+    PresetDataFrame *seven = dialog->getPresetDataFrameById(7);
+    PresetDataFrame *eight = dialog->getPresetDataFrameById(8);
+    ASSERT_EQ(saveTile(seven), QStringLiteral("   Save Preset Successful!"));
+    ASSERT_EQ(saveTile(eight), QStringLiteral("   Save Preset Successful!"));
+    const auto loadingOf = [](const DeviceBaseInfo &member) {
+        auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member);
+        return data ? int(data->getILoadingScenesNo()) : -100;
+    };
+    const struct
+    {
+        const char *what;
+        bool firstRefuses;
+        const char *told;
+    } cases[] = {
+        {"the second refuses", false, "   Load preset fail! (YH3-2)"},
+        {"the first refuses", true, "   Load preset fail! (YH3-1)"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        // Both start on preset 8.
+        QTest::mouseClick(eight, Qt::LeftButton, {}, eight->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return loadingOf(device) == 8 && loadingOf(secondDevice) == 8; }, kReplyMs));
+        waitUntilQuietBoth();
+        ASSERT_TRUE(eight->isLoading());
+        bar->messageLabel()->clear();
+        EmulatedDevice &refusing = row.firstRefuses ? *chain : *second;
+        refusing.injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        QTest::mouseClick(seven, Qt::LeftButton, {}, seven->rect().center());
+        EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, kReplyMs)) << "the outcome is told";
+        waitUntilQuietBoth();
+        refusing.clearFaults();
+        EXPECT_EQ(bar->messageLabel()->text(), QLatin1String(row.told));
+        EXPECT_EQ(loadingOf(row.firstRefuses ? device : secondDevice), 8) << "a refusing device's record keeps its preset";
+        if (!row.firstRefuses)
+            EXPECT_EQ(loadingOf(device), 7);
+        EXPECT_EQ(seven->isLoading(), !row.firstRefuses) << "the tile marked is the first device's preset";
+        EXPECT_EQ(eight->isLoading(), row.firstRefuses);
+        shoot(QStringLiteral("pair-preset-load-refused-") + QString::number(row.firstRefuses ? 1 : 2), dialog);
+    }
+}

@@ -531,6 +531,10 @@
         <translation>Rename preset fail!</translation>
     </message>
     <message>
+        <source>Load preset fail!</source>
+        <translation>Load preset fail!</translation>
+    </message>
+    <message>
         <source>coping Preset...</source>
         <translation>Copying preset...</translation>
     </message>

@@ -344,6 +344,16 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
                 // A failed save comes without its notification type: the dialog knows
                 // it waits for one.
                 presetDialog *dialog = getPresetDialog();
+                // The write batch after a load is its answer: the whole batch tells which
+                // devices loaded, before its first entry ends the handling here.
+                if (dialog && dialog->loadAwaited()) {
+                    const StateModel::BatchVerdict loaded = StateModel::BatchVerdict::of(isSuccessful, result);
+                    if (!loaded.ok)
+                        IConfigure::setStatusBarMsg(
+                            loaded.describe(QCoreApplication::translate("PresetTextTranslate", "Load preset fail!")),
+                            QColor(Qt::red));
+                    dialog->settleLoad(loaded);
+                }
                 if ((entry.notifyType == 8 || !entry.success) && dialog && dialog->takeSaveAwaited()) {
                     // The save's outcome, as a copy's is told: every device of the batch saved,
                     // or the failure names those that did not.
