@@ -57,15 +57,15 @@ struct FrameCase
     const char *what;
     QPointF from, to; // scene positions; the device is 400 x 300 at (100, 50)
     bool opens;
-    QPointF pos;  // in the device's coordinates
+    QPointF pos;  // in scene coordinates, wherever the device lies
     QSizeF size;
 };
 
 const FrameCase kFrames[] = {
     {"59 x 200 is too narrow", QPointF(110, 60), QPointF(169, 260), false, {}, {}},
-    {"60 x 64 opens a window", QPointF(110, 60), QPointF(170, 124), true, QPointF(10, 10), QSizeF(60, 64)},
-    {"a frame from outside is clipped to the device", QPointF(80, 40), QPointF(200, 150), true, QPointF(0, 0), QSizeF(100, 100)},
-    {"dragged up and left", QPointF(300, 250), QPointF(200, 150), true, QPointF(100, 100), QSizeF(100, 100)},
+    {"60 x 64 opens a window", QPointF(110, 60), QPointF(170, 124), true, QPointF(110, 60), QSizeF(60, 64)},
+    {"a frame from outside is clipped to the device", QPointF(80, 40), QPointF(200, 150), true, QPointF(100, 50), QSizeF(100, 100)},
+    {"dragged up and left", QPointF(300, 250), QPointF(200, 150), true, QPointF(200, 150), QSizeF(100, 100)},
 };
 } // namespace
 
@@ -275,14 +275,18 @@ struct DropCase
     const char *what;
     bool anyPosition;
     QPointF at;       // scene position of the drop
-    QPointF windowAt; // where the window is asked for
+    QPointF windowAt; // where the window is asked for, in scene coordinates
+    QPointF deviceAt = QPointF(0, 0); // where the device lies, as the second of a group does
 };
 
-// The device is 1000 x 600 at (0, 0); the scene rectangle is (-960, -540, 1920, 1080).
+// The device is 1000 x 600 at (0, 0) or beside another; the scene rectangle is
+// (-960, -540, 1920, 1080).
 const DropCase kDrops[] = {
     {"device, local x 950: room for a window", false, QPointF(950, 100), QPointF(936, 100)},
     {"device, local x 900 stays", false, QPointF(900, 100), QPointF(900, 100)},
     {"device, near the bottom", false, QPointF(100, 570), QPointF(100, 536)},
+    {"second device, local x 200", false, QPointF(1200, 100), QPointF(1200, 100), QPointF(1000, 0)},
+    {"second device, local x 950: room for a window", false, QPointF(1950, 100), QPointF(1936, 100), QPointF(1000, 0)},
     {"anywhere, near the scene's right edge", true, QPointF(930, 0), QPointF(896, 0)},
     {"anywhere, near the scene's bottom edge", true, QPointF(0, 500), QPointF(0, 476)},
     {"anywhere, in the middle", true, QPointF(-100, -100), QPointF(-100, -100)},
@@ -300,6 +304,7 @@ TEST(SceneDrop, ADropOpensAWindowWithRoomToItsEdges)
         Device device;
         device.setWidth(1000);
         device.setHeight(600);
+        device.setPos(c.deviceAt);
         scene.addItem(&device);
         QMimeData data;
         data.setData("signal/source", "1");
@@ -312,7 +317,7 @@ TEST(SceneDrop, ADropOpensAWindowWithRoomToItsEdges)
         ASSERT_EQ(scene.calls.size(), 1u);
         EXPECT_EQ(scene.calls[0].type, IGraphicsScene::kWindowKind);
         EXPECT_EQ(scene.calls[0].pos, c.windowAt);
-        EXPECT_EQ(scene.calls[0].rect, c.anyPosition ? scene.sceneRect() : QRectF(0, 0, 1000, 600));
+        EXPECT_EQ(scene.calls[0].rect, c.anyPosition ? scene.sceneRect() : QRectF(c.deviceAt, QSizeF(1000, 600)));
         scene.removeItem(&device);
     }
 }

@@ -31,6 +31,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QAbstractItemView>
 #include <QTranslator>
 
 namespace {
@@ -149,6 +151,63 @@ TEST_F(Upgrade, EachLinkPortIsListedOnceAndTheFirstIsReadFirst)
     EXPECT_EQ(dialog.portBox()->count(), 0);
     EXPECT_EQ(dialog.deviceCountLabel()->text(), "0");
     EXPECT_EQ(asked.count(), 1);
+}
+
+// Two links whose descriptions are longer than the port box and differ only at their end,
+// or only in their middle: each entry fits the box and reads differently, and the port
+// picked is the whole description, which the entry's tip shows too.
+TEST_F(Upgrade, PortEntriesTooLongForTheBoxStillTellThePortsApart)
+{
+    const struct
+    {
+        const char *what;
+        QStringList ports;
+    } cases[] = {
+        {"differing at the end",
+         {"Silicon Labs CP210x USB to UART Bridge Controller (/dev/ttyUSB0)",
+          "Silicon Labs CP210x USB to UART Bridge Controller (/dev/ttyUSB1)"}},
+        {"differing in the middle",
+         {"710400000000000000A1B2C3D4E5F6000000000000000000000000000000",
+          "710400000000000000A1B2C3D4E5F7000000000000000000000000000000"}},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        FrimWare_Upgrade dialog(nullptr, "Firmware", false);
+        dialog.show();
+        QSignalSpy asked(&dialog, &FrimWare_Upgrade::signal_getCascadeListByPort);
+        dialog.setAllDeviceInfo({entry(row.ports.at(0)), entry(row.ports.at(1))});
+        ComboBoxEx *box = dialog.portBox();
+        ASSERT_EQ(box->count(), 2);
+        EXPECT_NE(box->itemText(0), box->itemText(1)) << box->itemText(0).toStdString();
+        // Each shows where its description differs from the other's.
+        for (int i = 0; i < 2; ++i) {
+            int at = 0;
+            while (row.ports.at(0).at(at) == row.ports.at(1).at(at))
+                ++at;
+            EXPECT_TRUE(box->itemText(i).contains(row.ports.at(i).mid(at - 2, 5))) << box->itemText(i).toStdString();
+        }
+        const QFontMetrics metrics(box->font());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_LT(metrics.horizontalAdvance(box->itemText(i)), box->width() - 20)
+                << "the entry fits the box: " << box->itemText(i).toStdString();
+            EXPECT_EQ(box->itemData(i, Qt::ToolTipRole).toString(), row.ports.at(i));
+        }
+        EXPECT_EQ(dialog.getCurSelDevicePort(), row.ports.at(0));
+        QDir().mkpath(LUMEO_SCREENSHOT_DIR);
+        dialog.grab().save(QStringLiteral(LUMEO_SCREENSHOT_DIR "/ports-") + QString::number(&row - cases) + ".png");
+        // The operator picks the second entry.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        ASSERT_EQ(box->currentIndex(), 1);
+        ASSERT_FALSE(asked.isEmpty());
+        EXPECT_EQ(asked.last().at(0).toString(), row.ports.at(1)) << "the whole description is asked for";
+        EXPECT_EQ(dialog.getCurSelDevicePort(), row.ports.at(1));
+        box->showPopup();
+        if (QWidget *popup = box->view()->window())
+            popup->grab().save(QStringLiteral(LUMEO_SCREENSHOT_DIR "/ports-popup-") + QString::number(&row - cases)
+                               + ".png");
+        box->hidePopup();
+    }
 }
 
 TEST_F(Upgrade, TheTableShowsEveryDevicesProgramVersionsAllSelected)

@@ -71,6 +71,11 @@
 #include <tooldesksystemwidget.h>
 #include <toolbuttoncombine.h>
 #include <tooldeskwidgetmanager.h>
+#include <tooldeskoutputwidget.h>
+#include <outputresolutionframe.h>
+#include <radiobuttonex.h>
+#include <comboboxex.h>
+#include <outputmodel.h>
 
 #include <combinedevicedata.h>
 #include <devicebook.h>
@@ -120,11 +125,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QTest>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QtEndian>
 #include <QEnterEvent>
 #include <QWheelEvent>
 #include <QToolButton>
@@ -353,17 +360,19 @@ protected:
         }
         if (withDeviceManager)
             ASSERT_NO_FATAL_FAILURE(startDeviceManager());
-        device = registerDevice(key, QStringLiteral("Hall"));
+        device = registerDevice(key, deviceName(0), deviceIndex(0));
         if (second) {
-            secondDevice = registerDevice(secondKey, QStringLiteral("Side"));
-            // A group the registry holds from an earlier run.
-            StateModel::DeviceDataInfo stored(device);
-            stored.addDevice(secondDevice);
-            stored.setCombinDevName(QStringLiteral("Stitching1"));
-            StateModel::DeviceBookModel::getInstance()->addCombineDeviceData(stored);
+            secondDevice = registerDevice(secondKey, deviceName(1), deviceIndex(1));
+            if (groupAtStart) {
+                // A group the registry holds from an earlier run.
+                StateModel::DeviceDataInfo stored(device);
+                stored.addDevice(secondDevice);
+                stored.setCombinDevName(QStringLiteral("Stitching1"));
+                StateModel::DeviceBookModel::getInstance()->addCombineDeviceData(stored);
+            }
         }
         if (third)
-            thirdDevice = registerDevice(thirdKey, QStringLiteral("Foyer"));
+            thirdDevice = registerDevice(thirdKey, deviceName(2), deviceIndex(2));
 
         IConfigure::setPvwPgmValue(3);
         configure = std::make_unique<IConfigure>(nullptr);
@@ -442,10 +451,11 @@ protected:
     }
 
     // A device of the registry as the first sync leaves it: one DVI input of 1920 x 1080.
-    DeviceBaseInfo registerDevice(const QString &port, const QString &name)
+    DeviceBaseInfo registerDevice(const QString &port, const QString &name, int index)
     {
         const int model = chain->config().identity.modelId;
         DeviceBaseInfo device = DevControlTest::makeDevice(port, 0, model, 2.0);
+        device.setDevIndex(index);
         device.setIsOnlineState(true);
         device.setPortCount(1); // each device alone on its link, as the device manager lists it
         device.setDeviceName(name);
@@ -484,6 +494,12 @@ protected:
     virtual void adaptCapabilityFile(const QString &) const {}
     virtual bool withSecondDevice() const { return false; }
     virtual bool withThirdDevice() const { return false; }
+    // The devices' names and their numbers in the device tree (from 0).
+    virtual QString deviceName(int i) const
+    {
+        return i == 0 ? QStringLiteral("Hall") : i == 1 ? QStringLiteral("Side") : QStringLiteral("Foyer");
+    }
+    virtual int deviceIndex(int) const { return 0; }
     // The registry starts the device manager as the program does: the server found
     // running, the login, and the reconnect of all devices whose list builds the
     // registry; every later list of the device manager is compared with it.
@@ -731,6 +747,7 @@ protected:
     bool wholeToolStrip = false; // the tool strip with its tabs shown, not only its Setting page
     bool modeSwitch = false; // the Setting page offers the work-mode switch
     bool withDeviceManager = false; // the program's own relay client, logged in by its device manager
+    bool groupAtStart = true; // two devices start as the group the registry holds from an earlier run
     QStringList deviceKeys;
     QWidget *toolPageParent = nullptr;
     std::unique_ptr<Tooldesk::TooldeskPlugin> toolPlugin;
@@ -2942,4 +2959,660 @@ TEST_F(ScreenSizeFlow, AScreenNarrowedUnderAWindowShrinksItOnTheCanvasAndTheDevi
     for (const StateModel::StitchingWindow &w : read)
         held << QRect(w.getLocation(), w.getSize());
     EXPECT_TRUE(held.contains(QRect(at.toPoint(), fitted.toSize()))) << "as the device's data read again hold it";
+}
+
+namespace {
+
+// Answers every box shown while it lives: "Yes" where offered, else its first button;
+// the texts each showed are kept.
+class AnsweringBoxes
+{
+public:
+    AnsweringBoxes()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            QStringList texts;
+            for (QLabel *label : box->findChildren<QLabel *>())
+                if (!label->text().isEmpty())
+                    texts << label->text();
+            QAbstractButton *pick = nullptr;
+            for (const QString &wanted : {QStringLiteral("Yes"), QStringLiteral("OK"), QStringLiteral("Ok")})
+                for (QAbstractButton *b : box->findChildren<QAbstractButton *>())
+                    if (!pick && b->isVisible() && b->text() == wanted)
+                        pick = b;
+            for (QAbstractButton *b : box->findChildren<QAbstractButton *>())
+                if (!pick && b->isVisible() && !b->text().isEmpty())
+                    pick = b;
+            if (!pick)
+                return;
+            if (box != m_last)
+                told << texts.join(QLatin1Char('|'));
+            m_last = box;
+            pick->click();
+        });
+        m_poll.start(50);
+    }
+    ~AnsweringBoxes() { m_poll.stop(); }
+    // While the operator fills a box in.
+    void pause() { m_poll.stop(); }
+    void resume() { m_poll.start(50); }
+    bool anyContains(const QString &text) const
+    {
+        for (const QString &t : told)
+            if (t.contains(text))
+                return true;
+        return false;
+    }
+    QStringList told;
+
+private:
+    QTimer m_poll;
+    QPointer<QWidget> m_last;
+};
+
+// Two YH3 2.0 devices, the demo model, each alone on a link of its own: both named "YH3"
+// with connect ID 0, numbered 1 and 2 in the device tree as the device manager numbers a
+// model's devices. They start apart, both read; the operator drags the second onto the
+// first in the device tree, and the group they form is what the pages act on.
+class SplicedPairFlow : public ToolFlow
+{
+protected:
+    SplicedPairFlow()
+    {
+        modelFile = "YH3_V2.0_0x7104";
+        shippedCapability = true;
+        groupAtStart = false;
+    }
+    bool withSecondDevice() const override { return true; }
+    QString deviceName(int) const override { return QStringLiteral("YH3"); }
+    int deviceIndex(int i) const override { return i; }
+    void SetUp() override
+    {
+        ToolFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        REQUIRE_X_SERVER();
+        // The pages write only to devices the device manager lists as connected.
+        DeviceBook *book = DeviceBook::getInstance();
+        DeviceBook::setListingProxy(client->get());
+        book->setNeedTogetModeIdList({int(chain->config().identity.modelId)});
+        book->setServerSignalSlotConnect(true);
+        ASSERT_TRUE(client->reconnectAll());
+        ASSERT_TRUE(waitUntil([&] { return book->getUsefulDevice().size() == 2; }, kDiscoveryMs))
+            << "the device manager lists " << book->getUsefulDevice().size() << " devices";
+        if (groupAtStart) {
+            // The second device holds its place in the group from the earlier run: its
+            // screens start where the first device's end.
+            const QList<StateModel::OutputInfo> firstScreens = heldScreens(*chain);
+            int right = 0;
+            for (const StateModel::OutputInfo &screen : firstScreens)
+                right = qMax(right, screen.getLocation().x() + screen.getSize().width());
+            QByteArray block = arrayOf(second->readMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock, 16 + 12 * 8));
+            for (int i = 0; i < qMin(int(quint8(block.at(0))), 8); ++i) {
+                StateModel::OutputInfo screen;
+                OrinCommonTransform::bytesToVideoControlScreenInfo(&screen, block.mid(16 + 12 * i, 12));
+                screen.setLocation(screen.getLocation() + QPoint(right, 0));
+                QByteArray record;
+                OrinCommonTransform::videoControlScreenInfoToBytes(screen, &record);
+                block.replace(16 + 12 * i, 12, record.left(12));
+            }
+            second->writeMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock,
+                                devemu::Bytes(block.cbegin(), block.cend()));
+        }
+        showWindow();
+        ASSERT_TRUE(syncBoth()) << "the start sync reads both devices";
+        waitUntilQuietBoth();
+        if (groupAtStart)
+            ASSERT_NO_FATAL_FAILURE(selectGroupReadAtStart());
+        else
+            ASSERT_NO_FATAL_FAILURE(joinInTree());
+        waitUntilQuietBoth();
+    }
+    void TearDown() override
+    {
+        if (second)
+            second->clearFaults();
+        DeviceBook::setListingProxy(nullptr);
+        DeviceBook::getInstance()->deletedeviceInfoListLater();
+        ToolFlow::TearDown();
+    }
+    bool syncBoth()
+    {
+        bool synced = false, ok = false;
+        const QMetaObject::Connection heard = QObject::connect(
+            StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_refreshAllDeviceCompleted,
+            page.get(), [&](bool success) {
+                synced = true;
+                ok = success;
+            });
+        QList<DeviceBaseInfo> devices{device, secondDevice};
+        const bool started = SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
+        const bool ended = started && waitUntil([&] { return synced; }, kReplyMs);
+        QObject::disconnect(heard);
+        return ended && ok;
+    }
+    void waitUntilQuietBoth()
+    {
+        std::uint64_t last = chain->requestCount() + second->requestCount();
+        for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
+            QTest::qWait(100);
+            const std::uint64_t now = chain->requestCount() + second->requestCount();
+            quiet = now == last ? quiet + 1 : 0;
+            last = now;
+        }
+    }
+    // The operator opens the device tree and drags "YH3-2" onto "YH3-1": the two form a
+    // group, which becomes the selection. A tree reload still on its way cancels a drag,
+    // as it must; the operator then drags again, and so does this.
+    void joinInTree()
+    {
+        QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+        auto *registry = StateModel::DeviceBookModel::getInstance();
+        const auto joined = [&] {
+            return registry->getAllCombineDevice().size() == 1
+                   && registry->getCurSelDevice()->getDeviceData().size() == 2;
+        };
+        for (int attempt = 0; attempt < 3 && !joined(); ++attempt) {
+            QCoreApplication::processEvents();
+            QWidget *from = rootRow(QStringLiteral("YH3-2"));
+            QWidget *onto = rootRow(QStringLiteral("YH3-1"));
+            ASSERT_NE(from, nullptr) << "the tree numbers the second device 2";
+            ASSERT_NE(onto, nullptr);
+            const QPoint drop = onto->rect().center();
+            QPointer<QWidget> guard(from);
+            QTest::mousePress(from, Qt::LeftButton, {}, QPoint(20, 10));
+            if (!guard)
+                continue;
+            QPointer<QWidget> target(onto);
+            QTimer::singleShot(150, [target, drop] {
+                if (target)
+                    QTest::mouseMove(target, drop - QPoint(10, 0));
+            });
+            QTimer::singleShot(300, [target, drop] {
+                if (target)
+                    QTest::mouseMove(target, drop);
+            });
+            QTimer::singleShot(450, [target, drop] {
+                if (target)
+                    QTest::mouseRelease(target, Qt::LeftButton, {}, drop);
+            });
+            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(from->mapToGlobal(QPoint(60, 20))),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(from, &far);
+            waitUntil(joined, 5000);
+        }
+        ASSERT_TRUE(joined()) << "the two devices form a group";
+        // The canvas lays the group out side by side and each device takes its place.
+        ASSERT_TRUE(waitUntil([&] { return heldScreens(*second).value(0).getLocation().x() > 0; }, kReplyMs))
+            << "the second device holds its place in the group";
+    }
+    // The group the registry holds from an earlier run, selected in the device tree.
+    void selectGroupReadAtStart()
+    {
+        auto *registry = StateModel::DeviceBookModel::getInstance();
+        const auto selected = [&] { return registry->getCurSelDevice()->getDeviceData().size() == 2; };
+        if (!selected()) {
+            QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+            QWidget *group = rootRow(QStringLiteral("Stitching1"));
+            ASSERT_NE(group, nullptr) << "the tree shows the group read at start";
+            QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(group->width() / 2, 10));
+        }
+        ASSERT_TRUE(waitUntil(selected, 5000)) << "the group is selected";
+        ASSERT_GT(heldScreens(*second).value(0).getLocation().x(), 0);
+    }
+    // The screens a device holds: its screen structure's records.
+    static QList<StateModel::OutputInfo> heldScreens(EmulatedDevice &member)
+    {
+        const QByteArray block = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock, 16 + 12 * 8));
+        QList<StateModel::OutputInfo> screens;
+        for (int i = 0; i < qMin(int(quint8(block.at(0))), 8); ++i) {
+            StateModel::OutputInfo screen;
+            OrinCommonTransform::bytesToVideoControlScreenInfo(&screen, block.mid(16 + 12 * i, 12));
+            screens << screen;
+        }
+        return screens;
+    }
+    static StateModel::OutputPropertyData heldResolution(EmulatedDevice &member)
+    {
+        StateModel::OutputPropertyData held;
+        OrinCommonTransform::bytesToResolution(&held, arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kResolutionBlock, 256)));
+        return held;
+    }
+    static StateModel::OutputMosaicInfo recordOf(const DeviceBaseInfo &member)
+    {
+        StateModel::OutputMosaicInfo mosaic;
+        if (auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member))
+            data->getOutputMosaicInfo(mosaic);
+        return mosaic;
+    }
+    // Where the preview canvas shows a device.
+    QPointF shownAt(const DeviceBaseInfo &member) const
+    {
+        for (Programming::IGraphicsItem *item : pvw()->getDeviceItemManager()->getItemListByType(65537))
+            if (auto *model = dynamic_cast<DeviceModel *>(item->getModel()))
+                if (model->getDeviceBaseInfo() == member)
+                    return item->scenePos();
+        return QPointF(-1, -1);
+    }
+    Tooldesk::TooldeskSetWidget *settingPage() const { return toolPlugin->widgetManager()->setWidget(); }
+    // The Output tool, another preset resolution picked with the keyboard, and OK, the
+    // question answered Yes; the page's last text once it told the outcome, and the
+    // picked width.
+    std::pair<QString, int> applyAnotherResolution(bool change = true)
+    {
+        QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        if (!clickSettingTool(QStringLiteral("Output")))
+            return {QStringLiteral("no Output tool"), 0};
+        Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, 5000))
+            return {QStringLiteral("no output dialog"), 0};
+        OutputResolutionFrame *frame = dialog->resolutionPage();
+        ComboBoxEx *resolution = frame->comboBox_resolution;
+        if (change) {
+            QTest::mouseClick(frame->radioButton_preset, Qt::LeftButton, {},
+                              QPoint(8, frame->radioButton_preset->height() / 2));
+            const int was = resolution->currentIndex();
+            resolution->setFocus();
+            QTest::keyClick(resolution, was + 1 < resolution->count() ? Qt::Key_Down : Qt::Key_Up);
+            if (resolution->currentIndex() == was)
+                return {QStringLiteral("no other resolution"), 0};
+        }
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("(\\d+)\\D+(\\d+)")).match(resolution->currentText());
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        const bool told = waitUntil(
+            [&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+        waitUntilQuietBoth();
+        if (!told)
+            return {QStringLiteral("nothing told"), 0};
+        return {reports.last().at(0).toString(), size.captured(1).toInt()};
+    }
+    // The windows a device shows: the records of its window table that are switched on.
+    static int windowsHeld(EmulatedDevice &member)
+    {
+        const QByteArray table = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+        int open = 0;
+        for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i)
+            open += table.at(16 + 48 * i) == 1 ? 1 : 0;
+        return open;
+    }
+    // The operator drags the group's first input from the signal tree onto the preview
+    // canvas at `at` (canvas coordinates); the window it opened, or null.
+    WindowItem *dropInputOn(QPointF at)
+    {
+        WindowItemManager *windows = pvw()->getWindowItemManger();
+        const std::size_t before = windows->getItemListByType(65539).size();
+        // A box still up (the join's word on sync mode) holds the clicks back until answered.
+        EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }, 5000))
+            << "a box is still up: " << boxes.told.join(" / ").toStdString();
+        QTest::mouseClick(tree->signalButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(waitUntil([&] { return tree->signalDrawer()->signalDrawerFrameWidget()->isVisible(); }, 5000))
+            << "the signal tree shows";
+        for (int attempt = 0; attempt < 3 && windows->getItemListByType(65539).size() == before; ++attempt) {
+            QCoreApplication::processEvents();
+            // An input of 1920 x 1080, whose window fits within one device.
+            QWidget *row = nullptr;
+            QStringList seen;
+            for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>()) {
+                if (row || QLatin1String(w->metaObject()->className()) != QLatin1String("SecondItem"))
+                    continue;
+                QStringList texts;
+                for (QLabel *label : w->findChildren<QLabel *>())
+                    texts << label->text();
+                seen << texts.join(QLatin1Char('|'));
+                if (texts.contains(QStringLiteral("1920x1080@60Hz")))
+                    row = w;
+            }
+            if (!row)
+                ADD_FAILURE() << seen.join(' ').toStdString();
+            EXPECT_NE(row, nullptr) << "the signal tree lists the group's inputs";
+            if (!row)
+                return nullptr;
+            QPointer<QWidget> guard(row);
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
+            if (!guard)
+                continue;
+            QWidget *canvas = pvwCanvas();
+            const QPoint drop = onCanvas(at);
+            QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
+            if (!guard)
+                continue;
+            QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
+            QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
+            QTimer::singleShot(450, canvas, [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
+            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(row, &far);
+            waitUntil([&] { return windows->getItemListByType(65539).size() > before; }, 5000);
+        }
+        const auto items = windows->getItemListByType(65539);
+        EXPECT_EQ(items.size(), before + 1) << "the drop opened one window; boxes: " << boxes.told.join(" / ").toStdString();
+        if (items.size() != before + 1)
+            shoot(QStringLiteral("pair-drop-failed"));
+        return items.size() == before + 1 ? dynamic_cast<WindowItem *>(items.back()) : nullptr;
+    }
+    static constexpr quint32 kScreenBlock = 0x13030000;
+    static constexpr quint32 kResolutionBlock = 0x13040000;
+    // Every box the flows show is answered as the operator would, and kept.
+    AnsweringBoxes boxes;
+};
+
+// The same pair as a group the registry holds from an earlier run, each device at its own
+// place, as it holds its screens. (A drag in the device tree leaves the tree's tabs
+// unanswered in this set-up, so the flows that need the signal tree start here.)
+class SplicedGroupFlow : public SplicedPairFlow
+{
+protected:
+    SplicedGroupFlow() { groupAtStart = true; }
+};
+
+} // namespace
+
+// The group's output is set twice from the Output tool: with both devices answering, each
+// keeps its own place in the group (the dialog shows the first device's screens, and only
+// the first is given them); then with the second refusing, the failure names it as the tree
+// does, its record stays what it holds, and the same setting applied again reaches it.
+TEST_F(SplicedPairFlow, AnOutputSetOnTheGroupKeepsEachPlaceAndARefusalNamesTheDeviceAndKeepsItsRecord)
+{
+    const QPoint place = heldScreens(*second).value(0).getLocation();
+    ASSERT_GT(place.x(), 0);
+    EXPECT_EQ(shownAt(secondDevice).x(), place.x()) << "the canvas shows the second device beside the first";
+    EXPECT_EQ(heldScreens(*chain).value(0).getLocation(), QPoint(0, 0));
+
+    const auto [told, width] = applyAnotherResolution();
+    EXPECT_EQ(told, QStringLiteral("Set output successful!"));
+    ASSERT_GT(width, 0);
+    EXPECT_EQ(heldResolution(*chain).getResWActive(), width);
+    EXPECT_EQ(heldResolution(*second).getResWActive(), width);
+    EXPECT_EQ(heldScreens(*second).value(0).getLocation(), place) << "the second device keeps its place";
+    QList<StateModel::OutputInfo> recorded;
+    recordOf(secondDevice).getOutputInfoList(recorded);
+    ASSERT_FALSE(recorded.isEmpty());
+    EXPECT_EQ(recorded.first().getLocation(), place) << "and so does its record";
+    EXPECT_EQ(shownAt(secondDevice).x(), place.x()) << "the canvas still shows two devices side by side";
+    shoot(QStringLiteral("pair-output-set"));
+
+    // The second device refuses every write from now on.
+    const int heldWidth = heldResolution(*second).getResWActive();
+    second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+    const auto [refused, refusedWidth] = applyAnotherResolution();
+    EXPECT_EQ(refused, QStringLiteral("Set output fail! (YH3-2)")) << "the failure names the device that refused";
+    EXPECT_EQ(heldResolution(*chain).getResWActive(), refusedWidth);
+    EXPECT_EQ(heldResolution(*second).getResWActive(), heldWidth);
+    EXPECT_EQ(recordOf(secondDevice).getOutputResolution().getResWActive(), heldWidth)
+        << "the refusing device's record stays what it holds";
+    second->clearFaults();
+
+    // The same setting again: the first device holds it already, the second now takes it.
+    const auto [again, againWidth] = applyAnotherResolution(false);
+    EXPECT_EQ(again, QStringLiteral("Set output successful!"));
+    EXPECT_EQ(againWidth, refusedWidth);
+    EXPECT_EQ(heldResolution(*second).getResWActive(), refusedWidth) << "the device that refused is given it";
+    EXPECT_EQ(heldScreens(*second).value(0).getLocation(), place);
+}
+
+// An input dropped on the second device of the group opens its window there, under the
+// pointer, and the second device holds it; the first device is not written.
+TEST_F(SplicedGroupFlow, AnInputDroppedOnTheSecondDeviceOpensWhereItWasDroppedAndThatDeviceHoldsIt)
+{
+    const QPointF corner = shownAt(secondDevice);
+    ASSERT_GT(corner.x(), 0) << "the canvas shows the second device beside the first";
+    const int firstHeld = windowsHeld(*chain), secondHeld = windowsHeld(*second);
+    // A quarter into the second device, where the window fits whole.
+    const QPointF at = corner + QPointF(240, 160);
+    WindowItem *window = dropInputOn(at);
+    ASSERT_NE(window, nullptr);
+    EXPECT_LT(QLineF(window->scenePos(), at).length(), 8.0)
+        << "the window opens where it was dropped: " << window->scenePos().x() << "," << window->scenePos().y()
+        << " pos " << window->pos().x() << " parent " << (window->parentItem() ? window->parentItem()->scenePos().x() : -1.0)
+        << " at " << at.x();
+    auto *model = dynamic_cast<WindowModel *>(window->getModel());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->getDeviceBaseList(), QList<DeviceBaseInfo>{secondDevice}) << "it lies on the second device";
+    // A switched-on record at the window's place on the device: x and y from its fifth byte.
+    const QPoint place = window->pos().toPoint();
+    const auto holdsIt = [&](EmulatedDevice &member) {
+        const QByteArray table = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+        for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i) {
+            const QByteArray record = table.mid(16 + 48 * i, 48);
+            if (record.at(0) == 1 && qFromLittleEndian<qint32>(record.constData() + 5) == place.x()
+                && qFromLittleEndian<qint32>(record.constData() + 9) == place.y())
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitUntil([&] { return holdsIt(*second); }, kReplyMs))
+        << "the second device holds the window at " << place.x() << "," << place.y() << ": "
+        << arrayOf(second->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 3 * 48)).toHex().toStdString();
+    EXPECT_GT(windowsHeld(*second), secondHeld);
+    waitUntilQuietBoth();
+    EXPECT_EQ(windowsHeld(*chain), firstHeld) << "the first device is not written";
+    shoot(QStringLiteral("pair-dropped-on-second"));
+}
+
+namespace {
+
+// The pair with the preset dialog open and the main window's status bar, where the
+// preset outcomes are told; the window's own polling keeps out of the devices' way.
+class SplicedPresetFlow : public SplicedGroupFlow
+{
+protected:
+    void SetUp() override
+    {
+        SplicedGroupFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+        mainWindow->stopCheckHWDAtaChangedTimer();
+        bar = mainWindow->fancyWidget();
+    }
+    void TearDown() override
+    {
+        if (dialog)
+            dialog->hide();
+        SplicedGroupFlow::TearDown();
+        mainWindow.reset();
+    }
+    // A window on the first device, and the preset dialog opened by PresetNew.
+    void openDialogWithAWindow()
+    {
+        ASSERT_NE(dropInputOn(shownAt(device) + QPointF(240, 160)), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return windowsHeld(*chain) > 0; }, kReplyMs)) << "the first device holds the window";
+        waitUntilQuietBoth();
+        ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew"))) << "PresetNew is offered";
+        dialog = centre->getPresetDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000)) << "the preset dialog opens";
+        dialog->move(page->geometry().right() - dialog->width(), page->geometry().bottom() - dialog->height());
+    }
+    bool presetHeld(EmulatedDevice &member, int tile)
+    {
+        bool stored = false;
+        member.withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            stored = presets.scene(RegisterSpace{0, 0, 0, 0}, tile, 0).has_value();
+        });
+        return stored;
+    }
+    // The save from the tile's menu, once every device answered; the status bar's text.
+    QString saveTile(PresetDataFrame *tile)
+    {
+        bar->messageLabel()->clear();
+        const auto [entries, told] = saveFromTileMenu(tile);
+        if (!entries.contains(QStringLiteral("Save|")))
+            return QStringLiteral("no Save in the menu: ") + entries;
+        waitUntil([&] { return !OperationDialog::isOpen() && !bar->messageLabel()->text().isEmpty(); }, kReplyMs);
+        waitUntilQuietBoth();
+        return bar->messageLabel()->text();
+    }
+    std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
+    FancyWidget *bar = nullptr;
+    presetDialog *dialog = nullptr;
+};
+
+} // namespace
+
+// A save that one device, the other, or both refuse: the status bar names those that
+// refused, as the tree shows them; each record holds what its device holds, and the tile is
+// marked saved only where a device holds the preset. Saved again with both answering, it
+// is marked and the text says so.
+TEST_F(SplicedPresetFlow, APresetSaveSomeDevicesRefuseNamesThemAndTheTileShowsWhatTheDevicesHold)
+{
+    ASSERT_NO_FATAL_FAILURE(openDialogWithAWindow());
+    const struct
+    {
+        const char *what;
+        int tile;
+        bool firstRefuses, secondRefuses;
+        const char *told;
+    } cases[] = {
+        {"the first refuses", 3, true, false, "   Save Preset Fail! (YH3-1)"},
+        {"the second refuses", 4, false, true, "   Save Preset Fail! (YH3-2)"},
+        {"both refuse", 5, true, true, "   Save Preset Fail! (YH3-1, YH3-2)"},
+    };
+    auto *scenes = StateModel::ScenesDataModel::getInstance();
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        PresetDataFrame *tile = dialog->getPresetDataFrameById(row.tile);
+        ASSERT_NE(tile, nullptr);
+        ASSERT_FALSE(tile->getPresetDataStatus());
+        if (row.firstRefuses)
+            chain->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        if (row.secondRefuses)
+            second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        const QString told = saveTile(tile);
+        chain->clearFaults();
+        second->clearFaults();
+        EXPECT_EQ(told, QLatin1String(row.told));
+        EXPECT_EQ(bar->messageLabel()->styleSheet(), QStringLiteral("#pLabelMsg{color:#ff0000;}"));
+        EXPECT_EQ(presetHeld(*chain, row.tile), !row.firstRefuses);
+        EXPECT_EQ(presetHeld(*second, row.tile), !row.secondRefuses);
+        EXPECT_EQ(scenes->getUnspliceingPresetIsHasData(device, row.tile), !row.firstRefuses)
+            << "the first device's record holds what the device holds";
+        EXPECT_EQ(scenes->getUnspliceingPresetIsHasData(secondDevice, row.tile), !row.secondRefuses)
+            << "the second device's record holds what the device holds";
+        EXPECT_EQ(tile->getPresetDataStatus(), !(row.firstRefuses && row.secondRefuses))
+            << "the tile is marked saved where a device holds the preset";
+        shoot(QStringLiteral("pair-preset-save-refused-") + QString::number(row.tile), dialog);
+        waitUntilQuietBoth();
+    }
+    PresetDataFrame *tile = dialog->getPresetDataFrameById(5);
+    EXPECT_EQ(saveTile(tile), QStringLiteral("   Save Preset Successful!"));
+    EXPECT_TRUE(presetHeld(*chain, 5));
+    EXPECT_TRUE(presetHeld(*second, 5));
+    EXPECT_TRUE(tile->getPresetDataStatus());
+}
+
+// A preset renamed through the tile's pencil while the second device refuses: the status
+// bar names it, the tile shows the old name again, the first device holds the new name and
+// the second does not.
+TEST_F(SplicedPresetFlow, APresetRenameOneDeviceRefusesNamesItAndTheTileShowsTheOldName)
+{
+    constexpr int kTile = 6;
+    ASSERT_NO_FATAL_FAILURE(openDialogWithAWindow());
+    PresetDataFrame *tile = dialog->getPresetDataFrameById(kTile);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_EQ(saveTile(tile), QStringLiteral("   Save Preset Successful!"));
+    ASSERT_TRUE(tile->getPresetDataStatus());
+    const QString oldName = tile->getPresetName();
+    QToolButton *pencil = nullptr;
+    for (QToolButton *b : tile->findChildren<QToolButton *>())
+        if (b->property("isPresetRename").toBool())
+            pencil = b;
+    ASSERT_NE(pencil, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return pencil->isVisible(); }, 5000));
+
+    bar->messageLabel()->clear();
+    second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+    QTimer::singleShot(300, tile, [] {
+        QWidget *box = QApplication::activeModalWidget();
+        QLineEdit *field = box ? box->findChild<QLineEdit *>() : nullptr;
+        if (!field)
+            return;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("Stage"));
+        if (QPushButton *ok = box->findChild<QPushButton *>(QStringLiteral("BxOkButton")))
+            QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    const std::size_t asked = chain->requests().size();
+    boxes.pause();
+    QTest::mouseClick(pencil, Qt::LeftButton);
+    boxes.resume();
+    EXPECT_EQ(tile->getPresetName(), QStringLiteral("Stage")) << "the dialog took the name";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto requests = chain->requests();
+            for (std::size_t i = asked; i < requests.size(); ++i)
+                if (QByteArray(reinterpret_cast<const char *>(requests[i].registerData.data()),
+                               int(requests[i].registerData.size()))
+                        .contains("Stage"))
+                    return true;
+            return false;
+        },
+        20000))
+        << "the first device is given the new name";
+    EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, 50000)) << "the outcome is told";
+    waitUntilQuietBoth();
+    second->clearFaults();
+    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Rename preset fail! (YH3-2)"));
+    const auto recordedName = [&](const DeviceBaseInfo &member) {
+        StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getPVWDeviceScenesData(
+            CommonType::DEVICEMODEL_NORMAL, member, kTile);
+        return scene ? scene->getRenameScenes().getRename() : QStringLiteral("no record");
+    };
+    EXPECT_NE(recordedName(secondDevice), QStringLiteral("Stage")) << "the refusing device's record keeps its name";
+    EXPECT_EQ(recordedName(device), QStringLiteral("Stage")) << "the first device's record holds what it took";
+    EXPECT_EQ(tile->getPresetName(), oldName) << "the tile shows the old name again";
+    shoot(QStringLiteral("pair-preset-rename-refused"), dialog);
+}
+
+// A preset loaded by a click on its tile while one device refuses: the status bar names
+// it, its record keeps the preset it holds, and the tile marked loaded is the one the
+// group's first device holds.
+TEST_F(SplicedPresetFlow, APresetLoadOneDeviceRefusesNamesItAndTheTileShowsWhatTheDevicesHold)
+{
+    ASSERT_NO_FATAL_FAILURE(openDialogWithAWindow());
+    PresetDataFrame *seven = dialog->getPresetDataFrameById(7);
+    PresetDataFrame *eight = dialog->getPresetDataFrameById(8);
+    ASSERT_EQ(saveTile(seven), QStringLiteral("   Save Preset Successful!"));
+    ASSERT_EQ(saveTile(eight), QStringLiteral("   Save Preset Successful!"));
+    const auto loadingOf = [](const DeviceBaseInfo &member) {
+        auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member);
+        return data ? int(data->getILoadingScenesNo()) : -100;
+    };
+    const struct
+    {
+        const char *what;
+        bool firstRefuses;
+        const char *told;
+    } cases[] = {
+        {"the second refuses", false, "   Load preset fail! (YH3-2)"},
+        {"the first refuses", true, "   Load preset fail! (YH3-1)"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        // Both start on preset 8.
+        QTest::mouseClick(eight, Qt::LeftButton, {}, eight->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return loadingOf(device) == 8 && loadingOf(secondDevice) == 8; }, kReplyMs));
+        waitUntilQuietBoth();
+        ASSERT_TRUE(eight->isLoading());
+        bar->messageLabel()->clear();
+        EmulatedDevice &refusing = row.firstRefuses ? *chain : *second;
+        refusing.injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        QTest::mouseClick(seven, Qt::LeftButton, {}, seven->rect().center());
+        EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, kReplyMs)) << "the outcome is told";
+        waitUntilQuietBoth();
+        refusing.clearFaults();
+        EXPECT_EQ(bar->messageLabel()->text(), QLatin1String(row.told));
+        EXPECT_EQ(loadingOf(row.firstRefuses ? device : secondDevice), 8) << "a refusing device's record keeps its preset";
+        if (!row.firstRefuses)
+            EXPECT_EQ(loadingOf(device), 7);
+        EXPECT_EQ(seven->isLoading(), !row.firstRefuses) << "the tile marked is the first device's preset";
+        EXPECT_EQ(eight->isLoading(), row.firstRefuses);
+        shoot(QStringLiteral("pair-preset-load-refused-") + QString::number(row.firstRefuses ? 1 : 2), dialog);
+    }
 }

@@ -96,7 +96,15 @@ TEST(ResultBus, ABatchSucceedsOnlyWhenEveryDeviceDidAndNamesThoseThatFailed)
 {
     DeviceBaseInfo first = device(0x620C, QStringLiteral("COMA"), 0);
     first.setDeviceName(QStringLiteral("Hall"));
-    const DeviceBaseInfo second = device(0x620C, QStringLiteral("COMB"), 1);
+    DeviceBaseInfo second = device(0x620C, QStringLiteral("COMB"), 1);
+    second.setDevIndex(1);
+    // Two links' first devices of one model: one name, one connect ID, told apart by
+    // their index, as the device tree numbers them.
+    DeviceBaseInfo left = device(0x7104, QStringLiteral("COMC"), 0);
+    left.setDeviceName(QStringLiteral("YH3"));
+    DeviceBaseInfo right = device(0x7104, QStringLiteral("COMD"), 0);
+    right.setDeviceName(QStringLiteral("YH3"));
+    right.setDevIndex(1);
     const auto entry = [](const DeviceBaseInfo &dev, bool ok) {
         st_ResultData r;
         r.device = dev;
@@ -115,6 +123,10 @@ TEST(ResultBus, ABatchSucceedsOnlyWhenEveryDeviceDidAndNamesThoseThatFailed)
         {"the second refused", true, {entry(first, true), entry(second, false)}, false, "Done (COMB-2)"},
         {"one device, two failed entries", true, {entry(second, false), entry(second, false)}, false, "Done (COMB-2)"},
         {"both refused", true, {entry(first, false), entry(second, false)}, false, "Done (Hall-1, COMB-2)"},
+        {"the second link's first device refused", true, {entry(left, true), entry(right, false)}, false,
+         "Done (YH3-2)"},
+        {"the first link's first device refused", true, {entry(left, false), entry(right, true)}, false,
+         "Done (YH3-1)"},
         {"the controller's flag down", false, {entry(first, true), entry(second, true)}, false, "Done"},
         {"nothing reported", true, {}, true, "Done"},
     };

@@ -303,6 +303,8 @@ protected:
         DeviceBaseInfo dev = StateModelTest::device(model, port, connectId, protocol);
         dev.setDeviceName(port);
         dev.setLinkPortDescName(port);
+        // Numbered apart, as the device manager numbers a model's devices.
+        dev.setDevIndex(connectId);
         dev.setIsOnlineState(!isVirtual);
         dev.setIsVirtualDevice(isVirtual);
         // By default the device is the last of its port's chain, as the device manager numbers them.

@@ -736,8 +736,11 @@ TEST(BoundedWait, EndsAtItsBoundAndRefusesToNest)
 
 TEST(ResultWaiter, AResultReportedInsideTheSendIsNotMissedAndARefusedSendLeavesNothing)
 {
-    const StateModel::DeviceBaseInfo first = StateModelTest::device(0x620C, "COMA", 1, 2.4);
-    const StateModel::DeviceBaseInfo second = StateModelTest::device(0x620C, "COMB", 2, 2.4);
+    StateModel::DeviceBaseInfo first = StateModelTest::device(0x620C, "COMA", 1, 2.4);
+    StateModel::DeviceBaseInfo second = StateModelTest::device(0x620C, "COMB", 2, 2.4);
+    // Numbered as the device tree numbers the model's devices.
+    first.setDevIndex(1);
+    second.setDevIndex(2);
     // One batch: the controller's flag and each device's entry.
     auto report = [&](int dataType, bool flag, bool firstOk, bool secondOk) {
         QList<StateModel::st_ResultData> batch;

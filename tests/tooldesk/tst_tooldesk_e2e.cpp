@@ -172,6 +172,7 @@ protected:
             d.setCommPortName(key);
             d.setLinkPortDescName(linkPortDescription());
             d.setConnectID(quint8(i));
+            d.setDevIndex(i);
             d.setPortCount(short(chainLength()));
             d.setProtolVersion(version);
             d.setDeviceName(deviceName(i));
@@ -756,7 +757,9 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     ASSERT_EQ(dialog->portBox()->count(), 1);
-    EXPECT_EQ(dialog->portBox()->itemText(0), key);
+    // The link's whole description is the port taken, whatever part of it the box shows.
+    EXPECT_EQ(dialog->portBox()->itemData(0, Qt::UserRole).toString(), key);
+    EXPECT_EQ(dialog->getCurSelDevicePort(), key);
     // A package is judged against the model the version read finds: until then Browse
     // and Update take nothing (no chooser, no "does not match").
     PackageChooser chooser(pkg.path());

@@ -290,7 +290,7 @@ void IDeviceItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         const QRectF f = m_frameRect;
         if (f.width() > 0 && f.height() > 0 && f.width() >= kMinimumFrameWidth && f.height() >= kMinimumFrameHeight) {
             if (auto *s = qobject_cast<IGraphicsScene *>(scene()))
-                s->addGraphicsItem(IGraphicsScene::kWindowKind, mapFromScene(f.topLeft()), f.size(), nullptr);
+                s->addGraphicsItem(IGraphicsScene::kWindowKind, f.topLeft(), f.size(), nullptr);
         }
     }
     m_frameActive = false;

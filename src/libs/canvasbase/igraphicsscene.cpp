@@ -272,7 +272,10 @@ void IGraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
         x = w - kDropRoom;
     if (h < l.y() + bh && h - l.y() < kDropRoom)
         y = h - kDropRoom;
-    addGraphicsItem(kWindowKind, QPointF(x, y), QRectF(0, 0, w, h), nullptr);
+    // The window opens where it was dropped: in canvas coordinates, within the device's
+    // own rectangle, wherever the device lies in its group.
+    addGraphicsItem(kWindowKind, device->mapToScene(QPointF(x, y)), device->mapRectToScene(QRectF(0, 0, w, h)),
+                    nullptr);
 }
 
 void IGraphicsScene::alignItems(Qt::Alignment flags)

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
@@ -180,8 +182,9 @@ QFrame *FrimWare_Upgrade::buildDeviceSection()
     m_pPortBox = new ComboBoxEx(frame, QString(), QString(), QString(), false, false);
     m_pPortBox->setEditable(false);
     m_pPortBox->setFixedSize(208, 28);
-    connect(m_pPortBox, &QComboBox::textActivated, this,
-            &FrimWare_Upgrade::slot_commboxItemTextActived);
+    // An entry may show a shortened text: the port is the whole description it holds.
+    connect(m_pPortBox, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { slot_commboxItemTextActived(m_pPortBox->itemData(index, Qt::UserRole).toString()); });
     portRow->addWidget(m_pPortBox);
     portRow->addSpacing(12);
     m_pCountCaption = new QLabel(tr("devcount"), frame);
@@ -367,18 +370,67 @@ QWidget *FrimWare_Upgrade::initProgramUpdateControl()
     return section;
 }
 
+namespace {
+
+// The text an entry shows within `room` pixels: the whole description when it fits, else
+// cut so that where it differs from the other descriptions stays in sight.
+QString portEntryText(const QString &port, const QStringList &all, const QFontMetrics &metrics, int room)
+{
+    if (metrics.horizontalAdvance(port) <= room)
+        return port;
+    // Where it first differs from the description most like it.
+    int at = 0;
+    for (const QString &other : all) {
+        if (other == port)
+            continue;
+        int same = 0;
+        while (same < port.size() && same < other.size() && port.at(same) == other.at(same))
+            ++same;
+        at = qMax(at, same);
+    }
+    const QString dots = QStringLiteral("\u2026");
+    // From the start of the word that differs (a path's last part, a number), or a few
+    // characters before the difference.
+    int from = qMax(0, at - 4);
+    for (int i = at - 1; i >= qMax(0, at - 10); --i)
+        if (QStringLiteral(" /\\(:._-").contains(port.at(i))) {
+            from = i + 1;
+            break;
+        }
+    if (from == 0)
+        return metrics.elidedText(port, Qt::ElideRight, room);
+    const QString tail = port.mid(from);
+    if (metrics.horizontalAdvance(dots + tail) > room)
+        return dots + metrics.elidedText(tail, Qt::ElideRight, room - metrics.horizontalAdvance(dots));
+    // As much of the description's start as still fits before the differing part.
+    int head = 0;
+    while (head + 1 < from && metrics.horizontalAdvance(port.left(head + 1) + dots + tail) <= room)
+        ++head;
+    return port.left(head) + dots + tail;
+}
+
+} // namespace
+
 void FrimWare_Upgrade::setAllDeviceInfo(const QList<StateModel::UpgradeDevinfo> &devices)
 {
     m_pPortBox->clear();
     m_pDevCount->clear();
     auto *ports = new QStandardItemModel(m_pPortBox);
     QStringList seen;
-    for (const StateModel::UpgradeDevinfo &d : devices) {
-        if (seen.contains(d.linkPortDescName))
-            continue;
-        seen << d.linkPortDescName;
-        auto *item = new QStandardItem(d.linkPortDescName);
-        item->setToolTip(d.linkPortDescName);
+    for (const StateModel::UpgradeDevinfo &d : devices)
+        if (!seen.contains(d.linkPortDescName))
+            seen << d.linkPortDescName;
+    // Long descriptions of two links may share their start; the box shows each so that
+    // the operator tells them apart, and the tip shows the whole description.
+    QStyleOptionComboBox option;
+    option.initFrom(m_pPortBox);
+    const QRect field =
+        m_pPortBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, m_pPortBox);
+    const int room = qMin(field.width(), m_pPortBox->width() - 32) - 4;
+    for (const QString &port : qAsConst(seen)) {
+        auto *item = new QStandardItem(portEntryText(port, seen, m_pPortBox->fontMetrics(), room));
+        item->setData(port, Qt::UserRole);
+        item->setToolTip(port);
         ports->appendRow(item);
     }
     m_pPortBox->setModel(ports);
@@ -584,7 +636,7 @@ void FrimWare_Upgrade::slot_OnCheckBoxClicked(bool bIsCheck)
 
 QString FrimWare_Upgrade::getCurSelDevicePort() const
 {
-    const QString port = m_pPortBox->currentText();
+    const QString port = m_pPortBox->currentData(Qt::UserRole).toString();
     qDebug() << "strLinkPort:" << port;
     return port;
 }

@@ -23,7 +23,7 @@ QString BatchVerdict::failedNames() const
     QStringList names;
     for (const DeviceBaseInfo &device : failed) {
         const QString name = device.getDeviceName().isEmpty() ? device.getCommPortName() : device.getDeviceName();
-        names << name + QLatin1Char('-') + QString::number(int(device.getConnectID()) + 1);
+        names << name + QLatin1Char('-') + QString::number(device.getDevIndex() + 1);
     }
     return names.join(QStringLiteral(", "));
 }

@@ -28,8 +28,9 @@ struct STATEMODEL_EXPORT BatchVerdict
     QList<DeviceBaseInfo> failed;
 
     static BatchVerdict of(bool success, const QList<st_ResultData> &results);
-    // The names of the failed devices as the operator knows them ("name-N", N counting
-    // the device's place on its link from 1), comma separated; empty when none is known.
+    // The names of the failed devices as the device tree shows them ("name-N", N the
+    // device's index among the devices of its model, from 1), comma separated; empty when
+    // none is known.
     QString failedNames() const;
     // `text`, followed by the failed devices' names when any is known.
     QString describe(const QString &text) const;

@@ -382,6 +382,8 @@ private:
         CommandMap map;
         int dataType;
         int notifyType;
+        // Told the devices that did not take this step (refused, or could not be sent to).
+        std::function<void(const QList<StateModel::DeviceBaseInfo> &)> refused = {};
     };
     // Writes the steps one after the other.
     // A device that fails a step is left out of the later ones; `done` gets them all.

@@ -1571,19 +1571,24 @@ void TooldeskSetWidget::runChain(QList<ChainStep> steps, const QString &progress
     }
     const ChainStep step = steps.takeFirst();
     const QList<DeviceBaseInfo> devices = step.map.keys();
+    const auto refused = step.refused;
     const bool sent = writeAndWait(step.map, progress, step.dataType, CommonType::SYSMDL_OPERATE_WRITE, step.notifyType,
-                                   [this, steps, progress, done, failed, devices](const WaitOutcome &r) {
+                                   [this, steps, progress, done, failed, devices, refused](const WaitOutcome &r) {
                                        QList<DeviceBaseInfo> now = failed;
                                        // A failure naming nobody counts for every device of the step.
                                        const QList<DeviceBaseInfo> named =
                                            r.ok ? QList<DeviceBaseInfo>()
                                                 : r.verdict.failed.isEmpty() ? devices : r.verdict.failed;
+                                       if (refused && !named.isEmpty())
+                                           refused(named);
                                        for (const DeviceBaseInfo &device : named)
                                            if (!now.contains(device))
                                                now.append(device);
                                        runChain(steps, progress, done, now);
                                    });
     if (!sent) {
+        if (refused)
+            refused(devices);
         QList<DeviceBaseInfo> now = failed;
         for (const DeviceBaseInfo &device : devices)
             if (!now.contains(device))
@@ -1620,7 +1625,15 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
         data->getOutputMosaicInfo(current);
         StateModel::GlobalInfo global;
         data->getGlobalInfo(global);
-        Plan plan{device, outputChangeKind(current, next, int(global.getEmOutputModel())), next};
+        StateModel::OutputMosaicInfo wanted = next;
+        if (!(device == first)) {
+            // The dialog shows the first device's screens; every other device keeps its own,
+            // and with them its place in the group.
+            QList<StateModel::OutputInfo> own;
+            current.getOutputInfoList(own);
+            wanted.setOutputInfoList(own);
+        }
+        Plan plan{device, outputChangeKind(current, wanted, int(global.getEmOutputModel())), wanted};
         if (rateOnlyFirst) {
             StateModel::OutputPropertyData r = plan.mosaic.getOutputResolution();
             r.setResWActive(current.getOutputResolution().getResWActive());
@@ -1666,10 +1679,25 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
                == 0)
         return;
     CommandMap models, outputs, screens;
+    // What each device held before; a device that refuses a step gets that step's records
+    // back, so its record stays what the device holds and the same setting can be sent again.
+    struct Held
+    {
+        StateModel::GlobalInfo global;
+        StateModel::OutputMosaicInfo pvw, pgm;
+        bool threeD = false;
+    };
+    auto held = std::make_shared<QMap<DeviceBaseInfo, Held>>();
     for (const Plan &plan : qAsConst(plans)) {
         if (plan.kind == -1)
             continue;
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(plan.device);
+        Held &was = (*held)[plan.device];
+        data->getGlobalInfo(was.global);
+        data->getOutputMosaicInfo(was.pvw);
+        data->getOutputMosaicInfoPGM(was.pgm);
+        if (StateModel::DeviceScenesData *scene = editScene(plan.device))
+            was.threeD = scene->get3DInfo().get3DSwitch();
         if (plan.kind == 3) {
             StateModel::GlobalInfo global;
             data->getGlobalInfo(global);
@@ -1701,16 +1729,70 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
                                                          plan.kind == 3 ? CommandKeys::All
                                                          : rateOnly     ? CommandKeys::Output::FrameRate
                                                                         : CommandKeys::Output::Whole));
-        if (plan.kind == 1 || (!rateOnly && !perPreset && !book->isDevice4KDurn(plan.device)))
+        // The screen structure goes to the first device only: the others keep their place.
+        if (plan.device == first
+            && (plan.kind == 1 || (!rateOnly && !perPreset && !book->isDevice4KDurn(plan.device))))
             screens.insert(plan.device,
                            CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure));
     }
     if (m_manager && !rateOnlyFirst)
         m_manager->sendOutputResolutionSetting(m_nOutputChangeKind);
     const bool screensWritten = !screens.isEmpty();
-    runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2},
-              {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1},
-              {screens, CommonType::SYSMDL_DATA_SCREEN, -1}},
+    const auto recordsOf = [](const DeviceBaseInfo &device) {
+        return DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    };
+    const auto modelRefused = [held, recordsOf](const QList<DeviceBaseInfo> &devices) {
+        for (const DeviceBaseInfo &device : devices)
+            if (StateModel::DeviceControlData *data = held->contains(device) ? recordsOf(device) : nullptr) {
+                StateModel::GlobalInfo global;
+                data->getGlobalInfo(global);
+                global.setEmOutputModel(held->value(device).global.getEmOutputModel());
+                data->setGlobalInfo(global);
+            }
+    };
+    const auto outputsRefused = [held, recordsOf, perPreset](const QList<DeviceBaseInfo> &devices) {
+        for (const DeviceBaseInfo &device : devices) {
+            StateModel::DeviceControlData *data = held->contains(device) ? recordsOf(device) : nullptr;
+            if (!data)
+                continue;
+            const Held was = held->value(device);
+            data->setOutputMosaicInfo(was.pvw);
+            data->setOutputMosaicInfoPGM(was.pgm);
+            if (perPreset) {
+                StateModel::GlobalInfo global;
+                data->getGlobalInfo(global);
+                global.setIsVideoOutputMode(was.global.getIsVideoOutputMode());
+                data->setGlobalInfo(global);
+                if (StateModel::DeviceScenesData *scene = editScene(device)) {
+                    StateModel::t3DInfo threeD = scene->get3DInfo();
+                    threeD.set3DSwitch(was.threeD);
+                    scene->set3DInfo(threeD);
+                }
+            }
+        }
+    };
+    // A device that took the outputs but not the screens holds the new resolution on its
+    // old screens.
+    const auto screensRefused = [held, recordsOf](const QList<DeviceBaseInfo> &devices) {
+        for (const DeviceBaseInfo &device : devices) {
+            StateModel::DeviceControlData *data = held->contains(device) ? recordsOf(device) : nullptr;
+            if (!data)
+                continue;
+            QList<StateModel::OutputInfo> own;
+            held->value(device).pvw.getOutputInfoList(own);
+            StateModel::OutputMosaicInfo pvw, pgm;
+            data->getOutputMosaicInfo(pvw);
+            data->getOutputMosaicInfoPGM(pgm);
+            pvw.setOutputInfoList(own);
+            held->value(device).pgm.getOutputInfoList(own);
+            pgm.setOutputInfoList(own);
+            data->setOutputMosaicInfo(pvw);
+            data->setOutputMosaicInfoPGM(pgm);
+        }
+    };
+    runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2, modelRefused},
+              {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1, outputsRefused},
+              {screens, CommonType::SYSMDL_DATA_SCREEN, -1, screensRefused}},
              tr("Set the output data,Please waite..."), [this, screensWritten, left, unread, failure](const WaitOutcome &answer) {
                  const WaitOutcome r = answer.leaving(left);
                  if (!r.ok) {

@@ -523,6 +523,14 @@
         <translation>Save Preset Fail!</translation>
     </message>
     <message>
+        <source>Rename preset fail!</source>
+        <translation>Rename preset fail!</translation>
+    </message>
+    <message>
+        <source>Load preset fail!</source>
+        <translation>Load preset fail!</translation>
+    </message>
+    <message>
         <source>coping Preset...</source>
         <translation>Copying preset...</translation>
     </message>

@@ -523,6 +523,14 @@
         <translation>保存预设失败！</translation>
     </message>
     <message>
+        <source>Rename preset fail!</source>
+        <translation>重命名预设失败！</translation>
+    </message>
+    <message>
+        <source>Load preset fail!</source>
+        <translation>加载预设失败！</translation>
+    </message>
+    <message>
         <source>coping Preset...</source>
         <translation>正在复制预设...</translation>
     </message>

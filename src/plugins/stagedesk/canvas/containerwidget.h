@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // Defined in canvas/ (containerwidget.cpp) and centre/ (containerwidget_centre.cpp, the plug-in-facing half).
 
 #include "stagedesk_global.h"
@@ -106,7 +108,7 @@ public:
     void clearPreset(int presetIndex);
     void clearPreset();
     void clearAllPreset();
-    void renamePreset(int presetIndex, QString name);
+    void renamePreset(int presetIndex, QString name, std::function<void(const QString &)> refused = {});
     void clearAllPresetData();
     void clearSceneData();
     void clearEditingArea();

@@ -126,7 +126,7 @@ public:
     void changePreset(int presetIndex, bool send, bool keepItems);
     void clearPreset(int presetIndex);
     void clearAllPreset();
-    void renamePreset(int presetIndex, QString name);
+    void renamePreset(int presetIndex, QString name, std::function<void(const QString &)> refused = {});
     void clearAllPresetData();
     void clearSceneData();
     void clearAllPresetItem();

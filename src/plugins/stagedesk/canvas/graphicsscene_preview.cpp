@@ -437,9 +437,9 @@ void GraphicsScene::clearAllPreset()
     m_windowManager->clearAllPreset();
 }
 
-void GraphicsScene::renamePreset(int presetIndex, QString name)
+void GraphicsScene::renamePreset(int presetIndex, QString name, std::function<void(const QString &)> refused)
 {
-    m_windowManager->renamePreset(presetIndex, name);
+    m_windowManager->renamePreset(presetIndex, name, std::move(refused));
 }
 
 void GraphicsScene::clearAllPresetData()

@@ -161,10 +161,10 @@ void ContainerWidget::clearAllPreset()
         m_scene->clearAllPreset();
 }
 
-void ContainerWidget::renamePreset(int presetIndex, QString name)
+void ContainerWidget::renamePreset(int presetIndex, QString name, std::function<void(const QString &)> refused)
 {
     if (m_scene)
-        m_scene->renamePreset(presetIndex, name);
+        m_scene->renamePreset(presetIndex, name, std::move(refused));
 }
 
 void ContainerWidget::clearAllPresetData()

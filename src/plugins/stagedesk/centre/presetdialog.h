@@ -8,6 +8,7 @@
 #include <scenesdatamodel.h>
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QTime>
 
@@ -73,6 +74,14 @@ public:
         m_saveAwaited = 0;
         return true;
     }
+    // The devices' answer to the last save: a device that did not save gets back the
+    // presets it held, and the tiles show what the devices hold.
+    void settleSave(const StateModel::BatchVerdict &saved);
+    // Whether a load was written to the devices and its answer not yet settled. Settling
+    // it gives the devices that did not load the preset numbers they hold, in their records
+    // and on the tiles.
+    bool loadAwaited() const { return !m_loadedBefore.isEmpty(); }
+    void settleLoad(const StateModel::BatchVerdict &loaded);
     void setIsOnlySupportSave(bool onlySave);
     bool isOnlySupportSave() const { return m_isOnlySupportSave; }
     void updateControlsVisible();
@@ -289,6 +298,11 @@ private:
     int m_saveAnswers = 0;
     StateModel::BatchVerdict m_saveVerdict;
     void awaitSave(const QList<StateModel::DeviceBaseInfo> &devices);
+    // What each device's presets of the last save held before it.
+    QMap<StateModel::DeviceBaseInfo, QMap<int, StateModel::DeviceScenesData>> m_savedOver;
+    // The current and loading preset numbers each device held before the last load.
+    QMap<StateModel::DeviceBaseInfo, QPair<int, int>> m_loadedBefore;
+    void awaitLoad(const QList<StateModel::DeviceBaseInfo> &devices);
     bool m_clearArmed = false;
     void clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices);
     int editStatusOf(const QList<StateModel::DeviceBaseInfo> &devices, bool lastDecides) const;

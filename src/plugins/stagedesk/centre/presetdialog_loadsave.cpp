@@ -232,6 +232,7 @@ void presetDialog::slot_loadPresetData()
             return finish();
         }
         refreshPresetLoadStatus(id);
+        awaitLoad(devices);
         setScenesNo(devices, id);
         loadIntoEach(devices, id);
         SendWriteMsgToController::sendWriteMsgToController(devices,
@@ -246,6 +247,7 @@ void presetDialog::slot_loadPresetData()
         return finish();
     }
     refreshPresetLoadStatus(id);
+    awaitLoad(devices);
     setScenesNo(devices, id);
     SendWriteMsgToController::sendWriteMsgToController(devices,
                                                        CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
@@ -286,6 +288,7 @@ void presetDialog::loadPreset(int id)
     refreshPresetLoadStatus(id);
     for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
         tile->setSelected(tile->getPresetId() == id, true);
+    awaitLoad(devices);
     setScenesNo(devices, id);
     StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
     StateModel::DeviceBaseInfo registered = first;
@@ -384,8 +387,14 @@ void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
     else
         scenes->setSaveAsPresetIdList(ids);
     // Each device saves its own edit target, as each is told to on the device.
-    for (const StateModel::DeviceBaseInfo &device : devices)
+    m_savedOver.clear();
+    for (StateModel::DeviceBaseInfo device : devices) {
+        for (int id : ids)
+            if (StateModel::DeviceScenesData *held =
+                    scenes->getPVWDeviceScenesData(CommonType::DEVICEMODEL_NORMAL, device, id))
+                m_savedOver[device].insert(id, *held);
         scenes->saveasPresetData(device, ids, PresetEditStatusType(editStatusOf({device}, false)));
+    }
     StateModel::DeviceBaseInfo first = devices.first();
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
     // A virtual first device is refused by the main controller: no answer comes.
@@ -404,6 +413,66 @@ void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
     }
     const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(devices));
     refreshPresetDataStatus(ids, scenes->getPresetIsHasData(mode, devices, ids.first()));
+}
+
+void presetDialog::settleSave(const StateModel::BatchVerdict &saved)
+{
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    QList<int> ids;
+    for (StateModel::DeviceBaseInfo device : saved.failed) {
+        const QMap<int, StateModel::DeviceScenesData> held = m_savedOver.value(device);
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            if (StateModel::DeviceScenesData *preset =
+                    scenes->getPVWDeviceScenesData(CommonType::DEVICEMODEL_NORMAL, device, it.key()))
+                *preset = it.value();
+        }
+    }
+    for (auto it = m_savedOver.cbegin(); it != m_savedOver.cend(); ++it)
+        for (int id : it.value().keys())
+            if (!ids.contains(id))
+                ids.append(id);
+    m_savedOver.clear();
+    const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (ids.isEmpty() || devices.isEmpty())
+        return;
+    const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(devices));
+    for (int id : qAsConst(ids))
+        refreshPresetDataStatus(QList<int>{id}, scenes->getPresetIsHasData(mode, devices, id));
+}
+
+void presetDialog::awaitLoad(const QList<StateModel::DeviceBaseInfo> &devices)
+{
+    m_loadedBefore.clear();
+    StateModel::DeviceBaseInfo first = devices.value(0);
+    StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
+    // A virtual first device is refused by the main controller: no answer comes.
+    if (first.getIsVirtualDevice() || !first.getIsOnlineState())
+        return;
+    for (const StateModel::DeviceBaseInfo &device : devices)
+        if (StateModel::DeviceControlData *data = CentreSelection::controlData(device))
+            m_loadedBefore.insert(device, {data->getCurrentScenesNo(), data->getILoadingScenesNo()});
+}
+
+void presetDialog::settleLoad(const StateModel::BatchVerdict &loaded)
+{
+    const QMap<StateModel::DeviceBaseInfo, QPair<int, int>> before = m_loadedBefore;
+    m_loadedBefore.clear();
+    for (const StateModel::DeviceBaseInfo &device : loaded.failed) {
+        StateModel::DeviceControlData *data = before.contains(device) ? CentreSelection::controlData(device) : nullptr;
+        if (!data)
+            continue;
+        data->setCurrentScenesNo(before.value(device).first);
+        data->setILoadingScenesNo(before.value(device).second);
+    }
+    // The tiles show the group's preset as its first device holds it.
+    const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    StateModel::DeviceControlData *first = devices.isEmpty() ? nullptr : CentreSelection::controlData(devices.first());
+    if (!first || loaded.failed.isEmpty())
+        return;
+    const int held = first->getILoadingScenesNo();
+    refreshPresetLoadStatus(held);
+    for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
+        tile->setSelected(tile->getPresetId() == held, true);
 }
 
 void presetDialog::slot_saveRightKeyPresetData(int presetId)

@@ -5,6 +5,7 @@
 #include "centreselection.h"
 #include "containerwidget.h"
 #include "graphicsscene.h"
+#include "presetdataframe.h"
 #include "presetdialog.h"
 #include "programplugin.h"
 #include "busywait.h"
@@ -20,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <checkboxex.h>
 #include <scenesdatamodel.h>
 
@@ -226,8 +228,15 @@ void StageDeskWidget::slot_clearAllPreset()
 
 void StageDeskWidget::slot_changePresetName(int presetNo, QString name)
 {
-    if (m_pvw)
-        m_pvw->renamePreset(presetNo, name);
+    if (!m_pvw)
+        return;
+    // A device that did not take the name: the tile shows the name it still holds.
+    QPointer<StageDeskWidget> self(this);
+    m_pvw->renamePreset(presetNo, name, [self, presetNo](const QString &oldName) {
+        presetDialog *dialog = self ? self->getPresetDialog() : nullptr;
+        if (PresetDataFrame *tile = dialog ? dialog->getPresetDataFrameById(presetNo) : nullptr)
+            tile->setPresetName(oldName);
+    });
 }
 
 void StageDeskWidget::slot_onButtonSenceInput()
@@ -336,6 +345,16 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
                 // A failed save comes without its notification type: the dialog knows
                 // it waits for one.
                 presetDialog *dialog = getPresetDialog();
+                // The write batch after a load is its answer: the whole batch tells which
+                // devices loaded, before its first entry ends the handling here.
+                if (dialog && dialog->loadAwaited()) {
+                    const StateModel::BatchVerdict loaded = StateModel::BatchVerdict::of(isSuccessful, result);
+                    if (!loaded.ok)
+                        IConfigure::setStatusBarMsg(
+                            loaded.describe(QCoreApplication::translate("PresetTextTranslate", "Load preset fail!")),
+                            QColor(Qt::red));
+                    dialog->settleLoad(loaded);
+                }
                 StateModel::BatchVerdict saved;
                 bool allAnswered = false;
                 // One answer per batch, whatever number of its devices report.
@@ -350,6 +369,7 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
                         saved.ok ? QCoreApplication::translate("PresetTextTranslate", "Save Preset Successful!")
                                  : saved.describe(QCoreApplication::translate("PresetTextTranslate", "Save Preset Fail!")),
                         saved.ok ? QColor(34, 134, 13) : QColor(Qt::red));
+                    dialog->settleSave(saved);
                 }
                 if (!entry.success) {
                     IConfigure::stopProcessDialog();

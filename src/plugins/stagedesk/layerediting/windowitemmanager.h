@@ -140,7 +140,11 @@ public:
     void clearPreset();
     void clearOneDeviceWindowData(StateModel::DeviceBaseInfo device, int presetIndex);
     void clearAllPreset();
-    void renamePreset(int presetIndex, QString name);
+    // Gives every device of the group the preset's new name. Once each batch answered (or
+    // kRenameWaitMs passed), a device that did not take it gets its old name back in its
+    // record, the status line names it, and `refused` is told the old name to show again.
+    void renamePreset(int presetIndex, QString name, std::function<void(const QString &oldName)> refused = {});
+    static constexpr int kRenameWaitMs = 30000;
     StateModel::DeviceScenesData *getDevicePresetDataById(StateModel::DeviceBaseInfo &device, int presetIndex);
     void clearAllPresetData();
     void clearSceneData();

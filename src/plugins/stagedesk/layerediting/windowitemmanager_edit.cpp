@@ -473,7 +473,14 @@ WindowItem *WindowItemManager::openWindow(QPointF pos, const QSizeF &given, cons
     QSize size = given.toSize();
     if (!drawn) {
         size = getDefaultWindowSize(input, edidRecord, selection);
-        fitIntoBounds(pos, size, *bounds);
+        if (canvas && canvas->isSupportAnyPosWindow()) {
+            fitIntoBounds(pos, size, *bounds);
+        } else {
+            // A drop on a device: its rectangle on the canvas; the window fits into it.
+            QPointF within = pos - bounds->topLeft();
+            fitIntoBounds(within, size, QRectF(QPointF(0, 0), bounds->size()));
+            pos = within + bounds->topLeft();
+        }
     }
     QList<DeviceBaseInfo> valid;
     auto *b = book();
@@ -527,6 +534,10 @@ WindowItem *WindowItemManager::openWindow(QPointF pos, const QSizeF &given, cons
     if (!data)
         return nullptr;
     QGraphicsItem *deviceItem = canvas ? canvas->getDeviceItemByDeviceBase(target) : nullptr;
+    // Where windows stay on their devices, a window lies within its device's item, at a
+    // place of that device.
+    if (deviceItem && !(canvas && canvas->isSupportAnyPosWindow()))
+        pos = deviceItem->mapFromScene(pos);
     int priority = 0, index = 0;
     if (!allocateNumbers(target, data, priority, index))
         return nullptr;

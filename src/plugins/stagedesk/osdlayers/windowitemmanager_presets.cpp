@@ -8,6 +8,7 @@
 #include <commandkeys.h>
 #include <iconfigure.h>
 #include <devicebook.h>
+#include <devicebookmodel.h>
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
@@ -15,9 +16,13 @@
 
 #include <igraphicsscene.h>
 
+#include <QColor>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <algorithm>
 
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceScenesData;
@@ -158,18 +163,120 @@ void WindowItemManager::clearAllPreset()
         devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Any));
 }
 
-void WindowItemManager::renamePreset(int presetIndex, QString name)
+namespace {
+
+// The wait for a rename's answers: the main controller writes the devices of each model and
+// protocol as one batch, each answered once; devices of a batch that never came count as
+// not renamed.
+class PresetRenameWait : public QObject
+{
+public:
+    using Done = std::function<void(const StateModel::BatchVerdict &verdict)>;
+
+    PresetRenameWait(QObject *owner, const QList<DeviceBaseInfo> &devices, Done done)
+        : QObject(owner), m_done(std::move(done))
+    {
+        for (DeviceBaseInfo device : devices) {
+            StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
+            if (device.getIsVirtualDevice() || !device.getIsOnlineState())
+                continue;
+            m_waiting.append(device);
+            bool known = false;
+            for (const auto &kind : qAsConst(m_kinds))
+                known = known || (kind.first == device.getDevModelID()
+                                  && qAbs(kind.second - device.getProtolVersion()) <= 0.001);
+            if (!known)
+                m_kinds.append({device.getDevModelID(), device.getProtolVersion()});
+        }
+        m_verdict.ok = true;
+        connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                &PresetRenameWait::onResult);
+        QTimer::singleShot(WindowItemManager::kRenameWaitMs, this, [this] { finish(); });
+    }
+    bool awaitsAnswer() const { return !m_kinds.isEmpty(); }
+    // Ends the wait: the devices not yet answered did not take the name.
+    void finish()
+    {
+        if (m_finished)
+            return;
+        m_finished = true;
+        for (const DeviceBaseInfo &device : qAsConst(m_waiting))
+            if (!m_verdict.failed.contains(device))
+                m_verdict.failed.append(device);
+        m_verdict.ok = m_verdict.ok && m_verdict.failed.isEmpty();
+        if (m_done)
+            m_done(m_verdict);
+        deleteLater();
+    }
+
+private:
+    void onResult(bool success, QList<StateModel::ST_ResultData> results)
+    {
+        const bool ours = std::any_of(results.cbegin(), results.cend(), [](const StateModel::ST_ResultData &r) {
+            return r.dataType == CommonType::SYSMDL_DATA_PRESET_NAME && r.operationType == 1;
+        });
+        if (!ours)
+            return;
+        const StateModel::BatchVerdict batch = StateModel::BatchVerdict::of(success, results);
+        m_verdict.ok = m_verdict.ok && batch.ok;
+        for (const DeviceBaseInfo &device : batch.failed)
+            if (!m_verdict.failed.contains(device))
+                m_verdict.failed.append(device);
+        for (const StateModel::ST_ResultData &r : results)
+            m_waiting.removeAll(r.device);
+        if (++m_answers >= m_kinds.size())
+            finish();
+    }
+
+    Done m_done;
+    QList<QPair<int, double>> m_kinds;
+    QList<DeviceBaseInfo> m_waiting;
+    StateModel::BatchVerdict m_verdict;
+    int m_answers = 0;
+    bool m_finished = false;
+};
+
+} // namespace
+
+void WindowItemManager::renamePreset(int presetIndex, QString name, std::function<void(const QString &)> refused)
 {
     const QList<DeviceBaseInfo> devices = currentGroup();
+    QMap<DeviceBaseInfo, QString> before;
     for (DeviceBaseInfo device : devices) {
         if (DeviceScenesData *scene = getDevicePresetDataById(device, presetIndex)) {
+            before.insert(device, scene->getRenameScenes().getRename());
             scene->getRenameScenes().setScenesNo(presetIndex);
             scene->getRenameScenes().setRename(name);
         }
     }
     StateModel::ScenesDataModel::getInstance()->setIRenamePresetNo(presetIndex);
-    SendWriteMsgToController::sendWriteMsgToController(
+    QPointer<WindowItemManager> self(this);
+    auto *wait = new PresetRenameWait(this, devices, [self, presetIndex, before, refused](
+                                                         const StateModel::BatchVerdict &verdict) {
+        if (verdict.ok || !self)
+            return;
+        // A device that did not take the name keeps the one it holds, and so does its record.
+        QString oldName;
+        for (DeviceBaseInfo device : verdict.failed) {
+            if (!before.contains(device))
+                continue;
+            if (oldName.isEmpty())
+                oldName = before.value(device);
+            if (DeviceScenesData *scene = self->getDevicePresetDataById(device, presetIndex))
+                scene->getRenameScenes().setRename(before.value(device));
+        }
+        IConfigure::setStatusBarMsg(
+            verdict.describe(QCoreApplication::translate("PresetTextTranslate", "Rename preset fail!")),
+            QColor(Qt::red));
+        if (refused)
+            refused(oldName);
+    });
+    const bool sent = SendWriteMsgToController::sendWriteMsgToController(
         devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET_NAME, CommandKeys::Any));
+    if (!wait->awaitsAnswer())
+        delete wait;
+    else if (!sent)
+        wait->finish();
 }
 
 DeviceScenesData *WindowItemManager::getDevicePresetDataById(DeviceBaseInfo &device, int presetIndex)
