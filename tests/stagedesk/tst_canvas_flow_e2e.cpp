@@ -801,6 +801,23 @@ class ToolFlow : public CanvasFlow
 {
 protected:
     ToolFlow() { withTools = true; }
+    // The device manager lists the devices of the server's reconnect answer, as on a real
+    // connection: the pages write only to devices it lists as connected.
+    void listDevices(int count)
+    {
+        DeviceBook *book = DeviceBook::getInstance();
+        DeviceBook::setListingProxy(client->get());
+        book->setNeedTogetModeIdList({int(chain->config().identity.modelId)});
+        book->setServerSignalSlotConnect(true);
+        ASSERT_TRUE(client->reconnectAll());
+        ASSERT_TRUE(waitUntil([&] { return book->getUsefulDevice().size() == count; }, kDiscoveryMs))
+            << "the device manager lists " << book->getUsefulDevice().size() << " devices";
+    }
+    void unlistDevices()
+    {
+        DeviceBook::setListingProxy(nullptr);
+        DeviceBook::getInstance()->deletedeviceInfoListLater();
+    }
     // A tool of the Setting page clicked as the operator does, once it is offered.
     bool clickSettingTool(const QString &name)
     {
@@ -956,18 +973,11 @@ protected:
         ToolFlow::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DeviceBook *book = DeviceBook::getInstance();
-        DeviceBook::setListingProxy(client->get());
-        book->setNeedTogetModeIdList({int(chain->config().identity.modelId)});
-        book->setServerSignalSlotConnect(true);
-        ASSERT_TRUE(client->reconnectAll());
-        ASSERT_TRUE(waitUntil([&] { return book->getUsefulDevice().size() == 1; }, kDiscoveryMs))
-            << "the device manager lists " << book->getUsefulDevice().size() << " devices";
+        listDevices(1);
     }
     void TearDown() override
     {
-        DeviceBook::setListingProxy(nullptr);
-        DeviceBook::getInstance()->deletedeviceInfoListLater();
+        unlistDevices();
         ToolFlow::TearDown();
     }
     int deviceWorkMode() const
@@ -1072,6 +1082,18 @@ class DemoFactoryFlow : public DemoOsdFlow
 {
 protected:
     DemoFactoryFlow() { wholeToolStrip = true; }
+    void SetUp() override
+    {
+        DemoOsdFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        listDevices(1);
+    }
+    void TearDown() override
+    {
+        unlistDevices();
+        DemoOsdFlow::TearDown();
+    }
     // The switched-on layer records of one kind in the device's current PVW scene.
     std::vector<devemu::Bytes> heldLayers(const devemu::PresetStore::LayerKind &kind)
     {
@@ -2676,7 +2698,7 @@ TEST_F(DemoFactoryFlow, AfterARestoreFactoryTheCanvasShowsNoLogoOrBackgroundAsTh
         ASSERT_TRUE(answer.allAnswered());
     }
     ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, kReplyMs)) << "the reset and its read end";
-    EXPECT_EQ(reports.first().at(0).toString(), QStringLiteral("Restore factory settings successful!"));
+    EXPECT_EQ(reports.first().at(0).toString().toStdString(), "Restore factory settings successful!");
     ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs));
     waitUntilQuiet();
     QCoreApplication::processEvents();
@@ -3036,13 +3058,9 @@ protected:
             return;
         REQUIRE_X_SERVER();
         // The pages write only to devices the device manager lists as connected.
-        DeviceBook *book = DeviceBook::getInstance();
-        DeviceBook::setListingProxy(client->get());
-        book->setNeedTogetModeIdList({int(chain->config().identity.modelId)});
-        book->setServerSignalSlotConnect(true);
-        ASSERT_TRUE(client->reconnectAll());
-        ASSERT_TRUE(waitUntil([&] { return book->getUsefulDevice().size() == 2; }, kDiscoveryMs))
-            << "the device manager lists " << book->getUsefulDevice().size() << " devices";
+        listDevices(2);
+        if (HasFatalFailure())
+            return;
         if (groupAtStart) {
             // The second device holds its place in the group from the earlier run: its
             // screens start where the first device's end.
@@ -3075,8 +3093,7 @@ protected:
     {
         if (second)
             second->clearFaults();
-        DeviceBook::setListingProxy(nullptr);
-        DeviceBook::getInstance()->deletedeviceInfoListLater();
+        unlistDevices();
         ToolFlow::TearDown();
     }
     bool syncBoth()
