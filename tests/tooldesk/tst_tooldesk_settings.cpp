@@ -2802,8 +2802,9 @@ protected:
             c = addDevice(QStringLiteral("COMA"), 2, false, model, 2.4, 3);
             break;
         case Selection::SecondDropped:
-            a = addDevice(QStringLiteral("COMA"), 1, false, model);
-            b = addDevice(QStringLiteral("COMB"), 2, false, model);
+            // Kovras speak the older protocol.
+            a = addDevice(QStringLiteral("COMA"), 1, false, model, model == Kovra ? 2.0 : 2.4);
+            b = addDevice(QStringLiteral("COMB"), 2, false, model, model == Kovra ? 2.0 : 2.4);
             break;
         }
         for (const DeviceBaseInfo &dev : selected()) {
@@ -3180,6 +3181,126 @@ TEST_F(SelectionTable, WritesNobodyWaitedFor)
             EXPECT_FALSE(progressShown());
             world().images.clearFaults();
         }
+    }
+}
+
+// The dialog writes that changed every selected device's record before the dropped one was
+// left out: the first device takes the change, the dropped one is named and keeps its own.
+TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
+{
+    slowDeviceQuality = true; // WF900s: a Quality tab
+    outputTiming = true;      // Kovras: the timing settings
+    const auto brightOf = [](const DeviceBaseInfo &dev) {
+        StateModel::ImageQualityAdjustment q;
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev)->getInputColorList().at(0).getImageQuality(q);
+        return q.getBright();
+    };
+    const QuietWrite writes[] = {
+        {"input quality", WF900,
+         [this] {
+             StateModel::ImageQualityAdjustment keyed;
+             keyed.setInputSourceType(EInputSourceType(1));
+             keyed.setInputSourceNo(1);
+             keyed.setSignalGroupNo(0);
+             keyed.setBright(50);
+             const QList<StateModel::InputSourceImageQuality> list{
+                 StateModel::InputSourceImageQuality(EInputSourceType(1), 1, 0, keyed)};
+             for (const DeviceBaseInfo &dev : selected()) {
+                 data(dev)->setInputColorList(list);
+                 // The tab shows the preview scene's list where the device keeps one.
+                 if (StateModel::DeviceScenesData *scene = pvwOf(dev))
+                     scene->setInputQuality(list);
+             }
+         },
+         [this] {
+             clickTool(page, QStringLiteral("Input"));
+             Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+             ASSERT_NE(dialog, nullptr);
+             ASSERT_NE(dialog->imageQualityPage(), nullptr);
+             dialog->setCurrentPage(dialog->imageQualityPage());
+             auto *bright = dialog->imageQualityPage()->brightEditor()->xRow()->spinBox();
+             bright->selectAll();
+             QTest::keyClicks(bright, QStringLiteral("71"));
+             QTest::keyClick(bright, Qt::Key_Return);
+         },
+         brightOf, 50, 71, "Set input image quality fail!"},
+        {"output timing", Kovra,
+         [this] {
+             giveTimings(data(a), 2);
+             giveTimings(data(b), 3);
+             // The dialog's own read of the first device fails: the records above stay.
+             world().images.setFault(LumeoTest::ImageKey{QStringLiteral("COMA"), -1, 0, 0}, 0x13040100u,
+                                     RegisterImageResponder::Fault::AckError);
+         },
+         [this] {
+             clickTool(page, QStringLiteral("Output"));
+             Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+             ASSERT_NE(dialog, nullptr);
+             ASSERT_TRUE(settled());
+             world().images.clearRecords();
+             OutputResolutionFrame *resolution = dialog->resolutionPage();
+             ASSERT_NE(resolution, nullptr);
+             dialog->setCurrentPage(resolution);
+             QTest::mouseClick(resolution->radioButton_TimingSettings, Qt::LeftButton);
+             resolution->spinBox_HTotal->setValue(2200);
+             QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+         },
+         [](const DeviceBaseInfo &dev) {
+             const QList<StateModel::EveryTimingData> own = StateModel::DeviceControlDataModel::getInstance()
+                                                                ->findDeviceControlData(dev)
+                                                                ->getOutputTimingData()
+                                                                .getTiningDataList();
+             return int(!own.isEmpty() && own.first().getITimingHtotal() == 2200);
+         },
+         0, 1, "Set output timing fail!"},
+        {"output settings", WF900, {},
+         [this] {
+             clickTool(page, QStringLiteral("Output"));
+             Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+             ASSERT_NE(dialog, nullptr);
+             // The dialog shows 60 Hz; both devices went to 50 Hz meanwhile.
+             for (const DeviceBaseInfo &dev : selected()) {
+                 StateModel::OutputMosaicInfo m;
+                 data(dev)->getOutputMosaicInfo(m);
+                 StateModel::OutputPropertyData r = m.getOutputResolution();
+                 r.setFramerate(5000);
+                 m.setOutputResolution(r);
+                 data(dev)->setOutputMosaicInfo(m);
+                 data(dev)->setOutputMosaicInfoPGM(m);
+             }
+             ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")), 500);
+             QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+         },
+         [](const DeviceBaseInfo &dev) {
+             StateModel::OutputMosaicInfo m;
+             StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev)->getOutputMosaicInfo(m);
+             return m.getOutputResolution().getFramerate() / 100;
+         },
+         50, 60, "Set output fail!"},
+    };
+    for (const QuietWrite &write : writes) {
+        SCOPED_TRACE(write.name);
+        startSelection(Selection::SecondDropped, write.model);
+        if (write.prepare)
+            write.prepare();
+        QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        write.act();
+        ASSERT_TRUE(settled(8000));
+        ASSERT_TRUE(LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }, 4000));
+        EXPECT_TRUE(written(a)) << "the first device is written";
+        EXPECT_EQ(write.held(a), write.after);
+        EXPECT_EQ(write.held(b), write.before) << "the dropped device keeps its own record";
+        EXPECT_FALSE(written(b)) << "a dropped device is sent nothing";
+        expectHeldByTheDevices();
+        ASSERT_FALSE(reports.isEmpty()) << "the page says it";
+        EXPECT_TRUE(lastIsRed(reports));
+        expectOddNamed(lastReport(reports), QString::fromLatin1(write.failure));
+        EXPECT_FALSE(progressShown());
+        world().images.clearFaults();
+        if (page->inputWidget())
+            page->inputWidget()->hide();
+        if (page->outputWidget())
+            page->outputWidget()->hide();
     }
 }
 

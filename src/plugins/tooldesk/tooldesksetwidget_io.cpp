@@ -744,7 +744,7 @@ void TooldeskSetWidget::slot_ImageQualityParamChanged(StateModel::ImageQualityAd
     bool keyed = false;
     for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data) {
+        if (!data || isGone(device)) {
             unread << device;
             continue;
         }
@@ -977,7 +977,7 @@ TooldeskSetWidget::CommandMap edidTargets(const QList<DeviceBaseInfo> &devices, 
             // takes them over the one shown before), and each device groups its inputs itself.
             return sameSource(input.getInputInfo(), shown.getInputInfo());
         });
-        if (!data || !firstData || listed == inputs.cend()) {
+        if (!data || !firstData || listed == inputs.cend() || TooldeskSetWidget::isGone(device)) {
             left.append(device);
             continue;
         }
@@ -1445,10 +1445,11 @@ StateModel::DeviceControlData *outputsReadOf(const DeviceBaseInfo &device, QList
                                              QList<DeviceBaseInfo> &unread)
 {
     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-    if (data && !data->getOutputReadFailed())
+    const bool gone = TooldeskSetWidget::isGone(device);
+    if (data && !data->getOutputReadFailed() && !gone)
         return data;
     left.append(device);
-    if (data)
+    if (data && !gone)
         unread.append(device);
     return nullptr;
 }
@@ -1847,8 +1848,8 @@ void TooldeskSetWidget::slot_OnApplySendTimingSettings(StateModel::OutputTimingD
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         StateModel::OutputTimingData own = data ? data->getOutputTimingData() : StateModel::OutputTimingData();
         QList<StateModel::EveryTimingData> list = own.getTiningDataList();
-        if (list.isEmpty()) {
-            // Its outputs were never read: no record is made up for it, nothing is written.
+        if (list.isEmpty() || isGone(device)) {
+            // Its outputs were never read, or it left: no record is made up or changed, nothing is written.
             unread.append(device);
             continue;
         }
@@ -1877,7 +1878,7 @@ void TooldeskSetWidget::slot_sendTimingOutPut(StateModel::EveryTimingData entry)
     QList<DeviceBaseInfo> unread;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data) {
+        if (!data || isGone(device)) {
             unread.append(device);
             continue;
         }
