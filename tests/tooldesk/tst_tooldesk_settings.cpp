@@ -4,6 +4,8 @@
 
 #include "../lumeowidgets/widgettestsupport.h"
 
+#include <systempages/workmodesetting.h>
+
 TEST_F(SettingsPage, PickingTwoByTwoAsksOnceAndOnYesCachesBothMosaicsAndTellsTheCanvas)
 {
     startWithTwo();
@@ -3277,6 +3279,19 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
              return m.getOutputResolution().getFramerate() / 100;
          },
          50, 60, "Set output fail!"},
+        {"work mode", W2370, {},
+         [this] {
+             clickTool(page, QStringLiteral("ModeSwitch"));
+             QPushButton *take = nullptr;
+             for (QWidget *w : QApplication::topLevelWidgets())
+                 if (auto *dialog = qobject_cast<WorkModeSetting *>(w); dialog && dialog->isVisible())
+                     for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                         if (button->property("isTakeMode").isValid())
+                             take = button;
+             ASSERT_NE(take, nullptr) << "the dialog offers take mode";
+             QTest::mouseClick(take, Qt::LeftButton, {}, take->rect().center());
+         },
+         [](const DeviceBaseInfo &dev) { return int(globalOf(dev).getWorkMode()); }, 0, 1, "Swtich work mode fail!"},
     };
     for (const QuietWrite &write : writes) {
         SCOPED_TRACE(write.name);

@@ -230,7 +230,14 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
     book->getDeviceBaseInfo(current);
     bool written = false;
     if (isOnlineDevice(current)) {
+        // A device the device manager no longer lists kept its record above: it is sent
+        // nothing and named.
+        QList<DeviceBaseInfo> gone;
         for (DeviceBaseInfo device : devices) {
+            if (isGone(device)) {
+                gone << device;
+                continue;
+            }
             book->getDeviceBaseInfo(device);
             map.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::WorkMode));
         }
@@ -238,7 +245,8 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
         written = ResultWaiter::around(
             this, map.keys(), [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
                 ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE, 10),
-                [this, first](const WaitOutcome &r) {
+                [this, first, gone](const WaitOutcome &answer) {
+                    const WaitOutcome r = answer.leaving(gone);
                     m_bWaitWorkMode = false;
                     showSwitchProgress(false);
                     if (r.timedOut)
