@@ -382,7 +382,8 @@ private:
                 say(QStringLiteral("done take-signal"));
             });
         } else if (step == QLatin1String("dialog")) {
-            QPushButton *host = toolButton(args.value(0));
+            // A tool's name may have words ("Restore factory").
+            QPushButton *host = toolButton(args.join(QLatin1Char(' ')));
             if (!host) {
                 say(QStringLiteral("done dialog no-button"));
                 return;
@@ -393,7 +394,7 @@ private:
                 if (target)
                     press(target);
             });
-            const QString name = args.value(0);
+            const QString name = args.join(QLatin1Char(' '));
             m_waiting = [this, before, name] {
                 for (QWidget *w : shownWindows()) {
                     // A "please wait" that shows meanwhile is not the window the button opens.

@@ -1676,6 +1676,27 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_EQ(heldPgm, QStringList()) << "the device kept its PGM windows";
     EXPECT_EQ(shownWindows(pvw), QStringList());
     shoot(QStringLiteral("16-output-changed"));
+
+    // Restore factory from the System page: the model asks how far to go, then whether the
+    // operator is sure; after Yes the status bar tells the reset went through.
+    act(QStringLiteral("click-name tab_0"));
+    EXPECT_TRUE(act(QStringLiteral("dialog Restore factory")).contains(QStringLiteral("RestoreSaveIp")))
+        << "the model asks how far the reset goes";
+    shoot(QStringLiteral("17-restore-factory"));
+    act(QStringLiteral("click-name BxOkButton"));
+    const QString sure = probe->step(QStringLiteral("answer Yes"), 40000);
+    note(QStringLiteral("answer Yes"), sure);
+    EXPECT_TRUE(sure.startsWith(QStringLiteral("done answer")) && !sure.contains(QStringLiteral("no-box")))
+        << "the operator is asked whether to reset: " << sure.toStdString();
+    QString told;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        told = probe->step(QStringLiteral("status"), 10000);
+        return told.contains(QStringLiteral("Restore factory settings"));
+    }, 60000)) << "nothing told on the status bar: " << told.toStdString();
+    note(QStringLiteral("restore factory"), told);
+    EXPECT_TRUE(told.contains(QStringLiteral("Restore factory settings successful!"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("settings fail!"))) << told.toStdString();
+    shoot(QStringLiteral("18-restore-factory-done"));
     act(QStringLiteral("signal 15"));
     ASSERT_TRUE(probe->process().waitForFinished(kExitBoundMs));
     EXPECT_EQ(probe->process().exitStatus(), QProcess::NormalExit);

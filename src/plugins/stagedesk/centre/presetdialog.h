@@ -74,6 +74,8 @@ public:
         m_saveAwaited = 0;
         return true;
     }
+    // Whether batches of the last save are still to answer.
+    bool saveAwaited() const { return m_saveAwaited > 0; }
     // The devices' answer to the last save: a device that did not save gets back the
     // presets it held, and the tiles show what the devices hold.
     void settleSave(const StateModel::BatchVerdict &saved);

@@ -336,4 +336,8 @@ private:
     bool m_pgmExpanded = true;
     int m_cutUnlockMs = kCutUnlockMs;
     int m_combineWaitStepMs = kCombineWaitStepMs;
+    // A save's batch refused while another batch of it is still on its way: the box and the
+    // read-back wait for the last one, as a read now would cut the others' answers off.
+    bool m_saveRefusalHeld = false;
+    StateModel::ST_ResultData m_heldSaveRefusal;
 };

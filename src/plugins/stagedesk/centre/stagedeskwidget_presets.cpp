@@ -371,10 +371,24 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
                         saved.ok ? QColor(34, 134, 13) : QColor(Qt::red));
                     dialog->settleSave(saved);
                 }
+                const bool refusalHeld = allAnswered && m_saveRefusalHeld;
+                if (allAnswered)
+                    m_saveRefusalHeld = false;
                 if (!entry.success) {
                     IConfigure::stopProcessDialog();
                     hideProcessingDialog();
+                    if (dialog && dialog->saveAwaited()) {
+                        m_saveRefusalHeld = true;
+                        m_heldSaveRefusal = entry;
+                        return;
+                    }
                     reportFailedWrite(entry);
+                    return;
+                }
+                if (refusalHeld) {
+                    IConfigure::stopProcessDialog();
+                    hideProcessingDialog();
+                    reportFailedWrite(m_heldSaveRefusal);
                     return;
                 }
                 switch (entry.notifyType) {
