@@ -1075,16 +1075,9 @@ protected:
         modelFile = "YH3_V2.0_0x7104";
         shippedCapability = true;
     }
-};
-
-// The demo model with the whole tool strip shown: its System tab opens the system page.
-class DemoFactoryFlow : public DemoOsdFlow
-{
-protected:
-    DemoFactoryFlow() { wholeToolStrip = true; }
     void SetUp() override
     {
-        DemoOsdFlow::SetUp();
+        ToolFlow::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         listDevices(1);
@@ -1092,8 +1085,15 @@ protected:
     void TearDown() override
     {
         unlistDevices();
-        DemoOsdFlow::TearDown();
+        ToolFlow::TearDown();
     }
+};
+
+// The demo model with the whole tool strip shown: its System tab opens the system page.
+class DemoFactoryFlow : public DemoOsdFlow
+{
+protected:
+    DemoFactoryFlow() { wholeToolStrip = true; }
     // The switched-on layer records of one kind in the device's current PVW scene.
     std::vector<devemu::Bytes> heldLayers(const devemu::PresetStore::LayerKind &kind)
     {
@@ -3431,6 +3431,9 @@ protected:
     {
         if (dialog)
             dialog->hide();
+        // The window's device check must not tick while the relay client goes.
+        if (mainWindow)
+            mainWindow->stopCheckHWDAtaChangedTimer();
         SplicedGroupFlow::TearDown();
         mainWindow.reset();
     }
@@ -3503,7 +3506,11 @@ TEST_F(SplicedPresetFlow, APresetSaveSomeDevicesRefuseNamesThemAndTheTileShowsWh
         const QString told = saveTile(tile);
         chain->clearFaults();
         second->clearFaults();
-        EXPECT_EQ(told, QLatin1String(row.told));
+        // Both devices' answers race on their own links: the names come in the order they answered.
+        QString expected = QLatin1String(row.told);
+        if (row.firstRefuses && row.secondRefuses && told.contains(QStringLiteral("(YH3-2, YH3-1)")))
+            expected.replace(QStringLiteral("(YH3-1, YH3-2)"), QStringLiteral("(YH3-2, YH3-1)"));
+        EXPECT_EQ(told.toStdString(), expected.toStdString());
         EXPECT_EQ(bar->messageLabel()->styleSheet(), QStringLiteral("#pLabelMsg{color:#ff0000;}"));
         EXPECT_EQ(presetHeld(*chain, row.tile), !row.firstRefuses);
         EXPECT_EQ(presetHeld(*second, row.tile), !row.secondRefuses);

@@ -130,6 +130,9 @@ WindowItem::WindowItem(QGraphicsItem *parent)
 
 WindowItem::~WindowItem()
 {
+    // Unselected while still whole: a selected item leaving the scene tells the scene's
+    // listeners, which would otherwise meet this window half destroyed.
+    setSelected(false);
     clearAlignLines();
     // A window owns its model; a clone only shows its main window's.
     setModel(nullptr);
