@@ -3000,6 +3000,7 @@ struct QuietWrite
     std::function<int(const DeviceBaseInfo &)> held; // the value in the device's record
     int before, after;
     const char *failure;
+    bool onSystemPage = false; // the system page tells the outcome, not the settings page
 };
 
 StateModel::GlobalInfo globalOf(const DeviceBaseInfo &dev)
@@ -3107,6 +3108,29 @@ TEST_F(SelectionTable, WritesNobodyWaitedFor)
          },
          [](const DeviceBaseInfo &dev) { return globalOf(dev).getOutputAudioVolume(); }, 30, 31,
          "Set output audio volume fail!"},
+        {"test pattern", W2370,
+         [this] {
+             // Red on every device.
+             for (const DeviceBaseInfo &dev : selected())
+                 if (data(dev))
+                     changeGlobalOf(dev, [](StateModel::GlobalInfo &g) {
+                         StateModel::TestPattern red;
+                         red.kind = FrmTestScreen::kModePattern;
+                         red.number = 1;
+                         g.setTestModel(red);
+                     });
+         },
+         [this] {
+             Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+             QTest::mouseClick(system->button(QStringLiteral("Self-Test")), Qt::LeftButton);
+             ASSERT_NE(system->testScreen(), nullptr);
+             ComboBoxEx *combo = system->testScreen()->comboBox();
+             ASSERT_EQ(combo->currentIndex(), 2) << "the dialog shows red";
+             combo->setFocus();
+             QTest::keyClick(combo, Qt::Key_Down); // green
+         },
+         [](const DeviceBaseInfo &dev) { return globalOf(dev).getTestModel().number; }, 1, 2, "Set self-test fail!",
+         true},
         {"3D", W2370, {},
          [this] {
              clickTool(page, QStringLiteral("3D"));
@@ -3155,7 +3179,9 @@ TEST_F(SelectionTable, WritesNobodyWaitedFor)
             if (write.prepare)
                 write.prepare();
             refuseAsTheRowSays();
-            QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+            QSignalSpy pageReports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+            QSignalSpy systemReports(strip->systemWidget(), &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+            const QSignalSpy &reports = write.onSystemPage ? systemReports : pageReports;
             {
                 // The centre's own notice of a refused write, where it is up.
                 ModalAnswer notice(ModalAction::click(QStringLiteral("OK")), 4000);
@@ -3279,6 +3305,29 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
              return m.getOutputResolution().getFramerate() / 100;
          },
          50, 60, "Set output fail!"},
+        {"test pattern", W2370,
+         [this] {
+             // Red on every device.
+             for (const DeviceBaseInfo &dev : selected())
+                 if (data(dev))
+                     changeGlobalOf(dev, [](StateModel::GlobalInfo &g) {
+                         StateModel::TestPattern red;
+                         red.kind = FrmTestScreen::kModePattern;
+                         red.number = 1;
+                         g.setTestModel(red);
+                     });
+         },
+         [this] {
+             Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+             QTest::mouseClick(system->button(QStringLiteral("Self-Test")), Qt::LeftButton);
+             ASSERT_NE(system->testScreen(), nullptr);
+             ComboBoxEx *combo = system->testScreen()->comboBox();
+             ASSERT_EQ(combo->currentIndex(), 2) << "the dialog shows red";
+             combo->setFocus();
+             QTest::keyClick(combo, Qt::Key_Down); // green
+         },
+         [](const DeviceBaseInfo &dev) { return globalOf(dev).getTestModel().number; }, 1, 2, "Set self-test fail!",
+         true},
         {"work mode", W2370, {},
          [this] {
              clickTool(page, QStringLiteral("ModeSwitch"));
@@ -3298,7 +3347,9 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
         startSelection(Selection::SecondDropped, write.model);
         if (write.prepare)
             write.prepare();
-        QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        QSignalSpy pageReports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        QSignalSpy systemReports(strip->systemWidget(), &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+        const QSignalSpy &reports = write.onSystemPage ? systemReports : pageReports;
         write.act();
         ASSERT_TRUE(settled(8000));
         ASSERT_TRUE(LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }, 4000));
@@ -3316,6 +3367,8 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
             page->inputWidget()->hide();
         if (page->outputWidget())
             page->outputWidget()->hide();
+        if (strip->systemWidget()->testScreen())
+            strip->systemWidget()->testScreen()->hide();
     }
 }
 
