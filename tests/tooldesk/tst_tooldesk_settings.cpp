@@ -4,6 +4,7 @@
 
 #include "../lumeowidgets/widgettestsupport.h"
 
+#include <outputpages/outputmapping.h>
 #include <systempages/workmodesetting.h>
 
 TEST_F(SettingsPage, PickingTwoByTwoAsksOnceAndOnYesCachesBothMosaicsAndTellsTheCanvas)
@@ -2804,9 +2805,9 @@ protected:
             c = addDevice(QStringLiteral("COMA"), 2, false, model, 2.4, 3);
             break;
         case Selection::SecondDropped:
-            // Kovras speak the older protocol.
-            a = addDevice(QStringLiteral("COMA"), 1, false, model, model == Kovra ? 2.0 : 2.4);
-            b = addDevice(QStringLiteral("COMB"), 2, false, model, model == Kovra ? 2.0 : 2.4);
+            // Kovras and WG41s speak the older protocols.
+            a = addDevice(QStringLiteral("COMA"), 1, false, model, protocolOf(model));
+            b = addDevice(QStringLiteral("COMB"), 2, false, model, protocolOf(model));
             break;
         }
         for (const DeviceBaseInfo &dev : selected()) {
@@ -2824,6 +2825,7 @@ protected:
         world().fake.clearSent();
         world().images.clearRecords();
     }
+    static double protocolOf(int model) { return model == Kovra ? 2.0 : model == WG41 ? 1.0 : 2.4; }
     // From now on the row's refusal, in the row's order of answers.
     void refuseAsTheRowSays()
     {
@@ -3218,6 +3220,7 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
 {
     slowDeviceQuality = true; // WF900s: a Quality tab
     outputTiming = true;      // Kovras: the timing settings
+    outputMapping = true;     // WG41s: the output mapping
     const auto brightOf = [](const DeviceBaseInfo &dev) {
         StateModel::ImageQualityAdjustment q;
         StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev)->getInputColorList().at(0).getImageQuality(q);
@@ -3305,6 +3308,34 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
              return m.getOutputResolution().getFramerate() / 100;
          },
          50, 60, "Set output fail!"},
+        {"output mapping", WG41,
+         [this] {
+             // Mapping off on every device, two outputs in their own order.
+             for (const DeviceBaseInfo &dev : selected()) {
+                 if (!data(dev))
+                     continue;
+                 changeGlobalOf(dev, [](StateModel::GlobalInfo &g) {
+                     g.setOutputMapSwitch(false);
+                     g.setOutMapData({0, 1});
+                 });
+                 StateModel::OutputMosaicInfo m;
+                 data(dev)->getOutputMosaicInfo(m);
+                 m.setScreenCount(2);
+                 data(dev)->setOutputMosaicInfo(m);
+             }
+         },
+         [this] {
+             clickTool(page, QStringLiteral("OutPutMap"));
+             OutputMapping *dialog = page->outputMapping();
+             ASSERT_NE(dialog, nullptr);
+             ASSERT_TRUE(dialog->isVisible());
+             CheckBoxEx *on = dialog->enableBox();
+             QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(5, on->height() / 2));
+             ASSERT_TRUE(on->isChecked());
+             QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+         },
+         [](const DeviceBaseInfo &dev) { return int(globalOf(dev).getOutputMapSwitch()); }, 0, 1,
+         "Set output mapping fail!"},
         {"test pattern", W2370,
          [this] {
              // Red on every device.
