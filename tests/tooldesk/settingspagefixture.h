@@ -215,6 +215,7 @@ protected:
                    {"SupportHDRsetting", kDialogModels && model.first == W2370 ? "true" : "false"},
                    {"IsSupportOutputAudio", model.first == W2370 ? "true" : "false"},
                    {"SupportTimingSettings", outputTiming && model.first == Kovra ? "true" : "false"},
+                   {"SupportOutMapping", outputMapping && model.first == WG41 ? "true" : "false"},
                    {"IsSupportPresetOutputRate", presetOutputRate && model.first == WF900 ? "true" : "false"}}},
                  {QStringLiteral("inputProperty"),
                   {{"IsSupportImageQuality", model.first == W2370 || (slowDeviceQuality && model.first == WF900) ? "true" : "false"},
@@ -440,6 +441,7 @@ protected:
     QMap<QString, EquipmentInfo> equipment; // the connected ports, by name
     bool slowDeviceQuality = false; // WF900s adjust input quality too
     bool outputTiming = false;      // Kovras set each output's interface
+    bool outputMapping = false;     // WG41s map their outputs
     bool presetOutputRate = false;  // WF900s set their output rate per preset
     bool bkgCapture = false;        // every model captures backgrounds
     bool inputEdidAndMosaic = false; // see addEdidAndMosaic

@@ -4,6 +4,7 @@
 
 #include "../lumeowidgets/widgettestsupport.h"
 
+#include <outputpages/outputmapping.h>
 #include <systempages/workmodesetting.h>
 
 TEST_F(SettingsPage, PickingTwoByTwoAsksOnceAndOnYesCachesBothMosaicsAndTellsTheCanvas)
@@ -2804,9 +2805,9 @@ protected:
             c = addDevice(QStringLiteral("COMA"), 2, false, model, 2.4, 3);
             break;
         case Selection::SecondDropped:
-            // Kovras speak the older protocol.
-            a = addDevice(QStringLiteral("COMA"), 1, false, model, model == Kovra ? 2.0 : 2.4);
-            b = addDevice(QStringLiteral("COMB"), 2, false, model, model == Kovra ? 2.0 : 2.4);
+            // Kovras and WG41s speak the older protocols.
+            a = addDevice(QStringLiteral("COMA"), 1, false, model, protocolOf(model));
+            b = addDevice(QStringLiteral("COMB"), 2, false, model, protocolOf(model));
             break;
         }
         for (const DeviceBaseInfo &dev : selected()) {
@@ -2824,6 +2825,7 @@ protected:
         world().fake.clearSent();
         world().images.clearRecords();
     }
+    static double protocolOf(int model) { return model == Kovra ? 2.0 : model == WG41 ? 1.0 : 2.4; }
     // From now on the row's refusal, in the row's order of answers.
     void refuseAsTheRowSays()
     {
@@ -3000,6 +3002,7 @@ struct QuietWrite
     std::function<int(const DeviceBaseInfo &)> held; // the value in the device's record
     int before, after;
     const char *failure;
+    bool onSystemPage = false; // the system page tells the outcome, not the settings page
 };
 
 StateModel::GlobalInfo globalOf(const DeviceBaseInfo &dev)
@@ -3107,6 +3110,29 @@ TEST_F(SelectionTable, WritesNobodyWaitedFor)
          },
          [](const DeviceBaseInfo &dev) { return globalOf(dev).getOutputAudioVolume(); }, 30, 31,
          "Set output audio volume fail!"},
+        {"test pattern", W2370,
+         [this] {
+             // Red on every device.
+             for (const DeviceBaseInfo &dev : selected())
+                 if (data(dev))
+                     changeGlobalOf(dev, [](StateModel::GlobalInfo &g) {
+                         StateModel::TestPattern red;
+                         red.kind = FrmTestScreen::kModePattern;
+                         red.number = 1;
+                         g.setTestModel(red);
+                     });
+         },
+         [this] {
+             Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+             QTest::mouseClick(system->button(QStringLiteral("Self-Test")), Qt::LeftButton);
+             ASSERT_NE(system->testScreen(), nullptr);
+             ComboBoxEx *combo = system->testScreen()->comboBox();
+             ASSERT_EQ(combo->currentIndex(), 2) << "the dialog shows red";
+             combo->setFocus();
+             QTest::keyClick(combo, Qt::Key_Down); // green
+         },
+         [](const DeviceBaseInfo &dev) { return globalOf(dev).getTestModel().number; }, 1, 2, "Set self-test fail!",
+         true},
         {"3D", W2370, {},
          [this] {
              clickTool(page, QStringLiteral("3D"));
@@ -3155,7 +3181,9 @@ TEST_F(SelectionTable, WritesNobodyWaitedFor)
             if (write.prepare)
                 write.prepare();
             refuseAsTheRowSays();
-            QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+            QSignalSpy pageReports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+            QSignalSpy systemReports(strip->systemWidget(), &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+            const QSignalSpy &reports = write.onSystemPage ? systemReports : pageReports;
             {
                 // The centre's own notice of a refused write, where it is up.
                 ModalAnswer notice(ModalAction::click(QStringLiteral("OK")), 4000);
@@ -3192,6 +3220,7 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
 {
     slowDeviceQuality = true; // WF900s: a Quality tab
     outputTiming = true;      // Kovras: the timing settings
+    outputMapping = true;     // WG41s: the output mapping
     const auto brightOf = [](const DeviceBaseInfo &dev) {
         StateModel::ImageQualityAdjustment q;
         StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev)->getInputColorList().at(0).getImageQuality(q);
@@ -3279,6 +3308,57 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
              return m.getOutputResolution().getFramerate() / 100;
          },
          50, 60, "Set output fail!"},
+        {"output mapping", WG41,
+         [this] {
+             // Mapping off on every device, two outputs in their own order.
+             for (const DeviceBaseInfo &dev : selected()) {
+                 if (!data(dev))
+                     continue;
+                 changeGlobalOf(dev, [](StateModel::GlobalInfo &g) {
+                     g.setOutputMapSwitch(false);
+                     g.setOutMapData({0, 1});
+                 });
+                 StateModel::OutputMosaicInfo m;
+                 data(dev)->getOutputMosaicInfo(m);
+                 m.setScreenCount(2);
+                 data(dev)->setOutputMosaicInfo(m);
+             }
+         },
+         [this] {
+             clickTool(page, QStringLiteral("OutPutMap"));
+             OutputMapping *dialog = page->outputMapping();
+             ASSERT_NE(dialog, nullptr);
+             ASSERT_TRUE(dialog->isVisible());
+             CheckBoxEx *on = dialog->enableBox();
+             QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(5, on->height() / 2));
+             ASSERT_TRUE(on->isChecked());
+             QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+         },
+         [](const DeviceBaseInfo &dev) { return int(globalOf(dev).getOutputMapSwitch()); }, 0, 1,
+         "Set output mapping fail!"},
+        {"test pattern", W2370,
+         [this] {
+             // Red on every device.
+             for (const DeviceBaseInfo &dev : selected())
+                 if (data(dev))
+                     changeGlobalOf(dev, [](StateModel::GlobalInfo &g) {
+                         StateModel::TestPattern red;
+                         red.kind = FrmTestScreen::kModePattern;
+                         red.number = 1;
+                         g.setTestModel(red);
+                     });
+         },
+         [this] {
+             Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+             QTest::mouseClick(system->button(QStringLiteral("Self-Test")), Qt::LeftButton);
+             ASSERT_NE(system->testScreen(), nullptr);
+             ComboBoxEx *combo = system->testScreen()->comboBox();
+             ASSERT_EQ(combo->currentIndex(), 2) << "the dialog shows red";
+             combo->setFocus();
+             QTest::keyClick(combo, Qt::Key_Down); // green
+         },
+         [](const DeviceBaseInfo &dev) { return globalOf(dev).getTestModel().number; }, 1, 2, "Set self-test fail!",
+         true},
         {"work mode", W2370, {},
          [this] {
              clickTool(page, QStringLiteral("ModeSwitch"));
@@ -3298,7 +3378,9 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
         startSelection(Selection::SecondDropped, write.model);
         if (write.prepare)
             write.prepare();
-        QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        QSignalSpy pageReports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        QSignalSpy systemReports(strip->systemWidget(), &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+        const QSignalSpy &reports = write.onSystemPage ? systemReports : pageReports;
         write.act();
         ASSERT_TRUE(settled(8000));
         ASSERT_TRUE(LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }, 4000));
@@ -3316,6 +3398,8 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
             page->inputWidget()->hide();
         if (page->outputWidget())
             page->outputWidget()->hide();
+        if (strip->systemWidget()->testScreen())
+            strip->systemWidget()->testScreen()->hide();
     }
 }
 

@@ -1041,11 +1041,29 @@ void TooldeskSetWidget::slot_OnBtnOutPutMapping(bool)
 
 void TooldeskSetWidget::slot_CompleteOutputMappingSet(bool on, QList<int> mapping)
 {
-    const CommandMap map = changeGlobal(CommandKeys::GlobalInfo::OutputMapping, [=](StateModel::GlobalInfo &g) {
-        g.setOutputMapSwitch(on);
-        g.setOutMapData(mapping);
+    Undo undo;
+    const CommandMap map = changeGlobalUndoable(
+        CommandKeys::GlobalInfo::OutputMapping,
+        [=](StateModel::GlobalInfo &g) {
+            g.setOutputMapSwitch(on);
+            g.setOutMapData(mapping);
+        },
+        [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) {
+            g.setOutputMapSwitch(was.getOutputMapSwitch());
+            g.setOutMapData(was.getOutMapData());
+        },
+        undo);
+    writeOrUndo(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set output mapping fail!"), undo, [this] {
+        // The dialog shows what the first device holds again.
+        const QList<DeviceBaseInfo> devices = selectedDevices();
+        StateModel::DeviceControlData *data =
+            devices.isEmpty() ? nullptr : DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+        if (!data || !m_pOutputMapping)
+            return;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        m_pOutputMapping->setReadBackData(global.getOutputMapSwitch(), global.getOutMapData());
     });
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
 }
 
 int TooldeskSetWidget::hdrInputMaxCll(const DeviceBaseInfo &device)

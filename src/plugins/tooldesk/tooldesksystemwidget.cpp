@@ -182,20 +182,58 @@ void TooldeskSystemWidget::reconnectAllDevices()
 }
 
 bool TooldeskSystemWidget::writeGlobal(CommandKeys::GlobalInfo::Sub sub,
-                                       const std::function<void(StateModel::GlobalInfo &)> &change)
+                                       const std::function<void(StateModel::GlobalInfo &)> &change,
+                                       const std::function<void(const StateModel::GlobalInfo &, StateModel::GlobalInfo &)> &restore)
 {
+    // A device without records (its block would be made up) or one that dropped out of the
+    // device manager's list is sent nothing, keeps its record and is named.
     QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
+    QMap<DeviceBaseInfo, StateModel::GlobalInfo> before;
+    QList<DeviceBaseInfo> gone;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
+        if (!data || TooldeskSetWidget::isGone(device)) {
+            gone << device;
             continue;
+        }
         StateModel::GlobalInfo global;
         data->getGlobalInfo(global);
+        before.insert(device, global);
         change(global);
         data->setGlobalInfo(global);
         map.insert(device, CommandKeys::globalInfo(sub));
     }
-    return SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    // A newer write of the global block (a slider dragged on) starts a new batch of the same
+    // controller, which drops this one's answers: the newer one tells the outcome.
+    const int turn = ++m_globalTurn;
+    const auto report = [this, gone, before, restore, turn](const WaitOutcome &answer) {
+        if (m_globalTurn != turn)
+            return;
+        const WaitOutcome r = answer.leaving(gone);
+        if (r.ok)
+            return;
+        // A device that refused gets its previous value back in its record.
+        bool undone = false;
+        for (const DeviceBaseInfo &device : r.verdict.failed) {
+            StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+            if (!data || !before.contains(device))
+                continue;
+            StateModel::GlobalInfo now;
+            data->getGlobalInfo(now);
+            restore(before.value(device), now);
+            data->setGlobalInfo(now);
+            undone = true;
+        }
+        if (undone)
+            showDeviceValues(true, false);
+        reportStatus(r.describe(tr("Set self-test fail!")), false);
+    };
+    const bool sent = !map.isEmpty() && ResultWaiter::around(
+        this, map.keys(), [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
+        ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE), report);
+    if (!sent && !gone.isEmpty())
+        report(WaitOutcome());
+    return sent;
 }
 
 // --- self test ---------------------------------------------------------------
@@ -316,22 +354,25 @@ void TooldeskSystemWidget::slot_OnCurSelSelfTestItem(int mode, int testNo)
         pattern.number = testNo;
         pattern.kind = mode;
         g.setTestModel(pattern);
-    });
+    }, [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) { g.setTestModel(was.getTestModel()); });
 }
 
 void TooldeskSystemWidget::slot_onTestSpeedChange(int value)
 {
-    writeGlobal(CommandKeys::GlobalInfo::TestSpeed, [=](StateModel::GlobalInfo &g) { g.setTestSpeed(value); });
+    writeGlobal(CommandKeys::GlobalInfo::TestSpeed, [=](StateModel::GlobalInfo &g) { g.setTestSpeed(value); },
+                [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) { g.setTestSpeed(was.getTestSpeed()); });
 }
 
 void TooldeskSystemWidget::slot_onTestLightChange(int value)
 {
-    writeGlobal(CommandKeys::GlobalInfo::TestLight, [=](StateModel::GlobalInfo &g) { g.setTestLight(value); });
+    writeGlobal(CommandKeys::GlobalInfo::TestLight, [=](StateModel::GlobalInfo &g) { g.setTestLight(value); },
+                [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) { g.setTestLight(was.getTestLight()); });
 }
 
 void TooldeskSystemWidget::slot_onTestSpanChange(int value)
 {
-    writeGlobal(CommandKeys::GlobalInfo::TestSpan, [=](StateModel::GlobalInfo &g) { g.setTestSpace(value); });
+    writeGlobal(CommandKeys::GlobalInfo::TestSpan, [=](StateModel::GlobalInfo &g) { g.setTestSpace(value); },
+                [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) { g.setTestSpace(was.getTestSpace()); });
 }
 
 // --- language ----------------------------------------------------------------

@@ -132,7 +132,10 @@ signals:
 
 private:
     QPushButton *addButton(const QString &key, const char *styleKey, void (TooldeskSystemWidget::*slot)(bool));
-    bool writeGlobal(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change);
+    // Writes `change` to each selected device and names those that did not take it; one that
+    // refused gets back, by `restore`, the fields `change` touched.
+    bool writeGlobal(CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change,
+                     const std::function<void(const StateModel::GlobalInfo &, StateModel::GlobalInfo &)> &restore);
     // The device's diagnosis in a new dialog, or a box when all is normal or the read failed.
     void showDiagnosis(const WaitOutcome &outcome);
     // Writes the factory reset, shows its progress and result, then reads the devices again.
@@ -177,6 +180,8 @@ private:
     QMap<QString, CustomToolButton *> m_faces;
     QStringList m_order;
     QPointer<FrmTestScreen> m_pTestScreen;
+    // The latest writeGlobal(); an older one still waiting says nothing.
+    int m_globalTurn = 0;
     QPointer<LanguageSelect> m_pLanguage;
     QPointer<FrmIpSettings> m_pIpSettings;
     QPointer<RestoreSaveIp> m_pRestore;
