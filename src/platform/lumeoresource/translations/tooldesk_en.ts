@@ -630,6 +630,10 @@
         <source>The inputs of %1 were not read: nothing was sent to them.</source>
         <translation>The inputs of %1 were not read: nothing was sent to them.</translation>
     </message>
+    <message>
+        <source>Set output mapping fail!</source>
+        <translation>Set output mapping fail!</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>
@@ -844,6 +848,10 @@
     <message>
         <source>Set network fail!</source>
         <translation>Set network fail!</translation>
+    </message>
+    <message>
+        <source>Set self-test fail!</source>
+        <translation>Set self-test fail!</translation>
     </message>
 </context>
 </TS>

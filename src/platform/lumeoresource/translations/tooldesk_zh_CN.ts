@@ -630,6 +630,10 @@
         <source>The inputs of %1 were not read: nothing was sent to them.</source>
         <translation>未能读取 %1 的输入：未向其发送任何数据。</translation>
     </message>
+    <message>
+        <source>Set output mapping fail!</source>
+        <translation>设置输出映射失败！</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>
@@ -844,6 +848,10 @@
     <message>
         <source>Set network fail!</source>
         <translation>设置网络失败！</translation>
+    </message>
+    <message>
+        <source>Set self-test fail!</source>
+        <translation>设置自检失败！</translation>
     </message>
 </context>
 </TS>
