@@ -3632,9 +3632,13 @@ TEST_F(SplicedPresetFlow, APresetLoadOneDeviceRefusesNamesItAndTheTileShowsWhatT
         waitUntilQuietBoth();
         refusing.clearFaults();
         EXPECT_EQ(bar->messageLabel()->text(), QLatin1String(row.told));
-        EXPECT_EQ(loadingOf(row.firstRefuses ? device : secondDevice), 8) << "a refusing device's record keeps its preset";
+        // The refusal's read-back may still be filling the records in.
+        const DeviceBaseInfo refused = row.firstRefuses ? device : secondDevice;
+        EXPECT_TRUE(waitUntil([&] { return loadingOf(refused) == 8; }, kReplyMs))
+            << "a refusing device's record keeps its preset, not " << loadingOf(refused);
         if (!row.firstRefuses)
-            EXPECT_EQ(loadingOf(device), 7);
+            EXPECT_TRUE(waitUntil([&] { return loadingOf(device) == 7; }, kReplyMs))
+                << "the device that loaded holds 7, not " << loadingOf(device);
         EXPECT_EQ(seven->isLoading(), !row.firstRefuses) << "the tile marked is the first device's preset";
         EXPECT_EQ(eight->isLoading(), row.firstRefuses);
         shoot(QStringLiteral("pair-preset-load-refused-") + QString::number(row.firstRefuses ? 1 : 2), dialog);
