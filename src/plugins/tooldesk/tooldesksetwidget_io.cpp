@@ -1985,6 +1985,38 @@ void TooldeskSetWidget::slot_CompleteAOIResult(const WaitOutcome &outcome)
         reportFailure(outcome.describe(tr("Set AOI fail!")));
 }
 
+namespace {
+
+// Each written device's own preview scene keeps the output audio choice, and a refusal
+// takes it back with the device's record.
+void keepAudioInScenes(const QMap<DeviceBaseInfo, CommonType::ST_CmdType> &map,
+                       QMap<DeviceBaseInfo, std::function<void()>> &undo,
+                       const std::function<void(StateModel::audioInfo &)> &change,
+                       const std::function<void(const StateModel::audioInfo &, StateModel::audioInfo &)> &restore)
+{
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        StateModel::DeviceScenesData *scene = editScene(it.key());
+        if (!scene)
+            continue;
+        StateModel::audioInfo audio = scene->getAudio();
+        const StateModel::audioInfo was = audio;
+        change(audio);
+        scene->setAudio(audio);
+        const std::function<void()> global = undo.value(it.key());
+        undo.insert(it.key(), [global, device = it.key(), was, restore] {
+            if (global)
+                global();
+            if (StateModel::DeviceScenesData *own = editScene(device)) {
+                StateModel::audioInfo now = own->getAudio();
+                restore(was, now);
+                own->setAudio(now);
+            }
+        });
+    }
+}
+
+} // namespace
+
 void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
@@ -1994,26 +2026,8 @@ void TooldeskSetWidget::slot_sendOutputAudioSelect(int value)
     const CommandMap map = changeGlobalUndoable(
         CommandKeys::GlobalInfo::OutputAudioSource, [value](StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(value); },
         [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) { g.setOutPutAudioSelect(was.getOutPutAudioSelect()); }, undo);
-    // Each written device's own preview scene keeps the choice, and a refusal takes it back.
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        StateModel::DeviceScenesData *scene = editScene(it.key());
-        if (!scene)
-            continue;
-        StateModel::audioInfo audio = scene->getAudio();
-        const StateModel::audioInfo was = audio;
-        audio.setOutputAudio(value);
-        scene->setAudio(audio);
-        const std::function<void()> global = undo.value(it.key());
-        undo.insert(it.key(), [global, device = it.key(), was] {
-            if (global)
-                global();
-            if (StateModel::DeviceScenesData *own = editScene(device)) {
-                StateModel::audioInfo now = own->getAudio();
-                now.setOutputAudio(was.getOutPutAudio());
-                own->setAudio(now);
-            }
-        });
-    }
+    keepAudioInScenes(map, undo, [value](StateModel::audioInfo &audio) { audio.setOutputAudio(value); },
+                      [](const StateModel::audioInfo &was, StateModel::audioInfo &audio) { audio.setOutputAudio(was.getOutPutAudio()); });
     writeOrUndo(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set output audio fail!"), undo, [this] {
         if (!m_pOutputWidget)
             return;
@@ -2031,26 +2045,10 @@ void TooldeskSetWidget::slot_sendOutputAudioVolume(int value)
     const CommandMap map = changeGlobalUndoable(
         CommandKeys::GlobalInfo::OutputAudioVolume, [value](StateModel::GlobalInfo &g) { g.setOutputAudioVolume(value); },
         [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) { g.setOutputAudioVolume(was.getOutputAudioVolume()); }, undo);
-    // Each written device's own preview scene keeps the choice, and a refusal takes it back.
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        StateModel::DeviceScenesData *scene = editScene(it.key());
-        if (!scene)
-            continue;
-        StateModel::audioInfo audio = scene->getAudio();
-        const StateModel::audioInfo was = audio;
-        audio.setOutputAudioVolume(value);
-        scene->setAudio(audio);
-        const std::function<void()> global = undo.value(it.key());
-        undo.insert(it.key(), [global, device = it.key(), was] {
-            if (global)
-                global();
-            if (StateModel::DeviceScenesData *own = editScene(device)) {
-                StateModel::audioInfo now = own->getAudio();
-                now.setOutputAudioVolume(was.getOutPutAudioVolume());
-                own->setAudio(now);
-            }
-        });
-    }
+    keepAudioInScenes(map, undo, [value](StateModel::audioInfo &audio) { audio.setOutputAudioVolume(value); },
+                      [](const StateModel::audioInfo &was, StateModel::audioInfo &audio) {
+                          audio.setOutputAudioVolume(was.getOutPutAudioVolume());
+                      });
     writeOrUndo(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set output audio volume fail!"), undo, [this] {
         if (!m_pOutputWidget)
             return;
