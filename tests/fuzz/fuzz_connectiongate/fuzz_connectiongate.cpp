@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -71,6 +72,41 @@ void sendAll(int fd, const std::string &bytes)
         pollfd p{fd, POLLOUT, 0};
         ::poll(&p, 1, 10);
     }
+}
+
+// Connects to the listener. A blocking connect that a signal interrupts (libFuzzer's timer
+// raises one every few seconds) goes on in the background, so its outcome is waited for;
+// a loopback port still held from an earlier run is tried again.
+bool connectToListener(int fd)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(g_port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+            return true;
+        if (errno == EINTR || errno == EINPROGRESS || errno == EALREADY) {
+            pollfd p{fd, POLLOUT, 0};
+            for (int waits = 0; waits < 500 && ::poll(&p, 1, 10) == 0; ++waits) {
+            }
+            int error = 0;
+            socklen_t length = sizeof error;
+            if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0
+                && (p.revents & POLLOUT))
+                return true;
+            std::fprintf(stderr, "connect to 127.0.0.1:%d did not complete: %s\n", g_port,
+                         std::strerror(error ? error : ETIMEDOUT));
+            return false;
+        }
+        if (errno != EADDRNOTAVAIL && errno != EAGAIN) {
+            std::fprintf(stderr, "connect to 127.0.0.1:%d failed: %s\n", g_port, std::strerror(errno));
+            return false;
+        }
+        ::usleep(10000);
+    }
+    std::fprintf(stderr, "connect to 127.0.0.1:%d: no local port came free\n", g_port);
+    return false;
 }
 
 struct Connection
@@ -140,11 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int i = 0; i < count; ++i) {
         Connection &connection = connections[std::size_t(i)];
         connection.fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(g_port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(connection.fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+        if (connection.fd < 0 || !connectToListener(connection.fd))
             std::abort();
         std::shared_ptr<TTransport> accepted = g_listener->accept();
         connection.gated = VY::Service::GatedConnection::of(
@@ -184,6 +216,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             }
         }
         connection.server.join();
+        // Closed with a reset: the server is done with it, and thousands of runs would
+        // otherwise leave as many loopback ports waiting out their close.
+        const linger reset{1, 0};
+        ::setsockopt(connection.fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
         ::close(connection.fd);
     }
     const std::int64_t open = g_gate->openConnections();
