@@ -555,6 +555,34 @@ TEST_F(DeviceManagerTest, ASplitOnProgramSendsNothingAndOnPreviewSendsTheGroupOn
     }
 }
 
+// A device that dropped out of the group keeps its lost state and its record: a new layout
+// is drawn on and written to the others only.
+TEST_F(DeviceManagerTest, ASplitLeavesADroppedDeviceAsItWas)
+{
+    GraphicsScene scene;
+    scene.setCurMode(1);
+    const QList<DeviceBaseInfo> devices = registerDevices(2);
+    scene.refreshData();
+    DeviceBaseInfo dropped = scene.getDeviceItemManager()->getCurrentDeviceBaseList()[1];
+    dropped.setIsOnlineState(false);
+    StateModel::DeviceBookModel::getInstance()->updateDeviceBaseInfo(dropped);
+    QList<DeviceBaseInfo> offline{dropped};
+    scene.deviceConnectStatusChanged(offline);
+    sink.calls.clear();
+    scene.outputSplitModeChanged(0x00010002); // one row, two columns
+    const DeviceBaseInfo first = scene.getDeviceItemManager()->getCurrentDeviceBaseList()[0];
+    EXPECT_EQ(pvwLocations(first), (QList<QPoint>{{0, 0}, {1920, 0}}));
+    EXPECT_EQ(pvwLocations(dropped), QList<QPoint>{QPoint(0, 0)}) << "its record stays as it was";
+    auto *lost = dynamic_cast<Programming::IDeviceItem *>(scene.getDeviceItemManager()->getDeviceItemByDeviceBase(dropped));
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->getDeviceStatus(), Programming::IDeviceItem::StatusLost);
+    EXPECT_TRUE(lost->childItems().isEmpty()) << "no outputs are drawn on a lost device";
+    ASSERT_EQ(sink.calls.size(), 1);
+    ASSERT_EQ(sink.calls[0].devices.size(), 1) << "the layout is written to the first device alone";
+    StateModel::DeviceBookModel::getInstance()->clearDevice();
+    StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+}
+
 TEST_F(DeviceManagerTest, WithoutDevicesOnePlaceholderStandsAndAnOfflineDeviceShowsTheLostState)
 {
     {

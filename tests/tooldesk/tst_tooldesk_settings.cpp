@@ -3372,6 +3372,47 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
              QTest::mouseClick(take, Qt::LeftButton, {}, take->rect().center());
          },
          [](const DeviceBaseInfo &dev) { return int(globalOf(dev).getWorkMode()); }, 0, 1, "Swtich work mode fail!"},
+        {"take command", W2370, {},
+         [this] {
+             // No control of the page is connected to it: callers reach it by its name.
+             ASSERT_TRUE(QMetaObject::invokeMethod(page, "slot_TakeComdChanged", Q_ARG(int, 1)));
+         },
+         [](const DeviceBaseInfo &dev) { return int(globalOf(dev).getTakeCmdType()); }, 0, 1, "Set take command fail!"},
+        {"output model", W2370, {},
+         [this] {
+             clickTool(page, QStringLiteral("Output"));
+             Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+             ASSERT_NE(dialog, nullptr);
+             ModalAnswer sure(ModalAction::click(QStringLiteral("Yes")), 3000);
+             // What the dialog says when its rows, columns or link change.
+             emit dialog->signal_sendOutputModel(1);
+             ASSERT_TRUE(sure.allAnswered());
+         },
+         [](const DeviceBaseInfo &dev) {
+             StateModel::OutputMosaicInfo m;
+             StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev)->getOutputMosaicInfo(m);
+             return int(m.getOutputModel()) * 10 + int(globalOf(dev).getEmOutputModel());
+         },
+         0, 11, "Set output model fail!"},
+        {"device mode", WF900,
+         [] {
+             // Both devices spliced: the switch breaks the group up on the first one alone.
+             for (const auto &[port, id] : {std::pair{"COMA", 1}, std::pair{"COMB", 2}})
+                 world().images.setBytes(LumeoTest::ImageKey{QString::fromLatin1(port), id, 0, 0}, SpliceStatus,
+                                         QByteArray(64, '\x01'));
+         },
+         [this] {
+             clickTool(page, QStringLiteral("ModeSwitch"));
+             QPushButton *bypass = nullptr;
+             for (QWidget *w : QApplication::topLevelWidgets())
+                 if (auto *dialog = qobject_cast<WorkModeSetting *>(w); dialog && dialog->isVisible())
+                     for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                         if (button->text() == QStringLiteral("ByPass"))
+                             bypass = button;
+             ASSERT_NE(bypass, nullptr) << "the dialog offers bypass";
+             QTest::mouseClick(bypass, Qt::LeftButton, {}, bypass->rect().center());
+         },
+         [](const DeviceBaseInfo &dev) { return int(globalOf(dev).getDeviceModel()); }, 0, 1, "Swtich work mode fail!"},
     };
     for (const QuietWrite &write : writes) {
         SCOPED_TRACE(write.name);
@@ -3400,6 +3441,77 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
             page->outputWidget()->hide();
         if (strip->systemWidget()->testScreen())
             strip->systemWidget()->testScreen()->hide();
+    }
+}
+
+// A layout is cached for the devices still listed and handed to the canvas; the dropped
+// device keeps its screens and is named.
+TEST_F(SelectionTable, ALayoutLeavesADroppedDeviceAsItWasAndNamesIt)
+{
+    startSelection(Selection::SecondDropped, W2370);
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    ASSERT_EQ(page->layoutButtons().size(), 2);
+    page->layoutBox()->show();
+    stage->received.clear();
+    {
+        ModalAnswer sure(ModalAction::click(QStringLiteral("Yes")), 3000);
+        QWidget *twoByTwo = page->layoutButtons().at(1);
+        QTest::mouseClick(twoByTwo, Qt::LeftButton, {}, twoByTwo->rect().center());
+        ASSERT_TRUE(sure.allAnswered());
+    }
+    for (bool pgm : {false, true}) {
+        StateModel::OutputMosaicInfo first, dropped;
+        pgm ? data(a)->getOutputMosaicInfoPGM(first) : data(a)->getOutputMosaicInfo(first);
+        pgm ? data(b)->getOutputMosaicInfoPGM(dropped) : data(b)->getOutputMosaicInfo(dropped);
+        EXPECT_EQ(first.getRow() * 10 + first.getColumn(), 22);
+        EXPECT_EQ(dropped.getRow() * 10 + dropped.getColumn(), 11) << "the dropped device keeps its own screens";
+    }
+    ASSERT_EQ(stage->ofKind(5).size(), 1) << "the canvas writes the layout";
+    EXPECT_EQ(stage->ofKind(5)[0].toStage.layoutValue, 131074);
+    ASSERT_FALSE(reports.isEmpty()) << "the page says it";
+    EXPECT_TRUE(lastIsRed(reports));
+    expectOddNamed(lastReport(reports), QStringLiteral("Set layout fail!"));
+}
+
+// The take mode forced on a one-control-over group: a member that dropped out is written
+// nothing and keeps its mode, one that refuses gets its own mode back; both are named.
+TEST_F(DeviceTable, AOneControlOverMemberThatDroppedOutOrRefusesKeepsItsModeAndIsNamed)
+{
+    for (bool dropped : {true, false}) {
+        SCOPED_TRACE(dropped ? "dropped" : "refusing");
+        TearDown();
+        SetUp();
+        startWithTwo(false, W2370);
+        ASSERT_EQ(StateModel::DeviceBookModel::getInstance()->getCurrentDevicesType(), 2);
+        for (const DeviceBaseInfo &dev : {a, b}) {
+            StateModel::GlobalInfo g = global(dev);
+            g.setWorkMode(DeviceWorksModeType(0));
+            data(dev)->setGlobalInfo(g);
+        }
+        if (dropped) {
+            equipment.remove(QStringLiteral("COMB"));
+            publishEquipment();
+        } else {
+            refuseWrites(b);
+        }
+        world().images.clearRecords();
+        QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        strip->slot_OnNaviagetionDevSelChanged();
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !portsWritten(WorkModeReg).isEmpty(); }));
+        ASSERT_TRUE(settled(8000));
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return !reports.isEmpty(); }, 4000)) << "the page says it";
+        EXPECT_EQ(int(global(a).getWorkMode()), 1);
+        EXPECT_EQ(int(global(b).getWorkMode()), 0) << "the member that did not take it keeps its mode";
+        EXPECT_EQ(written(b), !dropped) << "a dropped member is sent nothing";
+        EXPECT_TRUE(written(a, WorkModeReg));
+        // The group's fade-to-black time follows and tells its own outcome.
+        QString text;
+        for (const QList<QVariant> &r : reports)
+            if (r.at(0).toString().startsWith(QStringLiteral("Swtich work mode fail!")))
+                text = r.at(0).toString();
+        EXPECT_TRUE(text.contains(label(b))) << text.toStdString();
+        EXPECT_FALSE(text.contains(label(a))) << text.toStdString();
+        world().images.clearFaults();
     }
 }
 

@@ -679,7 +679,17 @@ void TooldeskSetWidget::slot_OnBtnLayoutSelChanged(int controlNumber)
 
 void TooldeskSetWidget::setLayoutData(int rows, int columns, int controlNumber, bool ask)
 {
-    const QList<DeviceBaseInfo> devices = selectedDevices();
+    QList<DeviceBaseInfo> gone;
+    const QList<DeviceBaseInfo> devices = listedOf(selectedDevices(), gone);
+    if (devices.isEmpty() && gone.isEmpty())
+        return;
+    applyLayout(devices, rows, columns, controlNumber, ask);
+    reportGone(gone, tr("Set layout fail!"));
+}
+
+void TooldeskSetWidget::applyLayout(const QList<DeviceBaseInfo> &devices, int rows, int columns, int controlNumber,
+                                    bool ask)
+{
     if (devices.isEmpty())
         return;
     // One question for the whole selection, before any record changes.
@@ -720,10 +730,16 @@ void TooldeskSetWidget::setLayoutData(int rows, int columns, int controlNumber, 
 
 void TooldeskSetWidget::slot_OnOutputModel(int model)
 {
+    QList<DeviceBaseInfo> gone;
+    takeOutputModel(model, listedOf(selectedDevices(), gone));
+}
+
+void TooldeskSetWidget::takeOutputModel(int model, const QList<DeviceBaseInfo> &devices)
+{
     m_nOutputModel = model;
     if ((m_EmWorkMode == 0 || m_EmWorkMode == 1) && (model == 0 || model == 1))
         initLayoutControls(0, m_pLayoutBox);
-    for (const DeviceBaseInfo &device : selectedDevices()) {
+    for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data)
             continue;
@@ -738,7 +754,7 @@ void TooldeskSetWidget::slot_OnOutputModel(int model)
         m_pLayoutBox->slot_OnItemClicked(0);
         connect(m_pLayoutBox, &SuspensionBoxComponent::signal_itemClickedID, this,
                 &TooldeskSetWidget::slot_OnBtnLayoutSelChanged);
-        setLayoutData(1, 1, 65537, false);
+        applyLayout(devices, 1, 1, 65537, false);
     }
 }
 
@@ -859,6 +875,14 @@ bool TooldeskSetWidget::isGone(const DeviceBaseInfo &device)
     return !listed.getIsOnlineState() || !isOnlineDevice(device);
 }
 
+QList<DeviceBaseInfo> TooldeskSetWidget::listedOf(const QList<DeviceBaseInfo> &devices, QList<DeviceBaseInfo> &gone)
+{
+    QList<DeviceBaseInfo> listed;
+    for (const DeviceBaseInfo &device : devices)
+        (isGone(device) ? gone : listed) << device;
+    return listed;
+}
+
 TooldeskSetWidget::CommandMap TooldeskSetWidget::changeGlobalUndoable(
     CommandKeys::GlobalInfo::Sub sub, const std::function<void(StateModel::GlobalInfo &)> &change,
     const std::function<void(const StateModel::GlobalInfo &, StateModel::GlobalInfo &)> &restore, Undo &undo)
@@ -972,26 +996,24 @@ void TooldeskSetWidget::slot_OnBtnEffectClick(bool)
 
 void TooldeskSetWidget::slot_TakeComdChanged(int command)
 {
-    const QList<DeviceBaseInfo> devices = selectedDevices();
-    if (devices.isEmpty())
+    if (selectedDevices().isEmpty())
         return;
-    CommandMap map;
-    for (const DeviceBaseInfo &device : devices) {
-        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (!data)
-            return;
-        StateModel::GlobalInfo global;
-        data->getGlobalInfo(global);
-        global.setTakeCmdType(TakeCmdType(command));
-        data->setGlobalInfo(global);
-        StateModel::DeviceBaseInfo target = device;
-        checkNeedOpenOsdLogoBkgSwitch(target);
-        map.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::TakeByRecord));
-    }
+    // Devices without records or dropped out are left out and named; a device that refuses
+    // gets its command (and OSD switch) back.
+    Undo undo;
+    const CommandMap map = changeGlobalUndoable(
+        CommandKeys::GlobalInfo::TakeByRecord, [command](StateModel::GlobalInfo &g) { g.setTakeCmdType(TakeCmdType(command)); },
+        [](const StateModel::GlobalInfo &was, StateModel::GlobalInfo &g) {
+            g.setTakeCmdType(was.getTakeCmdType());
+            g.setIsOffOSD(was.getIsOffOSD());
+        },
+        undo);
+    for (DeviceBaseInfo device : map.keys())
+        checkNeedOpenOsdLogoBkgSwitch(device);
     if (m_manager)
         m_manager->sendTakeSetting(command);
     qDebug() << "[lumeo]::TooldeskSetWidget::slot_TakeComdChanged:send take!!";
-    SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    writeOrUndo(CommonType::SYSMDL_DATA_GLOBAL_INFO, map, tr("Set take command fail!"), undo);
 }
 
 void TooldeskSetWidget::checkNeedOpenOsdLogoBkgSwitch(StateModel::DeviceBaseInfo &device)

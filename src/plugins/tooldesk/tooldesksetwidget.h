@@ -116,6 +116,9 @@ public:
     // Whether a real device is no longer listed by the device manager (it dropped out): it
     // is written nothing and its record keeps what the device last held.
     static bool isGone(const StateModel::DeviceBaseInfo &device);
+    // The devices of `devices` the device manager still lists; the others go to `gone`.
+    static QList<StateModel::DeviceBaseInfo> listedOf(const QList<StateModel::DeviceBaseInfo> &devices,
+                                                     QList<StateModel::DeviceBaseInfo> &gone);
     bool isSpecileDeviceForWordMode() const;
     static QList<StateModel::DeviceBaseInfo> selectedDevices();
     // Output rectangles are equal when their sizes are, index by index.
@@ -363,6 +366,13 @@ private:
     void writeSpeed(bool black);
     void reportStatus(int index, bool success);
     void reportFailure(const QString &text);
+    // `failure` naming `gone` (devices left out because they dropped out); nothing when none.
+    void reportGone(const QList<StateModel::DeviceBaseInfo> &gone, const QString &failure);
+    // setLayoutData() on `devices` only; the records of the others stay as they are.
+    void applyLayout(const QList<StateModel::DeviceBaseInfo> &devices, int rows, int columns, int controlNumber,
+                     bool ask);
+    // slot_OnOutputModel() for `devices`, the ones that took the model.
+    void takeOutputModel(int model, const QList<StateModel::DeviceBaseInfo> &devices);
     void reportSuccess(const QString &text);
     // The first device's input names and qualities as the Quality tab lists them; false
     // when a selected device has no data.

@@ -144,6 +144,12 @@ void TooldeskSetWidget::reportFailure(const QString &text)
     emit signal_statusReported(text, failureColour());
 }
 
+void TooldeskSetWidget::reportGone(const QList<DeviceBaseInfo> &gone, const QString &failure)
+{
+    if (!gone.isEmpty())
+        reportFailure(WaitOutcome().leaving(gone).describe(failure));
+}
+
 void TooldeskSetWidget::reportSuccess(const QString &text)
 {
     IConfigure::setStatusBarMsg(text, successColour());
@@ -1483,14 +1489,17 @@ void TooldeskSetWidget::applyOutputModel(int model)
     runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2},
               {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1},
               {screens, CommonType::SYSMDL_DATA_SCREEN, -1}},
-             tr("Setting the output,Please waite..."), [this, model, left, failure](const WaitOutcome &r) {
-                 if (!r.ok || !left.isEmpty()) {
+             tr("Setting the output,Please waite..."), [this, model, left, failure, written = models.keys()](const WaitOutcome &r) {
+                 if (!r.ok) {
                      failure(r);
                      return;
                  }
-                 slot_OnOutputModel(model);
+                 // Every device written took the model; those left out keep their records.
+                 takeOutputModel(model, written);
                  if (m_manager)
                      m_manager->sendOutputResolutionSetting(3);
+                 if (!left.isEmpty())
+                     failure(r);
              });
 }
 

@@ -298,22 +298,34 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
 
 void TooldeskSetWidget::applyDeviceMode(int mode)
 {
-    const QList<DeviceBaseInfo> devices = selectedDevices();
+    // A device that dropped out is switched nothing, keeps its record and is named.
+    QList<DeviceBaseInfo> gone;
+    const QList<DeviceBaseInfo> devices = listedOf(selectedDevices(), gone);
+    // A device already in the mode stops the switch before any record changes.
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        StateModel::GlobalInfo global;
+        if (data)
+            data->getGlobalInfo(global);
+        if (data && int(global.getDeviceModel()) == mode)
+            return;
+    }
+    reportGone(gone, tr("Swtich work mode fail!"));
+    if (devices.isEmpty())
+        return;
     for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data)
             continue;
         StateModel::GlobalInfo global;
         data->getGlobalInfo(global);
-        if (int(global.getDeviceModel()) == mode)
-            return;
         global.setDeviceModel(DeviceMode(mode));
         data->setGlobalInfo(global);
     }
     CommandMap splice;
     CommandMap deviceMode;
     DeviceBookModel *book = DeviceBookModel::getInstance();
-    if (devices.size() >= 2) {
+    if (devices.size() + gone.size() >= 2) {
         book->getCurSelDevice()->setSplicetatus(false);
         for (const DeviceBaseInfo &device : devices) {
             if (StateModel::DeviceDataInfo *group = book->getDeviceBaseKeyDeviceDataInfo().value(device))
@@ -338,7 +350,7 @@ void TooldeskSetWidget::applyDeviceMode(int mode)
         return;
     // The device restarts its processing; its answer is not awaited, the operator syncs after.
     showSwitchProgress(true);
-    const bool group = devices.size() >= 2;
+    const bool group = devices.size() + gone.size() >= 2;
     QTimer::singleShot(TooldeskWaits::deviceModeWaitMs, this, [this, group] {
         showSwitchProgress(false);
         showNotSynchronizedBox(group);
@@ -424,10 +436,17 @@ void TooldeskSetWidget::switchStateModelSwitchboard()
     }
     DeviceBookModel *book = DeviceBookModel::getInstance();
     CommandMap map;
+    Undo undo;
+    QList<DeviceBaseInfo> gone;
     for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data)
             continue;
+        // A device that dropped out keeps what it last held and is named.
+        if (isGone(device)) {
+            gone << device;
+            continue;
+        }
         StateModel::GlobalInfo global;
         data->getGlobalInfo(global);
         const int before = int(global.getWorkMode());
@@ -435,13 +454,30 @@ void TooldeskSetWidget::switchStateModelSwitchboard()
         data->setGlobalInfo(global);
         DeviceBaseInfo current = device;
         book->getDeviceBaseInfo(current);
-        if (before != 1 && book->isSupportDeviceOneControlOver(current) && isOnlineDevice(current))
+        if (before != 1 && book->isSupportDeviceOneControlOver(current) && isOnlineDevice(current)) {
             map.insert(current, CommandKeys::globalInfo(CommandKeys::GlobalInfo::WorkMode));
+            undo.insert(current, [device, before] {
+                StateModel::DeviceControlData *own = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+                if (!own)
+                    return;
+                StateModel::GlobalInfo now;
+                own->getGlobalInfo(now);
+                now.setWorkMode(DeviceWorksModeType(before));
+                own->setGlobalInfo(now);
+            });
+        }
     }
     if (m_manager)
         m_manager->sendOneControlOverWorkModeSetting(1);
-    if (!map.isEmpty())
-        SYSTEM_CONTROL::MainController::getInstance()->write(map);
+    // A device that refuses the forced take mode gets its own mode back in its record.
+    writeReportingTo(map, gone, CommonType::SYSMDL_DATA_GLOBAL_INFO, [this, undo](const WaitOutcome &r) {
+        if (r.ok)
+            return;
+        for (const DeviceBaseInfo &device : r.verdict.failed)
+            if (const std::function<void()> back = undo.value(device))
+                back();
+        reportFailure(r.describe(tr("Swtich work mode fail!")));
+    });
 }
 
 // --- AUX -------------------------------------------------------------------

@@ -634,6 +634,14 @@
         <source>Set output mapping fail!</source>
         <translation>Set output mapping fail!</translation>
     </message>
+    <message>
+        <source>Set layout fail!</source>
+        <translation>Set layout fail!</translation>
+    </message>
+    <message>
+        <source>Set take command fail!</source>
+        <translation>Set take command fail!</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>

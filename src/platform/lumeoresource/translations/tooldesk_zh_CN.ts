@@ -634,6 +634,14 @@
         <source>Set output mapping fail!</source>
         <translation>设置输出映射失败！</translation>
     </message>
+    <message>
+        <source>Set layout fail!</source>
+        <translation>设置布局失败！</translation>
+    </message>
+    <message>
+        <source>Set take command fail!</source>
+        <translation>设置TAKE命令失败！</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>

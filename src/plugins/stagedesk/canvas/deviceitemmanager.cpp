@@ -335,14 +335,30 @@ void DeviceItemManager::splittingOutput(int mode)
 void DeviceItemManager::outputSplitModeChanged(int mode)
 {
     outputSplitModeChangedNoSend(mode);
-    SendWriteMsgToController::sendWriteMsgToController(getCurrentDeviceBaseList(), layoutKey());
+    const QList<DeviceBaseInfo> listed = listedDevices();
+    if (!listed.isEmpty())
+        SendWriteMsgToController::sendWriteMsgToController(listed, layoutKey());
 }
 
 void DeviceItemManager::outputSplitModeChangedNoSend(int mode)
 {
-    QList<DeviceBaseInfo> group = getCurrentDeviceBaseList();
+    QList<DeviceBaseInfo> group = listedDevices();
     for (DeviceBaseInfo &device : group)
         splittingOutput(device, mode);
+}
+
+QList<DeviceBaseInfo> DeviceItemManager::listedDevices() const
+{
+    // A device that dropped out keeps its lost state and the record it last held: the
+    // layout is neither drawn on it nor written to it.
+    QList<DeviceBaseInfo> listed;
+    for (const DeviceBaseInfo &device : getCurrentDeviceBaseList()) {
+        DeviceBaseInfo registered = device;
+        StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(registered);
+        if (registered.getIsVirtualDevice() || registered.getIsOnlineState())
+            listed << device;
+    }
+    return listed;
 }
 
 void DeviceItemManager::deviceConnectStatusChanged(QList<DeviceBaseInfo> &offline)

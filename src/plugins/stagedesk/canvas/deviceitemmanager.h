@@ -82,5 +82,7 @@ public slots:
     void slot_changedDevice(QList<StateModel::DeviceBaseInfo> &devices);
 
 private:
+    // The group's devices the registry still holds online (or virtual ones).
+    QList<StateModel::DeviceBaseInfo> listedDevices() const;
     int m_deviceSplitMode = 0x00020002;
 };
