@@ -2290,6 +2290,8 @@ TEST_F(DeviceTable, TestScreen)
         ASSERT_GT(dialog->comboBox()->count(), 2);
         refuseIfAsked();
         dialog->comboBox()->setCurrentIndex(2);
+        // The pattern goes once the stored values sent on opening were answered.
+        ASSERT_TRUE(settled(8000));
         ASSERT_TRUE(LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }));
         EXPECT_TRUE(written(a, TestPatternReg));
         EXPECT_TRUE(written(b, TestPatternReg));
@@ -3441,6 +3443,45 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
             page->outputWidget()->hide();
         if (strip->systemWidget()->testScreen())
             strip->systemWidget()->testScreen()->hide();
+    }
+}
+
+// Opening the self-test sends each device its own stored light, span and speed, one field
+// after the other, each awaited: a device that refuses its light, or dropped out and is sent
+// nothing, is named on the system page.
+TEST_F(SelectionTable, OpeningTheSelfTestNamesTheDevicesThatDidNotTakeTheirStoredValues)
+{
+    constexpr quint32 TestLightReg = 0x13000042;
+    for (const auto &row : kSelections) {
+        SCOPED_TRACE(row.name);
+        startSelection(row.selection, W2370);
+        for (const DeviceBaseInfo &dev : selected())
+            if (data(dev))
+                changeGlobalOf(dev, [](StateModel::GlobalInfo &g) {
+                    g.setTestLight(2);
+                    g.setTestSpace(7);
+                });
+        const bool refusing = row.selection == Selection::TwoModelsRefusingLast
+                              || row.selection == Selection::TwoModelsRefusingFirst;
+        // Only the light: the pattern sent with it is taken, so that its report names no one.
+        if (refusing)
+            world().images.setFault(LumeoTest::ImageKey{b.getCommPortName(), -1, 0, 0}, TestLightReg,
+                                    RegisterImageResponder::Fault::AckError);
+        Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+        QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+        QTest::mouseClick(system->button(QStringLiteral("Self-Test")), Qt::LeftButton);
+        ASSERT_NE(system->testScreen(), nullptr);
+        ASSERT_TRUE(settled(8000));
+        ASSERT_TRUE(LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }, 4000));
+        EXPECT_TRUE(written(a, TestLightReg));
+        EXPECT_TRUE(written(a, 0x13000043)) << "the span follows the light";
+        EXPECT_EQ(written(b, TestLightReg), row.selection != Selection::SecondDropped)
+            << "a dropped device is sent nothing";
+        ASSERT_FALSE(reports.isEmpty()) << "the page says it";
+        EXPECT_TRUE(lastIsRed(reports));
+        expectOddNamed(lastReport(reports), QStringLiteral("Set self-test fail!"));
+        world().images.clearFaults();
+        system->testScreen()->hide();
     }
 }
 

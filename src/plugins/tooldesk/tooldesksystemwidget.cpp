@@ -32,6 +32,7 @@
 #include <QSaveFile>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QPointer>
 
 #include <memory>
 
@@ -278,25 +279,74 @@ void TooldeskSystemWidget::slot_OnBtnSelfTest(bool)
         } stored[] = {{CommandKeys::GlobalInfo::TestLight, &StateModel::GlobalInfo::getTestLight, 3},
                       {CommandKeys::GlobalInfo::TestSpan, &StateModel::GlobalInfo::getTestSpace, 5},
                       {CommandKeys::GlobalInfo::TestSpeed, &StateModel::GlobalInfo::getTestSpeed, 3}};
+        // One field after the other, each awaited: a write started while another waits
+        // would cut off its answers. A device that dropped out is sent nothing and named.
+        QList<GlobalWrite> steps;
+        QList<DeviceBaseInfo> gone;
         for (const auto &field : stored) {
-            QMap<DeviceBaseInfo, CommonType::ST_CmdType> map;
+            GlobalWrite map;
             for (const DeviceBaseInfo &device : devices) {
                 StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
                 if (!data)
                     continue;
                 StateModel::GlobalInfo global;
                 data->getGlobalInfo(global);
-                if ((global.*field.value)() != field.shownByDefault)
-                    map.insert(device, CommandKeys::globalInfo(field.sub));
+                if ((global.*field.value)() == field.shownByDefault)
+                    continue;
+                if (TooldeskSetWidget::isGone(device)) {
+                    if (!gone.contains(device))
+                        gone << device;
+                    continue;
+                }
+                map.insert(device, CommandKeys::globalInfo(field.sub));
             }
             if (!map.isEmpty())
-                SYSTEM_CONTROL::MainController::getInstance()->write(map);
+                steps << map;
         }
+        m_pTestScreen->setDefaultPattern(mode, pattern, true);
+        // The pattern goes once the stored values were answered: sent meanwhile, it would
+        // cut their answers off.
+        const QPointer<FrmTestScreen> screen = m_pTestScreen;
+        writeInTurn(steps, gone, [screen] {
+            if (screen)
+                QMetaObject::invokeMethod(screen, "on_comboBox_testInfo_currentIndexChanged", Qt::DirectConnection,
+                                          Q_ARG(QString, QString()));
+        });
+    } else {
+        m_pTestScreen->setDefaultPattern(mode, pattern, true);
+        QMetaObject::invokeMethod(m_pTestScreen, "on_comboBox_testInfo_currentIndexChanged", Qt::DirectConnection,
+                                  Q_ARG(QString, QString()));
     }
-    m_pTestScreen->setDefaultPattern(mode, pattern, true);
-    QMetaObject::invokeMethod(m_pTestScreen, "on_comboBox_testInfo_currentIndexChanged", Qt::DirectConnection,
-                              Q_ARG(QString, QString()));
     m_pTestScreen->setVisbleWindow(true);
+}
+
+void TooldeskSystemWidget::writeInTurn(QList<GlobalWrite> steps, QList<DeviceBaseInfo> failed,
+                                       std::function<void()> then)
+{
+    if (steps.isEmpty()) {
+        if (!failed.isEmpty())
+            reportStatus(WaitOutcome().leaving(failed).describe(tr("Set self-test fail!")), false);
+        if (then)
+            then();
+        return;
+    }
+    const GlobalWrite map = steps.takeFirst();
+    const bool sent = ResultWaiter::around(
+        this, map.keys(), [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
+        ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE),
+        [this, steps, failed, then](const WaitOutcome &r) {
+            QList<DeviceBaseInfo> now = failed;
+            for (const DeviceBaseInfo &device : r.verdict.failed)
+                if (!now.contains(device))
+                    now << device;
+            writeInTurn(steps, now, then);
+        });
+    if (!sent) {
+        for (const DeviceBaseInfo &device : map.keys())
+            if (!failed.contains(device))
+                failed << device;
+        writeInTurn(steps, failed, then);
+    }
 }
 
 void TooldeskSystemWidget::slot_OnDeviceResults(bool, QList<StateModel::st_ResultData> results)

@@ -145,6 +145,10 @@ private:
     void openBackupDialog(const QString &title, bool backup);
     static QString addressOf(const StateModel::DeviceBaseInfo &device);
     void reportStatus(const QString &text, bool success);
+    using GlobalWrite = QMap<StateModel::DeviceBaseInfo, CommonType::ST_CmdType>;
+    // Writes `steps` one after the other, each awaited; at the end names `failed` and every
+    // device that did not take a step, then runs `then`.
+    void writeInTurn(QList<GlobalWrite> steps, QList<StateModel::DeviceBaseInfo> failed, std::function<void()> then);
     static QString chooseSavePath(const QString &title, const QString &suggested);
     static QString chooseOpenPath(const QString &title);
     void connectWebServiceResults();
