@@ -205,6 +205,11 @@ TEST(TextForm, DataBytesFields)
     ASSERT_EQ(fields.size(), 20);
     EXPECT_EQ(fields.at(18), QStringLiteral("3"));
     EXPECT_EQ(fields.at(19), QStringLiteral("1/2/255"));
+    // One, two and three digits at each edge.
+    const QByteArray edges = QByteArray::fromHex("00090a636465c7fe");
+    PackageRequestWriteData digits(QStringLiteral("k"), 0, 0, 0, 0, 0, 0, 0, 0, 1000, QString(), false, edges,
+                                   edges.size());
+    EXPECT_EQ(digits.makePackageRequest().split(QLatin1Char(',')).at(19), QStringLiteral("0/9/10/99/100/101/199/254"));
     PackageRequestWriteData back;
     ASSERT_TRUE(back.unPackageRequest(write.makePackageRequest()));
     EXPECT_EQ(back.data(), QByteArray::fromHex("0102ff"));

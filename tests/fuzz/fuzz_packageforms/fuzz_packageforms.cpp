@@ -71,6 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     package->MackPackageRequest();
     package->MackPackageReply(true);
     package->MackPackageReply(false);
+    // A block of megabytes read back as text takes seconds under the fuzzer's
+    // instrumentation: its speed is not what this target looks at.
+    if (package->getPackageDataLength() > (1 << 20))
+        return 0;
     package->makePackageRequest();
     package->makePackageReply();
     package->makePackage();

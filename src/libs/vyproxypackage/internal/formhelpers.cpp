@@ -1,6 +1,7 @@
 #include "formhelpers.h"
 
 #include "packagebase.h"
+#include <array>
 
 namespace PackageForms {
 
@@ -95,13 +96,41 @@ qint64 toLongLong(const QString &field)
 
 QString bytesField(const QByteArray &data, int length)
 {
-    QString out;
+    // Written from a table into one buffer: a block of tens of megabytes is written in one
+    // pass, not one string append per byte.
+    struct Decimal
+    {
+        char digits[3];
+        int size;
+    };
+    static const std::array<Decimal, 256> decimals = [] {
+        std::array<Decimal, 256> table{};
+        for (int v = 0; v < 256; ++v) {
+            const QByteArray text = QByteArray::number(v);
+            table[std::size_t(v)].size = text.size();
+            for (int k = 0; k < 3; ++k)
+                table[std::size_t(v)].digits[k] = k < text.size() ? text.at(k) : '0';
+        }
+        return table;
+    }();
     const int count = qMin(length, data.size());
+    if (count <= 0)
+        return QString();
+    // "/255" at most a byte; the leading separator is dropped at the end.
+    QString out(count * 4, Qt::Uninitialized);
+    QChar *const begin = out.data();
+    QChar *at = begin;
+    const uchar *bytes = reinterpret_cast<const uchar *>(data.constData());
     for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            out += QLatin1Char('/');
-        out += QString::number(uchar(data.at(i)));
+        const Decimal &d = decimals[bytes[i]];
+        at[0] = QLatin1Char('/');
+        at[1] = QLatin1Char(d.digits[0]);
+        at[2] = QLatin1Char(d.digits[1]);
+        at[3] = QLatin1Char(d.digits[2]);
+        at += d.size + 1;
     }
+    out.truncate(int(at - begin));
+    out.remove(0, 1);
     return out;
 }
 
