@@ -2828,6 +2828,9 @@ protected:
         world().images.clearRecords();
     }
     static double protocolOf(int model) { return model == Kovra ? 2.0 : model == WG41 ? 1.0 : 2.4; }
+    // Red held by every device with records; the self-test opened and green picked.
+    void showRedOnEveryDevice();
+    void pickGreenOnTheSelfTest();
     // From now on the row's refusal, in the row's order of answers.
     void refuseAsTheRowSays()
     {
@@ -3029,6 +3032,29 @@ StateModel::DeviceScenesData *pvwOf(const DeviceBaseInfo &dev)
                                                                            PRESET_EDIT_PVW);
 }
 
+void SelectionTable::showRedOnEveryDevice()
+{
+    for (const DeviceBaseInfo &dev : selected())
+        if (data(dev))
+            changeGlobalOf(dev, [](StateModel::GlobalInfo &g) {
+                StateModel::TestPattern red;
+                red.kind = FrmTestScreen::kModePattern;
+                red.number = 1;
+                g.setTestModel(red);
+            });
+}
+
+void SelectionTable::pickGreenOnTheSelfTest()
+{
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Self-Test")), Qt::LeftButton);
+    ASSERT_NE(system->testScreen(), nullptr);
+    ComboBoxEx *combo = system->testScreen()->comboBox();
+    ASSERT_EQ(combo->currentIndex(), 2) << "the dialog shows red";
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down); // green
+}
+
 TEST_F(SelectionTable, WritesNobodyWaitedFor)
 {
     const QuietWrite writes[] = {
@@ -3112,27 +3138,7 @@ TEST_F(SelectionTable, WritesNobodyWaitedFor)
          },
          [](const DeviceBaseInfo &dev) { return globalOf(dev).getOutputAudioVolume(); }, 30, 31,
          "Set output audio volume fail!"},
-        {"test pattern", W2370,
-         [this] {
-             // Red on every device.
-             for (const DeviceBaseInfo &dev : selected())
-                 if (data(dev))
-                     changeGlobalOf(dev, [](StateModel::GlobalInfo &g) {
-                         StateModel::TestPattern red;
-                         red.kind = FrmTestScreen::kModePattern;
-                         red.number = 1;
-                         g.setTestModel(red);
-                     });
-         },
-         [this] {
-             Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
-             QTest::mouseClick(system->button(QStringLiteral("Self-Test")), Qt::LeftButton);
-             ASSERT_NE(system->testScreen(), nullptr);
-             ComboBoxEx *combo = system->testScreen()->comboBox();
-             ASSERT_EQ(combo->currentIndex(), 2) << "the dialog shows red";
-             combo->setFocus();
-             QTest::keyClick(combo, Qt::Key_Down); // green
-         },
+        {"test pattern", W2370, [this] { showRedOnEveryDevice(); }, [this] { pickGreenOnTheSelfTest(); },
          [](const DeviceBaseInfo &dev) { return globalOf(dev).getTestModel().number; }, 1, 2, "Set self-test fail!",
          true},
         {"3D", W2370, {},
@@ -3338,27 +3344,7 @@ TEST_F(SelectionTable, ADroppedDeviceIsNamedAndKeepsItsRecord)
          },
          [](const DeviceBaseInfo &dev) { return int(globalOf(dev).getOutputMapSwitch()); }, 0, 1,
          "Set output mapping fail!"},
-        {"test pattern", W2370,
-         [this] {
-             // Red on every device.
-             for (const DeviceBaseInfo &dev : selected())
-                 if (data(dev))
-                     changeGlobalOf(dev, [](StateModel::GlobalInfo &g) {
-                         StateModel::TestPattern red;
-                         red.kind = FrmTestScreen::kModePattern;
-                         red.number = 1;
-                         g.setTestModel(red);
-                     });
-         },
-         [this] {
-             Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
-             QTest::mouseClick(system->button(QStringLiteral("Self-Test")), Qt::LeftButton);
-             ASSERT_NE(system->testScreen(), nullptr);
-             ComboBoxEx *combo = system->testScreen()->comboBox();
-             ASSERT_EQ(combo->currentIndex(), 2) << "the dialog shows red";
-             combo->setFocus();
-             QTest::keyClick(combo, Qt::Key_Down); // green
-         },
+        {"test pattern", W2370, [this] { showRedOnEveryDevice(); }, [this] { pickGreenOnTheSelfTest(); },
          [](const DeviceBaseInfo &dev) { return globalOf(dev).getTestModel().number; }, 1, 2, "Set self-test fail!",
          true},
         {"work mode", W2370, {},
