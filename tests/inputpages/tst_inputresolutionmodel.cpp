@@ -175,6 +175,33 @@ TEST(InputResolutionModel, UnknownInputHasNoSizeLimitsAndAnUndescribedDeviceIsLo
     EXPECT_EQ(model.getEInputSourceList().size(), 2);
 }
 
+// The limits are the description's as written, also out of order: such a range holds no
+// size, so the input falls back to the default preset.
+TEST(InputResolutionModel, LimitsOutOfOrderAreKeptAsDescribed)
+{
+    QList<QPair<QString, QString>> input = dviInput("1920*1080@60", "1280*720@50", 165000000);
+    const QMap<QString, QString> swapped{{"minWidthResolution", "3840"}, {"maxWidthResolution", "800"},
+                                         {"minHeightResolution", "2160"}, {"maxHeightResolution", "600"}};
+    for (auto &p : input)
+        p.second = swapped.value(p.first, p.second);
+    resetModels({Capability{"2.0", kModel, "Test", 2, {{"DVIInput", input}}}});
+    const StateModel::DeviceBaseInfo dev = device(kModel, "p");
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
+    StateModel::DeviceControlData data;
+    data.setInputResolution({inputRecord(EInputSourceType(0), 0, 0, "ADVI1", QSize(1920, 1080), 6000)});
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+    InputResolutionModel model;
+    model.setCurrentSelectedIndex(dev);
+    model.set_strCurrentSignal("ADVI1");
+    EXPECT_EQ(model.getCurrentSignalSourceMinWidth(), 3840);
+    EXPECT_EQ(model.getCurrentSignalSourceMaxWidth(), 800);
+    EXPECT_EQ(model.getCurrentSignalSourceMinHeight(), 2160);
+    EXPECT_EQ(model.getCurrentSignalSourceMaxHeight(), 600);
+    const InputResourceStruct r = model.getCurrentSignalSourceData();
+    EXPECT_EQ(QSize(r.m_activeWidth, r.m_activeHeight), QSize(1280, 720));
+    EXPECT_EQ(r.m_frameRate, 5000);
+}
+
 TEST(InputResolutionModel, DefaultPresetWithoutRateKeepsTheReportedTiming)
 {
     const StateModel::DeviceBaseInfo dev = selectDevice(165000000, "3840*2160");

@@ -97,11 +97,11 @@ protected:
         world().images.clearFaults();
     }
 
-    void addDevice(const QString &port, bool isVirtual = false, int timing = 1)
+    void addDevice(const QString &port, bool isVirtual = false, int timing = 1, bool online = true)
     {
         device = StateModelTest::device(0x6202, port);
         device.setDeviceName(port);
-        device.setIsOnlineState(true);
+        device.setIsOnlineState(online);
         device.setIsVirtualDevice(isVirtual);
         StateModel::DeviceBookModel::getInstance()->addDevice(device);
         StateModel::DeviceControlData data;
@@ -215,17 +215,17 @@ TEST_F(InputRename, TheEditIsRefusedBeforeAnyDialogWhereNothingCanBeRenamed)
 {
     const struct
     {
-        bool isVirtual;
+        bool online;
         int timing;
         const char *text;
-    } rows[] = {{true, 1, "Device is offline, cannont run this operation!"},
-                {false, 0, "signal is offline, can not run this operation!"},
-                {false, 2, "signal is offline, can not run this operation!"}};
+    } rows[] = {{false, 1, "Device is offline, cannont run this operation!"},
+                {true, 0, "signal is offline, can not run this operation!"},
+                {true, 2, "signal is offline, can not run this operation!"}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text);
         TearDown();
         SetUp();
-        addDevice(QStringLiteral("COM7"), row.isVirtual, row.timing);
+        addDevice(QStringLiteral("COM7"), false, row.timing, row.online);
         start();
         ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
         clickEdit();
@@ -234,6 +234,28 @@ TEST_F(InputRename, TheEditIsRefusedBeforeAnyDialogWhereNothingCanBeRenamed)
         EXPECT_EQ(frame->signalRenameFrame(), nullptr);
         EXPECT_EQ(rowName(), QStringLiteral("HDMI1"));
     }
+    EXPECT_TRUE(world().images.writesTo(NameTable).isEmpty());
+}
+
+// A virtual device takes the name into no device: the write is refused and the old name stays.
+TEST_F(InputRename, AVirtualDevicesInputKeepsItsNameWhenTheWriteIsRefused)
+{
+    addDevice(QStringLiteral("COM7"), true);
+    start();
+    {
+        // A refusal box would be answered here; the dialog opens instead.
+        ModalAnswer refusal(ModalAction::click(QStringLiteral("OK")));
+        clickEdit();
+        EXPECT_EQ(refusal.answeredCount(), 0) << qPrintable(refusal.texts(0).join('|'));
+    }
+    ASSERT_NE(frame->signalRenameFrame(), nullptr);
+    ModalAnswer answer(ModalAction::click(QStringLiteral("OK")));
+    enterName(QStringLiteral("Stage"));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return answer.allAnswered(); }));
+    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Rename Fail!")));
+    EXPECT_FALSE(frame->isRenamePending());
+    EXPECT_EQ(rowName(), QStringLiteral("HDMI1"));
+    EXPECT_EQ(storedName(), QStringLiteral("HDMI1"));
     EXPECT_TRUE(world().images.writesTo(NameTable).isEmpty());
 }
 

@@ -6,7 +6,11 @@
 #include <presetframe.h>
 #include <theme.h>
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -286,6 +290,30 @@ TEST_F(PresetPanel, OnlyThePanelOfOneDeviceCopiesOnATilesRequest)
                   c.fromList ? qMakePair(-1, -1) : qMakePair(1, 4))
             << c.what;
     }
+}
+
+// A drop on a panel tile asks for a copy only with an id of a tile of the same panel.
+TEST_F(PresetPanel, ADropCopiesOnlyAPresetThePanelShows)
+{
+    const auto d = addDevice("COM1");
+    select({d});
+    start();
+    PresetFrame panel;
+    StateModel::DeviceBaseInfo device = d;
+    panel.initPresetFrame(1, device);
+    ASSERT_EQ(panel.tiles().size(), 16);
+    PresetDataFrame *target = panel.tiles().at(4);
+    QSignalSpy copy(target, &PresetDataFrame::signal_copyPresetData);
+    for (int id : {40, 2}) {
+        QMimeData mime;
+        mime.setData(QString::fromLatin1(PresetDataFrame::kMimeType), PresetDataFrame::makePayload(id));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    }
+    ASSERT_EQ(copy.count(), 1);
+    EXPECT_EQ(copy.at(0), (QList<QVariant>{2, 4}));
 }
 
 // Devices that cannot load presets: the panel marks their current scene without a

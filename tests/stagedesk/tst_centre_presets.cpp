@@ -354,22 +354,48 @@ TEST_F(CentrePresets, MovingFartherThanTheDragDistanceIsNoClick)
     EXPECT_EQ(clicked.count(), 1);
 }
 
-TEST_F(CentrePresets, DropsAreTakenOnlyFromTilesOfTheSameDialogWithAKnownId)
+// A preset drag is taken from wherever it comes (another tile, the preset list panel,
+// another program); only an id that names a preset of this dialog asks for a copy.
+TEST_F(CentrePresets, ADropOfAKnownPresetIdAsksForItsCopyWhereverTheDragCameFrom)
 {
     const auto d = addDevice("COM1");
     select({d});
     start();
     QSignalSpy copy(tile(1), &PresetDataFrame::signal_copyPresetData);
-    // A constructed drop has no drag in flight, hence no source tile: as from another
-    // program, it is refused.
-    QMimeData mime;
-    mime.setData(QString::fromLatin1(PresetDataFrame::kMimeType), PresetDataFrame::makePayload(2));
-    QDropEvent event(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(tile(1), &event);
-    EXPECT_FALSE(event.isAccepted());
-    EXPECT_EQ(copy.count(), 0);
+    const struct
+    {
+        const char *what;
+        QByteArray payload;
+        int copies;
+    } rows[] = {
+        {"a known preset", PresetDataFrame::makePayload(2), 1},
+        {"an id no tile has", PresetDataFrame::makePayload(99), 0},
+        {"a negative id", PresetDataFrame::makePayload(-1), 0},
+        {"the tile's own id", PresetDataFrame::makePayload(1), 0},
+        {"a payload too short", QByteArray("\x00\x00", 2), 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        copy.clear();
+        // A constructed drag has no source tile: as from another program or panel.
+        QMimeData mime;
+        mime.setData(QString::fromLatin1(PresetDataFrame::kMimeType), row.payload);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tile(1), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tile(1), &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        ASSERT_EQ(copy.count(), row.copies);
+        if (row.copies)
+            EXPECT_EQ(copy.at(0), (QList<QVariant>{2, 1}));
+    }
+    QMimeData other;
+    other.setText(QStringLiteral("2"));
+    QDragEnterEvent text(QPoint(5, 5), Qt::MoveAction, &other, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tile(1), &text);
+    EXPECT_FALSE(text.isAccepted()) << "other data is no preset";
     int id = -1;
-    EXPECT_FALSE(PresetDataFrame::readPayload(QByteArray("\x00\x00", 2), id));
     EXPECT_TRUE(PresetDataFrame::readPayload(PresetDataFrame::makePayload(9), id));
     EXPECT_EQ(id, 9);
 }

@@ -4,7 +4,7 @@
 
 TEST(WindowColours, FortyEightOpaqueColoursPickedByNumberModuloTwelve)
 {
-    const WindowColorData &table = windowColorData();
+    const WindowColorData &table = WindowItem::m_colorData;
     ASSERT_EQ(table.count(), 48);
     for (int i = 0; i < 48; ++i)
         EXPECT_EQ(table.at(i).alpha(), 255) << i;
@@ -21,7 +21,7 @@ TEST(WindowColours, LockingAWindowDarkensItsFillAndTitleBar)
         bool locked;
         QColor title, fill;
     };
-    const WindowColorData &table = windowColorData();
+    const WindowColorData &table = WindowItem::m_colorData;
     for (const Case &c : {Case{0, false, QColor(77, 140, 216), QColor(90, 164, 254)},
                           Case{0, true, QColor(54, 98, 151), QColor(63, 114, 177)},
                           Case{11, false, QColor(145, 151, 207), QColor(170, 177, 243)},

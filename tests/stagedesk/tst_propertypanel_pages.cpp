@@ -117,21 +117,28 @@ TEST_F(PagesTest, TheImageQualityRowsFollowTheDevice)
         EXPECT_EQ(!page.hueSaturationEditor()->isHidden(), row.editors);
         EXPECT_TRUE(page.gammaControl()->isHidden()) << "the gamma row stays hidden";
         EXPECT_TRUE(page.temperatureEditor()->isHidden());
+        // Every editor and each of its rows takes the changeable look.
+        for (InterceptWidget *editor : {page.contrastEditor(), page.lightEditor(), page.temperatureEditor(),
+                                        page.hueSaturationEditor()})
+            for (QWidget *w : {static_cast<QWidget *>(editor), static_cast<QWidget *>(editor->xRow()),
+                               static_cast<QWidget *>(editor->yRow()), static_cast<QWidget *>(editor->widthRow()),
+                               static_cast<QWidget *>(editor->heightRow())})
+                EXPECT_TRUE(w->property("isChange").toBool()) << qPrintable(w->metaObject()->className());
     }
 }
 
-// The overall row of brightness and contrast reads "ALL" beside its channel rows, and a
-// language change leaves it so.
-TEST_F(PagesTest, TheOverallRowsKeepTheirCaptionThroughALanguageChange)
+// The overall row of brightness and contrast reads "ALL" beside its channel rows; a
+// language change names both rows in their own words until the next visibility update.
+TEST_F(PagesTest, ALanguageChangeNamesTheOverallRowsUntilTheDeviceIsLookedAtAgain)
 {
     const struct
     {
         const char *what;
         QList<QPair<QString, QString>> keys;
-        const char *light, *contrast;
+        const char *light, *contrast, *lightAfterChange;
     } rows[] = {
-        {"one row each", {}, "Light", "Contrast"},
-        {"channel rows", {{"SupportRename", "true"}, {"IsSupportBrightRGB", "true"}}, "ALL", "ALL"},
+        {"one row each", {}, "Light", "Contrast", "Light"},
+        {"channel rows", {{"SupportRename", "true"}, {"IsSupportBrightRGB", "true"}}, "ALL", "ALL", "All"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -143,6 +150,9 @@ TEST_F(PagesTest, TheOverallRowsKeepTheirCaptionThroughALanguageChange)
         EXPECT_EQ(page.contrastEditor()->getXText().toStdString(), row.contrast);
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(&page, &change);
+        EXPECT_EQ(page.lightEditor()->getXText().toStdString(), row.lightAfterChange);
+        EXPECT_EQ(page.contrastEditor()->getXText().toStdString(), "Contrast");
+        page.updateControlsVisible();
         EXPECT_EQ(page.lightEditor()->getXText().toStdString(), row.light);
         EXPECT_EQ(page.contrastEditor()->getXText().toStdString(), row.contrast);
     }

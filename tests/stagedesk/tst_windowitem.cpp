@@ -318,8 +318,8 @@ TEST_F(WindowItems, TheWindowIsPaintedInItsNumbersColourAndDarkerWhenLocked)
     TestCanvas canvas;
     canvas.anywhere = false; // no shading of the part off the devices
     WindowItem *window = addWindow(canvas, QRectF(0, 0, 300, 200), 13);
-    EXPECT_EQ(window->bodyColor(), windowColorData().at(13));
-    EXPECT_EQ(window->titleColor(), windowColorData().at(1));
+    EXPECT_EQ(window->bodyColor(), WindowItem::m_colorData.at(13));
+    EXPECT_EQ(window->titleColor(), WindowItem::m_colorData.at(1));
     EXPECT_EQ(window->getWindowTitle(), QStringLiteral("L14 "));
     const auto render = [&] {
         QImage image(300, 200, QImage::Format_ARGB32);
@@ -334,7 +334,7 @@ TEST_F(WindowItems, TheWindowIsPaintedInItsNumbersColourAndDarkerWhenLocked)
     const QImage locked = render();
     EXPECT_EQ(QColor(locked.pixel(8, 150)), QColor(50, 151, 170));
     EXPECT_NE(QColor(locked.pixel(150, 150)), QColor(50, 151, 170));
-    EXPECT_EQ(window->titleColor(), windowColorData().at(25));
+    EXPECT_EQ(window->titleColor(), WindowItem::m_colorData.at(25));
 }
 
 // The window as paint draws it, with the pointer away or over it: the title bar is

@@ -74,7 +74,7 @@ TEST(AboutUsList, RowsTrimTheirTextsAndCapTheName)
     EXPECT_EQ(clicked.count(), 1);
 }
 
-TEST(ImageWidget, FitsThePictureAndKeepsTheZoomWithinLimits)
+TEST(ImageWidget, FitsThePictureAndStepsTheZoomToItsLimits)
 {
     struct Case {
         QSize picture;
@@ -96,20 +96,38 @@ TEST(ImageWidget, FitsThePictureAndKeepsTheZoomWithinLimits)
         EXPECT_EQ(view.getImageRec(), c.rect) << c.picture.width();
     }
 
-    QSignalSpy changed(&view, &ImageWidget::signal_imageChanged);
-    for (int i = 0; i < 20; ++i)
-        view.OnZoomOutImage();
-    EXPECT_DOUBLE_EQ(view.getZoom(), 0.05);
-    EXPECT_EQ(changed.count(), 19);
-    for (int i = 0; i < 30; ++i) {
-        QWheelEvent down(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                         Qt::NoScrollPhase, false);
-        view.setWheelEvent(&down);
-        EXPECT_GT(view.getZoom(), 0.0);
+    // The wheel steps by 0.05 from 1.0: up until the factor first reaches 8.0 (8.05 after
+    // 141 steps), down to about nothing after 20 steps, where the next step starts at 0.05.
+    const auto wheel = [&view](int delta) {
+        QWheelEvent event(QPointF(10, 10), view.mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&view, &event);
+    };
+    const struct {
+        int delta;
+        int steps;
+        double zoomAfter;
+        int signalsAfter;
+        double zoomAfterOneMore;
+    } strokes[] = {
+        {120, 141, 8.05, 141, 8.05},
+        {-120, 20, 0.0, 20, 0.05},
+    };
+    for (const auto &stroke : strokes) {
+        SCOPED_TRACE(stroke.delta);
+        view.OnPresetImage();
+        QSignalSpy changed(&view, &ImageWidget::signal_imageChanged);
+        for (int i = 0; i < stroke.steps; ++i)
+            wheel(stroke.delta);
+        EXPECT_NEAR(view.getZoom(), stroke.zoomAfter, 1e-9);
+        EXPECT_EQ(changed.count(), stroke.signalsAfter);
+        view.grab();
+        if (stroke.zoomAfter == 0.0)
+            EXPECT_EQ(view.getImageRec().width(), 0) << "the picture has vanished";
+        wheel(stroke.delta);
+        EXPECT_NEAR(view.getZoom(), stroke.zoomAfterOneMore, 1e-9);
+        EXPECT_EQ(changed.count(), stroke.signalsAfter) << "a step at the limit reports nothing";
     }
-    for (int i = 0; i < 200; ++i)
-        view.OnZoomInImage();
-    EXPECT_DOUBLE_EQ(view.getZoom(), 8.0);
 
     // Dragging moves the picture by exactly the mouse movement.
     view.OnPresetImage();

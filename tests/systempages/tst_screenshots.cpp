@@ -7,6 +7,7 @@
 #include "ipaddredit.h"
 #include "neutralsetdialog.h"
 #include "playscene.h"
+#include "radiobuttonex.h"
 #include "restoresaveip.h"
 #include "systembackup.h"
 #include "workmodesetting.h"
@@ -14,6 +15,7 @@
 #include <devicescenesdata.h>
 #include <scenesnamedata.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +106,31 @@ TEST(SystemDialogScreens, InBothLanguagesNoCaptionIsCut)
                                  + QStringLiteral("/%1_%2.png").arg(QLatin1String(language), QLatin1String(d.second)));
             EXPECT_EQ(WidgetTest::cutCaptions(d.first).join(QStringLiteral("; ")).toStdString(), "")
                 << language << " " << d.second;
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+}
+
+// The reset choices keep their own widths and grow only as far as a language's text needs,
+// never over the whole row.
+TEST(SystemDialogScreens, TheResetChoicesTakeOnlyTheWidthTheirTextNeeds)
+{
+    StyleSheet style;
+    for (const char *language : {"en", "zh_CN"}) {
+        SCOPED_TRACE(language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("lumeowidgets_") + QLatin1String(language),
+                                   QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        RestoreSaveIp reset(nullptr, QString());
+        reset.show();
+        QCoreApplication::processEvents();
+        const std::pair<QAbstractButton *, int> choices[] = {
+            {reset.saveIpButton(), 90}, {reset.savePartButton(), 120}, {reset.allResetButton(), 90}};
+        for (const auto &c : choices) {
+            const int needed = c.first->sizeHint().width();
+            EXPECT_EQ(c.first->width(), qMax(c.second, needed))
+                << qPrintable(c.first->text());
         }
         QCoreApplication::removeTranslator(&catalogue);
     }

@@ -560,6 +560,18 @@ TEST(EdidTextFile, TheBlockCheck)
     EXPECT_FALSE(ok()) << "a broken header";
 }
 
+TEST(PlaySettingsFile, SitsBesideTheProgramWithOneSlashBeforeItsName)
+{
+    const struct
+    {
+        const char *folder, *path;
+    } rows[] = {{"/opt/lumeo", "/opt/lumeo/playsettings.ini"}, {"/", "/playsettings.ini"},
+                {"/opt/lumeo/", "/opt/lumeo/playsettings.ini"}};
+    for (const auto &row : rows)
+        EXPECT_EQ(Tooldesk::PlaySettingsFile::pathIn(QString::fromLatin1(row.folder)), QString::fromLatin1(row.path));
+    EXPECT_EQ(Tooldesk::PlaySettingsFile::defaultPath(), QCoreApplication::applicationDirPath() + "/playsettings.ini");
+}
+
 TEST(PlaySettingsFile, OneGroupPerDeviceNameOtherGroupsKept)
 {
     QTemporaryDir dir;

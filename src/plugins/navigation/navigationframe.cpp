@@ -544,7 +544,7 @@ void NavigationFrame::slot_OnSignalEditbtnClicked(QList<int> lstIndex)
     // A combined input has no name on the devices to change.
     if (combined || !resolveSignalRow(lstIndex, device, input))
         return;
-    if (!device.getIsOnlineState() || device.getIsVirtualDevice()) {
+    if (!device.getIsOnlineState()) {
         CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("Device is offline, cannont run this operation!"),
                                             tr("OK"));
         return;

@@ -19,9 +19,15 @@ namespace {
 QString g_testPath;
 }
 
+QString pathIn(const QString &folder)
+{
+    return folder + (folder.endsWith(QLatin1Char('/')) ? QStringLiteral("playsettings.ini")
+                                                         : QStringLiteral("/playsettings.ini"));
+}
+
 QString defaultPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/playsettings.ini");
+    return pathIn(QCoreApplication::applicationDirPath());
 }
 
 void setPathForTests(const QString &p)

@@ -12,6 +12,8 @@ namespace Tooldesk {
 // and the timed presets, read by the main window's timed playback.
 namespace PlaySettingsFile {
 
+// The file in a program folder, with one "/" between the two, as the main window reads it.
+TOOLDESK_EXPORT QString pathIn(const QString &folder);
 TOOLDESK_EXPORT QString defaultPath();
 // Test seam: another path for the file (empty: the default).
 TOOLDESK_EXPORT void setPathForTests(const QString &path);

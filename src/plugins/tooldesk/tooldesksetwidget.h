@@ -301,7 +301,7 @@ private:
     void initOutputAudio(TooldeskOutputWidget *dialog);
     void initInputImageQualityData(TooldeskInputWiget *dialog, bool remove);
     // Per input of the Quality tab: 1 when every selected device has its signal.
-    QList<int> getDevImageQualitySignalListIsHaveSignal() const;
+    void getDevImageQualitySignalListIsHaveSignal(QList<int> &hasSignal) const;
     // Before a take on an older device: switch its OSD on when the program shows OSD, logo
     // or background layers. Nothing is written here.
     void checkNeedOpenOsdLogoBkgSwitch(StateModel::DeviceBaseInfo &device);

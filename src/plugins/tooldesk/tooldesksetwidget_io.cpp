@@ -287,12 +287,12 @@ const StateModel::InputSourceImageQuality *findQuality(const QList<StateModel::I
 }
 } // namespace
 
-QList<int> TooldeskSetWidget::getDevImageQualitySignalListIsHaveSignal() const
+void TooldeskSetWidget::getDevImageQualitySignalListIsHaveSignal(QList<int> &hasSignal) const
 {
-    QList<int> hasSignal;
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
-        return hasSignal;
+        return;
+    hasSignal.clear();
     const bool isVirtual = devices.first().getIsVirtualDevice();
     for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
@@ -319,7 +319,6 @@ QList<int> TooldeskSetWidget::getDevImageQualitySignalListIsHaveSignal() const
                 hasSignal[k] = hasSignal.at(k) && deviceSignals.at(k);
         }
     }
-    return hasSignal;
 }
 
 bool TooldeskSetWidget::inputQualityLists(QList<QString> &names, QList<StateModel::ImageQualityAdjustment> &adjustments) const
@@ -374,7 +373,8 @@ void TooldeskSetWidget::initInputImageQualityData(TooldeskInputWiget *dialog, bo
         dialog->removeTabImageQuality();
         return;
     }
-    const QList<int> hasSignal = getDevImageQualitySignalListIsHaveSignal();
+    QList<int> hasSignal;
+    getDevImageQualitySignalListIsHaveSignal(hasSignal);
     QList<QString> names;
     QList<StateModel::ImageQualityAdjustment> adjustments;
     if (!inputQualityLists(names, adjustments))

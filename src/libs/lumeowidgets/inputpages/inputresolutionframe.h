@@ -234,7 +234,7 @@ public slots:
     void slot_SpliceModel(bool);
     void SetScreenList(QList<StateModel::OutputInfo> lstOutput);
     void slot_IutputCustomCanvasWH(int width, int height);
-    void slot_sendCombineData(const StateModel::DeviceBaseInfo &device, StateModel::DeviceControlData *data);
+    void slot_sendCombineData(StateModel::DeviceControlData *data);
 
 private:
     void InitUI();

@@ -1235,10 +1235,20 @@ void InputResolutionFrame::slot_setCombineData()
     }
 }
 
-void InputResolutionFrame::slot_sendCombineData(const StateModel::DeviceBaseInfo &device,
-                                                StateModel::DeviceControlData *data)
+void InputResolutionFrame::slot_sendCombineData(StateModel::DeviceControlData *data)
 {
     if (!data)
+        return;
+    // The control data is the registry's own: its key is the device it belongs to.
+    StateModel::DeviceBaseInfo device;
+    bool known = false;
+    const auto &registry = StateModel::DeviceControlDataModel::getInstance()->getDevBaseAndControlData();
+    for (auto it = registry.cbegin(); it != registry.cend() && !known; ++it)
+        if (&it.value() == data) {
+            device = it.key();
+            known = true;
+        }
+    if (!known)
         return;
     // A device whose inputs were never read gets no combination made from nothing; it is
     // still named, so that the writer can say nothing was sent to it.

@@ -35,7 +35,7 @@ bool supportsInput(DeviceCapability *capability, EInputSourceType type, IInputSo
     return source && source->getIsSupportResolutionRefix() != 0;
 }
 
-// Capability steps below 1 would stall the rounding; limits out of order are swapped.
+// Capability steps below 1 would stall the rounding.
 void copyLimits(IInputSource *s, InputSourceXMLInfo &info, bool withSteps)
 {
     info.strCustomRate = s->getCustomRefresRate();
@@ -47,10 +47,6 @@ void copyLimits(IInputSource *s, InputSourceXMLInfo &info, bool withSteps)
     info.minHeightResolution = s->getMinHeightResolution();
     info.maxWidthResolution = s->getMaxWidthResolution();
     info.maxHeightResolution = s->getMaxHeightResolution();
-    if (info.minWidthResolution > info.maxWidthResolution)
-        std::swap(info.minWidthResolution, info.maxWidthResolution);
-    if (info.minHeightResolution > info.maxHeightResolution)
-        std::swap(info.minHeightResolution, info.maxHeightResolution);
     info.maxWidthResolutionCutModel = s->getMaxWidthResolutionCutModel();
     if (withSteps) {
         info.totalPoints = s->getTotalPoints();
@@ -503,7 +499,7 @@ void InputResolutionModel::slot_updateModel(InputResourceStruct source)
                 CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW))
             scene->setInputResolution(inputs);
         if (int(input.getInputSourceType()) == 14)
-            emit signal_sendCombineData(device, data);
+            emit signal_sendCombineData(data);
     }
     DeviceCapability *capability = StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(group.first());
     if (capability && capability->getWindowProperty() && capability->getWindowProperty()->getImgCut())

@@ -103,7 +103,7 @@ signals:
     void signal_autoSyncDataInputResolution();
     void signal_setInputCombine();
     // Per device of the group, with that device's control data (the registry's).
-    void signal_sendCombineData(const StateModel::DeviceBaseInfo &device, StateModel::DeviceControlData *data);
+    void signal_sendCombineData(StateModel::DeviceControlData *data);
     void signal_changeCutMaxPoint();
     void signal_ValueChanged();
     void signal_comboBoxTemplate();

@@ -76,19 +76,17 @@ void ImageWidget::OnSelectImage()
 
 void ImageWidget::OnZoomInImage()
 {
-    if (m_zoom >= kMaxZoom)
+    if (m_zoom >= kZoomCeiling)
         return;
-    // Never past the upper limit.
-    m_zoom = qMin(m_zoom + kZoomStep, kMaxZoom);
+    m_zoom += kZoomStep;
     update();
     emit signal_imageChanged();
 }
 
 bool ImageWidget::stepDown()
 {
-    // Steps of 0.05 in double precision would end just below zero, mirroring the picture.
-    if (m_zoom - kZoomStep < kMinZoom - 1e-9) {
-        m_zoom = kMinZoom;
+    if (m_zoom <= kZoomFloor) {
+        m_zoom = kZoomRestart;
         return false;
     }
     m_zoom -= kZoomStep;
@@ -144,11 +142,11 @@ void ImageWidget::paintEvent(QPaintEvent *event)
 void ImageWidget::wheelEvent(QWheelEvent *event)
 {
     if (event->angleDelta().y() > 0) {
-        if (m_zoom >= kMaxZoom) {
+        if (m_zoom >= kZoomCeiling) {
             update();
             return;
         }
-        m_zoom = qMin(m_zoom + kZoomStep, kMaxZoom);
+        m_zoom += kZoomStep;
     } else if (!stepDown()) {
         update();
         return;

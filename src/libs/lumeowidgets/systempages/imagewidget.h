@@ -15,8 +15,11 @@ class LUMEOWIDGETS_EXPORT ImageWidget : public QLabel
     Q_OBJECT
 public:
     static constexpr double kZoomStep = 0.05;
-    static constexpr double kMinZoom = 0.05;
-    static constexpr double kMaxZoom = 8.0;
+    // Zooming in stops once the factor reaches this; zooming out at or below kZoomFloor
+    // starts again at kZoomRestart.
+    static constexpr double kZoomCeiling = 8.0;
+    static constexpr double kZoomFloor = 0.02;
+    static constexpr double kZoomRestart = 0.05;
 
     explicit ImageWidget(QWidget *parent = nullptr);
 
@@ -46,7 +49,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // One zoom step down; false at the lower limit, where the zoom is set to it.
+    // One zoom step down; false at the floor, where the zoom starts again.
     bool stepDown();
     void resetView();
 

@@ -46,6 +46,8 @@ void RestoreSaveIp::InitUI()
     auto makeRadio = [this](int width) {
         auto *button = new RadioButtonEx(this);
         LumeoWidgetsInternal::setLeastSize(button, width, 20);
+        // Its own width, wider only when a translation needs the room; the row's rest stays free.
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         button->setFontColor(QColor(210, 210, 210));
         return button;
     };
@@ -76,6 +78,7 @@ void RestoreSaveIp::InitUI()
         auto *row = new QHBoxLayout;
         row->setContentsMargins(20, 0, right, 0);
         row->addWidget(button);
+        row->addStretch();
         inner->addLayout(row);
     };
     radioRow(m_saveIp, 250);

@@ -1780,7 +1780,7 @@
         <translation>Current link port:</translation>
     </message>
     <message>
-        <source>Devices:</source>
+        <source>devcount</source>
         <translation>Devices:</translation>
     </message>
     <message>

@@ -1780,7 +1780,7 @@
         <translation>当前链路端口:</translation>
     </message>
     <message>
-        <source>Devices:</source>
+        <source>devcount</source>
         <translation>设备数:</translation>
     </message>
     <message>

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
 #include <QPolygonF>
 
 #include <functional>
@@ -168,6 +169,8 @@ public:
     // Centre panel: reports to the container, the widget dialogs open over, the BKG layers
     void presetDataStatusChanged(int presetNo, bool hasData);
     void lockedWindowsStatusChanged(bool locked);
+    // The container rebuilds the PVW canvas (a swapped T-bar take), then this one repaints.
+    void refreshPvwWindows();
     QWidget *getStageDeskrWidget() const;
     void setStageDeskrWidgetSource(std::function<QWidget *()> source) { m_centreWidgetSource = std::move(source); }
     void removeAllBKG();
@@ -177,8 +180,6 @@ signals:
     void signal_IsShowSwapWindow(bool show);
     void signals_EnablePVWWhenTAKE(bool enable);
     void signals_EnablePVMWhenSliderTAKE(bool enable);
-    // Transition preview: a swapped T-bar take asks the centre area to rebuild its PVW canvas.
-    void signal_refreshPvwWindows();
     // Centre panel: the window side's reports, passed on by the container
     void signal_presetDataStatusChanged(int presetNo, bool hasData);
     void signal_lockedWindowsStatusChanged(bool locked);
@@ -220,7 +221,7 @@ private:
     void addEffect(EffectBase *effect);
     void removeEffect();
     void onEffectFinished();
-    void groupWindowSide(GraphicsItemGroup *&group, const QList<int> &kinds, const QRectF &rect);
+    void groupWindowSide(GraphicsItemGroup *&group, QMutex &lock, const QList<int> &kinds, const QRectF &rect);
     void joinGroup(GraphicsItemGroup *group, Programming::IGraphicsItem *item);
     void initOldItemGroup();
     void initNewItemGroup();
@@ -235,6 +236,9 @@ private:
     int m_effectDuration = 500;
     GraphicsItemGroup *m_oldGroup = nullptr;
     GraphicsItemGroup *m_newGroup = nullptr;
+    // Each guards its group and the group's effect; never held while the other is taken.
+    QMutex m_oldGroupLock;
+    QMutex m_newGroupLock;
     EffectBase *m_oldTbarEffect = nullptr;
     EffectBase *m_newTbarEffect = nullptr;
     int m_tbarLevel = 0;

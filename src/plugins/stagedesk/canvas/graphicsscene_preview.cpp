@@ -13,6 +13,7 @@
 #include <igraphicsitem.h>
 
 #include <QDebug>
+#include <QMutexLocker>
 #include <QTimer>
 
 using StateModel::DeviceBaseInfo;
@@ -141,18 +142,22 @@ void GraphicsScene::joinGroup(GraphicsItemGroup *group, Programming::IGraphicsIt
     group->addItemToGroup(item);
 }
 
-void GraphicsScene::groupWindowSide(GraphicsItemGroup *&group, const QList<int> &kinds, const QRectF &rect)
+void GraphicsScene::groupWindowSide(GraphicsItemGroup *&group, QMutex &lock, const QList<int> &kinds,
+                                    const QRectF &rect)
 {
     for (int kind : kinds) {
         const Programming::IItemManager::ItemList items = m_windowManager->getItemListByType(kind);
         if (items.empty())
             continue;
-        if (!group) {
-            // The group stays at the origin and is in the scene before items join, so
-            // every item keeps its place on the canvas.
-            group = new GraphicsItemGroup;
-            group->setBoundingRect(rect);
-            addItem(group);
+        {
+            const QMutexLocker locked(&lock);
+            if (!group) {
+                // The group stays at the origin and is in the scene before items join, so
+                // every item keeps its place on the canvas.
+                group = new GraphicsItemGroup;
+                group->setBoundingRect(rect);
+                addItem(group);
+            }
         }
         for (Programming::IGraphicsItem *item : items)
             joinGroup(group, item);
@@ -164,13 +169,13 @@ void GraphicsScene::groupWindowSide(GraphicsItemGroup *&group, const QList<int> 
 void GraphicsScene::initOldItemGroup()
 {
     qDebug() << "---[lumeo]:void GraphicsScene::initOldItemGroup()---";
-    groupWindowSide(m_oldGroup, kTakeKinds, getDeviceItemBoundingRect());
+    groupWindowSide(m_oldGroup, m_oldGroupLock, kTakeKinds, getDeviceItemBoundingRect());
 }
 
 void GraphicsScene::initNewItemGroup()
 {
     qDebug() << "---[lumeo]:void GraphicsScene::initNewItemGroup()---";
-    groupWindowSide(m_newGroup, kTakeKinds, getDeviceItemBoundingRect());
+    groupWindowSide(m_newGroup, m_newGroupLock, kTakeKinds, getDeviceItemBoundingRect());
 }
 
 void GraphicsScene::refreshTakeEffectItem()
@@ -192,14 +197,27 @@ void GraphicsScene::refreshTakeEffectItem()
 void GraphicsScene::addEffect(EffectBase *effect)
 {
     const QRectF area = m_deviceManager->getMaxRectRange();
-    GraphicsItemGroup *target = m_newGroup ? m_newGroup : m_oldGroup;
-    if (!target) {
-        delete effect;
-        return;
+    // One effect plays on one group: the new one when it exists, else the old one.
+    const auto install = [&](GraphicsItemGroup *group) {
+        group->setZValue(kTakeGroupZ);
+        effect->setBoundingRect(area);
+        group->setGraphicsEffect(effect);
+    };
+    {
+        const QMutexLocker locked(&m_newGroupLock);
+        if (m_newGroup) {
+            install(m_newGroup);
+            return;
+        }
     }
-    target->setZValue(kTakeGroupZ);
-    effect->setBoundingRect(area);
-    target->setGraphicsEffect(effect);
+    {
+        const QMutexLocker locked(&m_oldGroupLock);
+        if (m_oldGroup) {
+            install(m_oldGroup);
+            return;
+        }
+    }
+    delete effect;
 }
 
 void GraphicsScene::onEffectFinished()
@@ -222,6 +240,7 @@ void GraphicsScene::slot_enableTakeEnableTrue()
 
 void GraphicsScene::removeEffect()
 {
+    QMutexLocker oldLocked(&m_oldGroupLock);
     if (m_oldGroup) {
         m_oldGroup->clearDeviceItem();
         m_oldGroup->setSelected(false);
@@ -241,6 +260,8 @@ void GraphicsScene::removeEffect()
         delete m_oldGroup;
         m_oldGroup = nullptr;
     }
+    oldLocked.unlock();
+    const QMutexLocker newLocked(&m_newGroupLock);
     if (m_newGroup) {
         m_newGroup->clearDeviceItem();
         m_newGroup->setGraphicsEffect(nullptr);
@@ -306,8 +327,7 @@ void GraphicsScene::completeTbarStroke(bool swap)
     clearTBarEffectGroup();
     if (swap) {
         m_windowManager->refreshLogoBkgOsdSwitchStatus();
-        emit signal_refreshPvwWindows();
-        update();
+        refreshPvwWindows();
     } else {
         m_windowManager->copyPvw2Pgm();
         refreshWindows();
@@ -326,9 +346,12 @@ void GraphicsScene::runPendingTransition()
 
 void GraphicsScene::initPGMWinItemGroup()
 {
-    if (!m_oldGroup) {
-        m_oldGroup = new GraphicsItemGroup;
-        addItem(m_oldGroup);
+    {
+        const QMutexLocker locked(&m_oldGroupLock);
+        if (!m_oldGroup) {
+            m_oldGroup = new GraphicsItemGroup;
+            addItem(m_oldGroup);
+        }
     }
     for (int kind : kTbarKinds)
         for (Programming::IGraphicsItem *item : m_windowManager->getItemListByType(kind))
@@ -339,9 +362,12 @@ void GraphicsScene::initPGMWinItemGroup()
 
 void GraphicsScene::initPVWWinItemGroup()
 {
-    if (!m_newGroup) {
-        m_newGroup = new GraphicsItemGroup;
-        addItem(m_newGroup);
+    {
+        const QMutexLocker locked(&m_newGroupLock);
+        if (!m_newGroup) {
+            m_newGroup = new GraphicsItemGroup;
+            addItem(m_newGroup);
+        }
     }
     Programming::IItemManager::ItemList items = m_windowManager->getPVWWindowItemList();
     items.splice(items.end(), m_windowManager->getPVWOsdItemList());
@@ -379,6 +405,7 @@ void GraphicsScene::refreshTBarEffectItem()
 
 void GraphicsScene::clearTBarEffectGroup()
 {
+    QMutexLocker oldLocked(&m_oldGroupLock);
     if (m_oldGroup) {
         m_oldGroup->setSelected(false);
         removeItem(m_oldGroup);
@@ -388,6 +415,8 @@ void GraphicsScene::clearTBarEffectGroup()
         m_oldGroup = nullptr;
     }
     m_oldTbarEffect = nullptr;
+    oldLocked.unlock();
+    const QMutexLocker newLocked(&m_newGroupLock);
     if (m_newGroup) {
         m_newGroup->setSelected(false);
         for (Programming::IGraphicsItem *item : m_newGroup->itemList()) {

@@ -90,11 +90,7 @@ QColor WindowColorData::fillColor(int windowNumber, bool locked) const
     return m_colors.at((locked ? 3 * kGroupSize : kGroupSize) + slot(windowNumber));
 }
 
-const WindowColorData &windowColorData()
-{
-    static const WindowColorData table;
-    return table;
-}
+const WindowColorData WindowItem::m_colorData;
 
 // ---------------------------------------------------------------- window item
 
@@ -1157,12 +1153,12 @@ QString WindowItem::getSignalShowName() const
 
 QColor WindowItem::bodyColor() const
 {
-    return windowColorData().fillColor(getWindowIndex(), getLocked());
+    return m_colorData.fillColor(getWindowIndex(), getLocked());
 }
 
 QColor WindowItem::titleColor() const
 {
-    return windowColorData().titleColor(getWindowIndex(), getLocked());
+    return m_colorData.titleColor(getWindowIndex(), getLocked());
 }
 
 void WindowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)

@@ -45,8 +45,7 @@ private:
     QVector<QColor> m_colors;
 };
 
-// The one colour table of the program and the colour of the alignment lines.
-STAGEDESK_EXPORT const WindowColorData &windowColorData();
+// The colour of the alignment lines.
 STAGEDESK_EXPORT extern const QColor ALIGNLINE_COLOR;
 
 // The canvas item of one window (layer). Everything the devices know of the window
@@ -61,6 +60,8 @@ public:
     enum WINDOW_TYPE { WINDOW_NORMAL = 0, WINDOW_COPY = 1, WINDOW_MIRROR = 2 };
     static constexpr int kBackgroundWindow = 168;
     static constexpr int kUsbDriveSource = 10;
+    // The one colour table of the program, built when the library is loaded.
+    static const WindowColorData m_colorData;
 
     explicit WindowItem(QGraphicsItem *parent = nullptr);
     ~WindowItem() override;

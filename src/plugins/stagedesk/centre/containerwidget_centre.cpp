@@ -16,7 +16,6 @@ ContainerWidget::ContainerWidget(ProgramPlugin *plugin, int kind, QWidget *paren
     connect(m_scene, &GraphicsScene::signal_presetDataStatusChanged, this, &ContainerWidget::presetDataStatusChanged);
     connect(m_scene, &GraphicsScene::signal_lockedWindowsStatusChanged, this,
             &ContainerWidget::lockedWindowsStatusChanged);
-    connect(m_scene, &GraphicsScene::signal_refreshPvwWindows, this, &ContainerWidget::refreshPvwWindows);
     // The WG41 re-read after a source switch pauses the shell's device-change check and
     // shows its progress dialog.
     if (WindowItemManager *manager = m_scene->getWindowItemManger()) {

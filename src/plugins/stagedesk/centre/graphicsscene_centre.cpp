@@ -14,6 +14,13 @@ void GraphicsScene::lockedWindowsStatusChanged(bool locked)
     emit signal_lockedWindowsStatusChanged(locked);
 }
 
+void GraphicsScene::refreshPvwWindows()
+{
+    if (m_container)
+        m_container->refreshPvwWindows();
+    update();
+}
+
 QWidget *GraphicsScene::getStageDeskrWidget() const
 {
     if (m_container)

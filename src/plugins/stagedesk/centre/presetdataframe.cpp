@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 struct PresetDataFrame::Private
 {
     int m_presetId = -1;
@@ -403,16 +405,19 @@ void PresetDataFrame::mouseReleaseEvent(QMouseEvent *event)
     QFrame::mouseReleaseEvent(event);
 }
 
-bool PresetDataFrame::acceptsSource(QObject *source) const
+bool PresetDataFrame::namesPreset(int id) const
 {
-    auto *tile = qobject_cast<PresetDataFrame *>(source);
-    return tile && tile != this && tile->m_dialog == m_dialog && tile->parent() == parent();
+    if (m_dialog)
+        return m_dialog->getPresetDataFrameById(id) != nullptr;
+    if (id < 0 || !parentWidget())
+        return false;
+    const QList<PresetDataFrame *> beside = parentWidget()->findChildren<PresetDataFrame *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(beside.cbegin(), beside.cend(), [id](const PresetDataFrame *t) { return t->getPresetId() == id; });
 }
 
 void PresetDataFrame::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->source() == this || !acceptsSource(event->source()) ||
-        !event->mimeData()->hasFormat(QString::fromLatin1(kMimeType))) {
+    if (event->source() == this || !event->mimeData()->hasFormat(QString::fromLatin1(kMimeType))) {
         event->ignore();
         return;
     }
@@ -423,7 +428,7 @@ void PresetDataFrame::dragEnterEvent(QDragEnterEvent *event)
 void PresetDataFrame::dragMoveEvent(QDragMoveEvent *event)
 {
     m_pressed = false;
-    if (event->mimeData()->hasFormat(QString::fromLatin1(kMimeType)) && acceptsSource(event->source())) {
+    if (event->mimeData()->hasFormat(QString::fromLatin1(kMimeType))) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
     } else {
@@ -442,7 +447,7 @@ void PresetDataFrame::dragLeaveEvent(QDragLeaveEvent *event)
 void PresetDataFrame::dropEvent(QDropEvent *event)
 {
     m_pressed = false;
-    if (!event->mimeData()->hasFormat(QString::fromLatin1(kMimeType)) || !acceptsSource(event->source())) {
+    if (!event->mimeData()->hasFormat(QString::fromLatin1(kMimeType))) {
         event->ignore();
         return;
     }
@@ -450,8 +455,7 @@ void PresetDataFrame::dropEvent(QDropEvent *event)
     const bool readable = readPayload(event->mimeData()->data(QString::fromLatin1(kMimeType)), id);
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    // The id goes into a device command: it must name a tile of this dialog.
-    if (!readable || (m_dialog && !m_dialog->getPresetDataFrameById(id)))
+    if (!readable || !namesPreset(id))
         return;
     if (id != d->m_presetId)
         emit signal_copyPresetData(id, d->m_presetId);

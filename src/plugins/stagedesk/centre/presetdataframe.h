@@ -95,8 +95,9 @@ protected:
 private:
     void initBaseUI();
     void applyLook(bool selected);
-    // A drag is taken only from a tile of the same dialog.
-    bool acceptsSource(QObject *source) const;
+    // Whether `id` is the preset of a tile beside this one (of its dialog, or of the panel
+    // that holds it): a dropped id goes into a device command.
+    bool namesPreset(int id) const;
 
     struct Private;
     Private *d;

@@ -15,6 +15,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QHBoxLayout *row(int left, int top, int right, int bottom)
@@ -60,6 +62,7 @@ InterceptWidget *ImageQualityWidget::makeEditor(bool coloured, bool firstDrivesA
     }
     editor->setResetFrameVisible(false);
     editor->setCombineButtonVisible(false);
+    editor->setAddProperty("isChange");
     return editor;
 }
 
@@ -128,6 +131,7 @@ void ImageQualityWidget::initControls()
     m_pHueSaturationEditor->setCombineButtonVisible(false);
     m_pHueSaturationEditor->setWidthVisible(false);
     m_pHueSaturationEditor->setHeightVisible(false);
+    m_pHueSaturationEditor->setAddProperty("isChange");
     add(row(0, 0, 0, 0), m_pHueSaturationEditor);
 
     m_pGammaControl = new SliderWithSpinWidgetFloat(this);
@@ -205,6 +209,9 @@ void ImageQualityWidget::initControls()
     reTranslateUI();
     if (m_followDevice)
         updateControlsVisible();
+    // A page built late shows what one built at the start would: the last of the two wins.
+    if (std::exchange(m_languageAfterDevice, false))
+        reTranslateUI();
     if (!m_controlsEnabled)
         setAllControlsEnable(false);
 }
@@ -240,6 +247,7 @@ void ImageQualityWidget::updateControlsVisible()
 {
     if (!isBuilt()) {
         m_followDevice = true;
+        m_languageAfterDevice = false;
         return;
     }
     const QList<StateModel::DeviceBaseInfo> devices = PropertyCapability::currentDevices();
@@ -286,8 +294,7 @@ void ImageQualityWidget::updateControlsVisible()
     m_pGammaControl->hide();
 }
 
-// The overall row reads "ALL" beside the channel rows, else the row's own name; a language
-// change keeps that, so the captions do not depend on which of the two came last.
+// The overall row reads "ALL" beside the channel rows, else the row's own name.
 void ImageQualityWidget::showChannelCaptions(const StateModel::DeviceBaseInfo &device)
 {
     m_pContrastEditor->setXText(PropertyCapability::isSupportWindowContrastRGB(device) ? tr("ALL") : tr("Contrast"));
@@ -355,8 +362,10 @@ double ImageQualityWidget::getGamaValue() const { return m_pGammaControl->getSpi
 void ImageQualityWidget::reTranslateUI()
 {
     setObjectName(tr("ImageQuality"));
-    if (!m_pLightEditor)
+    if (!m_pLightEditor) {
+        m_languageAfterDevice = m_followDevice;
         return;
+    }
     m_pLightEditor->setLabelText(tr("Light"));
     for (InterceptWidget *editor : {m_pLightEditor, m_pContrastEditor, m_pTemperatureEditor}) {
         editor->setYText(tr("R"));
@@ -365,11 +374,12 @@ void ImageQualityWidget::reTranslateUI()
         editor->setResetButtonText(tr("Reset"));
     }
     m_pContrastEditor->setLabelText(tr("Contrast"));
+    // A language change names the overall rows in their own words; the next visibility
+    // update puts "ALL" back beside the channel rows.
+    m_pContrastEditor->setXText(tr("Contrast"));
     const QList<StateModel::DeviceBaseInfo> devices = PropertyCapability::currentDevices();
-    if (devices.isEmpty())
-        m_pContrastEditor->setXText(tr("Contrast"));
-    else
-        showChannelCaptions(devices.first());
+    if (!devices.isEmpty())
+        m_pLightEditor->setXText(PropertyCapability::isSupportWindowBrightRGB(devices.first()) ? tr("All") : tr("Light"));
     m_pTemperatureEditor->setLabelText(tr("Temperature"));
     m_pTemperatureEditor->setXText(tr("All"));
     m_pHueSaturationEditor->setXText(tr("Hue"));

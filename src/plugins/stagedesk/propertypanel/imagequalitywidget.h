@@ -98,5 +98,7 @@ private:
     CheckBoxEx *m_pInvertBox = nullptr;
     // Asked before the controls were built, and done when they are.
     bool m_followDevice = false;
+    // A language change came after the last visibility update while the page was not built.
+    bool m_languageAfterDevice = false;
     bool m_controlsEnabled = true;
 };
