@@ -192,6 +192,23 @@ TEST(SendCardChains, MirrorAndFlipGoPortGroupAfterPortGroup)
         ASSERT_EQ(out.results.size(), 1u);
         EXPECT_EQ(out.results[0]->resultType(), ResultDataError);
     }
+    {
+        // A refused second write stops the chain; it is reported like a failed read.
+        FakeZelServerProxy fake;
+        fake.scriptReplyFor(0x02000087, Reply::failure(OrinEnum::CommResults::ok, OrinEnum::PackageResults::ok, 3));
+        SendCardAccessor accessor(&fake);
+        Outcomes out;
+        out.watch(&accessor);
+        QList<unsigned char> values{0x12, 0x34};
+        accessor.writeMirrorFlipPort1_3(QStringLiteral("k"), 3, values);
+        ASSERT_TRUE(settle(fake, [&] { return out.total() > 0; }));
+        EXPECT_EQ(fake.sentCount(), 2);
+        EXPECT_EQ(out.successes, 0);
+        ASSERT_EQ(out.results.size(), 1u);
+        EXPECT_EQ(out.results[0]->resultType(), ResultAckError);
+        EXPECT_TRUE(out.results[0]->isSenderRead);
+        EXPECT_FALSE(out.results[0]->isWrite());
+    }
     // Reading: both bytes in one signal; a reply of the wrong length ends the chain with a
     // data error instead of leaving the caller waiting.
     for (bool shortReply : {false, true}) {

@@ -136,6 +136,49 @@ TEST(ScannerWalk, CabinetCardsAndAFailedCabinetFlagEndTheWalk)
     }
 }
 
+TEST(ScannerWalk, TheAngleChainOfACabinetCardEndsWithItsCabinetAgain)
+{
+    // One card of model 0x4509, read alone, then its angle chain: the model id read by
+    // the walk still leads the second chain to the cabinet information.
+    FakeZelServerProxy fake;
+    QByteArray cabinet(28, '\0');
+    cabinet.replace(0, 4, "OFCI");
+    cabinet[6] = 4;
+    cabinet[8] = 75;
+    fake.setResponder([&](const PackageBase &p) {
+        switch (p.registerAddress()) {
+        case 0x02000000: return Reply::success(baseBlock());
+        case 0x00000000: return Reply::success(QByteArray::fromHex("0945"));
+        case 0x0200009B: return Reply::success(QByteArray::fromHex("f6"));
+        case 0x02000051: return Reply::success(QByteArray::fromHex("01"));
+        case 0x02000130: return Reply::success(QByteArray::fromHex("02"));
+        case 0x0100009D: return Reply::success();
+        default: return Reply::success(cabinet);
+        }
+    });
+    ScannerAccessor accessor(&fake);
+    accessor.setDeviceMsg(DeviceInfo{1});
+    accessor.setLinkState({true});
+    QList<ScanBoardMsg> cards;
+    QObject::connect(&accessor, &ScannerAccessor::CompleteReadScannerEventHandler, &accessor,
+                     [&](void *, ScanBoardMsg *msg) { cards << *msg; }, Qt::DirectConnection);
+    const DeviceBase one = card(QStringLiteral("tty0"), 0, 0, 0);
+    accessor.ReadCurrentDeviceOfScanner(one);
+    ASSERT_TRUE(waitUntil([&] { return cards.size() == 1; }));
+    accessor.readScannerBoardAngleData(one);
+    ASSERT_TRUE(waitUntil([&] { return cards.size() == 2; }));
+
+    const ScanBoardMsg &second = cards[1];
+    EXPECT_EQ(second.scanBoardModelId, 0x4509);
+    EXPECT_EQ(second.scanBoardAngle, 246);
+    EXPECT_TRUE(second.colorRestoreSwitch);
+    EXPECT_FLOAT_EQ(second.cabinetValue1, 4.75f);
+    int cabinetReads = 0;
+    for (const auto &sent : fake.sentPackages())
+        cabinetReads += sent.registerAddress == 0x16000000u;
+    EXPECT_EQ(cabinetReads, 2);
+}
+
 TEST(ScannerWrites, HotBackupPartnersAreWrittenAndJudged)
 {
     struct Case

@@ -118,11 +118,11 @@ TEST(Registry, DebugTextOfARecord)
     record.ipAddresses.push_back("127.0.0.9");
     record.lastRemoteServerBroadcastTime = 18446744073709551615u;
     record.remoteNetCardIp = "127.0.0.7";
-    EXPECT_EQ(INTER_ST::get_MemberVariableString(record),
+    EXPECT_EQ(record.get_MemberVariableString(),
               " interVersion: 206, externalServerVersion: V4.2.0.6, netCardIpList: 127.0.0.2-127.0.0.9-, HostName: host,"
               " LastRemoteServerBroadcastTime: 18446744073709551615, ServerKey: key-A,"
               " IsSyncRemoteServerDevice(bool): 1, netCardDataInfoVec: [ , localIP: 127.0.0.2, localIPMask: 255.0.0.0; ]");
-    EXPECT_EQ(INTER_ST::get_MemberVariableString(INTER_ST::ZelServerInfo()),
+    EXPECT_EQ(INTER_ST::ZelServerInfo().get_MemberVariableString(),
               " interVersion: 0, externalServerVersion: , netCardIpList: , HostName: , LastRemoteServerBroadcastTime: 0,"
               " ServerKey: , IsSyncRemoteServerDevice(bool): 0, netCardDataInfoVec: [ ]");
 }

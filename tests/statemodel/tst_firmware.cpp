@@ -124,8 +124,15 @@ TEST(FirmwarePackage, LengthWithACarriageReturnByte)
     EXPECT_EQ(entries[0].modelId, 5);
 }
 
-TEST(FirmwarePackage, BadPackagesGiveNoEntries)
+namespace {
+int g_messages = 0;
+}
+
+TEST(FirmwarePackage, BadPackagesGiveNoEntriesAndNoLogLine)
 {
+    g_messages = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { ++g_messages; });
     QTemporaryDir dir;
     const QByteArray text = kFull.toBase64();
     const struct Case
@@ -154,6 +161,8 @@ TEST(FirmwarePackage, BadPackagesGiveNoEntries)
     NUpdataConfig reader;
     int a = -1, b = -1, c = 0;
     EXPECT_TRUE(reader.setArmUpdatePath(dir.filePath("missing.img"), a, b, c).isEmpty());
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_messages, 0);
 }
 
 TEST(FirmwarePackage, LabelTables)

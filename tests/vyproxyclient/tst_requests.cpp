@@ -147,16 +147,30 @@ TEST_F(NoLoginFixture, AFailingLoginOrLogoutDropsTheConnectionAndAnEmptyLogoutKe
     EXPECT_EQ(proxy->getErrorCode(), 4001);
     EXPECT_EQ(server.callCount("send_Login_Request"), 1);
 
-    // After a new start the login works; a logout answer naming no connection is refused
-    // and leaves the login standing.
+    // A login call whose answer cannot be read counts as sent: the login waits for the
+    // server's response and keeps the connection.
     ASSERT_TRUE(proxy->startServer(bundle->path()));
+    server.setFault("send_Login_Request", FakeZelServer::Fault::Garbage);
+    proxy->setLoginWaitTimeout(300); // no response will come
+    EXPECT_FALSE(proxy->Register(QString(), &version, QString()));
+    proxy->setLoginWaitTimeout(2000);
+    EXPECT_EQ(proxy->getErrorCode(), 4007);
+    EXPECT_TRUE(proxy->isConnectedServer());
+
+    // The login works; a logout answer naming no connection is refused and leaves the
+    // login standing.
     ASSERT_TRUE(proxy->Register(QString(), &version, QString()));
+    EXPECT_EQ(server.callCount("send_Login_Request"), 3);
     rec::ST_UnRegister_Response empty;
     empty.m_rspHeader.m_label = 9;
     EXPECT_FALSE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_Logout_Response(empty); }));
     EXPECT_TRUE(proxy->isCurrentConnServerRegister(proxy->localConnectionKey()));
 
-    // A logout call that fails drops every connection as well.
+    // A logout call whose answer cannot be read counts as sent; one that fails drops
+    // every connection as well.
+    server.setFault("send_Logout_Request", FakeZelServer::Fault::Garbage);
+    EXPECT_TRUE(proxy->UnRegister());
+    EXPECT_TRUE(proxy->isConnectedServer());
     server.setFault("send_Logout_Request", FakeZelServer::Fault::Reset);
     EXPECT_FALSE(proxy->UnRegister());
     EXPECT_EQ(proxy->getErrorCode(), 4002);
@@ -381,7 +395,7 @@ TEST_F(RelayFixture, CallOutcomesDecideResultPendingStateAndTheConnection)
         {"receive time-out", FakeZelServer::Fault::Silent, 1600, false, true, 4000, true, true, false, 7, 253},
         {"end of file", FakeZelServer::Fault::Close, 0, false, false, 4002, false, true, true, 7, 9},
         {"reset", FakeZelServer::Fault::Reset, 0, false, false, 4002, false, true, true, 7, 9},
-        {"garbage", FakeZelServer::Fault::Garbage, 0, false, false, 4002, false, true, true, 7, 9},
+        {"unreadable answer", FakeZelServer::Fault::Garbage, 0, false, true, 4000, true, true, false, 7, 253},
         {"application exception", FakeZelServer::Fault::ApplicationException, 0, false, false, 4002, false, true, true,
          7, 9},
     };

@@ -137,22 +137,39 @@ TEST(TextForm, ReadDataTextsFieldByField)
 
 TEST(TextForm, DeviceKeyEscapes)
 {
+    // Each key reads back exactly, also where escapes meet each other or a "#" or "*" of
+    // the key; keys without "#" and "*" are written as every peer writes them.
     const std::pair<const char *, const char *> keys[] = {
         {"192.168.0.10:5200", "192.168.0.10:5200"},
         {"A/B,C", "A#*#B*#*C"},
+        {"/,", "#*#*#*"},
+        {"/*", "#*#*##"},
+        {"*/", "*###*#"},
+        {",#", "*#*#**"},
+        {"#*#", "#***###**"},
+        {"", ""},
     };
     for (const auto &key : keys) {
         PackageBase package;
         package.setDeviceKey(QLatin1String(key.first));
         const QString text = package.makePackage();
-        EXPECT_EQ(text.split(QLatin1Char(',')).at(1), QLatin1String(key.second));
+        EXPECT_EQ(text.split(QLatin1Char(',')).at(1), QLatin1String(key.second)) << key.first;
         PackageBase back;
         ASSERT_TRUE(back.unPackage(text));
         EXPECT_EQ(back.getDeviceKey(), QLatin1String(key.first));
     }
-    PackageBase literal;
-    ASSERT_TRUE(literal.unPackage(QStringLiteral("1,x#*#y*#*z,0,0,0,0,0,0,0,0,0,0,,1,0,2048")));
-    EXPECT_EQ(literal.getDeviceKey(), QStringLiteral("x/y,z"));
+    // Texts as peers write them: their escapes, and a "#" or "*" that begins none.
+    const std::pair<const char *, const char *> texts[] = {
+        {"x#*#y*#*z", "x/y,z"},
+        {"#*#*#*", "/,"},
+        {"#*#*", "/*"},
+        {"a#b*c#", "a#b*c#"},
+    };
+    for (const auto &text : texts) {
+        PackageBase literal;
+        ASSERT_TRUE(literal.unPackage(QStringLiteral("1,%1,0,0,0,0,0,0,0,0,0,0,,1,0,2048").arg(QLatin1String(text.first))));
+        EXPECT_EQ(literal.getDeviceKey(), QLatin1String(text.second)) << text.first;
+    }
 }
 
 TEST(TextForm, FieldCountsAndNumberConversions)
@@ -255,43 +272,71 @@ TEST(TextForm, AWriteDataReplyTakesItsLengthAndAnEmptyFieldIsOnePart)
         EXPECT_EQ(back.data().toHex(), row.data.toHex()) << row.name;
         EXPECT_EQ(back.getPackageDataLength(), row.data.size()) << row.name;
     }
+    PackageRequestWriteData negative;
+    negative.setData(QByteArray(5, '\7'));
+    ASSERT_TRUE(negative.unPackageReply(head + QStringLiteral(",0,0,-3,1/2")));
+    EXPECT_TRUE(negative.data().isEmpty());
+    EXPECT_EQ(negative.getPackageDataLength(), -3);
     PackageRequestReadData read;
     ASSERT_TRUE(read.unPackageReply(head + QStringLiteral(",4,0,1,")));
     EXPECT_EQ(read.data(), QByteArray(1, '\0'));
     EXPECT_EQ(read.getReplyDataLength(), 1);
 }
 
-TEST(TextForm, InconsistentRepliesAreRefusedAndChangeNothing)
+// A data bytes field that does not match its length refuses the text after the fields
+// before it were taken; the data stay as they were.
+TEST(TextForm, MismatchedDataBytesAreRefusedAfterTheFieldsBeforeThem)
 {
-    const QString head = QStringLiteral("7,k,0,0,0,0,0,0,0,0,0,1000,t,1,0,2048,0");
+    const QString head = QStringLiteral("7,k,0,0,0,0,0,0,0,0,0,1000,t,1,0,2048");
     struct Case
     {
         const char *name;
         std::function<std::unique_ptr<PackageBase>()> make;
+        bool reply;
         QString text;
+        int length;
     };
     const Case cases[] = {
-        {"read data: 3 parts for 4 bytes", fresh<PackageRequestReadData>,
-         head + QStringLiteral(",4,0,4,1/2/3")},
-        {"read data: negative length", fresh<PackageRequestReadData>,
-         head + QStringLiteral(",4,0,-2,1/2")},
-        {"read data: data without a length", fresh<PackageRequestReadData>,
-         head + QStringLiteral(",0,0,0,5")},
-        {"write data: two billion bytes announced", fresh<PackageRequestWriteData>,
-         head + QStringLiteral(",0,0,2000000000,1")},
-        {"read data: an empty field is one part, not four", fresh<PackageRequestReadData>,
-         head + QStringLiteral(",4,0,4,")},
-        {"write data: a negative length", fresh<PackageRequestWriteData>,
-         head + QStringLiteral(",0,0,-3,1/2")},
-        {"write data: missing fields", fresh<PackageRequestWriteData>, head},
+        {"read data: 3 parts for 4 bytes", fresh<PackageRequestReadData>, true,
+         head + QStringLiteral(",5,4,0,4,1/2/3"), 4},
+        {"read data: negative length", fresh<PackageRequestReadData>, true, head + QStringLiteral(",5,4,0,-2,1/2"),
+         -2},
+        {"read data: data without a length", fresh<PackageRequestReadData>, true,
+         head + QStringLiteral(",5,0,0,0,5"), 0},
+        {"read data: an empty field is one part, not four", fresh<PackageRequestReadData>, true,
+         head + QStringLiteral(",5,4,0,4,"), 4},
+        {"write data request: 2 parts for 3 bytes", fresh<PackageRequestWriteData>, false,
+         head + QStringLiteral(",0,0,3,1/2"), 3},
     };
     for (const Case &c : cases) {
         auto package = c.make();
         package->setTag(QStringLiteral("before"));
-        package->setSerialNum(99);
-        EXPECT_FALSE(package->unPackageReply(c.text)) << c.name;
-        EXPECT_EQ(package->getTag(), QStringLiteral("before")) << c.name;
-        EXPECT_EQ(package->getSerialNum(), 99u) << c.name;
+        package->setData(QByteArray(2, '\7'));
+        EXPECT_FALSE(c.reply ? package->unPackageReply(c.text) : package->unPackageRequest(c.text)) << c.name;
+        EXPECT_EQ(package->getTag(), QStringLiteral("t")) << c.name;
+        EXPECT_EQ(package->getSerialNum(), 7u) << c.name;
+        if (c.reply)
+            EXPECT_EQ(package->getAckCode(), 5u) << c.name;
+        const int length = c.reply ? static_cast<PackageRequestRead *>(package.get())->getReplyDataLength()
+                                   : package->getPackageDataLength();
+        EXPECT_EQ(length, c.length) << c.name;
+        EXPECT_EQ(package->data(), QByteArray(2, '\7')) << c.name;
+    }
+}
+
+// Too few fields, and a write-data reply announcing more bytes than any package holds
+// (it would have gigabytes allocated), are refused before anything changes.
+TEST(TextForm, RepliesWithoutTheirFieldsOrWithAnImpossibleLengthChangeNothing)
+{
+    const QString head = QStringLiteral("7,k,0,0,0,0,0,0,0,0,0,1000,t,1,0,2048,0");
+    const QString texts[] = {head + QStringLiteral(",0,0,2000000000,1"), head};
+    for (const QString &text : texts) {
+        PackageRequestWriteData package;
+        package.setTag(QStringLiteral("before"));
+        package.setSerialNum(99);
+        EXPECT_FALSE(package.unPackageReply(text)) << qPrintable(text);
+        EXPECT_EQ(package.getTag(), QStringLiteral("before"));
+        EXPECT_EQ(package.getSerialNum(), 99u);
     }
 }
 

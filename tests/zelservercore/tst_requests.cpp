@@ -336,6 +336,30 @@ TEST_F(RequestPath, ATimedOutRequestCarriesNoDataAndTheLateReplyIsDropped)
     EXPECT_EQ(answersOf(42).size(), 1u);
 }
 
+// A time-out of at most 500 ms is waited for on the send thread, not by the reply timer
+// (10 ms steps); the frames after the first of a split read are written on the receive
+// thread and take the timer.
+TEST_F(RequestPath, AShortTimeOutIsWaitedForOnTheSendThread)
+{
+    const auto thread = ProtoAdapter::instance()->sendThreadManager()->findThread(device.port());
+    ASSERT_TRUE(thread);
+    device.emulator.injectFault(1, Fault::delay(300));
+    core.push(coretest::readRequest("A", 48, kDeviceKey, kRegister, 8, 150));
+    ASSERT_TRUE(device.emulator.waitForRequests(1, 2000));
+    EXPECT_EQ(thread->pendingReplyTimers(), 0);
+    ASSERT_TRUE(waitForFinal(48));
+    EXPECT_EQ(tripleOf(*finalOf(48)), (Triple{252, 5, 255}));
+
+    const std::string data = pattern(1024);
+    device.emulator.writeMemory(devemu::RegisterSpace{}, kRegister, devemu::Bytes(data.begin(), data.end()));
+    core.push(coretest::readRequest("A", 49, kDeviceKey, kRegister, data.size(), 300));
+    ASSERT_TRUE(waitForFinal(49));
+    EXPECT_EQ(answersOf(49).size(), 4u) << "three progress replies and the final one";
+    EXPECT_EQ(tripleOf(*finalOf(49)), (Triple{0, 1, 0}));
+    EXPECT_EQ(finalOf(49)->thirdGenResponse.data, data);
+    EXPECT_EQ(thread->pendingReplyTimers(), 0);
+}
+
 TEST_F(RequestPath, ARequestThatTimesOutAfterAnAnsweredOneCarriesNoneOfItsData)
 {
     const std::string data = pattern(8);

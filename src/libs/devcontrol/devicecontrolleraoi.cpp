@@ -75,7 +75,7 @@ void DeviceControllerAoi::slot_CompletedWriteAoiData(void *, PackageBase *e)
         releaseRequest(token, e);
         return;
     }
-    record(token, e->isPackageSuccess(), CommonType::SYSMDL_OPERATE_WRITE, e);
+    record(token, e->isPackageSuccess(), CommonType::SYSMDL_OPERATE_WRITE);
     HXProtocolParser::DeletcPackage(e);
 }
 

@@ -147,7 +147,7 @@ void DeviceControllerImageControlDataOPer::slot_CompletedWriteData(void *, Packa
         return;
     }
     if (!e->isPackageSuccess()) {
-        record(token, false, CommonType::SYSMDL_OPERATE_WRITE, e);
+        record(token, false, CommonType::SYSMDL_OPERATE_WRITE);
     } else if (e->getTag() == d->m_writeTag) {
         // Every record of the list goes out, one after the other; the device's result
         // follows the last.

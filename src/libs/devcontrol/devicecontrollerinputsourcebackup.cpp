@@ -70,9 +70,8 @@ QByteArray DeviceControllerInputsourcebackup::encode(const InputSourceBackupInfo
         } else {
             payload[at] = char(g.getSourceType());
             payload[at + 1] = char(g.getChannelNo());
-            // The group's own backup type: the type of another group's main input
-            // would name a different input.
-            payload[at + 2] = char(b != 0 ? g.getBackupType() : 0xFF);
+            // A backup input is the main input of group b - 1; its type goes with it.
+            payload[at + 2] = char(b != 0 ? getSourveType(settings, b - 1) : 0xFF);
             payload[at + 3] = char(b != 0 ? b - 1 : 0xFF);
         }
     }
@@ -101,8 +100,8 @@ InputSourceBackupInfo DeviceControllerInputsourcebackup::decode(const QByteArray
             g.setSourceType(at(e));
             g.setChannelNo(at(e + 1) <= MaxMainNumber ? at(e + 1) : -1);
             g.setBackupType(at(e + 2));
-            // An input number is not bounded by the number of groups.
-            g.setBackupChannelNo(at(e + 3) == 0xFF ? 0 : at(e + 3) + 1);
+            // A backup names one of the groups; a byte past them names none.
+            g.setBackupChannelNo(at(e + 3) < count ? at(e + 3) + 1 : 0);
         }
         groups.append(g);
     }

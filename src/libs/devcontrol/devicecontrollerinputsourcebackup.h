@@ -22,7 +22,7 @@ public:
 
     // The main input type of the first group whose main input number is `number`;
     // 255 when there is none.
-    int getSourveType(StateModel::InputSourceBackupInfo settings, int number);
+    static int getSourveType(StateModel::InputSourceBackupInfo settings, int number);
 
     static QByteArray encode(const StateModel::InputSourceBackupInfo &settings, bool sourceCodes);
     static StateModel::InputSourceBackupInfo decode(const QByteArray &table, bool sourceCodes);

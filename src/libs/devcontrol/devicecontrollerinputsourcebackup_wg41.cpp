@@ -49,7 +49,8 @@ InputSourceBackupInfo DeviceControllerInputsourcebackupWG41::decode(const QByteA
         SignalSourceBackupInfo g;
         g.setChannelNo(j);
         const int e = at(HeadSize + j);
-        g.setBackupChannelNo(e == 0xFF ? 0 : e + 1);
+        // 0xFF (none) and any byte past the groups name no backup input.
+        g.setBackupChannelNo(e < count ? e + 1 : 0);
         groups.append(g);
     }
     settings.setBackupList(groups);

@@ -346,7 +346,9 @@ void ScannerAccessor::readScannerBaseProcess(PackageRequestReadData *e)
     storeDevice(msg);
     m_currentMsg = msg;
     qDebug() << "readScannerBoardModelIDData(m_readDevice)" << ", portAddr:" << m_readDevice.portAddr
-             << ", portName:" << m_readDevice.portName << ", scanAdde:" << m_readDevice.scanAdde;
+             << ", portName:" << m_readDevice.portName << ", scanAdde:" << m_readDevice.scanAdde
+             << ", sendAddr:" << m_readDevice.sendAddr << ", isInvalid:" << yesNo(m_readDevice.isInvalid)
+             << ", isReadAll:" << yesNo(m_readDevice.isReadAll);
     readScannerBoardModelIDData(m_readDevice);
 }
 
@@ -443,9 +445,8 @@ void ScannerAccessor::readCabinetBaseInfoProcess(PackageRequestReadData *e)
         msg.cabinetValue5 = 500.0f;
         msg.cabinetValue6 = 0.01f;
     }
-    qDebug() << "****" << bytes.size() << "bytes";
+    qDebug() << "****" << bytes;
     qDebug() << "****" << msg.cabinetValue1 << msg.cabinetValue2 << msg.cabinetValue3 << msg.cabinetValue4
              << msg.cabinetValue5;
-    m_currentMsg = ScanBoardMsg();
     nextCardStep(msg);
 }

@@ -158,7 +158,8 @@ void SendCardAccessor::slot_CompletedParameterMirrorFlipPort(void *, PackageBase
     if (!e)
         return;
     if (!e->isPackageSuccess()) {
-        report(e, true, &ResultDataOfDevice::isSenderRead, ResultRequestFailed);
+        // Reported as the mirror/flip read is: the receivers tell the two apart by the flag alone.
+        report(e, false, &ResultDataOfDevice::isSenderRead, ResultRequestFailed);
     } else if (e->getTag() == m_write_mirrorFlip1_3) {
         writeMirrorFlipPort4_6(e->getDeviceKey(), e->getDesAddr(), m_mirrorFlipValues);
     } else if (e->getTag() == m_write_mirrorFlip4_6) {

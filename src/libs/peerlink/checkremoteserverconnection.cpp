@@ -44,7 +44,7 @@ void CheckRemoteServerConnection::subRun()
     for (const INTER_ST::ZelServerInfo &record : records) {
         if (record.serverKey == m_config->serverKey) {
             ZEL_LOG_ERROR("error, is local server, remoteServerInfo:%s",
-                          INTER_ST::get_MemberVariableString(record).c_str());
+                          record.get_MemberVariableString().c_str());
             continue;
         }
         const uint64_t now = m_config->now();

@@ -58,7 +58,7 @@ int HLHTNotifierTool::encodeZelServerInfo(std::string &out, const std::string &l
         INTER_ST::ZelServerInfo info;
         m_config->fillLocalServerInfo(info, localIp);
         if (!INTER_ST::isCompleteServerRecord(info)) {
-            ZEL_LOG_ERROR("get zelserver info error! %s", INTER_ST::get_MemberVariableString(info).c_str());
+            ZEL_LOG_ERROR("get zelserver info error! %s", info.get_MemberVariableString().c_str());
             return kIncompleteServerInfo;
         }
         std::string error;
@@ -206,7 +206,7 @@ int HLHTNotifierTool::packageZelDeviceData(std::string &out, const INTER_ST::Dev
     ZelDeviceData record;
     m_config->fillLocalServerInfo(record.m_serverInfo, localIp);
     if (!INTER_ST::isCompleteServerRecord(record.m_serverInfo)) {
-        ZEL_LOG_ERROR("get zelserver info error! %s", INTER_ST::get_MemberVariableString(record.m_serverInfo).c_str());
+        ZEL_LOG_ERROR("get zelserver info error! %s", record.m_serverInfo.get_MemberVariableString().c_str());
         return kIncompleteServerInfo;
     }
     record.m_devMap = devices;

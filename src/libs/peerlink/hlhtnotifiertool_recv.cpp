@@ -163,7 +163,7 @@ int HLHTNotifierTool::findLocalIpAddressByRemoteServerInfo(const INTER_ST::ZelSe
         ZEL_LOG_ERROR("Remote ZelServer [%s] reveive ipaddress is not in remote netcards!", remote.hostName.c_str());
         return kServerInfoUnreadable;
     }
-    INTER_ST::getLocalEndpointIp(*card, localInfo.netCards, localIp);
+    card->getLocalEndpointIp(*card, localInfo.netCards, localIp);
     if (localIp.empty()) {
         ZEL_LOG_ERROR("Remote ZelServer [%s] the remote IP address and local IP address are not in the same network segment.!",
                       remoteIp.c_str());
@@ -403,7 +403,7 @@ void HLHTNotifierTool::handleOlderFormOnListener(const std::string &data, const 
         return;
     }
     INTER_ST::ZelServerInfo &remote = record.m_serverInfo;
-    ZEL_LOG_DEBUG("2.listen recv.serverInfo:%s", INTER_ST::get_MemberVariableString(remote).c_str());
+    ZEL_LOG_DEBUG("2.listen recv.serverInfo:%s", remote.get_MemberVariableString().c_str());
     if (remote.netCards.empty()) {
         ZEL_LOG_ERROR("m_netCardDataInfoVec.m_netCardDataInfoVec is empty!");
         return;
@@ -414,7 +414,7 @@ void HLHTNotifierTool::handleOlderFormOnListener(const std::string &data, const 
         card.localIPGateway = ZEL_TOOLS::getGatewayIP(card.localIP, card.localIPMask);
     }
     std::string localIp;
-    INTER_ST::getLocalEndpointIp(card, localInfo.netCards, localIp);
+    card.getLocalEndpointIp(card, localInfo.netCards, localIp);
     if (localIp.empty()) {
         ZEL_LOG_ERROR("getEnpointIp error ,get localIp is empty!-remoteIp:[%s]", remoteIp.c_str());
         return;
@@ -547,7 +547,7 @@ void HLHTNotifierTool::recv_remoteServerData_CallBack(const std::string &data,
         return;
     const INTER_ST::ZelServerInfo &remote = record.m_serverInfo;
     ZEL_LOG_DEBUG("recv remoteServerData,data:%s", record.get_MemberVariableString().c_str());
-    ZEL_LOG_DEBUG("recv serverInfo:%s", INTER_ST::get_MemberVariableString(remote).c_str());
+    ZEL_LOG_DEBUG("recv serverInfo:%s", remote.get_MemberVariableString().c_str());
     if (!INTER_ST::recordNamesAddress(remote, remoteIp)) {
         ZEL_LOG_DEBUG("older-form record of key [%s] does not name its sender [%s], dropped", remote.serverKey.c_str(),
                       remoteIp.c_str());

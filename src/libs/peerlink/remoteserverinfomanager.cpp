@@ -30,7 +30,7 @@ bool RemoteServerInfoManager::addNewRemoteServerInfo(const INTER_ST::ZelServerIn
         *found = info;
         found->remoteNetCardIp = remoteIp;
         ZEL_LOG_DEBUG("update...,addNewRemoteServerInfo::recvServerInfo:%s",
-                      INTER_ST::get_MemberVariableString(*found).c_str());
+                      found->get_MemberVariableString().c_str());
         return true;
     }
     if (m_records.size() >= m_maxRecords) {
@@ -40,7 +40,7 @@ bool RemoteServerInfoManager::addNewRemoteServerInfo(const INTER_ST::ZelServerIn
     }
     m_records.push_back(info);
     m_records.back().remoteNetCardIp = remoteIp;
-    ZEL_LOG_DEBUG("add,addNewRemoteServerInfo::recvServerInfo:%s", INTER_ST::get_MemberVariableString(info).c_str());
+    ZEL_LOG_DEBUG("add,addNewRemoteServerInfo::recvServerInfo:%s", info.get_MemberVariableString().c_str());
     return true;
 }
 

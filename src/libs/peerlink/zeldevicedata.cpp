@@ -5,7 +5,7 @@
 std::string ZelDeviceData::get_MemberVariableString() const
 {
     std::string text = " m_serverInfo: ";
-    text += INTER_ST::get_MemberVariableString(m_serverInfo);
+    text += m_serverInfo.get_MemberVariableString();
     text += ", m_devMap: ";
     text += ", m_remoteServerCmdType: ";
     text += std::to_string(static_cast<int32_t>(m_remoteServerCmdType));

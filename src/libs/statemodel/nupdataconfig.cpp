@@ -1,6 +1,5 @@
 #include "nupdataconfig.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,30 +55,25 @@ QList<UpDataModel> &NUpdataConfig::setArmUpdatePath(QString path, int &mainModel
     m_entries.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "NUpdataConfig::setArmUpdatePath cannot open the package";
         return m_entries;
     }
     const QByteArray head = file.read(4);
     const qint64 size = file.size();
     if (head.size() != 4) {
-        qDebug() << "NUpdataConfig::setArmUpdatePath package shorter than its length field";
         return m_entries;
     }
     const qint32 length = qFromLittleEndian<qint32>(reinterpret_cast<const uchar *>(head.constData()));
     if (length <= 0 || qint64(length) > size - 4) {
-        qDebug() << "NUpdataConfig::setArmUpdatePath description length" << length << "not within the package";
         return m_entries;
     }
     const QByteArray text = file.read(length);
     const QByteArray::FromBase64Result decoded =
         QByteArray::fromBase64Encoding(text, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) {
-        qDebug() << "NUpdataConfig::setArmUpdatePath description is not Base64";
         return m_entries;
     }
     const QJsonArray document = QJsonDocument::fromJson(*decoded).array();
     if (document.isEmpty()) {
-        qDebug() << "NUpdataConfig::setArmUpdatePath description is not a JSON array";
         return m_entries;
     }
     const QJsonObject description = document.first().toObject();

@@ -38,7 +38,7 @@ ZelServerMessageProxy::~ZelServerMessageProxy()
         }
     }
     ServerConnectionManager::instance()->releaseConnectionMap();
-    delete m_checkTimer;
+    qDeleteAll(m_checkTimers);
 }
 
 void ZelServerMessageProxy::setServerPort(std::uint16_t port)

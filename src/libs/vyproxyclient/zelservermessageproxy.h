@@ -16,6 +16,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 class QTimer;
 class VYProxyClientHandler;
@@ -197,7 +198,7 @@ private:
     std::map<std::string, std::int32_t> m_outstandingLogins; // connection key -> login label
     std::mutex m_registeredMutex;
     LocalIpAddrReader m_localIpReader;
-    QTimer *m_checkTimer = nullptr;
+    std::vector<QTimer *> m_checkTimers; // one per checkServerRunningTimer call, released with the client
     std::uint64_t m_handShakeSerial = 0;
     std::atomic<int> m_errorCode{4000};
 

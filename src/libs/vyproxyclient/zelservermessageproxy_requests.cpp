@@ -390,7 +390,8 @@ bool ZelServerMessageProxy::SendCombinationRequest(PackageRequestCombination com
         }
         return false;
     }
-    if (call.outcome != CallOutcome::Failed)
+    // Its packages end at once when the answer cannot be read (a single request waits).
+    if (call.outcome != CallOutcome::Failed && call.kind != "TProtocolException")
         return true;
     for (PackageBase *package : data) {
         if (m_proxyClientHandler->removePackage(package))

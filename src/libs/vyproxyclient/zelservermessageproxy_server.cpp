@@ -203,8 +203,7 @@ void ZelServerMessageProxy::checkServerRunningTimer()
     timer->setSingleShot(false);
     connect(timer, &QTimer::timeout, this, &ZelServerMessageProxy::slot_checkServerRunning);
     timer->start();
-    delete m_checkTimer; // one watch is enough; a new call restarts it
-    m_checkTimer = timer;
+    m_checkTimers.push_back(timer);
 }
 
 void ZelServerMessageProxy::slot_checkServerRunning()

@@ -112,28 +112,42 @@ QString PackageRequestReadData::makePackageReply() const
         + QLatin1Char(',') + PackageForms::bytesField(m_data, length);
 }
 
-// A reply holds the length asked and exactly that many bytes; an empty bytes field is
-// one empty part (a byte 0), so only a length of 0 takes it as no data.
 bool PackageRequestReadData::replyTextValid(const QStringList &fields) const
 {
-    if (fields.size() < 21 || !PackageRequestRead::replyTextValid(fields))
-        return false;
-    const int length = PackageForms::toInt(fields.at(19));
-    if (length == 0)
-        return fields.at(20).isEmpty();
-    QByteArray bytes;
-    return PackageForms::bytesFromField(fields.at(20), length, &bytes);
+    return fields.size() >= 21 && PackageRequestRead::replyTextValid(fields);
 }
+
+namespace {
+// A reply holds the length asked and exactly that many bytes; an empty bytes field is
+// one empty part (a byte 0), so only a length of 0 takes it as no data.
+bool replyBytes(const QStringList &fields, QByteArray *bytes)
+{
+    const int length = PackageForms::toInt(fields.at(19));
+    if (length == 0) {
+        bytes->clear();
+        return fields.at(20).isEmpty();
+    }
+    return PackageForms::bytesFromField(fields.at(20), length, bytes);
+}
+} // namespace
 
 void PackageRequestReadData::readReplyText(const QStringList &fields)
 {
     PackageRequestRead::readReplyText(fields);
-    const int length = PackageForms::toInt(fields.at(19));
+    setReplyDataLength(PackageForms::toInt(fields.at(19)));
     QByteArray bytes;
-    if (length > 0)
-        PackageForms::bytesFromField(fields.at(20), length, &bytes);
-    m_data = bytes;
-    setReplyDataLength(length);
+    if (replyBytes(fields, &bytes))
+        m_data = bytes;
+}
+
+bool PackageRequestReadData::unPackageReply(QString text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    if (!replyTextValid(fields))
+        return false;
+    readReplyText(fields);
+    QByteArray bytes;
+    return replyBytes(fields, &bytes);
 }
 
 QByteArray PackageRequestReadData::ParseSendRequest_Linux() const

@@ -37,6 +37,9 @@ public:
                               int *consumed) override;
 
     using PackageRequestRead::unPackageReply;
+    // A data bytes field that does not hold the reply data length's bytes refuses the
+    // text after the fields before it were stored.
+    bool unPackageReply(QString text) override;
     QString makePackageReply() const override;
 
     // The 20-byte request frame of the direct device link.

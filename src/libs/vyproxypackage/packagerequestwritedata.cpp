@@ -103,13 +103,11 @@ QString PackageRequestWriteData::makePackageReply() const
         + QLatin1Char(',') + PackageForms::bytesField(m_data, length);
 }
 
+// A text without a maximum part size could not be split into parts: refused unread.
 bool PackageRequestWriteData::requestTextValid(const QStringList &fields) const
 {
-    if (fields.size() < 20 || !PackageRequestWrite::requestTextValid(fields)
-        || int(PackageForms::toUInt(fields.at(15))) <= 0)
-        return false;
-    QByteArray bytes;
-    return PackageForms::bytesFromField(fields.at(19), PackageForms::toInt(fields.at(18)), &bytes);
+    return fields.size() >= 20 && PackageRequestWrite::requestTextValid(fields)
+           && int(PackageForms::toUInt(fields.at(15))) > 0;
 }
 
 void PackageRequestWriteData::readRequestText(const QStringList &fields)
@@ -117,18 +115,27 @@ void PackageRequestWriteData::readRequestText(const QStringList &fields)
     PackageRequestWrite::readRequestText(fields);
     const int length = PackageForms::toInt(fields.at(18));
     setPackageDataLength(length);
-    PackageForms::bytesFromField(fields.at(19), length, &m_data);
-    setPartCount(PackageForms::partCountOf(length, getMaxPartSize()));
+    if (PackageForms::bytesFromField(fields.at(19), length, &m_data))
+        setPartCount(PackageForms::partCountOf(length, getMaxPartSize()));
+}
+
+bool PackageRequestWriteData::unPackageRequest(QString text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    if (!requestTextValid(fields))
+        return false;
+    readRequestText(fields);
+    QByteArray bytes;
+    return PackageForms::bytesFromField(fields.at(19), PackageForms::toInt(fields.at(18)), &bytes);
 }
 
 // The reply takes its length whatever the number of parts (the bytes past the last part
-// are 0); only a length no data can have is refused.
+// are 0, a negative length leaves no data). A length beyond what any package holds is
+// refused: the text would otherwise have gigabytes allocated.
 bool PackageRequestWriteData::replyTextValid(const QStringList &fields) const
 {
-    if (fields.size() < 21 || !PackageRequestWrite::replyTextValid(fields))
-        return false;
-    const int length = PackageForms::toInt(fields.at(19));
-    return length >= 0 && length <= MaxDataLength;
+    return fields.size() >= 21 && PackageRequestWrite::replyTextValid(fields)
+           && PackageForms::toInt(fields.at(19)) <= MaxDataLength;
 }
 
 void PackageRequestWriteData::readReplyText(const QStringList &fields)

@@ -32,6 +32,9 @@ public:
                               int *consumed) override;
 
     using PackageRequestWrite::unPackageReply;
+    // A data bytes field that does not hold the package data length's bytes refuses the
+    // text after the fields before it were stored.
+    bool unPackageRequest(QString text) override;
     QString makePackageReply() const override;
     QString makePackageRequest() const override;
 

@@ -85,7 +85,10 @@ TEST_P(InputSettingsTest, BackupEntriesInEveryEncoding)
     const Row rows[] = {
         {SourceCodeModel, {group(1, 2, 16, 3)}, hex("12 02 6B 03")},
         {SourceCodeModel, {group(1, 2, 255, 3)}, hex("12 02 FF 03")},
-        {Model, {group(9, 9, 9, 0), group(1, 2, 5, 4)}, hex("09 09 FF FF 01 02 05 03")},
+        // The backup type byte is the type of the group whose main input is the backup.
+        {Model, {group(9, 9, 9, 0), group(5, 3, 0, 0), group(1, 2, 7, 4)},
+         hex("09 09 FF FF 05 03 FF FF 01 02 05 03")},
+        {Model, {group(1, 2, 7, 6)}, hex("01 02 FF 05")},
         {Model, {}, QByteArray()},
     };
     for (const Row &r : rows) {
@@ -106,30 +109,42 @@ TEST_P(InputSettingsTest, BackupEntriesInEveryEncoding)
     expectNoLeak();
 }
 
-TEST_P(InputSettingsTest, BackupReadKeepsInputNumbersAboveTheGroupCount)
+TEST_P(InputSettingsTest, BackupReadDropsBackupNumbersPastTheGroups)
 {
-    DeviceControllerInputsourcebackup controller(DevControl::serverProxy(), PlainVersion);
-    const DeviceBaseInfo device = makeDevice("COM1", 1, Model, PlainVersion);
-    addControlData(device);
-    // Two groups; the second's backup input number 4 (byte 3) is above the count.
-    images.setBytes(ImageKey{"COM1", 1, 0, 0}, BackupTable,
-                    hex("5B 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 02 05 03 01 1B 02 FF"));
-    controller.setDevDataList({device});
-    controller.readDeviceInfo(0);
-    ASSERT_TRUE(reported());
-    EXPECT_EQ(images.readsOf(BackupTable)[0].length, 4096);
-    const auto settings = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)
-                              ->getInputSourceBackupInfo();
-    EXPECT_TRUE(settings.getIsOpenBackup());
-    ASSERT_EQ(settings.getBackupList().size(), 2);
-    const auto g0 = settings.getBackupList()[0];
-    EXPECT_EQ(g0.getSourceType(), 1);
-    EXPECT_EQ(g0.getChannelNo(), 2);
-    EXPECT_EQ(g0.getBackupType(), 5);
-    EXPECT_EQ(g0.getBackupChannelNo(), 4);
-    EXPECT_EQ(settings.getBackupList()[1].getChannelNo(), -1) << "main input 27 is out of range";
-    EXPECT_EQ(settings.getBackupList()[1].getBackupChannelNo(), 0);
-    EXPECT_TRUE(reports.success(0));
+    // The same entries with four groups and with two: backup byte 3 names the fourth
+    // group, which only the first table has.
+    struct Row
+    {
+        int groups;
+        int backupNumber;
+    };
+    const Row rows[] = {{4, 4}, {2, 0}};
+    for (const Row &r : rows) {
+        DeviceControllerInputsourcebackup controller(DevControl::serverProxy(), PlainVersion);
+        const DeviceBaseInfo device = makeDevice("COM1", 1, Model, PlainVersion);
+        addControlData(device);
+        QByteArray table = hex("5B 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 02 05 03 01 1B 02 FF"
+                               " 00 00 00 00 00 00 00 00");
+        table[1] = char(r.groups);
+        images.setBytes(ImageKey{"COM1", 1, 0, 0}, BackupTable, table);
+        Reports local;
+        controller.setDevDataList({device});
+        controller.readDeviceInfo(0);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return local.count() == 1; }));
+        EXPECT_EQ(images.readsOf(BackupTable).last().length, 4096);
+        const auto settings = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)
+                                  ->getInputSourceBackupInfo();
+        EXPECT_TRUE(settings.getIsOpenBackup());
+        ASSERT_EQ(settings.getBackupList().size(), r.groups);
+        const auto g0 = settings.getBackupList()[0];
+        EXPECT_EQ(g0.getSourceType(), 1);
+        EXPECT_EQ(g0.getChannelNo(), 2);
+        EXPECT_EQ(g0.getBackupType(), 5);
+        EXPECT_EQ(g0.getBackupChannelNo(), r.backupNumber) << r.groups << " groups";
+        EXPECT_EQ(settings.getBackupList()[1].getChannelNo(), -1) << "main input 27 is out of range";
+        EXPECT_EQ(settings.getBackupList()[1].getBackupChannelNo(), 0);
+        EXPECT_TRUE(local.success(0));
+    }
     expectNoLeak();
 }
 
@@ -152,11 +167,12 @@ TEST_P(InputSettingsTest, Wg41BackupIsOneBytePerGroup)
 {
     DeviceControllerInputsourcebackupWG41 controller(DevControl::serverProxy(), 1.0);
     const DeviceBaseInfo device = makeDevice("COM1", 2, Model, 1.0);
-    addControlData(device)->setInputSourceBackupInfo(backup(true, {group(0, 0, 0, 0), group(0, 1, 0, 3)}));
+    addControlData(device)->setInputSourceBackupInfo(
+        backup(true, {group(0, 0, 0, 0), group(0, 1, 0, 3), group(0, 2, 0, 4)}));
     controller.setDevDataList({device});
     controller.writeDeviceInfo(0);
     ASSERT_TRUE(reported());
-    EXPECT_EQ(lastWrite(BackupTable), hex("5B 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 FF 02"));
+    EXPECT_EQ(lastWrite(BackupTable), hex("5B 03 00 00 00 00 00 00 00 00 00 00 00 00 00 00 FF 02 03"));
 
     images.setBytes(ImageKey{"COM1", 2, 0, 0}, BackupTable, lastWrite(BackupTable));
     controller.setDevDataList({device});
@@ -165,10 +181,11 @@ TEST_P(InputSettingsTest, Wg41BackupIsOneBytePerGroup)
     EXPECT_EQ(images.readsOf(BackupTable)[0].length, 256);
     const auto list = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)
                           ->getInputSourceBackupInfo().getBackupList();
-    ASSERT_EQ(list.size(), 2);
+    ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].getBackupChannelNo(), 0);
     EXPECT_EQ(list[1].getChannelNo(), 1);
     EXPECT_EQ(list[1].getBackupChannelNo(), 3);
+    EXPECT_EQ(list[2].getBackupChannelNo(), 0) << "byte 3 names no group of three";
     expectNoLeak();
 }
 

@@ -1,5 +1,6 @@
 // Layer control records and shaped-window masks on register images.
 
+#include "logcapture.h"
 #include "sub16support.h"
 
 #include <devicecontrollerimagecontroldataoper.h>
@@ -97,6 +98,16 @@ TEST_P(Layers, EveryRecordOfAListIsWrittenBeforeTheResult)
     ASSERT_TRUE(run(controller, {device}, true, 1, logo));
     EXPECT_EQ(images.writesTo(0x13416000).size(), 1);
     EXPECT_TRUE(logo.success(0));
+
+    // A refused write fails without its package: no failure codes are logged for it.
+    images.setFault(0x13416000, RegisterImageResponder::Fault::AckError, 1);
+    Reports refused;
+    {
+        logcapture::QtMessageCapture capture;
+        ASSERT_TRUE(run(controller, {device}, true, 1, refused));
+        EXPECT_FALSE(capture.messages().join('\n').contains("getCommResult()"));
+    }
+    EXPECT_FALSE(refused.success(0));
 }
 
 TEST_P(Layers, ReadReplacesTheListWithTheDecodedRecord)

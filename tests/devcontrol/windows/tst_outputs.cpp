@@ -3,6 +3,7 @@
 // file store, the screen structure, timings, image quality, AOI and multiview.
 
 #include "filestorestream.h"
+#include "logcapture.h"
 #include "sub16support.h"
 
 #include <devicecontrolleraoi.h>
@@ -317,6 +318,16 @@ TEST_P(OutputControllers, AoiGoldenAndAShortReply)
     ASSERT_TRUE(run(controller, {device}, true, 0, written));
     const QByteArray golden = hex("00000000 00000000 80070000 38040000");
     EXPECT_EQ(images.writesTo(0x13034000).value(0).data, golden);
+
+    // A refused write fails without its package: no failure codes are logged for it.
+    images.setFault(0x13034000, RegisterImageResponder::Fault::AckError, 1);
+    Reports refused;
+    {
+        logcapture::QtMessageCapture capture;
+        ASSERT_TRUE(run(controller, {device}, true, 0, refused));
+        EXPECT_FALSE(capture.messages().join('\n').contains("getCommResult()"));
+    }
+    EXPECT_FALSE(refused.success(0));
 
     controlData(device)->setOutputMosaicInfo(OutputMosaicInfo());
     images.setBytes(keyOf(device), 0x13034000, golden);

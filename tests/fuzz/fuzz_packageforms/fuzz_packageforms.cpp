@@ -68,6 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     }
 
+    // Whatever key was read, its text form reads back as the same key.
+    const QString key = package->getDeviceKey();
+    PackageBase keyOnly;
+    keyOnly.setDeviceKey(key);
+    PackageBase keyBack;
+    if (!keyBack.unPackage(keyOnly.makePackage()) || keyBack.getDeviceKey() != key)
+        __builtin_trap();
+
     package->MackPackageRequest();
     package->MackPackageReply(true);
     package->MackPackageReply(false);

@@ -125,12 +125,12 @@ CallResult ServerConnection::call(const std::function<void(ProxyForServerClient 
         result.kind = "TTransportException";
         result.transportType = e.getType();
         result.message = e.what();
-        result.outcome = e.getType() == TTransportException::TIMED_OUT ? CallOutcome::TimedOut
+        result.outcome = e.getType() == TTransportException::TIMED_OUT ? CallOutcome::Unanswered
                                                                         : CallOutcome::Failed;
     } catch (const TProtocolException &e) {
         result.kind = "TProtocolException";
         result.message = e.what();
-        result.outcome = CallOutcome::Failed;
+        result.outcome = CallOutcome::Unanswered;
     } catch (const TApplicationException &e) {
         result.kind = "TApplicationException";
         result.message = e.what();

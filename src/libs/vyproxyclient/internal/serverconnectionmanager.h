@@ -15,9 +15,10 @@ class TProtocol;
 
 // How one RPC call ended, as every sender of the relay client judges it.
 enum class CallOutcome {
-    Delivered, // the call returned
-    TimedOut,  // no answer within the receive time-out: may still be answered later
-    Failed,    // end of file, reset, protocol error, exception answer, any other error
+    Delivered,  // the call returned
+    Unanswered, // sent, its answer lost to the receive time-out or unreadable (protocol
+                // error): the server may still answer through the callbacks
+    Failed,     // end of file, reset, exception answer, any other error
 };
 
 struct CallResult

@@ -59,18 +59,60 @@ bool ByteReader::takeText(int lengthBytes, QString *out)
     return true;
 }
 
+// "/" is written "#*#" and "," "*#*", as every peer writes them. Undone one after the
+// other, those two overlap ("/," is "#*#*#*", whose middle reads as ","), and a "#" or "*"
+// of the key itself can join either: so the key's own "#" and "*" are escaped as well,
+// as "#**" and "*##", and the text is read left to right, three characters at a time
+// where one of the four escapes begins. A "#" or "*" that begins none, as peers write
+// them, stays as it is.
+namespace {
+const QString kSlash = QStringLiteral("#*#");
+const QString kComma = QStringLiteral("*#*");
+const QString kHash = QStringLiteral("#**");
+const QString kStar = QStringLiteral("*##");
+} // namespace
+
 QString escapeKey(QString key)
 {
-    key.replace(QStringLiteral("/"), QStringLiteral("#*#"));
-    key.replace(QStringLiteral(","), QStringLiteral("*#*"));
-    return key;
+    QString text;
+    text.reserve(key.size());
+    for (const QChar c : key) {
+        if (c == QLatin1Char('/'))
+            text += kSlash;
+        else if (c == QLatin1Char(','))
+            text += kComma;
+        else if (c == QLatin1Char('#'))
+            text += kHash;
+        else if (c == QLatin1Char('*'))
+            text += kStar;
+        else
+            text += c;
+    }
+    return text;
 }
 
 QString unescapeKey(QString text)
 {
-    text.replace(QStringLiteral("*#*"), QStringLiteral(","));
-    text.replace(QStringLiteral("#*#"), QStringLiteral("/"));
-    return text;
+    QString key;
+    key.reserve(text.size());
+    for (int i = 0; i < text.size();) {
+        const QStringRef three = text.midRef(i, 3);
+        if (three == kSlash)
+            key += QLatin1Char('/');
+        else if (three == kComma)
+            key += QLatin1Char(',');
+        else if (three == kHash)
+            key += QLatin1Char('#');
+        else if (three == kStar)
+            key += QLatin1Char('*');
+        else {
+            key += text.at(i);
+            ++i;
+            continue;
+        }
+        i += 3;
+    }
+    return key;
 }
 
 int toInt(const QString &field)

@@ -11,6 +11,37 @@ bool LocalNetCardDataInfo::operator==(const LocalNetCardDataInfo &other) const
     return localIP == other.localIP && localIPMask == other.localIPMask;
 }
 
+void LocalNetCardDataInfo::getLocalEndpointIp(const LocalNetCardDataInfo &remoteCard,
+                                              const std::vector<LocalNetCardDataInfo> &localCards,
+                                              std::string &localIp) const
+{
+    for (const LocalNetCardDataInfo &card : localCards) {
+        if (card.localIPGateway == remoteCard.localIPGateway) {
+            localIp = card.localIP;
+            return;
+        }
+    }
+}
+
+std::string ZelServerInfo::get_MemberVariableString() const
+{
+    std::string text = " interVersion: " + std::to_string(interVersion);
+    text += ", externalServerVersion: " + externalServerVersion;
+    text += ", netCardIpList: ";
+    for (const std::string &address : ipAddresses)
+        text += address + "-";
+    text += ", HostName: " + hostName;
+    text += ", LastRemoteServerBroadcastTime: " + std::to_string(lastRemoteServerBroadcastTime);
+    text += ", ServerKey: " + serverKey;
+    text += ", IsSyncRemoteServerDevice(bool): ";
+    text += isConnectDeviceOfRemoteZelServer ? "1" : "0";
+    text += ", netCardDataInfoVec: [ ";
+    for (const LocalNetCardDataInfo &card : netCards)
+        text += ", localIP: " + card.localIP + ", localIPMask: " + card.localIPMask + "; ";
+    text += "]";
+    return text;
+}
+
 bool ZelServerInfo::operator==(const ZelServerInfo &other) const
 {
     return interVersion == other.interVersion && externalServerVersion == other.externalServerVersion &&

@@ -22,6 +22,12 @@ struct ZELCOMMONTOOLSINTERFACE_EXPORT LocalNetCardDataInfo
     // The gateway is not compared.
     bool operator==(const LocalNetCardDataInfo &other) const;
     bool operator!=(const LocalNetCardDataInfo &other) const { return !(*this == other); }
+
+    // The address of the first local card whose gateway text equals remoteCard's (two
+    // empty texts are equal): computers are taken to share a segment when their cards
+    // name one gateway. localIp is left alone when none matches. This card is not used.
+    void getLocalEndpointIp(const LocalNetCardDataInfo &remoteCard, const std::vector<LocalNetCardDataInfo> &localCards,
+                            std::string &localIp) const;
 };
 
 struct ZELCOMMONTOOLSINTERFACE_EXPORT ZelServerInfo
@@ -40,6 +46,9 @@ struct ZELCOMMONTOOLSINTERFACE_EXPORT ZelServerInfo
 
     bool operator==(const ZelServerInfo &other) const;
     bool operator!=(const ZelServerInfo &other) const { return !(*this == other); }
+
+    // The one-line debug text of the record; the receive address is not shown.
+    std::string get_MemberVariableString() const;
 
     void updateNetCardDataInfo(const std::vector<LocalNetCardInfo> &cards);
     // Keeps only the first card whose address equals ip (and that address).

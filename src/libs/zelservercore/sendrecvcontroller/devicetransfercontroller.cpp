@@ -143,13 +143,13 @@ void DeviceTransferController::setResults(int32_t package, int32_t comm, uint8_t
 
 int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> record, std::weak_ptr<DeviceBase> device)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    std::unique_lock<std::recursive_mutex> lock(m_lock);
     DevicePtr target = device.lock();
     if (!target || !record || !record->m_request) {
         ZEL_LOG_ERROR("MSGClient is nullptr,linkPortDesc:%s\n", m_strLinkPortDesc.c_str());
         return kNoRecord;
     }
-    if (m_bIsNeedFinalReply) {
+    if (!m_packageList.empty()) {
         ZEL_LOG_WARN("msgThread is busy,linkPortDesc:%s\n", m_strLinkPortDesc.c_str());
         return kStillBusy;
     }
@@ -209,24 +209,44 @@ int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> recor
     m_nRecievedCount = 0;
     ZEL_LOG_DEBUG("em_ProtoAnalyze = %d, m_nSendCount = %d,port=%s ", analysis, static_cast<int>(m_nSendCount),
                   m_strLinkPortDesc.c_str());
-    m_bIsNeedFinalReply = true;
     cancelReplyTimer();
     initMSGResponseFromDriver(record);
     if (analysis != 0 || m_packageList.empty()) {
+        m_bIsNeedFinalReply = true;
         ZEL_LOG_ERROR("analyzeFromClient's opeRes:%d,m_nSendCount :%d", analysis, static_cast<int>(m_nSendCount));
         setResults(9, 7, 255);
         makeFinalReply(false, nullptr);
         return kAnalysisFailed;
     }
-    onSendClientData();
+    if (onSendClientData(true))
+        awaitShortReply(lock, record, m_nTimeOut);
     return kStarted;
 }
 
-void DeviceTransferController::onSendClientData()
+void DeviceTransferController::awaitShortReply(std::unique_lock<std::recursive_mutex> &lock,
+                                               const std::shared_ptr<MSG_Client> &record, uint64_t timeoutMs)
 {
+    lock.unlock();
+    const bool arrived =
+        m_bIsResponseArrived.waitUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs));
+    lock.lock();
+    // The reply, another ending or the next frame (timed by the reply timer) may have
+    // come meanwhile; only a frame still timed by this wait ends here.
+    if (arrived || !m_bIsMinTimeOut || m_pMSGClient != record)
+        return;
+    m_bIsMinTimeOut = false;
+    ZEL_LOG_WARN("******m_nDeviceRspTimerId:%d,TimeOut:%d -PortName:%s!", m_nDeviceRspTimerId, static_cast<int>(timeoutMs),
+                 m_strLinkPortDesc.c_str());
+    setResults(252, 5, 255);
+    makeFinalReply(false, nullptr);
+}
+
+bool DeviceTransferController::onSendClientData(bool onSendThread)
+{
+    m_bIsNeedFinalReply = true;
     if (m_packageList.empty()) {
         ZEL_LOG_ERROR("m_packageList isEmpty!");
-        return;
+        return false;
     }
     if (!m_bIsDeviceOnline)
         ZEL_LOG_WARN("*********deivce is offline not start timer for timeOut!");
@@ -236,13 +256,13 @@ void DeviceTransferController::onSendClientData()
         ZEL_LOG_ERROR("m_pDevice is null or m_pDevice is not open,linkPort=%s", m_strLinkPortDesc.c_str());
         setResults(5, 4, 255);
         makeFinalReply(false, nullptr);
-        return;
+        return false;
     }
     if (!m_bIsDeviceOnline) {
         ZEL_LOG_ERROR("m_strLinkPortDesc:%s,m_pDevice 's timeOutTimer is Cancel!", m_strLinkPortDesc.c_str());
         setResults(8, 4, 255);
         makeFinalReply(false, nullptr);
-        return;
+        return false;
     }
     const uint64_t checkInterval = std::max<uint64_t>(m_nTimeOut, m_nMinTimeOut);
     m_pDevice->m_nDeviceTimeOut = checkInterval;
@@ -250,8 +270,11 @@ void DeviceTransferController::onSendClientData()
         ZEL_LOG_HEX(LOGLEVEL_DEBUG, *frame);
     ZEL_LOG_DEBUG("m_device Write Begin...,nTmpTimeOut:%d,count:%d,linkPortDesc:%s", static_cast<int>(m_nTimeOut),
                   static_cast<int>(frame ? frame->size() : 0), m_strLinkPortDesc.c_str());
-    m_bIsResponseArrived = false;
-    if (m_nTimeOut > 0) {
+    m_bIsMinTimeOut = false;
+    if (m_nTimeOut > 0 && m_nTimeOut <= m_nMinTimeOut && onSendThread) {
+        m_bIsResponseArrived.reset();
+        m_bIsMinTimeOut = true;
+    } else if (m_nTimeOut > 0) {
         const uint32_t interval = static_cast<uint32_t>(std::min<uint64_t>(m_nTimeOut, 0x7fffffff));
         m_nDeviceRspTimerId = m_timer.SetTimer(interval, 0, &DeviceTransferController::onTimerEvent, this);
     }
@@ -265,17 +288,19 @@ void DeviceTransferController::onSendClientData()
             setResults(0, 1, 0);
         }
         makeFinalReply(written == 0, nullptr);
-        return;
+        return false;
     }
     if (written != 0) {
         ZEL_LOG_ERROR("m_pDevice->write failed! nRet = %d-m_nDeviceRspTimerId:%d", written, m_nDeviceRspTimerId);
         cancelReplyTimer();
+        m_bIsMinTimeOut = false;
         setResults(9, 4, 255);
         makeFinalReply(false, nullptr);
-        return;
+        return false;
     }
     ZEL_LOG_DEBUG("-----end,m_device Write,nRet:%d,count:%d,linkPortDesc:%s,m_bIsMinTimeOut:%d", written,
-                  static_cast<int>(frame->size()), m_strLinkPortDesc.c_str(), m_nTimeOut <= m_nMinTimeOut);
+                  static_cast<int>(frame->size()), m_strLinkPortDesc.c_str(), m_bIsMinTimeOut);
+    return m_bIsMinTimeOut;
 }
 
 int DeviceTransferController::onReceiveDeviceData()
@@ -304,9 +329,9 @@ int DeviceTransferController::onReceiveDeviceData()
         if (bytes.empty())
             return 0;
     }
-    if (!m_bIsNeedFinalReply || m_nDeviceRspTimerId == 0) {
+    if (!m_bIsNeedFinalReply || (!m_bIsMinTimeOut && m_nDeviceRspTimerId == 0)) {
         // A short time-out's frame was answered already; otherwise its time ran out.
-        if (m_nTimeOut <= m_nMinTimeOut && m_bIsResponseArrived)
+        if (m_nTimeOut <= m_nMinTimeOut && m_bIsResponseArrived.isSet())
             ZEL_LOG_WARN("mintimeout,the over response data reach but the requst time out reach!");
         else
             ZEL_LOG_WARN("the over response data reach but the requst time out reach!");
@@ -326,7 +351,8 @@ int DeviceTransferController::onReceiveDeviceData()
 
 int DeviceTransferController::onMSGResponseAchieved(int analysisResult, const ThirdGenerationCommResponse_DataPtr &record)
 {
-    m_bIsResponseArrived = true;
+    m_bIsMinTimeOut = false;
+    m_bIsResponseArrived.set();
     cancelReplyTimer();
     ++m_nRecievedCount;
     if (!record) {
@@ -341,23 +367,25 @@ int DeviceTransferController::onMSGResponseAchieved(int analysisResult, const Th
                   static_cast<int>(m_nRecievedCount));
     if (!m_packageList.empty() && m_nRecievedCount < m_nSendCount && m_nSendCount > 1) {
         if (analysisResult == 0 && record->ack == 0) {
-            makeReplyPackage_Percent();
             pop_front_form_MSGToHardDriverList();
+            // The next frame is built before the progress reply, which leaves the request
+            // owing no reply until that frame is written: a frame that cannot be built
+            // (its file no longer reads) still ends the request with its final reply.
             const int next = m_pProtoStub->nextFrames(m_strMatchKey, m_packageList);
             if (next != 0) {
-                // Its file could no longer be read: the frames after it are not written.
                 ZEL_LOG_ERROR("the next frame could not be built (%d), linkPortDesc:%s", next,
                               m_strLinkPortDesc.c_str());
                 setResults(9, 7, 255);
                 makeFinalReply(false, nullptr);
                 return kAnalysisFailed;
             }
+            makeReplyPackage_Percent();
             ZEL_LOG_DEBUG("m_packageList's size:%d", static_cast<int>(m_packageList.size()));
             if (m_packageList.empty()) {
                 ZEL_LOG_ERROR("current  m_packageList is empty!");
                 return 13;
             }
-            onSendClientData();
+            onSendClientData(false);
             return 0;
         }
         if (analysisResult == 0) {
@@ -386,6 +414,7 @@ void DeviceTransferController::makeReplyPackage_Percent()
         ZEL_LOG_WARN("current isn't need makeReplyPackage_Percent,linkPortDesc:%s", m_strLinkPortDesc.c_str());
         return;
     }
+    m_bIsNeedFinalReply = false;
     if (!m_pMSGClient || !m_pMSGClient->m_request) {
         ZEL_LOG_ERROR("msg client is null.");
         return;
@@ -435,6 +464,11 @@ void DeviceTransferController::makeFinalReply(bool success, const ThirdGeneratio
     }
     m_bIsNeedFinalReply = false;
     cancelReplyTimer();
+    if (m_bIsMinTimeOut) {
+        // The send thread's short wait has nothing left to wait for.
+        m_bIsMinTimeOut = false;
+        m_bIsResponseArrived.set();
+    }
     clear_MSGToHardDriverList();
     const std::shared_ptr<MSG_Client> finished = m_pMSGClient;
     m_pMSGClient.reset();
@@ -673,7 +707,7 @@ void DeviceTransferController::cancelTimeout_ClientExit(const std::string &clien
 
 void DeviceTransferController::responseAutoReportToClientDevice(const AutoReportResultVec &reports, bool ackWanted)
 {
-    bool sent = false;
+    const std::shared_ptr<std::string> ack = reports.empty() ? nullptr : reports.front().ackFrame;
     for (const auto &report : reports) {
         if (report.result != 0 || !report.response)
             continue;
@@ -690,11 +724,8 @@ void DeviceTransferController::responseAutoReportToClientDevice(const AutoReport
         message->bIsSubPackageOfCombination = false;
         message->thirdGenResponse = *report.response;
         TCPConnectionClient::instance()->responseToClient(m_strLinkPortDesc, message);
-        sent = true;
-    }
-    if (sent && ackWanted && !reports.empty() && reports.front().ackFrame && m_pDevice) {
-        const std::string &ack = *reports.front().ackFrame;
-        m_pDevice->write(ack, 0, ack.size());
+        if (ackWanted && ack && m_pDevice)
+            m_pDevice->write(*ack, 0, ack->size());
     }
 }
 

@@ -8,8 +8,8 @@
 #include "interprotocolbase.h"
 #include "msg_client.h"
 #include "protocommon.h"
+#include "stopwaitflag.h"
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,8 +44,8 @@ public:
     static constexpr int kStillBusy = 13;
     static constexpr int kAnalysisFailed = 54;
 
-    // Time-outs up to this many milliseconds were waited for on the sending thread; the
-    // timer here waits until the exact expiry, so one path serves all time-outs.
+    // Time-outs up to this many milliseconds are waited for on the send thread instead of
+    // by the reply timer, whose resolution is 10 ms.
     static constexpr uint64_t m_nMinTimeOut = 500;
 
     DeviceTransferController(std::weak_ptr<MsgSendThread> thread, const std::string &linkPortDesc);
@@ -77,7 +77,13 @@ public:
 private:
     // Checks the request's type and starts its result triple; 4 for an unknown type.
     int initMSGResponseFromDriver(const std::shared_ptr<MSG_Client> &record);
-    void onSendClientData();
+    // Writes the head frame; true when the send thread is to wait for its reply (a short
+    // time-out, and only a frame written by the send thread: a following frame is written
+    // on the receive thread, which alone delivers the reply, and takes the reply timer).
+    bool onSendClientData(bool onSendThread);
+    // The short wait of a frame written by the send thread; the lock is released meanwhile.
+    void awaitShortReply(std::unique_lock<std::recursive_mutex> &lock, const std::shared_ptr<MSG_Client> &record,
+                         uint64_t timeoutMs);
     int onMSGResponseAchieved(int analysisResult, const ThirdGenerationCommResponse_DataPtr &record);
     void makeReplyPackage_Percent();
     void makeFinalReply(bool success, const ThirdGenerationCommResponse_DataPtr &record);
@@ -100,10 +106,13 @@ private:
     std::recursive_mutex m_lock;
 
     std::shared_ptr<MSG_Client> m_pMSGClient;
-    // The request in execution still owes its final reply; the first ending clears it.
+    // The request still owes a reply: set before each frame is written, cleared by the
+    // first reply made (progress or final), so only one ending answers.
     bool m_bIsNeedFinalReply = false;
-    // A reply to the frame in flight has been taken; bytes after it are late.
-    std::atomic<bool> m_bIsResponseArrived{false};
+    // The frame in flight is timed by the short wait on the send thread.
+    bool m_bIsMinTimeOut = false;
+    // A reply to the short-timed frame has been taken (or the request ended): ends the wait.
+    StopWaitFlag m_bIsResponseArrived;
     // Reply templates, filled from each request as it starts (initMSGResponseFromDriver).
     std::unique_ptr<INTER_ST::ProtolData_Response> m_pDataRsp;
     std::unique_ptr<INTER_ST::ProtolDataFile_Response> m_pDataFileRsp;
