@@ -1167,6 +1167,58 @@ TEST_F(LumeoE2E, AKilledServerIsToldStartedAgainAndTheDeviceComesBack)
     stopServer();
 }
 
+// Another copy of the server, under a name of its own, already holds the port when the
+// program starts: the program's own server, started beside it, cannot bind, and the program
+// logs in to the copy, which has no device. When the copy ends, the program takes it as
+// it takes the loss of its own server: the status bar says so, it logs in to its own
+// server (which binds now) and says that it runs again, and the device's row is online.
+TEST_F(LumeoE2E, TheLossOfAServerTheProgramDidNotStartIsToldAndItsOwnTakesOver)
+{
+    Installation inst(true);
+    Installation otherTree(true, 15200);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    const QString copyPath = QFileInfo(otherTree.serverExecutable()).absolutePath() + QStringLiteral("/ZelCopy");
+    ASSERT_TRUE(QFile::copy(otherTree.serverExecutable(), copyPath));
+    QProcess copy;
+    copy.setProcessEnvironment(otherTree.environment());
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.setStandardOutputFile(otherTree.root() + QStringLiteral("/server.out"));
+    copy.setWorkingDirectory(QFileInfo(copyPath).absolutePath());
+    copy.start(copyPath, QStringList());
+    ASSERT_TRUE(copy.waitForStarted(10000));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return LumeoProcess::listensOnTcpPort(copy.processId(), 15200); }, 30000))
+        << readFile(otherTree.root() + "/server.out").toStdString();
+
+    SessionProbe lumeo(inst);
+    // The copy has no device: the tree holds the offline devices of the start.
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QRegularExpression(QStringLiteral("device list: \\d+ devices, 0 online"))); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    QVector<qint64> own;
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return (own = LumeoProcess::findOwnProcessesOf(inst.serverExecutable())).size() == 1; }, 30000));
+    EXPECT_FALSE(LumeoProcess::listensOnTcpPort(own.first(), 15200)) << "the copy holds the port";
+    EXPECT_FALSE(deviceOnlineAlone(lumeo.step(QStringLiteral("tree"))));
+
+    copy.terminate();
+    ASSERT_TRUE(copy.waitForFinished(10000));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(kServerStoppedLine); }, 30000))
+        << "the loss is told: " << inst.log().right(3000).toStdString();
+    const QString online = QStringLiteral("device list: 1 devices, 1 online");
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return backOnline(inst.log(), online); }, 60000)) << inst.log().right(3000).toStdString();
+    EXPECT_TRUE(LumeoProcess::listensOnTcpPort(own.first(), 15200)) << "the program's own server took the port";
+    EXPECT_EQ(LumeoProcess::findOwnProcessesOf(inst.serverExecutable()), own) << "the same server, not another one";
+    const QString status = lumeo.step(QStringLiteral("status"));
+    EXPECT_FALSE(status.contains(QStringLiteral("has stopped"))) << status.toStdString();
+    EXPECT_GT(inst.log().indexOf(kServerBackLine), inst.log().indexOf(kServerStoppedLine)) << inst.log().right(3000).toStdString();
+    QString shown;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return deviceOnlineAlone(shown = lumeo.step(QStringLiteral("tree"))); }, 30000))
+        << "the device's row is online: " << shown.toStdString();
+
+    ASSERT_EQ(::kill(pid_t(lumeo.process().processId()), SIGTERM), 0);
+    ASSERT_TRUE(lumeo.process().waitForFinished(kExitBoundMs));
+    stopServer();
+}
+
 // A model the English interface does not show (Country "0": Chinese only) is the only
 // device: the status text says where it is shown, also past its ten seconds.
 TEST_F(LumeoE2E, ADeviceShownOnlyInChineseIsToldInTheEnglishStatusTextWhileItHolds)
