@@ -637,12 +637,15 @@ TEST_F(LumeoE2E, TheToolStripFillsTheTopFrameWithItsPages)
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return !windowId(kTitle).isEmpty(); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("TooldeskPlugin::initialize")); }, 15000));
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QRegularExpression(QStringLiteral("device list: [1-9][0-9]* devices"))); }, 15000));
-    LumeoTest::waitUntil([] { return false; }, 1500); // let the strip paint
-    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-toolstrip.png"));
-    ASSERT_FALSE(shot.isNull());
     // The strip's tabs and row: many colours in the top frame (the centre below it holds
-    // the canvases, checked by the centre's own case).
-    EXPECT_GT(coloursIn(shot, QRect(0, 0, 700, 140)), 12) << "the top frame shows no strip";
+    // the canvases, checked by the centre's own case). The strip is drawn some time after
+    // the device list, under a sanitizer seconds later: the screen is looked at until it
+    // shows the strip.
+    QImage shot;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-toolstrip.png"));
+        return !shot.isNull() && coloursIn(shot, QRect(0, 0, 700, 140)) > 12;
+    }, 60000)) << "the top frame shows no strip";
     // The tabs are readable, the pressed one stands apart, the row's buttons show pictures.
     QFile looks(inst.root() + "/do-looks");
     ASSERT_TRUE(looks.open(QIODevice::WriteOnly));
