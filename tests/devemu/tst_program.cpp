@@ -251,7 +251,12 @@ TEST(DevemuProgram, ALargeWriteCostsAboutItsOwnSizeAndReadsBack)
     std::printf("%ld KiB written after the first 16 MiB: the device grew by %ld KiB (%.2f bytes a byte; %.2f over all "
                 "48 MiB)\n",
                 written, grown, double(grown) / double(written), double(residentKiB(pid) - atStart) / (48.0 * 1024));
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    // A sanitizer's shadow memory and its keeping of what was freed are not the device's own.
+    std::printf("memory bound not checked under a sanitizer\n");
+#else
     EXPECT_LT(grown, written * 3 / 2) << "the device holds more than the data written";
+#endif
 
     // The first, a middle and the last piece read back.
     for (std::size_t n : {std::size_t(0), next / 2, next - 1}) {
