@@ -186,3 +186,88 @@ TEST(DevemuProgram, TheStateFileCarriesMemoryAndStoresIntoTheNextRun)
     EXPECT_EQ(refused.process.exitCode(), 2);
     EXPECT_NE(QString::fromLocal8Bit(refused.process.readAll()).indexOf(QStringLiteral("not a state file")), -1);
 }
+
+namespace {
+
+// The resident memory of a process in KiB (0 when unknown).
+long residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+} // namespace
+
+// A large write, as a server sends a file: 1 KiB pieces at rising addresses, many under
+// way at once. The device holds the data to answer reads of it and keeps no copy of each
+// frame it took in: past the first megabytes (the recent frames a test may look at), a
+// byte written costs about a byte.
+TEST(DevemuProgram, ALargeWriteCostsAboutItsOwnSizeAndReadsBack)
+{
+    CommandedProgram program({"--tcp-port", "0", "--no-discovery", "--commands"});
+    const std::string port = program.lineStartingWith("tcp-port ");
+    ASSERT_FALSE(port.empty()) << program.said;
+    ASSERT_FALSE(program.lineStartingWith("ready").empty()) << program.said;
+    TcpClient client("127.0.0.1", static_cast<std::uint16_t>(std::stoul(port.substr(9))));
+    ASSERT_TRUE(client.connected());
+
+    constexpr std::uint32_t kBase = 0x20000000;
+    constexpr std::size_t kPiece = 1024;
+    constexpr std::size_t kAtOnce = 64;
+    const auto pieceOf = [](std::size_t n) {
+        devemu::Bytes data(kPiece);
+        for (std::size_t i = 0; i < kPiece; ++i)
+            data[i] = static_cast<std::uint8_t>(n * 31 + i);
+        return data;
+    };
+    std::size_t next = 0;
+    const auto writePieces = [&](std::size_t count) {
+        for (const std::size_t end = next + count; next < end; next += kAtOnce) {
+            devemu::Bytes batch;
+            for (std::size_t n = next; n < next + kAtOnce; ++n) {
+                const devemu::Bytes f = devemu::frame::writeRequest(
+                    static_cast<std::uint8_t>(n), 0, static_cast<std::uint32_t>(kBase + n * kPiece), pieceOf(n));
+                batch.insert(batch.end(), f.begin(), f.end());
+            }
+            if (!client.send(batch) || client.receive(20 * kAtOnce, 10000).size() != 20 * kAtOnce)
+                return false;
+        }
+        return true;
+    };
+    const qint64 pid = program.process.processId();
+    const long atStart = residentKiB(pid);
+    ASSERT_GT(atStart, 0);
+    ASSERT_TRUE(writePieces(16 * 1024)) << "the first 16 MiB";
+    const long between = residentKiB(pid);
+    constexpr std::size_t kMeasured = 32 * 1024; // 32 MiB
+    ASSERT_TRUE(writePieces(kMeasured)) << "the next 32 MiB";
+    const long grown = residentKiB(pid) - between;
+    const long written = static_cast<long>(kMeasured * kPiece / 1024);
+    std::printf("%ld KiB written after the first 16 MiB: the device grew by %ld KiB (%.2f bytes a byte; %.2f over all "
+                "48 MiB)\n",
+                written, grown, double(grown) / double(written), double(residentKiB(pid) - atStart) / (48.0 * 1024));
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    // A sanitizer's shadow memory and its keeping of what was freed are not the device's own.
+    std::printf("memory bound not checked under a sanitizer\n");
+#else
+    EXPECT_LT(grown, written * 3 / 2) << "the device holds more than the data written";
+#endif
+
+    // The first, a middle and the last piece read back.
+    for (std::size_t n : {std::size_t(0), next / 2, next - 1}) {
+        program.process.write(QStringLiteral("peek %1 16\n").arg(kBase + n * kPiece, 0, 16).toLatin1());
+        const std::string peeked = program.lineStartingWith("peeked ");
+        const devemu::Bytes data = pieceOf(n);
+        EXPECT_EQ(peeked.substr(peeked.rfind(' ') + 1),
+                  QByteArray(reinterpret_cast<const char *>(data.data()), 16).toHex().toUpper().toStdString())
+            << "piece " << n;
+    }
+    ::kill(static_cast<pid_t>(program.process.processId()), SIGTERM);
+    ASSERT_TRUE(program.process.waitForFinished(5000));
+    EXPECT_EQ(program.process.exitCode(), 0);
+}

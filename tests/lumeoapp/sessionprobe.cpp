@@ -29,6 +29,8 @@
 //   shot NAME          the main window grabbed into LUMEO_PROBE_SHOTS/NAME.png
 //   panel              prints "done panel <width> <1 when its pages scroll sideways, else 0>"
 //   status             prints "done status <connection text>|<message>" as the status bar shows them
+//   tree               a click on the Device tab, then prints "done tree <row>; <row>..." with the device
+//                      tree's rows from the top, each "<its names, by '/'>:on|off" (its dot; without one "-")
 #include <ideviceitem.h>
 #include <runapp.h>
 
@@ -57,6 +59,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -622,6 +625,33 @@ private:
                 for (QLabel *label : bar->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
                     texts << label->text().trimmed();
             say(QStringLiteral("done status ") + texts.join(QLatin1Char('|')));
+        } else if (step == QLatin1String("tree")) {
+            // The operator opens the device tree by its tab.
+            QMainWindow *main = mainWindow();
+            auto *tab = main ? main->findChild<QAbstractButton *>(QStringLiteral("m_Btn_Dev")) : nullptr;
+            if (tab && tab->isVisible())
+                QTest::mouseClick(tab, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QList<QWidget *> rows;
+            for (QWidget *w : QApplication::allWidgets())
+                if ((w->objectName() == QLatin1String("SecondItem") || w->objectName() == QLatin1String("RootItem"))
+                    && w->isVisible())
+                    rows << w;
+            std::sort(rows.begin(), rows.end(),
+                      [](QWidget *a, QWidget *b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
+            QStringList shown;
+            for (QWidget *row : rows) {
+                QStringList names;
+                for (QLabel *label : row->findChildren<QLabel *>())
+                    if (label->isVisible() && !label->text().isEmpty())
+                        names << label->text();
+                QString dot = QStringLiteral("-");
+                for (QToolButton *b : row->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+                    if (b->isVisible() && b->size() == QSize(8, 8))
+                        dot = b->property("isOnlineBtn").toBool() ? QStringLiteral("on") : QStringLiteral("off");
+                shown << QStringLiteral("%1:%2").arg(names.join(QLatin1Char('/')), dot);
+            }
+            say(QStringLiteral("done tree ") + shown.join(QStringLiteral("; ")));
         } else if (step == QLatin1String("shot")) {
             const QString folder = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_SHOTS"));
             QDir().mkpath(folder);

@@ -637,12 +637,15 @@ TEST_F(LumeoE2E, TheToolStripFillsTheTopFrameWithItsPages)
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return !windowId(kTitle).isEmpty(); }, kStartBoundMs)) << inst.log().right(3000).toStdString();
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("TooldeskPlugin::initialize")); }, 15000));
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QRegularExpression(QStringLiteral("device list: [1-9][0-9]* devices"))); }, 15000));
-    LumeoTest::waitUntil([] { return false; }, 1500); // let the strip paint
-    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-toolstrip.png"));
-    ASSERT_FALSE(shot.isNull());
     // The strip's tabs and row: many colours in the top frame (the centre below it holds
-    // the canvases, checked by the centre's own case).
-    EXPECT_GT(coloursIn(shot, QRect(0, 0, 700, 140)), 12) << "the top frame shows no strip";
+    // the canvases, checked by the centre's own case). The strip is drawn some time after
+    // the device list, under a sanitizer seconds later: the screen is looked at until it
+    // shows the strip.
+    QImage shot;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-toolstrip.png"));
+        return !shot.isNull() && coloursIn(shot, QRect(0, 0, 700, 140)) > 12;
+    }, 60000)) << "the top frame shows no strip";
     // The tabs are readable, the pressed one stands apart, the row's buttons show pictures.
     QFile looks(inst.root() + "/do-looks");
     ASSERT_TRUE(looks.open(QIODevice::WriteOnly));
@@ -962,9 +965,6 @@ TEST_F(LumeoE2E, OtherServersAreLeftAloneAStaleLockBlocksNothingAndSigtermCloses
     stopServer();
 }
 
-// The server is killed while the program runs: the status bar says so, the server is
-// started again and the device is back, without the operator opening anything. SIGINT
-// then closes the program with 0.
 // Everything a server started with that installation's folders wrote to its log.
 QString serverLogOf(const Installation &inst)
 {
@@ -973,50 +973,6 @@ QString serverLogOf(const Installation &inst)
     while (it.hasNext())
         text += readFile(it.next());
     return text;
-}
-
-TEST_F(LumeoE2E, AKilledServerIsToldStartedAgainAndTheDeviceComesBack)
-{
-    Installation inst(true);
-    Emulator emulator(inst);
-    ASSERT_TRUE(emulator.ready());
-    QProcess lumeo;
-    inst.start(lumeo);
-    const QString online = QStringLiteral("device list: 1 devices, 1 online");
-    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(online); }, kStartBoundMs))
-        << inst.log().right(3000).toStdString();
-    const QVector<qint64> before = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
-    ASSERT_EQ(before.size(), 1);
-
-    const QString stopped = QStringLiteral("status: The device-access server has stopped; it is being started again.");
-    ASSERT_EQ(::kill(pid_t(before.first()), SIGKILL), 0);
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(stopped); }, 30000))
-        << inst.log().right(3000).toStdString();
-    // Back within the server start limit: a new server runs, and the program's latest device
-    // list, made after the death was told, has the device online (a list made from the
-    // program's own table right after the death may still say online before the new
-    // server answers).
-    QVector<qint64> after;
-    ASSERT_TRUE(LumeoTest::waitUntil([&] {
-        after = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
-        if (after.size() != 1 || after.first() == before.first())
-            return false;
-        const QString log = inst.log();
-        const int latest = log.lastIndexOf(QStringLiteral("device list: "));
-        return latest > log.indexOf(stopped) && log.mid(latest, online.size()) == online;
-    }, 60000)) << inst.log().right(3000).toStdString();
-    std::printf("the device was back %lld ms after the server was killed\n", static_cast<long long>(clock.elapsed()));
-    ASSERT_EQ(after.size(), 1);
-    EXPECT_NE(after.first(), before.first());
-
-    ASSERT_EQ(::kill(pid_t(lumeo.processId()), SIGINT), 0);
-    ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
-    EXPECT_EQ(lumeo.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(lumeo.exitCode(), 0);
-    EXPECT_TRUE(inst.log().contains(QStringLiteral("Lumeo: closing on SIGINT")));
-    stopServer();
 }
 
 namespace {
@@ -1140,6 +1096,131 @@ class LumeoClose : public LumeoE2E, public ::testing::WithParamInterface<CloseCa
 };
 
 } // namespace
+
+namespace {
+
+const QString kServerStoppedLine = QStringLiteral("status: The device-access server has stopped; it is being started again.");
+const QString kServerBackLine = QStringLiteral("status: The device-access server runs again.");
+
+// Whether the probe's "tree" answer shows one row, online: the device of the emulator.
+bool deviceOnlineAlone(const QString &tree)
+{
+    const QStringList rows = tree.mid(QStringLiteral("done tree ").size()).split(QStringLiteral("; "));
+    return tree.startsWith(QStringLiteral("done tree ")) && rows.size() == 1 && rows.first().endsWith(QStringLiteral(":on"));
+}
+
+// Whether the program's latest device list, made after the server's stop was told, is `online`.
+bool backOnline(const QString &log, const QString &online)
+{
+    const int latest = log.lastIndexOf(QStringLiteral("device list: "));
+    return log.contains(kServerStoppedLine) && latest > log.lastIndexOf(kServerStoppedLine)
+           && log.mid(latest, online.size()) == online;
+}
+
+} // namespace
+
+// The server is killed while the program runs: the status bar says so, the server is
+// started again, the status bar says it is back and the device's row is online again,
+// without the operator opening anything. SIGINT then closes the program with 0.
+TEST_F(LumeoE2E, AKilledServerIsToldStartedAgainAndTheDeviceComesBack)
+{
+    Installation inst(true);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    SessionProbe lumeo(inst);
+    const QString online = QStringLiteral("device list: 1 devices, 1 online");
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(online); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    // The device tree shows the emulated device, online, as its one row.
+    QString shown;
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return deviceOnlineAlone(shown = lumeo.step(QStringLiteral("tree"))); }, 30000))
+        << shown.toStdString();
+    const QVector<qint64> before = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
+    ASSERT_EQ(before.size(), 1);
+
+    ASSERT_EQ(::kill(pid_t(before.first()), SIGKILL), 0);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(kServerStoppedLine); }, 30000))
+        << inst.log().right(3000).toStdString();
+    // Back within the server start limit: a new server runs, and the program's latest device
+    // list, made after the death was told, has the device online (a list made from the
+    // program's own table right after the death may still say online before the new
+    // server answers).
+    QVector<qint64> after;
+    ASSERT_TRUE(LumeoTest::waitUntil([&] {
+        after = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
+        return after.size() == 1 && after.first() != before.first() && backOnline(inst.log(), online);
+    }, 60000)) << inst.log().right(3000).toStdString();
+    std::printf("the device was back %lld ms after the server was killed\n", static_cast<long long>(clock.elapsed()));
+    // The status bar says so as soon as the server is back; the stop's message, which
+    // stands ten seconds, does not outstay it.
+    const QString status = lumeo.step(QStringLiteral("status"));
+    EXPECT_FALSE(status.contains(QStringLiteral("has stopped"))) << status.toStdString();
+    EXPECT_GT(inst.log().indexOf(kServerBackLine), inst.log().indexOf(kServerStoppedLine)) << inst.log().right(3000).toStdString();
+    QString again;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return (again = lumeo.step(QStringLiteral("tree"))) == shown; }, 30000))
+        << "the device's row is online again: " << again.toStdString();
+
+    ASSERT_EQ(::kill(pid_t(lumeo.process().processId()), SIGINT), 0);
+    ASSERT_TRUE(lumeo.process().waitForFinished(kExitBoundMs));
+    EXPECT_EQ(lumeo.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lumeo.process().exitCode(), 0);
+    EXPECT_TRUE(inst.log().contains(QStringLiteral("Lumeo: closing on SIGINT")));
+    stopServer();
+}
+
+// Another copy of the server, under a name of its own, already holds the port when the
+// program starts: the program's own server, started beside it, cannot bind, and the program
+// logs in to the copy, which has no device. When the copy ends, the program takes it as
+// it takes the loss of its own server: the status bar says so, it logs in to its own
+// server (which binds now) and says that it runs again, and the device's row is online.
+TEST_F(LumeoE2E, TheLossOfAServerTheProgramDidNotStartIsToldAndItsOwnTakesOver)
+{
+    Installation inst(true);
+    Installation otherTree(true, 15200);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    const QString copyPath = QFileInfo(otherTree.serverExecutable()).absolutePath() + QStringLiteral("/ZelCopy");
+    ASSERT_TRUE(QFile::copy(otherTree.serverExecutable(), copyPath));
+    QProcess copy;
+    copy.setProcessEnvironment(otherTree.environment());
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.setStandardOutputFile(otherTree.root() + QStringLiteral("/server.out"));
+    copy.setWorkingDirectory(QFileInfo(copyPath).absolutePath());
+    copy.start(copyPath, QStringList());
+    ASSERT_TRUE(copy.waitForStarted(10000));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return LumeoProcess::listensOnTcpPort(copy.processId(), 15200); }, 30000))
+        << readFile(otherTree.root() + "/server.out").toStdString();
+
+    SessionProbe lumeo(inst);
+    // The copy has no device: the tree holds the offline devices of the start.
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QRegularExpression(QStringLiteral("device list: \\d+ devices, 0 online"))); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    QVector<qint64> own;
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return (own = LumeoProcess::findOwnProcessesOf(inst.serverExecutable())).size() == 1; }, 30000));
+    EXPECT_FALSE(LumeoProcess::listensOnTcpPort(own.first(), 15200)) << "the copy holds the port";
+    EXPECT_FALSE(deviceOnlineAlone(lumeo.step(QStringLiteral("tree"))));
+
+    copy.terminate();
+    ASSERT_TRUE(copy.waitForFinished(10000));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(kServerStoppedLine); }, 30000))
+        << "the loss is told: " << inst.log().right(3000).toStdString();
+    const QString online = QStringLiteral("device list: 1 devices, 1 online");
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return backOnline(inst.log(), online); }, 60000)) << inst.log().right(3000).toStdString();
+    EXPECT_TRUE(LumeoProcess::listensOnTcpPort(own.first(), 15200)) << "the program's own server took the port";
+    EXPECT_EQ(LumeoProcess::findOwnProcessesOf(inst.serverExecutable()), own) << "the same server, not another one";
+    const QString status = lumeo.step(QStringLiteral("status"));
+    EXPECT_FALSE(status.contains(QStringLiteral("has stopped"))) << status.toStdString();
+    EXPECT_GT(inst.log().indexOf(kServerBackLine), inst.log().indexOf(kServerStoppedLine)) << inst.log().right(3000).toStdString();
+    QString shown;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return deviceOnlineAlone(shown = lumeo.step(QStringLiteral("tree"))); }, 30000))
+        << "the device's row is online: " << shown.toStdString();
+
+    ASSERT_EQ(::kill(pid_t(lumeo.process().processId()), SIGTERM), 0);
+    ASSERT_TRUE(lumeo.process().waitForFinished(kExitBoundMs));
+    stopServer();
+}
 
 // A model the English interface does not show (Country "0": Chinese only) is the only
 // device: the status text says where it is shown, also past its ten seconds.

@@ -2083,6 +2083,103 @@ TEST_F(ToolFlow, APresetSavedIsRenamedLoadedByAClickAndCancelOnlyClosesTheDialog
     }
 }
 
+// A preset keeps its own name on the device: saved from its tile's menu and named through
+// its pencil, saved over again (the question names it) and loaded by a click, the device's
+// preset holds that name, not the edit scene's "PVW", and the next start, which reads the
+// presets from the device, shows it on the tile.
+TEST_F(ToolFlow, ANamedPresetSavedOverAndLoadedKeepsItsNameOnTheDeviceAndTheTile)
+{
+    REQUIRE_X_SERVER();
+    constexpr int kTile = 3;
+    const QString name = QStringLiteral("ShowC");
+    showWindow();
+    ASSERT_NE(dropInput(), nullptr);
+    const QByteArray savedRecord = tableRecord();
+    const auto openTile = [&]() -> PresetDataFrame * {
+        if (!clickSettingTool(QStringLiteral("PresetNew")))
+            return nullptr;
+        presetDialog *dialog = centre->getPresetDialog();
+        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, 5000))
+            return nullptr;
+        return dialog->getPresetDataFrameById(kTile);
+    };
+    // Save from the tile's menu, its first entry; a question about a preset holding data
+    // is answered Yes. Done once the device has answered.
+    const auto saveFromMenu = [&](PresetDataFrame *tile, bool asked) {
+        const std::uint64_t before = chain->requestCount();
+        QTimer::singleShot(200, tile, [] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
+        });
+        std::unique_ptr<LumeoTest::ModalAnswer> answer;
+        if (asked)
+            answer = std::make_unique<LumeoTest::ModalAnswer>(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
+        const QPoint at = tile->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tile->mapToGlobal(at));
+        QApplication::sendEvent(tile, &rightClick);
+        EXPECT_TRUE(waitUntil([&] { return !OperationDialog::isOpen() && tile->getPresetDataStatus(); }, kReplyMs));
+        EXPECT_TRUE(!answer || answer->allAnswered()) << "the question about the held preset";
+        if (answer && answer->allAnswered())
+            EXPECT_TRUE(answer->texts(0).contains(QStringLiteral("Whether to save preset ") + name + QStringLiteral("?")))
+                << answer->texts(0).join('|').toStdString();
+        EXPECT_GT(chain->requestCount(), before) << "the save went to the device";
+        waitUntilQuiet();
+    };
+    const auto heldName = [&] {
+        std::optional<devemu::Bytes> held;
+        chain->withPort<devemu::PresetStore>(
+            [&](devemu::PresetStore &presets) { held = presets.presetName(RegisterSpace{0, 0, 0, 0}, kTile); });
+        return held ? QString::fromLatin1(arrayOf(*held).mid(1)) : QStringLiteral("(no preset)");
+    };
+
+    PresetDataFrame *tile = openTile();
+    ASSERT_NE(tile, nullptr);
+    ASSERT_FALSE(tile->getPresetDataStatus());
+    saveFromMenu(tile, false);
+    QToolButton *pencil = nullptr;
+    for (QToolButton *b : tile->findChildren<QToolButton *>())
+        if (b->property("isPresetRename").toBool())
+            pencil = b;
+    ASSERT_NE(pencil, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return pencil->isVisible(); }, 5000));
+    QTimer::singleShot(300, tile, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QLineEdit *field = box ? box->findChild<QLineEdit *>() : nullptr;
+        if (!field)
+            return;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, name);
+        if (QPushButton *ok = box->findChild<QPushButton *>(QStringLiteral("BxOkButton")))
+            QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QTest::mouseClick(pencil, Qt::LeftButton);
+    ASSERT_EQ(tile->getPresetName(), name);
+    EXPECT_TRUE(waitUntil([&] { return heldName() == name; }, kReplyMs)) << "the device's preset is named " << heldName().toStdString();
+    waitUntilQuiet();
+
+    saveFromMenu(tile, true);
+    EXPECT_EQ(heldName(), name) << "saved over, the preset keeps its name";
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() == savedRecord; }, kReplyMs)) << "loaded on the click";
+    waitUntilQuiet();
+    EXPECT_EQ(tile->getPresetName(), name);
+    EXPECT_EQ(heldName(), name);
+
+    // The next start reads the presets from the device.
+    stopProgram();
+    StateModelTest::resetModels();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    tile = openTile();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->getPresetDataStatus()) << "the device's preset is shown";
+    EXPECT_EQ(tile->getPresetName(), name) << "the tile shows the preset's own name";
+    shoot(QStringLiteral("named-preset-next-start"), centre->getPresetDialog());
+}
+
 // A second program start against the same device: the start sync reads the device, whose
 // current scene holds the window the first run opened, and the canvas shows it again.
 TEST_F(CanvasFlow, ASecondStartShowsTheWindowsTheDeviceHolds)

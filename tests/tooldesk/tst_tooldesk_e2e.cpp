@@ -38,6 +38,7 @@
 #include <tooldeskinputwiget.h>
 #include <cryptrc2.h>
 #include <firmware_upgrade.h>
+#include <nloadprogram.h>
 #include <tooldesksystemwidget.h>
 #include <ediddatafile.h>
 #include <tooldeskplugin.h>
@@ -784,10 +785,10 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
 
     // Update: the load runs through the real server, its progress box shows the share of
     // the file sent so far (before: nothing until the end), and the dialog tells its end.
+    // The box is looked at each time the load reports a share, right after the page has
+    // shown it: a look at fixed times misses shares on a busy machine.
     QList<int> shown;
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
+    const auto look = [&] {
         Dialog_Processing *progress = system->upgradeProgress();
         if (!progress || !progress->isVisible())
             return;
@@ -795,17 +796,20 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
             QRegularExpression(QStringLiteral("^Updating file 1/1 \\((\\d+)%\\)$")).match(progress->text());
         if (m.hasMatch() && (shown.isEmpty() || shown.last() != m.captured(1).toInt()))
             shown.append(m.captured(1).toInt());
-    });
-    watch.start();
+    };
     {
         ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 180000);
         QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
         EXPECT_TRUE(dialog->isUpdating());
+        const QList<Bx::Load::NLoadprogram *> loads = system->findChildren<Bx::Load::NLoadprogram *>();
+        ASSERT_FALSE(loads.isEmpty()) << "the load started";
+        // Connected after the page's own handler, on the page's thread: called after it.
+        QObject::connect(loads.last(), &Bx::Load::NLoadprogram::signal_upDatePercent, system, look);
+        look(); // a share shown before
         ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 180000));
         EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Update device successful！")))
             << answer.texts(0).join(' ').toStdString();
     }
-    watch.stop();
     EXPECT_FALSE(dialog->isUpdating());
     EXPECT_GE(shown.size(), 2) << "the progress was shown while the file went out";
     for (int i = 1; i < shown.size(); ++i)

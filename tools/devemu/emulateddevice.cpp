@@ -866,7 +866,8 @@ std::size_t EmulatedDevice::acceptedCount() const
 std::vector<ReceivedRequest> EmulatedDevice::requests() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
-    return d->engine.requests();
+    const auto &kept = d->engine.requests();
+    return std::vector<ReceivedRequest>(kept.begin(), kept.end());
 }
 
 std::uint64_t EmulatedDevice::requestCount() const

@@ -171,7 +171,8 @@ public:
     bool waitForConnections(std::size_t count, int timeoutMs) const;
     std::size_t acceptedCount() const;
 
-    // What the device has seen.
+    // What the device has seen: the most recent request frames, up to 16 MiB of them
+    // (older ones are forgotten; requestCount() counts them all).
     std::vector<ReceivedRequest> requests() const;
     std::uint64_t requestCount() const;
     bool waitForRequests(std::uint64_t count, int timeoutMs) const;

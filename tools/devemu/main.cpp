@@ -292,11 +292,16 @@ int main(int argc, char **argv)
     std::cout << "ready" << std::endl;
     // The command reader and the watch loop both print; whole lines only.
     static std::mutex outputLock;
+    // The reader runs one command at a time under this lock; the stop takes it for good, so
+    // no command reaches the device while it goes away. Never destroyed: the reader may
+    // still wait for it as the process ends.
+    static std::mutex &commandLock = *new std::mutex;
     if (commands) {
         // Ends with the input; the process ends on the stop signals as before.
         std::thread([&device] {
             std::string line;
             while (std::getline(std::cin, line)) {
+                std::lock_guard<std::mutex> running(commandLock);
                 std::istringstream in(line);
                 std::string verb, address, hex;
                 in >> verb >> address >> hex;
@@ -383,6 +388,8 @@ int main(int argc, char **argv)
         if (sigtimedwait(&stopSignals, nullptr, &poll) > 0)
             break;
     }
+    if (commands)
+        commandLock.lock();
     webService.stop();
     device.stop();
     if (!stateFile.empty() && !device.saveState(stateFile))

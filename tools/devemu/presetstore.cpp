@@ -13,6 +13,7 @@ constexpr std::size_t kSceneHeader = 256;
 constexpr std::uint8_t kCurrentScene = 1;
 constexpr std::uint8_t kPvwKind = 2;
 constexpr std::uint8_t kPgmKind = 3;
+constexpr std::uint8_t kNameBlock = 0;
 constexpr std::uint8_t kWindowBlock = 1;
 using Block = std::pair<std::uint8_t, Bytes>;
 
@@ -158,6 +159,10 @@ bool PresetStore::write(const RegisterSpace &space, std::uint32_t address, const
         outputWritten(space, data);
         return false; // the resolution lands in memory
     }
+    if (address >= kNameRecords && address < kNameRecords + kNameRecordCount * kNameRecordStride) {
+        nameWritten(space, address, data);
+        return false; // the record lands in memory, where the program reads it back
+    }
     if (address == kCopyRegister) {
         if (data.size() >= 4) {
             if (auto from = blob(space, Bytes{data[1], 0}))
@@ -220,7 +225,7 @@ void PresetStore::keepCurrentScene(const RegisterSpace &space, std::uint32_t add
     const std::uint8_t preset = data[0];
     if (address == kSaveAsPvwRegister || address == kSaveAsPgmRegister) {
         if (auto current = blob(space, Bytes{kCurrentScene, kind}))
-            setBlob(space, Bytes{preset, 0}, *current);
+            setBlob(space, Bytes{preset, 0}, withBlock(*current, kNameBlock, ownName(space, preset)));
         return;
     }
     const auto stored = blob(space, Bytes{preset, 0});
@@ -231,6 +236,33 @@ void PresetStore::keepCurrentScene(const RegisterSpace &space, std::uint32_t add
     // The window block has the table's layout: count, spare bytes, records.
     if (kind == kPvwKind && m_memory && block && !block->empty())
         m_memory->write(space, kPvwWindowTable, *block);
+}
+
+std::optional<Bytes> PresetStore::presetName(const RegisterSpace &space, std::uint8_t preset) const
+{
+    const auto stored = scene(space, preset, 0);
+    return stored ? blockOf(*stored, kNameBlock) : std::nullopt;
+}
+
+// The name a preset has on the device: the stored preset's, else none.
+Bytes PresetStore::ownName(const RegisterSpace &space, std::uint8_t preset) const
+{
+    return presetName(space, preset).value_or(Bytes{0});
+}
+
+void PresetStore::nameWritten(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
+{
+    // Only the record's first piece carries the name; the others carry its picture.
+    if (data.empty() || (address - kNameRecords) % kNameRecordStride != 0)
+        return;
+    const auto preset = static_cast<std::uint8_t>((address - kNameRecords) / kNameRecordStride);
+    const auto stored = scene(space, preset, 0);
+    if (!stored)
+        return;
+    const std::size_t length = std::min<std::size_t>(data[0], data.size() - 1);
+    Bytes name(data.begin(), data.begin() + std::ptrdiff_t(1 + length));
+    name[0] = std::uint8_t(length);
+    setBlob(space, Bytes{preset, 0}, withBlock(*stored, kNameBlock, name));
 }
 
 void PresetStore::outputWritten(const RegisterSpace &space, const Bytes &data)

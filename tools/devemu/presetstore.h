@@ -43,6 +43,16 @@ public:
     static constexpr std::uint32_t kLoadPgmRegister = 0x13510101;
     static constexpr std::uint32_t kSaveAsPvwRegister = 0x13510102;
     static constexpr std::uint32_t kSaveAsPgmRegister = 0x13510103;
+    // A preset keeps its own name: a save-as takes the scene but not its name (the edit
+    // scene is named "PVW"; a preset not stored before gets an empty name), and a name
+    // record written at 0x13201000 + n x 0x1000 ([length, text...], then a picture of the
+    // name) names stored preset n.
+    static constexpr std::uint32_t kNameRecords = 0x13201000;
+    static constexpr std::uint32_t kNameRecordStride = 0x1000;
+    static constexpr std::uint32_t kNameRecordCount = 32;
+    // The name block (block 0) of a stored preset: [length, text...].
+    std::optional<Bytes> presetName(const RegisterSpace &space, std::uint8_t preset) const;
+
     // A take command (one byte at 0x1300002D: 0 take, 2 cut) puts the current PVW scene on
     // PGM; 1 (swap) exchanges the two and writes the new PVW windows into the window table.
     static constexpr std::uint32_t kTakeRegister = 0x1300002D;
@@ -82,6 +92,8 @@ private:
     bool keepsScenes(std::uint32_t address) const;
     void keepCurrentScene(const RegisterSpace &space, std::uint32_t address, const Bytes &data);
     void take(const RegisterSpace &space, std::uint8_t command);
+    void nameWritten(const RegisterSpace &space, std::uint32_t address, const Bytes &data);
+    Bytes ownName(const RegisterSpace &space, std::uint8_t preset) const;
     void outputWritten(const RegisterSpace &space, const Bytes &data);
     void clearScenes(const RegisterSpace &space);
     void writeLayer(const RegisterSpace &space, const LayerKind &layers, std::uint32_t address, const Bytes &data);

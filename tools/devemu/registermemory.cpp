@@ -1,28 +1,34 @@
 #include "registermemory.h"
 
+#include <algorithm>
+
 namespace devemu {
 
 Bytes RegisterMemory::read(const RegisterSpace &space, std::uint32_t address, std::size_t length) const
 {
     Bytes out(length, 0);
-    for (std::size_t i = 0; i < length; ++i) {
-        // Addresses wrap at 32 bits like the register field does.
+    // A page at a time; addresses wrap at 32 bits like the register field does.
+    for (std::size_t i = 0; i < length;) {
         const std::uint32_t a = address + static_cast<std::uint32_t>(i);
+        const std::size_t count = std::min<std::size_t>(kPageSize - a % kPageSize, length - i);
         const auto it = m_pages.find({space, a / kPageSize});
         if (it != m_pages.end())
-            out[i] = it->second[a % kPageSize];
+            std::copy_n(it->second.begin() + a % kPageSize, count, out.begin() + static_cast<std::ptrdiff_t>(i));
+        i += count;
     }
     return out;
 }
 
 void RegisterMemory::write(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
 {
-    for (std::size_t i = 0; i < data.size(); ++i) {
+    for (std::size_t i = 0; i < data.size();) {
         const std::uint32_t a = address + static_cast<std::uint32_t>(i);
+        const std::size_t count = std::min<std::size_t>(kPageSize - a % kPageSize, data.size() - i);
         auto it = m_pages.find({space, a / kPageSize});
         if (it == m_pages.end())
             it = m_pages.emplace(std::make_pair(space, a / kPageSize), Page{}).first;
-        it->second[a % kPageSize] = data[i];
+        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(i), count, it->second.begin() + a % kPageSize);
+        i += count;
     }
 }
 

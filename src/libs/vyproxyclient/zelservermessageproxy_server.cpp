@@ -678,15 +678,27 @@ void ZelServerMessageProxy::judgeServerConnectInfo(const std::string &address)
     getLocalAllIpAddr(own);
     if (address != LOCAL_SERVER_IP && own.count(address) == 0)
         return;
-    unsigned long long pid = 0;
-    if (VyProxyTools::checkOwnServerRunning(serverPath(), pid)) {
-        qInfo() << " [ZelServerMessageProxy] local server is still running! ";
-        return;
-    }
     const std::string key = VyProxyTools::createServerConnectionKey(LOCAL_SERVER_IP, m_serverPort);
     if (key.empty()) {
         qCritical() << " [ZelServerMessageProxy] judgeServerConnectInfo : connectionKey is empty!!!";
         return;
+    }
+    // The server we are logged in to need not be the one we started (another copy may
+    // have held the port), so our own process running proves nothing: only an answer
+    // on the connection we logged in over keeps it. It is not opened again for the ask:
+    // a fresh connection could reach another server, which knows nothing of our login.
+    unsigned long long pid = 0;
+    if (VyProxyTools::checkOwnServerRunning(serverPath(), pid)) {
+        const auto connection = ServerConnectionManager::instance()->getServerConnectionByKey(key);
+        if (connection && connection->isOpen()) {
+            const CallResult call = connection->call([](rec::ProxyForServerClient &c) { c.ping(); });
+            if (call.outcome != CallOutcome::Failed) {
+                qInfo() << " [ZelServerMessageProxy] local server is still running! ";
+                return;
+            }
+            logCallResult(" [ZelServerMessageProxy] judgeServerConnectInfo ping", call, key);
+        }
+        qWarning() << " [ZelServerMessageProxy] the server we are logged in to is gone, though ours runs";
     }
     disconnectFromServer(key, false);
 }

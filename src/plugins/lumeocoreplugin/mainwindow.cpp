@@ -254,12 +254,23 @@ void MainWindow::slot_serverStatusChanged(int problem, QString detail)
         qInfo().noquote() << "status: the device-access server is in use";
         // The selected device's link is shown again once the server is back.
         m_serverProblem = false;
+        if (m_serverStopped) {
+            m_serverStopped = false;
+            // Told at once: the stop's message would otherwise stand out its full time
+            // after the server is back.
+            const QString back = tr("The device-access server runs again.");
+            qInfo().noquote() << "status:" << back;
+            if (m_fancyWidget)
+                m_fancyWidget->setStatusMsg(connectionText(true), QStringLiteral("   ") + back, kGreen);
+        }
         updateStandingStatus();
         return;
     }
     const QString text = serverProblemText(problem, detail);
     qInfo().noquote() << "status:" << text;
     m_serverProblem = true;
+    // Until it is back, whatever the starts in between meet.
+    m_serverStopped = m_serverStopped || problem == DeviceBook::ServerStopped;
     if (m_fancyWidget)
         m_fancyWidget->setStatusMsg(connectionText(true), QStringLiteral("   ") + text, QColor(Qt::red));
     updateStandingStatus();

@@ -164,6 +164,7 @@ private:
     bool m_devConnected = false;
     // The device-access server is down: nothing is connected, whatever was selected.
     bool m_serverProblem = false;
+    bool m_serverStopped = false; // the server went away while the program ran, not back yet
     int m_problem = 0;
     QString m_problemDetail;
     QString m_standingText;

@@ -74,7 +74,25 @@ void RequestEngine::setIdentity(std::uint8_t cascadeIndex, const DeviceIdentity 
 void RequestEngine::clearRecords()
 {
     m_requests.clear();
+    m_recordBytes = 0;
     m_acks.clear();
+}
+
+namespace {
+std::size_t recordWeight(const ReceivedRequest &r)
+{
+    return sizeof r + r.frameBytes.capacity() + r.registerData.capacity();
+}
+} // namespace
+
+void RequestEngine::keepRecord(ReceivedRequest record)
+{
+    m_recordBytes += recordWeight(record);
+    m_requests.push_back(std::move(record));
+    while (m_recordBytes > kRecordLimitBytes && m_requests.size() > 1) {
+        m_recordBytes -= recordWeight(m_requests.front());
+        m_requests.pop_front();
+    }
 }
 
 std::vector<std::uint8_t> RequestEngine::targetsOf(std::uint8_t destination) const
@@ -251,7 +269,7 @@ ReplyPlan RequestEngine::handleRequest(const Bytes &f)
     }
     if (groupWrite && nak == faults.end() && !targets.empty())
         m_group.take(head.destination, head.address, record.registerData);
-    m_requests.push_back(record);
+    keepRecord(std::move(record));
 
     if (!reply.empty()) {
         if (has(Fault::Kind::WrongLabel)) {

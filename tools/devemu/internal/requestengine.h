@@ -4,6 +4,7 @@
 #include "groupselection.h"
 #include "registerport.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,7 +52,11 @@ public:
         m_addressFaults.clear();
     }
 
-    const std::vector<ReceivedRequest> &requests() const { return m_requests; }
+    // The most recent request frames, up to kRecordLimitBytes of them (their bytes and
+    // bookkeeping): a long transfer must not cost a copy of every frame. requestCount()
+    // and each record's number still count every frame.
+    static constexpr std::size_t kRecordLimitBytes = 16u << 20;
+    const std::deque<ReceivedRequest> &requests() const { return m_requests; }
     std::uint64_t requestCount() const { return m_requestCount; }
     const std::vector<Bytes> &acknowledgements() const { return m_acks; }
     void clearRecords();
@@ -74,7 +79,9 @@ private:
     GroupSelection m_group;
     std::multimap<std::uint64_t, Fault> m_faults;
     std::vector<std::pair<std::uint32_t, Fault>> m_addressFaults; // each taken by one frame
-    std::vector<ReceivedRequest> m_requests;
+    void keepRecord(ReceivedRequest record);
+    std::deque<ReceivedRequest> m_requests;
+    std::size_t m_recordBytes = 0;
     std::vector<Bytes> m_acks;
     std::uint64_t m_requestCount = 0;
 };

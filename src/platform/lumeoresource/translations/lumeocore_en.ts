@@ -245,6 +245,10 @@
         <translation>The device-access server has stopped; it is being started again.</translation>
     </message>
     <message>
+        <source>The device-access server runs again.</source>
+        <translation>The device-access server runs again.</translation>
+    </message>
+    <message>
         <source>A serial port is held by another program (another device-access server?); its devices cannot be reached.</source>
         <translation>A serial port is held by another program (another device-access server?); its devices cannot be reached.</translation>
     </message>

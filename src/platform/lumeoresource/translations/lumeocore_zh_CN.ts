@@ -213,6 +213,10 @@
         <translation>设备访问服务已停止，正在重新启动。</translation>
     </message>
     <message>
+        <source>The device-access server runs again.</source>
+        <translation>设备访问服务已重新运行。</translation>
+    </message>
+    <message>
         <source>A serial port is held by another program (another device-access server?); its devices cannot be reached.</source>
         <translation>串口已被另一个程序占用（另一个设备访问服务？），无法访问其上的设备。</translation>
     </message>
