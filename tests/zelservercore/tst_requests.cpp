@@ -3,6 +3,7 @@
 #include "coretestsupport.h"
 
 #include "checkthriftconnection.h"
+#include "clientfile.h"
 #include "clientmanager.h"
 #include "deferredwakeups.h"
 #include "protoadapter.h"
@@ -285,8 +286,12 @@ TEST_F(RequestPath, AReadIntoAFileThatCannotBePutInPlaceEndsAsAFileWriteFailure)
     device.emulator.writeMemory(devemu::RegisterSpace{}, kRegister, devemu::Bytes(data.begin(), data.end()));
     char folder[] = "/tmp/lumeo-readfile-XXXXXX";
     ASSERT_NE(::mkdtemp(folder), nullptr);
-    // A folder where the file should go: every reply arrives, the file cannot be renamed into place.
+    // A folder comes where the file should go after the request was checked: every reply
+    // arrives, and the folder is not replaced.
     const std::string target = std::string(folder) + "/taken";
+    std::string reason;
+    auto checked = ClientFile::openTarget(target, reason);
+    ASSERT_TRUE(checked) << reason;
     ASSERT_EQ(::mkdir(target.c_str(), 0755), 0);
 
     const auto read = coretest::readRequest("A", 45, kDeviceKey, kRegister, data.size(), 2000);
@@ -299,6 +304,7 @@ TEST_F(RequestPath, AReadIntoAFileThatCannotBePutInPlaceEndsAsAFileWriteFailure)
     file->packageReadWriteCode = 0;
     file->thirdGenRequest = read->thirdGenRequest;
     file->filePath = target;
+    file->file = checked;
     core.push(file);
     ASSERT_TRUE(endpoint().waitForAnswers(MSG_ProtolDataFile_Response, 1, coretest::WaitLimit));
     const auto answers = endpoint().answersOfType(MSG_ProtolDataFile_Response);
