@@ -2,6 +2,8 @@
 // and reconnect-all requests asked in a burst: raw sockets on 127.0.0.1 against the
 // server of a bundle with its own configuration and emulated serial devices.
 #include "backend.h"
+#include "packagerequestreadfile.h"
+#include "packagerequestwritefile.h"
 #include "processtools.h"
 
 #include <QDir>
@@ -17,12 +19,15 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -589,8 +594,9 @@ protected:
     }
 
     // `count` devices, and the server with the given connection settings, its
-    // discovery under way.
-    void startWith(int count, const serverbundle::IniValues &settings)
+    // discovery under way; leading a session of its own with `ownSession`, as when a
+    // service manager starts it.
+    void startWith(int count, const serverbundle::IniValues &settings, bool ownSession = false)
     {
         for (int i = 0; i < count; ++i) {
             devices.push_back(startSerialDevice(bundle, i));
@@ -598,7 +604,9 @@ protected:
             keys << deviceKey(identity(i));
         }
         bundle.writeIni(settings);
-        server = startServer(bundle);
+        server = bundle.start(QString(), ownSession);
+        if (!bundle.waitForLog(QStringLiteral("startServer ok!"), 30000))
+            server = nullptr;
         ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
         ASSERT_TRUE(waitUntil(
             [&] {
@@ -1893,3 +1901,217 @@ TEST_F(ServerLimits, AFloodOfRefusedLoginsLeavesAnotherUsersOneMistypedPasswordI
     EXPECT_GT(countLines, 0);
     EXPECT_LE(lines.size(), 12 * (int(seconds) + 6));
 }
+
+namespace {
+
+// The device register a file request reads or writes, and the one whose read holds the
+// port meanwhile.
+constexpr quint32 kFileRegister = 0x14000000;
+constexpr quint32 kHoldRegister = 0x13000200;
+// How long the device holds the port before the file request: the swap comes well within.
+constexpr int kHoldMs = 800;
+constexpr int kFileReplyMs = 20000;
+
+bool writeFileAt(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Puts what `make` makes at `path` in place of what is there, in one rename.
+bool replaceWith(const QString &path, const std::function<bool(const QByteArray &)> &make)
+{
+    const QByteArray aside = QFile::encodeName(path + QStringLiteral(".new"));
+    return make(aside) && ::rename(aside.constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+bool isSymlink(const QString &path)
+{
+    struct stat status{};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// The server process is there and not a zombie.
+bool alive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close > 0 && line.size() > close + 2 && line[close + 2] != 'Z';
+}
+
+class FileRequestsAfterTheirCall : public ServerLimits
+{
+protected:
+    // A read the device answers late: the next request on its port waits behind it.
+    void holdPort()
+    {
+        devices[0]->injectFaultAtAddress(kHoldRegister, devemu::Fault::delay(kHoldMs));
+        PackageBase *hold = readPackage(*packages, keys[0], kHoldRegister, 4, 10000);
+        EXPECT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(hold)));
+    }
+    PackageRequestWriteFile *writeFile(const QString &source)
+    {
+        auto *write = packages->adopt(new PackageRequestWriteFile());
+        write->setDeviceKey(keys[0]);
+        write->setHighAddr(quint16(kFileRegister >> 16));
+        write->setTimeout(10000);
+        write->setReadWriteCode(OrinEnum::ReadWriteCode::write);
+        write->setFileNameWithPaht(source);
+        return write;
+    }
+    PackageRequestReadFile *readFile(const QString &target, int length, quint32 address = kFileRegister,
+                                     int timeoutMs = 10000)
+    {
+        auto *read = packages->adopt(new PackageRequestReadFile());
+        read->setDeviceKey(keys[0]);
+        read->setHighAddr(quint16(address >> 16));
+        read->setLowAddr(quint16(address & 0xFFFF));
+        read->setTimeout(timeoutMs);
+        read->setReplyDataLength(length);
+        read->setFileNameWithPath(target);
+        return read;
+    }
+    // The other device is served while the first one's port is busy with the file.
+    void otherDeviceIsServed(const char *when)
+    {
+        const QByteArray stored = pattern(16, 41);
+        devices[1]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
+        PackageBase *read = readPackage(*packages, keys[1], kRegister, stored.size());
+        EXPECT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(read)));
+        EXPECT_TRUE(packages->waitFor(read, 15000)) << when;
+        EXPECT_EQ(packages->last(read).data, stored) << when;
+    }
+};
+
+} // namespace
+
+// The file a request names is opened when its call is checked; what the client does
+// with the name while the request waits behind another on the same port changes nothing.
+// Written from: a FIFO, a terminal or a file past the transfer limit put in its place;
+// the request sends the file it named, the other device is served all along, and a
+// server that leads its own session lives on when that terminal closes. Read into: a
+// folder swapped for a link to another folder, a link put in place of the file; the
+// data never reach the other folder's file nor replace the link, and a read that times
+// out leaves nothing in the folder.
+TEST_F(FileRequestsAfterTheirCall, ChangeNothingOfWhatTheyReadOrWrite)
+{
+    startWith(2, {{"ClientCommunicationCFG/MaxTransferBytes", "65536"}}, true);
+    if (HasFatalFailure())
+        return;
+    connectClient();
+    if (HasFatalFailure())
+        return;
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("swaps-XXXXXX")));
+    ASSERT_TRUE(dir.isValid());
+    const QString root = QFileInfo(dir.path()).canonicalFilePath();
+    const qint64 pid = server->processId();
+    int fifoWriter = -1;
+    int terminal = -1;
+    struct Closer
+    {
+        int &fd;
+        ~Closer()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } closeFifo{fifoWriter}, closeTerminal{terminal};
+
+    const struct
+    {
+        const char *name;
+        std::function<bool(const QByteArray &)> make;
+    } sources[] = {
+        {"a FIFO", [](const QByteArray &at) { return ::mkfifo(at.constData(), 0644) == 0; }},
+        {"a terminal",
+         [&](const QByteArray &at) {
+             terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+             if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0)
+                 return false;
+             const QString slave = QString::fromLatin1(::ptsname(terminal));
+             return ::symlink(slave.toLatin1().constData(), at.constData()) == 0;
+         }},
+        {"a file past the transfer limit", [](const QByteArray &at) { return writeFileAt(at, pattern(8 << 20, 7)); }},
+    };
+    int seed = 50;
+    for (const auto &swap : sources) {
+        SCOPED_TRACE(swap.name);
+        const QString source = root + QStringLiteral("/source-%1.bin").arg(seed);
+        const QByteArray content = pattern(3000, seed++);
+        ASSERT_TRUE(writeFileAt(source, content));
+        const devemu::Bytes after = devices[0]->readMemory(RegisterSpace{}, kFileRegister + 3000, 256);
+        holdPort();
+        PackageRequestWriteFile *write = writeFile(source);
+        ASSERT_TRUE((*client)->SendRequestWriteFile(write));
+        ASSERT_TRUE(replaceWith(source, swap.make));
+        otherDeviceIsServed("the first device's port holds the file request");
+        const bool done = packages->waitFor(write, kFileReplyMs);
+        // A server that opened the FIFO by its name waits for a writer: one comes, so the
+        // cases after this one find the port free.
+        if (!done && QString::fromLatin1(swap.name) == QLatin1String("a FIFO"))
+            fifoWriter = ::open(QFile::encodeName(source).constData(), O_WRONLY | O_NONBLOCK);
+        ASSERT_TRUE(done) << "the write from the file ended";
+        EXPECT_TRUE(isOk(packages->last(write))) << packages->last(write);
+        EXPECT_EQ(arrayOf(devices[0]->readMemory(RegisterSpace{}, kFileRegister, 3000)), content);
+        EXPECT_EQ(devices[0]->readMemory(RegisterSpace{}, kFileRegister + 3000, 256), after) << "no byte more";
+    }
+    ASSERT_GE(terminal, 0);
+    ::close(terminal);
+    terminal = -1;
+    otherDeviceIsServed("the terminal put in the file's place was closed");
+    EXPECT_TRUE(alive(pid)) << "the server lives on after the terminal closed";
+
+    const QByteArray data = pattern(600, 60);
+    devices[0]->writeMemory(RegisterSpace{}, kFileRegister, bytesOf(data));
+    // A folder swapped for a link to another folder, whose file of that name stays.
+    const QString in = root + QStringLiteral("/in");
+    const QString outside = root + QStringLiteral("/outside");
+    ASSERT_TRUE(QDir().mkdir(in) && QDir().mkdir(outside));
+    ASSERT_TRUE(writeFileAt(outside + QStringLiteral("/out.bin"), "not the device's"));
+    holdPort();
+    PackageRequestReadFile *intoFolder = readFile(in + QStringLiteral("/out.bin"), data.size());
+    ASSERT_TRUE((*client)->SendRequestReadFile(intoFolder));
+    ASSERT_EQ(::rename(QFile::encodeName(in).constData(), QFile::encodeName(in + QStringLiteral(".was")).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(in).constData()), 0);
+    ASSERT_TRUE(packages->waitFor(intoFolder, kFileReplyMs));
+    EXPECT_TRUE(isOk(packages->last(intoFolder))) << packages->last(intoFolder);
+    EXPECT_EQ(contentOf(outside + QStringLiteral("/out.bin")), QByteArray("not the device's"));
+    EXPECT_EQ(contentOf(in + QStringLiteral(".was/out.bin")), data) << "the data went to the folder named in the call";
+
+    // A link put in place of the file read into: neither the link nor its file change.
+    const QString target = root + QStringLiteral("/in.was/out.bin");
+    const QString victim = root + QStringLiteral("/victim.bin");
+    ASSERT_TRUE(writeFileAt(victim, "not the device's"));
+    holdPort();
+    PackageRequestReadFile *intoLink = readFile(target, data.size());
+    ASSERT_TRUE((*client)->SendRequestReadFile(intoLink));
+    ASSERT_TRUE(replaceWith(target, [&](const QByteArray &at) {
+        return ::symlink(QFile::encodeName(victim).constData(), at.constData()) == 0;
+    }));
+    ASSERT_TRUE(packages->waitFor(intoLink, kFileReplyMs));
+    EXPECT_FALSE(isOk(packages->last(intoLink))) << "a read whose file became a link fails";
+    EXPECT_TRUE(isSymlink(target));
+    EXPECT_EQ(contentOf(victim), QByteArray("not the device's"));
+
+    // A read the device never answers leaves nothing in its folder once it has timed out.
+    const QString quiet = root + QStringLiteral("/quiet");
+    ASSERT_TRUE(QDir().mkdir(quiet));
+    devices[0]->injectFaultAtAddress(kFileRegister + 0x100, devemu::Fault::silence());
+    PackageRequestReadFile *timedOut = readFile(quiet + QStringLiteral("/out.bin"), 16, kFileRegister + 0x100, 500);
+    ASSERT_TRUE((*client)->SendRequestReadFile(timedOut));
+    ASSERT_TRUE(packages->waitFor(timedOut, kFileReplyMs));
+    EXPECT_FALSE(isOk(packages->last(timedOut)));
+    EXPECT_EQ(QDir(quiet).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_TRUE(alive(pid));
+}
+
