@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -1608,8 +1609,9 @@ TEST_F(ServerLimits, RepeatedCausesWriteAFewLinesASecondWithTheirCount)
 }
 
 // What a peer sends is logged with its control characters escaped: a user name with a
-// line break (of ASCII, C1 or Unicode) cannot begin a line of its own, nor a
-// bidirectional override or isolate reorder the rest of its line.
+// line break (of ASCII, C1 or Unicode, or a lone byte 0x85, NEL in Latin-1) cannot
+// begin a line of its own, nor a bidirectional override or isolate reorder the rest of
+// its line.
 TEST_F(ServerLimits, ARefusedLoginCannotForgeALogLine)
 {
     startWith(1, {});
@@ -1619,7 +1621,7 @@ TEST_F(ServerLimits, ARefusedLoginCannotForgeALogLine)
     const QByteArray forged = "12-30 00:00:00.000 [1] [ERROR] forged by the peer";
     Wire w = loginStart("forger");
     // NEL, line and paragraph separators, a right-to-left override, an isolate and its end.
-    const QByteArray layout = "\xc2\x85|\xe2\x80\xa8|\xe2\x80\xa9|\xe2\x80\xae|\xe2\x81\xa7|\xe2\x81\xa9|";
+    const QByteArray layout = "\xc2\x85|\xe2\x80\xa8|\xe2\x80\xa9|\xe2\x80\xae|\xe2\x81\xa7|\xe2\x81\xa9|\x85|";
     w.field(Wire::String, 2).str("someone\n" + forged + "\r\n\x1b[2J" + layout).field(Wire::String, 3).str("");
     w.field(Wire::String, 4).str("raw-connection-key");
     w.field(Wire::Set, 5).i8(Wire::String).i32(1).str("127.0.0.1");
@@ -1637,15 +1639,16 @@ TEST_F(ServerLimits, ARefusedLoginCannotForgeALogLine)
     for (const QByteArray &line : console) {
         EXPECT_FALSE(line.startsWith(forged)) << line.constData();
         EXPECT_FALSE(line.contains('\x1b')) << line.constData();
-        for (const char *raw : {"\xc2\x85", "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xae", "\xe2\x81\xa7", "\xe2\x81\xa9"})
+        for (const char *raw : {"\x85", "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xae", "\xe2\x81\xa7", "\xe2\x81\xa9"})
             EXPECT_FALSE(line.contains(raw)) << line.toHex().constData();
         escaped += line.contains("someone\\n12-30 00:00:00.000 [1] [ERROR] forged by the peer\\r\\n\\x1b[2J"
-                                 "\\u0085|\\u2028|\\u2029|\\u202e|\\u2067|\\u2069|")
+                                 "\\u0085|\\u2028|\\u2029|\\u202e|\\u2067|\\u2069|\\x85|")
                        ? 1
                        : 0;
     }
     for (const QString &line : file) {
         EXPECT_FALSE(line.startsWith(QString::fromUtf8(forged))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QChar::ReplacementCharacter)) << "every byte of the file is well-formed UTF-8";
         for (const QChar c : {QChar(0x85), QChar(0x2028), QChar(0x2029), QChar(0x202e), QChar(0x2067), QChar(0x2069)})
             EXPECT_FALSE(line.contains(c)) << line.toStdString();
     }
@@ -1862,7 +1865,8 @@ TEST_F(ServerLimits, AFloodOfRefusedLoginsLeavesAnotherUsersOneMistypedPasswordI
         }
         return found;
     };
-    // The refusals of `user` the log holds: its lines written, and those a count names.
+    // The refusals of `user` the log holds: its lines written (a count's own line among
+    // them), and those a count names.
     auto refusalsOf = [&](const QList<QByteArray> &lines, const QByteArray &user) {
         int found = 0;
         const QByteArray named = "\"" + user + "\" ";
@@ -1871,7 +1875,7 @@ TEST_F(ServerLimits, AFloodOfRefusedLoginsLeavesAnotherUsersOneMistypedPasswordI
             const int name = at < 0 ? -1 : line.indexOf(named, at);
             if (name >= 0)
                 found += line.mid(name + named.size()).split(')').value(0).split(',').value(0).toInt();
-            else if (line.contains("(user:" + user + ")"))
+            if (line.left(at < 0 ? line.size() : at).contains("(user:" + user + ")"))
                 ++found;
         }
         return found;
@@ -1888,7 +1892,16 @@ TEST_F(ServerLimits, AFloodOfRefusedLoginsLeavesAnotherUsersOneMistypedPasswordI
             continue;
         ++countLines;
         const int open = line.lastIndexOf('(', at);
-        refusals += line.mid(open + 1, at - open - 1).toInt();
+        const int count = line.mid(open + 1, at - open - 1).toInt();
+        refusals += count;
+        // The names' counts cover the lines left out, the count's own line not among them.
+        const QString subjects = QString::fromUtf8(line.mid(at + counted.size()));
+        int named = 0;
+        QRegularExpressionMatchIterator each =
+            QRegularExpression(QStringLiteral("(?:\" |of others )(\\d+)")).globalMatch(subjects);
+        while (each.hasNext())
+            named += each.next().captured(1).toInt();
+        EXPECT_EQ(named, count) << line.constData();
     }
     const int operatorRefusals = refusalsOf(lines, "operator");
     std::cout << sent << " refused logins sent in " << seconds << " s (" << int(sent / seconds)
