@@ -1814,6 +1814,91 @@ TEST_F(ServerLimits, APeerClosedForItsRateCannotTakeTheWholeBudgetAgainAtOnce)
     EXPECT_GT(refusalsReported(bundle, server, "of the call budget is closed: it arrived slower than"), 0);
 }
 
+// Beside a peer that sends the shipped budget's worth at once, trickles, and does so
+// again at once whenever it is closed, the desktop's 16 MiB writes sent one after the
+// other are all taken: a call that needs budget held by calls behind their pace has it
+// handed over as far as its data declare it, and waits for one still in pace to fall
+// behind instead of being refused.
+TEST_F(ServerLimits, HonestLargeWritesGetThroughBesideAPeerThatTakesTheBudgetAgainAtOnce)
+{
+    constexpr qint32 kBudget = 64 * 1024 * 1024;
+    constexpr qint32 kFree = 256 * 1024;
+    startWith(1, {});
+    if (HasFatalFailure())
+        return;
+    // Writes wait for the device: their calls are answered once queued.
+    devices[0]->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::silence());
+    CallbackAnswerer answerer;
+    ASSERT_NE(answerer.port(), 0);
+    const QByteArray device = keys[0].toUtf8();
+    std::atomic<bool> stop{false};
+    std::atomic<int> held{0};
+    std::thread holder([&] {
+        // Two fields, each within what one string may hold: the first whole, the second
+        // all but its last bytes.
+        const QByteArray half(kBudget / 2, 'x');
+        const QByteArray rest(kBudget / 2 + kFree - 8192, 'x');
+        for (int round = 0; !stop; ++round) {
+            const QByteArray key = "holder-" + QByteArray::number(round);
+            RawConnection connection(bundle.listenPort());
+            if (!connection.send(login("", answerer.port(), key)) || !connection.waitAnswer(10000))
+                continue;
+            Wire call = callStart("send_HandShake_Request", key);
+            call.field(Wire::String, 100).str(half).field(Wire::String, 101).i32(kBudget / 2 + kFree - 4096);
+            if (!connection.send(call.bytes() + rest))
+                continue;
+            ++held;
+            while (!stop && !connection.closedByPeer()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                connection.send(QByteArray(1, 'x'));
+            }
+        }
+    });
+    struct Stop
+    {
+        std::atomic<bool> &stop;
+        std::thread &holder;
+        ~Stop()
+        {
+            stop = true;
+            holder.join();
+        }
+    } stopping{stop, holder};
+    ASSERT_TRUE(waitUntil([&] { return held >= 1; }, 60000)) << "the peer holds the budget";
+
+    RawConnection honest(bundle.listenPort());
+    ASSERT_TRUE(honest.send(login("", answerer.port(), "desktop")));
+    ASSERT_TRUE(honest.waitAnswer(10000)) << "the honest login is answered";
+    constexpr int kWrites = 5;
+    int taken = 0;
+    qint64 slowestMs = 0;
+    QElapsedTimer clock;
+    for (int i = 0; i < kWrites; ++i) {
+        clock.restart();
+        const int before = honest.received().size();
+        int result = -1;
+        if (sendWriteCall(honest, "desktop", device, 16 * 1024 * 1024, 1000)) {
+            waitUntil(
+                [&] {
+                    honest.waitAnswer(50);
+                    result = boolReply(honest.received().mid(before));
+                    return result >= 0 || honest.closedByPeer();
+                },
+                30000);
+        }
+        slowestMs = std::max(slowestMs, clock.elapsed());
+        if (result != 1)
+            break;
+        ++taken;
+    }
+    std::cout << "honest 16 MiB writes one after the other beside a peer that takes the whole budget again at once "
+                 "whenever it is closed: "
+              << taken << " of " << kWrites << " taken, the slowest answered in " << slowestMs << " ms (" << held
+              << " holding calls)" << std::endl;
+    EXPECT_EQ(taken, kWrites);
+    EXPECT_GE(held, 2) << "the peer took the budget again";
+}
+
 // A local program's flood of refused logins leaves another user's one refused login in
 // the log: the count of the lines left out is written when their second is over, and
 // names the user names it covers, the rarest first.
