@@ -473,13 +473,15 @@ bool GatedConnection::chargeCall(std::uint64_t bytes, std::uint64_t upcoming)
     if (draw > 0 && !gate->reserveCallBytes(draw)) {
         // Calls that fell behind their pace give way before this one is refused, and what
         // they held is this one's as far as its value declares it. While only calls still
-        // in pace hold the budget, this one waits for the first to fall behind.
+        // in pace hold the budget, this one waits for the first to fall behind; of two
+        // calls that wait for each other, the one that would hold more gives way.
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(ConnectionLimits::CallPaceAdvanceMs);
         taken = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_waitingForBudget = true;
+            m_waitingClaim = m_budgetBytes + draw + upcoming;
         }
         struct Waiting
         {
@@ -596,14 +598,14 @@ bool GatedConnection::stallIfDue(std::chrono::steady_clock::time_point now)
     return true;
 }
 
-bool GatedConnection::yieldIfBehind(std::chrono::steady_clock::time_point now,
-                                    std::chrono::steady_clock::time_point askingSince, std::uint64_t& held)
+bool GatedConnection::yieldIfBehind(std::chrono::steady_clock::time_point now, std::uint64_t askingClaim,
+                                    std::uint64_t& held)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_closed || m_expired || m_budgetBytes == 0)
         return false;
     // Waiting, it receives nothing through no fault of its peer.
-    if (m_waitingForBudget ? askingSince >= m_holdingSince : now <= m_paceUntil)
+    if (m_waitingForBudget ? m_waitingClaim <= askingClaim : now <= m_paceUntil)
         return false;
     m_expired = true;
     // Handed on as it is: the peer sees the close before the asking call has it, and a
@@ -622,10 +624,10 @@ std::chrono::steady_clock::time_point GatedConnection::paceUntil() const
     return m_paceUntil;
 }
 
-std::chrono::steady_clock::time_point GatedConnection::holdingSince() const
+std::uint64_t GatedConnection::budgetClaim() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_budgetBytes == 0 ? std::chrono::steady_clock::time_point::max() : m_holdingSince;
+    return m_waitingForBudget ? m_waitingClaim : m_budgetBytes;
 }
 
 std::chrono::steady_clock::time_point GatedConnection::stallDeadline() const
@@ -925,7 +927,7 @@ std::uint64_t ConnectionGate::reclaimCallBytes(const GatedConnection& asking, st
     std::sort(holders.begin(), holders.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });
     const auto now = std::chrono::steady_clock::now();
-    const auto askingSince = asking.holdingSince();
+    const std::uint64_t askingClaim = asking.budgetClaim();
     std::uint64_t handed = 0;
     for (const auto& holder : holders) {
         const std::uint64_t pending = m_pendingCallBytes.load();
@@ -933,7 +935,7 @@ std::uint64_t ConnectionGate::reclaimCallBytes(const GatedConnection& asking, st
         if (holder.first == 0 || handed + free >= bytes)
             break;
         std::uint64_t held = 0;
-        if (!holder.second->yieldIfBehind(now, askingSince, held))
+        if (!holder.second->yieldIfBehind(now, askingClaim, held))
             continue;
         handed += held;
         refused(m_paceCloses, "a call from " + holder.second->peer() + " holding " + std::to_string(held) +

@@ -174,18 +174,18 @@ public:
     // When stallIfDue would end it; max() while it holds no budget.
     std::chrono::steady_clock::time_point stallDeadline() const;
     // Ends a connection whose call holds budget but no longer arrives at the minimum rate
-    // (see CallPaceAdvanceMs), for a call that needs budget and holds some since
-    // `askingSince` (max() when it holds none); `held` is what it gave up, still counted
-    // in the gate's budget: the caller's to take or return. A call that waits for budget
-    // itself is not behind: it gives way only to one that began to hold before it.
-    // False when it keeps pace, holds none or is closed.
-    bool yieldIfBehind(std::chrono::steady_clock::time_point now, std::chrono::steady_clock::time_point askingSince,
-                       std::uint64_t& held);
+    // (see CallPaceAdvanceMs), for a call that needs budget and would then hold
+    // `askingClaim` bytes; `held` is what it gave up, still counted in the gate's budget:
+    // the caller's to take or return. A call that waits for budget itself is not behind:
+    // it gives way only to one that would hold less than it would. False when it keeps
+    // pace, holds none or is closed.
+    bool yieldIfBehind(std::chrono::steady_clock::time_point now, std::uint64_t askingClaim, std::uint64_t& held);
     // Until when the call holding budget keeps pace; max() while it holds none, waits
     // for budget or is closed.
     std::chrono::steady_clock::time_point paceUntil() const;
-    // Since when the call holds budget; max() while it holds none.
-    std::chrono::steady_clock::time_point holdingSince() const;
+    // What the call would hold: while it waits for budget, what it holds and what it
+    // waits for together; else what it holds.
+    std::uint64_t budgetClaim() const;
     // The socket is closing its descriptor; the time-out can no longer reach it.
     void closing();
     // Ends a connection whose time-out passed: its blocked read returns. False when it
@@ -235,8 +235,9 @@ private:
     std::uint64_t m_mostHeld = 0;
     // Until when what the call was charged keeps it in pace.
     std::chrono::steady_clock::time_point m_paceUntil{};
-    // The call waits for budget other calls hold.
+    // The call waits for budget other calls hold, to hold this much in all.
     bool m_waitingForBudget = false;
+    std::uint64_t m_waitingClaim = 0;
 };
 
 // Admission, login time-outs and the budget of calls being read, of one endpoint's

@@ -1833,6 +1833,7 @@ TEST_F(ServerLimits, HonestLargeWritesGetThroughBesideAPeerThatTakesTheBudgetAga
     const QByteArray device = keys[0].toUtf8();
     std::atomic<bool> stop{false};
     std::atomic<int> held{0};
+    std::atomic<int> sent{0};
     std::thread holder([&] {
         // Two fields, each within what one string may hold: the first whole, the second
         // all but its last bytes.
@@ -1845,9 +1846,11 @@ TEST_F(ServerLimits, HonestLargeWritesGetThroughBesideAPeerThatTakesTheBudgetAga
                 continue;
             Wire call = callStart("send_HandShake_Request", key);
             call.field(Wire::String, 100).str(half).field(Wire::String, 101).i32(kBudget / 2 + kFree - 4096);
+            // Counted as it begins: under a sanitizer the burst itself takes a while.
+            ++held;
             if (!connection.send(call.bytes() + rest))
                 continue;
-            ++held;
+            ++sent;
             while (!stop && !connection.closedByPeer()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 connection.send(QByteArray(1, 'x'));
@@ -1864,7 +1867,7 @@ TEST_F(ServerLimits, HonestLargeWritesGetThroughBesideAPeerThatTakesTheBudgetAga
             holder.join();
         }
     } stopping{stop, holder};
-    ASSERT_TRUE(waitUntil([&] { return held >= 1; }, 60000)) << "the peer holds the budget";
+    ASSERT_TRUE(waitUntil([&] { return sent >= 1; }, 60000)) << "the peer holds the budget";
 
     RawConnection honest(bundle.listenPort());
     ASSERT_TRUE(honest.send(login("", answerer.port(), "desktop")));
