@@ -961,13 +961,18 @@ bool ConnectionGate::waitForCallBytes(const GatedConnection& asking, std::chrono
         }
     }
     // Until the first call in pace may fall behind (just past that moment: a call is
-    // behind once its pace lies before now), or budget is returned.
+    // behind once its pace lies before now), or budget is returned. Where no other call
+    // holds any, none can be freed.
     auto until = deadline;
+    bool anyHolder = false;
     for (const auto& holder : holders) {
+        anyHolder = anyHolder || holder->budgetHeld() > 0;
         const auto pace = holder->paceUntil();
         if (pace < until)
             until = std::min(deadline, pace + std::chrono::milliseconds(1));
     }
+    if (!anyHolder)
+        return false;
     std::unique_lock<std::mutex> lock(m_budgetMutex);
     const std::uint64_t before = m_pendingCallBytes.load();
     m_budgetReturned.wait_until(lock, until, [&] { return m_pendingCallBytes.load() < before; });

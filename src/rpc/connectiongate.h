@@ -296,7 +296,8 @@ public:
     // `asking` (still counted: its to keep or return).
     std::uint64_t reclaimCallBytes(const GatedConnection& asking, std::uint64_t bytes);
     // Waits until budget is returned or the first call of another connection that holds
-    // some may fall behind its pace, at most until `deadline`; false once that has passed.
+    // some may fall behind its pace, at most until `deadline`; false once that has passed,
+    // and at once when no other call holds any.
     bool waitForCallBytes(const GatedConnection& asking, std::chrono::steady_clock::time_point deadline);
     void returnCallBytes(std::uint64_t bytes);
     void callRefused(const std::string& peer, std::uint64_t declared);
