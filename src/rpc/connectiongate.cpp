@@ -320,7 +320,7 @@ private:
         if (string_limit_ > 0 && size > string_limit_)
             throw TProtocolException(TProtocolException::SIZE_LIMIT);
         if (static_cast<std::uint32_t>(size) <= ConnectionLimits::StringChunkBytes) {
-            charge(static_cast<std::uint64_t>(size));
+            charge(static_cast<std::uint64_t>(size), 0);
             return read + readStringBody(str, size);
         }
         // The whole length is reserved but not touched: memory is used, and charged, as
@@ -330,7 +330,7 @@ private:
         std::uint32_t left = static_cast<std::uint32_t>(size);
         while (left > 0) {
             const std::uint32_t part = std::min(left, ConnectionLimits::StringChunkBytes);
-            charge(part);
+            charge(part, left - part);
             const std::size_t at = str.size();
             str.resize(at + part);
             trans_->readAll(reinterpret_cast<uint8_t*>(&str[at]), part);
@@ -339,9 +339,9 @@ private:
         return read + static_cast<uint32_t>(size);
     }
 
-    void charge(std::uint64_t bytes)
+    void charge(std::uint64_t bytes, std::uint64_t upcoming = 0)
     {
-        if (m_connection && bytes > 0 && !m_connection->chargeCall(bytes))
+        if (m_connection && bytes > 0 && !m_connection->chargeCall(bytes, upcoming))
             throw GateRefusal("the calls being read hold their budget");
     }
 
@@ -449,7 +449,7 @@ bool GatedConnection::countRead(std::uint32_t bytes)
     return false;
 }
 
-bool GatedConnection::chargeCall(std::uint64_t bytes)
+bool GatedConnection::chargeCall(std::uint64_t bytes, std::uint64_t upcoming)
 {
     auto gate = m_gate.lock();
     if (!gate)
@@ -460,7 +460,8 @@ bool GatedConnection::chargeCall(std::uint64_t bytes)
         std::lock_guard<std::mutex> lock(m_mutex);
         total = m_callBytes + bytes;
         const std::uint64_t over = total > ConnectionLimits::FreeCallBytes ? total - ConnectionLimits::FreeCallBytes : 0;
-        draw = over - m_budgetBytes;
+        // What it was charged in advance may cover this.
+        draw = over > m_budgetBytes ? over - m_budgetBytes : 0;
     }
     // Before login a call has only its own allowance: what logged-in clients share is
     // never theirs to hold.
@@ -468,18 +469,59 @@ bool GatedConnection::chargeCall(std::uint64_t bytes)
         gate->preLoginCallRefused(m_peer, total);
         return false;
     }
-    // Calls that fell behind their pace give way before this one is refused.
-    if (draw > 0 && !gate->reserveCallBytes(draw)
-        && !(gate->reclaimCallBytes(*this, draw) && gate->reserveCallBytes(draw))) {
-        gate->callRefused(m_peer, total);
-        return false;
+    std::uint64_t taken = draw;
+    if (draw > 0 && !gate->reserveCallBytes(draw)) {
+        // Calls that fell behind their pace give way before this one is refused, and what
+        // they held is this one's as far as its value declares it. While only calls still
+        // in pace hold the budget, this one waits for the first to fall behind; of two
+        // calls that wait for each other, the one that would hold more gives way.
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(ConnectionLimits::CallPaceAdvanceMs);
+        taken = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_waitingForBudget = true;
+            m_waitingClaim = m_budgetBytes + draw + upcoming;
+        }
+        struct Waiting
+        {
+            GatedConnection& connection;
+            ~Waiting()
+            {
+                std::lock_guard<std::mutex> lock(connection.m_mutex);
+                connection.m_waitingForBudget = false;
+            }
+        } waiting{*this};
+        for (;;) {
+            taken += gate->reclaimCallBytes(*this, draw - std::min(draw, taken) + upcoming);
+            if (taken >= draw)
+                break;
+            if (gate->reserveCallBytes(draw - taken)) {
+                taken = draw;
+                break;
+            }
+            bool closedMeanwhile;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                closedMeanwhile = m_closed || m_expired;
+            }
+            if (closedMeanwhile || !gate->waitForCallBytes(*this, deadline)) {
+                gate->returnCallBytes(taken);
+                gate->callRefused(m_peer, total);
+                return false;
+            }
+        }
+        if (taken > draw + upcoming) {
+            gate->returnCallBytes(taken - draw - upcoming);
+            taken = draw + upcoming;
+        }
     }
     bool startsHolding = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_callBytes = total;
-        startsHolding = m_budgetBytes == 0 && draw > 0;
-        m_budgetBytes += draw;
+        startsHolding = m_budgetBytes == 0 && taken > 0;
+        m_budgetBytes += taken;
         const auto now = std::chrono::steady_clock::now();
         const auto advance = std::chrono::milliseconds(ConnectionLimits::CallPaceAdvanceMs);
         if (startsHolding) {
@@ -556,18 +598,36 @@ bool GatedConnection::stallIfDue(std::chrono::steady_clock::time_point now)
     return true;
 }
 
-bool GatedConnection::yieldIfBehind(std::chrono::steady_clock::time_point now, std::uint64_t& held)
+bool GatedConnection::yieldIfBehind(std::chrono::steady_clock::time_point now, std::uint64_t askingClaim,
+                                    std::uint64_t& held)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_closed || m_expired || m_budgetBytes == 0 || now <= m_paceUntil)
+    if (m_closed || m_expired || m_budgetBytes == 0)
+        return false;
+    // Waiting, it receives nothing through no fault of its peer.
+    if (m_waitingForBudget ? m_waitingClaim <= askingClaim : now <= m_paceUntil)
         return false;
     m_expired = true;
+    // Handed on as it is: the peer sees the close before the asking call has it, and a
+    // call it sends again at once must not find it free.
     std::shared_ptr<ConnectionGate> gate;
     returnBudgetLocked(gate, held);
-    if (gate && held > 0)
-        gate->returnCallBytes(held);
     ::shutdown(m_fd, SHUT_RDWR);
     return true;
+}
+
+std::chrono::steady_clock::time_point GatedConnection::paceUntil() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closed || m_expired || m_budgetBytes == 0 || m_waitingForBudget)
+        return std::chrono::steady_clock::time_point::max();
+    return m_paceUntil;
+}
+
+std::uint64_t GatedConnection::budgetClaim() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_waitingForBudget ? m_waitingClaim : m_budgetBytes;
 }
 
 std::chrono::steady_clock::time_point GatedConnection::stallDeadline() const
@@ -851,7 +911,7 @@ bool ConnectionGate::reserveCallBytes(std::uint64_t bytes)
     return true;
 }
 
-bool ConnectionGate::reclaimCallBytes(const GatedConnection& asking, std::uint64_t bytes)
+std::uint64_t ConnectionGate::reclaimCallBytes(const GatedConnection& asking, std::uint64_t bytes)
 {
     std::vector<std::pair<std::uint64_t, std::shared_ptr<GatedConnection>>> holders;
     {
@@ -867,25 +927,68 @@ bool ConnectionGate::reclaimCallBytes(const GatedConnection& asking, std::uint64
     std::sort(holders.begin(), holders.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });
     const auto now = std::chrono::steady_clock::now();
-    bool any = false;
+    const std::uint64_t askingClaim = asking.budgetClaim();
+    std::uint64_t handed = 0;
     for (const auto& holder : holders) {
-        if (holder.first == 0 || m_limits.maxPendingCallBytes - m_pendingCallBytes.load() >= bytes)
+        const std::uint64_t pending = m_pendingCallBytes.load();
+        const std::uint64_t free = m_limits.maxPendingCallBytes > pending ? m_limits.maxPendingCallBytes - pending : 0;
+        if (holder.first == 0 || handed + free >= bytes)
             break;
         std::uint64_t held = 0;
-        if (!holder.second->yieldIfBehind(now, held))
+        if (!holder.second->yieldIfBehind(now, askingClaim, held))
             continue;
-        any = true;
+        handed += held;
         refused(m_paceCloses, "a call from " + holder.second->peer() + " holding " + std::to_string(held) +
                                   " bytes of the call budget is closed: it arrived slower than " +
                                   std::to_string(m_limits.minCallReceiveRate) + " bytes a second, and the call from " +
                                   asking.peer() + " needs " + std::to_string(bytes) + " bytes");
     }
-    return any;
+    return handed;
+}
+
+bool ConnectionGate::waitForCallBytes(const GatedConnection& asking, std::chrono::steady_clock::time_point deadline)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline)
+        return false;
+    std::vector<std::shared_ptr<GatedConnection>> holders;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& weak : m_watched) {
+            auto connection = weak.lock();
+            if (connection && connection.get() != &asking)
+                holders.push_back(std::move(connection));
+        }
+    }
+    // Until the first call in pace may fall behind (just past that moment: a call is
+    // behind once its pace lies before now), or budget is returned. Where no other call
+    // holds any, none can be freed.
+    auto until = deadline;
+    bool anyHolder = false;
+    for (const auto& holder : holders) {
+        anyHolder = anyHolder || holder->budgetHeld() > 0;
+        const auto pace = holder->paceUntil();
+        if (pace < until)
+            until = std::min(deadline, pace + std::chrono::milliseconds(1));
+    }
+    if (!anyHolder)
+        return false;
+    std::unique_lock<std::mutex> lock(m_budgetMutex);
+    const std::uint64_t before = m_pendingCallBytes.load();
+    m_budgetReturned.wait_until(lock, until, [&] { return m_pendingCallBytes.load() < before; });
+    return true;
 }
 
 void ConnectionGate::returnCallBytes(std::uint64_t bytes)
 {
-    m_pendingCallBytes -= bytes;
+    if (bytes == 0)
+        return;
+    {
+        // Under the waiters' mutex: one that just looked at the count cannot miss this.
+        std::lock_guard<std::mutex> lock(m_budgetMutex);
+        m_pendingCallBytes -= bytes;
+    }
+    m_budgetReturned.notify_all();
 }
 
 void ConnectionGate::callRefused(const std::string& peer, std::uint64_t declared)

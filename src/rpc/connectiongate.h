@@ -143,10 +143,15 @@ public:
     // Counts bytes read; false when a connection that has not logged in went past
     // PreLoginReadBytes. Called by the socket on the connection's thread.
     bool countRead(std::uint32_t bytes);
-    // The call being read needs `bytes` more (a string's next part, a container's next element):
-    // false when that would take the calls being read past the gate's budget; the
-    // refusal is logged and the connection must be closed. On the connection's thread.
-    bool chargeCall(std::uint64_t bytes);
+    // The call being read needs `bytes` more (a string's next part, a container's next
+    // element), and the value being read declares `upcoming` bytes after them: false when
+    // that would take the calls being read past the gate's budget; the refusal is logged
+    // and the connection must be closed. Budget held by calls behind their pace goes to
+    // this one, and it is charged in advance what of that its value still declares, so
+    // that the peer of a call closed for it cannot take it again while this one keeps
+    // pace; where only calls still in pace hold it, this one waits (at most
+    // CallPaceAdvanceMs) for one to fall behind. On the connection's thread.
+    bool chargeCall(std::uint64_t bytes, std::uint64_t upcoming = 0);
     // The call is read whole, or can never be (its connection ends): its charge is
     // returned. Again before each call, at no cost.
     void callEnded();
@@ -169,9 +174,18 @@ public:
     // When stallIfDue would end it; max() while it holds no budget.
     std::chrono::steady_clock::time_point stallDeadline() const;
     // Ends a connection whose call holds budget but no longer arrives at the minimum rate
-    // (see CallPaceAdvanceMs), for a call that needs budget; `held` is what it gave back.
-    // False when it keeps pace, holds none or is closed.
-    bool yieldIfBehind(std::chrono::steady_clock::time_point now, std::uint64_t& held);
+    // (see CallPaceAdvanceMs), for a call that needs budget and would then hold
+    // `askingClaim` bytes; `held` is what it gave up, still counted in the gate's budget:
+    // the caller's to take or return. A call that waits for budget itself is not behind:
+    // it gives way only to one that would hold less than it would. False when it keeps
+    // pace, holds none or is closed.
+    bool yieldIfBehind(std::chrono::steady_clock::time_point now, std::uint64_t askingClaim, std::uint64_t& held);
+    // Until when the call holding budget keeps pace; max() while it holds none, waits
+    // for budget or is closed.
+    std::chrono::steady_clock::time_point paceUntil() const;
+    // What the call would hold: while it waits for budget, what it holds and what it
+    // waits for together; else what it holds.
+    std::uint64_t budgetClaim() const;
     // The socket is closing its descriptor; the time-out can no longer reach it.
     void closing();
     // Ends a connection whose time-out passed: its blocked read returns. False when it
@@ -221,6 +235,9 @@ private:
     std::uint64_t m_mostHeld = 0;
     // Until when what the call was charged keeps it in pace.
     std::chrono::steady_clock::time_point m_paceUntil{};
+    // The call waits for budget other calls hold, to hold this much in all.
+    bool m_waitingForBudget = false;
+    std::uint64_t m_waitingClaim = 0;
 };
 
 // Admission, login time-outs and the budget of calls being read, of one endpoint's
@@ -275,8 +292,13 @@ public:
     void preLoginEnded(const std::string& peerAddress);
     bool reserveCallBytes(std::uint64_t bytes);
     // Closes calls of other connections that hold budget and fell behind their pace, the
-    // largest first, until `bytes` are free or none is left; true when any was closed.
-    bool reclaimCallBytes(const GatedConnection& asking, std::uint64_t bytes);
+    // largest first, until `bytes` are free or none is left; what they held is handed to
+    // `asking` (still counted: its to keep or return).
+    std::uint64_t reclaimCallBytes(const GatedConnection& asking, std::uint64_t bytes);
+    // Waits until budget is returned or the first call of another connection that holds
+    // some may fall behind its pace, at most until `deadline`; false once that has passed,
+    // and at once when no other call holds any.
+    bool waitForCallBytes(const GatedConnection& asking, std::chrono::steady_clock::time_point deadline);
     void returnCallBytes(std::uint64_t bytes);
     void callRefused(const std::string& peer, std::uint64_t declared);
     void overflowRefused(const std::string& peer);
@@ -337,6 +359,10 @@ private:
     RefusalLine m_stallCloses{"closed", LogLevel::Info};
     RefusalLine m_paceCloses{"closed", LogLevel::Info};
     RefusalLine m_loginTimeOuts{"closed", LogLevel::Info};
+
+    // Calls waiting for budget are woken when some is returned.
+    std::mutex m_budgetMutex;
+    std::condition_variable m_budgetReturned;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -2,12 +2,15 @@
 // and reconnect-all requests asked in a burst: raw sockets on 127.0.0.1 against the
 // server of a bundle with its own configuration and emulated serial devices.
 #include "backend.h"
+#include "packagerequestreadfile.h"
+#include "packagerequestwritefile.h"
 #include "processtools.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,12 +20,15 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -589,8 +595,9 @@ protected:
     }
 
     // `count` devices, and the server with the given connection settings, its
-    // discovery under way.
-    void startWith(int count, const serverbundle::IniValues &settings)
+    // discovery under way; leading a session of its own with `ownSession`, as when a
+    // service manager starts it.
+    void startWith(int count, const serverbundle::IniValues &settings, bool ownSession = false)
     {
         for (int i = 0; i < count; ++i) {
             devices.push_back(startSerialDevice(bundle, i));
@@ -598,7 +605,9 @@ protected:
             keys << deviceKey(identity(i));
         }
         bundle.writeIni(settings);
-        server = startServer(bundle);
+        server = bundle.start(QString(), ownSession);
+        if (!bundle.waitForLog(QStringLiteral("startServer ok!"), 30000))
+            server = nullptr;
         ASSERT_TRUE(server) << bundle.logLines().join('\n').toStdString();
         ASSERT_TRUE(waitUntil(
             [&] {
@@ -1600,8 +1609,9 @@ TEST_F(ServerLimits, RepeatedCausesWriteAFewLinesASecondWithTheirCount)
 }
 
 // What a peer sends is logged with its control characters escaped: a user name with a
-// line break (of ASCII, C1 or Unicode) cannot begin a line of its own, nor a
-// bidirectional override or isolate reorder the rest of its line.
+// line break (of ASCII, C1 or Unicode, or a lone byte 0x85, NEL in Latin-1) cannot
+// begin a line of its own, nor a bidirectional override or isolate reorder the rest of
+// its line.
 TEST_F(ServerLimits, ARefusedLoginCannotForgeALogLine)
 {
     startWith(1, {});
@@ -1611,7 +1621,7 @@ TEST_F(ServerLimits, ARefusedLoginCannotForgeALogLine)
     const QByteArray forged = "12-30 00:00:00.000 [1] [ERROR] forged by the peer";
     Wire w = loginStart("forger");
     // NEL, line and paragraph separators, a right-to-left override, an isolate and its end.
-    const QByteArray layout = "\xc2\x85|\xe2\x80\xa8|\xe2\x80\xa9|\xe2\x80\xae|\xe2\x81\xa7|\xe2\x81\xa9|";
+    const QByteArray layout = "\xc2\x85|\xe2\x80\xa8|\xe2\x80\xa9|\xe2\x80\xae|\xe2\x81\xa7|\xe2\x81\xa9|\x85|";
     w.field(Wire::String, 2).str("someone\n" + forged + "\r\n\x1b[2J" + layout).field(Wire::String, 3).str("");
     w.field(Wire::String, 4).str("raw-connection-key");
     w.field(Wire::Set, 5).i8(Wire::String).i32(1).str("127.0.0.1");
@@ -1629,15 +1639,16 @@ TEST_F(ServerLimits, ARefusedLoginCannotForgeALogLine)
     for (const QByteArray &line : console) {
         EXPECT_FALSE(line.startsWith(forged)) << line.constData();
         EXPECT_FALSE(line.contains('\x1b')) << line.constData();
-        for (const char *raw : {"\xc2\x85", "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xae", "\xe2\x81\xa7", "\xe2\x81\xa9"})
+        for (const char *raw : {"\x85", "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xae", "\xe2\x81\xa7", "\xe2\x81\xa9"})
             EXPECT_FALSE(line.contains(raw)) << line.toHex().constData();
         escaped += line.contains("someone\\n12-30 00:00:00.000 [1] [ERROR] forged by the peer\\r\\n\\x1b[2J"
-                                 "\\u0085|\\u2028|\\u2029|\\u202e|\\u2067|\\u2069|")
+                                 "\\u0085|\\u2028|\\u2029|\\u202e|\\u2067|\\u2069|\\x85|")
                        ? 1
                        : 0;
     }
     for (const QString &line : file) {
         EXPECT_FALSE(line.startsWith(QString::fromUtf8(forged))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QChar::ReplacementCharacter)) << "every byte of the file is well-formed UTF-8";
         for (const QChar c : {QChar(0x85), QChar(0x2028), QChar(0x2029), QChar(0x202e), QChar(0x2067), QChar(0x2069)})
             EXPECT_FALSE(line.contains(c)) << line.toStdString();
     }
@@ -1803,6 +1814,94 @@ TEST_F(ServerLimits, APeerClosedForItsRateCannotTakeTheWholeBudgetAgainAtOnce)
     EXPECT_GT(refusalsReported(bundle, server, "of the call budget is closed: it arrived slower than"), 0);
 }
 
+// Beside a peer that sends the shipped budget's worth at once, trickles, and does so
+// again at once whenever it is closed, the desktop's 16 MiB writes sent one after the
+// other are all taken: a call that needs budget held by calls behind their pace has it
+// handed over as far as its data declare it, and waits for one still in pace to fall
+// behind instead of being refused.
+TEST_F(ServerLimits, HonestLargeWritesGetThroughBesideAPeerThatTakesTheBudgetAgainAtOnce)
+{
+    constexpr qint32 kBudget = 64 * 1024 * 1024;
+    constexpr qint32 kFree = 256 * 1024;
+    startWith(1, {});
+    if (HasFatalFailure())
+        return;
+    // Writes wait for the device: their calls are answered once queued.
+    devices[0]->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::silence());
+    CallbackAnswerer answerer;
+    ASSERT_NE(answerer.port(), 0);
+    const QByteArray device = keys[0].toUtf8();
+    std::atomic<bool> stop{false};
+    std::atomic<int> held{0};
+    std::atomic<int> sent{0};
+    std::thread holder([&] {
+        // Two fields, each within what one string may hold: the first whole, the second
+        // all but its last bytes.
+        const QByteArray half(kBudget / 2, 'x');
+        const QByteArray rest(kBudget / 2 + kFree - 8192, 'x');
+        for (int round = 0; !stop; ++round) {
+            const QByteArray key = "holder-" + QByteArray::number(round);
+            RawConnection connection(bundle.listenPort());
+            if (!connection.send(login("", answerer.port(), key)) || !connection.waitAnswer(10000))
+                continue;
+            Wire call = callStart("send_HandShake_Request", key);
+            call.field(Wire::String, 100).str(half).field(Wire::String, 101).i32(kBudget / 2 + kFree - 4096);
+            // Counted as it begins: under a sanitizer the burst itself takes a while.
+            ++held;
+            if (!connection.send(call.bytes() + rest))
+                continue;
+            ++sent;
+            while (!stop && !connection.closedByPeer()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                connection.send(QByteArray(1, 'x'));
+            }
+        }
+    });
+    struct Stop
+    {
+        std::atomic<bool> &stop;
+        std::thread &holder;
+        ~Stop()
+        {
+            stop = true;
+            holder.join();
+        }
+    } stopping{stop, holder};
+    ASSERT_TRUE(waitUntil([&] { return sent >= 1; }, 60000)) << "the peer holds the budget";
+
+    RawConnection honest(bundle.listenPort());
+    ASSERT_TRUE(honest.send(login("", answerer.port(), "desktop")));
+    ASSERT_TRUE(honest.waitAnswer(10000)) << "the honest login is answered";
+    constexpr int kWrites = 5;
+    int taken = 0;
+    qint64 slowestMs = 0;
+    QElapsedTimer clock;
+    for (int i = 0; i < kWrites; ++i) {
+        clock.restart();
+        const int before = honest.received().size();
+        int result = -1;
+        if (sendWriteCall(honest, "desktop", device, 16 * 1024 * 1024, 1000)) {
+            waitUntil(
+                [&] {
+                    honest.waitAnswer(50);
+                    result = boolReply(honest.received().mid(before));
+                    return result >= 0 || honest.closedByPeer();
+                },
+                30000);
+        }
+        slowestMs = std::max(slowestMs, clock.elapsed());
+        if (result != 1)
+            break;
+        ++taken;
+    }
+    std::cout << "honest 16 MiB writes one after the other beside a peer that takes the whole budget again at once "
+                 "whenever it is closed: "
+              << taken << " of " << kWrites << " taken, the slowest answered in " << slowestMs << " ms (" << held
+              << " holding calls)" << std::endl;
+    EXPECT_EQ(taken, kWrites);
+    EXPECT_GE(held, 2) << "the peer took the budget again";
+}
+
 // A local program's flood of refused logins leaves another user's one refused login in
 // the log: the count of the lines left out is written when their second is over, and
 // names the user names it covers, the rarest first.
@@ -1854,7 +1953,8 @@ TEST_F(ServerLimits, AFloodOfRefusedLoginsLeavesAnotherUsersOneMistypedPasswordI
         }
         return found;
     };
-    // The refusals of `user` the log holds: its lines written, and those a count names.
+    // The refusals of `user` the log holds: its lines written (a count's own line among
+    // them), and those a count names.
     auto refusalsOf = [&](const QList<QByteArray> &lines, const QByteArray &user) {
         int found = 0;
         const QByteArray named = "\"" + user + "\" ";
@@ -1863,7 +1963,7 @@ TEST_F(ServerLimits, AFloodOfRefusedLoginsLeavesAnotherUsersOneMistypedPasswordI
             const int name = at < 0 ? -1 : line.indexOf(named, at);
             if (name >= 0)
                 found += line.mid(name + named.size()).split(')').value(0).split(',').value(0).toInt();
-            else if (line.contains("(user:" + user + ")"))
+            if (line.left(at < 0 ? line.size() : at).contains("(user:" + user + ")"))
                 ++found;
         }
         return found;
@@ -1880,7 +1980,16 @@ TEST_F(ServerLimits, AFloodOfRefusedLoginsLeavesAnotherUsersOneMistypedPasswordI
             continue;
         ++countLines;
         const int open = line.lastIndexOf('(', at);
-        refusals += line.mid(open + 1, at - open - 1).toInt();
+        const int count = line.mid(open + 1, at - open - 1).toInt();
+        refusals += count;
+        // The names' counts cover the lines left out, the count's own line not among them.
+        const QString subjects = QString::fromUtf8(line.mid(at + counted.size()));
+        int named = 0;
+        QRegularExpressionMatchIterator each =
+            QRegularExpression(QStringLiteral("(?:\" |of others )(\\d+)")).globalMatch(subjects);
+        while (each.hasNext())
+            named += each.next().captured(1).toInt();
+        EXPECT_EQ(named, count) << line.constData();
     }
     const int operatorRefusals = refusalsOf(lines, "operator");
     std::cout << sent << " refused logins sent in " << seconds << " s (" << int(sent / seconds)
@@ -1893,3 +2002,217 @@ TEST_F(ServerLimits, AFloodOfRefusedLoginsLeavesAnotherUsersOneMistypedPasswordI
     EXPECT_GT(countLines, 0);
     EXPECT_LE(lines.size(), 12 * (int(seconds) + 6));
 }
+
+namespace {
+
+// The device register a file request reads or writes, and the one whose read holds the
+// port meanwhile.
+constexpr quint32 kFileRegister = 0x14000000;
+constexpr quint32 kHoldRegister = 0x13000200;
+// How long the device holds the port before the file request: the swap comes well within.
+constexpr int kHoldMs = 800;
+constexpr int kFileReplyMs = 20000;
+
+bool writeFileAt(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Puts what `make` makes at `path` in place of what is there, in one rename.
+bool replaceWith(const QString &path, const std::function<bool(const QByteArray &)> &make)
+{
+    const QByteArray aside = QFile::encodeName(path + QStringLiteral(".new"));
+    return make(aside) && ::rename(aside.constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+bool isSymlink(const QString &path)
+{
+    struct stat status{};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// The server process is there and not a zombie.
+bool alive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close > 0 && line.size() > close + 2 && line[close + 2] != 'Z';
+}
+
+class FileRequestsAfterTheirCall : public ServerLimits
+{
+protected:
+    // A read the device answers late: the next request on its port waits behind it.
+    void holdPort()
+    {
+        devices[0]->injectFaultAtAddress(kHoldRegister, devemu::Fault::delay(kHoldMs));
+        PackageBase *hold = readPackage(*packages, keys[0], kHoldRegister, 4, 10000);
+        EXPECT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(hold)));
+    }
+    PackageRequestWriteFile *writeFile(const QString &source)
+    {
+        auto *write = packages->adopt(new PackageRequestWriteFile());
+        write->setDeviceKey(keys[0]);
+        write->setHighAddr(quint16(kFileRegister >> 16));
+        write->setTimeout(10000);
+        write->setReadWriteCode(OrinEnum::ReadWriteCode::write);
+        write->setFileNameWithPaht(source);
+        return write;
+    }
+    PackageRequestReadFile *readFile(const QString &target, int length, quint32 address = kFileRegister,
+                                     int timeoutMs = 10000)
+    {
+        auto *read = packages->adopt(new PackageRequestReadFile());
+        read->setDeviceKey(keys[0]);
+        read->setHighAddr(quint16(address >> 16));
+        read->setLowAddr(quint16(address & 0xFFFF));
+        read->setTimeout(timeoutMs);
+        read->setReplyDataLength(length);
+        read->setFileNameWithPath(target);
+        return read;
+    }
+    // The other device is served while the first one's port is busy with the file.
+    void otherDeviceIsServed(const char *when)
+    {
+        const QByteArray stored = pattern(16, 41);
+        devices[1]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
+        PackageBase *read = readPackage(*packages, keys[1], kRegister, stored.size());
+        EXPECT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(read)));
+        EXPECT_TRUE(packages->waitFor(read, 15000)) << when;
+        EXPECT_EQ(packages->last(read).data, stored) << when;
+    }
+};
+
+} // namespace
+
+// The file a request names is opened when its call is checked; what the client does
+// with the name while the request waits behind another on the same port changes nothing.
+// Written from: a FIFO, a terminal or a file past the transfer limit put in its place;
+// the request sends the file it named, the other device is served all along, and a
+// server that leads its own session lives on when that terminal closes. Read into: a
+// folder swapped for a link to another folder, a link put in place of the file; the
+// data never reach the other folder's file nor replace the link, and a read that times
+// out leaves nothing in the folder.
+TEST_F(FileRequestsAfterTheirCall, ChangeNothingOfWhatTheyReadOrWrite)
+{
+    startWith(2, {{"ClientCommunicationCFG/MaxTransferBytes", "65536"}}, true);
+    if (HasFatalFailure())
+        return;
+    connectClient();
+    if (HasFatalFailure())
+        return;
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("swaps-XXXXXX")));
+    ASSERT_TRUE(dir.isValid());
+    const QString root = QFileInfo(dir.path()).canonicalFilePath();
+    const qint64 pid = server->processId();
+    int fifoWriter = -1;
+    int terminal = -1;
+    struct Closer
+    {
+        int &fd;
+        ~Closer()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } closeFifo{fifoWriter}, closeTerminal{terminal};
+
+    const struct
+    {
+        const char *name;
+        std::function<bool(const QByteArray &)> make;
+    } sources[] = {
+        {"a FIFO", [](const QByteArray &at) { return ::mkfifo(at.constData(), 0644) == 0; }},
+        {"a terminal",
+         [&](const QByteArray &at) {
+             terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+             if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0)
+                 return false;
+             const QString slave = QString::fromLatin1(::ptsname(terminal));
+             return ::symlink(slave.toLatin1().constData(), at.constData()) == 0;
+         }},
+        {"a file past the transfer limit", [](const QByteArray &at) { return writeFileAt(at, pattern(8 << 20, 7)); }},
+    };
+    int seed = 50;
+    for (const auto &swap : sources) {
+        SCOPED_TRACE(swap.name);
+        const QString source = root + QStringLiteral("/source-%1.bin").arg(seed);
+        const QByteArray content = pattern(3000, seed++);
+        ASSERT_TRUE(writeFileAt(source, content));
+        const devemu::Bytes after = devices[0]->readMemory(RegisterSpace{}, kFileRegister + 3000, 256);
+        holdPort();
+        PackageRequestWriteFile *write = writeFile(source);
+        ASSERT_TRUE((*client)->SendRequestWriteFile(write));
+        ASSERT_TRUE(replaceWith(source, swap.make));
+        otherDeviceIsServed("the first device's port holds the file request");
+        const bool done = packages->waitFor(write, kFileReplyMs);
+        // A server that opened the FIFO by its name waits for a writer: one comes, so the
+        // cases after this one find the port free.
+        if (!done && QString::fromLatin1(swap.name) == QLatin1String("a FIFO"))
+            fifoWriter = ::open(QFile::encodeName(source).constData(), O_WRONLY | O_NONBLOCK);
+        ASSERT_TRUE(done) << "the write from the file ended";
+        EXPECT_TRUE(isOk(packages->last(write))) << packages->last(write);
+        EXPECT_EQ(arrayOf(devices[0]->readMemory(RegisterSpace{}, kFileRegister, 3000)), content);
+        EXPECT_EQ(devices[0]->readMemory(RegisterSpace{}, kFileRegister + 3000, 256), after) << "no byte more";
+    }
+    ASSERT_GE(terminal, 0);
+    ::close(terminal);
+    terminal = -1;
+    otherDeviceIsServed("the terminal put in the file's place was closed");
+    EXPECT_TRUE(alive(pid)) << "the server lives on after the terminal closed";
+
+    const QByteArray data = pattern(600, 60);
+    devices[0]->writeMemory(RegisterSpace{}, kFileRegister, bytesOf(data));
+    // A folder swapped for a link to another folder, whose file of that name stays.
+    const QString in = root + QStringLiteral("/in");
+    const QString outside = root + QStringLiteral("/outside");
+    ASSERT_TRUE(QDir().mkdir(in) && QDir().mkdir(outside));
+    ASSERT_TRUE(writeFileAt(outside + QStringLiteral("/out.bin"), "not the device's"));
+    holdPort();
+    PackageRequestReadFile *intoFolder = readFile(in + QStringLiteral("/out.bin"), data.size());
+    ASSERT_TRUE((*client)->SendRequestReadFile(intoFolder));
+    ASSERT_EQ(::rename(QFile::encodeName(in).constData(), QFile::encodeName(in + QStringLiteral(".was")).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(in).constData()), 0);
+    ASSERT_TRUE(packages->waitFor(intoFolder, kFileReplyMs));
+    EXPECT_TRUE(isOk(packages->last(intoFolder))) << packages->last(intoFolder);
+    EXPECT_EQ(contentOf(outside + QStringLiteral("/out.bin")), QByteArray("not the device's"));
+    EXPECT_EQ(contentOf(in + QStringLiteral(".was/out.bin")), data) << "the data went to the folder named in the call";
+
+    // A link put in place of the file read into: neither the link nor its file change.
+    const QString target = root + QStringLiteral("/in.was/out.bin");
+    const QString victim = root + QStringLiteral("/victim.bin");
+    ASSERT_TRUE(writeFileAt(victim, "not the device's"));
+    holdPort();
+    PackageRequestReadFile *intoLink = readFile(target, data.size());
+    ASSERT_TRUE((*client)->SendRequestReadFile(intoLink));
+    ASSERT_TRUE(replaceWith(target, [&](const QByteArray &at) {
+        return ::symlink(QFile::encodeName(victim).constData(), at.constData()) == 0;
+    }));
+    ASSERT_TRUE(packages->waitFor(intoLink, kFileReplyMs));
+    EXPECT_FALSE(isOk(packages->last(intoLink))) << "a read whose file became a link fails";
+    EXPECT_TRUE(isSymlink(target));
+    EXPECT_EQ(contentOf(victim), QByteArray("not the device's"));
+
+    // A read the device never answers leaves nothing in its folder once it has timed out.
+    const QString quiet = root + QStringLiteral("/quiet");
+    ASSERT_TRUE(QDir().mkdir(quiet));
+    devices[0]->injectFaultAtAddress(kFileRegister + 0x100, devemu::Fault::silence());
+    PackageRequestReadFile *timedOut = readFile(quiet + QStringLiteral("/out.bin"), 16, kFileRegister + 0x100, 500);
+    ASSERT_TRUE((*client)->SendRequestReadFile(timedOut));
+    ASSERT_TRUE(packages->waitFor(timedOut, kFileReplyMs));
+    EXPECT_FALSE(isOk(packages->last(timedOut)));
+    EXPECT_EQ(QDir(quiet).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_TRUE(alive(pid));
+}
+

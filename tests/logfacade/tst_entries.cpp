@@ -199,23 +199,33 @@ TEST_F(LogEntries, QtMessagesAreLoggedUndecoratedAtTheirLevels)
 }
 
 // Beside ASCII controls, the UTF-8 of C1 controls, line and paragraph separators and
-// bidirectional controls is escaped; other text stays as it is.
+// bidirectional controls is escaped, and so is every byte that is not part of a
+// well-formed UTF-8 character (a lone 0x85, in Latin-1 a line break); other text stays
+// as it is.
 TEST_F(LogEntries, ControlsThatViewersActOnAreEscaped)
 {
     ASSERT_TRUE(setUp("LogLevel=INFO\n"));
     ZelSpdLog::getLoger()->addLogtoZelSpdLog(LOGLEVEL_INFO, "f()", 1, "%s",
                                              "a\n\x1b" "b\xc2\x85" "c\xe2\x80\xa8" "d\xe2\x80\xa9" "e\xe2\x80\xae"
-                                             "f\xe2\x81\xa6" "g\xe2\x81\xa9" "h\xe2\x80\x8f" "\xc3\xa9\xe4\xb8\xad\xc2\xa0");
+                                             "f\xe2\x81\xa6" "g\xe2\x81\xa9" "h\xe2\x80\x8f" "\xc3\xa9\xe4\xb8\xad\xc2\xa0"
+                                             "\xf0\x9f\x98\x80");
+    // A lone NEL byte, a stray continuation byte, an overlong slash, a surrogate, a code
+    // point past U+10FFFF, 0xFF, and a character cut short at the end.
+    ZelSpdLog::getLoger()->addLogtoZelSpdLog(LOGLEVEL_INFO, "f()", 2, "%s",
+                                             "i\x85j\xa0k\xc0\xafl\xed\xa0\x80m\xf4\x90\x80\x80n\xffo\xe2\x80");
     const std::vector<std::string> lines = logcapture::logLines();
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(endsWith(lines[0], "[f]   [a\\n\\x1bb\\u0085c\\u2028d\\u2029e\\u202ef\\u2066g\\u2069h\\u200f"
-                                   "\xc3\xa9\xe4\xb8\xad\xc2\xa0]"))
+                                   "\xc3\xa9\xe4\xb8\xad\xc2\xa0\xf0\x9f\x98\x80]"))
         << lines[0];
+    EXPECT_TRUE(endsWith(lines[1], "[f]   [i\\x85j\\xa0k\\xc0\\xafl\\xed\\xa0\\x80m\\xf4\\x90\\x80\\x80n\\xffo\\xe2\\x80]"))
+        << lines[1];
 }
 
 // One place's lines beyond ten a second are left out; once that second is over, the last
-// of them is written with the count of the others and the subjects they were about, the
-// rarest first, although no other line of that place follows.
+// of them is written with the count of the others and the subjects those others were
+// about, the rarest first, although no other line of that place follows: the subjects'
+// counts add up to the count.
 TEST_F(LogEntries, LinesLeftOutAreCountedWhenTheirSecondIsOverWithTheirSubjects)
 {
     ASSERT_TRUE(setUp("LogLevel=INFO\n"));
@@ -229,6 +239,6 @@ TEST_F(LogEntries, LinesLeftOutAreCountedWhenTheirSecondIsOverWithTheirSubjects)
     ASSERT_EQ(lines.size(), 11u) << "the count is written within 10 s";
     EXPECT_TRUE(endsWith(lines[9], "[refused 9]")) << lines[9];
     EXPECT_TRUE(endsWith(lines[10], "[refused 39] (29 more such lines left out since the last such line, of "
-                                    "\"other\" 1, \"intruder\" 29)"))
+                                    "\"other\" 1, \"intruder\" 28)"))
         << lines[10];
 }

@@ -536,11 +536,11 @@ TEST(ClientConnections, CallsBeingReadShareOneBudgetAndAStalledCallGivesItsShare
     endpoint.handler->setConnectionLimits(16, 10000, 0, 200 * 1024, kStallMs);
     ASSERT_TRUE(endpoint.start());
     TestDesktop stalling(Loopback, endpoint.port());
-    TestDesktop refused(Loopback, endpoint.port());
+    TestDesktop waiting(Loopback, endpoint.port());
     TestDesktop later(Loopback, endpoint.port());
     TestDesktop small(Loopback, endpoint.port());
     ASSERT_TRUE(stalling.login("S"));
-    ASSERT_TRUE(refused.login("R"));
+    ASSERT_TRUE(waiting.login("W"));
     ASSERT_TRUE(later.login("L"));
     ASSERT_TRUE(small.login("M"));
 
@@ -555,11 +555,8 @@ TEST(ClientConnections, CallsBeingReadShareOneBudgetAndAStalledCallGivesItsShare
     const auto stalledAt = Clock::now();
     stalling.sendRaw(cut.substr(0, cut.size() - 1000));
     std::this_thread::sleep_for(100ms);
-    // A second one would pass the budget: refused, its connection closed at once.
-    const std::string second = handshake("R");
-    refused.sendRaw(second.substr(0, second.size() - 1000));
-    EXPECT_TRUE(refused.waitClosedByServer(2000ms));
-    EXPECT_LT(Clock::now() - stalledAt, std::chrono::milliseconds(kStallMs)) << "refused, not stalled out";
+    // A second one would pass the budget: it waits while the first still keeps pace.
+    waiting.sendRaw(handshake("W"));
 
     // Small calls never wait for the budget.
     Rpc::ST_HandShake_Request hello;
@@ -568,9 +565,12 @@ TEST(ClientConnections, CallsBeingReadShareOneBudgetAndAStalledCallGivesItsShare
     EXPECT_NO_THROW(small.server().send_HandShake_Request(hello));
 
     // The stalled call is closed once it received nothing for the stall time-out, and
-    // gives its share back: the same call then passes.
+    // gives its share back: the call that waited then passes, and so does the next.
     EXPECT_TRUE(stalling.waitClosedByServer(std::chrono::milliseconds(kStallMs * 10)));
     EXPECT_GE(Clock::now() - stalledAt, std::chrono::milliseconds(kStallMs - 50));
+    // The small call's and the one that waited.
+    ASSERT_TRUE(endpoint.core->waitForType(INTER_ST::MSG_Handshake_Request, 2)) << "the call that waited passed";
+    EXPECT_FALSE(waiting.waitClosedByServer(0ms));
     endpoint.core->clear();
     later.sendRaw(handshake("L"));
     ASSERT_TRUE(endpoint.core->waitForType(INTER_ST::MSG_Handshake_Request));

@@ -14,6 +14,8 @@
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -480,6 +482,8 @@ TEST_F(RequestIntake, FileRequestsNameOnlyCanonicalRegularFiles)
 {
     fs::create_directory(folderPath + "/sub");
     fs::create_symlink(filePath, folderPath + "/link.bin");
+    fs::create_directory_symlink(folderPath + "/sub", folderPath + "/linked");
+    ASSERT_EQ(::mkfifo((folderPath + "/pipe").c_str(), 0644), 0);
     struct Case
     {
         std::string path;
@@ -496,6 +500,11 @@ TEST_F(RequestIntake, FileRequestsNameOnlyCanonicalRegularFiles)
         {folderPath + "//frames.bin", 1, false},
         {folderPath + "/./frames.bin", 1, false},
         {folderPath + "/link.bin", 1, false},
+        {folderPath + "/link.bin", 0, false},
+        {folderPath + "/linked/new.bin", 0, false},
+        {folderPath + "/pipe", 1, false},
+        {folderPath + "/pipe", 0, false},
+        {folderPath + "/new\nline.bin", 0, false},
         {folderPath + "/sub", 0, false},
         {folderPath + "/missing/new.bin", 0, false},
         {"/dev/null", 0, false},

@@ -3,6 +3,7 @@
 #include "coretestsupport.h"
 
 #include "checkthriftconnection.h"
+#include "clientfile.h"
 #include "clientmanager.h"
 #include "deferredwakeups.h"
 #include "protoadapter.h"
@@ -21,7 +22,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -285,8 +288,12 @@ TEST_F(RequestPath, AReadIntoAFileThatCannotBePutInPlaceEndsAsAFileWriteFailure)
     device.emulator.writeMemory(devemu::RegisterSpace{}, kRegister, devemu::Bytes(data.begin(), data.end()));
     char folder[] = "/tmp/lumeo-readfile-XXXXXX";
     ASSERT_NE(::mkdtemp(folder), nullptr);
-    // A folder where the file should go: every reply arrives, the file cannot be renamed into place.
+    // A folder comes where the file should go after the request was checked: every reply
+    // arrives, and the folder is not replaced.
     const std::string target = std::string(folder) + "/taken";
+    std::string reason;
+    auto checked = ClientFile::openTarget(target, reason);
+    ASSERT_TRUE(checked) << reason;
     ASSERT_EQ(::mkdir(target.c_str(), 0755), 0);
 
     const auto read = coretest::readRequest("A", 45, kDeviceKey, kRegister, data.size(), 2000);
@@ -299,6 +306,7 @@ TEST_F(RequestPath, AReadIntoAFileThatCannotBePutInPlaceEndsAsAFileWriteFailure)
     file->packageReadWriteCode = 0;
     file->thirdGenRequest = read->thirdGenRequest;
     file->filePath = target;
+    file->file = checked;
     core.push(file);
     ASSERT_TRUE(endpoint().waitForAnswers(MSG_ProtolDataFile_Response, 1, coretest::WaitLimit));
     const auto answers = endpoint().answersOfType(MSG_ProtolDataFile_Response);
@@ -787,6 +795,109 @@ TEST_F(RequestPath, StoppingAPortAnswersEveryRequestItHeld)
     EXPECT_EQ(finals[32], std::vector<Triple>{(Triple{8, 4, 255})});
     EXPECT_EQ(finals[33], std::vector<Triple>{(Triple{8, 4, 255})});
     EXPECT_EQ(device.emulator.requestCount(), 1u);
+}
+
+namespace {
+
+// A link whose writes wait until the test lets them go: the port's request hangs in it
+// with the port's transfer held, as one hung in opening a client's FIFO did.
+class HangingLink : public DeviceBase
+{
+public:
+    explicit HangingLink(const std::string &port) : DeviceBase(port)
+    {
+        m_emLinkType = LinkType_LAN;
+        m_bIsOpen = true;
+    }
+    ~HangingLink() override { release(); }
+    int onAnalyze_recvDeviceData(const std::string &) override { return 0; }
+    void open() override {}
+    void close() override {}
+    uint64_t read(std::string &, uint64_t, uint64_t) override { return 0; }
+    int write(const std::string &, uint64_t, uint64_t) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_entered = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_released; });
+        return 0;
+    }
+    bool waitEntered()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, coretest::WaitLimit, [this] { return m_entered; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_entered = false;
+    bool m_released = false;
+};
+
+} // namespace
+
+// The device-offline check shuts down a port whose request hangs in its link: the shut
+// down waits for that request, and meanwhile every other port is still served.
+TEST_F(RequestPath, APortThatHangsWhileItIsShutDownHoldsUpNoOtherPort)
+{
+    const std::string port = "hanging-link@test";
+    const char *const hangingKey = "2001102054769ABCDC02";
+    auto link = std::make_shared<HangingLink>(port);
+    ASSERT_EQ(DevMapMgr::instance()->addDeviceObj(link), 0);
+    CascadeData cascade;
+    cascade.linkPortDesc = port;
+    cascade.cascadeDeviceKey = hangingKey;
+    cascade.validFlag = true;
+    DevMapMgr::instance()->updateDeviceCascadeInfo(port, cascade);
+    ASSERT_TRUE(ProtoAdapter::instance()->createMsgSendThread(port));
+    std::thread shutdown;
+    std::thread other;
+    // Whatever fails, the link lets go and the threads end.
+    struct Ending
+    {
+        std::shared_ptr<HangingLink> link;
+        std::thread &shutdown;
+        std::thread &other;
+        std::string port;
+        ~Ending()
+        {
+            link->release();
+            if (shutdown.joinable())
+                shutdown.join();
+            if (other.joinable())
+                other.join();
+            ProtoAdapter::instance()->destroyMsgSendThread(port);
+            DevMapMgr::instance()->destroyDeviceObj(port);
+        }
+    } ending{link, shutdown, other, port};
+
+    core.push(coretest::readRequest("A", 61, hangingKey, kRegister, 4, 60000));
+    ASSERT_TRUE(link->waitEntered()) << "the request reached the link";
+    shutdown = std::thread([&] { ProtoAdapter::instance()->destroyMsgSendThread(port); });
+    const auto shuttingDown = [] {
+        for (const auto &line : logcapture::logLines())
+            if (line.find("port:hanging-link@test unInit begin") != std::string::npos)
+                return true;
+        return false;
+    };
+    const auto limit = std::chrono::steady_clock::now() + coretest::WaitLimit;
+    while (!shuttingDown() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(shuttingDown()) << "the shut down began";
+
+    // Queued from a thread of its own: where the shut down held up the other ports, the
+    // queueing itself would wait.
+    other = std::thread([&] { core.push(coretest::readRequest("A", 62, kDeviceKey, kRegister, 4, 2000)); });
+    EXPECT_TRUE(waitForFinal(62)) << "the other port's read was answered while the hanging port shut down";
+    if (const auto answer = finalOf(62))
+        EXPECT_EQ(tripleOf(*answer), (Triple{0, 1, 0}));
 }
 
 TEST_F(RequestPath, OnlyALocalRegisteredClientStopsTheServer)

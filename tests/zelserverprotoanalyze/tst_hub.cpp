@@ -1,14 +1,20 @@
 // The hub and its analysers fed chunk by chunk, as a device link delivers bytes.
+#include "clientfile.h"
 #include "framebytes.h"
 #include "protostub.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using framebytes::hex;
 using framebytes::reply;
@@ -31,13 +37,14 @@ struct Hub
     ST_SendDeviceMsgList frames;
 
     int start(const char *tag, em_RequestType type, std::size_t length, std::size_t maxLen = 256,
-              const std::string &path = {})
+              const std::string &path = {}, std::shared_ptr<ClientFile> file = nullptr)
     {
         frames.clear();
         auto r = readRequest(length);
         if (std::string(tag) == "3rdQuill-proto")
             r.data = std::string(18, '\0');
-        return stub.analyze_ClientData(static_cast<uint32_t>(maxLen), tag, type, &r, frames, path, true);
+        return stub.analyze_ClientData(static_cast<uint32_t>(maxLen), tag, type, &r, frames, path, std::move(file),
+                                       true);
     }
     int feed(const char *tag, em_RequestType type, const std::string &bytes, std::size_t frame = 0)
     {
@@ -202,7 +209,9 @@ TEST(Hub, ReadIntoAFile)
         ASSERT_TRUE(dir.isValid());
         const std::string path = dir.filePath("edid.dat").toStdString();
         std::ofstream(path, std::ios::binary) << "old content";
-        const auto filesInDir = [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(); };
+        const auto filesInDir = [&] {
+            return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size();
+        };
 
         // Two pieces: the old file stays until the second reply has arrived.
         Hub hub;
@@ -214,29 +223,66 @@ TEST(Hub, ReadIntoAFile)
         EXPECT_EQ(readFile(path), hex("01 02 03 04 05 06"));
         EXPECT_EQ(filesInDir(), 1);
 
-        // A read that ends early (the core gives up and starts the next request) leaves
-        // the file untouched and no temporary file behind.
+        // A read that ends early (a time-out: the core ends the request) leaves the file
+        // untouched and no other file behind; so does a new request that finds one unfinished.
         ASSERT_EQ(hub.start(tag, RequestType_ReadFile, 6, 4, path), 0);
         EXPECT_EQ(hub.feed(tag, RequestType_ReadFile, reply(3, hex("AA AA AA AA")), 0), 0);
+        hub.stub.endRequest();
+        EXPECT_EQ(readFile(path), hex("01 02 03 04 05 06"));
+        EXPECT_EQ(filesInDir(), 1);
+        ASSERT_EQ(hub.start(tag, RequestType_ReadFile, 6, 4, path), 0);
+        EXPECT_EQ(hub.feed(tag, RequestType_ReadFile, reply(5, hex("AA AA AA AA")), 0), 0);
         ASSERT_EQ(hub.start(tag, RequestType_ReadData, 20), 0);
         EXPECT_EQ(readFile(path), hex("01 02 03 04 05 06"));
         EXPECT_EQ(filesInDir(), 1);
 
         // A refused frame fails the read: the file stays.
         ASSERT_EQ(hub.start(tag, RequestType_ReadFile, 2, 4, path), 0);
-        EXPECT_EQ(hub.feed(tag, RequestType_ReadFile, reply(6, hex("EE EE"), 0, 3), 0), 0);
+        EXPECT_EQ(hub.feed(tag, RequestType_ReadFile, reply(8, hex("EE EE"), 0, 3), 0), 0);
         EXPECT_EQ(readFile(path), hex("01 02 03 04 05 06"));
         EXPECT_EQ(filesInDir(), 1);
 
-        // Every reply arrived but the file cannot be put in place (a folder stands there):
-        // the last reply says so, its bytes are taken and no temporary file stays.
-        const std::string blocked = dir.filePath("blocked").toStdString();
-        ASSERT_TRUE(QDir(dir.path()).mkdir("blocked"));
-        ASSERT_EQ(hub.start(tag, RequestType_ReadFile, 2, 4, blocked), 0);
-        EXPECT_EQ(hub.feed(tag, RequestType_ReadFile, reply(7, hex("01 02")), 0), 24);
-        EXPECT_EQ(hub.stub.bufferedSize(), 0u);
-        EXPECT_EQ(filesInDir(), 1);
-        ASSERT_TRUE(QDir(dir.path()).rmdir("blocked"));
+        // A new file left by a server that was killed goes when the next read into that
+        // name begins.
+        const std::string left = dir.filePath(".edid.dat.part-Ab12Cd").toStdString();
+        std::ofstream(left) << "left";
+        ASSERT_EQ(hub.start(tag, RequestType_ReadFile, 2, 4, path), 0);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(left)));
+        hub.stub.endRequest();
+
+        // Every reply arrived but the name came to stand for something other than a
+        // regular file after the request was checked: it is left as it is, the last
+        // reply says so, its bytes are taken and no other file stays.
+        const std::string elsewhere = dir.filePath("elsewhere.dat").toStdString();
+        std::ofstream(elsewhere) << "elsewhere";
+        const struct
+        {
+            const char *what;
+            std::function<bool(const std::string &)> put;
+        } swaps[] = {
+            {"a folder", [](const std::string &at) { return ::mkdir(at.c_str(), 0755) == 0; }},
+            {"a link to a file", [&](const std::string &at) { return ::symlink(elsewhere.c_str(), at.c_str()) == 0; }},
+            {"a FIFO", [](const std::string &at) { return ::mkfifo(at.c_str(), 0644) == 0; }},
+        };
+        uint8_t label = 10;
+        for (const auto &swap : swaps) {
+            SCOPED_TRACE(swap.what);
+            const std::string blocked = dir.filePath("blocked").toStdString();
+            std::string reason;
+            auto target = ClientFile::openTarget(blocked, reason);
+            ASSERT_TRUE(target) << reason;
+            ASSERT_TRUE(swap.put(blocked));
+            ASSERT_EQ(hub.start(tag, RequestType_ReadFile, 2, 4, blocked, target), 0);
+            EXPECT_EQ(hub.feed(tag, RequestType_ReadFile, reply(label++, hex("01 02")), 0), 24);
+            EXPECT_EQ(hub.stub.bufferedSize(), 0u);
+            hub.stub.endRequest();
+            struct stat status{};
+            ASSERT_EQ(::lstat(blocked.c_str(), &status), 0);
+            EXPECT_FALSE(S_ISREG(status.st_mode));
+            EXPECT_EQ(readFile(elsewhere), "elsewhere");
+            EXPECT_EQ(filesInDir(), 3) << "the file, the one elsewhere and what was swapped in";
+            ASSERT_TRUE(QDir(dir.path()).rmdir("blocked") || QFile::remove(QString::fromStdString(blocked)));
+        }
 
         // A folder that cannot take the file fails the request at once.
         EXPECT_EQ(hub.start(tag, RequestType_ReadFile, 4, 4, dir.filePath("missing/x.dat").toStdString()), 17);

@@ -96,19 +96,72 @@ char32_t layoutControlAt(const unsigned char *text, std::size_t length, std::siz
 
 } // namespace
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `text[i]` (a lead byte of 0x80 or
+// more), 0 when it is none: a stray continuation byte, an overlong form, a surrogate,
+// a code point past U+10FFFF or a sequence cut short.
+std::size_t utf8SequenceAt(const unsigned char *text, std::size_t length, std::size_t i)
+{
+    const unsigned char lead = text[i];
+    std::size_t size = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        size = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        size = 3;
+        if (lead == 0xe0)
+            low = 0xa0;
+        else if (lead == 0xed)
+            high = 0x9f;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        size = 4;
+        if (lead == 0xf0)
+            low = 0x90;
+        else if (lead == 0xf4)
+            high = 0x8f;
+    } else {
+        return 0;
+    }
+    if (length - i < size || text[i + 1] < low || text[i + 1] > high)
+        return 0;
+    for (std::size_t k = 2; k < size; ++k) {
+        if ((text[i + k] & 0xc0) != 0x80)
+            return 0;
+    }
+    return size;
+}
+
+} // namespace
+
 std::string ZelSpdLog::escapeControls(const char *text, std::size_t length)
 {
     static const char digits[] = "0123456789abcdef";
     const auto *bytes = reinterpret_cast<const unsigned char *>(text);
     std::string out;
     out.reserve(length);
+    auto escapeByte = [&](unsigned char c) {
+        out.push_back('\\');
+        out.push_back('x');
+        out.push_back(digits[c >> 4]);
+        out.push_back(digits[c & 0x0f]);
+    };
     for (std::size_t i = 0; i < length; ++i) {
         const unsigned char c = bytes[i];
         if (c >= 0x80) {
+            // A byte that begins no character is written as the byte it is: a viewer
+            // might otherwise take it, alone or with what follows, for a control.
+            const std::size_t sequence = utf8SequenceAt(bytes, length, i);
+            if (sequence == 0) {
+                escapeByte(c);
+                continue;
+            }
             std::size_t size = 0;
             const char32_t code = layoutControlAt(bytes, length, i, size);
             if (code == 0) {
-                out.push_back(static_cast<char>(c));
+                out.append(text + i, sequence);
+                i += sequence - 1;
                 continue;
             }
             out.append("\\u");
@@ -121,15 +174,11 @@ std::string ZelSpdLog::escapeControls(const char *text, std::size_t length)
             out.push_back(static_cast<char>(c));
             continue;
         }
-        out.push_back('\\');
         switch (c) {
-        case '\n': out.push_back('n'); break;
-        case '\r': out.push_back('r'); break;
-        case '\t': out.push_back('t'); break;
-        default:
-            out.push_back('x');
-            out.push_back(digits[c >> 4]);
-            out.push_back(digits[c & 0x0f]);
+        case '\n': out.append("\\n"); break;
+        case '\r': out.append("\\r"); break;
+        case '\t': out.append("\\t"); break;
+        default: escapeByte(c);
         }
     }
     return out;
@@ -181,10 +230,14 @@ public:
                 wake = at < m_nextDue;
                 m_nextDue = std::min(m_nextDue, at);
             }
+            // The line left out last is written with the count, and the count names
+            // the others: the line it replaces as the last is counted now.
+            if (site.left > 1 && site.lastHasSubject)
+                site.count(site.lastSubject);
             site.level = level;
             site.last = entry;
-            if (subject)
-                site.count(subject->substr(0, kSubjectBytes));
+            site.lastHasSubject = subject != nullptr;
+            site.lastSubject = subject ? subject->substr(0, kSubjectBytes) : std::string();
             if (!m_writer.joinable() && !m_stop)
                 m_writer = std::thread([this] { writeDue(); });
         }
@@ -250,6 +303,9 @@ private:
         std::uint64_t left = 0;
         spdlog::level::level_enum level = spdlog::level::info;
         std::string last;
+        bool lastHasSubject = false;
+        std::string lastSubject;
+        // The subjects of the lines left out but the last.
         std::vector<Subject> subjects;
         std::uint64_t untracked = 0;
 
@@ -294,6 +350,8 @@ private:
         }
         site.left = 0;
         site.last.clear();
+        site.lastHasSubject = false;
+        site.lastSubject.clear();
         site.subjects.clear();
         site.untracked = 0;
         return line;

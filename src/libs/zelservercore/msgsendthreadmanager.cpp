@@ -23,89 +23,102 @@ bool MsgSendThreadManager::createMsgSendThread(const std::string &linkPortDesc)
 int MsgSendThreadManager::addSendList(INTER_ST::MSGType type, INTER_ST::InterProtoBasePtr message,
                                       std::weak_ptr<DeviceBase> device, em_Msg_Priority priority)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     const DevicePtr target = device.lock();
     if (!target)
         return kNoDevice;
-    const auto it = m_threads.find(target->m_strLinkPortDesc);
-    if (it == m_threads.end())
-        return kNoThread;
-    if (!it->second)
+    std::shared_ptr<MsgSendThread> thread;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_threads.find(target->m_strLinkPortDesc);
+        if (it == m_threads.end())
+            return kNoThread;
+        thread = it->second;
+    }
+    if (!thread)
         return kNoDevice;
-    return it->second->addSendList(type, std::move(message), device, priority);
+    return thread->addSendList(type, std::move(message), device, priority);
 }
 
+// A port being shut down may wait for its request in execution, and that request may
+// hang in its link: the thread leaves the map under the mutex and is shut down outside
+// it, so that one stuck port never holds up the requests of the others.
 bool MsgSendThreadManager::destroyMsgSendThread(const std::string &linkPortDesc)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_threads.find(linkPortDesc);
-    if (it == m_threads.end())
-        return false;
-    if (it->second)
-        it->second->unInit();
-    m_threads.erase(it);
+    std::shared_ptr<MsgSendThread> thread;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_threads.find(linkPortDesc);
+        if (it == m_threads.end())
+            return false;
+        thread = std::move(it->second);
+        m_threads.erase(it);
+    }
+    if (thread)
+        thread->unInit();
     return true;
 }
 
 void MsgSendThreadManager::clearAllSendMsgThread()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto &entry : m_threads)
+    std::map<std::string, std::shared_ptr<MsgSendThread>> threads;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        threads.swap(m_threads);
+    }
+    for (auto &entry : threads)
         if (entry.second)
             entry.second->unInit();
-    m_threads.clear();
 }
 
 void MsgSendThreadManager::clearClientAllRequstMsg(const std::string &clientKey)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto &entry : m_threads)
-        if (entry.second)
-            entry.second->clearCurClientAllMsg(clientKey);
+    // Cancelling a request in execution waits for its port: never under the mutex.
+    for (const auto &thread : allThreads())
+        thread->clearCurClientAllMsg(clientKey);
 }
 
 void MsgSendThreadManager::clearClientPortRequestMsg(const std::string &clientKey, const std::string &linkPortDesc)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_threads.find(linkPortDesc);
-    if (it == m_threads.end() || !it->second) {
+    const auto thread = findThread(linkPortDesc);
+    if (!thread) {
         ZEL_LOG_ERROR("clearClientPortRequstMsg error, linkPort is [%s] ", linkPortDesc.c_str());
         return;
     }
-    it->second->clearCurClientAllMsg(clientKey);
+    thread->clearCurClientAllMsg(clientKey);
 }
 
 int MsgSendThreadManager::setSpecialPackageFlag(const std::string &linkPortDesc, INTER_ST::InterProtoBasePtr message)
 {
     if (!message)
         return kNoDevice;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_threads.find(linkPortDesc);
-    if (it == m_threads.end())
-        return kNoThread;
-    if (!it->second)
+    std::shared_ptr<MsgSendThread> thread;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_threads.find(linkPortDesc);
+        if (it == m_threads.end())
+            return kNoThread;
+        thread = it->second;
+    }
+    if (!thread)
         return kNoDevice;
-    return it->second->setSpecialPackageFlag(std::move(message));
+    return thread->setSpecialPackageFlag(std::move(message));
 }
 
 bool MsgSendThreadManager::isEnablePort(const std::string &linkPortDesc, const std::string &clientKey)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_threads.find(linkPortDesc);
-    if (it == m_threads.end() || !it->second)
+    const auto thread = findThread(linkPortDesc);
+    if (!thread)
         return false;
-    if (!it->second->isSpecialMode())
+    if (!thread->isSpecialMode())
         return true;
-    return it->second->specialModeClient() == clientKey;
+    return thread->specialModeClient() == clientKey;
 }
 
 bool MsgSendThreadManager::test_AutoPush(const std::string &linkPortDesc, const std::string &bytes)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_threads.find(linkPortDesc);
-    if (it == m_threads.end() || !it->second)
-        return false;
-    return it->second->test_autoReport(bytes);
+    // The report test takes the port's transfer lock.
+    const auto thread = findThread(linkPortDesc);
+    return thread && thread->test_autoReport(bytes);
 }
 
 std::shared_ptr<MsgSendThread> MsgSendThreadManager::findThread(const std::string &linkPortDesc)
@@ -113,4 +126,14 @@ std::shared_ptr<MsgSendThread> MsgSendThreadManager::findThread(const std::strin
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_threads.find(linkPortDesc);
     return it == m_threads.end() ? nullptr : it->second;
+}
+
+std::vector<std::shared_ptr<MsgSendThread>> MsgSendThreadManager::allThreads()
+{
+    std::vector<std::shared_ptr<MsgSendThread>> threads;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto &entry : m_threads)
+        if (entry.second)
+            threads.push_back(entry.second);
+    return threads;
 }

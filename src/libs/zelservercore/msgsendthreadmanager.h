@@ -10,13 +10,15 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class MsgSendThread;
 
 // The send threads of all link ports, by link-port description. Owned by the request
-// distributor. Its mutex is held for each whole operation, the creation and shutdown
-// of a thread included; it comes before any transfer controller's lock and any send
-// thread's queue mutex.
+// distributor. Its mutex guards the map only: a thread is looked up or taken out under
+// it and then used outside it, so that shutting down or cancelling on a port whose
+// request hangs never holds up the requests of other ports. Creation keeps it, as a
+// new thread waits for nothing.
 class ZELSERVERCORE_EXPORT MsgSendThreadManager
 {
 public:
@@ -36,6 +38,8 @@ public:
     std::shared_ptr<MsgSendThread> findThread(const std::string &linkPortDesc);
 
 private:
+    std::vector<std::shared_ptr<MsgSendThread>> allThreads();
+
     std::mutex m_mutex;
     std::map<std::string, std::shared_ptr<MsgSendThread>> m_threads;
 };

@@ -1,10 +1,10 @@
 #include "protoanalyze3rd.h"
 
+#include "clientfile.h"
 #include "internal/readfilesink.h"
 #include "zellog.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 
 namespace {
@@ -19,7 +19,6 @@ std::size_t effectiveMaxLength(std::size_t maxLen)
 
 ProtoAnalyze3rd::ProtoAnalyze3rd()
     : ProtoBase(kProtoKey3rd)
-    , m_fileStream(std::make_unique<ReadFileSink>())
 {
 }
 
@@ -29,9 +28,10 @@ int ProtoAnalyze3rd::analyze_ClientData(std::size_t nHwMaxRecvLen, em_RequestTyp
                                         ST_SendDeviceMsgList &frames, const std::string &filePath,
                                         bool bIsRegisterAddrSelfIncreasing)
 {
-    // A read into a file that never finished (time-out, cancel) is dropped here, so its
-    // data can never reach the next request's file.
-    m_fileStream->abandon();
+    // A read into a file that never finished (time-out, cancel) is dropped when its
+    // request ends; a caller that did not say so has it dropped here, so its data can
+    // never reach the next request's file.
+    m_readFile->abandon();
     endFrames();
     if (!request) {
         ZEL_LOG_ERROR("request is null");
@@ -137,9 +137,11 @@ int ProtoAnalyze3rd::analyze_ReadFileRequest(std::size_t maxLen, const std::stri
     if (result != ProtoAnalyze_Ok)
         return result;
     // The old file stays until the last reply has arrived.
-    if (!m_fileStream->begin(m_filePath)) {
+    std::string reason;
+    auto target = targetFile(m_filePath, reason);
+    if (!target || !m_readFile->begin(std::move(target))) {
         ZEL_LOG_ERROR("RequestReadFile delete file fail");
-        ZEL_LOG_ERROR("filepath:[%s] open failed ...", m_filePath.c_str());
+        ZEL_LOG_ERROR("filepath:[%s] open failed ... %s", m_filePath.c_str(), reason.c_str());
         return ProtoAnalyze_NoFrame;
     }
     return ProtoAnalyze_Ok;
@@ -157,16 +159,15 @@ int ProtoAnalyze3rd::analyze_WriteFileRequest(std::size_t maxLen, const std::str
     m_filePath = filePath;
     // The file is read as its frames are built: a transfer holds a frame or two of it,
     // never the whole file.
-    auto file = openUnbuffered(m_filePath);
-    if (!file->is_open()) {
-        ZEL_LOG_ERROR("open file failed , file path is [%s]. exception code :  %d ", m_filePath.c_str(),
-                      static_cast<int>(file->rdstate()));
+    std::string reason;
+    auto file = sourceFile(m_filePath, reason);
+    if (!file) {
+        ZEL_LOG_ERROR("open file failed , file path is [%s]. exception code :  %d (%s)", m_filePath.c_str(), 0,
+                      reason.c_str());
         return ProtoAnalyze_NoFrame;
     }
-    file->seekg(0, std::ios::end);
-    const std::streamoff end = file->tellg();
-    file->seekg(0, std::ios::beg);
-    const std::size_t total = end > 0 ? static_cast<std::size_t>(end) : 0;
+    // The size when the file was opened: a file that grows meanwhile is sent as it was.
+    const auto total = static_cast<std::size_t>(file->size());
     const std::size_t maxPiece = effectiveMaxLength(maxLen);
     m_nSendCount = pieceCount(total, maxPiece);
     m_nAlreadyRecievedCount = 0;
@@ -291,17 +292,17 @@ int ProtoAnalyze3rd::analyzeDeviceData_ByCommonProtocol(const std::string &frame
         if (type != RequestType_ReadFile)
             m_replyPackage->data += data;
         if (type == RequestType_ReadFile) {
-            if (!m_fileStream->isActive())
+            if (!m_readFile->isActive())
                 ZEL_LOG_ERROR("filepath:[%s] open failed ...", m_filePath.c_str());
-            else if (byteAt(frame, 2) != 0 || !m_fileStream->append(data))
-                m_fileStream->markFailed();
+            else if (byteAt(frame, 2) != 0 || !m_readFile->append(data))
+                m_readFile->markFailed();
         }
     }
     m_replyPackage->validDataLength = m_replyPackage->data.size();
     int result = ProtoAnalyze_Ok;
     if (m_nAlreadyRecievedCount == m_nSendCount) {
         ZEL_LOG_DEBUG("all sub package is received !");
-        result = commitReadFile(*m_fileStream, m_filePath);
+        result = commitReadFile(*m_readFile, m_filePath);
     }
     ZEL_LOG_DEBUG("end ! emReadWriteCode[%d], validDataLength[%zu], recv count[%zu], send count[%zu], ack[%d]]", code,
                   length, m_nAlreadyRecievedCount, m_nSendCount, m_replyPackage->ack);

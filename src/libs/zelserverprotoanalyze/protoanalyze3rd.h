@@ -4,8 +4,6 @@
 
 #include <memory>
 
-class ReadFileSink;
-
 // The analyser of the standard third-generation frame ("3rd-proto"): splits every
 // request into frames of at most the link's largest data length, checks each reply
 // against the frame sent, and gathers read data into the reply package (and, for a
@@ -52,5 +50,4 @@ private:
     std::size_t m_nSendCount = 0;
     std::size_t m_nAlreadyRecievedCount = 0;
     std::string m_filePath;
-    std::unique_ptr<ReadFileSink> m_fileStream;
 };

@@ -1,10 +1,10 @@
 #include "protoanalyze3rd_quill.h"
 
+#include "clientfile.h"
 #include "internal/readfilesink.h"
 #include "zellog.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 
 namespace {
@@ -20,7 +20,6 @@ constexpr uint16_t kFixedAckChecksum = 0x5755;
 
 ProtoAnalyze3rd_Quill::ProtoAnalyze3rd_Quill()
     : ProtoBase(kProtoKey3rdQuill)
-    , m_fileSink(std::make_unique<ReadFileSink>())
 {
 }
 
@@ -33,7 +32,7 @@ int ProtoAnalyze3rd_Quill::analyze_ClientData(std::size_t nHwMaxRecvLen, em_Requ
     (void)bIsRegisterAddrSelfIncreasing;
     ZEL_LOG_DEBUG("ProtoAnalyze3rd_Quill begin.");
     // An unfinished read into a file never reaches the next request's file.
-    m_fileSink->abandon();
+    m_readFile->abandon();
     endFrames();
     if (!request) {
         ZEL_LOG_ERROR("request is null");
@@ -203,9 +202,11 @@ int ProtoAnalyze3rd_Quill::analyze_ReadFileRequest(std::size_t maxLen, const std
         return result;
     // The data read are written to the file as with the standard dialect; the old file
     // is replaced only when the last reply has arrived.
-    if (!m_fileSink->begin(m_filePath)) {
+    std::string reason;
+    auto target = targetFile(m_filePath, reason);
+    if (!target || !m_readFile->begin(std::move(target))) {
         ZEL_LOG_ERROR("RequestReadFile delete file fail");
-        ZEL_LOG_ERROR("filepath:[%s] open failed ...", m_filePath.c_str());
+        ZEL_LOG_ERROR("filepath:[%s] open failed ... %s", m_filePath.c_str(), reason.c_str());
         return ProtoAnalyze_NoFrame;
     }
     return ProtoAnalyze_Ok;
@@ -229,15 +230,13 @@ int ProtoAnalyze3rd_Quill::analyze_WriteFileRequest(std::size_t maxLen, const st
     }
     m_filePath = filePath;
     // Read as its frames are built, as with the standard dialect.
-    auto file = openUnbuffered(m_filePath);
-    if (!file->is_open()) {
-        ZEL_LOG_ERROR("open file failed , file path is [%s].", m_filePath.c_str());
+    std::string reason;
+    auto file = sourceFile(m_filePath, reason);
+    if (!file) {
+        ZEL_LOG_ERROR("open file failed , file path is [%s]. %s", m_filePath.c_str(), reason.c_str());
         return ProtoAnalyze_FileOpenFailed;
     }
-    file->seekg(0, std::ios::end);
-    const std::streamoff end = file->tellg();
-    file->seekg(0, std::ios::beg);
-    const std::size_t total = end > 0 ? static_cast<std::size_t>(end) : 0;
+    const auto total = static_cast<std::size_t>(file->size());
     const std::size_t maxPiece = std::min(maxLen, ProtoFrame::kMaxDataLength);
     const std::size_t count = pieceCount(total, maxPiece);
     m_nPacketSum = static_cast<uint32_t>(count);
@@ -385,9 +384,9 @@ int ProtoAnalyze3rd_Quill::analyzeDeviceData_ByCommonProtocol(const std::string 
     if (type != RequestType_ReadFile)
         m_replyPackage->data += data;
     m_nRecvDataLength = static_cast<uint32_t>(count);
-    if (type == RequestType_ReadFile && m_fileSink->isActive()) {
-        if (byteAt(frame, 2) != 0 || !m_fileSink->append(data))
-            m_fileSink->markFailed();
+    if (type == RequestType_ReadFile && m_readFile->isActive()) {
+        if (byteAt(frame, 2) != 0 || !m_readFile->append(data))
+            m_readFile->markFailed();
     }
     if (m_replyPackage->data.size() >= 13)
         ZEL_LOG_DEBUG("\n Arg1:%02X%02X\n", byteAt(m_replyPackage->data, 12), byteAt(m_replyPackage->data, 11));
@@ -396,7 +395,7 @@ int ProtoAnalyze3rd_Quill::analyzeDeviceData_ByCommonProtocol(const std::string 
         // All the data the request gathered, also when a file read took several replies.
         m_replyPackage->validDataLength = m_replyPackage->data.size();
         m_nRecvDataLength = 0;
-        result = commitReadFile(*m_fileSink, m_filePath);
+        result = commitReadFile(*m_readFile, m_filePath);
     }
     ZEL_LOG_DEBUG("operation code[%d], validDataLength[%zu], recv count[%u], send count[%u], ack[%d]", byteAt(frame, 10),
                   length, m_nAlreadyRecievedCount, m_nPacketSum, m_replyPackage->ack);

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-class ReadFileSink;
-
 // The analyser of the Quill dialect ("3rdQuill-proto"): the standard head followed by
 // an 18-byte extended head with packet sum and sequence number, which the client
 // prepares. Reads and writes go as one frame each; file requests are split. Also
@@ -55,5 +53,4 @@ private:
     uint32_t m_nRecvDataLength = 0;
     uint8_t m_lenExplen = 0;
     std::string m_filePath;
-    std::unique_ptr<ReadFileSink> m_fileSink;
 };

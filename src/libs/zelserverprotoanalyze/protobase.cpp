@@ -1,9 +1,13 @@
 #include "protobase.h"
 
+#include "clientfile.h"
 #include "internal/readfilesink.h"
 #include "zellog.h"
 
 #include <algorithm>
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
@@ -20,16 +24,33 @@ bool isHeadAt(const std::string &buffer, std::size_t pos)
     return (a == 0xAA && b == 0x55) || (a == 0x55 && b == 0xAA);
 }
 
+// Fills `into` from the file at `offset`; false when the file ends before.
+bool readAt(int fd, std::string &into, std::size_t offset)
+{
+    std::size_t got = 0;
+    while (got < into.size()) {
+        const ssize_t read = ::pread(fd, &into[got], into.size() - got, static_cast<off_t>(offset + got));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return false;
+        got += static_cast<std::size_t>(read);
+    }
+    return true;
+}
+
 } // namespace
 
 ProtoBase::ProtoBase(const std::string &matchKey)
     : m_matchKey(matchKey)
     , m_replyPackage(std::make_shared<INTER_ST::ThirdGenerationCommResponse_Data>())
+    , m_readFile(std::make_unique<ReadFileSink>())
 {
 }
 
 ProtoBase::ProtoBase(const ProtoBase &other)
     : m_replyPackage(other.m_replyPackage)
+    , m_readFile(std::make_unique<ReadFileSink>())
     , m_labelCounter(other.m_labelCounter)
     , m_label(other.m_label)
 {
@@ -39,7 +60,7 @@ ProtoBase::~ProtoBase() = default;
 
 int ProtoBase::startFrames(const INTER_ST::ThirdGenerationCommRequest_Data &request, std::size_t total,
                            std::size_t maxPiece, uint32_t address, bool increasing, PieceSource source,
-                           std::unique_ptr<std::ifstream> file, ST_SendDeviceMsgList &frames)
+                           std::shared_ptr<ClientFile> file, ST_SendDeviceMsgList &frames)
 {
     endFrames();
     const std::size_t count = pieceCount(total, maxPiece);
@@ -86,8 +107,7 @@ int ProtoBase::nextFrames(ST_SendDeviceMsgList &frames)
             piece.data = m_plan.request->data.substr(offset, length);
         } else if (m_plan.source == PieceSource::File) {
             piece.data.resize(length);
-            m_plan.file->read(piece.data.data(), static_cast<std::streamsize>(length));
-            if (static_cast<std::size_t>(m_plan.file->gcount()) != length) {
+            if (!readAt(m_plan.file->descriptor(), piece.data, offset)) {
                 // The file grew shorter since it was opened.
                 ZEL_LOG_ERROR("read file failed at offset %zu.", offset);
                 endFrames();
@@ -112,17 +132,33 @@ int ProtoBase::nextFrames(ST_SendDeviceMsgList &frames)
     return ProtoAnalyze_Ok;
 }
 
-std::unique_ptr<std::ifstream> ProtoBase::openUnbuffered(const std::string &path)
+std::shared_ptr<ClientFile> ProtoBase::sourceFile(const std::string &path, std::string &reason)
 {
-    auto file = std::make_unique<std::ifstream>();
-    file->rdbuf()->pubsetbuf(nullptr, 0);
-    file->open(path, std::ios::binary);
-    return file;
+    auto given = std::move(m_requestFile);
+    if (given && given->isSource())
+        return given;
+    // The transfer limit was the call's to check.
+    return ClientFile::openSource(path, std::numeric_limits<std::uint64_t>::max(), reason);
+}
+
+std::shared_ptr<ClientFile> ProtoBase::targetFile(const std::string &path, std::string &reason)
+{
+    auto given = std::move(m_requestFile);
+    if (given && !given->isSource())
+        return given;
+    return ClientFile::openTarget(path, reason);
 }
 
 void ProtoBase::endFrames()
 {
     m_plan = FramePlan();
+}
+
+void ProtoBase::endRequest()
+{
+    m_readFile->abandon();
+    m_requestFile.reset();
+    endFrames();
 }
 
 std::string ProtoBase::getMatchProtoKey() const

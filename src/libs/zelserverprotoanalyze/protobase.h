@@ -4,12 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+class ClientFile;
 class ReadFileSink;
 
 // One piece of a split request.
@@ -62,8 +62,15 @@ public:
     int nextFrames(ST_SendDeviceMsgList &frames);
     // Frames of the request not yet built.
     std::size_t framesToCome() const { return m_plan.count - m_plan.next; }
-    // Forgets the frames not yet built (the request ended) and closes their file.
+    // Forgets the frames not yet built and lets go of their file.
     void endFrames();
+    // The file of the next file request, opened when its call was checked: the request
+    // reads or writes through it and never opens its path again. Without one the path
+    // is opened when the request is analysed, in the same way (ClientFile).
+    void setRequestFile(std::shared_ptr<ClientFile> file) { m_requestFile = std::move(file); }
+    // The request ended, however: an unfinished read into a file is dropped (its new file
+    // removed), and its frames and files are let go.
+    void endRequest();
 
     std::string getMatchProtoKey() const;
     ThirdGenerationCommResponse_DataPtr getReplyPackage() const;
@@ -130,16 +137,18 @@ protected:
     // holds (the request's data or `file`, in order; none for a read), and builds its
     // first frames; on failure the frames it added are taken out of `frames` again.
     int startFrames(const INTER_ST::ThirdGenerationCommRequest_Data &request, std::size_t total, std::size_t maxPiece,
-                    uint32_t address, bool increasing, PieceSource source, std::unique_ptr<std::ifstream> file,
+                    uint32_t address, bool increasing, PieceSource source, std::shared_ptr<ClientFile> file,
                     ST_SendDeviceMsgList &frames);
     // Pieces of at most `maxPiece` bytes that `total` makes.
     static std::size_t pieceCount(std::size_t total, std::size_t maxPiece)
     {
         return maxPiece == 0 ? 0 : (total + maxPiece - 1) / maxPiece;
     }
-    // A file to read pieces from: unbuffered, each piece is read from the file itself
-    // when its frame is built.
-    static std::unique_ptr<std::ifstream> openUnbuffered(const std::string &path);
+    // The file a write from a file sends, or the folder a read into a file fills: the
+    // one set for the request, else `path` opened now. Null, with `reason`, when it
+    // cannot be. The file given for a request is used once.
+    std::shared_ptr<ClientFile> sourceFile(const std::string &path, std::string &reason);
+    std::shared_ptr<ClientFile> targetFile(const std::string &path, std::string &reason);
     // One frame of a piece; the analysers' own framing.
     virtual int buildFrame(const ST_RegisterAddrAndValid &piece, const INTER_ST::ThirdGenerationCommRequest_Data &request,
                            ST_MSGToHardDriver &out) = 0;
@@ -157,6 +166,8 @@ protected:
 
     std::string m_matchKey;
     ThirdGenerationCommResponse_DataPtr m_replyPackage;
+    // The file a read into a file fills.
+    std::unique_ptr<ReadFileSink> m_readFile;
     uint8_t m_labelCounter = 0;
     uint8_t m_label = 0;
 
@@ -173,8 +184,9 @@ private:
         uint32_t address = 0;
         bool increasing = false;
         PieceSource source = PieceSource::None;
-        std::unique_ptr<std::ifstream> file;
+        std::shared_ptr<ClientFile> file;
     };
     FramePlan m_plan;
+    std::shared_ptr<ClientFile> m_requestFile;
     std::size_t m_framesAhead = std::numeric_limits<std::size_t>::max();
 };

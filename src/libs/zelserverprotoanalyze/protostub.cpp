@@ -24,6 +24,14 @@ int ProtoStub::analyze_ClientData(uint32_t nHwMaxRecvLen, const std::string &mat
                                   void *request, ST_SendDeviceMsgList &frames, const std::string &filePath,
                                   bool bIsRegisterAddrSelfIncreasing)
 {
+    return analyze_ClientData(nHwMaxRecvLen, matchKey, type, request, frames, filePath, nullptr,
+                              bIsRegisterAddrSelfIncreasing);
+}
+
+int ProtoStub::analyze_ClientData(uint32_t nHwMaxRecvLen, const std::string &matchKey, em_RequestType type,
+                                  void *request, ST_SendDeviceMsgList &frames, const std::string &filePath,
+                                  std::shared_ptr<ClientFile> file, bool bIsRegisterAddrSelfIncreasing)
+{
     const auto it = m_mapProto.find(matchKey);
     if (it == m_mapProto.end()) {
         ZEL_LOG_WARN("map proto is not contain match key.matchKey=[%s].", matchKey.c_str());
@@ -33,6 +41,7 @@ int ProtoStub::analyze_ClientData(uint32_t nHwMaxRecvLen, const std::string &mat
         ZEL_LOG_WARN("not found proto object,matchKey=[%s].", matchKey.c_str());
         return ProtoAnalyze_NoAnalyser;
     }
+    it->second->setRequestFile(std::move(file));
     const int result = it->second->analyze_ClientData(nHwMaxRecvLen, type, request, frames, filePath,
                                                       bIsRegisterAddrSelfIncreasing);
     ZEL_LOG_DEBUG("end ---nHwMaxRecvLen = %u, match key = %s, type = %d, em_ProtoAnalyze = %d.", nHwMaxRecvLen,
@@ -65,6 +74,14 @@ void ProtoStub::endFrames()
     for (auto &entry : m_mapProto) {
         if (entry.second)
             entry.second->endFrames();
+    }
+}
+
+void ProtoStub::endRequest()
+{
+    for (auto &entry : m_mapProto) {
+        if (entry.second)
+            entry.second->endRequest();
     }
 }
 

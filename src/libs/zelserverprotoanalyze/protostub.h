@@ -26,13 +26,21 @@ public:
     int analyze_ClientData(uint32_t nHwMaxRecvLen, const std::string &matchKey, em_RequestType type, void *request,
                            ST_SendDeviceMsgList &frames, const std::string &filePath,
                            bool bIsRegisterAddrSelfIncreasing);
+    // The same for a file request whose file was opened when its call was checked
+    // (ProtoBase::setRequestFile); null opens filePath now.
+    int analyze_ClientData(uint32_t nHwMaxRecvLen, const std::string &matchKey, em_RequestType type, void *request,
+                           ST_SendDeviceMsgList &frames, const std::string &filePath,
+                           std::shared_ptr<ClientFile> file, bool bIsRegisterAddrSelfIncreasing);
     // Every analyser builds at most `count` frames of a request ahead.
     void setFramesAhead(std::size_t count);
     // The request's next frames, and how many are still to be built (ProtoBase).
     int nextFrames(const std::string &matchKey, ST_SendDeviceMsgList &frames);
     std::size_t framesToCome(const std::string &matchKey) const;
-    // The request ended: no analyser keeps it or its file.
+    // No analyser builds frames of the request any more.
     void endFrames();
+    // The request ended, however: no analyser keeps it or its files, and an unfinished
+    // read into a file leaves nothing behind (ProtoBase::endRequest).
+    void endRequest();
     // 0 when the bytes completed the reply (the reply's bytes, and everything before
     // them, are then gone from the buffer; what follows is kept), else 1, 5 or 255.
     int analyze_DeviceData(const std::string &matchKey, em_RequestType type, const std::string &bytes,

@@ -203,7 +203,7 @@ void ServerBundle::removeIni()
     QFile::remove(serverDir() + QStringLiteral("/zelserver.ini"));
 }
 
-QProcess *ServerBundle::start(const QString &runAs)
+QProcess *ServerBundle::start(const QString &runAs, bool ownSession)
 {
     auto *process = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -219,16 +219,20 @@ QProcess *ServerBundle::start(const QString &runAs)
     const QString console = root() + QStringLiteral("/console-%1.txt").arg(m_processes.size());
     process->setStandardOutputFile(console);
     m_consoles[process] = console;
-    if (runAs.isEmpty()) {
-        process->start(executable(), QStringList());
-    } else {
+    QStringList command{executable()};
+    if (!runAs.isEmpty()) {
         // -R changes the links themselves, not what they point to.
         QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), runAs, root()});
-        process->start(QStringLiteral("setpriv"),
-                       {QStringLiteral("--reuid=") + runAs.section(QLatin1Char(':'), 0, 0),
-                        QStringLiteral("--regid=") + runAs.section(QLatin1Char(':'), 1, 1),
-                        QStringLiteral("--clear-groups"), executable()});
+        command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=") + runAs.section(QLatin1Char(':'), 0, 0),
+                              QStringLiteral("--regid=") + runAs.section(QLatin1Char(':'), 1, 1),
+                              QStringLiteral("--clear-groups")}
+                  + command;
     }
+    // The child of a process that is not a group leader: setsid(1) runs the program
+    // in the same process, so the process is the server's.
+    if (ownSession)
+        command.prepend(QStringLiteral("setsid"));
+    process->start(command.takeFirst(), command);
     process->waitForStarted(10000);
     m_processes << process;
     return process;

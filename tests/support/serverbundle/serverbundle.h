@@ -48,8 +48,10 @@ public:
     // Starts one more copy of the server (each start gets a process of its own); its
     // standard error is merged into its standard output, which goes to a file. With
     // `runAs` ("uid:gid"; the test runs as root) the bundle folder is handed to that
-    // user and the server runs as that user, without root's rights.
-    QProcess *start(const QString &runAs = QString());
+    // user and the server runs as that user, without root's rights. With `ownSession`
+    // it leads a session of its own without a controlling terminal, as when a service
+    // manager starts it.
+    QProcess *start(const QString &runAs = QString(), bool ownSession = false);
     // Waits until the log file or the console output of a copy holds `text` (the file
     // is written in blocks, the console line by line); false on timeout.
     bool waitForLog(const QString &text, int timeoutMs = 20000) const;

@@ -4,6 +4,7 @@
 #include "peerchecks.h"
 #include "requestconversion.h"
 
+#include "clientfile.h"
 #include "idispatcher.h"
 #include "requestmessages.h"
 #include "connectiongate.h"
@@ -13,8 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 
@@ -39,23 +38,15 @@ bool frameLengthValid(const char* method, const Rpc::ST_ProtoData_ThirdGeneratio
     return true;
 }
 
-// A file request moves at most `limit` bytes: the length read into a file, or the size
-// of the file written from (`size`).
-bool transferSizeValid(const Rpc::ST_ProtolDataFile_Request& pack, bool readIntoFile, std::uint64_t limit,
-                       std::uint64_t& size)
+// A file request declares at most `limit` bytes (a read into a file moves that many;
+// the size of a file written from is checked as it is opened).
+bool declaredLengthValid(const Rpc::ST_ProtolDataFile_Request& pack, std::uint64_t limit)
 {
     const auto declared = static_cast<std::uint64_t>(pack.m_hxcrd.m_validDataLength < 0 ? 0 : pack.m_hxcrd.m_validDataLength);
-    size = declared;
-    if (!readIntoFile) {
-        std::error_code error;
-        const auto fileSize = std::filesystem::file_size(pack.m_strFilePath, error);
-        if (!error)
-            size = std::max<std::uint64_t>(size, fileSize);
-    }
-    if (size <= limit)
+    if (declared <= limit)
         return true;
     ZEL_LOG_ERROR(" send_ProtoDataFile_Request refused: %llu bytes exceed the transfer limit of %llu bytes.",
-                  static_cast<unsigned long long>(size), static_cast<unsigned long long>(limit));
+                  static_cast<unsigned long long>(declared), static_cast<unsigned long long>(limit));
     return false;
 }
 
@@ -267,21 +258,26 @@ bool VYProxyServerRequestHandler::send_ProtoDataFile_Request(const Rpc::ST_Proto
                      peer.c_str());
         return false;
     }
-    std::string reason;
+    // The file is opened now, once: what the request then reads or writes is what was
+    // checked here, whatever the name comes to stand for while the request waits.
     const bool readIntoFile = pack.m_onePort_RequstInfo.m_nPackageRWType == 0;
-    if (!isAcceptableClientFilePath(pack.m_strFilePath, readIntoFile, reason)) {
+    if (!declaredLengthValid(pack, m_state->maxTransferBytes()))
+        return false;
+    std::string reason;
+    std::shared_ptr<ClientFile> file =
+        readIntoFile ? ClientFile::openTarget(pack.m_strFilePath, reason)
+                     : ClientFile::openSource(pack.m_strFilePath, m_state->maxTransferBytes(), reason);
+    if (!file) {
         ZEL_LOG_WARN(" send_ProtoDataFile_Request refused: %s.", reason.c_str());
         return false;
     }
-    std::uint64_t size = 0;
-    if (!transferSizeValid(pack, readIntoFile, m_state->maxTransferBytes(), size))
-        return false;
     // A write from a file holds the frame being sent of it, as a data write does.
     auto message = std::make_shared<INTER_ST::ProtolDataFile_Request>();
-    const std::uint64_t framing = readIntoFile ? 0 : framingBytes(size);
+    const std::uint64_t framing = readIntoFile ? 0 : framingBytes(file->size());
     if (!takeQueueShare(*message, pack.m_hxcrd.m_data.size() + pack.m_strFilePath.size() + framing, 1))
         return false;
     makeProtoDataFileRequest(pack, message);
+    message->file = std::move(file);
     pushRequestPackageToSendList(message);
     return true;
 }

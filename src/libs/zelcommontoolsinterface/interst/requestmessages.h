@@ -4,9 +4,12 @@
 #include "thirdgenerationcommdata.h"
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+class ClientFile;
 
 // Requests: made by the RPC endpoint from client calls (and, for data requests, by
 // the core for its own device queries). Each sets its type in its constructor.
@@ -103,6 +106,10 @@ public:
     uint8_t packageReadWriteCode = 255;
     bool isRegisterAddrSelfIncreasing = false;
     ThirdGenerationCommRequest_Data thirdGenRequest;
+    // The file, opened when the client's call was checked; the transfer uses it and not
+    // filePath (which names it in answers and logs). Null: filePath is opened when the
+    // request is carried out.
+    std::shared_ptr<ClientFile> file;
 };
 
 class ZELCOMMONTOOLSINTERFACE_EXPORT ModifyBaudRate_Request : public InterProtocolBase

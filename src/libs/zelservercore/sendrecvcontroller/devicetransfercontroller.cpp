@@ -161,6 +161,7 @@ int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> recor
     const InterProtocolBase &message = *record->m_request;
     const ThirdGenerationCommRequest_Data *frameData = nullptr;
     std::string filePath;
+    std::shared_ptr<ClientFile> file;
     bool selfIncreasing = false;
     m_bIsSortPackRequst = false;
     switch (message.msgtype_) {
@@ -181,6 +182,7 @@ int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> recor
         frameData = &request.thirdGenRequest;
         selfIncreasing = request.isRegisterAddrSelfIncreasing;
         filePath = request.filePath;
+        file = request.file;
         break;
     }
     case MSG_ModifyDeviceIp_Request: {
@@ -204,7 +206,8 @@ int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> recor
     // request is this controller's (m_pMSGClient) until its final reply.
     const int analysis = m_pProtoStub->analyze_ClientData(
         m_pDevice->m_nMaxPackageLen, m_strMatchKey, m_emMSGTypeRequest,
-        const_cast<ThirdGenerationCommRequest_Data *>(frameData), m_packageList, filePath, selfIncreasing);
+        const_cast<ThirdGenerationCommRequest_Data *>(frameData), m_packageList, filePath, std::move(file),
+        selfIncreasing);
     m_nSendCount = m_packageList.size() + m_pProtoStub->framesToCome(m_strMatchKey);
     m_nRecievedCount = 0;
     ZEL_LOG_DEBUG("em_ProtoAnalyze = %d, m_nSendCount = %d,port=%s ", analysis, static_cast<int>(m_nSendCount),
@@ -619,8 +622,9 @@ std::shared_ptr<Zel_Response> DeviceTransferController::replyFromTemplate(int re
 
 void DeviceTransferController::clear_MSGToHardDriverList()
 {
-    // The frames not yet built go with those built: the analyser lets go of the request.
-    m_pProtoStub->endFrames();
+    // The frames not yet built go with those built: the analyser lets go of the request,
+    // and a read into a file that did not finish leaves nothing in its folder.
+    m_pProtoStub->endRequest();
     if (m_packageList.empty()) {
         ZEL_LOG_DEBUG("m_packageList is empty!");
         return;
