@@ -1119,57 +1119,6 @@ bool backOnline(const QString &log, const QString &online)
 
 } // namespace
 
-// The server is killed while the program runs: the status bar says so, the server is
-// started again, the status bar says it is back and the device's row is online again,
-// without the operator opening anything. SIGINT then closes the program with 0.
-TEST_F(LumeoE2E, AKilledServerIsToldStartedAgainAndTheDeviceComesBack)
-{
-    Installation inst(true);
-    Emulator emulator(inst);
-    ASSERT_TRUE(emulator.ready());
-    SessionProbe lumeo(inst);
-    const QString online = QStringLiteral("device list: 1 devices, 1 online");
-    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(online); }, kStartBoundMs))
-        << inst.log().right(3000).toStdString();
-    // The device tree shows the emulated device, online, as its one row.
-    QString shown;
-    ASSERT_TRUE(LumeoTest::waitUntil([&] { return deviceOnlineAlone(shown = lumeo.step(QStringLiteral("tree"))); }, 30000))
-        << shown.toStdString();
-    const QVector<qint64> before = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
-    ASSERT_EQ(before.size(), 1);
-
-    ASSERT_EQ(::kill(pid_t(before.first()), SIGKILL), 0);
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(kServerStoppedLine); }, 30000))
-        << inst.log().right(3000).toStdString();
-    // Back within the server start limit: a new server runs, and the program's latest device
-    // list, made after the death was told, has the device online (a list made from the
-    // program's own table right after the death may still say online before the new
-    // server answers).
-    QVector<qint64> after;
-    ASSERT_TRUE(LumeoTest::waitUntil([&] {
-        after = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
-        return after.size() == 1 && after.first() != before.first() && backOnline(inst.log(), online);
-    }, 60000)) << inst.log().right(3000).toStdString();
-    std::printf("the device was back %lld ms after the server was killed\n", static_cast<long long>(clock.elapsed()));
-    // The status bar says so as soon as the server is back; the stop's message, which
-    // stands ten seconds, does not outstay it.
-    const QString status = lumeo.step(QStringLiteral("status"));
-    EXPECT_FALSE(status.contains(QStringLiteral("has stopped"))) << status.toStdString();
-    EXPECT_GT(inst.log().indexOf(kServerBackLine), inst.log().indexOf(kServerStoppedLine)) << inst.log().right(3000).toStdString();
-    QString again;
-    EXPECT_TRUE(LumeoTest::waitUntil([&] { return (again = lumeo.step(QStringLiteral("tree"))) == shown; }, 30000))
-        << "the device's row is online again: " << again.toStdString();
-
-    ASSERT_EQ(::kill(pid_t(lumeo.process().processId()), SIGINT), 0);
-    ASSERT_TRUE(lumeo.process().waitForFinished(kExitBoundMs));
-    EXPECT_EQ(lumeo.process().exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(lumeo.process().exitCode(), 0);
-    EXPECT_TRUE(inst.log().contains(QStringLiteral("Lumeo: closing on SIGINT")));
-    stopServer();
-}
-
 // Another copy of the server, under a name of its own, already holds the port when the
 // program starts: the program's own server, started beside it, cannot bind, and the program
 // logs in to the copy, which has no device. When the copy ends, the program takes it as
@@ -1464,7 +1413,120 @@ private:
     bool m_ready = false;
 };
 
+// What both canvases show, as the probe's "state" step reads them: the windows of each
+// ("x,y,w,h", sorted) and the status of each device drawn on them (2: lost).
+struct CanvasesShown
+{
+    QStringList pvw, pgm, devices;
+    std::string text() const
+    {
+        return ("PVW " + pvw.join(' ') + " | PGM " + pgm.join(' ') + " | devices " + devices.join(' ')).toStdString();
+    }
+};
+
+CanvasesShown canvasesShown(SessionProbe &probe)
+{
+    probe.step(QStringLiteral("state"));
+    const QString out = probe.output();
+    auto last = [&out](const QString &head) { return head + out.section(head, -1).section(QLatin1Char('\n'), 0, 0); };
+    CanvasesShown shown;
+    shown.pvw = shownWindows(last(QStringLiteral("canvas pvw ")));
+    shown.pgm = shownWindows(last(QStringLiteral("canvas pgm ")));
+    for (const char *canvas : {"pvw", "pgm"})
+        shown.devices += last(QStringLiteral("devices %1 ").arg(QLatin1String(canvas)))
+                             .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                             .mid(2);
+    return shown;
+}
+
+// Whether both canvases draw the device, not lost, with the windows the device holds.
+bool drawnAsHeld(const CanvasesShown &shown, PeekedEmulator &device)
+{
+    return shown.devices.size() >= 2 && !shown.devices.contains(QStringLiteral("2")) && shown.pvw == device.pvwScene()
+           && shown.pgm == device.pgmScene();
+}
+
 } // namespace
+
+// The server is killed while the program runs: the status bar says so, the server is
+// started again, the status bar says it is back and the device's row is online again,
+// without the operator opening anything. The canvases then take the way they take when
+// the device itself comes back: the "Device changed" bar, whose click draws the device
+// again with the windows it holds. SIGINT then closes the program with 0.
+TEST_F(LumeoE2E, AKilledServerIsToldStartedAgainAndTheDeviceComesBack)
+{
+    Installation inst(true);
+    PeekedEmulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR) + QStringLiteral("/AKilledServer");
+    QDir(shots).removeRecursively();
+    qputenv("LUMEO_PROBE_SHOTS", shots.toLocal8Bit());
+    SessionProbe lumeo(inst);
+    qunsetenv("LUMEO_PROBE_SHOTS");
+    const QString online = QStringLiteral("device list: 1 devices, 1 online");
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(online); }, kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    ASSERT_TRUE(lumeo.synced()) << lumeo.report().toStdString();
+    // The canvases draw the device with the windows it holds (the demo device has some).
+    CanvasesShown canvases;
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return drawnAsHeld(canvases = canvasesShown(lumeo), emulator); }, 30000))
+        << canvases.text() << "; the device holds PVW " << emulator.pvwScene().join(' ').toStdString()
+        << " PGM " << emulator.pgmScene().join(' ').toStdString();
+    ASSERT_FALSE(canvases.pvw.isEmpty());
+    const CanvasesShown drawn = canvases;
+    // The device tree shows the emulated device, online, as its one row.
+    QString shown;
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return deviceOnlineAlone(shown = lumeo.step(QStringLiteral("tree"))); }, 30000))
+        << shown.toStdString();
+    // Back to the signal tree, where the PVW canvas shows its windows (the device tree's
+    // tab shows the devices' outputs only).
+    ASSERT_EQ(lumeo.step(QStringLiteral("click-name m_Btn_Sig")), QStringLiteral("done click-name m_Btn_Sig"));
+    const QVector<qint64> before = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
+    ASSERT_EQ(before.size(), 1);
+
+    ASSERT_EQ(::kill(pid_t(before.first()), SIGKILL), 0);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(kServerStoppedLine); }, 30000))
+        << inst.log().right(3000).toStdString();
+    // Back within the server start limit: a new server runs, and the program's latest device
+    // list, made after the death was told, has the device online (a list made from the
+    // program's own table right after the death may still say online before the new
+    // server answers).
+    QVector<qint64> after;
+    ASSERT_TRUE(LumeoTest::waitUntil([&] {
+        after = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
+        return after.size() == 1 && after.first() != before.first() && backOnline(inst.log(), online);
+    }, 60000)) << inst.log().right(3000).toStdString();
+    std::printf("the device was back %lld ms after the server was killed\n", static_cast<long long>(clock.elapsed()));
+    // The status bar says so as soon as the server is back; the stop's message, which
+    // stands ten seconds, does not outstay it.
+    const QString status = lumeo.step(QStringLiteral("status"));
+    EXPECT_FALSE(status.contains(QStringLiteral("has stopped"))) << status.toStdString();
+    EXPECT_GT(inst.log().indexOf(kServerBackLine), inst.log().indexOf(kServerStoppedLine)) << inst.log().right(3000).toStdString();
+    QString again;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return (again = lumeo.step(QStringLiteral("tree"))) == shown; }, 30000))
+        << "the device's row is online again: " << again.toStdString();
+    EXPECT_EQ(lumeo.step(QStringLiteral("click-name m_Btn_Sig")), QStringLiteral("done click-name m_Btn_Sig"));
+    // The device was out of reach while no server ran: the canvases wait on "Lose device"
+    // under the "Device changed" bar; its click reconnects, and both canvases draw the
+    // device, not lost, with the windows it holds.
+    lumeo.step(QStringLiteral("shot server-back"));
+    EXPECT_EQ(lumeo.step(QStringLiteral("warnbar"), 120000), QStringLiteral("done warnbar"));
+    const bool redrawn = LumeoTest::waitUntil([&] { return drawnAsHeld(canvases = canvasesShown(lumeo), emulator); }, 30000);
+    lumeo.step(QStringLiteral("shot reconnected"));
+    EXPECT_TRUE(redrawn) << canvases.text() << "; the device holds PVW " << emulator.pvwScene().join(' ').toStdString()
+                         << " PGM " << emulator.pgmScene().join(' ').toStdString();
+    EXPECT_EQ(canvases.pvw, drawn.pvw);
+    EXPECT_EQ(canvases.pgm, drawn.pgm);
+
+    ASSERT_EQ(::kill(pid_t(lumeo.process().processId()), SIGINT), 0);
+    ASSERT_TRUE(lumeo.process().waitForFinished(kExitBoundMs));
+    EXPECT_EQ(lumeo.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lumeo.process().exitCode(), 0);
+    EXPECT_TRUE(inst.log().contains(QStringLiteral("Lumeo: closing on SIGINT")));
+    stopServer();
+}
 
 // One operator's whole session in one run of the program, on the emulated demo device
 // through the real server, on the Xvfb display: each step is the operator's, and after
