@@ -20,6 +20,7 @@
 #include <filestore.h>
 #include <modelprofile.h>
 #include <presetstore.h>
+#include <logcapture.h>
 
 #include <centertoolwidget.h>
 #include <gatherwidget.h>
@@ -3642,5 +3643,106 @@ TEST_F(SplicedPresetFlow, APresetLoadOneDeviceRefusesNamesItAndTheTileShowsWhatT
         EXPECT_EQ(seven->isLoading(), !row.firstRefuses) << "the tile marked is the first device's preset";
         EXPECT_EQ(eight->isLoading(), row.firstRefuses);
         shoot(QStringLiteral("pair-preset-load-refused-") + QString::number(row.firstRefuses ? 1 : 2), dialog);
+    }
+}
+
+namespace {
+
+// The preset numbers a device was told to load since `from` (its request count then).
+std::vector<int> loadsSince(EmulatedDevice &member, std::size_t from)
+{
+    std::vector<int> loads;
+    const auto requests = member.requests();
+    for (std::size_t i = from; i < requests.size(); ++i)
+        if (requests[i].head.address == devemu::PresetStore::kLoadPvwRegister && !requests[i].registerData.empty())
+            loads.push_back(requests[i].registerData.front());
+    return loads;
+}
+
+} // namespace
+
+// The Save Preset button's dialog: a click on a tile saves the canvas there and then loads
+// it. With both devices answering, both hold the preset and load it, and the status bar
+// says the save succeeded; with one refusing, the status bar names it as failing the save,
+// nothing is loaded, and the tiles keep the preset the devices hold. The save's answers
+// are never dropped as those of an earlier operation.
+TEST_F(SplicedPresetFlow, ATileClickedInTheSaveDialogSavesThenLoadsAndARefusedSaveIsToldAndLoadsNothing)
+{
+    ASSERT_NE(dropInputOn(shownAt(device) + QPointF(240, 160)), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return windowsHeld(*chain) > 0; }, kReplyMs));
+    waitUntilQuietBoth();
+    QPushButton *saveButton = nullptr;
+    for (QPushButton *b : centrePlugin->getSplitter()->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Save Preset"))
+            saveButton = b;
+    ASSERT_NE(saveButton, nullptr) << "the tool bar offers Save Preset";
+    ASSERT_TRUE(waitUntil([&] { return saveButton->isVisible() && saveButton->isEnabled(); }, 5000));
+    QTest::mouseClick(saveButton, Qt::LeftButton);
+    dialog = centre->getPresetDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible() && dialog->isOnlySupportSave(); }, 5000));
+    dialog->move(page->geometry().right() - dialog->width(), page->geometry().bottom() - dialog->height());
+
+    const auto currentOf = [](const DeviceBaseInfo &member) {
+        auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member);
+        return data ? int(data->getCurrentScenesNo()) : -100;
+    };
+    const struct
+    {
+        const char *what;
+        int tile;
+        bool firstRefuses, secondRefuses;
+        bool secondLate; // answers after the save's wait ended: the batch came too late
+        const char *told;
+    } cases[] = {
+        {"both answer", 9, false, false, false, "   Save Preset Successful!"},
+        {"the second refuses", 10, false, true, false, "   Save Preset Fail! (YH3-2)"},
+        {"the first refuses", 11, true, false, false, "   Save Preset Fail! (YH3-1)"},
+        {"the second answers late", 12, false, false, true, "   Save Preset Fail! (YH3-1, YH3-2)"},
+    };
+    const int saveWait = presetDialog::saveWaitMs;
+    logcapture::QtMessageCapture log;
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        PresetDataFrame *tile = dialog->getPresetDataFrameById(row.tile);
+        ASSERT_NE(tile, nullptr);
+        ASSERT_FALSE(tile->getPresetDataStatus());
+        const std::size_t firstFrom = chain->requests().size(), secondFrom = second->requests().size();
+        if (row.firstRefuses)
+            chain->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        if (row.secondRefuses)
+            second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        if (row.secondLate) {
+            presetDialog::saveWaitMs = 800;
+            second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::delay(2500));
+        }
+        bar->messageLabel()->clear();
+        log.clear();
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        EXPECT_TRUE(waitUntil([&] { return !OperationDialog::isOpen() && !bar->messageLabel()->text().isEmpty(); },
+                              kReplyMs))
+            << "the outcome is told";
+        presetDialog::saveWaitMs = saveWait;
+        if (row.secondLate)
+            EXPECT_TRUE(waitUntil([&] { return presetHeld(*second, row.tile); }, kReplyMs)) << "the late save";
+        waitUntilQuietBoth();
+        chain->clearFaults();
+        second->clearFaults();
+        EXPECT_EQ(bar->messageLabel()->text().toStdString(), std::string(row.told));
+        EXPECT_EQ(presetHeld(*chain, row.tile), !row.firstRefuses);
+        EXPECT_EQ(presetHeld(*second, row.tile), !row.secondRefuses);
+        const bool saved = !row.firstRefuses && !row.secondRefuses && !row.secondLate;
+        EXPECT_EQ(loadsSince(*chain, firstFrom), saved ? std::vector<int>{row.tile} : std::vector<int>{})
+            << "the first device loads the preset only once both saved it";
+        EXPECT_EQ(loadsSince(*second, secondFrom), saved ? std::vector<int>{row.tile} : std::vector<int>{});
+        if (saved) {
+            EXPECT_EQ(currentOf(device), row.tile);
+            EXPECT_EQ(currentOf(secondDevice), row.tile);
+        }
+        EXPECT_TRUE(tile->getPresetDataStatus()) << "a device holds the preset";
+        EXPECT_EQ(tile->isLoading(), saved) << "the tile marked loaded is the preset the devices hold";
+        EXPECT_FALSE(log.messages().join('\n').contains(QStringLiteral("reply of an earlier operation dropped")))
+            << log.messages().filter(QStringLiteral("dropped")).join('\n').toStdString();
+        shoot(QStringLiteral("pair-save-dialog-") + QString::number(row.tile), dialog);
     }
 }
