@@ -3080,6 +3080,14 @@ protected:
             }
             second->writeMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock,
                                 devemu::Bytes(block.cbegin(), block.cend()));
+            // Both devices hold that they are spliced, and the group's name, as a join leaves
+            // them: a read of their global data keeps the group.
+            devemu::Bytes splice(1 + 64, 0);
+            splice[0] = 0xA8;
+            const QByteArray name("Stitching1");
+            std::copy(name.cbegin(), name.cend(), splice.begin() + 1);
+            for (EmulatedDevice *member : {chain.get(), second.get()})
+                member->writeMemory(RegisterSpace{0, 0, 0, 0}, kSpliceState, splice);
         }
         showWindow();
         ASSERT_TRUE(syncBoth()) << "the start sync reads both devices";
@@ -3315,6 +3323,8 @@ protected:
     }
     static constexpr quint32 kScreenBlock = 0x13030000;
     static constexpr quint32 kResolutionBlock = 0x13040000;
+    // The global block's splice byte (0xA8 spliced) and the group's name after it.
+    static constexpr quint32 kSpliceState = 0x13000053;
     // Every box the flows show is answered as the operator would, and kept.
     AnsweringBoxes boxes;
 };
@@ -3432,11 +3442,14 @@ protected:
     {
         if (dialog)
             dialog->hide();
-        // The window's device check must not tick while the relay client goes.
-        if (mainWindow)
+        // The window's device check must not tick while the relay client goes, and the
+        // pushed-data sync a read through the window started goes with the window, before it.
+        if (mainWindow) {
             mainWindow->stopCheckHWDAtaChangedTimer();
+            waitUntilQuietBoth();
+            mainWindow.reset();
+        }
         SplicedGroupFlow::TearDown();
-        mainWindow.reset();
     }
     // A window on the first device, and the preset dialog opened by PresetNew.
     void openDialogWithAWindow()
@@ -3448,6 +3461,24 @@ protected:
         dialog = centre->getPresetDialog();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000)) << "the preset dialog opens";
+        dialog->move(page->geometry().right() - dialog->width(), page->geometry().bottom() - dialog->height());
+    }
+    // A window on the first device, and the dialog of the tool bar's Save Preset.
+    void openSaveDialogWithAWindow()
+    {
+        ASSERT_NE(dropInputOn(shownAt(device) + QPointF(240, 160)), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return windowsHeld(*chain) > 0; }, kReplyMs)) << "the first device holds the window";
+        waitUntilQuietBoth();
+        QPushButton *saveButton = nullptr;
+        for (QPushButton *b : centrePlugin->getSplitter()->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Save Preset"))
+                saveButton = b;
+        ASSERT_NE(saveButton, nullptr) << "the tool bar offers Save Preset";
+        ASSERT_TRUE(waitUntil([&] { return saveButton->isVisible() && saveButton->isEnabled(); }, 5000));
+        QTest::mouseClick(saveButton, Qt::LeftButton);
+        dialog = centre->getPresetDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible() && dialog->isOnlySupportSave(); }, 5000));
         dialog->move(page->geometry().right() - dialog->width(), page->geometry().bottom() - dialog->height());
     }
     bool presetHeld(EmulatedDevice &member, int tile)
@@ -3668,20 +3699,7 @@ std::vector<int> loadsSince(EmulatedDevice &member, std::size_t from)
 // are never dropped as those of an earlier operation.
 TEST_F(SplicedPresetFlow, ATileClickedInTheSaveDialogSavesThenLoadsAndARefusedSaveIsToldAndLoadsNothing)
 {
-    ASSERT_NE(dropInputOn(shownAt(device) + QPointF(240, 160)), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return windowsHeld(*chain) > 0; }, kReplyMs));
-    waitUntilQuietBoth();
-    QPushButton *saveButton = nullptr;
-    for (QPushButton *b : centrePlugin->getSplitter()->findChildren<QPushButton *>())
-        if (b->text() == QStringLiteral("Save Preset"))
-            saveButton = b;
-    ASSERT_NE(saveButton, nullptr) << "the tool bar offers Save Preset";
-    ASSERT_TRUE(waitUntil([&] { return saveButton->isVisible() && saveButton->isEnabled(); }, 5000));
-    QTest::mouseClick(saveButton, Qt::LeftButton);
-    dialog = centre->getPresetDialog();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible() && dialog->isOnlySupportSave(); }, 5000));
-    dialog->move(page->geometry().right() - dialog->width(), page->geometry().bottom() - dialog->height());
+    ASSERT_NO_FATAL_FAILURE(openSaveDialogWithAWindow());
 
     const auto currentOf = [](const DeviceBaseInfo &member) {
         auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member);
@@ -3744,5 +3762,141 @@ TEST_F(SplicedPresetFlow, ATileClickedInTheSaveDialogSavesThenLoadsAndARefusedSa
         EXPECT_FALSE(log.messages().join('\n').contains(QStringLiteral("reply of an earlier operation dropped")))
             << log.messages().filter(QStringLiteral("dropped")).join('\n').toStdString();
         shoot(QStringLiteral("pair-save-dialog-") + QString::number(row.tile), dialog);
+    }
+}
+
+namespace {
+
+// Every text the status bar shows while it lives, in order, each once in a row.
+class StatusTexts
+{
+public:
+    explicit StatusTexts(FancyWidget *bar)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, bar] {
+            const QString text = bar->messageLabel()->text();
+            if (!text.isEmpty() && (told.isEmpty() || told.last() != text))
+                told << text;
+        });
+        m_poll.start(10);
+    }
+    QStringList told;
+
+private:
+    QTimer m_poll;
+};
+
+int heldWorkMode(EmulatedDevice &member)
+{
+    return int(quint8(arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWorkModeRegister, 1)).at(0)));
+}
+
+} // namespace
+
+// The work mode switched to Cut mode on the Setting page's Mode Switch, after a save from
+// the Save Preset dialog, while one device refuses: the status bar names only the device
+// that refused; the canvas and the Work Mode dialog show the mode the group's first device
+// holds; each device's record holds its device's mode; and Cut mode picked again is
+// written, and then taken by both.
+TEST_F(SplicedPresetFlow, AWorkModeSwitchOneDeviceRefusesNamesItAndTheCanvasAndDialogShowWhatTheFirstHolds)
+{
+    ASSERT_NO_FATAL_FAILURE(openSaveDialogWithAWindow());
+    PresetDataFrame *tile = dialog->getPresetDataFrameById(13);
+    ASSERT_NE(tile, nullptr);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return presetHeld(*chain, 13) && presetHeld(*second, 13); }, kReplyMs));
+    waitUntilQuietBoth();
+    ASSERT_EQ(bar->messageLabel()->text(), QStringLiteral("   Save Preset Successful!"));
+    dialog->hide();
+    const auto recordedMode = [](const DeviceBaseInfo &member) {
+        StateModel::GlobalInfo global;
+        if (auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member))
+            data->getGlobalInfo(global);
+        return int(global.getWorkMode());
+    };
+    // The Work Mode dialog opened from Mode Switch; its button for `mode` (0 cut, 1 take).
+    const auto modeButton = [&](int mode) -> QPushButton * {
+        if (!clickSettingTool(QStringLiteral("ModeSwitch")))
+            return nullptr;
+        QPushButton *button = nullptr;
+        waitUntil(
+            [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<WorkModeSetting *>(w); dialog && dialog->isVisible())
+                        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                            if (b->property(mode == 0 ? "isSpliceMode" : "isTakeMode").isValid())
+                                button = b;
+                return button != nullptr;
+            },
+            5000);
+        return button;
+    };
+    const auto pick = [&](int mode) {
+        QPushButton *button = modeButton(mode);
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+    };
+    // The canvas in Cut mode shows one canvas alone, in take mode both.
+    const auto canvasMode = [&] {
+        const int shown = centre->workMode() == 0 ? 0 : 1;
+        return shown == (centre->pgmContainer()->isVisible() && centre->pvwContainer()->isVisible() ? 1 : 0)
+                   ? shown
+                   : -1;
+    };
+    // The mode the dialog marks current.
+    const auto markedMode = [&] {
+        QPushButton *cut = modeButton(0);
+        const int marked = !cut ? -1 : cut->property("isSpliceMode").toString() == QLatin1String("select") ? 0 : 1;
+        if (cut)
+            cut->window()->hide();
+        return marked;
+    };
+    ASSERT_EQ(heldWorkMode(*chain), 1);
+    ASSERT_EQ(heldWorkMode(*second), 1);
+    const struct
+    {
+        const char *what;
+        bool firstRefuses;
+        const char *told;
+    } cases[] = {
+        {"the second refuses", false, "   Swtich work mode fail! (YH3-2)"},
+        {"the first refuses", true, "   Swtich work mode fail! (YH3-1)"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        EmulatedDevice &refusing = row.firstRefuses ? *chain : *second;
+        bar->messageLabel()->clear();
+        StatusTexts texts(bar);
+        refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
+        ASSERT_TRUE(pick(0)) << "the switch ends";
+        waitUntilQuietBoth();
+        refusing.clearFaults();
+        EXPECT_TRUE(waitUntil([&] { return texts.told.value(texts.told.size() - 1) == QLatin1String(row.told); }, kReplyMs))
+            << "only the refusing device is named, last: " << texts.told.join(" / ").toStdString();
+        EXPECT_FALSE(texts.told.join(" / ").contains(QStringLiteral("Preset"))) << texts.told.join(" / ").toStdString();
+        const int firstHolds = row.firstRefuses ? 1 : 0;
+        EXPECT_EQ(heldWorkMode(*chain), firstHolds);
+        EXPECT_EQ(heldWorkMode(*second), row.firstRefuses ? 0 : 1);
+        EXPECT_TRUE(waitUntil([&] { return recordedMode(device) == firstHolds; }, kReplyMs))
+            << "the first device's record holds its mode, not " << recordedMode(device);
+        EXPECT_TRUE(waitUntil([&] { return recordedMode(secondDevice) == heldWorkMode(*second); }, kReplyMs))
+            << "the second device's record holds its mode, not " << recordedMode(secondDevice);
+        EXPECT_EQ(canvasMode(), firstHolds) << "the canvas is in the first device's mode";
+        EXPECT_EQ(markedMode(), firstHolds) << "the dialog marks the first device's mode";
+        shoot(QStringLiteral("pair-workmode-refused-") + QString::number(row.firstRefuses ? 1 : 2));
+
+        // Cut mode again: written, and now both take it.
+        ASSERT_TRUE(pick(0));
+        EXPECT_TRUE(waitUntil([&] { return heldWorkMode(*chain) == 0 && heldWorkMode(*second) == 0; }, kReplyMs))
+            << "both devices are in Cut mode";
+        waitUntilQuietBoth();
+        EXPECT_EQ(canvasMode(), 0);
+        // Back to take mode for the next row.
+        ASSERT_TRUE(pick(1));
+        EXPECT_TRUE(waitUntil([&] { return heldWorkMode(*chain) == 1 && heldWorkMode(*second) == 1; }, kReplyMs));
+        waitUntilQuietBoth();
+        EXPECT_TRUE(waitUntil([&] { return canvasMode() == 1; }, kReplyMs));
     }
 }
