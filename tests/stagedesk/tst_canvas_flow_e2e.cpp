@@ -2855,8 +2855,10 @@ TEST_F(DemoOsdFlow, AClickOnTheBackgroundLayerShowsItInThePanelAndItsEditsReachI
     ASSERT_NE(logo, nullptr);
     QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, spot);
     EXPECT_EQ(panel->titleName(), QStringLiteral("BKG"));
+    // Below and left of its close button, which on a small layer reaches its middle.
     QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {},
-                      onCanvas(logo->mapToScene(QPointF(logo->getwidth() / 2, logo->getheight() / 2))));
+                      onCanvas(logo->mapToScene(QPointF(logo->getwidth() / 5, logo->getheight() * 4 / 5))));
+    EXPECT_EQ(layers->getItemListByType(65543).size(), 1u) << "the click did not close the logo";
     EXPECT_EQ(panel->titleName(), QStringLiteral("LOGO"));
     shoot(QStringLiteral("logo-layer-clicked"));
     shoot(QStringLiteral("background-layer-moved"));
@@ -3899,4 +3901,40 @@ TEST_F(SplicedPresetFlow, AWorkModeSwitchOneDeviceRefusesNamesItAndTheCanvasAndD
         waitUntilQuietBoth();
         EXPECT_TRUE(waitUntil([&] { return canvasMode() == 1; }, kReplyMs));
     }
+}
+
+// The property panel with no item to show shows its empty page, the title "Property" and no
+// editor: once an output change took the selected window off the canvas and off the
+// devices, and again after a click on the group that now holds no window at all.
+TEST_F(SplicedGroupFlow, ThePropertyPanelWithoutAnItemShowsTheEmptyPage)
+{
+    PropertyFrame *panel = centrePlugin->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    auto *layout = panel->findChild<LayoutPropertyWidget *>();
+    ASSERT_NE(layout, nullptr);
+    const auto emptyPage = [&] {
+        return panel->titleName() == QLatin1String("Property") && !layout->windowRectEditor()->isVisible();
+    };
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_FALSE(windows->getItemListByType(65539).empty()) << "the demo devices start with windows";
+    auto *window = dynamic_cast<WindowItem *>(windows->getItemListByType(65539).front());
+    ASSERT_NE(window, nullptr);
+    const QPoint middle = onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2)));
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, middle);
+    ASSERT_TRUE(waitUntil([&] { return panel->titleName().startsWith(QLatin1String("Layer")); }, 5000))
+        << panel->titleName().toStdString();
+    ASSERT_TRUE(layout->windowRectEditor()->isVisible());
+    shoot(QStringLiteral("panel-window-selected"), panel);
+
+    const auto [told, width] = applyAnotherResolution();
+    ASSERT_EQ(told, QStringLiteral("Set output successful!"));
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).empty(); }, kReplyMs))
+        << "the output change took the windows off the canvas";
+    EXPECT_EQ(windowsHeld(*chain) + windowsHeld(*second), 0) << "and off the devices";
+    EXPECT_TRUE(waitUntil(emptyPage, 5000)) << "the panel shows " << panel->titleName().toStdString();
+    shoot(QStringLiteral("panel-after-output-change"), panel);
+
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, middle);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(emptyPage()) << "no window on the group: " << panel->titleName().toStdString();
 }
