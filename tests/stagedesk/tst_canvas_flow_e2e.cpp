@@ -99,6 +99,7 @@
 #include <stitchingwindow.h>
 #include <sync/syncdevdatathread.h>
 #include <osdexporttool.h>
+#include <tablewidgetex.h>
 #include <tooldeskosdwidget.h>
 #include <osditem.h>
 #include <osdmodel.h>
@@ -3937,4 +3938,107 @@ TEST_F(SplicedGroupFlow, ThePropertyPanelWithoutAnItemShowsTheEmptyPage)
     QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, middle);
     QCoreApplication::processEvents();
     EXPECT_TRUE(emptyPage()) << "no window on the group: " << panel->titleName().toStdString();
+}
+
+namespace {
+
+// The switched-on layer records of one kind in a device's current PVW scene.
+std::vector<devemu::Bytes> layersOn(EmulatedDevice &member, const devemu::PresetStore::LayerKind &kind)
+{
+    std::vector<devemu::Bytes> on;
+    member.withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+        for (const devemu::Bytes &record : presets.sceneLayers(RegisterSpace{}, 1, 2, kind))
+            if (record.at(0) == 1)
+                on.push_back(record);
+    });
+    return on;
+}
+
+} // namespace
+
+// A layer picture applied on the group's OSD page, then taken off the devices: a logo closed
+// by its close button (its record goes out switched off), a background the second device
+// refused (the failure names it). Opened again, the picture tool shows the picture, and
+// Apply puts it on both devices again, as a layer on the canvas and in each device's scene,
+// each device given the picture it lacks.
+TEST_F(SplicedGroupFlow, ALayerPictureAppliedAgainAfterItWasClosedOrRefusedIsSentWhereItIsMissing)
+{
+    Tooldesk::ToolDeskOSDWidget *osd = toolPlugin->widgetManager()->osdWidget();
+    osd->updateControlsVisible();
+    WindowItemManager *layers = pvw()->getWindowItemManger();
+    QSignalSpy reports(osd, &Tooldesk::ToolDeskOSDWidget::signal_statusReported);
+    const struct
+    {
+        const char *what;
+        int tool;
+        int item;
+        devemu::PresetStore::LayerKind held;
+        int fileKind;
+        bool closeIt;
+        const char *refusedText;
+    } cases[] = {
+        {"a logo closed", PictureTool::LOGO, 65543, devemu::PresetStore::kLogoLayers, 3, true, nullptr},
+        {"a background the second refused", PictureTool::BKG, 65544, devemu::PresetStore::kBackgroundLayers, 4, false,
+         "Send bkg image data fail! (YH3-2)"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        const auto apply = [&](bool withPicture) {
+            // The picture tool is the operator's own window: the boxes' answers keep out of it.
+            boxes.pause();
+            QTest::mouseClick(osd->addButton(row.tool), Qt::LeftButton);
+            PictureTool::OSDExportTool *tool = osd->dialog(row.tool);
+            if (!tool) {
+                boxes.resume();
+                return;
+            }
+            if (withPicture) {
+                QImage picture(96, 64, QImage::Format_ARGB32);
+                picture.fill(QColor(40, 160, 40));
+                tool->createPictureItem(picture);
+            }
+            EXPECT_EQ(tool->tabWidget()->count(), 1) << "the tool shows the one picture";
+            reports.clear();
+            QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+            boxes.resume();
+            waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+            waitUntilQuietBoth();
+            tool->hide();
+        };
+        ASSERT_TRUE(osd->addButton(row.tool) && osd->addButton(row.tool)->isVisibleTo(osd));
+        if (row.refusedText)
+            second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        apply(true);
+        second->clearFaults();
+        if (row.refusedText) {
+            ASSERT_FALSE(reports.isEmpty());
+            EXPECT_EQ(reports.last().at(0).toString().toStdString(), row.refusedText);
+        }
+        if (row.closeIt) {
+            ASSERT_TRUE(waitUntil([&] { return layers->getItemListByType(row.item).size() == 1; }, kReplyMs));
+            ASSERT_EQ(layersOn(*chain, row.held).size(), 1u);
+            // The operator points at the layer's close button and clicks it.
+            auto *item = dynamic_cast<OSDItem *>(layers->getItemListByType(row.item).front());
+            ASSERT_NE(item, nullptr);
+            const QPoint close = onCanvas(item->mapToScene(QPointF(item->getwidth() - 3, 3)));
+            QTest::mouseMove(pvwCanvas(), close);
+            QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, close);
+            waitUntilQuietBoth();
+            ASSERT_TRUE(layers->getItemListByType(row.item).empty()) << "the close button took the layer off";
+            ASSERT_TRUE(layersOn(*chain, row.held).empty()) << "and off the device";
+        }
+        EXPECT_TRUE(layersOn(*second, row.held).empty()) << "the second device shows no such layer";
+
+        // The tool again, as it opens with what the devices hold, and Apply.
+        apply(false);
+        EXPECT_TRUE(waitUntil([&] { return layers->getItemListByType(row.item).size() == 1; }, kReplyMs))
+            << "the canvas shows the layer";
+        for (EmulatedDevice *member : {chain.get(), second.get()}) {
+            const auto held = layersOn(*member, row.held);
+            EXPECT_EQ(held.size(), 1u) << "each device's preview scene holds the layer";
+            if (!held.empty())
+                EXPECT_TRUE(member->storedFile(0, held.front().at(3), std::uint8_t(row.fileKind))) << "and its picture";
+        }
+        shoot(QStringLiteral("layer-applied-again-") + QString::number(row.fileKind));
+    }
 }
