@@ -803,6 +803,58 @@ class ToolFlow : public CanvasFlow
 {
 protected:
     ToolFlow() { withTools = true; }
+    // Until the devices have heard nothing new for a while.
+    virtual void settle() { waitUntilQuiet(); }
+    Tooldesk::TooldeskSetWidget *settingPage() const { return toolPlugin->widgetManager()->setWidget(); }
+    static StateModel::OutputPropertyData heldResolution(EmulatedDevice &member)
+    {
+        StateModel::OutputPropertyData held;
+        OrinCommonTransform::bytesToResolution(&held, arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kResolutionBlock, 256)));
+        return held;
+    }
+    // The Output tool, another preset resolution picked with the keyboard, and OK, the
+    // question answered Yes; the page's last text once it told the outcome, and the
+    // picked width.
+    std::pair<QString, int> applyAnotherResolution(bool change = true)
+    {
+        QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        if (!clickSettingTool(QStringLiteral("Output")))
+            return {QStringLiteral("no Output tool"), 0};
+        Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, 5000))
+            return {QStringLiteral("no output dialog"), 0};
+        OutputResolutionFrame *frame = dialog->resolutionPage();
+        ComboBoxEx *resolution = frame->comboBox_resolution;
+        if (change) {
+            QTest::mouseClick(frame->radioButton_preset, Qt::LeftButton, {},
+                              QPoint(8, frame->radioButton_preset->height() / 2));
+            const int was = resolution->currentIndex();
+            resolution->setFocus();
+            QTest::keyClick(resolution, was + 1 < resolution->count() ? Qt::Key_Down : Qt::Key_Up);
+            if (resolution->currentIndex() == was)
+                return {QStringLiteral("no other resolution"), 0};
+        }
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("(\\d+)\\D+(\\d+)")).match(resolution->currentText());
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        const bool told = waitUntil(
+            [&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+        settle();
+        if (!told)
+            return {QStringLiteral("nothing told"), 0};
+        return {reports.last().at(0).toString(), size.captured(1).toInt()};
+    }
+    // The windows a device shows: the records of its window table that are switched on.
+    static int windowsHeld(EmulatedDevice &member)
+    {
+        const QByteArray table = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+        int open = 0;
+        for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i)
+            open += table.at(16 + 48 * i) == 1 ? 1 : 0;
+        return open;
+    }
+    static constexpr quint32 kScreenBlock = 0x13030000;
+    static constexpr quint32 kResolutionBlock = 0x13040000;
     // The device manager lists the devices of the server's reconnect answer, as on a real
     // connection: the pages write only to devices it lists as connected.
     void listDevices(int count)
@@ -2989,6 +3041,25 @@ TEST_F(ScreenSizeFlow, AScreenNarrowedUnderAWindowShrinksItOnTheCanvasAndTheDevi
 
 namespace {
 
+// Every text the status bar shows while it lives, in order, each once in a row.
+class StatusTexts
+{
+public:
+    explicit StatusTexts(FancyWidget *bar)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, bar] {
+            const QString text = bar->messageLabel()->text();
+            if (!text.isEmpty() && (told.isEmpty() || told.last() != text))
+                told << text;
+        });
+        m_poll.start(10);
+    }
+    QStringList told;
+
+private:
+    QTimer m_poll;
+};
+
 // Answers every box shown while it lives: "Yes" where offered, else its first button;
 // the texts each showed are kept.
 class AnsweringBoxes
@@ -3123,6 +3194,7 @@ protected:
         QObject::disconnect(heard);
         return ended && ok;
     }
+    void settle() override { waitUntilQuietBoth(); }
     void waitUntilQuietBoth()
     {
         std::uint64_t last = chain->requestCount() + second->requestCount();
@@ -3204,12 +3276,6 @@ protected:
         }
         return screens;
     }
-    static StateModel::OutputPropertyData heldResolution(EmulatedDevice &member)
-    {
-        StateModel::OutputPropertyData held;
-        OrinCommonTransform::bytesToResolution(&held, arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kResolutionBlock, 256)));
-        return held;
-    }
     static StateModel::OutputMosaicInfo recordOf(const DeviceBaseInfo &member)
     {
         StateModel::OutputMosaicInfo mosaic;
@@ -3226,47 +3292,59 @@ protected:
                     return item->scenePos();
         return QPointF(-1, -1);
     }
-    Tooldesk::TooldeskSetWidget *settingPage() const { return toolPlugin->widgetManager()->setWidget(); }
-    // The Output tool, another preset resolution picked with the keyboard, and OK, the
-    // question answered Yes; the page's last text once it told the outcome, and the
-    // picked width.
-    std::pair<QString, int> applyAnotherResolution(bool change = true)
+    // A member's device item on the preview canvas, as drawn, and the windows shown on it.
+    QSizeF drawnSizeOf(const DeviceBaseInfo &member) const
     {
-        QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
-        if (!clickSettingTool(QStringLiteral("Output")))
-            return {QStringLiteral("no Output tool"), 0};
-        Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
-        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, 5000))
-            return {QStringLiteral("no output dialog"), 0};
-        OutputResolutionFrame *frame = dialog->resolutionPage();
-        ComboBoxEx *resolution = frame->comboBox_resolution;
-        if (change) {
-            QTest::mouseClick(frame->radioButton_preset, Qt::LeftButton, {},
-                              QPoint(8, frame->radioButton_preset->height() / 2));
-            const int was = resolution->currentIndex();
-            resolution->setFocus();
-            QTest::keyClick(resolution, was + 1 < resolution->count() ? Qt::Key_Down : Qt::Key_Up);
-            if (resolution->currentIndex() == was)
-                return {QStringLiteral("no other resolution"), 0};
-        }
-        const QRegularExpressionMatch size =
-            QRegularExpression(QStringLiteral("(\\d+)\\D+(\\d+)")).match(resolution->currentText());
-        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-        const bool told = waitUntil(
-            [&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
-        waitUntilQuietBoth();
-        if (!told)
-            return {QStringLiteral("nothing told"), 0};
-        return {reports.last().at(0).toString(), size.captured(1).toInt()};
+        for (Programming::IGraphicsItem *item : pvw()->getDeviceItemManager()->getItemListByType(65537))
+            if (auto *model = dynamic_cast<DeviceModel *>(item->getModel()))
+                if (model->getDeviceBaseInfo() == member)
+                    return QSizeF(item->getwidth(), item->getheight());
+        return QSizeF();
     }
-    // The windows a device shows: the records of its window table that are switched on.
-    static int windowsHeld(EmulatedDevice &member)
+    int windowsShownOn(const DeviceBaseInfo &member) const
     {
-        const QByteArray table = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
-        int open = 0;
-        for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i)
-            open += table.at(16 + 48 * i) == 1 ? 1 : 0;
-        return open;
+        int shown = 0;
+        for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
+            if (auto *model = dynamic_cast<WindowModel *>(item->getModel()))
+                shown += model->getDeviceBaseList().contains(member) ? 1 : 0;
+        return shown;
+    }
+    // The group's output changed on the Output tool while the second device refuses: the
+    // failure names it; the second device keeps its output and windows, and the canvas
+    // draws it so, with those windows; the first device and its drawing take the change.
+    void outputRefusedByTheSecond(const QString &named, FancyWidget *statusBar, QPointF windowAt)
+    {
+        const auto sizeOf = [](EmulatedDevice &member) {
+            const StateModel::OutputPropertyData held = heldResolution(member);
+            return QSize(held.getResWActive(), held.getResHActive());
+        };
+        // A window on the second device, which it keeps.
+        ASSERT_NE(dropInputOn(shownAt(secondDevice) + windowAt), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return windowsHeld(*second) > 0; }, kReplyMs));
+        settle();
+        const QSize firstHeld = sizeOf(*chain), secondHeld = sizeOf(*second);
+        const QSizeF firstDrawn = drawnSizeOf(device), secondDrawn = drawnSizeOf(secondDevice);
+        const int secondWindows = windowsHeld(*second);
+        ASSERT_TRUE(secondDrawn.isValid());
+        ASSERT_EQ(windowsShownOn(secondDevice), secondWindows) << "the canvas shows the second device's windows";
+        StatusTexts texts(statusBar);
+        // It refuses the output write itself; what it is asked afterwards it answers.
+        second->injectFaultAtAddress(kResolutionBlock, devemu::Fault::nak());
+        const auto [told, width] = applyAnotherResolution();
+        second->clearFaults();
+        EXPECT_EQ(told, QStringLiteral("Set output fail! (%1)").arg(named));
+        EXPECT_NE(sizeOf(*chain), firstHeld) << "the first device took the change";
+        EXPECT_EQ(sizeOf(*second), secondHeld) << "the second keeps its output";
+        EXPECT_EQ(windowsHeld(*second), secondWindows) << "and its windows";
+        EXPECT_EQ(drawnSizeOf(secondDevice), secondDrawn)
+            << "the canvas draws the second device at the size it holds, not " << drawnSizeOf(secondDevice).width()
+            << "x" << drawnSizeOf(secondDevice).height();
+        EXPECT_TRUE(waitUntil([&] { return windowsShownOn(secondDevice) == secondWindows; }, 20000))
+            << "with its windows: " << windowsShownOn(secondDevice) << " of " << secondWindows;
+        EXPECT_TRUE(waitUntil([&] { return drawnSizeOf(device) != firstDrawn; }, kReplyMs))
+            << "and the first at its new size";
+        EXPECT_TRUE(waitUntil([&] { return statusBar->messageLabel()->text().endsWith(told); }, kReplyMs))
+            << "the status bar ends naming the refusing device, not " << texts.told.join(" / ").toStdString();
     }
     // The operator drags the group's first input from the signal tree onto the preview
     // canvas at `at` (canvas coordinates); the window it opened, or null.
@@ -3324,8 +3402,6 @@ protected:
             shoot(QStringLiteral("pair-drop-failed"));
         return items.size() == before + 1 ? dynamic_cast<WindowItem *>(items.back()) : nullptr;
     }
-    static constexpr quint32 kScreenBlock = 0x13030000;
-    static constexpr quint32 kResolutionBlock = 0x13040000;
     // The global block's splice byte (0xA8 spliced) and the group's name after it.
     static constexpr quint32 kSpliceState = 0x13000053;
     // Every box the flows show is answered as the operator would, and kept.
@@ -3770,24 +3846,6 @@ TEST_F(SplicedPresetFlow, ATileClickedInTheSaveDialogSavesThenLoadsAndARefusedSa
 
 namespace {
 
-// Every text the status bar shows while it lives, in order, each once in a row.
-class StatusTexts
-{
-public:
-    explicit StatusTexts(FancyWidget *bar)
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, [this, bar] {
-            const QString text = bar->messageLabel()->text();
-            if (!text.isEmpty() && (told.isEmpty() || told.last() != text))
-                told << text;
-        });
-        m_poll.start(10);
-    }
-    QStringList told;
-
-private:
-    QTimer m_poll;
-};
 
 int heldWorkMode(EmulatedDevice &member)
 {
@@ -4041,4 +4099,72 @@ TEST_F(SplicedGroupFlow, ALayerPictureAppliedAgainAfterItWasClosedOrRefusedIsSen
         }
         shoot(QStringLiteral("layer-applied-again-") + QString::number(row.fileKind));
     }
+}
+
+// An output change the demo device refuses: the status bar names it, and the device keeps
+// its resolution and its windows, as both canvases do, drawn at the size the device holds.
+// The same change applied again is taken, and then the canvas follows it.
+TEST_F(DemoOsdFlow, AnOutputChangeTheDeviceRefusesLeavesBothCanvasesAsTheDeviceHoldsThem)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    const auto windowsOn = [](GraphicsScene *scene) {
+        return int(scene->getWindowItemManger()->getItemListByType(65539).size());
+    };
+    const auto drawnSize = [](GraphicsScene *scene) {
+        const auto items = scene->getDeviceItemManager()->getItemListByType(65537);
+        return items.empty() ? QSizeF() : QSizeF(items.front()->getwidth(), items.front()->getheight());
+    };
+    const auto heldSize = [&] {
+        const StateModel::OutputPropertyData held = heldResolution(*chain);
+        return QSize(held.getResWActive(), held.getResHActive());
+    };
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    const int pvwWindows = windowsOn(pvw()), pgmWindows = windowsOn(pgm);
+    ASSERT_GT(pvwWindows, 0) << "the demo device starts with windows";
+    const QSizeF pvwSize = drawnSize(pvw()), pgmSize = drawnSize(pgm);
+    const QSize held = heldSize();
+    const int heldWindows = windowsHeld(*chain);
+
+    chain->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+    const auto [refused, refusedWidth] = applyAnotherResolution();
+    chain->clearFaults();
+    EXPECT_EQ(refused, QStringLiteral("Set output fail! (Hall-1)"));
+    EXPECT_EQ(heldSize(), held) << "the device keeps its output";
+    EXPECT_EQ(windowsHeld(*chain), heldWindows) << "and its windows";
+    EXPECT_EQ(windowsOn(pvw()), pvwWindows) << "the preview canvas keeps the windows";
+    EXPECT_EQ(windowsOn(pgm), pgmWindows) << "and so does the program canvas";
+    EXPECT_EQ(drawnSize(pvw()), pvwSize) << "both are drawn at the size the device holds";
+    EXPECT_EQ(drawnSize(pgm), pgmSize);
+    shoot(QStringLiteral("output-refused-one-device"));
+
+    // The same choice again, from what the device holds.
+    const auto [taken, takenWidth] = applyAnotherResolution();
+    EXPECT_EQ(taken, QStringLiteral("Set output successful!"));
+    EXPECT_EQ(heldSize().width(), takenWidth);
+    EXPECT_NE(heldSize(), held);
+    EXPECT_TRUE(waitUntil([&] { return drawnSize(pvw()) != pvwSize; }, kReplyMs)) << "the canvas follows the device";
+    EXPECT_EQ(windowsOn(pvw()), windowsHeld(*chain));
+}
+
+namespace {
+
+// The same pair of BY5 2.0 devices, each alone on a link, read at start as a group.
+class BY5PresetFlow : public SplicedPresetFlow
+{
+protected:
+    BY5PresetFlow() { modelFile = "BY5_V2.0_0x710D"; }
+    QString deviceName(int) const override { return QStringLiteral("BY5"); }
+};
+
+} // namespace
+
+// An output change the second device of a BY5 group refuses: the refusing device keeps its
+// drawing and its window on the canvas, as it holds them.
+TEST_F(BY5PresetFlow, AnOutputChangeTheSecondDeviceRefusesLeavesItOnTheCanvasAsItHoldsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(outputRefusedByTheSecond(QStringLiteral("BY5-2"), bar, QPointF(0, 0)));
+    shoot(QStringLiteral("by5-output-refused-by-second"));
 }

@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 #include <QMetaProperty>
 
@@ -1745,8 +1746,10 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             screens.insert(plan.device,
                            CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure));
     }
-    if (m_manager && !rateOnlyFirst)
-        m_manager->sendOutputResolutionSetting(m_nOutputChangeKind);
+    // The canvas follows the outputs once a device took them: a refused change leaves it
+    // as the devices hold it.
+    const int changeKind = m_nOutputChangeKind;
+    const bool tellCanvas = m_manager && !rateOnlyFirst;
     const bool screensWritten = !screens.isEmpty();
     const auto recordsOf = [](const DeviceBaseInfo &device) {
         return DeviceControlDataModel::getInstance()->findDeviceControlData(device);
@@ -1800,13 +1803,54 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             data->setOutputMosaicInfoPGM(pgm);
         }
     };
-    runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2, modelRefused},
-              {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1, outputsRefused},
-              {screens, CommonType::SYSMDL_DATA_SCREEN, -1, screensRefused}},
-             tr("Set the output data,Please waite..."), [this, screensWritten, left, unread, failure](const WaitOutcome &answer) {
+    // Which step each device first failed at: a device that took an earlier step holds
+    // part of the change.
+    auto failedAt = std::make_shared<QMap<DeviceBaseInfo, int>>();
+    const auto noting = [failedAt](int step, std::function<void(const QList<DeviceBaseInfo> &)> refused) {
+        return [failedAt, step, refused](const QList<DeviceBaseInfo> &devices) {
+            for (const DeviceBaseInfo &device : devices)
+                if (!failedAt->contains(device))
+                    failedAt->insert(device, step);
+            refused(devices);
+        };
+    };
+    QMap<DeviceBaseInfo, int> firstStep;
+    const QList<CommandMap> stepMaps{models, outputs, screens};
+    for (int step = int(stepMaps.size()) - 1; step >= 0; --step)
+        for (const DeviceBaseInfo &device : stepMaps.at(step).keys())
+            firstStep.insert(device, step);
+    runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2, noting(0, modelRefused)},
+              {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1, noting(1, outputsRefused)},
+              {screens, CommonType::SYSMDL_DATA_SCREEN, -1, noting(2, screensRefused)}},
+             tr("Set the output data,Please waite..."),
+             [this, screensWritten, left, unread, failure, changeKind, tellCanvas, failedAt,
+              firstStep](const WaitOutcome &answer) {
                  const WaitOutcome r = answer.leaving(left);
+                 bool anyTook = false;
+                 for (auto it = firstStep.cbegin(); it != firstStep.cend(); ++it)
+                     anyTook = anyTook || !failedAt->contains(it.key()) || failedAt->value(it.key()) > it.value();
+                 if (tellCanvas && anyTook && m_manager)
+                     m_manager->sendOutputResolutionSetting(changeKind);
                  if (!r.ok) {
-                     reportFailure(r.describe(failure) + outputsNotRead(unread));
+                     const QString told = r.describe(failure) + outputsNotRead(unread);
+                     reportFailure(told);
+                     // The canvas cleared the scenes of every member, those that kept
+                     // theirs too: the devices are read again, so it shows what each holds.
+                     // The read tells its own progress on the status line: the refusal is
+                     // told again after it. The read may end inside the call.
+                     if (anyTook && m_manager) {
+                         auto done = std::make_shared<QMetaObject::Connection>();
+                         *done = connect(StateModel::ResultModel::getInstance(),
+                                         &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this,
+                                         [this, done, told](bool) {
+                                             disconnect(*done);
+                                             reportFailure(told);
+                                         },
+                                         // After the main window's own word on the read.
+                                         Qt::QueuedConnection);
+                         if (!m_manager->syncDeviceData())
+                             disconnect(*done);
+                     }
                      return;
                  }
                  if (screensWritten)
