@@ -4103,13 +4103,19 @@ TEST_F(SplicedGroupFlow, ALayerPictureAppliedAgainAfterItWasClosedOrRefusedIsSen
 
 // An output change the demo device refuses: the status bar names it, and the device keeps
 // its resolution and its windows, as both canvases do, drawn at the size the device holds.
-// The same change applied again is taken, and then the canvas follows it.
+// The same change applied again is taken, and then the canvas follows it. The Setting page
+// offers no output mapping: its model's file names one, but a device of its protocol has
+// no mapping command to be sent.
 TEST_F(DemoOsdFlow, AnOutputChangeTheDeviceRefusesLeavesBothCanvasesAsTheDeviceHoldsThem)
 {
     REQUIRE_X_SERVER();
     showWindow();
     ASSERT_TRUE(startSync()) << "the start sync ends";
     waitUntilQuiet();
+    QPushButton *mapping = settingPage()->toolButton(QStringLiteral("OutPutMap"));
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return settingPage()->toolButton(QStringLiteral("Output"))->isVisible(); }, 5000));
+    EXPECT_FALSE(mapping->isVisible()) << "no mapping offered";
     const auto windowsOn = [](GraphicsScene *scene) {
         return int(scene->getWindowItemManger()->getItemListByType(65539).size());
     };
