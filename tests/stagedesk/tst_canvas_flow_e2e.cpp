@@ -100,6 +100,8 @@
 #include <sync/syncdevdatathread.h>
 #include <osdexporttool.h>
 #include <tablewidgetex.h>
+#include <aoiwidget.h>
+#include <interceptwidget.h>
 #include <tooldeskosdwidget.h>
 #include <osditem.h>
 #include <osdmodel.h>
@@ -137,6 +139,11 @@
 #include <QEnterEvent>
 #include <QWheelEvent>
 #include <QToolButton>
+#include <QTabBar>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -4173,4 +4180,131 @@ TEST_F(BY5PresetFlow, AnOutputChangeTheSecondDeviceRefusesLeavesItOnTheCanvasAsI
 {
     ASSERT_NO_FATAL_FAILURE(outputRefusedByTheSecond(QStringLiteral("BY5-2"), bar, QPointF(0, 0)));
     shoot(QStringLiteral("by5-output-refused-by-second"));
+}
+
+namespace {
+
+// The AOI record a device holds: start X, start Y, width, height.
+QRect heldAoi(EmulatedDevice &member)
+{
+    const QByteArray record = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, 0x13034000, 16));
+    const auto at = [&](int i) { return int(qFromLittleEndian<quint32>(record.constData() + 4 * i)); };
+    return QRect(at(0), at(1), at(2), at(3));
+}
+
+} // namespace
+
+// The AOI page of the Output tool on a BY5 pair: one Cut box, one button to reset, no other
+// control beside the rows. A width dragged on its slider is written as it moves, and both
+// devices end with the last value; an area without a height is refused with its reason and
+// sent nowhere; Apply sends the page's area and says that the devices took it.
+TEST_F(BY5PresetFlow, TheAoiPageSendsTheDraggedAreaRefusesAnEmptyOneWithItsReasonAndApplySaysWhatItDid)
+{
+    ASSERT_TRUE(clickSettingTool(QStringLiteral("Output")));
+    Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+    ASSERT_TRUE(dialog && waitUntil([&] { return dialog->isVisible(); }, 5000));
+    AOIWidget *aoi = dialog->aoiPage();
+    ASSERT_NE(aoi, nullptr);
+    QTabBar *tabs = nullptr;
+    for (QWidget *w = aoi->parentWidget(); w && !tabs; w = w->parentWidget())
+        if (auto *tabWidget = qobject_cast<QTabWidget *>(w))
+            tabs = tabWidget->tabBar();
+    ASSERT_NE(tabs, nullptr);
+    int at = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == QLatin1String("AOI"))
+            at = i;
+    ASSERT_GE(at, 0) << "the Output tool has an AOI page";
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(at).center());
+    ASSERT_TRUE(waitUntil([&] { return aoi->isVisible(); }, 5000));
+    int boxes = 0, buttons = 0;
+    for (QCheckBox *box : aoi->findChildren<QCheckBox *>())
+        boxes += box->isVisible() ? 1 : 0;
+    for (QAbstractButton *button : aoi->findChildren<QAbstractButton *>())
+        buttons += button->isVisible() && !qobject_cast<QCheckBox *>(button) ? 1 : 0;
+    EXPECT_EQ(boxes, 1) << "one Cut box";
+    EXPECT_EQ(buttons, 1) << "one button, Reback, and no stray square";
+    shoot(QStringLiteral("aoi-page"), dialog);
+
+    InterceptWidget *editor = aoi->rectEditor();
+    QSlider *slider = editor->widthRow()->findChild<QSlider *>();
+    ASSERT_NE(slider, nullptr);
+    // The operator drags the width's handle to the right in small steps; the page writes as
+    // it moves, the AOI writes the devices take counted.
+    const auto dragWidth = [&](int by) {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        const QPoint grip =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+        const std::size_t asked = chain->requests().size();
+        QTest::mousePress(slider, Qt::LeftButton, {}, grip);
+        for (int step = 1; step <= 12; ++step) {
+            QMouseEvent move(QEvent::MouseMove, grip + QPoint(by * step / 12, 0), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(slider, &move);
+            QTest::qWait(15);
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, grip + QPoint(by, 0));
+        waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+        settle();
+        int writes = 0;
+        const auto requests = chain->requests();
+        for (std::size_t i = asked; i < requests.size(); ++i)
+            writes += requests[i].head.address == 0x13034000 && requests[i].head.code == 1 ? 1 : 0;
+        return writes;
+    };
+    const auto typeHeight = [&](const QString &value) {
+        SpinBoxEx *height = editor->heightRow()->spinBox();
+        height->setFocus();
+        height->selectAll();
+        QTest::keyClicks(height, value);
+        QTest::keyClick(height, Qt::Key_Return);
+        waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+        settle();
+    };
+    const QRect held = heldAoi(*chain);
+
+    // The devices hold no area yet: a width without a height is refused with its reason.
+    ASSERT_EQ(editor->getCurRect().height(), 0);
+    EXPECT_EQ(dragWidth(60), 0) << "nothing is sent";
+    EXPECT_GT(editor->getCurRect().width(), 0);
+    EXPECT_EQ(bar->messageLabel()->text(),
+              QStringLiteral("   Set AOI fail! (BY5-1, BY5-2) The area has no width or height: nothing was sent."));
+    EXPECT_EQ(heldAoi(*chain), held);
+
+    // A height typed in: the area goes to both devices, and that is told.
+    typeHeight(QStringLiteral("200"));
+    EXPECT_EQ(heldAoi(*chain), editor->getCurRect());
+    EXPECT_EQ(heldAoi(*second), editor->getCurRect());
+    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Set AOI successful!"));
+
+    // Dragged on: written as it moves, and both devices end with the last value.
+    StatusTexts texts(bar);
+    EXPECT_GT(dragWidth(96), 1) << "the width is written while it moves";
+    const QRect dragged = editor->getCurRect();
+    EXPECT_EQ(heldAoi(*chain), dragged) << "the first device ends with the last value";
+    EXPECT_EQ(heldAoi(*second), dragged) << "and so does the second";
+    EXPECT_FALSE(texts.told.join(" / ").contains(QStringLiteral("fail"))) << texts.told.join(" / ").toStdString();
+    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Set AOI successful!"));
+
+    // Apply: the page's area goes out once more and the outcome is told.
+    bar->messageLabel()->clear();
+    const std::size_t beforeApply = chain->requests().size();
+    QPushButton *apply = nullptr;
+    for (QPushButton *b : dialog->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("Apply") && b->isVisible())
+            apply = b;
+    ASSERT_NE(apply, nullptr);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs));
+    settle();
+    EXPECT_GT(chain->requests().size(), beforeApply) << "Apply sends the area";
+    EXPECT_EQ(heldAoi(*chain), dragged);
+    EXPECT_EQ(heldAoi(*second), dragged);
+    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Set AOI successful!"));
+    shoot(QStringLiteral("aoi-applied"), dialog);
 }

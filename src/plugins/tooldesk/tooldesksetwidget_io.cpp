@@ -2009,9 +2009,10 @@ void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
 {
     const StateModel::AOI aoi(enable, rect.x(), rect.y(), rect.width(), rect.height());
     // The area must lie in each device's own output; a device whose output was not read
-    // (no size) or is smaller than the one the page shows is not sent it.
+    // (no size) or is smaller than the one the page shows is not sent it. Each refusal
+    // says why.
     CommandMap map;
-    QList<DeviceBaseInfo> unfit;
+    QList<DeviceBaseInfo> empty, outside, unread, gone;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         StateModel::OutputMosaicInfo mosaic;
@@ -2019,9 +2020,20 @@ void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
             data->getOutputMosaicInfo(mosaic);
         StateModel::OutputPropertyData r = mosaic.getOutputResolution();
         const QRect output(0, 0, mosaic.getColumn() * r.getResWActive(), mosaic.getRow() * r.getResHActive());
-        if (!data || isGone(device) || output.isEmpty() || rect.x() < 0 || rect.y() < 0 || rect.isEmpty()
-            || !output.contains(rect)) {
-            unfit << device;
+        if (isGone(device)) {
+            gone << device;
+            continue;
+        }
+        if (rect.isEmpty() || rect.x() < 0 || rect.y() < 0) {
+            empty << device;
+            continue;
+        }
+        if (!data || output.isEmpty()) {
+            unread << device;
+            continue;
+        }
+        if (!output.contains(rect)) {
+            outside << device;
             continue;
         }
         r.setAOIData(aoi);
@@ -2029,13 +2041,37 @@ void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
         data->setOutputMosaicInfo(mosaic);
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_AOI, CommandKeys::All});
     }
-    writeReportingTo(map, unfit, CommonType::SYSMDL_DATA_AOI, [this](const WaitOutcome &r) { slot_CompleteAOIResult(r); });
+    QStringList reasons;
+    const auto refused = [&reasons](const QList<DeviceBaseInfo> &devices, const QString &reason) {
+        if (!devices.isEmpty())
+            reasons << WaitOutcome().leaving(devices).describe(tr("Set AOI fail!")) + QLatin1Char(' ') + reason;
+    };
+    refused(empty, tr("The area has no width or height: nothing was sent."));
+    refused(outside, tr("The area does not lie within the output: nothing was sent."));
+    refused(unread, tr("The output was not read from the device: nothing was sent."));
+    refused(gone, tr("The device is not connected: nothing was sent."));
+    if (map.isEmpty()) {
+        if (!reasons.isEmpty())
+            reportFailure(reasons.join(QLatin1Char(' ')));
+        return;
+    }
+    writeReportingTo(map, {}, CommonType::SYSMDL_DATA_AOI, [this, reasons](const WaitOutcome &r) {
+        QStringList told = reasons;
+        if (!r.ok)
+            told.prepend(r.describe(tr("Set AOI fail!")));
+        if (told.isEmpty())
+            reportSuccess(tr("Set AOI successful!"));
+        else
+            reportFailure(told.join(QLatin1Char(' ')));
+    });
 }
 
 void TooldeskSetWidget::slot_CompleteAOIResult(const WaitOutcome &outcome)
 {
     if (!outcome.ok)
         reportFailure(outcome.describe(tr("Set AOI fail!")));
+    else
+        reportSuccess(tr("Set AOI successful!"));
 }
 
 namespace {
