@@ -283,20 +283,15 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
                     if (!r.ok && r.verdict.failed.isEmpty())
                         for (const std::function<void()> &back : undo)
                             back();
-                    int firstMode = m_EmWorkMode;
-                    if (StateModel::DeviceControlData *own = DeviceControlDataModel::getInstance()->findDeviceControlData(first)) {
-                        StateModel::GlobalInfo global;
-                        own->getGlobalInfo(global);
-                        firstMode = int(global.getWorkMode());
-                    }
-                    const bool firstSwitched = firstMode == m_nRequestedWorkMode;
+                    const bool named = r.ok || !r.verdict.failed.isEmpty();
+                    const bool firstSwitched = named && sentTo.contains(first) && !r.verdict.failed.contains(first);
                     if (firstSwitched)
                         m_EmWorkMode = m_nRequestedWorkMode;
                     if (awaited && firstSwitched && m_manager)
-                        m_manager->sendWorkModeSetting(firstMode);
-                    const bool anySwitched = std::any_of(sentTo.cbegin(), sentTo.cend(), [&r](const DeviceBaseInfo &d) {
+                        m_manager->sendWorkModeSetting(m_nRequestedWorkMode);
+                    const bool anySwitched = named && std::any_of(sentTo.cbegin(), sentTo.cend(), [&r](const DeviceBaseInfo &d) {
                         return !r.verdict.failed.contains(d);
-                    }) && (r.ok || !r.verdict.failed.isEmpty());
+                    });
                     if (!r.ok)
                         reportFailure(r.describe(tr("Swtich work mode fail!")));
                     if (!anySwitched)
