@@ -20,6 +20,7 @@
 #include <filestore.h>
 #include <modelprofile.h>
 #include <presetstore.h>
+#include <logcapture.h>
 
 #include <centertoolwidget.h>
 #include <gatherwidget.h>
@@ -98,6 +99,9 @@
 #include <stitchingwindow.h>
 #include <sync/syncdevdatathread.h>
 #include <osdexporttool.h>
+#include <tablewidgetex.h>
+#include <aoiwidget.h>
+#include <interceptwidget.h>
 #include <tooldeskosdwidget.h>
 #include <osditem.h>
 #include <osdmodel.h>
@@ -135,6 +139,11 @@
 #include <QEnterEvent>
 #include <QWheelEvent>
 #include <QToolButton>
+#include <QTabBar>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -801,6 +810,58 @@ class ToolFlow : public CanvasFlow
 {
 protected:
     ToolFlow() { withTools = true; }
+    // Until the devices have heard nothing new for a while.
+    virtual void settle() { waitUntilQuiet(); }
+    Tooldesk::TooldeskSetWidget *settingPage() const { return toolPlugin->widgetManager()->setWidget(); }
+    static StateModel::OutputPropertyData heldResolution(EmulatedDevice &member)
+    {
+        StateModel::OutputPropertyData held;
+        OrinCommonTransform::bytesToResolution(&held, arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kResolutionBlock, 256)));
+        return held;
+    }
+    // The Output tool, another preset resolution picked with the keyboard, and OK, the
+    // question answered Yes; the page's last text once it told the outcome, and the
+    // picked width.
+    std::pair<QString, int> applyAnotherResolution(bool change = true)
+    {
+        QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        if (!clickSettingTool(QStringLiteral("Output")))
+            return {QStringLiteral("no Output tool"), 0};
+        Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, 5000))
+            return {QStringLiteral("no output dialog"), 0};
+        OutputResolutionFrame *frame = dialog->resolutionPage();
+        ComboBoxEx *resolution = frame->comboBox_resolution;
+        if (change) {
+            QTest::mouseClick(frame->radioButton_preset, Qt::LeftButton, {},
+                              QPoint(8, frame->radioButton_preset->height() / 2));
+            const int was = resolution->currentIndex();
+            resolution->setFocus();
+            QTest::keyClick(resolution, was + 1 < resolution->count() ? Qt::Key_Down : Qt::Key_Up);
+            if (resolution->currentIndex() == was)
+                return {QStringLiteral("no other resolution"), 0};
+        }
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("(\\d+)\\D+(\\d+)")).match(resolution->currentText());
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        const bool told = waitUntil(
+            [&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+        settle();
+        if (!told)
+            return {QStringLiteral("nothing told"), 0};
+        return {reports.last().at(0).toString(), size.captured(1).toInt()};
+    }
+    // The windows a device shows: the records of its window table that are switched on.
+    static int windowsHeld(EmulatedDevice &member)
+    {
+        const QByteArray table = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+        int open = 0;
+        for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i)
+            open += table.at(16 + 48 * i) == 1 ? 1 : 0;
+        return open;
+    }
+    static constexpr quint32 kScreenBlock = 0x13030000;
+    static constexpr quint32 kResolutionBlock = 0x13040000;
     // The device manager lists the devices of the server's reconnect answer, as on a real
     // connection: the pages write only to devices it lists as connected.
     void listDevices(int count)
@@ -2951,8 +3012,10 @@ TEST_F(DemoOsdFlow, AClickOnTheBackgroundLayerShowsItInThePanelAndItsEditsReachI
     ASSERT_NE(logo, nullptr);
     QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, spot);
     EXPECT_EQ(panel->titleName(), QStringLiteral("BKG"));
+    // Below and left of its close button, which on a small layer reaches its middle.
     QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {},
-                      onCanvas(logo->mapToScene(QPointF(logo->getwidth() / 2, logo->getheight() / 2))));
+                      onCanvas(logo->mapToScene(QPointF(logo->getwidth() / 5, logo->getheight() * 4 / 5))));
+    EXPECT_EQ(layers->getItemListByType(65543).size(), 1u) << "the click did not close the logo";
     EXPECT_EQ(panel->titleName(), QStringLiteral("LOGO"));
     shoot(QStringLiteral("logo-layer-clicked"));
     shoot(QStringLiteral("background-layer-moved"));
@@ -3082,6 +3145,25 @@ TEST_F(ScreenSizeFlow, AScreenNarrowedUnderAWindowShrinksItOnTheCanvasAndTheDevi
 
 namespace {
 
+// Every text the status bar shows while it lives, in order, each once in a row.
+class StatusTexts
+{
+public:
+    explicit StatusTexts(FancyWidget *bar)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, bar] {
+            const QString text = bar->messageLabel()->text();
+            if (!text.isEmpty() && (told.isEmpty() || told.last() != text))
+                told << text;
+        });
+        m_poll.start(10);
+    }
+    QStringList told;
+
+private:
+    QTimer m_poll;
+};
+
 // Answers every box shown while it lives: "Yes" where offered, else its first button;
 // the texts each showed are kept.
 class AnsweringBoxes
@@ -3176,6 +3258,14 @@ protected:
             }
             second->writeMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock,
                                 devemu::Bytes(block.cbegin(), block.cend()));
+            // Both devices hold that they are spliced, and the group's name, as a join leaves
+            // them: a read of their global data keeps the group.
+            devemu::Bytes splice(1 + 64, 0);
+            splice[0] = 0xA8;
+            const QByteArray name("Stitching1");
+            std::copy(name.cbegin(), name.cend(), splice.begin() + 1);
+            for (EmulatedDevice *member : {chain.get(), second.get()})
+                member->writeMemory(RegisterSpace{0, 0, 0, 0}, kSpliceState, splice);
         }
         showWindow();
         ASSERT_TRUE(syncBoth()) << "the start sync reads both devices";
@@ -3208,6 +3298,7 @@ protected:
         QObject::disconnect(heard);
         return ended && ok;
     }
+    void settle() override { waitUntilQuietBoth(); }
     void waitUntilQuietBoth()
     {
         std::uint64_t last = chain->requestCount() + second->requestCount();
@@ -3289,12 +3380,6 @@ protected:
         }
         return screens;
     }
-    static StateModel::OutputPropertyData heldResolution(EmulatedDevice &member)
-    {
-        StateModel::OutputPropertyData held;
-        OrinCommonTransform::bytesToResolution(&held, arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kResolutionBlock, 256)));
-        return held;
-    }
     static StateModel::OutputMosaicInfo recordOf(const DeviceBaseInfo &member)
     {
         StateModel::OutputMosaicInfo mosaic;
@@ -3311,47 +3396,59 @@ protected:
                     return item->scenePos();
         return QPointF(-1, -1);
     }
-    Tooldesk::TooldeskSetWidget *settingPage() const { return toolPlugin->widgetManager()->setWidget(); }
-    // The Output tool, another preset resolution picked with the keyboard, and OK, the
-    // question answered Yes; the page's last text once it told the outcome, and the
-    // picked width.
-    std::pair<QString, int> applyAnotherResolution(bool change = true)
+    // A member's device item on the preview canvas, as drawn, and the windows shown on it.
+    QSizeF drawnSizeOf(const DeviceBaseInfo &member) const
     {
-        QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
-        if (!clickSettingTool(QStringLiteral("Output")))
-            return {QStringLiteral("no Output tool"), 0};
-        Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
-        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, 5000))
-            return {QStringLiteral("no output dialog"), 0};
-        OutputResolutionFrame *frame = dialog->resolutionPage();
-        ComboBoxEx *resolution = frame->comboBox_resolution;
-        if (change) {
-            QTest::mouseClick(frame->radioButton_preset, Qt::LeftButton, {},
-                              QPoint(8, frame->radioButton_preset->height() / 2));
-            const int was = resolution->currentIndex();
-            resolution->setFocus();
-            QTest::keyClick(resolution, was + 1 < resolution->count() ? Qt::Key_Down : Qt::Key_Up);
-            if (resolution->currentIndex() == was)
-                return {QStringLiteral("no other resolution"), 0};
-        }
-        const QRegularExpressionMatch size =
-            QRegularExpression(QStringLiteral("(\\d+)\\D+(\\d+)")).match(resolution->currentText());
-        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-        const bool told = waitUntil(
-            [&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
-        waitUntilQuietBoth();
-        if (!told)
-            return {QStringLiteral("nothing told"), 0};
-        return {reports.last().at(0).toString(), size.captured(1).toInt()};
+        for (Programming::IGraphicsItem *item : pvw()->getDeviceItemManager()->getItemListByType(65537))
+            if (auto *model = dynamic_cast<DeviceModel *>(item->getModel()))
+                if (model->getDeviceBaseInfo() == member)
+                    return QSizeF(item->getwidth(), item->getheight());
+        return QSizeF();
     }
-    // The windows a device shows: the records of its window table that are switched on.
-    static int windowsHeld(EmulatedDevice &member)
+    int windowsShownOn(const DeviceBaseInfo &member) const
     {
-        const QByteArray table = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
-        int open = 0;
-        for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i)
-            open += table.at(16 + 48 * i) == 1 ? 1 : 0;
-        return open;
+        int shown = 0;
+        for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
+            if (auto *model = dynamic_cast<WindowModel *>(item->getModel()))
+                shown += model->getDeviceBaseList().contains(member) ? 1 : 0;
+        return shown;
+    }
+    // The group's output changed on the Output tool while the second device refuses: the
+    // failure names it; the second device keeps its output and windows, and the canvas
+    // draws it so, with those windows; the first device and its drawing take the change.
+    void outputRefusedByTheSecond(const QString &named, FancyWidget *statusBar, QPointF windowAt)
+    {
+        const auto sizeOf = [](EmulatedDevice &member) {
+            const StateModel::OutputPropertyData held = heldResolution(member);
+            return QSize(held.getResWActive(), held.getResHActive());
+        };
+        // A window on the second device, which it keeps.
+        ASSERT_NE(dropInputOn(shownAt(secondDevice) + windowAt), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return windowsHeld(*second) > 0; }, kReplyMs));
+        settle();
+        const QSize firstHeld = sizeOf(*chain), secondHeld = sizeOf(*second);
+        const QSizeF firstDrawn = drawnSizeOf(device), secondDrawn = drawnSizeOf(secondDevice);
+        const int secondWindows = windowsHeld(*second);
+        ASSERT_TRUE(secondDrawn.isValid());
+        ASSERT_EQ(windowsShownOn(secondDevice), secondWindows) << "the canvas shows the second device's windows";
+        StatusTexts texts(statusBar);
+        // It refuses the output write itself; what it is asked afterwards it answers.
+        second->injectFaultAtAddress(kResolutionBlock, devemu::Fault::nak());
+        const auto [told, width] = applyAnotherResolution();
+        second->clearFaults();
+        EXPECT_EQ(told, QStringLiteral("Set output fail! (%1)").arg(named));
+        EXPECT_NE(sizeOf(*chain), firstHeld) << "the first device took the change";
+        EXPECT_EQ(sizeOf(*second), secondHeld) << "the second keeps its output";
+        EXPECT_EQ(windowsHeld(*second), secondWindows) << "and its windows";
+        EXPECT_EQ(drawnSizeOf(secondDevice), secondDrawn)
+            << "the canvas draws the second device at the size it holds, not " << drawnSizeOf(secondDevice).width()
+            << "x" << drawnSizeOf(secondDevice).height();
+        EXPECT_TRUE(waitUntil([&] { return windowsShownOn(secondDevice) == secondWindows; }, 20000))
+            << "with its windows: " << windowsShownOn(secondDevice) << " of " << secondWindows;
+        EXPECT_TRUE(waitUntil([&] { return drawnSizeOf(device) != firstDrawn; }, kReplyMs))
+            << "and the first at its new size";
+        EXPECT_TRUE(waitUntil([&] { return statusBar->messageLabel()->text().endsWith(told); }, kReplyMs))
+            << "the status bar ends naming the refusing device, not " << texts.told.join(" / ").toStdString();
     }
     // The operator drags the group's first input from the signal tree onto the preview
     // canvas at `at` (canvas coordinates); the window it opened, or null.
@@ -3409,8 +3506,8 @@ protected:
             shoot(QStringLiteral("pair-drop-failed"));
         return items.size() == before + 1 ? dynamic_cast<WindowItem *>(items.back()) : nullptr;
     }
-    static constexpr quint32 kScreenBlock = 0x13030000;
-    static constexpr quint32 kResolutionBlock = 0x13040000;
+    // The global block's splice byte (0xA8 spliced) and the group's name after it.
+    static constexpr quint32 kSpliceState = 0x13000053;
     // Every box the flows show is answered as the operator would, and kept.
     AnsweringBoxes boxes;
 };
@@ -3528,11 +3625,14 @@ protected:
     {
         if (dialog)
             dialog->hide();
-        // The window's device check must not tick while the relay client goes.
-        if (mainWindow)
+        // The window's device check must not tick while the relay client goes, and the
+        // pushed-data sync a read through the window started goes with the window, before it.
+        if (mainWindow) {
             mainWindow->stopCheckHWDAtaChangedTimer();
+            waitUntilQuietBoth();
+            mainWindow.reset();
+        }
         SplicedGroupFlow::TearDown();
-        mainWindow.reset();
     }
     // A window on the first device, and the preset dialog opened by PresetNew.
     void openDialogWithAWindow()
@@ -3544,6 +3644,24 @@ protected:
         dialog = centre->getPresetDialog();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000)) << "the preset dialog opens";
+        dialog->move(page->geometry().right() - dialog->width(), page->geometry().bottom() - dialog->height());
+    }
+    // A window on the first device, and the dialog of the tool bar's Save Preset.
+    void openSaveDialogWithAWindow()
+    {
+        ASSERT_NE(dropInputOn(shownAt(device) + QPointF(240, 160)), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return windowsHeld(*chain) > 0; }, kReplyMs)) << "the first device holds the window";
+        waitUntilQuietBoth();
+        QPushButton *saveButton = nullptr;
+        for (QPushButton *b : centrePlugin->getSplitter()->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Save Preset"))
+                saveButton = b;
+        ASSERT_NE(saveButton, nullptr) << "the tool bar offers Save Preset";
+        ASSERT_TRUE(waitUntil([&] { return saveButton->isVisible() && saveButton->isEnabled(); }, 5000));
+        QTest::mouseClick(saveButton, Qt::LeftButton);
+        dialog = centre->getPresetDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible() && dialog->isOnlySupportSave(); }, 5000));
         dialog->move(page->geometry().right() - dialog->width(), page->geometry().bottom() - dialog->height());
     }
     bool presetHeld(EmulatedDevice &member, int tile)
@@ -3740,4 +3858,550 @@ TEST_F(SplicedPresetFlow, APresetLoadOneDeviceRefusesNamesItAndTheTileShowsWhatT
         EXPECT_EQ(eight->isLoading(), row.firstRefuses);
         shoot(QStringLiteral("pair-preset-load-refused-") + QString::number(row.firstRefuses ? 1 : 2), dialog);
     }
+}
+
+namespace {
+
+// The preset numbers a device was told to load since `from` (its request count then).
+std::vector<int> loadsSince(EmulatedDevice &member, std::size_t from)
+{
+    std::vector<int> loads;
+    const auto requests = member.requests();
+    for (std::size_t i = from; i < requests.size(); ++i)
+        if (requests[i].head.address == devemu::PresetStore::kLoadPvwRegister && !requests[i].registerData.empty())
+            loads.push_back(requests[i].registerData.front());
+    return loads;
+}
+
+} // namespace
+
+// The Save Preset button's dialog: a click on a tile saves the canvas there and then loads
+// it. With both devices answering, both hold the preset and load it, and the status bar
+// says the save succeeded; with one refusing, the status bar names it as failing the save,
+// nothing is loaded, and the tiles keep the preset the devices hold. The save's answers
+// are never dropped as those of an earlier operation.
+TEST_F(SplicedPresetFlow, ATileClickedInTheSaveDialogSavesThenLoadsAndARefusedSaveIsToldAndLoadsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(openSaveDialogWithAWindow());
+
+    const auto currentOf = [](const DeviceBaseInfo &member) {
+        auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member);
+        return data ? int(data->getCurrentScenesNo()) : -100;
+    };
+    const struct
+    {
+        const char *what;
+        int tile;
+        bool firstRefuses, secondRefuses;
+        bool secondLate; // answers after the save's wait ended: the batch came too late
+        const char *told;
+    } cases[] = {
+        {"both answer", 9, false, false, false, "   Save Preset Successful!"},
+        {"the second refuses", 10, false, true, false, "   Save Preset Fail! (YH3-2)"},
+        {"the first refuses", 11, true, false, false, "   Save Preset Fail! (YH3-1)"},
+        {"the second answers late", 12, false, false, true, "   Save Preset Fail! (YH3-1, YH3-2)"},
+    };
+    const int saveWait = presetDialog::saveWaitMs;
+    logcapture::QtMessageCapture log;
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        PresetDataFrame *tile = dialog->getPresetDataFrameById(row.tile);
+        ASSERT_NE(tile, nullptr);
+        ASSERT_FALSE(tile->getPresetDataStatus());
+        const std::size_t firstFrom = chain->requests().size(), secondFrom = second->requests().size();
+        if (row.firstRefuses)
+            chain->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        if (row.secondRefuses)
+            second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        if (row.secondLate) {
+            presetDialog::saveWaitMs = 800;
+            second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::delay(2500));
+        }
+        bar->messageLabel()->clear();
+        log.clear();
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        EXPECT_TRUE(waitUntil([&] { return !OperationDialog::isOpen() && !bar->messageLabel()->text().isEmpty(); },
+                              kReplyMs))
+            << "the outcome is told";
+        presetDialog::saveWaitMs = saveWait;
+        if (row.secondLate)
+            EXPECT_TRUE(waitUntil([&] { return presetHeld(*second, row.tile); }, kReplyMs)) << "the late save";
+        waitUntilQuietBoth();
+        chain->clearFaults();
+        second->clearFaults();
+        EXPECT_EQ(bar->messageLabel()->text().toStdString(), std::string(row.told));
+        EXPECT_EQ(presetHeld(*chain, row.tile), !row.firstRefuses);
+        EXPECT_EQ(presetHeld(*second, row.tile), !row.secondRefuses);
+        const bool saved = !row.firstRefuses && !row.secondRefuses && !row.secondLate;
+        EXPECT_EQ(loadsSince(*chain, firstFrom), saved ? std::vector<int>{row.tile} : std::vector<int>{})
+            << "the first device loads the preset only once both saved it";
+        EXPECT_EQ(loadsSince(*second, secondFrom), saved ? std::vector<int>{row.tile} : std::vector<int>{});
+        if (saved) {
+            EXPECT_EQ(currentOf(device), row.tile);
+            EXPECT_EQ(currentOf(secondDevice), row.tile);
+        }
+        EXPECT_TRUE(tile->getPresetDataStatus()) << "a device holds the preset";
+        EXPECT_EQ(tile->isLoading(), saved) << "the tile marked loaded is the preset the devices hold";
+        EXPECT_FALSE(log.messages().join('\n').contains(QStringLiteral("reply of an earlier operation dropped")))
+            << log.messages().filter(QStringLiteral("dropped")).join('\n').toStdString();
+        shoot(QStringLiteral("pair-save-dialog-") + QString::number(row.tile), dialog);
+    }
+}
+
+namespace {
+
+
+int heldWorkMode(EmulatedDevice &member)
+{
+    return int(quint8(arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWorkModeRegister, 1)).at(0)));
+}
+
+} // namespace
+
+// The work mode switched to Cut mode on the Setting page's Mode Switch, after a save from
+// the Save Preset dialog, while one device refuses: the status bar names only the device
+// that refused; the canvas and the Work Mode dialog show the mode the group's first device
+// holds; each device's record holds its device's mode; and Cut mode picked again is
+// written, and then taken by both.
+TEST_F(SplicedPresetFlow, AWorkModeSwitchOneDeviceRefusesNamesItAndTheCanvasAndDialogShowWhatTheFirstHolds)
+{
+    ASSERT_NO_FATAL_FAILURE(openSaveDialogWithAWindow());
+    PresetDataFrame *tile = dialog->getPresetDataFrameById(13);
+    ASSERT_NE(tile, nullptr);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return presetHeld(*chain, 13) && presetHeld(*second, 13); }, kReplyMs));
+    waitUntilQuietBoth();
+    ASSERT_EQ(bar->messageLabel()->text(), QStringLiteral("   Save Preset Successful!"));
+    dialog->hide();
+    const auto recordedMode = [](const DeviceBaseInfo &member) {
+        StateModel::GlobalInfo global;
+        if (auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member))
+            data->getGlobalInfo(global);
+        return int(global.getWorkMode());
+    };
+    // The Work Mode dialog opened from Mode Switch; its button for `mode` (0 cut, 1 take).
+    const auto modeButton = [&](int mode) -> QPushButton * {
+        if (!clickSettingTool(QStringLiteral("ModeSwitch")))
+            return nullptr;
+        QPushButton *button = nullptr;
+        waitUntil(
+            [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<WorkModeSetting *>(w); dialog && dialog->isVisible())
+                        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                            if (b->property(mode == 0 ? "isSpliceMode" : "isTakeMode").isValid())
+                                button = b;
+                return button != nullptr;
+            },
+            5000);
+        return button;
+    };
+    const auto pick = [&](int mode) {
+        QPushButton *button = modeButton(mode);
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+    };
+    // The canvas in Cut mode shows one canvas alone, in take mode both.
+    const auto canvasMode = [&] {
+        const int shown = centre->workMode() == 0 ? 0 : 1;
+        return shown == (centre->pgmContainer()->isVisible() && centre->pvwContainer()->isVisible() ? 1 : 0)
+                   ? shown
+                   : -1;
+    };
+    // The mode the dialog marks current.
+    const auto markedMode = [&] {
+        QPushButton *cut = modeButton(0);
+        const int marked = !cut ? -1 : cut->property("isSpliceMode").toString() == QLatin1String("select") ? 0 : 1;
+        if (cut)
+            cut->window()->hide();
+        return marked;
+    };
+    ASSERT_EQ(heldWorkMode(*chain), 1);
+    ASSERT_EQ(heldWorkMode(*second), 1);
+    const struct
+    {
+        const char *what;
+        bool firstRefuses;
+        const char *told;
+    } cases[] = {
+        {"the second refuses", false, "   Swtich work mode fail! (YH3-2)"},
+        {"the first refuses", true, "   Swtich work mode fail! (YH3-1)"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        EmulatedDevice &refusing = row.firstRefuses ? *chain : *second;
+        bar->messageLabel()->clear();
+        StatusTexts texts(bar);
+        refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
+        ASSERT_TRUE(pick(0)) << "the switch ends";
+        waitUntilQuietBoth();
+        refusing.clearFaults();
+        EXPECT_TRUE(waitUntil([&] { return texts.told.value(texts.told.size() - 1) == QLatin1String(row.told); }, kReplyMs))
+            << "only the refusing device is named, last: " << texts.told.join(" / ").toStdString();
+        EXPECT_FALSE(texts.told.join(" / ").contains(QStringLiteral("Preset"))) << texts.told.join(" / ").toStdString();
+        const int firstHolds = row.firstRefuses ? 1 : 0;
+        EXPECT_EQ(heldWorkMode(*chain), firstHolds);
+        EXPECT_EQ(heldWorkMode(*second), row.firstRefuses ? 0 : 1);
+        EXPECT_TRUE(waitUntil([&] { return recordedMode(device) == firstHolds; }, kReplyMs))
+            << "the first device's record holds its mode, not " << recordedMode(device);
+        EXPECT_TRUE(waitUntil([&] { return recordedMode(secondDevice) == heldWorkMode(*second); }, kReplyMs))
+            << "the second device's record holds its mode, not " << recordedMode(secondDevice);
+        EXPECT_EQ(canvasMode(), firstHolds) << "the canvas is in the first device's mode";
+        EXPECT_EQ(markedMode(), firstHolds) << "the dialog marks the first device's mode";
+        shoot(QStringLiteral("pair-workmode-refused-") + QString::number(row.firstRefuses ? 1 : 2));
+
+        // Cut mode again: written, and now both take it.
+        ASSERT_TRUE(pick(0));
+        EXPECT_TRUE(waitUntil([&] { return heldWorkMode(*chain) == 0 && heldWorkMode(*second) == 0; }, kReplyMs))
+            << "both devices are in Cut mode";
+        waitUntilQuietBoth();
+        EXPECT_EQ(canvasMode(), 0);
+        // Back to take mode for the next row.
+        ASSERT_TRUE(pick(1));
+        EXPECT_TRUE(waitUntil([&] { return heldWorkMode(*chain) == 1 && heldWorkMode(*second) == 1; }, kReplyMs));
+        waitUntilQuietBoth();
+        EXPECT_TRUE(waitUntil([&] { return canvasMode() == 1; }, kReplyMs));
+    }
+}
+
+// The property panel with no item to show shows its empty page, the title "Property" and no
+// editor: once an output change took the selected window off the canvas and off the
+// devices, and again after a click on the group that now holds no window at all.
+TEST_F(SplicedGroupFlow, ThePropertyPanelWithoutAnItemShowsTheEmptyPage)
+{
+    PropertyFrame *panel = centrePlugin->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    auto *layout = panel->findChild<LayoutPropertyWidget *>();
+    ASSERT_NE(layout, nullptr);
+    const auto emptyPage = [&] {
+        return panel->titleName() == QLatin1String("Property") && !layout->windowRectEditor()->isVisible();
+    };
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_FALSE(windows->getItemListByType(65539).empty()) << "the demo devices start with windows";
+    auto *window = dynamic_cast<WindowItem *>(windows->getItemListByType(65539).front());
+    ASSERT_NE(window, nullptr);
+    const QPoint middle = onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2)));
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, middle);
+    ASSERT_TRUE(waitUntil([&] { return panel->titleName().startsWith(QLatin1String("Layer")); }, 5000))
+        << panel->titleName().toStdString();
+    ASSERT_TRUE(layout->windowRectEditor()->isVisible());
+    shoot(QStringLiteral("panel-window-selected"), panel);
+
+    const auto [told, width] = applyAnotherResolution();
+    ASSERT_EQ(told, QStringLiteral("Set output successful!"));
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).empty(); }, kReplyMs))
+        << "the output change took the windows off the canvas";
+    EXPECT_EQ(windowsHeld(*chain) + windowsHeld(*second), 0) << "and off the devices";
+    EXPECT_TRUE(waitUntil(emptyPage, 5000)) << "the panel shows " << panel->titleName().toStdString();
+    shoot(QStringLiteral("panel-after-output-change"), panel);
+
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, middle);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(emptyPage()) << "no window on the group: " << panel->titleName().toStdString();
+}
+
+namespace {
+
+// The switched-on layer records of one kind in a device's current PVW scene.
+std::vector<devemu::Bytes> layersOn(EmulatedDevice &member, const devemu::PresetStore::LayerKind &kind)
+{
+    std::vector<devemu::Bytes> on;
+    member.withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+        for (const devemu::Bytes &record : presets.sceneLayers(RegisterSpace{}, 1, 2, kind))
+            if (record.at(0) == 1)
+                on.push_back(record);
+    });
+    return on;
+}
+
+} // namespace
+
+// A layer picture applied on the group's OSD page, then taken off the devices: a logo closed
+// by its close button (its record goes out switched off), a background the second device
+// refused (the failure names it). Opened again, the picture tool shows the picture, and
+// Apply puts it on both devices again, as a layer on the canvas and in each device's scene,
+// each device given the picture it lacks.
+TEST_F(SplicedGroupFlow, ALayerPictureAppliedAgainAfterItWasClosedOrRefusedIsSentWhereItIsMissing)
+{
+    Tooldesk::ToolDeskOSDWidget *osd = toolPlugin->widgetManager()->osdWidget();
+    osd->updateControlsVisible();
+    WindowItemManager *layers = pvw()->getWindowItemManger();
+    QSignalSpy reports(osd, &Tooldesk::ToolDeskOSDWidget::signal_statusReported);
+    const struct
+    {
+        const char *what;
+        int tool;
+        int item;
+        devemu::PresetStore::LayerKind held;
+        int fileKind;
+        bool closeIt;
+        const char *refusedText;
+    } cases[] = {
+        {"a logo closed", PictureTool::LOGO, 65543, devemu::PresetStore::kLogoLayers, 3, true, nullptr},
+        {"a background the second refused", PictureTool::BKG, 65544, devemu::PresetStore::kBackgroundLayers, 4, false,
+         "Send bkg image data fail! (YH3-2)"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        const auto apply = [&](bool withPicture) {
+            // The picture tool is the operator's own window: the boxes' answers keep out of it.
+            boxes.pause();
+            QTest::mouseClick(osd->addButton(row.tool), Qt::LeftButton);
+            PictureTool::OSDExportTool *tool = osd->dialog(row.tool);
+            if (!tool) {
+                boxes.resume();
+                return;
+            }
+            if (withPicture) {
+                QImage picture(96, 64, QImage::Format_ARGB32);
+                picture.fill(QColor(40, 160, 40));
+                tool->createPictureItem(picture);
+            }
+            EXPECT_EQ(tool->tabWidget()->count(), 1) << "the tool shows the one picture";
+            reports.clear();
+            QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+            boxes.resume();
+            waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+            waitUntilQuietBoth();
+            tool->hide();
+        };
+        ASSERT_TRUE(osd->addButton(row.tool) && osd->addButton(row.tool)->isVisibleTo(osd));
+        if (row.refusedText)
+            second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        apply(true);
+        second->clearFaults();
+        if (row.refusedText) {
+            ASSERT_FALSE(reports.isEmpty());
+            EXPECT_EQ(reports.last().at(0).toString().toStdString(), row.refusedText);
+        }
+        if (row.closeIt) {
+            ASSERT_TRUE(waitUntil([&] { return layers->getItemListByType(row.item).size() == 1; }, kReplyMs));
+            ASSERT_EQ(layersOn(*chain, row.held).size(), 1u);
+            // The operator points at the layer's close button and clicks it.
+            auto *item = dynamic_cast<OSDItem *>(layers->getItemListByType(row.item).front());
+            ASSERT_NE(item, nullptr);
+            const QPoint close = onCanvas(item->mapToScene(QPointF(item->getwidth() - 3, 3)));
+            QTest::mouseMove(pvwCanvas(), close);
+            QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, close);
+            waitUntilQuietBoth();
+            ASSERT_TRUE(layers->getItemListByType(row.item).empty()) << "the close button took the layer off";
+            ASSERT_TRUE(layersOn(*chain, row.held).empty()) << "and off the device";
+        }
+        EXPECT_TRUE(layersOn(*second, row.held).empty()) << "the second device shows no such layer";
+
+        // The tool again, as it opens with what the devices hold, and Apply.
+        apply(false);
+        EXPECT_TRUE(waitUntil([&] { return layers->getItemListByType(row.item).size() == 1; }, kReplyMs))
+            << "the canvas shows the layer";
+        for (EmulatedDevice *member : {chain.get(), second.get()}) {
+            const auto held = layersOn(*member, row.held);
+            EXPECT_EQ(held.size(), 1u) << "each device's preview scene holds the layer";
+            if (!held.empty())
+                EXPECT_TRUE(member->storedFile(0, held.front().at(3), std::uint8_t(row.fileKind))) << "and its picture";
+        }
+        shoot(QStringLiteral("layer-applied-again-") + QString::number(row.fileKind));
+    }
+}
+
+// An output change the demo device refuses: the status bar names it, and the device keeps
+// its resolution and its windows, as both canvases do, drawn at the size the device holds.
+// The same change applied again is taken, and then the canvas follows it. The Setting page
+// offers no output mapping: its model's file names one, but a device of its protocol has
+// no mapping command to be sent.
+TEST_F(DemoOsdFlow, AnOutputChangeTheDeviceRefusesLeavesBothCanvasesAsTheDeviceHoldsThem)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    QPushButton *mapping = settingPage()->toolButton(QStringLiteral("OutPutMap"));
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return settingPage()->toolButton(QStringLiteral("Output"))->isVisible(); }, 5000));
+    EXPECT_FALSE(mapping->isVisible()) << "no mapping offered";
+    const auto windowsOn = [](GraphicsScene *scene) {
+        return int(scene->getWindowItemManger()->getItemListByType(65539).size());
+    };
+    const auto drawnSize = [](GraphicsScene *scene) {
+        const auto items = scene->getDeviceItemManager()->getItemListByType(65537);
+        return items.empty() ? QSizeF() : QSizeF(items.front()->getwidth(), items.front()->getheight());
+    };
+    const auto heldSize = [&] {
+        const StateModel::OutputPropertyData held = heldResolution(*chain);
+        return QSize(held.getResWActive(), held.getResHActive());
+    };
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    const int pvwWindows = windowsOn(pvw()), pgmWindows = windowsOn(pgm);
+    ASSERT_GT(pvwWindows, 0) << "the demo device starts with windows";
+    const QSizeF pvwSize = drawnSize(pvw()), pgmSize = drawnSize(pgm);
+    const QSize held = heldSize();
+    const int heldWindows = windowsHeld(*chain);
+
+    chain->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+    const auto [refused, refusedWidth] = applyAnotherResolution();
+    chain->clearFaults();
+    EXPECT_EQ(refused, QStringLiteral("Set output fail! (Hall-1)"));
+    EXPECT_EQ(heldSize(), held) << "the device keeps its output";
+    EXPECT_EQ(windowsHeld(*chain), heldWindows) << "and its windows";
+    EXPECT_EQ(windowsOn(pvw()), pvwWindows) << "the preview canvas keeps the windows";
+    EXPECT_EQ(windowsOn(pgm), pgmWindows) << "and so does the program canvas";
+    EXPECT_EQ(drawnSize(pvw()), pvwSize) << "both are drawn at the size the device holds";
+    EXPECT_EQ(drawnSize(pgm), pgmSize);
+    shoot(QStringLiteral("output-refused-one-device"));
+
+    // The same choice again, from what the device holds.
+    const auto [taken, takenWidth] = applyAnotherResolution();
+    EXPECT_EQ(taken, QStringLiteral("Set output successful!"));
+    EXPECT_EQ(heldSize().width(), takenWidth);
+    EXPECT_NE(heldSize(), held);
+    EXPECT_TRUE(waitUntil([&] { return drawnSize(pvw()) != pvwSize; }, kReplyMs)) << "the canvas follows the device";
+    EXPECT_EQ(windowsOn(pvw()), windowsHeld(*chain));
+}
+
+namespace {
+
+// The same pair of BY5 2.0 devices, each alone on a link, read at start as a group.
+class BY5PresetFlow : public SplicedPresetFlow
+{
+protected:
+    BY5PresetFlow() { modelFile = "BY5_V2.0_0x710D"; }
+    QString deviceName(int) const override { return QStringLiteral("BY5"); }
+};
+
+} // namespace
+
+// An output change the second device of a BY5 group refuses: the refusing device keeps its
+// drawing and its window on the canvas, as it holds them.
+TEST_F(BY5PresetFlow, AnOutputChangeTheSecondDeviceRefusesLeavesItOnTheCanvasAsItHoldsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(outputRefusedByTheSecond(QStringLiteral("BY5-2"), bar, QPointF(0, 0)));
+    shoot(QStringLiteral("by5-output-refused-by-second"));
+}
+
+namespace {
+
+// The AOI record a device holds: start X, start Y, width, height.
+QRect heldAoi(EmulatedDevice &member)
+{
+    const QByteArray record = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, 0x13034000, 16));
+    const auto at = [&](int i) { return int(qFromLittleEndian<quint32>(record.constData() + 4 * i)); };
+    return QRect(at(0), at(1), at(2), at(3));
+}
+
+} // namespace
+
+// The AOI page of the Output tool on a BY5 pair: one Cut box, one button to reset, no other
+// control beside the rows. A width dragged on its slider is written as it moves, and both
+// devices end with the last value; an area without a height is refused with its reason and
+// sent nowhere; Apply sends the page's area and says that the devices took it.
+TEST_F(BY5PresetFlow, TheAoiPageSendsTheDraggedAreaRefusesAnEmptyOneWithItsReasonAndApplySaysWhatItDid)
+{
+    ASSERT_TRUE(clickSettingTool(QStringLiteral("Output")));
+    Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+    ASSERT_TRUE(dialog && waitUntil([&] { return dialog->isVisible(); }, 5000));
+    AOIWidget *aoi = dialog->aoiPage();
+    ASSERT_NE(aoi, nullptr);
+    QTabBar *tabs = nullptr;
+    for (QWidget *w = aoi->parentWidget(); w && !tabs; w = w->parentWidget())
+        if (auto *tabWidget = qobject_cast<QTabWidget *>(w))
+            tabs = tabWidget->tabBar();
+    ASSERT_NE(tabs, nullptr);
+    int at = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == QLatin1String("AOI"))
+            at = i;
+    ASSERT_GE(at, 0) << "the Output tool has an AOI page";
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(at).center());
+    ASSERT_TRUE(waitUntil([&] { return aoi->isVisible(); }, 5000));
+    int boxes = 0, buttons = 0;
+    for (QCheckBox *box : aoi->findChildren<QCheckBox *>())
+        boxes += box->isVisible() ? 1 : 0;
+    for (QAbstractButton *button : aoi->findChildren<QAbstractButton *>())
+        buttons += button->isVisible() && !qobject_cast<QCheckBox *>(button) ? 1 : 0;
+    EXPECT_EQ(boxes, 1) << "one Cut box";
+    EXPECT_EQ(buttons, 1) << "one button, Reback, and no stray square";
+    shoot(QStringLiteral("aoi-page"), dialog);
+
+    InterceptWidget *editor = aoi->rectEditor();
+    QSlider *slider = editor->widthRow()->findChild<QSlider *>();
+    ASSERT_NE(slider, nullptr);
+    // The operator drags the width's handle to the right in small steps; the page writes as
+    // it moves, the AOI writes the devices take counted.
+    const auto dragWidth = [&](int by) {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        const QPoint grip =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+        const std::size_t asked = chain->requests().size();
+        QTest::mousePress(slider, Qt::LeftButton, {}, grip);
+        for (int step = 1; step <= 12; ++step) {
+            QMouseEvent move(QEvent::MouseMove, grip + QPoint(by * step / 12, 0), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(slider, &move);
+            QTest::qWait(15);
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, grip + QPoint(by, 0));
+        waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+        settle();
+        int writes = 0;
+        const auto requests = chain->requests();
+        for (std::size_t i = asked; i < requests.size(); ++i)
+            writes += requests[i].head.address == 0x13034000 && requests[i].head.code == 1 ? 1 : 0;
+        return writes;
+    };
+    const auto typeHeight = [&](const QString &value) {
+        SpinBoxEx *height = editor->heightRow()->spinBox();
+        height->setFocus();
+        height->selectAll();
+        QTest::keyClicks(height, value);
+        QTest::keyClick(height, Qt::Key_Return);
+        waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+        settle();
+    };
+    const QRect held = heldAoi(*chain);
+
+    // The devices hold no area yet: a width without a height is refused with its reason.
+    ASSERT_EQ(editor->getCurRect().height(), 0);
+    EXPECT_EQ(dragWidth(60), 0) << "nothing is sent";
+    EXPECT_GT(editor->getCurRect().width(), 0);
+    EXPECT_EQ(bar->messageLabel()->text(),
+              QStringLiteral("   Set AOI fail! (BY5-1, BY5-2) The area has no width or height: nothing was sent."));
+    EXPECT_EQ(heldAoi(*chain), held);
+
+    // A height typed in: the area goes to both devices, and that is told.
+    typeHeight(QStringLiteral("200"));
+    EXPECT_EQ(heldAoi(*chain), editor->getCurRect());
+    EXPECT_EQ(heldAoi(*second), editor->getCurRect());
+    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Set AOI successful!"));
+
+    // Dragged on: written as it moves, and both devices end with the last value.
+    StatusTexts texts(bar);
+    EXPECT_GT(dragWidth(96), 1) << "the width is written while it moves";
+    const QRect dragged = editor->getCurRect();
+    EXPECT_EQ(heldAoi(*chain), dragged) << "the first device ends with the last value";
+    EXPECT_EQ(heldAoi(*second), dragged) << "and so does the second";
+    EXPECT_FALSE(texts.told.join(" / ").contains(QStringLiteral("fail"))) << texts.told.join(" / ").toStdString();
+    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Set AOI successful!"));
+
+    // Apply: the page's area goes out once more and the outcome is told.
+    bar->messageLabel()->clear();
+    const std::size_t beforeApply = chain->requests().size();
+    QPushButton *apply = nullptr;
+    for (QPushButton *b : dialog->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("Apply") && b->isVisible())
+            apply = b;
+    ASSERT_NE(apply, nullptr);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs));
+    settle();
+    EXPECT_GT(chain->requests().size(), beforeApply) << "Apply sends the area";
+    EXPECT_EQ(heldAoi(*chain), dragged);
+    EXPECT_EQ(heldAoi(*second), dragged);
+    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Set AOI successful!"));
+    shoot(QStringLiteral("aoi-applied"), dialog);
 }

@@ -362,11 +362,12 @@ TEST_F(ToolStrip, TheLineAfterOutputGoesWithTheEffectBoxes)
 }
 
 // The draw-frame and output-mapping dialogs show what the device holds: for a device whose
-// records are not there yet they do not open.
+// records are not there yet they do not open. The mapping is a command of the first
+// generation's devices (a WG3 here).
 TEST_F(ToolStrip, DrawFrameAndOutputMappingOpenOnlyWithTheDevicesRecords)
 {
     StateModelTest::resetModels({StateModelTest::Capability{
-        QStringLiteral("2.4"), 0x620C, QStringLiteral("WF900"), 2,
+        QStringLiteral("1.0"), 0x7102, QStringLiteral("WG3"), 2,
         {{QStringLiteral("outputProperty"), {{"SupportDrawFrame", "true"}, {"SupportOutMapping", "true"}}}}}});
     strip->resize(1600, 148);
     strip->show();
@@ -382,7 +383,7 @@ TEST_F(ToolStrip, DrawFrameAndOutputMappingOpenOnlyWithTheDevicesRecords)
     Tooldesk::TooldeskSetWidget *page = strip->setWidget();
 
     // Selected, but its records are not read yet.
-    StateModel::DeviceBaseInfo bare = StateModelTest::device(0x620C, "COMB", 1, 2.4);
+    StateModel::DeviceBaseInfo bare = StateModelTest::device(0x7102, "COMB", 1, 1.0);
     bare.setIsOnlineState(true);
     StateModel::DeviceBookModel::getInstance()->addDevice(bare);
     StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(bare));
@@ -402,7 +403,7 @@ TEST_F(ToolStrip, DrawFrameAndOutputMappingOpenOnlyWithTheDevicesRecords)
     mosaic.setColumn(1);
     mosaic.setScreenCount(4);
     data.setOutputMosaicInfo(mosaic);
-    selectOnline(StateModelTest::device(0x620C, "COMA", 1, 2.4), data);
+    selectOnline(StateModelTest::device(0x7102, "COMA", 1, 1.0), data);
     click("Drawframe");
     ASSERT_NE(page->drawFrame(), nullptr);
     EXPECT_TRUE(page->drawFrame()->isVisible());

@@ -15,12 +15,18 @@
 #include <osdexporttool.h>
 #include <osditem.h>
 #include <publicbase.h>
+#include <devicecontroldata.h>
+#include <globalinfo.h>
+#include <devicescenesdata.h>
+#include <scenesdatamodel.h>
 
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 #include <customtoolbutton.h>
+
+#include <algorithm>
 
 namespace Tooldesk {
 
@@ -331,8 +337,10 @@ void ToolDeskOSDWidget::writeImages(int kind)
         changes.insert(device, data->getChangeImageIdList());
         map.insert(device, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(type), writeSubOfKind(kind)});
     }
-    if (map.isEmpty())
+    if (map.isEmpty()) {
+        showHeldPicture(kind);
         return;
+    }
     const QList<DeviceBaseInfo> devices = map.keys();
     const QString text = kind == BKG ? tr("send bkg image data,please wait...")
                          : kind == LOGO ? tr("send logo image data,please wait...")
@@ -380,7 +388,14 @@ void ToolDeskOSDWidget::finishSend(int kind, const WaitOutcome &outcome, const C
     const QColor colour = ok ? TooldeskSetWidget::successColour() : TooldeskSetWidget::failureColour();
     IConfigure::setStatusBarMsg(text, colour);
     emit signal_statusReported(text, colour);
-    if (!ok || !m_manager)
+    if (!ok) {
+        QList<DeviceBaseInfo> refused = outcome.verdict.failed;
+        if (refused.isEmpty())
+            refused = changes.keys();
+        forgetRefused(kind, refused, changes);
+        return;
+    }
+    if (!m_manager)
         return;
     // The canvas shows the picture a device was sent, from that device's own list: the
     // first selected device may have had nothing to send, or hold another picture there.
@@ -395,8 +410,14 @@ void ToolDeskOSDWidget::finishSend(int kind, const WaitOutcome &outcome, const C
             break;
         }
     }
-    StateModel::DeviceControlData *own =
-        number < 0 ? nullptr : DeviceControlDataModel::getInstance()->findDeviceControlData(sender);
+    if (number >= 0)
+        showOnCanvas(kind, sender, number);
+}
+
+void ToolDeskOSDWidget::showOnCanvas(int kind, const DeviceBaseInfo &sender, int number)
+{
+    StateModel::DeviceControlData *own = m_manager ? DeviceControlDataModel::getInstance()->findDeviceControlData(sender)
+                                                   : nullptr;
     if (!own)
         return;
     const QList<StateModel::ImageFileData> list = kind == BKG    ? own->getBkgImageList()
@@ -429,6 +450,63 @@ void ToolDeskOSDWidget::finishSend(int kind, const WaitOutcome &outcome, const C
             m_manager->sendOSDImageSetting(change);
         }
         return;
+    }
+}
+
+void ToolDeskOSDWidget::showHeldPicture(int kind)
+{
+    // Texts are laid out by the text tool itself; only pictures are put on again here.
+    if (kind == TEXT || m_textApplied)
+        return;
+    OSDExportTool *tool = dialog(kind);
+    const int number = tool ? tool->currentPageNumber() : -1;
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (number < 0 || devices.isEmpty())
+        return;
+    bool missing = false;
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    for (const DeviceBaseInfo &device : devices) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (!data)
+            return;
+        StateModel::GlobalInfo global;
+        data->getGlobalInfo(global);
+        const StateModel::DeviceScenesData scene =
+            scenes->getEditPresetData(global.getEmSplitMode(), device, global.getIPvwPgmEditStatus());
+        const QList<StateModel::ImageControlData> layers = kind == BKG    ? scene.getBkgControlDataList()
+                                                           : kind == LOGO ? scene.getLogoControlDataList()
+                                                                          : scene.getOsdControlDataList();
+        const bool shown = std::any_of(layers.cbegin(), layers.cend(), [number](const StateModel::ImageControlData &l) {
+            return l.osdSwitch() && l.imageNo() == number;
+        });
+        missing = missing || !shown;
+    }
+    if (missing)
+        showOnCanvas(kind, devices.first(), number);
+}
+
+void ToolDeskOSDWidget::forgetRefused(int kind, const QList<DeviceBaseInfo> &refused, const Changes &changes)
+{
+    for (const DeviceBaseInfo &device : refused) {
+        QList<int> dropped;
+        for (const StateModel::__image_changed_info &change : changes.value(device))
+            if (change.kind != 1)
+                dropped.append(change.index);
+        StateModel::DeviceControlData *control = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (dropped.isEmpty() || !control)
+            continue;
+        QList<StateModel::ImageFileData> list = kind == BKG    ? control->getBkgImageList()
+                                                : kind == LOGO ? control->getLogoImageList()
+                                                               : control->getOsdImageList();
+        for (int i = list.size() - 1; i >= 0; --i)
+            if (dropped.contains(list.at(i).imageIndex()))
+                list.removeAt(i);
+        if (kind == BKG)
+            control->setBkgImageList(list);
+        else if (kind == LOGO)
+            control->setLogoImageList(list);
+        else
+            control->setOsdImageList(list);
     }
 }
 

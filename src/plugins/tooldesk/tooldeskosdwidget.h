@@ -86,6 +86,14 @@ private:
     void writeImages(int kind);
     void cancelSendImages();
     void withdrawImages(int kind, const Changes &changes);
+    // The devices that did not take a transfer do not hold what it added or changed: their
+    // records drop it, so the next Apply sends it again.
+    void forgetRefused(int kind, const QList<StateModel::DeviceBaseInfo> &refused, const Changes &changes);
+    // The canvas shows picture `number` of `sender`'s list as the layer of its kind.
+    void showOnCanvas(int kind, const StateModel::DeviceBaseInfo &sender, int number);
+    // An Apply that sends no picture still puts the tool's picture on where a selected
+    // device's edit scene shows no such layer (it was closed, or never taken).
+    void showHeldPicture(int kind);
     void updateKind(int kind, bool send);
 
     TooldeskWidgetManager *m_manager = nullptr;

@@ -163,6 +163,9 @@ bool TooldeskOutputWidget::applyCurrentPage()
     // The interface page keeps its edits until applied; it signals nothing itself. Without
     // the device's records (their read failed) there is nothing to send: an empty record
     // would overwrite output 0 of every device.
+    // The AOI page sends each change as it is made; Apply sends what it shows once more.
+    if (m_pAoi && currentPage() == m_pAoi)
+        m_pAoi->sendCurrent();
     if (m_pInterface && currentPage() == m_pInterface) {
         if (m_pInterface->hasValidSelection())
             emit signal_sendTimingOutPut(m_pInterface->getCurrentSelectTimingData());

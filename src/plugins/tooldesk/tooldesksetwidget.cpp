@@ -385,7 +385,9 @@ void TooldeskSetWidget::updateControlsVisible()
     m_lines.at(3)->setVisible(hostVisible(QStringLiteral("Sync mode")) || hostVisible(QStringLiteral("AUX"))
                               || hostVisible(QStringLiteral("ModeSwitch")));
     setHostVisible(QStringLiteral("Drawframe"), book->isSupportOutputDrawFrame(first));
-    setHostVisible(QStringLiteral("OutPutMap"), book->isSupportOutputMapping(first));
+    // Only the first-generation global controller has a mapping command: offered elsewhere,
+    // the mapping would go nowhere and be told as the device's refusal.
+    setHostVisible(QStringLiteral("OutPutMap"), book->isSupportOutputMapping(first) && book->isDeviceWG41(first));
     setHostVisible(QStringLiteral("HDR"), book->isSupportHDRsetting(first) || book->isSupportNewHDRsetting(first));
     const bool threeD = book->isSupport3D(first);
     setHostVisible(QStringLiteral("3D"), threeD);

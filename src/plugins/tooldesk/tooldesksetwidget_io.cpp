@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 #include <QMetaProperty>
 
@@ -1745,8 +1746,10 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             screens.insert(plan.device,
                            CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure));
     }
-    if (m_manager && !rateOnlyFirst)
-        m_manager->sendOutputResolutionSetting(m_nOutputChangeKind);
+    // The canvas follows the outputs once a device took them: a refused change leaves it
+    // as the devices hold it.
+    const int changeKind = m_nOutputChangeKind;
+    const bool tellCanvas = m_manager && !rateOnlyFirst;
     const bool screensWritten = !screens.isEmpty();
     const auto recordsOf = [](const DeviceBaseInfo &device) {
         return DeviceControlDataModel::getInstance()->findDeviceControlData(device);
@@ -1800,13 +1803,54 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             data->setOutputMosaicInfoPGM(pgm);
         }
     };
-    runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2, modelRefused},
-              {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1, outputsRefused},
-              {screens, CommonType::SYSMDL_DATA_SCREEN, -1, screensRefused}},
-             tr("Set the output data,Please waite..."), [this, screensWritten, left, unread, failure](const WaitOutcome &answer) {
+    // Which step each device first failed at: a device that took an earlier step holds
+    // part of the change.
+    auto failedAt = std::make_shared<QMap<DeviceBaseInfo, int>>();
+    const auto noting = [failedAt](int step, std::function<void(const QList<DeviceBaseInfo> &)> refused) {
+        return [failedAt, step, refused](const QList<DeviceBaseInfo> &devices) {
+            for (const DeviceBaseInfo &device : devices)
+                if (!failedAt->contains(device))
+                    failedAt->insert(device, step);
+            refused(devices);
+        };
+    };
+    QMap<DeviceBaseInfo, int> firstStep;
+    const QList<CommandMap> stepMaps{models, outputs, screens};
+    for (int step = int(stepMaps.size()) - 1; step >= 0; --step)
+        for (const DeviceBaseInfo &device : stepMaps.at(step).keys())
+            firstStep.insert(device, step);
+    runChain({{models, CommonType::SYSMDL_DATA_GLOBAL_INFO, 2, noting(0, modelRefused)},
+              {outputs, CommonType::SYSMDL_DATA_OUTPUT, -1, noting(1, outputsRefused)},
+              {screens, CommonType::SYSMDL_DATA_SCREEN, -1, noting(2, screensRefused)}},
+             tr("Set the output data,Please waite..."),
+             [this, screensWritten, left, unread, failure, changeKind, tellCanvas, failedAt,
+              firstStep](const WaitOutcome &answer) {
                  const WaitOutcome r = answer.leaving(left);
+                 bool anyTook = false;
+                 for (auto it = firstStep.cbegin(); it != firstStep.cend(); ++it)
+                     anyTook = anyTook || !failedAt->contains(it.key()) || failedAt->value(it.key()) > it.value();
+                 if (tellCanvas && anyTook && m_manager)
+                     m_manager->sendOutputResolutionSetting(changeKind);
                  if (!r.ok) {
-                     reportFailure(r.describe(failure) + outputsNotRead(unread));
+                     const QString told = r.describe(failure) + outputsNotRead(unread);
+                     reportFailure(told);
+                     // The canvas cleared the scenes of every member, those that kept
+                     // theirs too: the devices are read again, so it shows what each holds.
+                     // The read tells its own progress on the status line: the refusal is
+                     // told again after it. The read may end inside the call.
+                     if (anyTook && m_manager) {
+                         auto done = std::make_shared<QMetaObject::Connection>();
+                         *done = connect(StateModel::ResultModel::getInstance(),
+                                         &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this,
+                                         [this, done, told](bool) {
+                                             disconnect(*done);
+                                             reportFailure(told);
+                                         },
+                                         // After the main window's own word on the read.
+                                         Qt::QueuedConnection);
+                         if (!m_manager->syncDeviceData())
+                             disconnect(*done);
+                     }
                      return;
                  }
                  if (screensWritten)
@@ -1965,9 +2009,10 @@ void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
 {
     const StateModel::AOI aoi(enable, rect.x(), rect.y(), rect.width(), rect.height());
     // The area must lie in each device's own output; a device whose output was not read
-    // (no size) or is smaller than the one the page shows is not sent it.
+    // (no size) or is smaller than the one the page shows is not sent it. Each refusal
+    // says why.
     CommandMap map;
-    QList<DeviceBaseInfo> unfit;
+    QList<DeviceBaseInfo> empty, outside, unread, gone;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         StateModel::OutputMosaicInfo mosaic;
@@ -1975,9 +2020,20 @@ void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
             data->getOutputMosaicInfo(mosaic);
         StateModel::OutputPropertyData r = mosaic.getOutputResolution();
         const QRect output(0, 0, mosaic.getColumn() * r.getResWActive(), mosaic.getRow() * r.getResHActive());
-        if (!data || isGone(device) || output.isEmpty() || rect.x() < 0 || rect.y() < 0 || rect.isEmpty()
-            || !output.contains(rect)) {
-            unfit << device;
+        if (isGone(device)) {
+            gone << device;
+            continue;
+        }
+        if (rect.isEmpty() || rect.x() < 0 || rect.y() < 0) {
+            empty << device;
+            continue;
+        }
+        if (!data || output.isEmpty()) {
+            unread << device;
+            continue;
+        }
+        if (!output.contains(rect)) {
+            outside << device;
             continue;
         }
         r.setAOIData(aoi);
@@ -1985,13 +2041,37 @@ void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
         data->setOutputMosaicInfo(mosaic);
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_AOI, CommandKeys::All});
     }
-    writeReportingTo(map, unfit, CommonType::SYSMDL_DATA_AOI, [this](const WaitOutcome &r) { slot_CompleteAOIResult(r); });
+    QStringList reasons;
+    const auto refused = [&reasons](const QList<DeviceBaseInfo> &devices, const QString &reason) {
+        if (!devices.isEmpty())
+            reasons << WaitOutcome().leaving(devices).describe(tr("Set AOI fail!")) + QLatin1Char(' ') + reason;
+    };
+    refused(empty, tr("The area has no width or height: nothing was sent."));
+    refused(outside, tr("The area does not lie within the output: nothing was sent."));
+    refused(unread, tr("The output was not read from the device: nothing was sent."));
+    refused(gone, tr("The device is not connected: nothing was sent."));
+    if (map.isEmpty()) {
+        if (!reasons.isEmpty())
+            reportFailure(reasons.join(QLatin1Char(' ')));
+        return;
+    }
+    writeReportingTo(map, {}, CommonType::SYSMDL_DATA_AOI, [this, reasons](const WaitOutcome &r) {
+        QStringList told = reasons;
+        if (!r.ok)
+            told.prepend(r.describe(tr("Set AOI fail!")));
+        if (told.isEmpty())
+            reportSuccess(tr("Set AOI successful!"));
+        else
+            reportFailure(told.join(QLatin1Char(' ')));
+    });
 }
 
 void TooldeskSetWidget::slot_CompleteAOIResult(const WaitOutcome &outcome)
 {
     if (!outcome.ok)
         reportFailure(outcome.describe(tr("Set AOI fail!")));
+    else
+        reportSuccess(tr("Set AOI successful!"));
 }
 
 namespace {

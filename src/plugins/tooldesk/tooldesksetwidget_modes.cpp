@@ -36,6 +36,9 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 namespace Tooldesk {
 
 using StateModel::DeviceBaseInfo;
@@ -80,7 +83,7 @@ void TooldeskSetWidget::slot_OnBtnModelExchangeClick(bool)
         DeviceBookModel *book = DeviceBookModel::getInstance();
         if (isDeviceModeFamily(first))
             m_pWorkModeSetting->updateBtnUI(int(global.getDeviceModel()));
-        else if (book->isSupportPGMEdit(first) || book->isSupportSplittingPGMEdit(first))
+        else if (book->isSupportSplittingPGMEdit(first))
             m_pWorkModeSetting->updateBtnUI(int(global.getIPvwPgmEditStatus()) == 0 ? 1 : 0);
         else
             m_pWorkModeSetting->updateBtnUI(int(global.getWorkMode()));
@@ -158,7 +161,17 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
         applyDeviceMode(mode);
         return;
     }
-    if (mode == m_EmWorkMode) {
+    // A group whose members do not all hold the mode is switched: the member that refused
+    // the last switch is given it now.
+    const bool splittingEdit = book->isSupportSplittingPGMEdit(first);
+    const bool held = splittingEdit ? mode == m_EmWorkMode : std::all_of(devices.cbegin(), devices.cend(), [mode](const DeviceBaseInfo &device) {
+        StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        StateModel::GlobalInfo global;
+        if (data)
+            data->getGlobalInfo(global);
+        return !data || int(global.getWorkMode()) == mode;
+    });
+    if (held) {
         qWarning() << "TooldeskSetWidget::slot_CompleteWorkModeSet m_EmWorkMode == " << m_EmWorkMode;
         return;
     }
@@ -201,13 +214,25 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
         StateModel::ScenesDataModel::getInstance()->clearAllPresetData(first);
     }
     CommandMap map;
+    Undo undo;
     if (!splitting) {
         const DeviceWorksModeType workMode = DeviceWorksModeType(mode);
-        changeGlobal(CommandKeys::GlobalInfo::WorkMode,
-                     [workMode](StateModel::GlobalInfo &g) { g.setWorkMode(workMode); });
+        changeGlobalUndoable(
+            CommandKeys::GlobalInfo::WorkMode, [workMode](StateModel::GlobalInfo &g) { g.setWorkMode(workMode); },
+            [](const StateModel::GlobalInfo &before, StateModel::GlobalInfo &now) {
+                now.setWorkMode(before.getWorkMode());
+                now.setIPvwPgmEditStatus(before.getIPvwPgmEditStatus());
+            },
+            undo);
     }
+    DeviceBaseInfo current = first;
+    book->getDeviceBaseInfo(current);
+    // Where the switch is written and awaited, the centre learns the mode the group's first
+    // device holds once the devices answered; until then the canvas stays as it is.
+    const bool awaited = isOnlineDevice(current) && !splitting;
     if (!splitting && !pgmEdit) {
-        m_manager->sendWorkModeSetting(mode);
+        if (!awaited)
+            m_manager->sendWorkModeSetting(mode);
     } else {
         if (firstData) {
             StateModel::GlobalInfo global;
@@ -220,14 +245,12 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
             sendPresetEditStatusToHW(target);
             m_EmWorkMode = m_nRequestedWorkMode;
             m_manager->sendWorkModeSetting(1);
-        } else {
+        } else if (!awaited) {
             m_manager->sendWorkModeSetting(mode);
         }
     }
     m_manager->updateOSDVisable();
 
-    DeviceBaseInfo current = first;
-    book->getDeviceBaseInfo(current);
     bool written = false;
     if (isOnlineDevice(current)) {
         // A device the device manager no longer lists kept its record above: it is sent
@@ -242,45 +265,86 @@ void TooldeskSetWidget::slot_CompleteWorkModeSet(int mode)
             map.insert(device, CommandKeys::globalInfo(CommandKeys::GlobalInfo::WorkMode));
         }
         m_bWaitWorkMode = true;
+        const QList<DeviceBaseInfo> sentTo = map.keys();
         written = ResultWaiter::around(
-            this, map.keys(), [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
+            this, sentTo, [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },
                 ResultWaiter::byDataType(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE, 10),
-                [this, first, gone](const WaitOutcome &answer) {
+                [this, first, gone, undo, sentTo, awaited](const WaitOutcome &answer) {
                     const WaitOutcome r = answer.leaving(gone);
                     m_bWaitWorkMode = false;
                     showSwitchProgress(false);
                     if (r.timedOut)
                         showNotSynchronizedBox(false);
-                    if (!r.ok) {
+                    // A device that did not take the switch keeps the mode it holds, in its
+                    // record too; the page and the canvas follow the group's first device.
+                    for (const DeviceBaseInfo &device : r.verdict.failed)
+                        if (const std::function<void()> back = undo.value(device))
+                            back();
+                    if (!r.ok && r.verdict.failed.isEmpty())
+                        for (const std::function<void()> &back : undo)
+                            back();
+                    const bool named = r.ok || !r.verdict.failed.isEmpty();
+                    const bool firstSwitched = named && sentTo.contains(first) && !r.verdict.failed.contains(first);
+                    if (firstSwitched)
+                        m_EmWorkMode = m_nRequestedWorkMode;
+                    if (awaited && firstSwitched && m_manager)
+                        m_manager->sendWorkModeSetting(m_nRequestedWorkMode);
+                    const bool anySwitched = named && std::any_of(sentTo.cbegin(), sentTo.cend(), [&r](const DeviceBaseInfo &d) {
+                        return !r.verdict.failed.contains(d);
+                    });
+                    if (!r.ok)
                         reportFailure(r.describe(tr("Swtich work mode fail!")));
+                    if (!anySwitched)
                         return;
+                    if (r.ok) {
+                        qDebug() << "TooldeskSetWidget::slot_CompleteChangeModel switch work mode success";
+                        // Reported only now: the device confirmed the switch.
+                        reportStatus(14, true);
                     }
-                    qDebug() << "TooldeskSetWidget::slot_CompleteChangeModel switch work mode success";
-                    // The device runs in the new mode now: the next choice is measured against it,
-                    // or a switch back would be refused as the mode already set.
-                    m_EmWorkMode = m_nRequestedWorkMode;
-                    // Reported only now: the device confirmed the switch.
-                    reportStatus(14, true);
-                    // The device restarts its processing: wait until it answers again.
+                    // A device that switched restarts its processing: wait until it answers again.
                     IConfigure::changeCheckDeviceThreadStat(false);
                     const bool answered = IConfigure::instance() &&
                                           IConfigure::instance()->startReadModleId(IConfigure::WAIT_STATE_MODEL_SWITCH);
                     IConfigure::changeCheckDeviceThreadStat(true);
                     if (!answered)
                         return;
-                    StateModel::ScenesDataModel::getInstance()->clearAllPresetData(first);
+                    if (firstSwitched)
+                        StateModel::ScenesDataModel::getInstance()->clearAllPresetData(first);
                     if (m_manager) {
                         m_manager->updateAllData();
                         // The canvases still show the windows whose scene data was just
                         // cleared; the next edit would write a window table holding only the
                         // edited window. Read the devices again, so the canvases and their
                         // data are what the device holds in its new mode.
-                        m_manager->syncDeviceData();
+                        // The read tells its own progress on the status line: a refusal is
+                        // told again after it, or the operator never sees it. The read may end
+                        // inside the call, so the wait for it starts first.
+                        auto *results = StateModel::ResultModel::getInstance();
+                        auto done = std::make_shared<QMetaObject::Connection>();
+                        if (!r.ok) {
+                            const QString failure = r.describe(tr("Swtich work mode fail!"));
+                            *done = connect(results, &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this,
+                                            [this, done, failure](bool) {
+                                                disconnect(*done);
+                                                reportFailure(failure);
+                                            },
+                                            // After the main window's own word on the read.
+                                            Qt::QueuedConnection);
+                        }
+                        if (!m_manager->syncDeviceData())
+                            disconnect(*done);
                     }
                 },
                 [this] { showSwitchProgress(true); }, TooldeskWaits::workModeWaitMs);
         if (written)
             return;
+        if (awaited) {
+            // Nothing went out: every record goes back, and the operator is told.
+            for (const std::function<void()> &back : undo)
+                back();
+            reportFailure(WaitOutcome().leaving(devices).describe(tr("Swtich work mode fail!")));
+            return;
+        }
     } else {
         qWarning() << "TooldeskSetWidget::slot_CompleteWorkModeSet device is offline";
     }

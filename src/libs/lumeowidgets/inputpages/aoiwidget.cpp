@@ -38,8 +38,12 @@ AOIWidget::AOIWidget(QWidget *parent)
     m_btnReset->setFixedSize(80, 30);
     m_editor = new InterceptWidget(this, 16);
     m_editor->initControls(0);
-    m_editor->setResetFrameVisible(false);
+    // Its caption first: hiding the caption shows the header again while its own check box
+    // and button are not hidden, and the page has its own Cut box and Reback button. The
+    // page edits the four values alone: no aspect lock beside them.
     m_editor->setLabelVisible(false);
+    m_editor->setResetFrameVisible(false);
+    m_editor->setCombineButtonVisible(false);
 
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->setContentsMargins(20, 20, 0, 0);
@@ -93,6 +97,11 @@ void AOIWidget::slot_OnRectValueChanged(QRect rt)
 void AOIWidget::slot_OnCheckBoxValueChanged(bool bValue)
 {
     emit signal_sendChangedData(bValue, m_editor->getCurRect());
+}
+
+void AOIWidget::sendCurrent()
+{
+    emit signal_sendChangedData(m_checkCut->isChecked(), m_editor->getCurRect());
 }
 
 void AOIWidget::slot_OnResetButtonClicked(bool)

@@ -30,6 +30,8 @@ public:
     void setWidthAOIRange(int min, int max);
     void setHeigthAOIRange(int min, int max);
     void reTranslateUI() override;
+    // Sends what the page shows, as a change would (the dialog's Apply).
+    void sendCurrent();
 
     InterceptWidget *rectEditor() const { return m_editor; }
     CheckBoxEx *cutCheck() const { return m_checkCut; }

@@ -635,6 +635,26 @@
         <translation>Set output mapping fail!</translation>
     </message>
     <message>
+        <source>Set AOI successful!</source>
+        <translation>Set AOI successful!</translation>
+    </message>
+    <message>
+        <source>The area has no width or height: nothing was sent.</source>
+        <translation>The area has no width or height: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>The area does not lie within the output: nothing was sent.</source>
+        <translation>The area does not lie within the output: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>The output was not read from the device: nothing was sent.</source>
+        <translation>The output was not read from the device: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>The device is not connected: nothing was sent.</source>
+        <translation>The device is not connected: nothing was sent.</translation>
+    </message>
+    <message>
         <source>Set layout fail!</source>
         <translation>Set layout fail!</translation>
     </message>

@@ -635,6 +635,26 @@
         <translation>设置输出映射失败！</translation>
     </message>
     <message>
+        <source>Set AOI successful!</source>
+        <translation>设置AOI成功！</translation>
+    </message>
+    <message>
+        <source>The area has no width or height: nothing was sent.</source>
+        <translation>该区域没有宽度或高度：未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>The area does not lie within the output: nothing was sent.</source>
+        <translation>该区域不在输出范围内：未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>The output was not read from the device: nothing was sent.</source>
+        <translation>未能从设备读取输出：未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>The device is not connected: nothing was sent.</source>
+        <translation>设备未连接：未发送任何数据。</translation>
+    </message>
+    <message>
         <source>Set layout fail!</source>
         <translation>设置布局失败！</translation>
     </message>

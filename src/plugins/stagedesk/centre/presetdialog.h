@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QTime>
+#include <QTimer>
 
 #include <functional>
 
@@ -59,7 +60,8 @@ public:
     // to several models comes back as one batch per model: each is taken in turn, and once
     // the last came `all` holds their verdict together and true is returned (the centre
     // widget then tells the operator how the save went).
-    bool takeSaveAnswer(const StateModel::BatchVerdict &batch, StateModel::BatchVerdict &all)
+    bool takeSaveAnswer(const StateModel::BatchVerdict &batch, const QList<StateModel::ST_ResultData> &results,
+                        StateModel::BatchVerdict &all)
     {
         if (m_saveAwaited <= 0)
             return false;
@@ -67,18 +69,28 @@ public:
         for (const StateModel::DeviceBaseInfo &device : batch.failed)
             if (!m_saveVerdict.failed.contains(device))
                 m_saveVerdict.failed.append(device);
+        for (const StateModel::ST_ResultData &r : results)
+            m_saveSilent.removeAll(r.device);
         ++m_saveAnswers;
         if (m_saveAnswers < m_saveAwaited)
             return false;
         all = m_saveVerdict;
-        m_saveAwaited = 0;
+        endSaveWait();
         return true;
     }
+    // Ends a save whose answers did not all come by its deadline: `all` holds what came and
+    // also names the devices that did not answer, listed in `silent`. False when no save
+    // was awaited.
+    bool expireSave(StateModel::BatchVerdict &all, QList<StateModel::DeviceBaseInfo> &silent);
+    // How long a save's answers are awaited. Tests may shrink it.
+    static int saveWaitMs;
     // Whether batches of the last save are still to answer.
     bool saveAwaited() const { return m_saveAwaited > 0; }
     // The devices' answer to the last save: a device that did not save gets back the
     // presets it held, and the tiles show what the devices hold.
-    void settleSave(const StateModel::BatchVerdict &saved);
+    // A device that did not answer in time (`silent`) was told to save and keeps the saved
+    // records; it is named all the same.
+    void settleSave(const StateModel::BatchVerdict &saved, const QList<StateModel::DeviceBaseInfo> &silent = {});
     // Whether a load was written to the devices and its answer not yet settled. Settling
     // it gives the devices that did not load the preset numbers they hold, in their records
     // and on the tiles.
@@ -175,6 +187,8 @@ signals:
     void signal_changePreset(int presetId);
     void signal_refreshDeviceData(int select);
     void signal_changePresetName(int presetId, QString presetName);
+    // A save's answers did not all come in time (see expireSave).
+    void signal_saveDeadlinePassed();
     void signal_clearPresetData(int presetId);
     void signal_clearAllPresetData();
     void signal_OnBtnPresetPlay();
@@ -299,7 +313,14 @@ private:
     int m_saveAwaited = 0;
     int m_saveAnswers = 0;
     StateModel::BatchVerdict m_saveVerdict;
+    // The devices of the awaited save that have not answered yet.
+    QList<StateModel::DeviceBaseInfo> m_saveSilent;
+    QTimer *m_saveDeadline = nullptr;
     void awaitSave(const QList<StateModel::DeviceBaseInfo> &devices);
+    void endSaveWait();
+    // The preset a tile click of the save-only dialog loads once the devices saved it.
+    int m_loadAfterSave = kNoPreset;
+    void loadSelected(int id, PresetDataFrame *tile);
     // What each device's presets of the last save held before it.
     QMap<StateModel::DeviceBaseInfo, QMap<int, StateModel::DeviceScenesData>> m_savedOver;
     // The current and loading preset numbers each device held before the last load.

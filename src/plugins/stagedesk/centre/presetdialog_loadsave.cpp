@@ -17,6 +17,7 @@
 #include <QDebug>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -86,6 +87,9 @@ void setScenesNo(const QList<StateModel::DeviceBaseInfo> &devices, int id)
 }
 
 } // namespace
+
+// A device's save-as answers within seconds; the package's own limit is far longer.
+int presetDialog::saveWaitMs = 60000;
 
 StateModel::ScenesDataModel::PresetMap *presetDialog::getPvwPresetData(StateModel::DeviceBaseInfo &device)
 {
@@ -207,17 +211,41 @@ void presetDialog::slot_loadPresetData()
             }
             return finish();
         }
+        if (saveAwaited()) {
+            // The load goes out once every device answered the save: the same controller
+            // sends both, and a load sent at once would cut the save's answers off. A preset
+            // some device did not save is not loaded.
+            m_loadAfterSave = id;
+            return finish();
+        }
         if (tile)
             tile->setPresetDataStatus(true);
     }
+    loadSelected(id, tile);
+    finish();
+}
+
+void presetDialog::loadSelected(int id, PresetDataFrame *tile)
+{
     if (!m_isSupportLoadPreset)
-        return finish();
+        return;
+    const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
+    if (devices.isEmpty())
+        return;
+    StateModel::DeviceBaseInfo first = devices.first();
+    StateModel::DeviceControlData *firstData = CentreSelection::controlData(first);
+    auto reselectCurrent = [this, firstData] {
+        if (!firstData)
+            return;
+        if (PresetDataFrame *current = getPresetDataFrameById(firstData->getCurrentScenesNo()))
+            current->setSelected(true, false);
+    };
     // A member without a record would be sent the preset number of a default one.
     if (!everyMemberHasARecord(devices)) {
         if (tile)
             tile->setSelected(false, false);
         reselectCurrent();
-        return finish();
+        return;
     }
     const int type = StateModel::DeviceBookModel::getInstance()->getCurrentDevicesType();
     auto refuseEmpty = [&] {
@@ -229,7 +257,7 @@ void presetDialog::slot_loadPresetData()
     if (type == 2) {
         if (isPresetDataEmpty()) {
             refuseEmpty();
-            return finish();
+            return;
         }
         refreshPresetLoadStatus(id);
         awaitLoad(devices);
@@ -237,14 +265,14 @@ void presetDialog::slot_loadPresetData()
         loadIntoEach(devices, id);
         SendWriteMsgToController::sendWriteMsgToController(devices,
                                                            CommandKeys::globalInfo(CommandKeys::GlobalInfo::LoadScene));
-        return finish();
+        return;
     }
     id = getSelectedPresetId();
     if (id == kNoPreset)
-        return finish();
+        return;
     if (isPresetDataEmpty()) {
         refuseEmpty();
-        return finish();
+        return;
     }
     refreshPresetLoadStatus(id);
     awaitLoad(devices);
@@ -254,12 +282,11 @@ void presetDialog::slot_loadPresetData()
     if (!m_isOnlySupportSave && inListB(first)) {
         BusyWait::waitUntil([] { return false; }, kListBPauseMs, kReadBackStepMs);
         emit signal_refreshDeviceData(0);
-        return finish();
+        return;
     }
     loadIntoEach(devices, id);
     if (!m_isOnlySupportSave)
         emit signal_loadPresetChanged();
-    finish();
 }
 
 void presetDialog::loadPreset(int id)
@@ -370,6 +397,40 @@ void presetDialog::awaitSave(const QList<StateModel::DeviceBaseInfo> &devices)
     m_saveAwaited = qMax(1, kinds.size());
     m_saveAnswers = 0;
     m_saveVerdict = StateModel::BatchVerdict();
+    m_saveSilent.clear();
+    for (StateModel::DeviceBaseInfo device : devices) {
+        StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
+        if (!device.getIsVirtualDevice() && device.getIsOnlineState())
+            m_saveSilent.append(device);
+    }
+    if (!m_saveDeadline) {
+        m_saveDeadline = new QTimer(this);
+        m_saveDeadline->setSingleShot(true);
+        connect(m_saveDeadline, &QTimer::timeout, this, &presetDialog::signal_saveDeadlinePassed);
+    }
+    m_saveDeadline->start(saveWaitMs);
+}
+
+void presetDialog::endSaveWait()
+{
+    m_saveAwaited = 0;
+    m_saveSilent.clear();
+    if (m_saveDeadline)
+        m_saveDeadline->stop();
+}
+
+bool presetDialog::expireSave(StateModel::BatchVerdict &all, QList<StateModel::DeviceBaseInfo> &silent)
+{
+    if (m_saveAwaited <= 0)
+        return false;
+    all = m_saveAnswers > 0 ? m_saveVerdict : StateModel::BatchVerdict();
+    silent = m_saveSilent;
+    for (const StateModel::DeviceBaseInfo &device : qAsConst(m_saveSilent))
+        if (!all.failed.contains(device))
+            all.failed.append(device);
+    all.ok = false;
+    endSaveWait();
+    return true;
 }
 
 void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
@@ -400,7 +461,7 @@ void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
     // A virtual first device is refused by the main controller: no answer comes.
     const bool toDevices = !first.getIsVirtualDevice() && first.getIsOnlineState();
     if (!fromMenu) {
-        m_saveAwaited = 0;
+        endSaveWait();
         if (toDevices)
             awaitSave(devices);
         SendWriteMsgToController::sendWriteMsgToController(
@@ -415,11 +476,13 @@ void presetDialog::saveInto(const QList<int> &ids, bool fromMenu)
     refreshPresetDataStatus(ids, scenes->getPresetIsHasData(mode, devices, ids.first()));
 }
 
-void presetDialog::settleSave(const StateModel::BatchVerdict &saved)
+void presetDialog::settleSave(const StateModel::BatchVerdict &saved, const QList<StateModel::DeviceBaseInfo> &silent)
 {
     StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
     QList<int> ids;
     for (StateModel::DeviceBaseInfo device : saved.failed) {
+        if (silent.contains(device))
+            continue;
         const QMap<int, StateModel::DeviceScenesData> held = m_savedOver.value(device);
         for (auto it = held.cbegin(); it != held.cend(); ++it) {
             if (StateModel::DeviceScenesData *preset =
@@ -433,11 +496,27 @@ void presetDialog::settleSave(const StateModel::BatchVerdict &saved)
                 ids.append(id);
     m_savedOver.clear();
     const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
-    if (ids.isEmpty() || devices.isEmpty())
+    if (!ids.isEmpty() && !devices.isEmpty()) {
+        const CommonType::em_DEVICEMODEL mode =
+            CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(devices));
+        for (int id : qAsConst(ids))
+            refreshPresetDataStatus(QList<int>{id}, scenes->getPresetIsHasData(mode, devices, id));
+    }
+    const int load = m_loadAfterSave;
+    m_loadAfterSave = kNoPreset;
+    if (load == kNoPreset)
         return;
-    const CommonType::em_DEVICEMODEL mode = CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(devices));
-    for (int id : qAsConst(ids))
-        refreshPresetDataStatus(QList<int>{id}, scenes->getPresetIsHasData(mode, devices, id));
+    if (!saved.ok) {
+        // Nothing is loaded: the tiles go back to the preset the devices hold.
+        StateModel::DeviceControlData *first = devices.isEmpty() ? nullptr : CentreSelection::controlData(devices.first());
+        const int held = first ? first->getCurrentScenesNo() : kNoPreset;
+        for (PresetDataFrame *tile : tiles())
+            tile->setSelected(tile->getPresetId() == held, true);
+        return;
+    }
+    // After the result handling that settled the save has run: the load's own answer must
+    // not be taken for the rest of the save's batch.
+    QTimer::singleShot(0, this, [this, load] { loadSelected(load, getPresetDataFrameById(load)); });
 }
 
 void presetDialog::awaitLoad(const QList<StateModel::DeviceBaseInfo> &devices)

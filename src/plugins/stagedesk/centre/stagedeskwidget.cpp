@@ -242,6 +242,7 @@ void StageDeskWidget::connectSignals()
         connect(dialog, &presetDialog::signal_OnBtnPresetsenceout, this, &StageDeskWidget::slot_onButtonSenceOutput);
         connect(dialog, &presetDialog::signal_OnBtnPresetPlay, this, &StageDeskWidget::slot_onButtonSencePlay);
         connect(dialog, &presetDialog::signal_refreshDeviceData, this, &StageDeskWidget::slot_refreshDeviceData);
+        connect(dialog, &presetDialog::signal_saveDeadlinePassed, this, &StageDeskWidget::slot_saveDeadlinePassed);
     }
     connect(m_toolWidget, &CenterToolWidget::signal_clearEditingArea, this,
             &StageDeskWidget::slot_clearEditingAreaData);

@@ -265,6 +265,9 @@ private:
     void hideProcessingDialog();
     void endTransfer();
     void reportFailedWrite(const StateModel::ST_ResultData &result);
+    void tellSaved(presetDialog *dialog, const StateModel::BatchVerdict &saved,
+                   const QList<StateModel::DeviceBaseInfo> &silent = {});
+    void slot_saveDeadlinePassed();
     Dialog_Processing *processingDialogCreated();
     void rebuildEffectPopup(const QList<int> &effects);
     void ensureEffectPopup();

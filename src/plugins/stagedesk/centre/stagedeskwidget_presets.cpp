@@ -318,6 +318,37 @@ void StageDeskWidget::reportFailedWrite(const StateModel::ST_ResultData &result)
         selection, CommandKeys::key(CommonType::em_SYSMDL_DATA_TYPE(type), CommandKeys::All));
 }
 
+void StageDeskWidget::tellSaved(presetDialog *dialog, const StateModel::BatchVerdict &saved,
+                                const QList<StateModel::DeviceBaseInfo> &silent)
+{
+    // The save's outcome, as a copy's is told, once every model's batch came: every device
+    // saved, or the failure names those that did not.
+    IConfigure::setStatusBarMsg(
+        saved.ok ? QCoreApplication::translate("PresetTextTranslate", "Save Preset Successful!")
+                 : saved.describe(QCoreApplication::translate("PresetTextTranslate", "Save Preset Fail!")),
+        saved.ok ? QColor(34, 134, 13) : QColor(Qt::red));
+    dialog->settleSave(saved, silent);
+}
+
+void StageDeskWidget::slot_saveDeadlinePassed()
+{
+    presetDialog *dialog = getPresetDialog();
+    StateModel::BatchVerdict saved;
+    QList<StateModel::DeviceBaseInfo> silent;
+    if (!dialog || !dialog->expireSave(saved, silent))
+        return;
+    qWarning() << "StageDeskWidget: a preset save was not answered in time by" << silent.size() << "device(s)";
+    if (OperationDialog::isOpen())
+        OperationDialog::close();
+    IConfigure::stopProcessDialog();
+    tellSaved(dialog, saved, silent);
+    // A refusal that came meanwhile is told now, with the read-back it asks for.
+    if (m_saveRefusalHeld) {
+        m_saveRefusalHeld = false;
+        reportFailedWrite(m_heldSaveRefusal);
+    }
+}
+
 void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateModel::ST_ResultData> result)
 {
     QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
@@ -360,17 +391,11 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
                 // One answer per batch, whatever number of its devices report.
                 if ((entry.notifyType == 8 || !entry.success) && dialog && !saveBatchTaken) {
                     saveBatchTaken = true;
-                    allAnswered = dialog->takeSaveAnswer(StateModel::BatchVerdict::of(isSuccessful, result), saved);
+                    allAnswered =
+                        dialog->takeSaveAnswer(StateModel::BatchVerdict::of(isSuccessful, result), result, saved);
                 }
-                if (allAnswered) {
-                    // The save's outcome, as a copy's is told, once every model's batch came:
-                    // every device saved, or the failure names those that did not.
-                    IConfigure::setStatusBarMsg(
-                        saved.ok ? QCoreApplication::translate("PresetTextTranslate", "Save Preset Successful!")
-                                 : saved.describe(QCoreApplication::translate("PresetTextTranslate", "Save Preset Fail!")),
-                        saved.ok ? QColor(34, 134, 13) : QColor(Qt::red));
-                    dialog->settleSave(saved);
-                }
+                if (allAnswered)
+                    tellSaved(dialog, saved);
                 const bool refusalHeld = allAnswered && m_saveRefusalHeld;
                 if (allAnswered)
                     m_saveRefusalHeld = false;

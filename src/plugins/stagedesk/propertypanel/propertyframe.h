@@ -81,6 +81,8 @@ public:
     // Selection
     void selectItemChanged(QList<QGraphicsItem *> items);
     void clearSelectItem();
+    // The empty page: no item, the title "Property", no editor, controls disabled.
+    void showNoItem();
     void setWindowInfo(bool withAspectRatio);
     void setImageQualityInfo();
     void setAdvanceInfo();

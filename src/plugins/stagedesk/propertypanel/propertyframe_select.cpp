@@ -196,6 +196,16 @@ int PropertyFrame::getDeviceMode() const
 void PropertyFrame::clearSelectItem()
 {
     disconnectItems();
+    showNoItem();
+}
+
+void PropertyFrame::showNoItem()
+{
+    // The values of an item that is gone (or no longer selected) are never shown: the
+    // panel shows its empty page, as after a change of the device tree.
+    m_iTitleType = 0;
+    setTitleName(tr("Property"));
+    deviceUIPropertyUpdate();
     setAllControlsEnable(false);
 }
 
@@ -206,6 +216,7 @@ void PropertyFrame::selectItemChanged(QList<QGraphicsItem *> items)
     if (!control) {
         // The items shown before may be gone with the devices: never keep them.
         disconnectItems();
+        showNoItem();
         return;
     }
     StateModel::GlobalInfo global;
@@ -217,8 +228,10 @@ void PropertyFrame::selectItemChanged(QList<QGraphicsItem *> items)
     if (m_bDestroying)
         return;
     disconnectAllSignalSlot();
-    if (items.isEmpty())
+    if (items.isEmpty()) {
+        showNoItem();
         return;
+    }
     m_pLayoutWidget->setTextWidgetVisible(false);
     for (QGraphicsItem *entry : items) {
         if (!entry) {
@@ -243,6 +256,9 @@ void PropertyFrame::selectItemChanged(QList<QGraphicsItem *> items)
             break;
         }
     }
+    // Only items of other kinds (an output): nothing to show.
+    if (!m_pCurWindowItem && !m_pCurOsdItem && !m_pCurDeviceItem)
+        showNoItem();
     reconnectAllsignalSlot();
 }
 
