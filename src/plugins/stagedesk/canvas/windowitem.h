@@ -89,10 +89,11 @@ public:
     QColor getInBorderColor() const;
 
     QList<StateModel::DeviceBaseInfo> getDeviceList() const;
-    QList<QGraphicsItem *> getDeviceItemList() const { return m_deviceItemList; }
-    void setDeviceItemList(QGraphicsItem *item) { m_deviceItemList = {item}; }
-    void setDeviceItemList(QList<QGraphicsItem *> &items) { m_deviceItemList = items; }
-    void addDeviceItemList(QGraphicsItem *item) { m_deviceItemList.append(item); }
+    // The items of the devices the window lies on; a device item deleted meanwhile is none.
+    QList<QGraphicsItem *> getDeviceItemList() const;
+    void setDeviceItemList(QGraphicsItem *item);
+    void setDeviceItemList(const QList<QGraphicsItem *> &items);
+    void addDeviceItemList(QGraphicsItem *item);
 
     WINDOW_TYPE getWindowType() const { return m_windowType; }
     void setWindowType(WINDOW_TYPE type) { m_windowType = type; }
@@ -368,7 +369,7 @@ private:
     bool hasCloneRecord() const;
     void clearAlignLines();
 
-    QList<QGraphicsItem *> m_deviceItemList;
+    QList<QPointer<QGraphicsObject>> m_deviceItemList;
     QPolygonF m_validRegionPolygon;
     QPointF m_pressScenePos;
     bool m_bPressed = false;

@@ -112,15 +112,7 @@ void WindowItemManager::updateAllItem()
 
 void WindowItemManager::refresDeviceRectList()
 {
-    m_deviceRectMap.clear();
-    auto *canvas = dynamic_cast<GraphicsScene *>(getScene());
-    if (!canvas)
-        return;
-    for (const DeviceBaseInfo &device : selectedGroup()) {
-        auto *item = dynamic_cast<Programming::IGraphicsItem *>(canvas->getDeviceItemByDeviceBase(device));
-        if (item)
-            m_deviceRectMap.insert(device, QRectF(item->pos(), QSizeF(item->getwidth(), item->getheight())));
-    }
+    m_deviceRectMap = m_placement.deviceRects();
 }
 
 void WindowItemManager::swapWindowsData()
@@ -377,6 +369,7 @@ void WindowItemManager::openMainAndClosePIP(bool open, bool setMainSize)
                 InitOneCombineWindowData(device, record, copy, i, int(selection.size()));
         }
     }
+    checkBuiltWindowsFit();
     connectWindowWriteCompletion();
     sendToDevices(selection, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit);
     emit signal_presetDataIsEmpty(m_hasPresetData);

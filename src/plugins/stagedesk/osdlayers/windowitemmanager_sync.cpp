@@ -49,6 +49,7 @@ void WindowItemManager::initWindowData()
         m_presetIndex = control->getCurrentScenesNo();
     for (const DeviceBaseInfo &device : devices)
         initOneDeviceWindowData(device);
+    checkBuiltWindowsFit();
     compactWindowStacking();
     const QList<DeviceBaseInfo> before = m_builtGroup;
     m_builtGroup = devices;
@@ -86,10 +87,25 @@ void WindowItemManager::refreshWindowData()
         m_presetIndex = control->getCurrentScenesNo();
     for (const DeviceBaseInfo &device : devices)
         initOneDeviceWindowData(device);
+    checkBuiltWindowsFit();
     compactWindowStacking();
     const QList<DeviceBaseInfo> before = m_builtGroup;
     m_builtGroup = devices;
     settleRejoinedWindows(before);
+}
+
+void WindowItemManager::checkBuiltWindowsFit()
+{
+    const QList<QPointer<WindowItem>> built = m_fitToCheck;
+    m_fitToCheck.clear();
+    const ItemList windows = getItemListByType(kWindowKind);
+    for (WindowItem *item : built) {
+        if (!item || std::find(windows.begin(), windows.end(), item) == windows.end())
+            continue;
+        m_placement.follow(item);
+        if (!item->updateSizeWithChangeOutputResolution())
+            discardDroppedWindow(item);
+    }
 }
 
 void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &before)
@@ -137,8 +153,7 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
         if (!model)
             continue;
         QList<DeviceBaseInfo> held = model->getDeviceBaseList();
-        QList<DeviceBaseInfo> covered =
-            getIntersectDeviceList(item->pos(), QSizeF(item->getwidth(), item->getheight()), false);
+        QList<DeviceBaseInfo> covered = m_placement.covered(m_placement.canvasRect(item));
         std::sort(held.begin(), held.end());
         std::sort(covered.begin(), covered.end());
         // A window on no output (the outputs shrank) stays with the devices holding it.
@@ -151,8 +166,7 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
     for (WindowItem *item : astray) {
         slot_windowRectChanged(item);
         QList<DeviceBaseInfo> held = item->windowModel()->getDeviceBaseList();
-        QList<DeviceBaseInfo> covered =
-            getIntersectDeviceList(item->pos(), QSizeF(item->getwidth(), item->getheight()), false);
+        QList<DeviceBaseInfo> covered = m_placement.covered(m_placement.canvasRect(item));
         std::sort(held.begin(), held.end());
         std::sort(covered.begin(), covered.end());
         if (held == covered) {
@@ -371,12 +385,6 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
     QGraphicsItem *deviceItem = deviceItemOf(device);
     if (deviceItem)
         item->setDeviceItemList(deviceItem);
-    if (m_supportAnyPosWindow || !deviceItem) {
-        if (getScene())
-            getScene()->addItem(item);
-    } else {
-        item->setParentItem(deviceItem);
-    }
 
     QSize size = window.getSize();
     if (build.inputCutMinimum && supportsInputCutMinimum(device)) {
@@ -399,8 +407,9 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
     // reaches the item and the stored record keeps its own size.
     WindowModel *owned = model.release();
     item->setModel(owned);
+    // On the canvas first: the size is held within the ranges the canvas gives.
+    m_placement.put(item, m_placement.canvasPlace(device, window));
     item->setSize(size, false);
-    item->setPos(window.getLocation());
     // The stacking value, not only the z value: stacking moves rank the items by it.
     item->setPriorityNum(build.priority);
     item->setPriority(item->getDefaultPriority() + build.priority * item->getPriortyStep());
@@ -409,13 +418,10 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
     if (build.combined)
         item->setWindowIndex(build.itemIndex);
 
-    if (build.outputCheck && !m_supportAnyPosWindow && !item->updateSizeWithChangeOutputResolution()) {
-        // The removal takes the window's count off: it is counted first, like any window.
-        if (build.listed)
-            addWindowItemCount(device, input.getInputInfo().bIsASignal());
-        discardDroppedWindow(item);
-        return nullptr;
-    }
+    // Whether it fits its outputs is asked once every device holding it has joined it
+    // (checkBuiltWindowsFit): a window across two devices is no misfit of the first.
+    if (build.outputCheck && !m_supportAnyPosWindow && build.listed)
+        m_fitToCheck.append(item);
     if (window.getIsShapedWindowEnable())
         item->setShapeImage(window.getShapedWindowID());
     if (build.outputCheck && window.getIsShowShadow())
@@ -426,7 +432,7 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
         owned->saveCurrentInfo();
         item->disableChangePriority(true);
         if (auto *d = dynamic_cast<Programming::IGraphicsItem *>(deviceItem)) {
-            item->setPos(d->pos());
+            m_placement.moveTo(item, d->scenePos());
             item->setSize(QSizeF(d->getwidth(), d->getheight()), false);
         }
         item->setZValue(kBackgroundWindowZ);
@@ -700,16 +706,11 @@ int smallestFree(const QSet<int> &used, int limit)
 
 QList<DeviceBaseInfo> WindowItemManager::getIntersectDeviceList(QPointF pos, QSizeF size, bool)
 {
-    QList<DeviceBaseInfo> devices;
-    if (size.width() <= 0 || size.height() <= 0)
-        return devices;
-    const QRectF window(pos, size);
-    for (auto it = m_deviceRectMap.cbegin(); it != m_deviceRectMap.cend(); ++it) {
-        const QRectF overlap = it.value() & window;
-        if (overlap.width() > 0 && overlap.height() > 0)
-            devices.append(it.key());
-    }
-    return devices;
+    // The devices as the canvas shows them now: a rectangle kept from an earlier layout
+    // (the program canvas's, or one from before an output change) would send the window
+    // where no device shows it.
+    refresDeviceRectList();
+    return m_placement.covered(QRectF(pos, size));
 }
 
 bool WindowItemManager::updateSplicingWF900Window(Programming::IGraphicsItem *item, QPointF oldPos, QSize oldSize,
@@ -922,6 +923,7 @@ void WindowItemManager::refreshAddDeviceData(QList<DeviceBaseInfo> &devList)
         initOneDeviceLogoData(device);
         initOneDeviceBGData(device);
     }
+    checkBuiltWindowsFit();
     compactWindowStacking();
     initSelectItem();
     getIsPresetEmptyAndSignal();
@@ -1008,6 +1010,7 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
         m_windowCountMap.clear();
         for (const DeviceBaseInfo &device : staying)
             initOneDeviceWindowData(device);
+        checkBuiltWindowsFit();
         compactWindowStacking();
         initSelectItem();
         getIsPresetEmptyAndSignal();
@@ -1193,12 +1196,8 @@ WindowItem *WindowItemManager::copyWindowItem()
     WindowItem *item = createWindowItem(number);
     item->setPriorityNum(priority);
     item->setZValue(item->getDefaultPriority() + priority * item->getPriortyStep());
-    if (m_supportAnyPosWindow || !copied->parentItem()) {
-        if (getScene())
-            getScene()->addItem(item);
-    } else {
-        item->setParentItem(copied->parentItem());
-    }
+    if (getScene())
+        getScene()->addItem(item);
     if (!inputs.isEmpty())
         item->setText(inputs.first().getInputInfo().getName());
 
