@@ -3205,14 +3205,19 @@ protected:
             data->getOutputMosaicInfo(mosaic);
         return mosaic;
     }
-    // Where the preview canvas shows a device.
-    QPointF shownAt(const DeviceBaseInfo &member) const
+    // Where a canvas (the preview unless named) shows a device.
+    QPointF shownAt(const DeviceBaseInfo &member, GraphicsScene *canvas = nullptr) const
     {
-        for (Programming::IGraphicsItem *item : pvw()->getDeviceItemManager()->getItemListByType(65537))
+        const QRectF shown = shownRect(member, canvas);
+        return shown.isNull() ? QPointF(-1, -1) : shown.topLeft();
+    }
+    QRectF shownRect(const DeviceBaseInfo &member, GraphicsScene *canvas = nullptr) const
+    {
+        for (Programming::IGraphicsItem *item : (canvas ? canvas : pvw())->getDeviceItemManager()->getItemListByType(65537))
             if (auto *model = dynamic_cast<DeviceModel *>(item->getModel()))
                 if (model->getDeviceBaseInfo() == member)
-                    return item->scenePos();
-        return QPointF(-1, -1);
+                    return QRectF(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
+        return QRectF();
     }
     Tooldesk::TooldeskSetWidget *settingPage() const { return toolPlugin->widgetManager()->setWidget(); }
     // The Output tool, another preset resolution picked with the keyboard, and OK, the
@@ -3255,6 +3260,104 @@ protected:
         for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i)
             open += table.at(16 + 48 * i) == 1 ? 1 : 0;
         return open;
+    }
+    // The devices by their ports, to read in a failure.
+    static std::string portsOf(const QList<DeviceBaseInfo> &devices)
+    {
+        QStringList ports;
+        for (const DeviceBaseInfo &d : devices)
+            ports << d.getCommPortName();
+        return ports.join(QLatin1Char(' ')).toStdString();
+    }
+    // The windows a device holds: the rectangles of its window table's switched-on records.
+    static QList<QRect> heldRects(EmulatedDevice &member)
+    {
+        const QByteArray table = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+        QList<QRect> held;
+        for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i) {
+            StateModel::StitchingWindow record;
+            OrinCommonTransform::windowInfoFromByteData(&record, table.mid(16 + 48 * i, 48), 0);
+            if (record.getSwitch())
+                held << QRect(record.getLocation(), record.getSize());
+        }
+        std::sort(held.begin(), held.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+        return held;
+    }
+    // The windows a canvas draws over a member: their rectangles on the canvas.
+    static QList<QRect> drawnOn(GraphicsScene *canvas, const DeviceBaseInfo &member)
+    {
+        QList<QRect> drawn;
+        for (Programming::IGraphicsItem *item : canvas->getWindowItemManger()->getItemListByType(65539)) {
+            const QRect rect(item->scenePos().toPoint(), QSize(qRound(item->getwidth()), qRound(item->getheight())));
+            auto *model = dynamic_cast<WindowModel *>(item->getModel());
+            if (model && model->getDeviceBaseList().contains(member))
+                drawn << rect;
+        }
+        std::sort(drawn.begin(), drawn.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+        return drawn;
+    }
+    // What is wrong between the preview canvas and the devices, empty when nothing: each
+    // member holds exactly the windows the canvas draws as lying on it, where it draws
+    // them, and every window lies on the members its rectangle covers.
+    QString heldAsDrawn(GraphicsScene *canvas = nullptr)
+    {
+        canvas = canvas ? canvas : pvw();
+        QStringList wrong;
+        const auto text = [](const QList<QRect> &rects) {
+            QStringList out;
+            for (const QRect &r : rects)
+                out << QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            return out.join(QLatin1Char(' '));
+        };
+        const std::pair<EmulatedDevice *, DeviceBaseInfo> members[] = {{chain.get(), device}, {second.get(), secondDevice}};
+        for (const auto &[emulated, member] : members) {
+            const QList<QRect> held = heldRects(*emulated), drawn = drawnOn(canvas, member);
+            if (held != drawn)
+                wrong << QStringLiteral("%1 holds [%2], the canvas draws [%3] on it")
+                             .arg(member.getCommPortName(), text(held), text(drawn));
+        }
+        for (Programming::IGraphicsItem *item : canvas->getWindowItemManger()->getItemListByType(65539)) {
+            auto *model = dynamic_cast<WindowModel *>(item->getModel());
+            const QRectF rect(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
+            for (const DeviceBaseInfo &member : {device, secondDevice}) {
+                const QRectF over = rect & shownRect(member, canvas);
+                const bool covers = over.width() > 0 && over.height() > 0;
+                if (model && covers != model->getDeviceBaseList().contains(member))
+                    wrong << QStringLiteral("a window at %1,%2 %3 %4").arg(rect.x()).arg(rect.y())
+                                 .arg(covers ? "covers" : "does not cover", member.getCommPortName());
+            }
+        }
+        return wrong.join(QStringLiteral("; "));
+    }
+    // Whether the canvas draws the window on top at a canvas point (no device item over it).
+    bool drawnAtPoint(WindowItem *window, QPointF at) const
+    {
+        GraphicsView *view = centre->pvwContainer()->getView();
+        const QList<QGraphicsItem *> under = view->items(view->mapFromScene(at));
+        return !under.isEmpty() && under.first() == window;
+    }
+    // The program ends and starts again: the devices read, the group the registry held
+    // selected, as at a start.
+    void restartProgram()
+    {
+        waitUntilQuietBoth();
+        unlistDevices();
+        stopProgram();
+        StateModelTest::resetModels();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(listDevices(2));
+        showWindow();
+        ASSERT_TRUE(syncBoth()) << "the start sync reads both devices";
+        waitUntilQuietBoth();
+        ASSERT_NO_FATAL_FAILURE(selectGroupReadAtStart());
+        waitUntilQuietBoth();
+    }
+    // The operator drags a window of the preview canvas by its middle so that its top left
+    // lands near `to` (canvas coordinates).
+    void dragWindowTo(WindowItem *window, QPointF to)
+    {
+        dragOnCanvas(window, onCanvas(to) - onCanvas(window->scenePos()));
+        waitUntilQuietBoth();
     }
     // The operator drags the group's first input from the signal tree onto the preview
     // canvas at `at` (canvas coordinates); the window it opened, or null.
@@ -3409,6 +3512,98 @@ TEST_F(SplicedGroupFlow, AnInputDroppedOnTheSecondDeviceOpensWhereItWasDroppedAn
     waitUntilQuietBoth();
     EXPECT_EQ(windowsHeld(*chain), firstHeld) << "the first device is not written";
     shoot(QStringLiteral("pair-dropped-on-second"));
+}
+
+// A window dropped on the second member lies there alone, held by it at its place on the
+// canvas; the program started again draws it at the same place, on that member, and no
+// device is written to move it.
+TEST_F(SplicedGroupFlow, AWindowOnTheSecondMemberIsDrawnThereAgainAfterARestart)
+{
+    const QList<QRect> firstHeld = heldRects(*chain);
+    WindowItem *window = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
+    ASSERT_NE(window, nullptr);
+    const QRect placed(window->scenePos().toPoint(), QSize(qRound(window->getwidth()), qRound(window->getheight())));
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    EXPECT_TRUE(heldRects(*second).contains(placed)) << "the second member holds it where it was dropped";
+    EXPECT_EQ(heldRects(*chain), firstHeld) << "the first member is not written";
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_TRUE(drawnOn(pvw(), secondDevice).contains(placed)) << "drawn again where it was, on the second member";
+    EXPECT_FALSE(drawnOn(pvw(), device).contains(placed));
+    EXPECT_EQ(heldAsDrawn(), QString());
+    EXPECT_TRUE(heldRects(*second).contains(placed));
+    EXPECT_EQ(heldRects(*chain), firstHeld) << "nor after the restart";
+    shoot(QStringLiteral("pair-restart-second-member"));
+}
+
+// A window moved by the mouse from the second member onto the first and back: each time
+// the member it lies on holds it where it is drawn, the other holds none of it, and the
+// program canvas after TAKE draws it where the devices hold it.
+TEST_F(SplicedGroupFlow, AWindowMovedBetweenTheMembersIsHeldByTheMemberItIsDrawnOn)
+{
+    WindowItem *window = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
+    ASSERT_NE(window, nullptr);
+    waitUntilQuietBoth();
+    ASSERT_EQ(heldAsDrawn(), QString());
+    const struct
+    {
+        const char *what;
+        DeviceBaseInfo *onto;
+    } moves[] = {{"onto the first member", &device}, {"back onto the second", &secondDevice}};
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    for (const auto &move : moves) {
+        SCOPED_TRACE(move.what);
+        dragWindowTo(window, shownAt(*move.onto) + QPointF(400, 300));
+        auto *model = window->windowModel();
+        EXPECT_EQ(portsOf(model->getDeviceBaseList()), portsOf({*move.onto}));
+        EXPECT_TRUE(shownRect(*move.onto).contains(window->sceneBoundingRect())) << "drawn whole on it";
+        EXPECT_TRUE(drawnAtPoint(window, window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))))
+            << "and on top, no device drawn over it";
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+        const QRect placed = window->sceneBoundingRect().toRect();
+        QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn(pgm).isEmpty(); }, kReplyMs))
+            << "the program canvas: " << heldAsDrawn(pgm).toStdString();
+        waitUntilQuietBoth();
+        // The canvases take edits again once the take's transition has played.
+        ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 5000)) << "the take ends";
+        // The take builds the canvases again.
+        window = nullptr;
+        for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
+            if (static_cast<QGraphicsItem *>(item)->sceneBoundingRect().toRect() == placed)
+                window = dynamic_cast<WindowItem *>(item);
+        ASSERT_NE(window, nullptr) << "the preview still shows the window";
+    }
+    shoot(QStringLiteral("pair-moved-between-members"));
+}
+
+// A window dropped across the boundary of the two members: both hold it at the same
+// place, the canvas draws it over both, and after a restart it is still one window on both.
+TEST_F(SplicedGroupFlow, AWindowAcrossBothMembersIsDrawnOverBothAndStaysOnBothAfterARestart)
+{
+    const QPointF boundary = shownAt(secondDevice);
+    // A drop opens it within the member under the pointer; a drag puts it across.
+    WindowItem *window = dropInputOn(boundary + QPointF(-1200, 300));
+    ASSERT_NE(window, nullptr);
+    waitUntilQuietBoth();
+    dragWindowTo(window, boundary + QPointF(-window->getwidth() / 2, 300));
+    ASSERT_EQ(portsOf(window->windowModel()->getDeviceBaseList()), portsOf({device, secondDevice}))
+        << "it lies across the boundary at " << window->scenePos().x();
+    const QRect placed(window->scenePos().toPoint(), QSize(qRound(window->getwidth()), qRound(window->getheight())));
+    EXPECT_TRUE(drawnAtPoint(window, boundary + QPointF(-40, 300 + 40))) << "drawn on the first member";
+    EXPECT_TRUE(drawnAtPoint(window, boundary + QPointF(40, 300 + 40))) << "and on the second, over its item";
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    int across = 0;
+    for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
+        if (QRect(item->scenePos().toPoint(), QSize(qRound(item->getwidth()), qRound(item->getheight()))) == placed)
+            ++across;
+    EXPECT_EQ(across, 1) << "one window, on both";
+    EXPECT_EQ(heldAsDrawn(), QString());
+    EXPECT_TRUE(heldRects(*chain).contains(placed));
+    EXPECT_TRUE(heldRects(*second).contains(placed));
+    shoot(QStringLiteral("pair-across-restarted"));
 }
 
 namespace {
