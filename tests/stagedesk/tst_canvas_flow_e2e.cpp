@@ -3839,3 +3839,38 @@ TEST_F(SplicedPresetFlow, APresetLoadOneDeviceRefusesNamesItAndTheTileShowsWhatT
         shoot(QStringLiteral("pair-preset-load-refused-") + QString::number(row.firstRefuses ? 1 : 2), dialog);
     }
 }
+
+// A preset holding a window on each member is saved and loaded again, once with both
+// members answering and once with the second refusing the load: each member holds its own
+// window only, where the canvas draws it, and the first is never given the second's.
+TEST_F(SplicedPresetFlow, APresetWithAWindowOnEachMemberLoadedAgainLeavesEachMemberItsOwn)
+{
+    ASSERT_NE(dropInputOn(shownAt(secondDevice) + QPointF(240, 160)), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openDialogWithAWindow());
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    const QList<QRect> firstHeld = heldRects(*chain), secondHeld = heldRects(*second);
+    PresetDataFrame *seven = dialog->getPresetDataFrameById(7);
+    PresetDataFrame *eight = dialog->getPresetDataFrameById(8);
+    ASSERT_EQ(saveTile(seven), QStringLiteral("   Save Preset Successful!"));
+    ASSERT_EQ(saveTile(eight), QStringLiteral("   Save Preset Successful!"));
+    const auto loadingOf = [](const DeviceBaseInfo &member) {
+        auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member);
+        return data ? int(data->getILoadingScenesNo()) : -100;
+    };
+    for (const bool secondRefuses : {false, true}) {
+        SCOPED_TRACE(secondRefuses ? "the second refuses the load" : "both load");
+        QTest::mouseClick(eight, Qt::LeftButton, {}, eight->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return loadingOf(device) == 8 && loadingOf(secondDevice) == 8; }, kReplyMs));
+        waitUntilQuietBoth();
+        if (secondRefuses)
+            second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        QTest::mouseClick(seven, Qt::LeftButton, {}, seven->rect().center());
+        EXPECT_TRUE(waitUntil([&] { return loadingOf(device) == 7; }, kReplyMs)) << "the first member loads 7";
+        waitUntilQuietBoth();
+        second->clearFaults();
+        EXPECT_EQ(heldRects(*chain), firstHeld) << "the first member holds its own windows only";
+        EXPECT_EQ(heldRects(*second), secondHeld) << "the second keeps its own";
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+        shoot(QStringLiteral("pair-preset-each-member-") + (secondRefuses ? "refused" : "loaded"));
+    }
+}
