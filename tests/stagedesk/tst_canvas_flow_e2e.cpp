@@ -3058,7 +3058,11 @@ protected:
             return;
         REQUIRE_X_SERVER();
         // The pages write only to devices the device manager lists as connected.
-        listDevices(2);
+        if (withDeviceManager)
+            ASSERT_TRUE(waitUntil([] { return DeviceBook::getInstance()->getUsefulDevice().size() == 2; }, kDiscoveryMs))
+                << "the device manager lists both devices";
+        else
+            listDevices(2);
         if (HasFatalFailure())
             return;
         if (groupAtStart) {
@@ -3093,7 +3097,8 @@ protected:
     {
         if (second)
             second->clearFaults();
-        unlistDevices();
+        if (!withDeviceManager)
+            unlistDevices();
         ToolFlow::TearDown();
     }
     bool syncBoth()
@@ -3283,15 +3288,19 @@ protected:
         std::sort(held.begin(), held.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
         return held;
     }
+    // Where the canvas draws a window: its rectangle on the canvas.
+    static QRect drawnRect(const Programming::IGraphicsItem *item)
+    {
+        return QRect(item->scenePos().toPoint(), QSize(qRound(item->getwidth()), qRound(item->getheight())));
+    }
     // The windows a canvas draws over a member: their rectangles on the canvas.
     static QList<QRect> drawnOn(GraphicsScene *canvas, const DeviceBaseInfo &member)
     {
         QList<QRect> drawn;
         for (Programming::IGraphicsItem *item : canvas->getWindowItemManger()->getItemListByType(65539)) {
-            const QRect rect(item->scenePos().toPoint(), QSize(qRound(item->getwidth()), qRound(item->getheight())));
             auto *model = dynamic_cast<WindowModel *>(item->getModel());
             if (model && model->getDeviceBaseList().contains(member))
-                drawn << rect;
+                drawn << drawnRect(item);
         }
         std::sort(drawn.begin(), drawn.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
         return drawn;
@@ -3430,6 +3439,52 @@ protected:
     SplicedGroupFlow() { groupAtStart = true; }
 };
 
+// The pair with the program's own device manager, which tells of a member that went and
+// came back, and reconnects it when the operator clicks the bar.
+class SplicedReturningFlow : public SplicedGroupFlow
+{
+protected:
+    SplicedReturningFlow() { withDeviceManager = true; }
+    bool online(const DeviceBaseInfo &member) const
+    {
+        for (const DeviceBaseInfo &d : StateModel::DeviceBookModel::getInstance()->getAllDeviceBaseList())
+            if (d.getCommPortName() == member.getCommPortName())
+                return d.getIsOnlineState();
+        return false;
+    }
+    // The second member restarts: its link drops and comes back with what it kept, its
+    // windows, screens, work mode and scenes; the bar offers to reconnect.
+    void secondRestarts()
+    {
+        const RegisterSpace space{0, 0, 0, 0};
+        const devemu::Bytes table = second->readMemory(space, kWindowTable, 16 + 48 * 8);
+        const devemu::Bytes screens = second->readMemory(space, kScreenBlock, 16 + 12 * 8);
+        const devemu::Bytes mode = second->readMemory(space, kWorkModeRegister, 1);
+        std::optional<devemu::Bytes> pvwScene, pgmScene;
+        second->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            pvwScene = presets.scene(space, 1, 2);
+            pgmScene = presets.scene(space, 1, 3);
+        });
+        second->stop();
+        ASSERT_TRUE(waitUntil([&] { return !online(secondDevice); }, kReplyMs)) << "the second member is gone";
+        auto back = std::make_unique<EmulatedDevice>(second->config());
+        back->writeMemory(space, kWindowTable, table);
+        back->writeMemory(space, kScreenBlock, screens);
+        back->writeMemory(space, kWorkModeRegister, mode);
+        back->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            if (pvwScene)
+                presets.setScene(space, 1, 2, *pvwScene);
+            if (pgmScene)
+                presets.setScene(space, 1, 3, *pgmScene);
+        });
+        second = std::move(back);
+        ASSERT_TRUE(second->startPty(bundle.serialFolder().toStdString(), serialName(1))) << second->lastError();
+        ASSERT_TRUE(waitUntil([&] { return online(secondDevice); }, kReplyMs)) << "the second member is back";
+        ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() && centre->warnWidget()->isVisible(); }, 5000))
+            << "the bar offers to reconnect";
+    }
+};
+
 } // namespace
 
 // The group's output is set twice from the Output tool: with both devices answering, each
@@ -3522,7 +3577,7 @@ TEST_F(SplicedGroupFlow, AWindowOnTheSecondMemberIsDrawnThereAgainAfterARestart)
     const QList<QRect> firstHeld = heldRects(*chain);
     WindowItem *window = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
     ASSERT_NE(window, nullptr);
-    const QRect placed(window->scenePos().toPoint(), QSize(qRound(window->getwidth()), qRound(window->getheight())));
+    const QRect placed = drawnRect(window);
     EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
     EXPECT_TRUE(heldRects(*second).contains(placed)) << "the second member holds it where it was dropped";
     EXPECT_EQ(heldRects(*chain), firstHeld) << "the first member is not written";
@@ -3556,11 +3611,11 @@ TEST_F(SplicedGroupFlow, AWindowMovedBetweenTheMembersIsHeldByTheMemberItIsDrawn
         dragWindowTo(window, shownAt(*move.onto) + QPointF(400, 300));
         auto *model = window->windowModel();
         EXPECT_EQ(portsOf(model->getDeviceBaseList()), portsOf({*move.onto}));
-        EXPECT_TRUE(shownRect(*move.onto).contains(window->sceneBoundingRect())) << "drawn whole on it";
+        EXPECT_TRUE(shownRect(*move.onto).contains(QRectF(drawnRect(window)))) << "drawn whole on it";
         EXPECT_TRUE(drawnAtPoint(window, window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))))
             << "and on top, no device drawn over it";
         EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
-        const QRect placed = window->sceneBoundingRect().toRect();
+        const QRect placed = drawnRect(window);
         QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
         EXPECT_TRUE(waitUntil([&] { return heldAsDrawn(pgm).isEmpty(); }, kReplyMs))
             << "the program canvas: " << heldAsDrawn(pgm).toStdString();
@@ -3570,7 +3625,7 @@ TEST_F(SplicedGroupFlow, AWindowMovedBetweenTheMembersIsHeldByTheMemberItIsDrawn
         // The take builds the canvases again.
         window = nullptr;
         for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
-            if (static_cast<QGraphicsItem *>(item)->sceneBoundingRect().toRect() == placed)
+            if (drawnRect(item) == placed)
                 window = dynamic_cast<WindowItem *>(item);
         ASSERT_NE(window, nullptr) << "the preview still shows the window";
     }
@@ -3589,7 +3644,7 @@ TEST_F(SplicedGroupFlow, AWindowAcrossBothMembersIsDrawnOverBothAndStaysOnBothAf
     dragWindowTo(window, boundary + QPointF(-window->getwidth() / 2, 300));
     ASSERT_EQ(portsOf(window->windowModel()->getDeviceBaseList()), portsOf({device, secondDevice}))
         << "it lies across the boundary at " << window->scenePos().x();
-    const QRect placed(window->scenePos().toPoint(), QSize(qRound(window->getwidth()), qRound(window->getheight())));
+    const QRect placed = drawnRect(window);
     EXPECT_TRUE(drawnAtPoint(window, boundary + QPointF(-40, 300 + 40))) << "drawn on the first member";
     EXPECT_TRUE(drawnAtPoint(window, boundary + QPointF(40, 300 + 40))) << "and on the second, over its item";
     EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
@@ -3597,7 +3652,7 @@ TEST_F(SplicedGroupFlow, AWindowAcrossBothMembersIsDrawnOverBothAndStaysOnBothAf
     ASSERT_NO_FATAL_FAILURE(restartProgram());
     int across = 0;
     for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
-        if (QRect(item->scenePos().toPoint(), QSize(qRound(item->getwidth()), qRound(item->getheight()))) == placed)
+        if (drawnRect(item) == placed)
             ++across;
     EXPECT_EQ(across, 1) << "one window, on both";
     EXPECT_EQ(heldAsDrawn(), QString());
@@ -3862,10 +3917,15 @@ TEST_F(SplicedPresetFlow, APresetWithAWindowOnEachMemberLoadedAgainLeavesEachMem
         QTest::mouseClick(eight, Qt::LeftButton, {}, eight->rect().center());
         ASSERT_TRUE(waitUntil([&] { return loadingOf(device) == 8 && loadingOf(secondDevice) == 8; }, kReplyMs));
         waitUntilQuietBoth();
+        bar->messageLabel()->clear();
         if (secondRefuses)
             second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
         QTest::mouseClick(seven, Qt::LeftButton, {}, seven->rect().center());
-        EXPECT_TRUE(waitUntil([&] { return loadingOf(device) == 7; }, kReplyMs)) << "the first member loads 7";
+        if (secondRefuses)
+            EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, kReplyMs))
+                << "the refusal is told";
+        else
+            EXPECT_TRUE(waitUntil([&] { return loadingOf(device) == 7; }, kReplyMs)) << "the first member loads 7";
         waitUntilQuietBoth();
         second->clearFaults();
         EXPECT_EQ(heldRects(*chain), firstHeld) << "the first member holds its own windows only";
@@ -3873,4 +3933,30 @@ TEST_F(SplicedPresetFlow, APresetWithAWindowOnEachMemberLoadedAgainLeavesEachMem
         EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
         shoot(QStringLiteral("pair-preset-each-member-") + (secondRefuses ? "refused" : "loaded"));
     }
+}
+
+// A window on the second member; the member restarts and the operator clicks "Device
+// changed, reconnect.": the canvas draws the window at the same place on that member, which
+// alone holds it.
+TEST_F(SplicedReturningFlow, AWindowOnTheSecondMemberIsDrawnThereAgainAfterItRestartsAndIsReconnected)
+{
+    const QList<QRect> firstHeld = heldRects(*chain);
+    WindowItem *window = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
+    ASSERT_NE(window, nullptr);
+    const QRect placed = drawnRect(window);
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    waitUntilQuietBoth();
+
+    ASSERT_NO_FATAL_FAILURE(secondRestarts());
+    QLabel *text = centre->warnWidget()->textLabel();
+    EXPECT_EQ(text->text(), QStringLiteral("Device changed, reconnect."));
+    QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, 5000)) << "the bar goes";
+    EXPECT_TRUE(waitUntil([&] { return drawnOn(pvw(), secondDevice).contains(placed); }, kReplyMs))
+        << "drawn again where it was, on the second member";
+    waitUntilQuietBoth();
+    EXPECT_EQ(heldAsDrawn(), QString());
+    EXPECT_TRUE(heldRects(*second).contains(placed)) << "the second member still holds it";
+    EXPECT_EQ(heldRects(*chain), firstHeld) << "the first member is given no copy";
+    shoot(QStringLiteral("pair-second-reconnected"));
 }
