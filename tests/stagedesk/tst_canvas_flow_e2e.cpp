@@ -3257,6 +3257,60 @@ protected:
             return {QStringLiteral("nothing told"), 0};
         return {reports.last().at(0).toString(), size.captured(1).toInt()};
     }
+    // The Output tool in advanced mode: the first screen of the group's first device given
+    // another width, and OK; the page's last text once it told the outcome.
+    QString narrowFirstScreens(int width)
+    {
+        QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        if (!clickSettingTool(QStringLiteral("Output")))
+            return QStringLiteral("no Output tool");
+        Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, 5000))
+            return QStringLiteral("no output dialog");
+        OutputResolutionFrame *frame = dialog->resolutionPage();
+        QTest::mouseClick(frame->checkBox_advanced, Qt::LeftButton, {}, QPoint(8, frame->checkBox_advanced->height() / 2));
+        if (!frame->comboBox_outPort->isVisible() || frame->comboBox_outPort->count() == 0)
+            return QStringLiteral("no screens offered");
+        frame->comboBox_outPort->setFocus();
+        if (frame->comboBox_outPort->currentIndex() != 0)
+            QTest::keyClick(frame->comboBox_outPort, Qt::Key_Home);
+        SpinBoxEx *screenWidth = frame->defalut_width->spinBox();
+        screenWidth->setFocus();
+        screenWidth->selectAll();
+        QTest::keyClicks(screenWidth, QString::number(width));
+        QTest::keyClick(screenWidth, Qt::Key_Return);
+        if (frame->defalut_width->getSpinBoxValue() != width)
+            return QStringLiteral("the width is not taken");
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        const bool told = waitUntil(
+            [&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+        waitUntilQuietBoth();
+        return told ? reports.last().at(0).toString() : QStringLiteral("nothing told");
+    }
+    // A right-click on a window of the preview canvas, then the menu's entry; the menu's
+    // entries.
+    QString chooseFromWindowMenu(WindowItem *window, const QString &entry)
+    {
+        QString entries;
+        QTimer::singleShot(200, pvwCanvas(), [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions()) {
+                entries += action->text() + QLatin1Char('|');
+                if (action->text() == entry) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    return;
+                }
+            }
+            menu->close();
+        });
+        const QPoint at = onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2)));
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, pvwCanvas()->mapToGlobal(at));
+        QApplication::sendEvent(pvwCanvas(), &rightClick);
+        waitUntilQuietBoth();
+        return entries;
+    }
     // The windows a device shows: the records of its window table that are switched on.
     static int windowsHeld(EmulatedDevice &member)
     {
@@ -3959,4 +4013,33 @@ TEST_F(SplicedReturningFlow, AWindowOnTheSecondMemberIsDrawnThereAgainAfterItRes
     EXPECT_TRUE(heldRects(*second).contains(placed)) << "the second member still holds it";
     EXPECT_EQ(heldRects(*chain), firstHeld) << "the first member is given no copy";
     shoot(QStringLiteral("pair-second-reconnected"));
+}
+
+// A window across both members is closed; the first member's screens are narrowed so that
+// the window's place lies beside them; Undo puts the window back on the second member
+// alone, which holds it where the canvas draws it, and the first member is given none.
+TEST_F(SplicedGroupFlow, AWindowPutBackByUndoAfterAnOutputChangeLiesOnTheMembersItCoversNow)
+{
+    const QPointF boundary = shownAt(secondDevice);
+    WindowItem *window = dropInputOn(boundary + QPointF(-1200, 300));
+    ASSERT_NE(window, nullptr);
+    waitUntilQuietBoth();
+    dragWindowTo(window, boundary + QPointF(-window->getwidth() / 2, 300));
+    ASSERT_EQ(portsOf(window->windowModel()->getDeviceBaseList()), portsOf({device, secondDevice}));
+    const QRect placed = drawnRect(window);
+    const QString menu = chooseFromWindowMenu(window, QStringLiteral("CloseCurrentWindow"));
+    ASSERT_TRUE(drawnOn(pvw(), secondDevice).isEmpty() || !drawnOn(pvw(), secondDevice).contains(placed))
+        << "the menu closed it: " << menu.toStdString();
+    ASSERT_EQ(heldAsDrawn(), QString());
+
+    ASSERT_EQ(narrowFirstScreens(1440), QStringLiteral("Set output successful!"));
+    ASSERT_LE(shownRect(device).right(), placed.left() + 1) << "the window's place lies beside the first member now";
+    QPushButton *undo = centre->toolWidget()->undoButton();
+    ASSERT_TRUE(undo->isEnabled()) << "the close can be undone";
+    QTest::mouseClick(undo, Qt::LeftButton);
+    waitUntilQuietBoth();
+    ASSERT_TRUE(drawnOn(pvw(), secondDevice).contains(placed)) << "the window is back where it was, on the second member";
+    EXPECT_FALSE(drawnOn(pvw(), device).contains(placed)) << "not on the first";
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    shoot(QStringLiteral("pair-undo-after-output-change"));
 }
