@@ -3493,6 +3493,24 @@ protected:
     SplicedGroupFlow() { groupAtStart = true; }
 };
 
+// The pair on a model whose windows follow the screen size.
+class SplicedScreenSizeFlow : public SplicedGroupFlow
+{
+protected:
+    void adaptCapabilityFile(const QString &path) const override
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        const QByteArray off("IsChangeWithScreenSize=\"false\""), on("IsChangeWithScreenSize=\"true\"");
+        ASSERT_TRUE(text.contains(off));
+        text.replace(off, on);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+};
+
 // The pair with the program's own device manager, which tells of a member that went and
 // came back, and reconnects it when the operator clicks the bar.
 class SplicedReturningFlow : public SplicedGroupFlow
@@ -4042,4 +4060,62 @@ TEST_F(SplicedGroupFlow, AWindowPutBackByUndoAfterAnOutputChangeLiesOnTheMembers
     EXPECT_FALSE(drawnOn(pvw(), device).contains(placed)) << "not on the first";
     EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
     shoot(QStringLiteral("pair-undo-after-output-change"));
+}
+
+// On a model whose windows follow the screen size, the first member's screens are
+// narrowed under windows that still lie on their screens: one moved onto the second
+// member, one laid across both, one pasted. Each keeps its place and size, on the canvas
+// and on the members that hold it.
+TEST_F(SplicedScreenSizeFlow, WindowsThatStillFitKeepTheirPlaceWhenTheScreensChange)
+{
+    const QPointF boundary = shownAt(secondDevice);
+    const struct
+    {
+        const char *what;
+        QPointF dragTo; // where a window dropped on the first member is dragged; none for the paste
+    } rows[] = {
+        {"pasted", QPointF()},
+        {"moved onto the second member", boundary + QPointF(600, 400)},
+        {"laid across both", boundary + QPointF(-840, 400)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QPointer<WindowItem> window = dropInputOn(boundary + QPointF(-2400, 400));
+        ASSERT_NE(window, nullptr);
+        waitUntilQuietBoth();
+        if (!row.dragTo.isNull()) {
+            dragWindowTo(window, row.dragTo);
+        } else {
+            // Copied with the key C and pasted with Ctrl+V: the copy lands at the canvas's origin.
+            const int before = int(pvw()->getWindowItemManger()->getItemListByType(65539).size());
+            page->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(page.get())) << "the keys reach the canvas";
+            centre->pvwContainer()->getView()->setFocus();
+            // Clicked low in its body: drawn this small, its middle lies under its lock button.
+            QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {},
+                              onCanvas(window->mapToScene(QPointF(window->getwidth() / 4, window->getheight() * 3 / 4))));
+            ASSERT_FALSE(window->getLocked());
+            QTest::keyClick(centre->pvwContainer()->getView(), Qt::Key_C);
+            QTest::keyClick(centre->pvwContainer()->getView(), Qt::Key_V, Qt::ControlModifier);
+            waitUntilQuietBoth();
+            const auto items = pvw()->getWindowItemManger()->getItemListByType(65539);
+            ASSERT_EQ(int(items.size()), before + 1) << "the paste opened a window: " << boxes.told.join(" / ").toStdString();
+            window = dynamic_cast<WindowItem *>(items.back());
+        }
+        ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+        const QRect placed = drawnRect(window);
+        const QList<DeviceBaseInfo> lying = window->windowModel()->getDeviceBaseList();
+
+        ASSERT_EQ(narrowFirstScreens(1440), QStringLiteral("Set output successful!"));
+        ASSERT_LT(shownRect(device).right(), boundary.x()) << "the first member's screens are narrower";
+        const auto listed = pvw()->getWindowItemManger()->getItemListByType(65539);
+        const bool shown = std::find(listed.begin(), listed.end(), window.data()) != listed.end();
+        ASSERT_TRUE(shown) << "the window stays";
+        EXPECT_EQ(drawnRect(window), placed) << "at its place and size";
+        EXPECT_EQ(heldAsDrawn(), QString());
+        for (const DeviceBaseInfo &member : lying)
+            EXPECT_TRUE(drawnOn(pvw(), member).contains(placed)) << member.getCommPortName().toStdString();
+        ASSERT_EQ(narrowFirstScreens(1920), QStringLiteral("Set output successful!")) << "the screens as they were";
+        shoot(QStringLiteral("pair-screen-size-") + QString::fromLatin1(row.what).replace(' ', '-'));
+    }
 }
