@@ -442,7 +442,8 @@ void WindowItem::setSize(QSizeF size, bool emitChange)
         setWidth(w);
         setHeight(h);
         if (hasCloneRecord())
-            emit signal_changCloneWindowRect(QRect(getCloneWindowX(), int(pos().y()), int(getwidth()), int(getheight())));
+            emit signal_changCloneWindowRect(
+                QRect(getCloneWindowX(), int(scenePos().y()), int(getwidth()), int(getheight())));
     }
     if (scene())
         scene()->update();
@@ -464,6 +465,18 @@ void WindowItem::propertyChanged()
 // Compared on the canvas: a window is the child of its device item, or lies on the canvas
 // itself where windows may stand anywhere, and a device of a group need not start at 0.
 // A window over several devices of the group keeps what lies on any of them.
+bool WindowItem::liesOnItsDevices() const
+{
+    const QRectF r(scenePos(), QSizeF(getwidth(), getheight()));
+    for (QGraphicsItem *device : getDeviceItemList()) {
+        auto *item = static_cast<Programming::IGraphicsItem *>(device);
+        const QRectF overlap = r & QRectF(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
+        if (overlap.width() > 0 && overlap.height() > 0)
+            return true;
+    }
+    return false;
+}
+
 bool WindowItem::updateSizeWithChangeOutputResolution()
 {
     const QRectF r(scenePos(), QSizeF(getwidth(), getheight()));
@@ -753,7 +766,7 @@ void WindowItem::resizeWidget(unsigned char zone, QPointF p)
                 const double e = t < range.first.left() ? range.first.left() - x : d;
                 setX(left);
                 if (isClone())
-                    keepCloneStartX(int(left));
+                    keepCloneStartX(int(left + hostX()));
                 range = getWindowItemRange();
                 d = range.second.width() < W - e ? W - range.second.width() : e;
                 W = qMin<double>(range.second.width(), W - e);
@@ -845,7 +858,7 @@ void WindowItem::resizeWidget(unsigned char zone, QPointF p)
     setWidth(W);
     setHeight(H);
     if (isClone() && m_mainWinItem) {
-        keepCloneStartX(int(pos().x()));
+        keepCloneStartX(int(pos().x() + hostX()));
         m_mainWinItem->setPos(m_mainWinItem->x(), y);
         m_mainWinItem->setWidth(W);
         m_mainWinItem->setHeight(H);
@@ -942,7 +955,7 @@ void WindowItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
             m_mainWinItem->setPos(m_mainWinItem->x(), y);
             if (WindowModel *model = m_mainWinItem->windowModel())
                 model->setPos(m_mainWinItem->scenePos());
-            keepCloneStartX(x);
+            keepCloneStartX(int(x + hostX()));
             emit signal_itemRectfChanged(this);
         }
     } else {
@@ -1060,8 +1073,8 @@ void WindowItem::keyPressEvent(QKeyEvent *event)
             main->setHeight(getheight());
             emit main->signal_itemRectfChanged(main);
             WindowModel *model = !main->isClone() ? main->windowModel() : nullptr;
-            if (model && model->getCloneStartX() != int(x)) {
-                model->setCloneStartX(int(x));
+            if (model && model->getCloneStartX() != int(x + hostX())) {
+                model->setCloneStartX(int(x + hostX()));
                 emit main->signal_CloneWindowRectChanged(main, true);
             }
         }

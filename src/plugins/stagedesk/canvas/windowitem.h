@@ -113,6 +113,8 @@ public:
     QPoint getCorrectPos(QPoint pos) const;
     void propertyChanged();
     bool updateSizeWithChangeOutputResolution();
+    // Whether some of the window lies on the items of its devices.
+    bool liesOnItsDevices() const;
     void setCloneWindowX(int x, bool send);
     bool isByPass() const;
     bool isDeviceSourceChecked(StateModel::DeviceBaseInfo &device, StateModel::InputPropertyData &data) const;
@@ -366,6 +368,9 @@ private:
     bool anyPosition() const;
     WindowItemManager *windowManager() const;
     bool isClone() const { return m_windowType != WINDOW_NORMAL; }
+    // Where the item it hangs on stands on the canvas; 0 on the canvas itself. A clone's
+    // start is a canvas place, its item position its host's.
+    double hostX() const { return parentItem() ? parentItem()->scenePos().x() : 0.0; }
     bool hasCloneRecord() const;
     void clearAlignLines();
 

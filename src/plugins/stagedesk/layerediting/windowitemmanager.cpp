@@ -260,7 +260,7 @@ void WindowItemManager::applyMosaicCloneRange(WindowItem *main, const StateModel
     const int columns = mosaic.getColumn();
     const int cloneX = main->getCloneWindowX();
     const QList<int> holding = control.getItemContainDeviceID(
-        QPointF(cloneX, main->pos().y()), QSize(int(main->getwidth()), int(main->getheight())), true);
+        QPointF(cloneX, main->scenePos().y()), QSize(int(main->getwidth()), int(main->getheight())), true);
     // Without a mosaic or with the clone on no output there is nothing to bound by.
     if (columns < 1 || holding.isEmpty())
         return;
@@ -273,7 +273,7 @@ void WindowItemManager::applyMosaicCloneRange(WindowItem *main, const StateModel
         rectB |= QRect(outputs.at(i).getLocation(), outputs.at(i).getSize());
     if (main->getCloneType() == 1)
         return;
-    const double a = rectA.right() + 1 - main->pos().x();
+    const double a = rectA.right() + 1 - main->scenePos().x();
     const double b = rectB.right() + 1 - cloneX;
     least = QRectF(rectA.left(), capability.getWindowUpY(), capability.getWindowMinWidth(),
                    capability.getWindowMinHeight());

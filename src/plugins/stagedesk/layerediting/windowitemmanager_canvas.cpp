@@ -224,7 +224,7 @@ QPair<int, int> WindowItemManager::getCloneWindowXRange(Programming::IGraphicsIt
     if (!window || window->getWindowType() != WindowItem::WINDOW_NORMAL || !window->windowModel() || group.isEmpty())
         return {0, 0};
     WindowModel *model = window->windowModel();
-    const int x = int(item->x());
+    const int x = int(item->scenePos().x());
     const int w = int(item->getwidth());
     const DeviceBaseInfo first = group.first();
     if (!book()->isDeviceBY5(first)) {
@@ -250,7 +250,7 @@ QPair<int, int> WindowItemManager::getCloneWindowXRange(Programming::IGraphicsIt
     const int columns = mosaic.getColumn();
     if (columns <= 0)
         return {0, 0};
-    const int right = int(item->x() + item->getwidth());
+    const int right = int(item->scenePos().x() + item->getwidth());
     int l = 0;
     for (int i = 0; i < outputs.size(); ++i) {
         const int left = outputs.at(i).getLocation().x();

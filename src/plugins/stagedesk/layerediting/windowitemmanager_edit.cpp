@@ -152,7 +152,9 @@ void WindowItemManager::showHeldGeometry(WindowItem *window, const StateModel::S
     const QPointF at(held.getLocation());
     window->setPos(window->parentItem() ? window->parentItem()->mapFromScene(at) : at);
     window->windowModel()->setPos(at);
-    window->setSize(QSizeF(held.getSize()), false);
+    // As the devices hold it, not held within the ranges a drag keeps to.
+    window->setWidth(held.getSize().width());
+    window->setHeight(held.getSize().height());
     window->update();
 }
 
@@ -793,7 +795,7 @@ void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
         for (int i = 0; i < devices.size(); ++i) {
             stale = m_cloneTablesToSend.removeAll(devices.at(i)) > 0 || stale;
             const StateModel::WindowCloneInfo held = scenes.at(i)->getWindowCloneInfo(windowNumberOn(window, devices.at(i)));
-            stale = stale || held.startY() != int(window->y()) || held.width() != int(window->getwidth())
+            stale = stale || held.startY() != int(window->scenePos().y()) || held.width() != int(window->getwidth())
                     || held.height() != int(window->getheight())
                     || held.priority() != model->getStitchWindowInfo()->getWindowPriority();
         }

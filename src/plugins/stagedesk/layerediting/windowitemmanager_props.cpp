@@ -742,7 +742,7 @@ void WindowItemManager::slot_CloneWindowTypeChanged(Programming::IGraphicsItem *
         record.setCloneType(int(model->getCloneType()));
         record.setPriority(model->getStitchWindowInfo()->getWindowPriority());
         record.setStartX(int(x));
-        record.setStartY(int(window->y()));
+        record.setStartY(int(window->scenePos().y()));
         record.setWidth(int(window->getwidth()));
         record.setHeight(int(window->getheight()));
         for (int i = 0; i < devices.size(); ++i) {
@@ -788,7 +788,7 @@ void WindowItemManager::slot_CloneWindowRectChanged(Programming::IGraphicsItem *
         record.setCloneType(int(model->getCloneType()));
         record.setPriority(model->getStitchWindowInfo()->getWindowPriority());
         record.setStartX(model->getCloneStartX());
-        record.setStartY(int(window->y()));
+        record.setStartY(int(window->scenePos().y()));
         record.setWidth(int(window->getwidth()));
         record.setHeight(int(window->getheight()));
         target.first->addWindowCloneInfo(record);
@@ -825,8 +825,8 @@ void WindowItemManager::slot_AddCloneWindow(WindowItem *main)
             fits = false;
         } else {
             const QSize size(int(main->getwidth()), int(main->getheight()));
-            const QList<int> own = control->getItemContainDeviceID(main->pos(), size, false);
-            const QList<int> cloneAt = control->getItemContainDeviceID(QPointF(x, main->y()), size, true);
+            const QList<int> own = control->getItemContainDeviceID(main->scenePos(), size, false);
+            const QList<int> cloneAt = control->getItemContainDeviceID(QPointF(x, main->scenePos().y()), size, true);
             fits = x >= X && x + W <= control->getDeviceMaxRect().width() && own.size() >= 2 && cloneAt.size() >= 2
                    && own.last() < cloneAt.first();
         }

@@ -315,7 +315,7 @@ void WindowItemManager::restoreCloneByUndo(Programming::IGraphicsItem *clone)
         return;
     // The clone comes back beside its window as the window is now; while it was gone it
     // followed the window's moves with no clone start to go by.
-    record.setStartY(int(main->y()));
+    record.setStartY(int(main->scenePos().y()));
     record.setWidth(int(main->getwidth()));
     record.setHeight(int(main->getheight()));
     record.setPriority(model->getStitchWindowInfo()->getWindowPriority());

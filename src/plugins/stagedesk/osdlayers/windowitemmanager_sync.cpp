@@ -103,7 +103,9 @@ void WindowItemManager::checkBuiltWindowsFit()
         if (!item || std::find(windows.begin(), windows.end(), item) == windows.end())
             continue;
         m_placement.follow(item);
-        if (!item->updateSizeWithChangeOutputResolution())
+        // Only the window on no output goes: one partly off its outputs is shown as the
+        // devices hold it, not cut on the canvas alone.
+        if (!item->liesOnItsDevices())
             discardDroppedWindow(item);
     }
 }
@@ -112,8 +114,11 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
 {
     const QList<DeviceBaseInfo> group = currentGroup();
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;
-    // The program canvas shows what was taken; a first build has nobody coming back.
-    if (group.size() < 2 || before.isEmpty() || quint8(mode) > 1)
+    // A program canvas that may not be edited shows each device's program as the device
+    // holds it and can write none of it; a first build has nobody coming back.
+    auto *canvas = dynamic_cast<GraphicsScene *>(getScene());
+    const bool editable = quint8(mode) <= 1 || (quint8(mode) == 2 && canvas && canvas->getIsSupportPGMEdit());
+    if (group.size() < 2 || before.isEmpty() || !editable)
         return;
     refresDeviceRectList();
     // A clone made or taken back while a device was away: each of the window's devices
@@ -134,7 +139,7 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
                 record.setCloneType(int(model->getCloneType()));
                 record.setPriority(model->getStitchWindowInfo()->getWindowPriority());
                 record.setStartX(model->getCloneStartX());
-                record.setStartY(int(item->y()));
+                record.setStartY(int(item->scenePos().y()));
                 record.setWidth(int(item->getwidth()));
                 record.setHeight(int(item->getheight()));
                 data->addWindowCloneInfo(record);
@@ -407,9 +412,11 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
     // reaches the item and the stored record keeps its own size.
     WindowModel *owned = model.release();
     item->setModel(owned);
-    // On the canvas first: the size is held within the ranges the canvas gives.
     m_placement.put(item, m_placement.canvasPlace(device, window));
-    item->setSize(size, false);
+    // The size the device holds, not held within the ranges a drag keeps to: the canvas
+    // shows the window as it is, also where its outputs shrank under it.
+    item->setWidth(size.width());
+    item->setHeight(size.height());
     // The stacking value, not only the z value: stacking moves rank the items by it.
     item->setPriorityNum(build.priority);
     item->setPriority(item->getDefaultPriority() + build.priority * item->getPriortyStep());
@@ -418,7 +425,7 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
     if (build.combined)
         item->setWindowIndex(build.itemIndex);
 
-    // Whether it fits its outputs is asked once every device holding it has joined it
+    // Whether it lies on its outputs is asked once every device holding it has joined it
     // (checkBuiltWindowsFit): a window across two devices is no misfit of the first.
     if (build.outputCheck && !m_supportAnyPosWindow && build.listed)
         m_fitToCheck.append(item);
@@ -1140,11 +1147,14 @@ WindowItem *WindowItemManager::copyWindowItem()
         "StageDeskTranslate", "The current window number has exceed the maximum support window size of the product!");
     const WindowModel::InputMap copiedInputs = *source->getInputInfoMap();
     WindowModel::InputMap inputs = copiedInputs;
-    // On a spliced group the copy lands at (0, 0) and spans the devices its rectangle
-    // covers there, not those of the copied window: each of them is checked and holds it.
+    // The copy lands where the first device's screens start.
+    const QList<DeviceBaseInfo> group = currentGroup();
+    const QPointF origin = group.isEmpty() ? QPointF() : m_placement.originOf(group.first());
+    // On a spliced group the copy spans the devices its rectangle covers there, not those
+    // of the copied window: each of them is checked and holds it.
     if (currentGroup().size() > 1 && !copiedInputs.isEmpty()) {
         const QSize size = source->getStitchWindowInfo()->getSize();
-        const QList<DeviceBaseInfo> covered = getIntersectDeviceList(QPointF(0, 0), QSizeF(size), false);
+        const QList<DeviceBaseInfo> covered = getIntersectDeviceList(origin, QSizeF(size), false);
         if (covered.isEmpty()) {
             showInformation(QCoreApplication::translate("StageDeskTranslate",
                                                         "Exceeding the position limit of window opening!"));
@@ -1209,10 +1219,10 @@ WindowItem *WindowItemManager::copyWindowItem()
         record.setBkgEnable(0);
     }
     record.setWindowPriorityProperty(item->getPriorityNum());
-    record.setLocation(QPoint(0, 0));
+    record.setLocation(WindowPlacement::rounded(origin));
     record.setWindowNum(item->getWindowIndex());
     item->setModel(new WindowModel(inputs, record, source->getStrSignalName(), 0, quality));
-    item->setPos(0, 0);
+    item->setPos(origin);
     emit signal_addItem(item);
     item->setSize(QSizeF(record.getSize()), true);
     if (getScene()) {
@@ -1240,13 +1250,13 @@ bool WindowItemManager::getCloneWindowStartX(WindowItem *item, double &startX)
     auto *book = StateModel::DeviceBookModel::getInstance();
     const bool kovra = book->isDeviceKovra(devices.first());
     const bool by5 = book->isDeviceBY5(devices.first());
-    const double x = item->pos().x(), w = item->getwidth();
+    const double x = item->scenePos().x(), w = item->getwidth();
     StateModel::OutputMosaicInfo mosaic;
     control->getOutputMosaicInfo(mosaic);
     QList<StateModel::OutputInfo> outputs;
     mosaic.getOutputInfoList(outputs);
     const QList<int> covered =
-        control->getItemContainDeviceID(item->pos(), QSize(int(w), int(item->getheight())), false);
+        control->getItemContainDeviceID(item->scenePos(), QSize(int(w), int(item->getheight())), false);
     const double c = kovra ? control->getDeviceCenterX() : 0;
     if (by5 && covered.isEmpty())
         return false;
