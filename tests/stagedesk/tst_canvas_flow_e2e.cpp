@@ -3511,6 +3511,13 @@ protected:
     }
 };
 
+// The pair with the tool strip's tabs, whose System page resets the devices.
+class SplicedSystemFlow : public SplicedGroupFlow
+{
+protected:
+    SplicedSystemFlow() { wholeToolStrip = true; }
+};
+
 // The pair with the program's own device manager, which tells of a member that went and
 // came back, and reconnects it when the operator clicks the bar.
 class SplicedReturningFlow : public SplicedGroupFlow
@@ -4118,4 +4125,46 @@ TEST_F(SplicedScreenSizeFlow, WindowsThatStillFitKeepTheirPlaceWhenTheScreensCha
         ASSERT_EQ(narrowFirstScreens(1920), QStringLiteral("Set output successful!")) << "the screens as they were";
         shoot(QStringLiteral("pair-screen-size-") + QString::fromLatin1(row.what).replace(' ', '-'));
     }
+}
+
+// A factory reset from the System page that the second member refuses: the failure names
+// it in red; the first member, which took it, is read again and the canvas no longer draws
+// its windows, while the second member's window stays, as each holds them.
+TEST_F(SplicedSystemFlow, AFactoryResetOneMemberRefusesLeavesTheCanvasShowingWhatEachHolds)
+{
+    WindowItem *onSecond = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
+    ASSERT_NE(onSecond, nullptr);
+    const QRect secondPlace = drawnRect(onSecond);
+    ASSERT_NE(dropInputOn(shownAt(device) + QPointF(1200, 900)), nullptr);
+    waitUntilQuietBoth();
+    ASSERT_FALSE(drawnOn(pvw(), device).isEmpty()) << "the first member shows windows before";
+
+    Tooldesk::TooldeskWidgetManager *strip = toolPlugin->widgetManager();
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+    QTest::mouseClick(strip->tabButtons().at(0), Qt::LeftButton);
+    QPushButton *restore = system->button(QStringLiteral("Restore factory"));
+    ASSERT_TRUE(restore && restore->isVisible());
+    second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+    boxes.pause();
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
+        QTest::mouseClick(restore, Qt::LeftButton);
+        RestoreSaveIp *dialog = system->restoreSaveIp();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton")), Qt::LeftButton);
+        ASSERT_TRUE(answer.allAnswered());
+    }
+    boxes.resume();
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, kReplyMs)) << "the reset ends";
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs));
+    waitUntilQuietBoth();
+    second->clearFaults();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports.last().at(0).toString().toStdString(), "Restore factory settings fail! (YH3-2)");
+    EXPECT_EQ(reports.last().at(1).value<QColor>(), Tooldesk::TooldeskSetWidget::failureColour());
+    EXPECT_TRUE(waitUntil([&] { return drawnOn(pvw(), device).isEmpty(); }, kReplyMs))
+        << "the canvas draws none of the windows the first member no longer holds";
+    EXPECT_TRUE(drawnOn(pvw(), secondDevice).contains(secondPlace)) << "the second member keeps its window";
+    shoot(QStringLiteral("pair-factory-reset-refused"));
 }
