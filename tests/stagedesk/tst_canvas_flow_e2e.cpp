@@ -4168,3 +4168,16 @@ TEST_F(SplicedSystemFlow, AFactoryResetOneMemberRefusesLeavesTheCanvasShowingWha
     EXPECT_TRUE(drawnOn(pvw(), secondDevice).contains(secondPlace)) << "the second member keeps its window";
     shoot(QStringLiteral("pair-factory-reset-refused"));
 }
+
+// Two devices with windows joined into a group in the device tree: the group starts empty,
+// and each member holds what the canvases draw on it, nothing, on the preview and after the
+// join's TAKE on the program.
+TEST_F(SplicedPairFlow, AfterGroupingEachMemberHoldsWhatTheCanvasesDrawOnIt)
+{
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    EXPECT_TRUE(pgm->getWindowItemManger()->getItemListByType(65539).empty()) << "the program canvas draws none";
+    EXPECT_TRUE(heldRects(*chain).isEmpty()) << "the first member shows no window the canvases do not draw";
+    EXPECT_TRUE(heldRects(*second).isEmpty());
+    shoot(QStringLiteral("pair-grouped"));
+}
