@@ -69,6 +69,7 @@
 #include <systempages/restoresaveip.h>
 #include <systempages/workmodesetting.h>
 #include <tooldesksystemwidget.h>
+#include <suspensionboxcomponent.h>
 #include <toolbuttoncombine.h>
 #include <tooldeskwidgetmanager.h>
 #include <tooldeskoutputwidget.h>
@@ -3518,6 +3519,59 @@ protected:
     SplicedSystemFlow() { wholeToolStrip = true; }
 };
 
+// The pair with the main window's status bar, where the results of the canvas's own
+// writes are told.
+class SplicedLayoutFlow : public SplicedGroupFlow
+{
+protected:
+    void SetUp() override
+    {
+        SplicedGroupFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+        mainWindow->stopCheckHWDAtaChangedTimer();
+        bar = mainWindow->fancyWidget();
+        // The window tells the results of the writes, as once its start has run (its start
+        // would also read every device again).
+        ASSERT_TRUE(QObject::connect(StateModel::ResultModel::getInstance(),
+                                     SIGNAL(signal_ResultModel_Changed(bool, QList<StateModel::st_ResultData>)),
+                                     mainWindow.get(),
+                                     SLOT(slot_ResultModel_Changed(bool, QList<StateModel::st_ResultData>))));
+    }
+    void TearDown() override
+    {
+        if (mainWindow)
+            mainWindow->stopCheckHWDAtaChangedTimer();
+        SplicedGroupFlow::TearDown();
+        mainWindow.reset();
+    }
+    // A layout of the Setting page's Stitching box picked, the question answered Yes.
+    void pickLayout(int index)
+    {
+        Tooldesk::TooldeskSetWidget *page = settingPage();
+        ASSERT_GT(page->layoutButtons().size(), index) << "the box offers the layout";
+        page->layoutBox()->show();
+        boxes.pause();
+        {
+            LumeoTest::ModalAnswer sure(LumeoTest::ModalAction::click(QStringLiteral("Yes")), 3000);
+            QWidget *button = page->layoutButtons().at(index);
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            EXPECT_TRUE(sure.allAnswered()) << "the question is asked";
+        }
+        boxes.resume();
+        page->layoutBox()->hide();
+        waitUntilQuietBoth();
+    }
+    static int splitOf(const DeviceBaseInfo &member)
+    {
+        const StateModel::OutputMosaicInfo mosaic = recordOf(member);
+        return mosaic.getRow() * 10 + mosaic.getColumn();
+    }
+    std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
+    FancyWidget *bar = nullptr;
+};
+
 // The pair with the program's own device manager, which tells of a member that went and
 // came back, and reconnects it when the operator clicks the bar.
 class SplicedReturningFlow : public SplicedGroupFlow
@@ -4180,4 +4234,50 @@ TEST_F(SplicedPairFlow, AfterGroupingEachMemberHoldsWhatTheCanvasesDrawOnIt)
     EXPECT_TRUE(heldRects(*chain).isEmpty()) << "the first member shows no window the canvases do not draw";
     EXPECT_TRUE(heldRects(*second).isEmpty());
     shoot(QStringLiteral("pair-grouped"));
+}
+
+// Layouts picked on the group's Stitching box: each member keeps its place in the group, on
+// the canvas, in its record and on the device, also after a restart; a layout the second
+// member refuses is named on the status bar, and that member keeps its screens as it holds
+// them, on the canvas and in its record.
+TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeavesItsScreens)
+{
+    const QPoint place = heldScreens(*second).value(0).getLocation();
+    ASSERT_GT(place.x(), 0);
+    const int before = splitOf(device);
+    ASSERT_NO_FATAL_FAILURE(pickLayout(0));
+    ASSERT_NE(splitOf(device), before) << "the layout changed";
+    EXPECT_EQ(splitOf(secondDevice), splitOf(device)) << "both members take it";
+    QList<StateModel::OutputInfo> recorded;
+    recordOf(secondDevice).getOutputInfoList(recorded);
+    ASSERT_FALSE(recorded.isEmpty());
+    EXPECT_EQ(recorded.first().getLocation(), place) << "the second member's record keeps its place";
+    EXPECT_TRUE(waitUntil([&] { return heldScreens(*second).value(0).getLocation() == place; }, kReplyMs))
+        << "and so does the device: " << heldScreens(*second).value(0).getLocation().x();
+    EXPECT_EQ(shownAt(secondDevice).x(), place.x()) << "the canvas draws it there";
+    EXPECT_EQ(heldScreens(*chain).value(0).getLocation(), QPoint(0, 0));
+    shoot(QStringLiteral("pair-layout"));
+
+    const int taken = splitOf(secondDevice);
+    const QList<StateModel::OutputInfo> secondScreens = heldScreens(*second);
+    bar->messageLabel()->clear();
+    second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+    ASSERT_NO_FATAL_FAILURE(pickLayout(1));
+    EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, kReplyMs)) << "the outcome is told";
+    waitUntilQuietBoth();
+    second->clearFaults();
+    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Reading outputresolution data fail! (YH3-2)"));
+    EXPECT_NE(splitOf(device), taken) << "the first member took the layout";
+    EXPECT_EQ(splitOf(secondDevice), taken) << "the second member's record keeps the screens it holds";
+    EXPECT_EQ(heldScreens(*second).size(), secondScreens.size());
+    auto *item = dynamic_cast<Programming::IDeviceItem *>(
+        pvw()->getDeviceItemManager()->getDeviceItemByDeviceBase(static_cast<const DeviceBaseInfo &>(secondDevice)));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getSplitOutputType(), ((taken / 10) << 16) | (taken % 10)) << "the canvas draws them so";
+    EXPECT_EQ(shownAt(secondDevice).x(), place.x());
+    shoot(QStringLiteral("pair-layout-refused"));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(shownAt(secondDevice).x(), place.x()) << "after a restart the members are drawn side by side";
+    EXPECT_EQ(shownAt(device).x(), 0.0);
 }
