@@ -3572,6 +3572,14 @@ protected:
     FancyWidget *bar = nullptr;
 };
 
+// Two BY5 2.0 devices as a group read at start; their windows may lie anywhere.
+class SplicedAnywhereFlow : public SplicedGroupFlow
+{
+protected:
+    SplicedAnywhereFlow() { modelFile = "BY5_V2.0_0x710D"; }
+    QString deviceName(int) const override { return QStringLiteral("BY5"); }
+};
+
 // The pair with the program's own device manager, which tells of a member that went and
 // came back, and reconnects it when the operator clicks the bar.
 class SplicedReturningFlow : public SplicedGroupFlow
@@ -4280,4 +4288,44 @@ TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeav
     ASSERT_NO_FATAL_FAILURE(restartProgram());
     EXPECT_EQ(shownAt(secondDevice).x(), place.x()) << "after a restart the members are drawn side by side";
     EXPECT_EQ(shownAt(device).x(), 0.0);
+}
+
+// On a group of devices whose windows may lie anywhere, the second member starting where the
+// first one's screens end: a window dropped on the second member opens there and that member
+// holds it; a window dragged from the first member far into the second lies there, held at
+// its place by the second member alone.
+TEST_F(SplicedAnywhereFlow, TheSecondMemberTakesWindowsDroppedOrMovedOntoIt)
+{
+    const QPointF corner = shownAt(secondDevice);
+    ASSERT_GT(corner.x(), 0);
+    boxes.told.clear();
+    WindowItem *dropped = dropInputOn(corner + QPointF(240, 160));
+    ASSERT_NE(dropped, nullptr) << "the drop is taken: " << boxes.told.join(" / ").toStdString();
+    EXPECT_FALSE(boxes.anyContains(QStringLiteral("Exceeding the position limit of window opening!")));
+    EXPECT_EQ(portsOf(dropped->windowModel()->getDeviceBaseList()), portsOf({secondDevice}));
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+
+    // A drop on a window gives that window the input: the drop goes where none lies.
+    QPointF free(-1, -1);
+    const QRectF first = shownRect(device);
+    for (double y = first.top() + 200; y < first.bottom() - 600 && free.x() < 0; y += 300)
+        for (double x = first.left() + 200; x < first.right() - 1000 && free.x() < 0; x += 400) {
+            const QRectF room(x, y, 1000, 600);
+            bool taken = false;
+            for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
+                taken = taken || QRectF(drawnRect(item)).intersects(room);
+            if (!taken)
+                free = QPointF(x, y);
+        }
+    ASSERT_GE(free.x(), 0) << "the first member has room for a window";
+    WindowItem *moved = dropInputOn(free);
+    ASSERT_NE(moved, nullptr);
+    waitUntilQuietBoth();
+    const QPointF target = corner + QPointF(1600, 600);
+    dragWindowTo(moved, target);
+    EXPECT_GT(moved->scenePos().x(), corner.x() + 1000) << "the window goes as far as it was dragged";
+    EXPECT_EQ(portsOf(moved->windowModel()->getDeviceBaseList()), portsOf({secondDevice}));
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    EXPECT_TRUE(heldRects(*second).contains(drawnRect(moved))) << "the second member holds it where it is drawn";
+    shoot(QStringLiteral("pair-anywhere"));
 }
